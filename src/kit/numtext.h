@@ -1,0 +1,38 @@
+// Number text: one number locale for the whole program (the decimal sign
+// of the user's system, or the one a test sets), reading what a user typed,
+// reading the program's own table texts, and writing results.
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+namespace kit {
+
+// The decimal sign of the number locale: ',' or '.'.
+QChar decimalSign();
+void setDecimalSign(QChar sign);
+bool commaLocale();                // true when the decimal sign is ','
+void setDecimalSignFromSystem();   // from LC_NUMERIC
+
+// A user's text as a number: the locale's decimal sign only, optional
+// leading minus, blanks around ignored, exponent form accepted, no group
+// separators. Anything else raises run-time error 13.
+double parseNumber(const QString& text);
+bool tryParseNumber(const QString& text, double* value);
+
+// The program's own table texts: always written with a comma.
+double parseTableNumber(const QString& text);
+
+// A result as text: at most 15 significant digits, the locale's decimal
+// sign, no trailing zeros, "0" for zero, exponent form (1,5E+15, 1E-07)
+// from 1E+15 up and below 0,000001. A non-finite value raises error 6.
+QString formatNumber(double value);
+
+// The same, always with a comma (for table texts built from numbers).
+QString formatNumberComma(double value);
+
+// A text typed with either sign, with the other one turned into the
+// locale's (for the places that accept both signs by design).
+QString toLocaleSign(QString text);
+
+}  // namespace kit
