@@ -1,0 +1,48 @@
+#include "stock/chain_calc.h"
+
+#include "stock/sheet_materials.h"
+
+#include <cmath>
+
+namespace stock {
+
+namespace {
+constexpr double pi = 3.14159265358979;
+}
+
+std::optional<double> chainUnitFactor(std::string_view unit)
+{
+    if (unit == "мм") return 1.0;
+    if (unit == "см") return 1e-1;
+    if (unit == "дм") return 1e-2;
+    if (unit == "м") return 1e-3;
+    return std::nullopt;
+}
+
+double linkCentreLine(const ChainLink& l) { return pi * (l.width - l.wire) + 2 * (l.length - l.width); }
+
+double linkMass(const ChainLink& l) { return steelDensity * linkCentreLine(l) * pi * l.wire * l.wire / 4 / 1e6; }
+
+double linksByMass(const ChainLink& l, double mass) { return std::trunc(mass / linkMass(l) + 0.5); }
+
+double linksByLength(const ChainLink& l, double length, double u)
+{
+    return std::trunc((length / u - 2 * l.wire) / (l.length - 2 * l.wire) + 0.5);
+}
+
+// A wire of 0 gives no ratio at all, so no link either.
+bool widthProportionOk(const ChainLink& l) { return l.wire != 0 && l.width / l.wire > 3; }
+bool lengthProportionOk(const ChainLink& l) { return l.wire != 0 && l.length / l.wire > 4; }
+
+double chainLength(const ChainLink& l, double n, double u) { return u * (n * l.length - 2 * (n - 1) * l.wire); }
+
+int chainMassDecimals(double m)
+{
+    if (m >= 999) return 0;
+    if (m >= 10) return 1;
+    if (m >= 1) return 2;
+    if (m >= 0.01) return 3;
+    return 4;
+}
+
+}  // namespace stock
