@@ -1,0 +1,99 @@
+#include "shell/shared/module1.h"
+
+#include "kit/msgbox.h"
+#include "kit/numtext.h"
+#include "kit/vb.h"
+
+#include <cmath>
+
+namespace Модуль1 {
+
+int ФильтрКлавиш(int код, QStringView допустимые)
+{
+    if (код == 8) return код;
+    // Code 0 and codes outside 16 bits are in no set.
+    if (код <= 0 || код > 0xFFFF) return 0;
+    return допустимые.contains(QChar(char16_t(код))) ? код : 0;
+}
+
+QString ТекстОшибкиВвода()
+{
+    // LF before CR, as the message has always been written.
+    const QString br = QStringLiteral("\n\r");
+    return QStringLiteral("Уточните исходные данные!") + br
+           + QStringLiteral("Проверьте также, что для отделения целой части числа от дробной, ") + br
+           + (kit::commaLocale() ? QStringLiteral("применяете запятую, а не точку!")
+                                 : QStringLiteral("применяете точку, а не запятую!"));
+}
+
+void ОшибкаВвода() { kit::MsgBox(ТекстОшибкиВвода(), kit::vbInformation, QStringLiteral("Извините, но ...")); }
+
+QStringList НазванияМатериалов59()
+{
+    QStringList names;
+    names.reserve(qsizetype(Материалы59.size()));
+    for (const Материал& m : Материалы59)
+        names << QString::fromUtf16(m.название.data(), qsizetype(m.название.size()));
+    return names;
+}
+
+double ПлотностьМатериала(const QString& текст)
+{
+    const QStringView t(текст);
+    for (const Материал& m : Материалы59)
+        if (t == QStringView(m.название.data(), qsizetype(m.название.size()))) return m.плотность;
+    if (текст.isEmpty()) return 0;
+    double v = 0;
+    if (kit::tryParseNumber(текст, &v)) return v;
+    ОшибкаВвода();
+    return 0;
+}
+
+double МножительОбъема(const QString& единица)
+{
+    if (единица == QStringLiteral("мм")) return std::pow(10.0, -6);
+    if (единица == QStringLiteral("см")) return std::pow(10.0, -3);
+    if (единица == QStringLiteral("дм")) return 1;
+    if (единица == QStringLiteral("м")) return std::pow(10.0, 3);
+    return 0;
+}
+
+double ОкруглитьДоБуквально(double x, double k)
+{
+    const double p = kit::Pow(10, k);
+    const double r = kit::Div(kit::Fix(kit::checked(x * p) + 0.5), p);
+    return r == 0 ? 0.0 : r;  // no negative zero
+}
+
+double ОкруглитьДо(double x, double k)
+{
+    if (x < 0) return -ОкруглитьДоБуквально(-x, k) + 0.0;
+    return ОкруглитьДоБуквально(x, k);
+}
+
+double ЧислоКакВТексте(double x) { return kit::parseNumber(kit::formatNumber(x)); }
+
+double ОкруглитьДоПоТексту(double x, double k) { return ОкруглитьДо(ЧислоКакВТексте(x), k); }
+
+int ЛестницаОкругления::знаковДля(double x) const
+{
+    for (const СтупеньОкругления& s : ступени)
+        if (границаВключена ? x <= s.граница : x < s.граница) return s.знаков;
+    return иначе;
+}
+
+const ЛестницаОкругления ЛестницаМассыПартии{{{0.01, 5}, {0.1, 4}, {1, 3}, {10, 2}, {100, 1}}, 0, false};
+
+const ЛестницаОкругления ЛестницаМассыПартии7{{{0.01, 6}, {0.1, 5}, {1, 4}, {10, 3}, {100, 2}, {1000, 1}}, 0, false};
+
+double ОкруглитьПоВеличине(double x, const ЛестницаОкругления& лестница)
+{
+    return ОкруглитьДоБуквально(x, лестница.знаковДля(x));
+}
+
+double ОкруглитьПоВеличинеПоТексту(double x, const ЛестницаОкругления& лестница)
+{
+    return ОкруглитьПоВеличине(ЧислоКакВТексте(x), лестница);
+}
+
+}  // namespace Модуль1

@@ -1,0 +1,302 @@
+#include "shell/shared/module1.h"
+
+#include "kit/msgbox.h"
+#include "kit/numtext.h"
+#include "kit/vb.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include <cmath>
+
+using namespace Модуль1;
+
+namespace {
+
+// Sets the number locale for one test and restores it, and captures boxes.
+class Module1Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_sign = kit::decimalSign();
+        m_capturing = kit::msgcapture::capturing();
+        kit::msgcapture::setCapturing(true);
+        kit::msgcapture::clear();
+    }
+    void TearDown() override
+    {
+        kit::msgcapture::clear();
+        kit::msgcapture::setCapturing(m_capturing);
+        kit::setDecimalSign(m_sign);
+    }
+    static int boxes() { return int(kit::msgcapture::pending().size()); }
+
+private:
+    QChar m_sign;
+    bool m_capturing = false;
+};
+
+const QString kTitle = QStringLiteral("Извините, но ...");
+
+}  // namespace
+
+// ---- ФильтрКлавиш ----
+
+TEST_F(Module1Test, KeyFilterSets)
+{
+    struct Set {
+        const char* name;
+        QString chars;
+        const char* accepts;  // of the probe characters below
+    };
+    // Probe characters: digits 0 and 9, comma, point, minus, plus, blank, a, e, E, б.
+    const QString probe = QStringLiteral("09,.-+ aeEб");
+    const Set sets[] = {
+        {"Пусто", НаборПусто, "00000000000"},
+        {"Цифры", НаборЦифры, "11000000000"},
+        {"Цифры 1234567890", QStringLiteral("1234567890"), "11000000000"},
+        {"ЦифрыЗапятая", НаборЦифрыЗапятая, "11100000000"},
+        {"Число", НаборЧисло, "11110000000"},
+        {"Число 1234567890,.", QStringLiteral("1234567890,."), "11110000000"},
+        {"Число 1234567890.,", QStringLiteral("1234567890.,"), "11110000000"},
+        {"Число 0123456789,.", QStringLiteral("0123456789,."), "11110000000"},
+        {"ЧислоЗнак", НаборЧислоЗнак, "11111000000"},
+        {"ЧислоЗнак -1234567890.,", QStringLiteral("-1234567890.,"), "11111000000"},
+    };
+    for (const Set& s : sets) {
+        for (int i = 0; i < probe.size(); ++i) {
+            const int code = probe[i].unicode();
+            const int expected = s.accepts[i] == '1' ? code : 0;
+            EXPECT_EQ(ФильтрКлавиш(code, s.chars), expected) << s.name << " code " << code;
+        }
+        // Every digit of a set that takes digits.
+        if (s.accepts[0] == '1') {
+            for (int d = '0'; d <= '9'; ++d) EXPECT_EQ(ФильтрКлавиш(d, s.chars), d) << s.name;
+        }
+        // Backspace passes every set, the empty one included; code 0 stays 0.
+        EXPECT_EQ(ФильтрКлавиш(8, s.chars), 8) << s.name;
+        EXPECT_EQ(ФильтрКлавиш(0, s.chars), 0) << s.name;
+        // Enter, Escape, Ctrl+C, Ctrl+V, Ctrl+X are discarded by every set.
+        for (int code : {13, 27, 3, 22, 24, 10, 9}) EXPECT_EQ(ФильтрКлавиш(code, s.chars), 0) << s.name << " " << code;
+    }
+}
+
+TEST_F(Module1Test, KeyFilterLooksOnlyAtTheCharacter)
+{
+    // A second separator or a minus anywhere passes: the filter keeps no state.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ФильтрКлавиш(',', НаборЧисло), ',');
+    EXPECT_EQ(ФильтрКлавиш('.', НаборЦифрыЗапятая), 0);
+    // No case folding, no Cyrillic look-alikes, nothing outside the sets.
+    EXPECT_EQ(ФильтрКлавиш(0x0417 /* З */, НаборЧисло), 0);
+    EXPECT_EQ(ФильтрКлавиш(0x2212 /* minus sign */, НаборЧислоЗнак), 0);
+    EXPECT_EQ(ФильтрКлавиш(0x10000, НаборЧисло), 0);
+    EXPECT_EQ(ФильтрКлавиш(-1, НаборЧисло), 0);
+}
+
+// ---- ОшибкаВвода ----
+
+TEST_F(Module1Test, InputErrorMessageInBothLocales)
+{
+    const QString head = QStringLiteral("Уточните исходные данные!\n\rПроверьте также, что для отделения целой части "
+                                        "числа от дробной, \n\r");
+    struct Case {
+        QChar sign;
+        QString last;
+    } cases[] = {
+        {QLatin1Char(','), QStringLiteral("применяете запятую, а не точку!")},
+        {QLatin1Char('.'), QStringLiteral("применяете точку, а не запятую!")},
+    };
+    for (const Case& c : cases) {
+        kit::setDecimalSign(c.sign);
+        kit::msgcapture::clear();
+        ОшибкаВвода();
+        ASSERT_EQ(boxes(), 1);
+        const auto& m = kit::msgcapture::pending().front();
+        EXPECT_EQ(m.title, kTitle);
+        EXPECT_EQ(m.style, kit::vbInformation);
+        EXPECT_EQ(m.text, head + c.last);
+        EXPECT_EQ(m.text.count(QStringLiteral("\n\r")), 2);
+        EXPECT_FALSE(m.text.contains(QStringLiteral("\r\n")));
+        EXPECT_FALSE(m.text.endsWith(QLatin1Char('\r')) || m.text.endsWith(QLatin1Char('\n')));
+    }
+}
+
+// ---- ПлотностьМатериала and Материалы59 ----
+
+TEST_F(Module1Test, EveryMaterialNameGivesItsDensity)
+{
+    ASSERT_EQ(Материалы59.size(), 59u);
+    const QStringList names = НазванияМатериалов59();
+    ASSERT_EQ(names.size(), 59);
+    EXPECT_EQ(names.front(), QStringLiteral("Алюминий"));
+    EXPECT_EQ(names.back(), QStringLiteral("Эбонит"));
+    EXPECT_EQ(names[ИндексСталиКонструкционной], QStringLiteral("Сталь конструкционная"));
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 59) << "names must differ";
+    for (QChar sign : {QLatin1Char(','), QLatin1Char('.')}) {
+        kit::setDecimalSign(sign);
+        for (size_t i = 0; i < Материалы59.size(); ++i)
+            EXPECT_EQ(ПлотностьМатериала(names[qsizetype(i)]), Материалы59[i].плотность) << names[qsizetype(i)].toStdString();
+    }
+    EXPECT_EQ(boxes(), 0);
+    // Spot checks against the table as printed.
+    EXPECT_EQ(ПлотностьМатериала(QStringLiteral("Сталь конструкционная")), 7.85);
+    EXPECT_EQ(ПлотностьМатериала(QStringLiteral("Алюминий")), 2.7);
+    EXPECT_EQ(ПлотностьМатериала(QStringLiteral("Эбонит")), 1.25);
+    EXPECT_EQ(ПлотностьМатериала(QStringLiteral("Свинец")), 11.37);
+    EXPECT_EQ(ПлотностьМатериала(QStringLiteral("Паронит")), 2.0);
+    EXPECT_EQ(ПлотностьМатериала(QStringLiteral("Сталь быстрорежущая Р6М5")), 8.1);  // Cyrillic Р and М
+    EXPECT_EQ(ПлотностьМатериала(QStringLiteral("Дерево (липа, сосна)")), 0.51);
+}
+
+TEST_F(Module1Test, TypedDensityAndFailures)
+{
+    struct Case {
+        QChar sign;
+        QString text;
+        double density;
+        bool message;
+    } cases[] = {
+        {QLatin1Char(','), QStringLiteral("7,85"), 7.85, false},
+        {QLatin1Char(','), QStringLiteral("7.85"), 0, true},
+        {QLatin1Char('.'), QStringLiteral("7.85"), 7.85, false},
+        {QLatin1Char('.'), QStringLiteral("7,85"), 0, true},
+        {QLatin1Char(','), QStringLiteral(""), 0, false},
+        {QLatin1Char('.'), QStringLiteral(""), 0, false},
+        {QLatin1Char(','), QStringLiteral("0"), 0, false},
+        {QLatin1Char(','), QStringLiteral("-2,5"), -2.5, false},
+        {QLatin1Char(','), QStringLiteral("сталь конструкционная"), 0, true},   // case differs
+        {QLatin1Char(','), QStringLiteral(" Алюминий"), 0, true},              // blank before
+        {QLatin1Char(','), QStringLiteral("Алюминий "), 0, true},              // blank after
+        {QLatin1Char(','), QStringLiteral("Алюминий1"), 0, true},              // digit typed onto it
+        {QLatin1Char(','), QStringLiteral("Сталь быстрорежущая P18"), 0, true},  // Latin P
+        {QLatin1Char(','), QStringLiteral("1,2,3"), 0, true},
+        {QLatin1Char('.'), QStringLiteral("1e999"), 0, true},                  // too large
+    };
+    for (const Case& c : cases) {
+        kit::setDecimalSign(c.sign);
+        kit::msgcapture::clear();
+        EXPECT_EQ(ПлотностьМатериала(c.text), c.density) << c.text.toStdString();
+        if (c.message) {
+            ASSERT_EQ(boxes(), 1) << c.text.toStdString();
+            EXPECT_EQ(kit::msgcapture::pending().front().text, ТекстОшибкиВвода());
+            EXPECT_EQ(kit::msgcapture::pending().front().title, kTitle);
+        } else {
+            EXPECT_EQ(boxes(), 0) << c.text.toStdString();
+        }
+    }
+}
+
+// ---- МножительОбъема ----
+
+TEST_F(Module1Test, VolumeFactor)
+{
+    EXPECT_EQ(МножительОбъема(QStringLiteral("мм")), 1e-6);
+    EXPECT_EQ(МножительОбъема(QStringLiteral("см")), 1e-3);
+    EXPECT_EQ(МножительОбъема(QStringLiteral("дм")), 1.0);
+    EXPECT_EQ(МножительОбъема(QStringLiteral("м")), 1000.0);
+    for (const char* other : {"", "М", "ММ", "mm", "m", " мм", "км"})
+        EXPECT_EQ(МножительОбъема(QString::fromUtf8(other)), 0.0) << other;
+    // Volume × factor × density gives kilograms: 1000 cm³ of steel is 7.85 kg.
+    EXPECT_NEAR(1000 * МножительОбъема(QStringLiteral("см")) * 7.85, 7.85, 1e-12);
+}
+
+// ---- rounding ----
+
+TEST_F(Module1Test, RoundToDecimals)
+{
+    struct Case {
+        double x, k, mirrored, literal;
+    } cases[] = {
+        {2.5, 0, 3, 3},
+        {2.45, 1, 2.5, 2.5},
+        {19.625, 2, 19.63, 19.63},
+        {0.0049, 2, 0, 0},
+        {0.005, 2, 0.01, 0.01},
+        {123456.789, 0, 123457, 123457},
+        {7.0, 3, 7, 7},
+        {-1.24, 1, -1.2, -1.1},
+        {-1.25, 1, -1.3, -1.2},
+        {-2.5, 0, -3, -2},
+        {-0.4, 0, 0, 0},
+        {0, 5, 0, 0},
+        {1234.5678, -2, 1200, 1200},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(ОкруглитьДо(c.x, c.k), c.mirrored) << c.x << " k=" << c.k;
+        EXPECT_DOUBLE_EQ(ОкруглитьДоБуквально(c.x, c.k), c.literal) << c.x << " k=" << c.k;
+    }
+    EXPECT_FALSE(std::signbit(ОкруглитьДо(-0.0001, 2)));
+    EXPECT_FALSE(std::signbit(ОкруглитьДоБуквально(-0.0001, 2)));
+    // Out of range: the language's overflow.
+    try {
+        ОкруглитьДо(1e300, 15);
+        ADD_FAILURE() << "no error";
+    } catch (const kit::RuntimeError& e) {
+        EXPECT_EQ(e.number(), kit::ErrOverflow);
+    }
+}
+
+TEST_F(Module1Test, RoundThroughText)
+{
+    // 0.1 + 0.2 writes as 0,3: rounding what the box shows gives 0.3 even where
+    // rounding the double could not tell.
+    EXPECT_EQ(ЧислоКакВТексте(0.1 + 0.2), 0.3);
+    // A hair above 1.005 rounds up directly; the box shows 1,005, whose double
+    // lies a hair below, so the value read back rounds down.
+    const double x = 1.005 + 1e-15;
+    EXPECT_EQ(ОкруглитьДо(x, 2), 1.01);
+    EXPECT_EQ(ОкруглитьДоПоТексту(x, 2), 1.0);
+    for (QChar sign : {QLatin1Char(','), QLatin1Char('.')}) {
+        kit::setDecimalSign(sign);
+        EXPECT_EQ(ОкруглитьДоПоТексту(2.0 / 3.0, 4), 0.6667);
+        EXPECT_EQ(ЧислоКакВТексте(1.5e15), 1.5e15);
+    }
+}
+
+TEST_F(Module1Test, RoundBySizeLadders)
+{
+    struct Case {
+        double x;
+        double six;    // the batch-mass ladder
+        double seven;  // the bolts' and nuts' ladder
+    } cases[] = {
+        {0.0012345678, 0.00123, 0.001235},
+        {0.00999999, 0.01, 0.01},  // five decimals below 0.01
+        {0.01, 0.01, 0.01},        // the bound belongs to the coarser step
+        {0.0123456, 0.0123, 0.01235},
+        {0.123456, 0.123, 0.1235},
+        {1.23456, 1.23, 1.235},
+        {12.3456, 12.3, 12.35},
+        {99.96, 100, 99.96},
+        {123.456, 123, 123.5},
+        {999.96, 1000, 1000},
+        {1234.5, 1235, 1235},
+        {0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(ОкруглитьПоВеличине(c.x), c.six) << c.x;
+        EXPECT_DOUBLE_EQ(ОкруглитьПоВеличине(c.x, ЛестницаМассыПартии7), c.seven) << c.x;
+    }
+    EXPECT_EQ(ЛестницаМассыПартии.знаковДля(0.0099), 5);
+    EXPECT_EQ(ЛестницаМассыПартии.знаковДля(0.01), 4);
+    EXPECT_EQ(ЛестницаМассыПартии.знаковДля(99.9), 1);
+    EXPECT_EQ(ЛестницаМассыПартии.знаковДля(100), 0);
+    EXPECT_EQ(ЛестницаМассыПартии7.знаковДля(999.9), 1);
+    EXPECT_EQ(ЛестницаМассыПартии7.знаковДля(1000), 0);
+    // A window's own ladder whose bounds belong to the finer step.
+    const ЛестницаОкругления own{{{0.01, 4}, {1, 3}, {100, 2}, {10000, 1}}, 0, true};
+    EXPECT_EQ(own.знаковДля(0.01), 4);
+    EXPECT_EQ(own.знаковДля(100), 2);
+    EXPECT_EQ(own.знаковДля(100.0001), 1);
+    EXPECT_DOUBLE_EQ(ОкруглитьПоВеличине(10000.4, own), 10000);
+    // Negative values take the formula as it stands (a ladder whose first step
+    // sends them to whole numbers: −2.7 gives Fix(−2.2) = −2).
+    const ЛестницаОкругления signedLadder{{{0, 0}, {1, 3}, {10, 2}, {100, 1}}, 0, false};
+    EXPECT_DOUBLE_EQ(ОкруглитьПоВеличине(-0.4, signedLadder), 0);
+    EXPECT_DOUBLE_EQ(ОкруглитьПоВеличине(-2.7, signedLadder), -2);
+    EXPECT_DOUBLE_EQ(ОкруглитьПоВеличине(0.0494, signedLadder), 0.049);
+    // Through the text: the ladder step is chosen on the value read back.
+    EXPECT_DOUBLE_EQ(ОкруглитьПоВеличине(1.005 + 1e-15), 1.01);
+    EXPECT_DOUBLE_EQ(ОкруглитьПоВеличинеПоТексту(1.005 + 1e-15), 1.0);
+}
