@@ -1,0 +1,22 @@
+// The program's start and the key routing every window relies on.
+#pragma once
+
+#include <QString>
+
+class QApplication;
+
+namespace kit {
+
+// Installs the key router and the program's fonts and style; the number
+// locale comes from the system unless a test set one.
+void initApplication(QApplication& app);
+
+// The whole program: the start-up window is loaded and shown, and the
+// event loop runs until the last window is unloaded or End is called.
+int runProgram(int argc, char** argv);
+
+// Loads and shows the start-up window, as the program's start does.
+// False when loading ended the program (another copy running, say).
+bool startProgram();
+
+}  // namespace kit

@@ -1,0 +1,1105 @@
+#include "kit/controls.h"
+
+#include "kit/msgbox.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QAction>
+#include <QFocusEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QWheelEvent>
+
+namespace kit {
+
+namespace {
+int buttonsOf(Qt::MouseButtons b)
+{
+    int m = 0;
+    if (b & Qt::LeftButton) m |= 1;
+    if (b & Qt::RightButton) m |= 2;
+    if (b & Qt::MiddleButton) m |= 4;
+    return m;
+}
+int shiftOf(Qt::KeyboardModifiers k)
+{
+    int m = 0;
+    if (k & Qt::ShiftModifier) m |= 1;
+    if (k & Qt::ControlModifier) m |= 2;
+    if (k & Qt::AltModifier) m |= 4;
+    return m;
+}
+
+void setPaletteColor(QWidget* w, QPalette::ColorRole role, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(role, c);
+    if (role == QPalette::Base || role == QPalette::Window || role == QPalette::Button) {
+        p.setColor(QPalette::Inactive, role, c);
+        p.setColor(QPalette::Disabled, role, c);
+    }
+    w->setPalette(p);
+}
+
+// A raised or sunken 3D face in the classic style.
+void drawFace(QPainter& p, const QRect& r, const QColor& face, bool sunken, bool focus)
+{
+    p.fillRect(r, face);
+    const QColor light = face.lighter(150), dark = face.darker(160), darker = QColor(64, 64, 64);
+    const QRect a = r.adjusted(0, 0, -1, -1);
+    p.setPen(sunken ? darker : QColor(255, 255, 255));
+    p.drawLine(a.topLeft(), a.topRight());
+    p.drawLine(a.topLeft(), a.bottomLeft());
+    p.setPen(sunken ? QColor(255, 255, 255) : darker);
+    p.drawLine(a.bottomLeft(), a.bottomRight());
+    p.drawLine(a.topRight(), a.bottomRight());
+    const QRect b = a.adjusted(1, 1, -1, -1);
+    p.setPen(sunken ? dark : light);
+    p.drawLine(b.topLeft(), b.topRight());
+    p.drawLine(b.topLeft(), b.bottomLeft());
+    p.setPen(sunken ? light : dark);
+    p.drawLine(b.bottomLeft(), b.bottomRight());
+    p.drawLine(b.topRight(), b.bottomRight());
+    if (focus) {
+        QPen pen(Qt::black, 1, Qt::DotLine);
+        p.setPen(pen);
+        p.drawRect(r.adjusted(3, 3, -4, -4));
+    }
+}
+
+void drawButtonContent(QPainter& p, QWidget* w, const QRect& r, const QString& caption, const Picture& pic,
+                       bool sunken)
+{
+    const QRect inner = r.adjusted(2, 2, -2, -2).translated(sunken ? 1 : 0, sunken ? 1 : 0);
+    const QColor text = w->isEnabled() ? w->palette().color(QPalette::ButtonText) : QColor(128, 128, 128);
+    if (!pic.isNull()) {
+        QPixmap pm = pic.pixmap();
+        int y = inner.top() + (inner.height() - pm.height()) / 2;
+        if (!caption.isEmpty()) y = inner.top() + 2;
+        const int x = inner.left() + (inner.width() - pm.width()) / 2;
+        if (!w->isEnabled()) p.setOpacity(0.4);
+        p.drawPixmap(x, y, pm);
+        p.setOpacity(1.0);
+        if (!caption.isEmpty()) {
+            p.setPen(text);
+            p.setFont(w->font());
+            p.drawText(inner.adjusted(0, pm.height(), 0, 0), Qt::AlignCenter | Qt::TextShowMnemonic, caption);
+        }
+        return;
+    }
+    p.setPen(text);
+    p.setFont(w->font());
+    p.drawText(inner, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, caption);
+}
+}  // namespace
+
+QString displayLines(const QString& text)
+{
+    QString s = text;
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+// ---------------------------------------------------------------- Control
+
+Control::Control(QWidget* self, Parent parent, const QString& name, int index, const Tw& place)
+    : m_self(self), m_name(name), m_index(index), m_place(place)
+{
+    self->setParent(parent.widget);
+    self->setObjectName(name);
+    self->setProperty("kitIndex", index);
+    self->setGeometry(place.toPixels());
+    self->setFont(parent.widget->font());
+}
+
+Form* Control::form() const
+{
+    for (QWidget* w = m_self; w; w = w->parentWidget())
+        if (auto* f = dynamic_cast<Form*>(w)) return f;
+    return nullptr;
+}
+
+Control* controlOf(QWidget* w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (auto* c = dynamic_cast<Control*>(w)) return c;
+        if (dynamic_cast<Form*>(w)) return nullptr;
+    }
+    return nullptr;
+}
+
+void Control::Move(int left, int top, int width, int height)
+{
+    m_place.left = left;
+    m_place.top = top;
+    if (width >= 0) m_place.width = width;
+    if (height >= 0) m_place.height = height;
+    m_self->setGeometry(m_place.toPixels());
+}
+
+void Control::setBackColor(const QColor& c)
+{
+    m_back = c;
+    m_self->setAutoFillBackground(true);
+    setPaletteColor(m_self, QPalette::Base, c);
+    setPaletteColor(m_self, QPalette::Window, c);
+    setPaletteColor(m_self, QPalette::Button, c);
+    m_self->update();
+}
+
+void Control::setForeColor(const QColor& c)
+{
+    m_fore = c;
+    setPaletteColor(m_self, QPalette::Text, c);
+    setPaletteColor(m_self, QPalette::WindowText, c);
+    setPaletteColor(m_self, QPalette::ButtonText, c);
+    m_self->update();
+}
+
+void Control::SetFocus()
+{
+    m_self->setFocus(Qt::OtherFocusReason);
+    // Qt moves the focus only in an active window; the runner and code expect
+    // the focus handlers to run at once.
+    if (QApplication::focusWidget() != m_self && m_self->focusProxy() == nullptr) {
+        if (auto* f = form()) {
+            if (!f->isActiveWindow()) f->activateWindow();
+        }
+    }
+}
+
+void Control::setTabStop(bool on) { m_self->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
+
+void Control::userClick() { fire(Click); }
+void Control::userDblClick() { fire(DblClick); }
+
+void Control::fire(const std::function<void()>& handler) const
+{
+    if (!handler) return;
+    Form* f = form();
+    if (!f || !f->eventsEnabled()) return;
+    invoke(f, handler);
+}
+
+void Control::fireMouse(const std::function<void(int, int, double, double)>& h, QMouseEvent* e) const
+{
+    if (!h) return;
+    const int b = e->type() == QEvent::MouseButtonRelease ? buttonsOf(e->button()) : buttonsOf(e->buttons());
+    const int s = shiftOf(e->modifiers());
+    const double x = tw(int(e->position().x())), y = tw(int(e->position().y()));
+    fire([&] { h(b, s, x, y); });
+}
+
+void Control::focusIn() { fire(GotFocus); }
+void Control::focusOut() { fire(LostFocus); }
+
+// ---------------------------------------------------------------- TextBox
+
+TextBox::TextBox(Parent parent, const QString& name, const Tw& place, const QString& text, int index)
+    : QLineEdit(parent.widget), Control(this, parent, name, index, place)
+{
+    setFont(defaultFont());
+    QLineEdit::setText(text);
+    m_last = text;
+    setMaxLength(32767);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    connect(this, &QLineEdit::textChanged, this, [this] { textMayHaveChanged(); });
+}
+
+void TextBox::textMayHaveChanged()
+{
+    if (text() == m_last) return;
+    m_last = text();
+    fire(Change);
+}
+
+void TextBox::setText(const QString& t)
+{
+    if (t == text()) return;
+    QLineEdit::setText(t);
+    rethrowPending();
+}
+
+void TextBox::setAlignment(int a)
+{
+    QLineEdit::setAlignment(a == AlignRight ? Qt::AlignRight | Qt::AlignVCenter
+                           : a == AlignCenter ? Qt::AlignHCenter | Qt::AlignVCenter
+                                              : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+void TextBox::setSelStart(int pos) { setCursorPosition(qBound(0, pos, int(text().size()))); }
+int TextBox::SelLength() const { return int(selectedText().size()); }
+void TextBox::setSelLength(int n)
+{
+    const int start = cursorPosition();
+    setSelection(start, qBound(0, n, int(text().size()) - start));
+}
+void TextBox::setSelText(const QString& t)
+{
+    insert(t);
+    rethrowPending();
+}
+
+void TextBox::userClick()
+{
+    SetFocus();
+    fire(Click);
+}
+
+void TextBox::focusInEvent(QFocusEvent* e) { QLineEdit::focusInEvent(e); focusIn(); }
+void TextBox::focusOutEvent(QFocusEvent* e) { QLineEdit::focusOutEvent(e); focusOut(); }
+void TextBox::mousePressEvent(QMouseEvent* e) { QLineEdit::mousePressEvent(e); fireMouse(MouseDown, e); }
+void TextBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLineEdit::mouseReleaseEvent(e);
+    fireMouse(MouseUp, e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) fire(Click);
+}
+void TextBox::mouseMoveEvent(QMouseEvent* e) { QLineEdit::mouseMoveEvent(e); fireMouse(MouseMove, e); }
+void TextBox::mouseDoubleClickEvent(QMouseEvent* e) { QLineEdit::mouseDoubleClickEvent(e); fire(DblClick); }
+
+// ---------------------------------------------------------------- TextArea
+
+TextArea::TextArea(Parent parent, const QString& name, const Tw& place, const QString& text, int index)
+    : QPlainTextEdit(parent.widget), Control(this, parent, name, index, place)
+{
+    setFont(defaultFont());
+    QPlainTextEdit::setPlainText(displayLines(text));
+    m_last = Text();
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { textMayHaveChanged(); });
+}
+
+QString TextArea::Text() const
+{
+    QString s = toPlainText();
+    s.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return s;
+}
+
+void TextArea::setText(const QString& t)
+{
+    if (displayLines(t) == toPlainText()) return;
+    QPlainTextEdit::setPlainText(displayLines(t));
+    rethrowPending();
+}
+
+void TextArea::setScrollBars(bool vertical, bool horizontal)
+{
+    setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+}
+
+void TextArea::textMayHaveChanged()
+{
+    const QString now = Text();
+    if (now == m_last) return;
+    m_last = now;
+    fire(Change);
+}
+
+void TextArea::focusInEvent(QFocusEvent* e) { QPlainTextEdit::focusInEvent(e); focusIn(); }
+void TextArea::focusOutEvent(QFocusEvent* e) { QPlainTextEdit::focusOutEvent(e); focusOut(); }
+void TextArea::mouseDoubleClickEvent(QMouseEvent* e) { QPlainTextEdit::mouseDoubleClickEvent(e); fire(DblClick); }
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(Parent parent, const QString& name, const Tw& place, const QString& caption, int index)
+    : QLabel(parent.widget), Control(this, parent, name, index, place)
+{
+    setFont(defaultFont());
+    setAlignment(AlignLeft);
+    QLabel::setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+    setMouseTracking(true);
+    setCaption(caption);
+}
+
+void Label::setCaption(const QString& c)
+{
+    m_caption = c;
+    QString shown = displayLines(c);
+    if (m_mnemonic) {
+        QString out;
+        for (int i = 0; i < shown.size(); ++i) {
+            if (shown[i] == QLatin1Char('&')) {
+                if (i + 1 < shown.size() && shown[i + 1] == QLatin1Char('&')) { out += QLatin1Char('&'); ++i; }
+                continue;
+            }
+            out += shown[i];
+        }
+        shown = out;
+    }
+    setText(shown);
+    if (m_autoSize) {
+        adjustSize();
+        m_place.width = tw(width());
+        m_place.height = tw(height());
+    }
+}
+
+void Label::setAlignment(int a)
+{
+    QLabel::setAlignment(a == AlignRight ? Qt::AlignRight | Qt::AlignTop
+                        : a == AlignCenter ? Qt::AlignHCenter | Qt::AlignTop
+                                           : Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Label::setTransparent(bool on)
+{
+    m_transparent = on;
+    setAutoFillBackground(!on);
+    update();
+}
+
+void Label::setBorder(bool on)
+{
+    setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    setLineWidth(1);
+}
+
+void Label::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    setCaption(m_caption);
+}
+
+void Label::setBackColor(const QColor& c)
+{
+    Control::setBackColor(c);
+    setAutoFillBackground(!m_transparent);
+}
+
+void Label::setForeColor(const QColor& c) { Control::setForeColor(c); }
+
+void Label::mousePressEvent(QMouseEvent* e)
+{
+    m_pressed = true;
+    fireMouse(MouseDown, e);
+}
+void Label::mouseReleaseEvent(QMouseEvent* e)
+{
+    fireMouse(MouseUp, e);
+    if (m_pressed && e->button() == Qt::LeftButton) fire(Click);
+    m_pressed = false;
+}
+void Label::mouseMoveEvent(QMouseEvent* e) { fireMouse(MouseMove, e); }
+void Label::mouseDoubleClickEvent(QMouseEvent*) { fire(DblClick); }
+
+// ---------------------------------------------------------------- ComboBox
+
+ComboBox::ComboBox(Parent parent, const QString& name, const Tw& place, Style style, int index)
+    : QComboBox(parent.widget), Control(this, parent, name, index, place), m_style(style)
+{
+    setFont(defaultFont());
+    setMaxVisibleItems(8);
+    setFocusPolicy(Qt::StrongFocus);
+    if (style == DropDownCombo) {
+        setEditable(true);
+        setCompleter(nullptr);
+        setInsertPolicy(QComboBox::NoInsert);
+        lineEdit()->installEventFilter(this);
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] { typed(); });
+        // A paste from the context menu changes the text without textEdited.
+        connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+            if (lineEdit()->text() != m_text && !signalsBlocked()) typed();
+        });
+    }
+    connect(this, &QComboBox::activated, this, [this](int i) {
+        if (m_style == DropDownCombo) {
+            m_pick = i;
+            m_text = itemText(i);
+            QSignalBlocker b(lineEdit());
+            lineEdit()->setText(m_text);
+        }
+        fire(Click);
+    });
+}
+
+void ComboBox::typed()
+{
+    const QString now = lineEdit()->text();
+    if (now == m_text) return;
+    m_text = now;
+    m_pick = -1;
+    fire(Change);
+}
+
+void ComboBox::AddItem(const QString& item, int at)
+{
+    QSignalBlocker block(this);
+    const int cur = currentIndex();
+    if (at < 0 || at > count()) addItem(item);
+    else insertItem(at, item);
+    if (m_style == DropDownCombo) {
+        if (m_pick >= 0 && at >= 0 && at <= m_pick) ++m_pick;
+        setCurrentIndex(-1);
+        QSignalBlocker b(lineEdit());
+        lineEdit()->setText(m_text);
+    } else {
+        setCurrentIndex(cur < 0 ? -1 : (at >= 0 && at <= cur ? cur + 1 : cur));
+    }
+}
+
+void ComboBox::RemoveItem(int i)
+{
+    if (i < 0 || i >= count()) kit::raise(ErrInvalidCall);
+    QSignalBlocker block(this);
+    removeItem(i);
+    if (m_style == DropDownCombo) {
+        if (m_pick == i) m_pick = -1;
+        else if (m_pick > i) --m_pick;
+        setCurrentIndex(-1);
+        QSignalBlocker b(lineEdit());
+        lineEdit()->setText(m_text);
+    }
+}
+
+void ComboBox::Clear()
+{
+    QSignalBlocker block(this);
+    clear();
+    m_pick = -1;
+    if (m_style == DropDownCombo) {
+        QSignalBlocker b(lineEdit());
+        lineEdit()->setText(m_text);
+    }
+}
+
+QString ComboBox::List(int i) const
+{
+    if (i < 0 || i >= count()) return {};
+    return itemText(i);
+}
+
+QStringList ComboBox::items() const
+{
+    QStringList l;
+    for (int i = 0; i < count(); ++i) l << itemText(i);
+    return l;
+}
+
+int ComboBox::ListIndex() const
+{
+    if (m_style == DropDownList) return currentIndex();
+    if (m_pick >= 0 && m_pick < count() && itemText(m_pick) == m_text) return m_pick;
+    for (int i = 0; i < count(); ++i)
+        if (itemText(i) == m_text) return i;
+    return -1;
+}
+
+void ComboBox::setListIndex(int i)
+{
+    if (i < -1 || i >= count()) kit::raise(ErrInvalidCall);
+    if (i == ListIndex()) return;
+    if (m_style == DropDownList) {
+        QSignalBlocker block(this);
+        setCurrentIndex(i);
+    } else {
+        m_pick = i;
+        m_text = i >= 0 ? itemText(i) : QString();
+        QSignalBlocker block(this);
+        setCurrentIndex(-1);
+        QSignalBlocker b(lineEdit());
+        lineEdit()->setText(m_text);
+    }
+    fire(Click);
+    rethrowPending();
+}
+
+QString ComboBox::Text() const
+{
+    if (m_style == DropDownList) return currentIndex() >= 0 ? itemText(currentIndex()) : QString();
+    return m_text;
+}
+
+void ComboBox::setText(const QString& t)
+{
+    if (m_style == DropDownList) {
+        const int i = findText(t, Qt::MatchExactly);
+        if (i < 0) return;  // a drop-down list shows only its items
+        {
+            QSignalBlocker block(this);
+            setCurrentIndex(i);
+        }
+        fire(Click);
+        rethrowPending();
+        return;
+    }
+    if (t == m_text) return;
+    m_text = t;
+    m_pick = -1;
+    {
+        QSignalBlocker b(lineEdit());
+        lineEdit()->setText(t);
+    }
+    fire(Change);
+    rethrowPending();
+}
+
+void ComboBox::userPick(int i)
+{
+    if (i < 0 || i >= count()) return;
+    if (m_style == DropDownList) {
+        QSignalBlocker block(this);
+        setCurrentIndex(i);
+    } else {
+        QSignalBlocker block(this);
+        setCurrentIndex(-1);
+    }
+    emit activated(i);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* e) { e->ignore(); }
+void ComboBox::focusInEvent(QFocusEvent* e) { QComboBox::focusInEvent(e); focusIn(); }
+void ComboBox::focusOutEvent(QFocusEvent* e) { QComboBox::focusOutEvent(e); focusOut(); }
+
+bool ComboBox::eventFilter(QObject* o, QEvent* e)
+{
+    if (lineEdit() && o == lineEdit() && e->type() == QEvent::MouseButtonDblClick) fire(DblClick);
+    return QComboBox::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------- ListBox
+
+ListBox::ListBox(Parent parent, const QString& name, const Tw& place, int index)
+    : QListWidget(parent.widget), Control(this, parent, name, index, place)
+{
+    setFont(defaultFont());
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setMouseTracking(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
+        if (!m_quiet) fire(Click);
+    });
+}
+
+void ListBox::AddItem(const QString& item, int at)
+{
+    m_quiet = true;
+    if (at < 0 || at > count()) addItem(item);
+    else insertItem(at, item);
+    m_quiet = false;
+}
+
+void ListBox::RemoveItem(int i)
+{
+    if (i < 0 || i >= count()) kit::raise(ErrInvalidCall);
+    m_quiet = true;
+    delete takeItem(i);
+    m_quiet = false;
+}
+
+void ListBox::Clear()
+{
+    m_quiet = true;
+    clear();
+    setCurrentRow(-1);
+    m_quiet = false;
+}
+
+QString ListBox::List(int i) const
+{
+    if (i < 0 || i >= count()) return {};
+    return item(i)->text();
+}
+
+void ListBox::setList(int i, const QString& t)
+{
+    if (i >= 0 && i < count()) item(i)->setText(t);
+}
+
+void ListBox::setListIndex(int i)
+{
+    if (i < -1 || i >= count()) kit::raise(ErrInvalidCall);
+    if (i == currentRow()) return;
+    setCurrentRow(i);
+    if (i < 0) clearSelection();
+    rethrowPending();
+}
+
+QString ListBox::Text() const { return currentRow() >= 0 ? item(currentRow())->text() : QString(); }
+
+QStringList ListBox::items() const
+{
+    QStringList l;
+    for (int i = 0; i < count(); ++i) l << item(i)->text();
+    return l;
+}
+
+void ListBox::userPick(int i)
+{
+    if (i < 0 || i >= count()) return;
+    if (i == currentRow()) fire(Click);
+    else setCurrentRow(i);
+}
+
+void ListBox::userDblClick() { fire(DblClick); }
+
+void ListBox::mousePressEvent(QMouseEvent* e)
+{
+    const int before = currentRow();
+    QListWidget::mousePressEvent(e);
+    const QModelIndex hit = indexAt(e->position().toPoint());
+    if (hit.isValid() && hit.row() == before && e->button() == Qt::LeftButton) fire(Click);
+    fireMouse(MouseDown, e);
+}
+void ListBox::mouseMoveEvent(QMouseEvent* e)
+{
+    fireMouse(MouseMove, e);
+    if (!(e->buttons() & Qt::LeftButton)) QListWidget::mouseMoveEvent(e);
+}
+void ListBox::mouseReleaseEvent(QMouseEvent* e) { QListWidget::mouseReleaseEvent(e); fireMouse(MouseUp, e); }
+void ListBox::mouseDoubleClickEvent(QMouseEvent* e) { QListWidget::mouseDoubleClickEvent(e); fire(DblClick); }
+void ListBox::focusInEvent(QFocusEvent* e) { QListWidget::focusInEvent(e); focusIn(); }
+void ListBox::focusOutEvent(QFocusEvent* e) { QListWidget::focusOutEvent(e); focusOut(); }
+
+// ---------------------------------------------------------------- CommandButton
+
+CommandButton::CommandButton(Parent parent, const QString& name, const Tw& place, const QString& caption, int index)
+    : QPushButton(parent.widget), Control(this, parent, name, index, place)
+{
+    setFont(defaultFont());
+    setText(caption);
+    setAutoDefault(false);
+    m_back = buttonFace();
+    setMouseTracking(true);
+    connect(this, &QPushButton::clicked, this, [this] { fire(Click); });
+}
+
+void CommandButton::setBackColor(const QColor& c)
+{
+    m_back = c;
+    update();
+}
+
+void CommandButton::userClick()
+{
+    if (!isEnabled() || !isVisible()) return;
+    click();
+}
+
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const bool sunken = isDown() || isChecked();
+    drawFace(p, rect(), m_back, sunken, hasFocus());
+    drawButtonContent(p, this, rect(), text(), m_picture, sunken);
+}
+
+void CommandButton::focusInEvent(QFocusEvent* e) { QPushButton::focusInEvent(e); focusIn(); }
+void CommandButton::focusOutEvent(QFocusEvent* e) { QPushButton::focusOutEvent(e); focusOut(); }
+void CommandButton::mousePressEvent(QMouseEvent* e) { QPushButton::mousePressEvent(e); fireMouse(MouseDown, e); }
+void CommandButton::mouseMoveEvent(QMouseEvent* e) { QPushButton::mouseMoveEvent(e); fireMouse(MouseMove, e); }
+void CommandButton::mouseReleaseEvent(QMouseEvent* e) { fireMouse(MouseUp, e); QPushButton::mouseReleaseEvent(e); }
+
+// ---------------------------------------------------------------- CheckBox
+
+CheckBox::CheckBox(Parent parent, const QString& name, const Tw& place, const QString& caption, int index)
+    : QCheckBox(parent.widget), Control(this, parent, name, index, place)
+{
+    setFont(defaultFont());
+    setText(caption);
+    m_back = buttonFace();
+    connect(this, &QCheckBox::toggled, this, [this] { fire(Click); });
+}
+
+void CheckBox::setValue(int v)
+{
+    const bool on = v != 0;
+    if (on == isChecked()) return;
+    setChecked(on);
+    rethrowPending();
+}
+
+void CheckBox::setBackColor(const QColor& c)
+{
+    m_back = c;
+    update();
+}
+
+void CheckBox::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    if (m_graphical) {
+        drawFace(p, rect(), m_back, isChecked() || isDown(), hasFocus());
+        drawButtonContent(p, this, rect(), text(), Picture(), isChecked() || isDown());
+        return;
+    }
+    p.fillRect(rect(), m_back);
+    p.end();
+    QCheckBox::paintEvent(e);
+}
+
+void CheckBox::focusInEvent(QFocusEvent* e) { QCheckBox::focusInEvent(e); focusIn(); }
+void CheckBox::focusOutEvent(QFocusEvent* e) { QCheckBox::focusOutEvent(e); focusOut(); }
+
+// ---------------------------------------------------------------- OptionButton
+
+OptionButton::OptionButton(Parent parent, const QString& name, const Tw& place, const QString& caption, int index)
+    : QRadioButton(parent.widget), Control(this, parent, name, index, place)
+{
+    setFont(defaultFont());
+    setText(caption);
+    setAutoExclusive(false);
+    m_back = buttonFace();
+}
+
+void OptionButton::setValue(bool on)
+{
+    if (!on) {
+        setChecked(false);
+        return;
+    }
+    if (isChecked()) return;
+    for (QObject* o : parentWidget()->children()) {
+        auto* other = dynamic_cast<OptionButton*>(o);
+        if (other && other != this) other->setChecked(false);
+    }
+    setChecked(true);
+    fire(Click);
+    rethrowPending();
+}
+
+void OptionButton::nextCheckState()
+{
+    // A click selects; it never clears the selected button.
+    if (!isChecked()) setValue(true);
+}
+
+void OptionButton::setBackColor(const QColor& c)
+{
+    m_back = c;
+    update();
+}
+
+void OptionButton::paintEvent(QPaintEvent* e)
+{
+    QPainter p(this);
+    if (m_graphical) {
+        drawFace(p, rect(), m_back, isChecked() || isDown(), hasFocus());
+        drawButtonContent(p, this, rect(), text(), Picture(), isChecked() || isDown());
+        return;
+    }
+    p.fillRect(rect(), m_back);
+    p.end();
+    QRadioButton::paintEvent(e);
+}
+
+void OptionButton::focusInEvent(QFocusEvent* e) { QRadioButton::focusInEvent(e); focusIn(); }
+void OptionButton::focusOutEvent(QFocusEvent* e) { QRadioButton::focusOutEvent(e); focusOut(); }
+
+// ---------------------------------------------------------------- Frame
+
+Frame::Frame(Parent parent, const QString& name, const Tw& place, const QString& caption, int index)
+    : QWidget(parent.widget), Control(this, parent, name, index, place), m_caption(caption)
+{
+    setFont(defaultFont());
+    m_back = QColor();  // transparent unless set
+}
+
+void Frame::setBackColor(const QColor& c)
+{
+    m_back = c;
+    update();
+}
+
+void Frame::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (m_back.isValid()) p.fillRect(rect(), m_back);
+    if (!m_border) return;
+    const QFontMetrics fm(font());
+    const int top = m_caption.isEmpty() ? 0 : fm.height() / 2;
+    const QRect r = rect().adjusted(0, top, -2, -2);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(r);
+    p.setPen(QColor(255, 255, 255));
+    p.drawRect(r.translated(1, 1));
+    if (!m_caption.isEmpty()) {
+        const QString shown = QString(m_caption).remove(QLatin1Char('&'));
+        const int w = fm.horizontalAdvance(shown) + 4;
+        const QRect tr(7, 0, w, fm.height());
+        p.fillRect(tr, m_back.isValid() ? m_back : form() ? form()->BackColor() : buttonFace());
+        p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : QColor(128, 128, 128));
+        p.drawText(tr, Qt::AlignCenter, shown);
+    }
+}
+
+void Frame::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) fire(Click);
+}
+void Frame::mouseDoubleClickEvent(QMouseEvent*) { fire(DblClick); }
+
+// ---------------------------------------------------------------- PictureBox
+
+PictureBox::PictureBox(Parent parent, const QString& name, const Tw& place, int index)
+    : QWidget(parent.widget), Control(this, parent, name, index, place)
+{
+    setFont(defaultFont());
+    m_back = buttonFace();
+    setMouseTracking(true);
+}
+
+void PictureBox::setPicture(const Picture& p)
+{
+    m_picture = p;
+    if (m_autoSize && !p.isNull()) {
+        const int extra = m_border ? 4 : 0;
+        Move(m_place.left, m_place.top, tw(p.width() + extra), tw(p.height() + extra));
+    }
+    update();
+}
+
+void PictureBox::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    setPicture(m_picture);
+}
+
+void PictureBox::setImageStyle()
+{
+    m_border = false;
+    m_transparent = true;
+}
+
+void PictureBox::setBackColor(const QColor& c)
+{
+    m_back = c;
+    m_transparent = false;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QRect inner = rect();
+    if (!m_transparent) p.fillRect(rect(), m_back);
+    if (m_border) {
+        drawFace(p, rect(), m_transparent ? QColor(0, 0, 0, 0) : m_back, true, false);
+        inner = rect().adjusted(2, 2, -2, -2);
+    }
+    if (!m_picture.isNull()) {
+        if (m_stretch) p.drawPixmap(inner, m_picture.pixmap());
+        else p.drawPixmap(inner.topLeft(), m_picture.pixmap());
+    }
+    if (Paint) {
+        p.save();
+        p.translate(inner.topLeft());
+        Paint(p);
+        p.restore();
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e)
+{
+    m_pressed = true;
+    fireMouse(MouseDown, e);
+}
+void PictureBox::mouseMoveEvent(QMouseEvent* e) { fireMouse(MouseMove, e); }
+void PictureBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    fireMouse(MouseUp, e);
+    if (m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) fire(Click);
+    m_pressed = false;
+}
+void PictureBox::mouseDoubleClickEvent(QMouseEvent*) { fire(DblClick); }
+
+// ---------------------------------------------------------------- Shape, Line
+
+Shape::Shape(Parent parent, const QString& name, const Tw& place, int kind, int index)
+    : QWidget(parent.widget), Control(this, parent, name, index, place), m_kind(kind)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, m_kind >= Oval);
+    QPen pen(m_borderColor, m_borderWidth, m_dashed ? Qt::DashLine : Qt::SolidLine);
+    p.setPen(pen);
+    p.setBrush(m_filled ? QBrush(m_fill) : Qt::NoBrush);
+    const int half = m_borderWidth / 2;
+    QRect r = rect().adjusted(half, half, -half - 1, -half - 1);
+    if (m_kind == Square || m_kind == Circle || m_kind == RoundedSquare) {
+        const int s = qMin(r.width(), r.height());
+        r = QRect(r.left() + (r.width() - s) / 2, r.top() + (r.height() - s) / 2, s, s);
+    }
+    switch (m_kind) {
+    case Oval:
+    case Circle: p.drawEllipse(r); break;
+    case RoundedRectangle:
+    case RoundedSquare: p.drawRoundedRect(r, 20, 20, Qt::RelativeSize); break;
+    default: p.drawRect(r); break;
+    }
+}
+
+Line::Line(Parent parent, const QString& name, int x1, int y1, int x2, int y2, int index)
+    : QWidget(parent.widget), Control(this, parent, name, index, Tw{}), m_x1(x1), m_y1(y1), m_x2(x2), m_y2(y2)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setEnds(x1, y1, x2, y2);
+}
+
+void Line::setEnds(int x1, int y1, int x2, int y2)
+{
+    m_x1 = x1; m_y1 = y1; m_x2 = x2; m_y2 = y2;
+    const int l = qMin(x1, x2), t = qMin(y1, y2);
+    Move(l, t, qAbs(x2 - x1) + 2 * TwipsPerPixel, qAbs(y2 - y1) + 2 * TwipsPerPixel);
+    update();
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(QPen(m_color, m_width));
+    const int l = qMin(m_x1, m_x2), t = qMin(m_y1, m_y2);
+    p.drawLine(px(m_x1 - l), px(m_y1 - t), px(m_x2 - l), px(m_y2 - t));
+}
+
+// ---------------------------------------------------------------- ScrollBar
+
+ScrollBar::ScrollBar(Parent parent, const QString& name, const Tw& place, Qt::Orientation o, int index)
+    : QScrollBar(o, parent.widget), Control(this, parent, name, index, place)
+{
+    connect(this, &QScrollBar::valueChanged, this, [this] {
+        if (isSliderDown()) fire(Scroll);
+        else fire(Change);
+    });
+    connect(this, &QScrollBar::sliderReleased, this, [this] { fire(Change); });
+}
+
+void ScrollBar::setValue(int v)
+{
+    QScrollBar::setValue(v);
+    rethrowPending();
+}
+
+// ---------------------------------------------------------------- Timer
+
+Timer::Timer(Form* form, const QString& name, int intervalMs, bool enabled)
+    : QObject(form), m_form(form), m_interval(intervalMs), m_enabled(enabled)
+{
+    setObjectName(name);
+    connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+    restart();
+}
+
+void Timer::setInterval(int ms)
+{
+    m_interval = ms;
+    restart();
+}
+
+void Timer::setEnabled(bool on)
+{
+    m_enabled = on;
+    restart();
+}
+
+void Timer::restart()
+{
+    m_timer.stop();
+    if (m_enabled && m_interval > 0) m_timer.start(m_interval);
+}
+
+void Timer::tick()
+{
+    if (!m_enabled || !Timer_ || !m_form->eventsEnabled()) return;
+    invoke(m_form, Timer_);
+}
+
+// ---------------------------------------------------------------- Menu
+
+Menu::Menu(Form* form, const QString& name, const QString& caption, QMenu* menu, QAction* action)
+    : QObject(action), m_form(form), m_name(name), m_caption(caption), m_menu(menu), m_action(action)
+{
+    m_action->setObjectName(name);
+    if (!m_menu) {
+        QObject::connect(m_action, &QAction::triggered, m_action, [this] { trigger(); });
+    }
+}
+
+void Menu::updateText()
+{
+    QString t = m_caption;
+    if (!m_shortcut.isEmpty()) t += QLatin1Char('\t') + m_shortcut.toString(QKeySequence::NativeText);
+    m_action->setText(t);
+    if (m_menu) m_menu->setTitle(m_caption);
+}
+
+void Menu::setCaption(const QString& c)
+{
+    m_caption = c;
+    updateText();
+}
+
+bool Menu::Enabled() const { return m_action->isEnabled(); }
+void Menu::setEnabled(bool on) { m_action->setEnabled(on); }
+bool Menu::Visible() const { return m_action->isVisible(); }
+void Menu::setVisible(bool on) { m_action->setVisible(on); }
+bool Menu::Checked() const { return m_action->isChecked(); }
+void Menu::setChecked(bool on)
+{
+    m_action->setCheckable(true);
+    m_action->setChecked(on);
+}
+
+Menu* Menu::addItem(const QString& name, const QString& caption, const QKeySequence& shortcut)
+{
+    // The shortcut is shown in the menu and matched by the key router, so
+    // that it reaches the window before any control and does nothing when
+    // the command is disabled.
+    auto* a = new QAction(m_menu);
+    m_menu->addAction(a);
+    auto* item = new Menu(m_form, name, caption, nullptr, a);
+    item->m_parent = this;
+    item->m_shortcut = shortcut;
+    item->updateText();
+    m_items.push_back(item);
+    return item;
+}
+
+Menu* Menu::addSubmenu(const QString& name, const QString& caption)
+{
+    auto* sub = new QMenu(caption, m_menu);
+    m_menu->addMenu(sub);
+    auto* item = new Menu(m_form, name, caption, sub, sub->menuAction());
+    item->m_parent = this;
+    m_items.push_back(item);
+    return item;
+}
+
+Menu* Menu::addSeparator(const QString& name)
+{
+    QAction* a = m_menu->addSeparator();
+    auto* item = new Menu(m_form, name, QStringLiteral("-"), nullptr, a);
+    item->m_parent = this;
+    item->m_separator = true;
+    m_items.push_back(item);
+    return item;
+}
+
+bool Menu::reachable() const
+{
+    for (const Menu* m = this; m; m = m->m_parent)
+        if (!m->Enabled() || !m->Visible()) return false;
+    return true;
+}
+
+bool Menu::trigger()
+{
+    if (!reachable() || m_separator || m_menu) return false;
+    if (Click && m_form && m_form->eventsEnabled()) invoke(m_form, Click);
+    return true;
+}
+
+}  // namespace kit

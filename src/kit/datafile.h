@@ -1,0 +1,36 @@
+// The program's data file: raw bytes at 1-based positions, created empty
+// when absent, closed after every access. A file that cannot be opened is
+// no error for the user: reads give zero, writes are skipped.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace kit {
+
+// The folder the data file lives in: the executable's folder when it is
+// writable, else the per-user data folder. Tests point it elsewhere.
+QString programFolder();
+void setProgramFolder(const QString& folder);
+
+namespace datafile {
+// "Calс.dаt": the fifth and eighth characters are Cyrillic (с, а).
+QString fileName();
+QString path();
+
+QByteArray readBytes(qint64 position, int count);        // zero-filled past the end
+bool writeBytes(qint64 position, const QByteArray& bytes);  // zero-fills any gap
+
+double readDouble(qint64 position);
+void writeDouble(qint64 position, double value);
+int16_t readInt16(qint64 position);
+void writeInt16(qint64 position, int16_t value);
+int32_t readInt32(qint64 position);
+void writeInt32(qint64 position, int32_t value);
+// Fixed-length text in the 8-bit code page, as the original stored it.
+QString readText(qint64 position, int length);
+void writeText(qint64 position, const QString& text, int length);
+}  // namespace datafile
+
+}  // namespace kit

@@ -1,0 +1,511 @@
+#include "kit/form.h"
+
+#include "kit/controls.h"
+#include "kit/msgbox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <exception>
+#include <map>
+
+namespace kit {
+
+namespace {
+constexpr int kMenuBarPx = 20;
+
+struct ClassEntry {
+    std::type_index type;
+    forms::Factory factory;
+};
+
+std::map<QString, ClassEntry>& classes()
+{
+    static std::map<QString, ClassEntry> c;
+    return c;
+}
+std::map<std::type_index, QString>& namesByType()
+{
+    static std::map<std::type_index, QString> n;
+    return n;
+}
+std::map<QString, Form*>& instances()
+{
+    static std::map<QString, Form*> i;
+    return i;
+}
+QString g_startup;
+bool g_ended = false;
+std::function<void()> g_endHandler;
+
+int g_depth = 0;
+std::exception_ptr g_pending;
+
+int mouseButtons(Qt::MouseButtons b)
+{
+    int m = 0;
+    if (b & Qt::LeftButton) m |= 1;
+    if (b & Qt::RightButton) m |= 2;
+    if (b & Qt::MiddleButton) m |= 4;
+    return m;
+}
+int mouseShift(Qt::KeyboardModifiers k)
+{
+    int m = 0;
+    if (k & Qt::ShiftModifier) m |= 1;
+    if (k & Qt::ControlModifier) m |= 2;
+    if (k & Qt::AltModifier) m |= 4;
+    return m;
+}
+
+void programEnds()
+{
+    if (g_endHandler) g_endHandler();
+    else if (QCoreApplication::instance()) QCoreApplication::exit(0);
+}
+}  // namespace
+
+// ---------------------------------------------------------------- invoke
+
+void invoke(Form* f, const std::function<void()>& handler)
+{
+    if (!handler) return;
+    struct Depth {
+        Depth() { ++g_depth; }
+        ~Depth() { --g_depth; }
+    } depth;
+    const bool outermost = g_depth == 1;
+    try {
+        handler();
+        if (outermost && g_pending) {
+            auto p = g_pending;
+            g_pending = nullptr;
+            std::rethrow_exception(p);
+        }
+    } catch (const RuntimeError& e) {
+        if (!outermost) {
+            if (!g_pending) g_pending = std::current_exception();
+            return;
+        }
+        g_pending = nullptr;
+        if (f && !forms::ended()) f->reportUnhandledError(e);
+    } catch (const std::exception& e) {
+        if (!outermost) {
+            if (!g_pending) g_pending = std::make_exception_ptr(RuntimeError(ErrOverflow));
+            return;
+        }
+        g_pending = nullptr;
+        if (f && !forms::ended()) f->reportUnhandledError(RuntimeError(ErrOverflow));
+    }
+}
+
+void rethrowPending()
+{
+    if (g_pending) {
+        auto p = g_pending;
+        g_pending = nullptr;
+        std::rethrow_exception(p);
+    }
+}
+
+// ---------------------------------------------------------------- ClientArea
+
+ClientArea::ClientArea(Form* form) : QWidget(form), m_form(form)
+{
+    setObjectName(QStringLiteral("client"));
+    setMouseTracking(true);
+    setAutoFillBackground(false);
+}
+
+void ClientArea::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_form->BackColor());
+    m_form->Form_Paint(p);
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* e)
+{
+    const int b = mouseButtons(e->buttons()), s = mouseShift(e->modifiers());
+    const double x = tw(int(e->position().x())), y = tw(int(e->position().y()));
+    invoke(m_form, [&] { if (m_form->eventsEnabled()) m_form->Form_MouseDown(b, s, x, y); });
+}
+
+void ClientArea::mouseMoveEvent(QMouseEvent* e)
+{
+    const int b = mouseButtons(e->buttons()), s = mouseShift(e->modifiers());
+    const double x = tw(int(e->position().x())), y = tw(int(e->position().y()));
+    invoke(m_form, [&] { if (m_form->eventsEnabled()) m_form->Form_MouseMove(b, s, x, y); });
+}
+
+void ClientArea::mouseReleaseEvent(QMouseEvent* e)
+{
+    const int b = mouseButtons(e->button()), s = mouseShift(e->modifiers());
+    const double x = tw(int(e->position().x())), y = tw(int(e->position().y()));
+    invoke(m_form, [&] {
+        if (!m_form->eventsEnabled()) return;
+        m_form->Form_MouseUp(b, s, x, y);
+        m_form->Form_Click();
+    });
+}
+
+void ClientArea::mouseDoubleClickEvent(QMouseEvent*)
+{
+    invoke(m_form, [&] { if (m_form->eventsEnabled()) m_form->Form_DblClick(); });
+}
+
+// ---------------------------------------------------------------- Form
+
+Form::Form(const QString& name) : QWidget(nullptr), m_name(name), m_back(buttonFace())
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFont(defaultFont());
+    m_client = new ClientArea(this);
+    applyFlags();
+    applyGeometry();
+}
+
+Form::~Form()
+{
+    auto& inst = instances();
+    auto it = inst.find(m_name);
+    if (it != inst.end() && it->second == this) inst.erase(it);
+}
+
+void Form::reportUnhandledError(const RuntimeError&)
+{
+    MsgBox(QStringLiteral("Уточните исходные данные!"), vbInformation, QStringLiteral("Извините, но ..."));
+}
+
+int Form::frameWidthPx() const
+{
+    return m_border == BorderNone ? 0 : 8;
+}
+
+int Form::frameHeightPx() const
+{
+    if (m_border == BorderNone) return 0;
+    if (m_border == FixedToolWindow || m_border == SizableToolWindow) return 24;
+    return 30;
+}
+
+void Form::applyGeometry()
+{
+    m_applying = true;
+    const int menu = m_menuBar ? kMenuBarPx : 0;
+    const int w = qMax(1, px(m_outerW) - frameWidthPx());
+    const int h = qMax(1, px(m_outerH) - frameHeightPx());
+    if (m_border == Sizable || m_border == SizableToolWindow) {
+        setMinimumSize(1, 1);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(w, h);
+    } else {
+        setFixedSize(w, h);
+    }
+    if (m_menuBar) m_menuBar->setGeometry(0, 0, w, menu);
+    m_client->setGeometry(0, menu, w, qMax(0, h - menu));
+    m_applying = false;
+}
+
+void Form::applyFlags()
+{
+    Qt::WindowFlags f = Qt::Window;
+    if (m_border == BorderNone) {
+        f |= Qt::FramelessWindowHint;
+    } else {
+        f |= Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+        if (m_controlBox) {
+            f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if (m_minButton) f |= Qt::WindowMinimizeButtonHint;
+            if (m_maxButton && (m_border == Sizable)) f |= Qt::WindowMaximizeButtonHint;
+        }
+    }
+    if (m_onTop) f |= Qt::WindowStaysOnTopHint;
+    const bool wasVisible = isVisible();
+    setWindowFlags(f);
+    if (wasVisible) {
+        setAttribute(Qt::WA_ShowWithoutActivating, true);
+        show();
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
+}
+
+void Form::setWidth(int twips)
+{
+    m_outerW = twips;
+    applyGeometry();
+}
+
+void Form::setHeight(int twips)
+{
+    m_outerH = twips;
+    applyGeometry();
+}
+
+int Form::Left() const { return tw(pos().x()); }
+int Form::Top() const { return tw(pos().y()); }
+void Form::setLeft(int twips) { move(px(twips), pos().y()); }
+void Form::setTop(int twips) { move(pos().x(), px(twips)); }
+
+void Form::Move(int left, int top, int width, int height)
+{
+    move(px(left), px(top));
+    if (width >= 0) m_outerW = width;
+    if (height >= 0) m_outerH = height;
+    if (width >= 0 || height >= 0) applyGeometry();
+}
+
+int Form::ScaleWidth() const { return tw(m_client->width()); }
+int Form::ScaleHeight() const { return tw(m_client->height()); }
+
+void Form::setClientSize(int widthTw, int heightTw)
+{
+    const int menu = m_menuBar ? kMenuBarPx : 0;
+    m_outerW = tw(px(widthTw) + frameWidthPx());
+    m_outerH = tw(px(heightTw) + frameHeightPx() + menu);
+    applyGeometry();
+}
+
+void Form::setBorderStyle(int style)
+{
+    m_border = style;
+    applyFlags();
+    applyGeometry();
+}
+
+void Form::setMinButton(bool on) { m_minButton = on; applyFlags(); }
+void Form::setMaxButton(bool on) { m_maxButton = on; applyFlags(); }
+void Form::setControlBox(bool on) { m_controlBox = on; applyFlags(); }
+
+void Form::setBackColor(const QColor& c)
+{
+    m_back = c;
+    m_client->update();
+}
+
+void Form::setOnTop(bool on)
+{
+    if (m_onTop == on) return;
+    m_onTop = on;
+    applyFlags();
+}
+
+Menu* Form::addMenu(const QString& name, const QString& caption)
+{
+    if (!m_menuBar) {
+        m_menuBar = new QMenuBar(this);
+        m_menuBar->setNativeMenuBar(false);
+        m_menuBar->setFont(kit::font(QStringLiteral("MS Sans Serif"), 8.25));
+        m_menuBar->show();
+        applyGeometry();
+    }
+    auto* qm = new QMenu(caption, m_menuBar);
+    auto* m = new Menu(this, name, caption, qm, qm->menuAction());
+    m_menuBar->addMenu(qm);
+    m_menus.push_back(m);
+    return m;
+}
+
+static Menu* findIn(const std::vector<Menu*>& items, const QString& name)
+{
+    for (Menu* m : items) {
+        if (m->name() == name) return m;
+        if (Menu* f = findIn(m->items(), name)) return f;
+    }
+    return nullptr;
+}
+
+Menu* Form::findMenu(const QString& name) const { return findIn(m_menus, name); }
+
+Control* Form::control(const QString& name, int index) const
+{
+    const auto widgets = findChildren<QWidget*>(name);
+    for (QWidget* w : widgets) {
+        Control* c = dynamic_cast<Control*>(w);
+        if (!c || c->name() != name) continue;
+        if (index < 0 ? c->index() < 0 : c->index() == index) return c;
+    }
+    return nullptr;
+}
+
+void Form::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    const int menu = m_menuBar ? kMenuBarPx : 0;
+    if (!m_applying) {
+        // A size the user dragged: keep the twips value when it still maps
+        // to the same pixels, so stored sizes round-trip exactly.
+        if (width() != qMax(1, px(m_outerW) - frameWidthPx())) m_outerW = tw(width() + frameWidthPx());
+        if (height() != qMax(1, px(m_outerH) - frameHeightPx())) m_outerH = tw(height() + frameHeightPx());
+        if (m_menuBar) m_menuBar->setGeometry(0, 0, width(), menu);
+        m_client->setGeometry(0, menu, width(), qMax(0, height() - menu));
+    }
+    if (m_events) invoke(this, [this] { Form_Resize(); });
+}
+
+void Form::closeEvent(QCloseEvent* e)
+{
+    // The close box unloads the window; Unload destroys it later.
+    e->ignore();
+    if (!m_unloading) Unload();
+}
+
+void Form::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_events)
+        invoke(this, [this] { Form_Activate(); });
+}
+
+void Form::Show()
+{
+    if (!isVisible()) {
+        if (!m_shownOnce && m_centre) {
+            if (QScreen* s = QGuiApplication::primaryScreen()) {
+                const QRect a = s->availableGeometry();
+                const int w = px(m_outerW), h = px(m_outerH);
+                move(a.x() + (a.width() - w) / 2, a.y() + (a.height() - h) / 2);
+            }
+        }
+        m_shownOnce = true;
+        show();
+    } else if (isMinimized()) {
+        showNormal();
+    }
+    raise();
+    activateWindow();
+}
+
+void Form::Hide() { hide(); }
+
+void Form::Unload()
+{
+    if (m_unloading) return;
+    if (m_events) {
+        int cancel = 0;
+        invoke(this, [&] { Form_Unload(cancel); });
+        if (cancel) return;
+    }
+    m_unloading = true;
+    m_events = false;
+    hide();
+    auto& inst = instances();
+    auto it = inst.find(m_name);
+    if (it != inst.end() && it->second == this) inst.erase(it);
+    deleteLater();
+    if (inst.empty() && !g_ended) programEnds();
+}
+
+void Form::runLoad()
+{
+    m_events = true;
+    invoke(this, [this] { Form_Load(); });
+}
+
+// ---------------------------------------------------------------- registry
+
+class FormRegistry {
+public:
+    static void silence(Form* f)
+    {
+        f->m_events = false;
+        f->m_unloading = true;
+        f->hide();
+    }
+    static void mute(Form* f)
+    {
+        f->m_events = false;
+        f->hide();
+    }
+    static Form* load(const QString& name)
+    {
+        auto it = classes().find(name);
+        if (it == classes().end()) return nullptr;
+        Form* f = it->second.factory();
+        instances()[name] = f;
+        f->runLoad();
+        if (g_ended) return nullptr;
+        auto again = instances().find(name);
+        return again == instances().end() ? nullptr : again->second;
+    }
+};
+
+namespace forms {
+
+void registerClass(const QString& name, std::type_index type, Factory factory)
+{
+    classes().insert_or_assign(name, ClassEntry{type, std::move(factory)});
+    namesByType()[type] = name;
+}
+
+bool isRegistered(const QString& name) { return classes().count(name) != 0; }
+
+QStringList classNames()
+{
+    QStringList n;
+    for (const auto& [name, e] : classes()) n << name;
+    return n;
+}
+
+QString nameOf(std::type_index type)
+{
+    auto it = namesByType().find(type);
+    return it == namesByType().end() ? QString() : it->second;
+}
+
+Form* instance(const QString& name)
+{
+    if (g_ended) return nullptr;
+    if (Form* f = loaded(name)) return f;
+    return FormRegistry::load(name);
+}
+
+Form* loaded(const QString& name)
+{
+    auto it = instances().find(name);
+    return it == instances().end() ? nullptr : it->second;
+}
+
+bool isLoaded(const QString& name) { return loaded(name) != nullptr; }
+
+int loadedCount() { return int(instances().size()); }
+
+std::vector<Form*> loadedForms()
+{
+    std::vector<Form*> v;
+    for (const auto& [n, f] : instances()) v.push_back(f);
+    return v;
+}
+
+void unloadAllSilently()
+{
+    auto copy = instances();
+    instances().clear();
+    for (auto& [n, f] : copy) {
+        FormRegistry::silence(f);
+        delete f;
+    }
+}
+
+void setStartupForm(const QString& name) { g_startup = name; }
+QString startupForm() { return g_startup; }
+
+void End()
+{
+    if (g_ended) return;
+    g_ended = true;
+    for (Form* f : loadedForms()) FormRegistry::mute(f);
+    programEnds();
+}
+
+bool ended() { return g_ended; }
+void resetEnded() { g_ended = false; }
+
+void setProgramEndHandler(std::function<void()> handler) { g_endHandler = std::move(handler); }
+
+}  // namespace forms
+}  // namespace kit

@@ -1,0 +1,33 @@
+// Geometry in twips, colours and the program's fonts.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+namespace kit {
+
+// 1 px = 15 twips whatever the screen's DPI, so stored sizes round-trip.
+constexpr int TwipsPerPixel = 15;
+inline int px(double twips) { return int(twips >= 0 ? twips / TwipsPerPixel + 0.5 : twips / TwipsPerPixel - 0.5); }
+inline int tw(int pixels) { return pixels * TwipsPerPixel; }
+
+// A rectangle in twips: left, top, width, height.
+struct Tw {
+    int left = 0, top = 0, width = 0, height = 0;
+    QRect toPixels() const { return QRect(px(left), px(top), px(width), px(height)); }
+};
+
+inline QColor RGB(int r, int g, int b) { return QColor(r, g, b); }
+QColor buttonFace();    // the system's button-face colour
+QColor windowColor();   // the system's window colour
+QColor windowText();
+
+// A font as the original named it. "MS Sans Serif" and "Arial" map to the
+// metric twin installed with the program; sizes are points at 96 dpi.
+QFont font(const QString& family, double points, bool bold = false, bool italic = false,
+           bool underline = false);
+QFont defaultFont();  // MS Sans Serif 8.25
+
+}  // namespace kit

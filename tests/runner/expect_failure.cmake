@@ -1,0 +1,15 @@
+# Runs a scenario that must fail and checks the runner reports it with the
+# file, the line and a non-zero exit status.
+execute_process(COMMAND ${RUNNER} ${FILE} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+message("${out}")
+if(rc EQUAL 0)
+  message(FATAL_ERROR "the runner passed a scenario that must fail")
+endif()
+file(STRINGS ${FILE} expected REGEX "^# expect-output: ")
+foreach(line ${expected})
+  string(REGEX REPLACE "^# expect-output: " "" want "${line}")
+  string(FIND "${out}" "${want}" pos)
+  if(pos EQUAL -1)
+    message(FATAL_ERROR "the runner's output lacks: ${want}")
+  endif()
+endforeach()
