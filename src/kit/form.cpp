@@ -376,8 +376,12 @@ void Form::Show()
     } else if (isMinimized()) {
         showNormal();
     }
-    raise();
-    activateWindow();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        raise();
+        activateWindow();
+    } else {
+        QApplication::setActiveWindow(this);
+    }
 }
 
 void Form::Hide() { hide(); }

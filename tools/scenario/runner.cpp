@@ -201,7 +201,7 @@ private:
             const QChar ch = name[0];
             key = ch.toUpper().unicode();
             text = (mods & Qt::ControlModifier) ? QString(QChar(char16_t(ch.toUpper().unicode() & 0x1f))) : QString(ch);
-            if (ch.isUpper() && ch.isLetter()) mods |= Qt::ShiftModifier;
+            if (ch.isUpper() && ch.isLetter() && !(mods & (Qt::ControlModifier | Qt::AltModifier))) mods |= Qt::ShiftModifier;
         } else {
             fail(QStringLiteral("unknown key %1").arg(spec));
         }
