@@ -1,0 +1,187 @@
+// Window life cycle, default instances, geometry and the event boundary.
+#include "kit/controls.h"
+#include "kit/form.h"
+#include "kit/msgbox.h"
+#include "kit/platform.h"
+
+#include <QApplication>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+int g_unloads = 0;
+
+class ОкноПроба : public kit::Form {
+public:
+    kit::TextBox Текст1{this, "Текст1", {120, 120, 1200, 285}, "начало"};
+    kit::Array<kit::Label> Метка;
+    int changes = 0;
+    ОкноПроба() : kit::Form(QStringLiteral("ОкноПроба"))
+    {
+        setCaption(QStringLiteral("Проба"));
+        Move(0, 0, 4800, 3600);
+        for (int i = 0; i < 3; ++i) Метка.add(new kit::Label(this, QStringLiteral("Метка"), {120, 600 + 300 * i, 900, 255}, QString(), i));
+        Текст1.setText(QStringLiteral("дизайн"));  // before Form_Load: no Change
+        Текст1.Change = [this] { ++changes; };
+    }
+    void Form_Load() override { Текст1.setText(QStringLiteral("загружено")); }
+    void Form_Unload(int& cancel) override
+    {
+        ++g_unloads;
+        cancel = keepOpen ? 1 : 0;
+    }
+    bool keepOpen = false;
+};
+KIT_FORM(ОкноПроба, "ОкноПроба")
+
+class Forms : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kit::forms::unloadAllSilently();
+        kit::forms::resetEnded();
+        kit::forms::setProgramEndHandler([this] { ++m_ends; });
+        kit::msgcapture::clear();
+        g_unloads = 0;
+    }
+    void TearDown() override
+    {
+        kit::forms::unloadAllSilently();
+        kit::forms::resetEnded();
+        kit::forms::setProgramEndHandler([] {});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    int m_ends = 0;
+};
+
+TEST_F(Forms, DefaultInstanceLoadsOnceAndRunsLoadAfterDesignValues)
+{
+    auto& f = kit::form<ОкноПроба>();
+    EXPECT_EQ(&f, &kit::form<ОкноПроба>());
+    EXPECT_EQ(f.Текст1.Text(), QStringLiteral("загружено"));
+    EXPECT_EQ(f.changes, 1);  // the design value raised nothing; Form_Load's change did
+    EXPECT_EQ(f.objectName(), QStringLiteral("ОкноПроба"));
+    EXPECT_EQ(f.control(QStringLiteral("Метка"), 2), &f.Метка(2));
+    EXPECT_EQ(f.control(QStringLiteral("Метка")), nullptr);
+    EXPECT_FALSE(f.isVisible());  // loaded, not shown
+}
+
+TEST_F(Forms, UnloadDestroysAndTheNextReferenceLoadsAfresh)
+{
+    auto* first = &kit::form<ОкноПроба>();
+    first->Show();
+    first->Текст1.setText(QStringLiteral("изменено"));
+    first->Unload();
+    EXPECT_EQ(g_unloads, 1);
+    EXPECT_FALSE(kit::forms::isLoaded(QStringLiteral("ОкноПроба")));
+    EXPECT_EQ(m_ends, 1);  // the last window went: the program ends
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto& again = kit::form<ОкноПроба>();
+    EXPECT_EQ(again.Текст1.Text(), QStringLiteral("загружено"));
+}
+
+TEST_F(Forms, UnloadCanBeCancelledAndAHiddenWindowStaysLoaded)
+{
+    auto& f = kit::form<ОкноПроба>();
+    f.keepOpen = true;
+    f.Unload();
+    EXPECT_TRUE(kit::forms::isLoaded(QStringLiteral("ОкноПроба")));
+    f.keepOpen = false;
+    f.Show();
+    f.Hide();
+    EXPECT_TRUE(kit::forms::isLoaded(QStringLiteral("ОкноПроба")));
+    EXPECT_EQ(m_ends, 0);
+}
+
+TEST_F(Forms, EndRunsNoUnloadHandler)
+{
+    kit::form<ОкноПроба>().Show();
+    kit::forms::End();
+    EXPECT_EQ(g_unloads, 0);
+    EXPECT_EQ(m_ends, 1);
+    EXPECT_TRUE(kit::forms::ended());
+    EXPECT_EQ(kit::forms::instance(QStringLiteral("ОкноПроба")), nullptr);
+}
+
+TEST_F(Forms, OuterSizeInTwipsRoundTrips)
+{
+    auto& f = kit::form<ОкноПроба>();
+    for (int w : {7000, 7013, 6401, 12345}) {
+        f.setWidth(w);
+        EXPECT_EQ(f.Width(), w);
+    }
+    f.setHeight(3650);
+    EXPECT_EQ(f.Height(), 3650);
+    f.setHeight(1700);
+    EXPECT_EQ(f.Height(), 1700);
+    EXPECT_EQ(f.Width(), 12345);
+}
+
+TEST_F(Forms, OnTopIsRecordedWithoutShowingTheWindow)
+{
+    auto& f = kit::form<ОкноПроба>();
+    f.setOnTop(true);
+    EXPECT_TRUE(f.onTop());
+    EXPECT_TRUE(f.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(f.isVisible());
+    f.setOnTop(false);
+    EXPECT_FALSE(f.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST_F(Forms, NestedErrorReachesTheCodeThatCausedIt)
+{
+    auto& f = kit::form<ОкноПроба>();
+    f.Текст1.Change = [] { kit::raise(kit::ErrDivByZero); };
+    int caught = 0;
+    kit::invoke(&f, [&] {
+        try {
+            f.Текст1.setText(QStringLiteral("ошибка"));
+        } catch (const kit::RuntimeError& e) {
+            caught = e.number();
+        }
+    });
+    EXPECT_EQ(caught, kit::ErrDivByZero);
+    EXPECT_TRUE(kit::msgcapture::pending().empty());
+    // Uncaught, it is reported once by the window at the boundary.
+    kit::invoke(&f, [&] { f.Текст1.setText(QStringLiteral("снова")); });
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_EQ(kit::msgcapture::pending().front().title, QStringLiteral("Извините, но ..."));
+    EXPECT_EQ(kit::msgcapture::pending().front().text, QStringLiteral("Уточните исходные данные!"));
+    EXPECT_EQ(kit::msgcapture::pending().front().style, kit::vbInformation);
+}
+
+TEST(MessageBoxes, CapturedWithDefaultOrQueuedAnswers)
+{
+    kit::msgcapture::clear();
+    EXPECT_EQ(kit::MsgBox(QStringLiteral("a"), kit::vbYesNo), kit::vbYes);
+    EXPECT_EQ(kit::MsgBox(QStringLiteral("b"), kit::vbYesNo + kit::vbDefaultButton2), kit::vbNo);
+    kit::msgcapture::queueAnswer(kit::vbCancel);
+    EXPECT_EQ(kit::MsgBox(QStringLiteral("c"), kit::vbOKOnly), kit::vbOK);  // an OK box takes no answer
+    EXPECT_EQ(kit::MsgBox(QStringLiteral("d"), kit::vbOKCancel), kit::vbCancel);
+    auto& p = kit::msgcapture::pending();
+    ASSERT_EQ(p.size(), 4u);
+    EXPECT_EQ(p[0].title, kit::programTitle());
+    EXPECT_EQ(p[3].text, QStringLiteral("d"));
+    kit::Beep();
+    EXPECT_EQ(kit::msgcapture::beepCount(), 1);
+    kit::msgcapture::clear();
+}
+
+TEST(SingleCopy, ASecondCopyIsDetected)
+{
+    QTemporaryDir dir;
+    kit::setLockFolder(dir.path());
+    EXPECT_FALSE(kit::anotherCopyRunning());
+    EXPECT_FALSE(kit::anotherCopyRunning());  // this copy holds the lock
+    kit::releaseCopyLock();
+    QLockFile other(dir.filePath(QStringLiteral("torvin.lock")));
+    ASSERT_TRUE(other.tryLock(0));
+    EXPECT_TRUE(kit::anotherCopyRunning());
+    other.unlock();
+    EXPECT_FALSE(kit::anotherCopyRunning());
+    kit::releaseCopyLock();
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "kit/numtext.h"
+#include "kit/vb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SignGuard {
+    QChar saved = kit::decimalSign();
+    ~SignGuard() { kit::setDecimalSign(saved); }
+};
+
+struct FormatCase {
+    double value;
+    const char* comma;
+};
+
+TEST(NumberText, FormatsLikeTheOriginal)
+{
+    SignGuard g;
+    const FormatCase cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {1, "1"},
+        {-2.5, "-2,5"},
+        {0.1 + 0.2, "0,3"},
+        {1.0 / 3, "0,333333333333333"},
+        {2.0 / 3, "0,666666666666667"},
+        {123456789012345.0, "123456789012345"},
+        {999999999999999.0, "999999999999999"},
+        {1e15, "1E+15"},
+        {1234567890123456.0, "1,23456789012346E+15"},
+        {-1.5e20, "-1,5E+20"},
+        {0.000036, "0,000036"},
+        {0.000001, "0,000001"},
+        {0.0000001, "1E-07"},
+        {1.25e-10, "1,25E-10"},
+        {1e100, "1E+100"},
+        {25.4, "25,4"},
+        {3.14159265358979, "3,14159265358979"},
+        {100, "100"},
+        {1e14, "100000000000000"},
+    };
+    for (const auto& c : cases) {
+        kit::setDecimalSign(QLatin1Char(','));
+        EXPECT_EQ(kit::formatNumber(c.value), QString::fromUtf8(c.comma)) << c.value;
+        kit::setDecimalSign(QLatin1Char('.'));
+        EXPECT_EQ(kit::formatNumber(c.value), QString::fromUtf8(c.comma).replace(QLatin1Char(','), QLatin1Char('.')))
+            << c.value;
+    }
+}
+
+TEST(NumberText, NonFiniteIsAnOverflow)
+{
+    try {
+        kit::formatNumber(1.0 / 0.0 * 1);
+        FAIL();
+    } catch (const kit::RuntimeError& e) {
+        EXPECT_EQ(e.number(), kit::ErrOverflow);
+    }
+}
+
+struct ParseCase {
+    const char* text;
+    bool ok;
+    double value;
+};
+
+TEST(NumberText, ReadsOnlyTheLocalesSign)
+{
+    SignGuard g;
+    const ParseCase comma[] = {
+        {"12", true, 12}, {"  12  ", true, 12}, {"-3,5", true, -3.5}, {"7,", true, 7}, {",5", true, 0.5},
+        {"1E3", true, 1000}, {"1,5e-2", true, 0.015}, {"-0", true, 0}, {"", false, 0}, {"-", false, 0},
+        {",", false, 0}, {"1.5", false, 0}, {"1,2,3", false, 0}, {"abc", false, 0}, {"1 000", false, 0},
+        {"1e", false, 0}, {"1e999", false, 0}, {"+5", false, 0}, {"--5", false, 0}, {"5-", false, 0},
+    };
+    kit::setDecimalSign(QLatin1Char(','));
+    for (const auto& c : comma) {
+        double v = -1;
+        EXPECT_EQ(kit::tryParseNumber(QString::fromUtf8(c.text), &v), c.ok) << c.text;
+        if (c.ok) EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+    }
+    kit::setDecimalSign(QLatin1Char('.'));
+    for (const auto& c : comma) {
+        QString t = QString::fromUtf8(c.text);
+        // The same cases with the signs swapped hold under a point locale.
+        for (QChar& ch : t) {
+            if (ch == QLatin1Char(',')) ch = QLatin1Char('.');
+            else if (ch == QLatin1Char('.')) ch = QLatin1Char(',');
+        }
+        double v = -1;
+        EXPECT_EQ(kit::tryParseNumber(t, &v), c.ok) << qPrintable(t);
+        if (c.ok) EXPECT_DOUBLE_EQ(v, c.value) << qPrintable(t);
+    }
+}
+
+TEST(NumberText, FailedReadIsTypeMismatch)
+{
+    SignGuard g;
+    kit::setDecimalSign(QLatin1Char(','));
+    try {
+        kit::parseNumber(QStringLiteral("1.5"));
+        FAIL();
+    } catch (const kit::RuntimeError& e) {
+        EXPECT_EQ(e.number(), kit::ErrTypeMismatch);
+    }
+}
+
+TEST(NumberText, TableTextsAlwaysUseTheComma)
+{
+    SignGuard g;
+    for (QChar sign : {QLatin1Char(','), QLatin1Char('.')}) {
+        kit::setDecimalSign(sign);
+        EXPECT_DOUBLE_EQ(kit::parseTableNumber(QStringLiteral("7,85")), 7.85);
+        EXPECT_THROW(kit::parseTableNumber(QStringLiteral("7.85")), kit::RuntimeError);
+        EXPECT_EQ(kit::formatNumberComma(2.75), QStringLiteral("2,75"));
+    }
+}
+
+TEST(NumberText, ToLocaleSignTurnsTheOtherSign)
+{
+    SignGuard g;
+    kit::setDecimalSign(QLatin1Char(','));
+    EXPECT_EQ(kit::toLocaleSign(QStringLiteral("1.5+2,5")), QStringLiteral("1,5+2,5"));
+    kit::setDecimalSign(QLatin1Char('.'));
+    EXPECT_EQ(kit::toLocaleSign(QStringLiteral("1.5+2,5")), QStringLiteral("1.5+2.5"));
+}
+
+TEST(NumberText, RoundTripsFifteenDigits)
+{
+    SignGuard g;
+    for (QChar sign : {QLatin1Char(','), QLatin1Char('.')}) {
+        kit::setDecimalSign(sign);
+        for (double v : {0.1, 123.456, -98765.4321, 1e-5, 6.02214076e23, 7.85 * 1.08}) {
+            const double back = kit::parseNumber(kit::formatNumber(v));
+            EXPECT_NEAR(back, v, std::abs(v) * 1e-14) << v;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "kit/keys.h"
+#include "kit/vb.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace {
+
+int errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const kit::RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST(Numeric, FixAndInt)
+{
+    EXPECT_EQ(kit::Fix(2.7), 2);
+    EXPECT_EQ(kit::Fix(-2.7), -2);
+    EXPECT_EQ(kit::Int(2.7), 2);
+    EXPECT_EQ(kit::Int(-2.7), -3);
+    EXPECT_EQ(kit::Int(-2.0), -2);
+}
+
+TEST(Numeric, WholeNumbersRoundHalfToEvenWithOverflow)
+{
+    const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.5001, 3}};
+    for (auto [x, want] : cases) {
+        EXPECT_EQ(kit::CInt(x), want) << x;
+        EXPECT_EQ(kit::CLng(x), want) << x;
+    }
+    EXPECT_EQ(kit::CInt(32767.4), 32767);
+    EXPECT_EQ(errorOf([] { kit::CInt(32767.5); }), kit::ErrOverflow);
+    EXPECT_EQ(errorOf([] { kit::CInt(-32768.6); }), kit::ErrOverflow);
+    EXPECT_EQ(errorOf([] { kit::CLng(2147483647.5); }), kit::ErrOverflow);
+    EXPECT_EQ(kit::CByte(254.5), 254);
+    EXPECT_EQ(errorOf([] { kit::CByte(-1); }), kit::ErrOverflow);
+    EXPECT_EQ(errorOf([] { kit::CLng(std::nan("")); }), kit::ErrOverflow);
+}
+
+TEST(Numeric, CheckedArithmeticRaisesTheLanguagesErrors)
+{
+    EXPECT_EQ(errorOf([] { kit::Div(1, 0); }), kit::ErrDivByZero);
+    EXPECT_EQ(errorOf([] { kit::Div(0, 0); }), kit::ErrDivByZero);
+    EXPECT_EQ(errorOf([] { kit::Div(1e308, 1e-308); }), kit::ErrOverflow);
+    EXPECT_EQ(errorOf([] { kit::Sqr(-1); }), kit::ErrInvalidCall);
+    EXPECT_EQ(errorOf([] { kit::Log(0); }), kit::ErrInvalidCall);
+    EXPECT_EQ(errorOf([] { kit::Log(-3); }), kit::ErrInvalidCall);
+    EXPECT_EQ(errorOf([] { kit::Pow(-8, 1.0 / 3); }), kit::ErrInvalidCall);
+    EXPECT_EQ(errorOf([] { kit::Pow(0, -1); }), kit::ErrDivByZero);
+    EXPECT_EQ(errorOf([] { kit::Pow(10, 400); }), kit::ErrOverflow);
+    EXPECT_EQ(errorOf([] { kit::Exp(1000); }), kit::ErrOverflow);
+    EXPECT_DOUBLE_EQ(kit::Pow(-2, 3), -8);
+    EXPECT_DOUBLE_EQ(kit::Sqr(0), 0);
+    EXPECT_EQ(errorOf([] { kit::Mod(5, 0); }), kit::ErrDivByZero);
+    EXPECT_EQ(kit::Mod(-2147483648.0, -1), 0);
+    EXPECT_EQ(kit::Mod(7.5, 2), 0);  // 7.5 rounds to 8 first
+    EXPECT_EQ(kit::Mod(-7, 3), -1);
+    EXPECT_EQ(errorOf([] { kit::IntDiv(-2147483648.0, -1); }), kit::ErrOverflow);
+}
+
+TEST(Text, SlicingIsOneBasedAndClamped)
+{
+    const QString s = QStringLiteral("Сталь 45");
+    EXPECT_EQ(kit::Mid(s, 1, 5), QStringLiteral("Сталь"));
+    EXPECT_EQ(kit::Mid(s, 7), QStringLiteral("45"));
+    EXPECT_EQ(kit::Mid(s, 20, 3), QString());
+    EXPECT_EQ(kit::Mid(s, 7, 100), QStringLiteral("45"));
+    EXPECT_EQ(kit::Left(s, 100), s);
+    EXPECT_EQ(kit::Right(s, 2), QStringLiteral("45"));
+    EXPECT_EQ(errorOf([&] { kit::Mid(s, 0, 1); }), kit::ErrInvalidCall);
+    EXPECT_EQ(kit::InStr(s, QStringLiteral("45")), 7);
+    EXPECT_EQ(kit::InStr(s, QStringLiteral("x")), 0);
+}
+
+TEST(Keys, CyrillicCodePageRoundTrips)
+{
+    EXPECT_EQ(kit::toAnsi(QChar(u'А')), 192);
+    EXPECT_EQ(kit::toAnsi(QChar(u'я')), 255);
+    EXPECT_EQ(kit::toAnsi(QChar(u'Ё')), 168);
+    EXPECT_EQ(kit::toAnsi(QChar(u'ё')), 184);
+    EXPECT_EQ(kit::toAnsi(QChar(u'°')), 176);
+    EXPECT_EQ(kit::toAnsi(QChar(u'№')), 185);
+    EXPECT_EQ(kit::toAnsi(QChar(u'中')), '?');
+    for (int c = 32; c < 256; ++c)
+        if (c != 152) EXPECT_EQ(kit::toAnsi(kit::fromAnsi(c)), c) << c;
+}
+
+}  // namespace
