@@ -1,0 +1,24 @@
+// What every section window needs of the main calculator: sending a result
+// into register X, and (the tapers window) the angle unit in force and the
+// degrees-minutes-seconds label of register X.
+#pragma once
+
+#include <QString>
+
+// Shows the main window (loading it when it is closed) and puts the text,
+// unchanged, into register X. Nothing else of the calculator changes.
+void ВКалькулятор(const QString& text);
+
+// True when the main calculator's angle unit is radians (its `градусы`
+// switch is pressed), false for degrees. Loads the main window if needed.
+bool КалькуляторВРадианах();
+
+// Shows the text in the main window's degrees-minutes-seconds label of
+// register X (`ГМС`). Loads the main window if needed.
+void ПоказатьГМСКалькулятора(const QString& text);
+
+// The degrees-minutes-seconds text of an angle given in degrees, as the
+// main calculator's labels show it: degrees, "° ", minutes, "' ", seconds
+// and a double quote; whole seconds, 60 seconds carried into a minute and
+// 60 minutes into a degree, and the sign of a negative angle kept.
+QString ТекстГМС(double degrees);
