@@ -1,0 +1,142 @@
+// Control rules that scenarios do not reach directly.
+#include "kit/controls.h"
+#include "kit/form.h"
+#include "kit/msgbox.h"
+
+#include <QApplication>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ОкноКонтролы : public kit::Form {
+public:
+    kit::Label Метка1{this, "Метка1", {120, 120, 2000, 600}};
+    kit::ComboBox Комбо1{this, "Комбо1", {120, 800, 1500, 315}};
+    kit::ComboBox Комбо2{this, "Комбо2", {120, 1200, 1500, 315}, kit::ComboBox::DropDownList};
+    kit::ScrollBar Полоса1{this, "Полоса1", {120, 1600, 1500, 255}, Qt::Horizontal};
+    kit::PictureBox Рисунок1{this, "Рисунок1", {2200, 120, 600, 600}};
+    kit::Timer Таймер1{this, "Таймер1", 150, false};
+    int changes = 0, clicks = 0, scrollChanges = 0, ticks = 0;
+    ОкноКонтролы() : kit::Form(QStringLiteral("ОкноКонтролы"))
+    {
+        Комбо1.Change = [this] { ++changes; };
+        Комбо1.Click = [this] { ++clicks; };
+        Комбо2.Click = [this] { ++clicks; };
+        Полоса1.setRange(0, 10);
+        Полоса1.Change = [this] { ++scrollChanges; };
+        Таймер1.Timer_ = [this] { ++ticks; };
+    }
+};
+KIT_FORM(ОкноКонтролы, "ОкноКонтролы")
+
+class Controls : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kit::forms::unloadAllSilently();
+        kit::forms::resetEnded();
+        kit::forms::setProgramEndHandler([] {});
+    }
+    void TearDown() override
+    {
+        kit::forms::unloadAllSilently();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(Controls, LabelKeepsItsCaptionAndShowsOneBreakPerPair)
+{
+    auto& f = kit::form<ОкноКонтролы>();
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("a\r\nb"), QStringLiteral("a\nb")},
+        {QStringLiteral("a\n\rb"), QStringLiteral("a\nb")},
+        {QStringLiteral("a\rb"), QStringLiteral("a\nb")},
+        {QStringLiteral("a\r\n\r\nb"), QStringLiteral("a\n\nb")},
+        {QStringLiteral("&Файл && правка"), QStringLiteral("Файл & правка")},
+    };
+    for (const auto& [caption, shown] : cases) {
+        f.Метка1.setCaption(caption);
+        EXPECT_EQ(f.Метка1.Caption(), caption);
+        EXPECT_EQ(f.Метка1.text(), shown);
+    }
+}
+
+TEST_F(Controls, EditableComboKeepsItsTextThroughClearAndAddItem)
+{
+    auto& f = kit::form<ОкноКонтролы>();
+    f.Комбо1.setText(QStringLiteral("7,85"));
+    EXPECT_EQ(f.changes, 1);
+    f.Комбо1.AddItem(QStringLiteral("Сталь"));
+    f.Комбо1.AddItem(QStringLiteral("Медь"));
+    EXPECT_EQ(f.Комбо1.Text(), QStringLiteral("7,85"));
+    EXPECT_EQ(f.Комбо1.ListIndex(), -1);
+    f.Комбо1.setText(QStringLiteral("Медь"));
+    EXPECT_EQ(f.Комбо1.ListIndex(), 1);
+    f.Комбо1.Clear();
+    EXPECT_EQ(f.Комбо1.Text(), QStringLiteral("Медь"));
+    EXPECT_EQ(f.Комбо1.ListIndex(), -1);
+    EXPECT_EQ(f.changes, 2);
+    EXPECT_EQ(f.clicks, 0);
+    EXPECT_EQ(f.Комбо1.completer(), nullptr);
+}
+
+TEST_F(Controls, ListIndexByCodeClicksOnlyOnAChange)
+{
+    auto& f = kit::form<ОкноКонтролы>();
+    f.Комбо2.AddItems({QStringLiteral("1"), QStringLiteral("2")});
+    EXPECT_EQ(f.Комбо2.ListIndex(), -1);
+    f.Комбо2.setListIndex(1);
+    f.Комбо2.setListIndex(1);
+    EXPECT_EQ(f.clicks, 1);
+    EXPECT_EQ(f.Комбо2.Text(), QStringLiteral("2"));
+    EXPECT_THROW(f.Комбо2.setListIndex(5), kit::RuntimeError);
+}
+
+TEST_F(Controls, MouseWheelDoesNotChangeAPick)
+{
+    auto& f = kit::form<ОкноКонтролы>();
+    f.Комбо2.AddItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    f.Комбо2.setListIndex(1);
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&f.Комбо2, &wheel);
+    EXPECT_EQ(f.Комбо2.ListIndex(), 1);
+}
+
+TEST_F(Controls, ScrollBarChangeAndTimerTick)
+{
+    auto& f = kit::form<ОкноКонтролы>();
+    f.Полоса1.setValue(4);
+    EXPECT_EQ(f.scrollChanges, 1);
+    f.Таймер1.tick();
+    EXPECT_EQ(f.ticks, 0);  // disabled
+    f.Таймер1.setEnabled(true);
+    f.Таймер1.tick();
+    EXPECT_EQ(f.ticks, 1);
+    EXPECT_EQ(f.findChild<kit::Timer*>(QStringLiteral("Таймер1")), &f.Таймер1);
+}
+
+TEST_F(Controls, PicturesCompareByIdentity)
+{
+    kit::registerPicture(QStringLiteral("test-a"), [] { QPixmap p(4, 4); p.fill(Qt::red); return p; });
+    kit::registerPicture(QStringLiteral("test-b"), [] { QPixmap p(4, 4); p.fill(Qt::red); return p; });
+    auto& f = kit::form<ОкноКонтролы>();
+    f.Рисунок1.setPicture(kit::picture(QStringLiteral("test-a")));
+    EXPECT_EQ(f.Рисунок1.picture(), kit::picture(QStringLiteral("test-a")));
+    EXPECT_NE(f.Рисунок1.picture(), kit::picture(QStringLiteral("test-b")));
+    EXPECT_TRUE(kit::picture(QStringLiteral("no-such")).isNull());
+}
+
+TEST_F(Controls, TwipsPlaceControlsAtFifteenPerPixel)
+{
+    auto& f = kit::form<ОкноКонтролы>();
+    EXPECT_EQ(f.Рисунок1.geometry(), QRect(147, 8, 40, 40));
+    EXPECT_EQ(f.Рисунок1.Left(), 2200);
+    f.Рисунок1.Move(300, 450, 1500, 750);
+    EXPECT_EQ(f.Рисунок1.geometry(), QRect(20, 30, 100, 50));
+    EXPECT_EQ(kit::px(7), 0);
+    EXPECT_EQ(kit::px(8), 1);
+}
+
+}  // namespace
