@@ -1,0 +1,76 @@
+// The line calculator's evaluator: any typed expression converts and
+// evaluates without a crash, a hang or a leak; the value is finite and never
+// "-0"; a failure gives 0 with the one failure box; every other box is a
+// step's own report, titled with the step's name.
+#include "shell/line_calculator/calc.h"
+
+#include "kit/msgbox.h"
+#include "kit/numtext.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+[[noreturn]] void fail(const char* what, const QString& text)
+{
+    std::fprintf(stderr, "calc: %s: \"%s\"\n", what, text.toUtf8().constData());
+    std::abort();
+}
+
+bool isStepName(const QString& title)
+{
+    if (title.isEmpty()) return false;
+    for (QChar c : title)
+        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c == QLatin1Char('_')))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    kit::msgcapture::setCapturing(true);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1) return 0;
+    // The first byte picks the locale; the rest is the expression.
+    kit::setDecimalSign((data[0] & 1) ? QLatin1Char('.') : QLatin1Char(','));
+    const QString expr = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+
+    kit::msgcapture::clear();
+    shell::Calc c;
+    c.setExpression(expr);
+    const double v = c.Evaluate();
+    if (!std::isfinite(v)) fail("a non-finite value", expr);
+    if (v == 0 && std::signbit(v)) fail("a negative zero", expr);
+
+    int failures = 0;
+    for (const kit::CapturedMessage& m : kit::msgcapture::pending()) {
+        if (m.title == QStringLiteral("Извините, но ...")) {
+            if (m.text != QStringLiteral("Уточните вводимое выражение!!!!!")) fail("an unknown failure text", expr);
+            ++failures;
+        } else if (!isStepName(m.title) || !m.text.startsWith(QLatin1String("Error: "))) {
+            fail("a box that is neither the failure nor a step's report", expr);
+        }
+    }
+    if (failures > 1) fail("more than one failure box", expr);
+    if (failures == 1 && v != 0) fail("a failed evaluation gave a value", expr);
+
+    // The same expression evaluates to the same value again.
+    if (failures == 0) {
+        kit::msgcapture::clear();
+        shell::Calc again;
+        again.setExpression(expr);
+        const double w = again.Evaluate();
+        if (w != v) fail("two evaluations differ", expr);
+    }
+    kit::msgcapture::clear();
+    return 0;
+}
