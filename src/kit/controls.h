@@ -371,6 +371,7 @@ public:
     const Picture& picture() const { return m_picture; }
     void setPicture(const Picture& p);
     void setBorder(bool on) { m_border = on; update(); }
+    bool Border() const { return m_border; }
     void setStretch(bool on) { m_stretch = on; update(); }
     void setAutoSize(bool on);
     void setImageStyle();   // an Image control: no border, transparent

@@ -2,14 +2,16 @@
 
 #include <QStringList>
 #include <map>
+#include <optional>
 
 namespace kit {
 
 namespace {
+// No pixmap exists before the first use: registration runs at static
+// initialisation, before the application object that pixmaps need.
 struct Entry {
     PictureMaker maker;
-    QPixmap made;
-    bool done = false;
+    std::optional<QPixmap> made;
 };
 std::map<QString, Entry>& registry()
 {
@@ -18,17 +20,14 @@ std::map<QString, Entry>& registry()
 }
 }  // namespace
 
-void registerPicture(const QString& id, PictureMaker maker) { registry()[id] = Entry{std::move(maker), {}, false}; }
+void registerPicture(const QString& id, PictureMaker maker) { registry()[id] = Entry{std::move(maker), std::nullopt}; }
 
 Picture picture(const QString& id)
 {
     auto it = registry().find(id);
     if (it == registry().end()) return {};
-    if (!it->second.done) {
-        it->second.made = it->second.maker();
-        it->second.done = true;
-    }
-    return Picture(id, it->second.made);
+    if (!it->second.made) it->second.made = it->second.maker();
+    return Picture(id, *it->second.made);
 }
 
 QStringList pictureIds()
