@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kit/controls.h"
+#include "shell/shared/on_top.h"
 
 #include <cstdint>
 
@@ -28,7 +29,9 @@ public:
     kit::Label ГМС1{this, "ГМС1", {4200, 180, 1215, 375}, "Метка3"};
     kit::Label ГМС{this, "ГМС", {4200, 540, 1215, 375}, "Метка3"};
     kit::CommandButton Строка{this, "Строка", {6000, 120, 350, 350}};
-    kit::PictureBox Рисунок3{this, "Рисунок3", {6480, 120, 380, 380}};
+    // The on-top pin: picture box Рисунок3 with its state box Проверка3.
+    Поверх::КнопкаПоверх пин{this, 6480, 120, QStringLiteral("Рисунок3"), QStringLiteral("Проверка3"),
+                             QStringLiteral("Проверка1")};
     kit::CommandButton Комманда1{this, "Комманда1", {6000, 560, 890, 330}, "ггммсс"};
 
     // ---- switches, decimals, clearing and memories -----------------------
@@ -89,7 +92,6 @@ public:
     kit::CommandButton К_процент{this, "К_процент", {3720, 2400, 360, 360}};
 
     // ---- hidden state --------------------------------------------------------
-    kit::CheckBox Проверка3{this, "Проверка3", {7200, 120, 1000, 255}, "Проверка1"};
     kit::CheckBox Проверка1{this, "Проверка1", {7200, 480, 1000, 255}, "Проверка1"};
     kit::Image Picture1{this, "Picture1", {7200, 840, 420, 420}};
     kit::PictureBox picDocument{this, "picDocument", {7200, 1320, 540, 540}};

@@ -1,0 +1,691 @@
+// The keys of the main calculator: digit entry, operations, rounding,
+// keyboard, functions, inverse trigonometric keys and memories. The state is
+// the texts of the window's registers and fields, read and written anew by
+// every key.
+#include "geometry/figures_module.h"
+#include "kit/msgbox.h"
+#include "kit/numtext.h"
+#include "kit/vb.h"
+#include "shell/calculator/angle_text.h"
+#include "shell/main_window/form1.h"
+#include "shell/main_window/send_to_calculator.h"
+#include "shell/shared/module1.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <cmath>
+
+using калькулятор::Пи;
+
+namespace {
+
+const QString Извините = QStringLiteral("Извините, но ...");
+const QString УточнитеЧисло = QStringLiteral("уточните число!");
+const QString БольшоеЧисло = QStringLiteral("ну уж очень большое число!");
+const QString ДелениеНаНоль = QStringLiteral("деление на \"0\" невозможно!");
+const QString Зашкалило = QStringLiteral("зашкалило!");
+
+double число(const kit::TextBox& t) { return kit::parseNumber(t.Text()); }
+void записать(kit::TextBox& t, double v) { t.setText(kit::formatNumber(v)); }
+
+void делениеНаНоль()
+{
+    kit::Beep();
+    kit::MsgBox(ДелениеНаНоль, kit::vbInformation, Извините);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- helpers
+
+void Форма1::ошибка(const QString& текст) { kit::MsgBox(текст, kit::vbInformation, Извините); }
+
+void Форма1::фокус() { X_Y.SetFocus(); }
+
+void Форма1::спрятатьГМС()
+{
+    ГМС.hide();
+    ГМС1.hide();
+}
+
+kit::TextBox& Форма1::активныйРегистр() { return X_Y.Value() == 1 ? Поле2 : Поле1; }
+
+kit::TextBox& Форма1::цельВвода()
+{
+    if (число(Поле44) == 6) return X_Y.Value() == 1 ? Степень1 : Степень;
+    return Поле1;
+}
+
+void Форма1::Заново()
+{
+    if (Степень1.Visible()) return;
+    if (Поле2.Text().isEmpty()) Поле2.setText(QStringLiteral("0"));
+    if (число(Поле2) != 0 && Поле_знак.Text().isEmpty()) {
+        Поле2.setText(QStringLiteral("0"));
+        Поле4.setText(QStringLiteral("0"));
+    }
+}
+
+void Форма1::Округление()
+{
+    if (Знак.Text() == QStringLiteral(" П")) return;
+    const double k = kit::parseNumber(Знак.Text());
+    const double y = число(Поле2);
+    записать(Поле2, Модуль1::ОкруглитьДо(y, k));
+}
+
+// ---------------------------------------------------------------- digit entry
+
+void Форма1::цифра(int d)
+{
+    if (d != 0) Заново();
+    kit::TextBox& t = цельВвода();
+    const QString s = t.Text() + QChar(u'0' + d);
+    // A zero is appended as typed, so that zeros after the decimal sign stay.
+    if (d == 0) t.setText(s);
+    else записать(t, kit::parseNumber(s));
+    if (&t == &Поле1) m_введено = true;
+}
+
+void Форма1::десятичныйЗнак()
+{
+    Заново();
+    if (число(Поле1) == 0) Поле1.setText(QStringLiteral("0"));
+    kit::TextBox& t = цельВвода();
+    if (!t.Text().contains(kit::decimalSign())) t.setText(t.Text() + kit::decimalSign());
+    if (&t == &Поле1) m_введено = true;
+}
+
+void Форма1::К_Click(int d)
+{
+    спрятатьГМС();
+    try {
+        цифра(d);
+    } catch (const kit::RuntimeError&) {
+        ошибка(УточнитеЧисло);
+    }
+    фокус();
+}
+
+void Форма1::Комманда8_Click()
+{
+    try {
+        десятичныйЗнак();
+    } catch (const kit::RuntimeError&) {
+        ошибка(УточнитеЧисло);
+    }
+    фокус();
+}
+
+void Форма1::KX_Click()
+{
+    try {
+        записать(Поле1, -число(Поле1));
+    } catch (const kit::RuntimeError&) {
+        ошибка(УточнитеЧисло);
+    }
+    фокус();
+}
+
+void Форма1::KY_Click()
+{
+    try {
+        записать(Поле2, -число(Поле2));
+    } catch (const kit::RuntimeError&) {
+        ошибка(УточнитеЧисло);
+    }
+    фокус();
+}
+
+void Форма1::Кнопка_степень_Click()
+{
+    try {
+        записать(Степень, -число(Степень));
+    } catch (const kit::RuntimeError&) {
+        ошибка(УточнитеЧисло);
+    }
+    фокус();
+}
+
+void Форма1::Кнопка_степень1_Click()
+{
+    try {
+        записать(Степень1, -число(Степень1));
+    } catch (const kit::RuntimeError&) {
+        ошибка(УточнитеЧисло);
+    }
+    фокус();
+}
+
+void Форма1::Комманда2_Click()
+{
+    try {
+        Заново();
+        записать(Поле1, Пи);
+        m_введено = true;
+    } catch (const kit::RuntimeError&) {
+        ошибка(УточнитеЧисло);
+    }
+    фокус();
+}
+
+void Форма1::К_25_Click()
+{
+    try {
+        Заново();
+        записать(Поле1, 25.4);
+        m_введено = true;
+    } catch (const kit::RuntimeError&) {
+        ошибка(УточнитеЧисло);
+    }
+    фокус();
+}
+
+// ---------------------------------------------------------------- operations
+
+void Форма1::закрытьСтепени()
+{
+    Поле44.setText(QStringLiteral("0"));
+    Степень.setText(QStringLiteral("1"));
+    Степень1.setText(QStringLiteral("1"));
+    for (QWidget* w : std::initializer_list<QWidget*>{&Степень, &П_х, &Кнопка_степень, &Степень1, &П_х1, &Кнопка_степень1})
+        w->hide();
+}
+
+void Форма1::шагСтепени()
+{
+    if (число(Поле44) != 6) return;
+    записать(Поле1, kit::Pow(число(Поле1), число(Степень)));
+    записать(Поле2, kit::Pow(число(Поле2), число(Степень1)));
+    закрытьСтепени();
+}
+
+void Форма1::операция(int код, const QString& знак)
+{
+    // An operation key right after another one replaces it.
+    if (число(Поле1) == 0 && !m_введено && число(Поле4) > 0) {
+        Поле4.setText(QString::number(код));
+        Поле_знак.setText(знак);
+        return;
+    }
+    шагСтепени();
+    const double x = число(Поле1);
+    switch (int(число(Поле4))) {
+    case 0: записать(Поле2, x); break;
+    case 1: записать(Поле2, число(Поле2) + x); break;
+    case 2: записать(Поле2, число(Поле2) - x); break;
+    case 3:
+        if (x == 0) делениеНаНоль();
+        else записать(Поле2, число(Поле2) / x);
+        break;
+    case 4: записать(Поле2, число(Поле2) * x); break;
+    case 7: записать(Поле2, число(Поле2) * x / 100); break;
+    default: break;
+    }
+    Округление();
+    Поле1.setText(QStringLiteral("0"));
+    Поле4.setText(QString::number(код));
+    Поле_знак.setText(знак);
+    m_введено = false;
+}
+
+void Форма1::итог()
+{
+    if (число(Поле4) == 7) {
+        записать(Поле2, число(Поле2) * число(Поле1) / 100);
+    } else {
+        шагСтепени();
+        const double x = число(Поле1);
+        switch (int(число(Поле4))) {
+        case 0: записать(Поле2, x); break;
+        case 1: записать(Поле2, число(Поле2) + x); break;
+        case 2: записать(Поле2, число(Поле2) - x); break;
+        case 3:
+            if (x == 0) делениеНаНоль();
+            else записать(Поле2, число(Поле2) / x);
+            break;
+        case 4: записать(Поле2, число(Поле2) * x); break;
+        default: break;
+        }
+    }
+    Округление();
+    Поле1.setText(QStringLiteral("0"));
+    Поле4.setText(QStringLiteral("5"));
+    Поле_знак.setText(QString());
+    m_введено = false;
+}
+
+void Форма1::процент()
+{
+    шагСтепени();
+    const double x = число(Поле1);
+    switch (int(число(Поле4))) {
+    case 0:
+        записать(Поле2, x);
+        Поле4.setText(QStringLiteral("7"));
+        Поле1.setText(QStringLiteral("0"));
+        Поле_знак.setText(QStringLiteral("%"));
+        m_введено = false;
+        return;
+    case 1: записать(Поле2, число(Поле2) + число(Поле2) * x / 100); break;
+    case 2: записать(Поле2, число(Поле2) - число(Поле2) * x / 100); break;
+    case 3:
+        if (x == 0) делениеНаНоль();
+        else записать(Поле2, число(Поле2) / x * 100);
+        break;
+    case 4: записать(Поле2, число(Поле2) * x / 100); break;
+    case 5:
+        // X per cent of the result, with the X the next key finds.
+        Поле_знак.setText(QStringLiteral("%"));
+        Поле4.setText(QStringLiteral("7"));
+        return;
+    case 7:
+        ошибка(QStringLiteral("что-то Вы не то делаете!"));
+        return;
+    default: break;
+    }
+    Округление();
+    Поле1.setText(QStringLiteral("0"));
+    Поле4.setText(QStringLiteral("5"));
+    Поле_знак.setText(QString());
+    m_введено = false;
+}
+
+void Форма1::операцияКлик(int код, const QString& знак)
+{
+    спрятатьГМС();
+    try {
+        const bool толькоЗамена = число(Поле1) == 0 && !m_введено && число(Поле4) > 0;
+        операция(код, знак);
+        if (толькоЗамена) return;  // the focus stays where it was
+    } catch (const kit::RuntimeError&) {
+        ошибка(БольшоеЧисло);
+    }
+    фокус();
+}
+
+void Форма1::Кнопка25_Click() { операцияКлик(1, QStringLiteral("+")); }
+void Форма1::К_минус_Click() { операцияКлик(2, QStringLiteral("-")); }
+void Форма1::К_делить_Click() { операцияКлик(3, QStringLiteral(":")); }
+void Форма1::К_умножить_Click() { операцияКлик(4, QStringLiteral("х")); }
+
+void Форма1::К_равно_Click()
+{
+    спрятатьГМС();
+    try {
+        итог();
+    } catch (const kit::RuntimeError&) {
+        ошибка(БольшоеЧисло);
+    }
+    фокус();
+}
+
+void Форма1::К_процент_Click()
+{
+    спрятатьГМС();
+    try {
+        процент();
+    } catch (const kit::RuntimeError&) {
+        ошибка(БольшоеЧисло);
+    }
+    фокус();
+}
+
+void Форма1::удалитьЗнак()
+{
+    kit::TextBox& t = цельВвода();
+    QString s = t.Text();
+    if (s.isEmpty()) kit::raise(kit::ErrInvalidCall);
+    s.chop(1);
+    if (s.isEmpty()) {
+        s = QStringLiteral("0");
+        // The whole entry is gone: a zero left now is no operand.
+        if (&t == &Поле1) m_введено = false;
+    }
+    t.setText(s);
+}
+
+void Форма1::Возврат_Click()
+{
+    try {
+        удалитьЗнак();
+    } catch (const kit::RuntimeError&) {
+        ошибка(УточнитеЧисло);
+    }
+    фокус();
+}
+
+void Форма1::Кнопка_Cx_Click()
+{
+    Поле1.setText(QStringLiteral("0"));
+    ГМС.hide();
+    m_введено = false;
+    фокус();
+}
+
+void Форма1::очиститьВсё()
+{
+    Поле1.setText(QStringLiteral("0"));
+    Поле2.setText(QStringLiteral("0"));
+    Поле4.setText(QStringLiteral("0"));
+    Поле_знак.setText(QString());
+    закрытьСтепени();
+    спрятатьГМС();
+    m_введено = false;
+}
+
+void Форма1::Кнопка28_Click()
+{
+    очиститьВсё();
+    фокус();
+}
+
+// ---------------------------------------------------------------- rounding
+
+void Форма1::Знак_Click()
+{
+    try {
+        Округление();
+    } catch (const kit::RuntimeError& e) {
+        ошибка(e.number() == kit::ErrTypeMismatch ? УточнитеЧисло : БольшоеЧисло);
+    }
+}
+
+void Форма1::Знак_Change() { фокус(); }
+
+// ---------------------------------------------------------------- keyboard
+
+void Форма1::Form_KeyPress(int& keyAscii)
+{
+    спрятатьГМС();
+    const int k = keyAscii;
+    QString сообщение = УточнитеЧисло;
+    try {
+        if (k == 27) {
+            очиститьВсё();
+        } else if (k == 8) {
+            удалитьЗнак();
+            фокус();
+        } else if (k == '%') {
+            процент();
+        } else if (k == '*') {
+            сообщение = БольшоеЧисло;
+            операция(4, QStringLiteral("х"));
+        } else if (k == '+') {
+            сообщение = БольшоеЧисло;
+            операция(1, QStringLiteral("+"));
+        } else if (k == ',' || k == '.') {
+            десятичныйЗнак();
+            фокус();
+        } else if (k == '-') {
+            операция(2, QStringLiteral("-"));
+        } else if (k == '/') {
+            операция(3, QStringLiteral(":"));
+        } else if (k >= '0' && k <= '9') {
+            цифра(k - '0');
+        } else if (k == '=' || k == 13) {
+            итог();
+        }
+    } catch (const kit::RuntimeError&) {
+        ошибка(сообщение);
+    }
+}
+
+// ---------------------------------------------------------------- functions
+
+void Форма1::функция(Функция f)
+{
+    спрятатьГМС();
+    kit::TextBox& r = активныйРегистр();
+    const bool логарифм = f == Функция::Ln || f == Функция::Lg;
+    try {
+        const double v = число(r);
+        double y = 0;
+        switch (f) {
+        case Функция::Ln: y = kit::Log(v); break;
+        case Функция::Lg: y = kit::Log(v) / kit::Log(10); break;
+        case Функция::Обратная:
+            if (v == 0) {
+                делениеНаНоль();
+                фокус();
+                return;
+            }
+            y = kit::Pow(v, -1);
+            break;
+        case Функция::Квадрат: y = kit::Pow(v, 2); break;
+        case Функция::Куб: y = kit::Pow(v, 3); break;
+        case Функция::Корень:
+            if (v < 0) {
+                kit::Beep();
+                ошибка(QStringLiteral("аргумент не должен быть отрицательным!"));
+                фокус();
+                return;
+            }
+            y = kit::Pow(v, 0.5);
+            break;
+        case Функция::КореньКуб: y = v >= 0 ? kit::Pow(v, 1.0 / 3) : -kit::Pow(-v, 1.0 / 3); break;
+        case Функция::Sin: y = std::sin(градусы.Value() == 1 ? v : v / 180 * Пи); break;
+        case Функция::Cos: y = std::cos(градусы.Value() == 1 ? v : v / 180 * Пи); break;
+        case Функция::Tg: y = std::tan(градусы.Value() == 1 ? v : v / 180 * Пи); break;
+        }
+        записать(r, kit::checked(y));
+        if (&r == &Поле1) m_введено = true;
+        Округление();
+    } catch (const kit::RuntimeError& e) {
+        if (логарифм) ошибка(QStringLiteral("аргумент должен быть положителен!"));
+        else if (f == Функция::Квадрат || e.number() != kit::ErrTypeMismatch) ошибка(Зашкалило);
+        else ошибка(УточнитеЧисло);
+    }
+    фокус();
+}
+
+void Форма1::K_ln_Click() { функция(Функция::Ln); }
+void Форма1::K_log_Click() { функция(Функция::Lg); }
+void Форма1::К_1_a_Click() { функция(Функция::Обратная); }
+void Форма1::Квадрат_Click() { функция(Функция::Квадрат); }
+void Форма1::Куб_Click() { функция(Функция::Куб); }
+void Форма1::Корень_Click() { функция(Функция::Корень); }
+void Форма1::КореньКуб_Click() { функция(Функция::КореньКуб); }
+void Форма1::К_sin_Click() { функция(Функция::Sin); }
+void Форма1::К_cos_Click() { функция(Функция::Cos); }
+void Форма1::К_tg_Click() { функция(Функция::Tg); }
+
+void Форма1::СтепеньN_Click()
+{
+    спрятатьГМС();
+    if (X_Y.Value() == 1) {
+        Степень1.show();
+        П_х1.show();
+        Кнопка_степень1.show();
+        Поле44.setText(QStringLiteral("6"));
+        Степень1.setText(QStringLiteral("0"));
+    } else {
+        Степень.show();
+        П_х.show();
+        Кнопка_степень.show();
+        Поле44.setText(QStringLiteral("6"));
+        Степень.setText(QStringLiteral("0"));
+        m_введено = true;
+    }
+    фокус();
+}
+
+void Форма1::Комманда1_Click()
+{
+    try {
+        const bool минус = число(Поле1) < 0;
+        if (минус) записать(Поле1, -число(Поле1));
+        записать(Поле1, калькулятор::изГГММСС(число(Поле1)));
+        if (минус) записать(Поле1, -число(Поле1));
+        m_введено = true;
+    } catch (const kit::RuntimeError&) {
+        ошибка(QStringLiteral("Уточните значение угла!"));
+        Поле1.setText(QStringLiteral("0"));
+    }
+    фокус();
+}
+
+void Форма1::градусы_Click()
+{
+    градусы.setCaption(градусы.Value() == 1 ? QStringLiteral("радианы") : QStringLiteral("градусы"));
+    фокус();
+}
+
+// ---------------------------------------------------------------- inverse trigonometric keys
+
+void Форма1::обратная(Обратная f)
+{
+    const bool поY = X_Y.Value() == 1;
+    kit::TextBox& R = поY ? Поле2 : Поле1;
+    kit::Label& L = поY ? ГМС1 : ГМС;
+    try {
+        double угол = 0;
+        switch (f) {
+        case Обратная::Asin: угол = Фигуры::ArcSin(R.Text()); break;
+        case Обратная::Acos: угол = Фигуры::ArcCos(R.Text()); break;
+        case Обратная::Atg: угол = std::atan(число(R)); break;
+        }
+        if (градусы.Value() == 1) записать(R, угол);
+        else записать(R, угол * 180 / Пи);
+        if (&R == &Поле1) m_введено = true;
+        L.show();
+        if (поY) {
+            Степень1.hide();
+            П_х1.hide();
+            Кнопка_степень1.hide();
+        } else {
+            Степень.hide();
+            П_х.hide();
+            Кнопка_степень.hide();
+        }
+        const double v = число(R);
+        const double d = градусы.Value() == 1 ? v * 180 / Пи : v;
+        const калькулятор::ЧастиУгла ч = калькулятор::разобратьУгол(d);
+        L.setCaption(калькулятор::текстГМС(ч));
+        if (!ч.целый) {
+            ПолеА.setText(kit::formatNumber(ч.градусы));
+            ПолеБ.setText(kit::formatNumber(ч.минуты));
+            ПолеВ.setText(kit::formatNumber(ч.секунды));
+            Округление();
+        }
+    } catch (const kit::RuntimeError&) {
+        ошибка(QStringLiteral("недопустимый аргумент!"));
+    }
+    фокус();
+}
+
+void Форма1::Кнопка22_Click() { обратная(Обратная::Asin); }
+void Форма1::Кнопка23_Click() { обратная(Обратная::Acos); }
+void Форма1::Кнопка24_Click() { обратная(Обратная::Atg); }
+
+QString ТекстГМС(double degrees) { return калькулятор::текстГМС(калькулятор::разобратьУгол(degrees)); }
+
+// ---------------------------------------------------------------- register switch and memories
+
+void Форма1::подписиРегистра(bool y)
+{
+    const QString r = y ? QStringLiteral("Y") : QStringLiteral("X");
+    X_Y.setCaption(r);
+    X_Y.setForeColor(y ? kit::RGB(128, 0, 0) : kit::RGB(0, 0, 0));
+    К_sin.setCaption(QStringLiteral("sin(%1)").arg(r));
+    К_cos.setCaption(QStringLiteral("cos(%1)").arg(r));
+    К_tg.setCaption(QStringLiteral("tg(%1)").arg(r));
+    K_ln.setCaption(QStringLiteral("ln(%1)").arg(r));
+    K_log.setCaption(QStringLiteral("lg(%1)").arg(r));
+    Кнопка22.setCaption(QStringLiteral("asin(%1)").arg(r));
+    Кнопка23.setCaption(QStringLiteral("acos(%1)").arg(r));
+    Кнопка24.setCaption(QStringLiteral("atg(%1)").arg(r));
+    К_1_a.setCaption(QStringLiteral("1/%1").arg(r));
+    for (QWidget* w : std::initializer_list<QWidget*>{&Р_2_y, &P_3_y, &Р_y, &P_2y, &P_3y}) w->setVisible(y);
+    for (QWidget* w : std::initializer_list<QWidget*>{&Р_2_x, &P_3_x, &Р_х, &P_2x, &P_3x}) w->setVisible(!y);
+    // The X of "ПX1" is Latin, the Х of "ПХ2" and "ХП2" Cyrillic.
+    ПХ2.setCaption(y ? QStringLiteral("ПY2") : QStringLiteral("ПХ2"));
+    ПХ4.setCaption(y ? QStringLiteral("ПY1") : QStringLiteral("ПX1"));
+    ХП2.setCaption(y ? QStringLiteral("YП2") : QStringLiteral("ХП2"));
+}
+
+void Форма1::X_Y_Click() { подписиРегистра(X_Y.Value() == 1); }
+
+void Форма1::ХП4_Click()
+{
+    try {
+        if (П4.Text().isEmpty()) П4.setText(QStringLiteral("0"));
+        if (Поле2.Text().isEmpty()) Поле2.setText(QStringLiteral("0"));
+        записать(П4, число(П4) + число(Поле2));
+    } catch (const kit::RuntimeError&) {
+        ошибка(УточнитеЧисло);
+    }
+    фокус();
+}
+
+void Форма1::ПХ4_Click()
+{
+    kit::TextBox& r = активныйРегистр();
+    r.setText(П4.Text());
+    if (&r == &Поле1) m_введено = true;
+    фокус();
+}
+
+void Форма1::ХП2_Click()
+{
+    try {
+        Список1.AddItem(kit::formatNumber(число(активныйРегистр())));
+    } catch (const kit::RuntimeError&) {
+        ошибка(УточнитеЧисло);
+    }
+    фокус();
+}
+
+void Форма1::ПХ2_Click()
+{
+    if (Список1.Text().isEmpty()) {
+        kit::MsgBox(QStringLiteral("какое число вывести из памяти?"), kit::vbInformation, QStringLiteral("Уточните ..."));
+    } else {
+        kit::TextBox& r = активныйРегистр();
+        r.setText(Список1.Text());
+        if (&r == &Поле1) m_введено = true;
+    }
+    фокус();
+}
+
+void Форма1::КнопкаСП_Click()
+{
+    П4.setText(QStringLiteral("0"));
+    Список1.Clear();
+    фокус();
+}
+
+void Форма1::Список1_DblClick()
+{
+    kit::TextBox& r = активныйРегистр();
+    r.setText(Список1.Text());
+    if (&r == &Поле1) m_введено = true;
+    фокус();
+}
+
+// Any button pressed on memory 2 drags it; released over register X it
+// drops the selected number there.
+void Форма1::Список1_MouseDown(int, int, double, double)
+{
+    if (m_тянемСписок) return;
+    m_тянемСписок = true;
+    QApplication::setOverrideCursor(QCursor(picDocument.picture().pixmap(), 0, 0));
+}
+
+void Форма1::Список1_MouseUp(int, int, double x, double y)
+{
+    if (!m_тянемСписок) return;
+    m_тянемСписок = false;
+    QApplication::restoreOverrideCursor();
+    const QPoint где = Список1.mapToGlobal(QPoint(kit::px(x), kit::px(y)));
+    if (Поле1.isVisible() && Поле1.rect().contains(Поле1.mapFromGlobal(где))) Поле1_DragDrop(&Список1);
+}
+
+void Форма1::Поле1_DragDrop(kit::Control* source)
+{
+    if (source != &Список1) return;
+    // With nothing selected there is nothing to drop: X stays as it is.
+    if (Список1.ListIndex() < 0) return;
+    Поле1.setText(Список1.Text());
+    m_введено = true;
+}
