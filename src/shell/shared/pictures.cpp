@@ -2,7 +2,6 @@
 // and 105 and the four states of the on-top pin, 106 to 109.
 #include "kit/picture.h"
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -234,32 +233,26 @@ QPixmap pinPicture(bool pinned, bool pressed)
     return QPixmap::fromImage(img);
 }
 
-}  // namespace
+// Main window: a warm light linen.
+const kit::PictureRegistration r101(QStringLiteral("bitmap101"), [] {
+    return linen(28, 28, qRgb(238, 235, 222), qRgb(214, 208, 188), 101);
+});
+// Stock and carbide-tip windows: a pale blue-grey marble.
+const kit::PictureRegistration r103(QStringLiteral("bitmap103"), [] {
+    return marble(128, 128, qRgb(236, 240, 244), qRgb(196, 204, 214), 2, 1, 0.9, 0.55, 4, 103);
+});
+// Thread and tolerance windows: a pale grey marble.
+const kit::PictureRegistration r104(QStringLiteral("bitmap104"), [] {
+    return marble(32, 32, qRgb(238, 238, 236), qRgb(204, 204, 202), 1, 1, 0.8, 0.45, 2, 104);
+});
+// Nut and washer windows: a pale green grain.
+const kit::PictureRegistration r105(QStringLiteral("bitmap105"), [] {
+    return linen(27, 24, qRgb(224, 245, 218), qRgb(196, 222, 188), 105);
+});
+// The on-top pin: stuck in or lying, key up or down.
+const kit::PictureRegistration r106(QStringLiteral("bitmap106"), [] { return pinPicture(true, false); });
+const kit::PictureRegistration r107(QStringLiteral("bitmap107"), [] { return pinPicture(false, false); });
+const kit::PictureRegistration r108(QStringLiteral("bitmap108"), [] { return pinPicture(true, true); });
+const kit::PictureRegistration r109(QStringLiteral("bitmap109"), [] { return pinPicture(false, true); });
 
-// Registered when the application object exists: the registry keeps a
-// QPixmap per entry, which cannot be made before it.
-static void registerShellPictures()
-{
-    // Main window: a warm light linen.
-    kit::registerPicture(QStringLiteral("bitmap101"), [] {
-        return linen(28, 28, qRgb(238, 235, 222), qRgb(214, 208, 188), 101);
-    });
-    // Stock and carbide-tip windows: a pale blue-grey marble.
-    kit::registerPicture(QStringLiteral("bitmap103"), [] {
-        return marble(128, 128, qRgb(236, 240, 244), qRgb(196, 204, 214), 2, 1, 0.9, 0.55, 4, 103);
-    });
-    // Thread and tolerance windows: a pale grey marble.
-    kit::registerPicture(QStringLiteral("bitmap104"), [] {
-        return marble(32, 32, qRgb(238, 238, 236), qRgb(204, 204, 202), 1, 1, 0.8, 0.45, 2, 104);
-    });
-    // Nut and washer windows: a pale green grain.
-    kit::registerPicture(QStringLiteral("bitmap105"), [] {
-        return linen(27, 24, qRgb(224, 245, 218), qRgb(196, 222, 188), 105);
-    });
-    // The on-top pin: stuck in or lying, key up or down.
-    kit::registerPicture(QStringLiteral("bitmap106"), [] { return pinPicture(true, false); });
-    kit::registerPicture(QStringLiteral("bitmap107"), [] { return pinPicture(false, false); });
-    kit::registerPicture(QStringLiteral("bitmap108"), [] { return pinPicture(true, true); });
-    kit::registerPicture(QStringLiteral("bitmap109"), [] { return pinPicture(false, true); });
-}
-Q_COREAPP_STARTUP_FUNCTION(registerShellPictures)
+}  // namespace
