@@ -1,0 +1,83 @@
+#include "shell/main_window/menu_tree.h"
+
+#include "kit/controls.h"
+#include "kit/form.h"
+#include "shell/main_window/form1.h"
+
+#include <QKeySequence>
+#include <map>
+#include <vector>
+
+namespace shell {
+
+namespace {
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+}  // namespace
+
+void showWindow(const char* className)
+{
+    const QString name = text(className);
+    if (!kit::forms::isRegistered(name)) return;
+    if (kit::Form* f = kit::forms::instance(name)) f->Show();
+}
+
+void buildMenuTree(kit::Form& form, std::span<const MenuRow> rows, const OwnCommands& own)
+{
+    // The menu each level's entries go into: [0] the current menu of the
+    // bar, [1] the current submenu.
+    std::vector<kit::Menu*> open;
+    for (const MenuRow& row : rows) {
+        const QString name = text(row.name), caption = text(row.caption);
+        if (row.level == 0) {
+            open.assign(1, form.addMenu(name, caption));
+            continue;
+        }
+        Q_ASSERT(row.level <= int(open.size()));
+        open.resize(row.level);
+        kit::Menu* parent = open.back();
+        kit::Menu* item = nullptr;
+        switch (row.kind) {
+        case MenuKind::Bar:
+            Q_ASSERT(false);
+            continue;
+        case MenuKind::Separator:
+            item = parent->addSeparator(name);
+            break;
+        case MenuKind::Submenu:
+            item = parent->addSubmenu(name, caption);
+            open.push_back(item);
+            break;
+        case MenuKind::Command:
+            item = parent->addItem(name, caption, QKeySequence::fromString(text(row.shortcut), QKeySequence::PortableText));
+            if (*row.window) {
+                const char* window = row.window;
+                item->Click = [window] { showWindow(window); };
+                // A window not built yet: the command stays, disabled.
+                item->setEnabled(kit::forms::isRegistered(text(window)));
+            } else {
+                item->Click = own ? own(row.name) : std::function<void()>();
+                if (!item->Click) item->setEnabled(false);
+            }
+            break;
+        }
+        if (row.start == MenuStart::Disabled) item->setEnabled(false);
+        if (row.start == MenuStart::Hidden) item->setVisible(false);
+    }
+}
+
+}  // namespace shell
+
+void Форма1::buildMenus()
+{
+    using Command = void (Форма1::*)();
+    static const std::map<std::string_view, Command> commands = {
+        {"Поверх", &Форма1::Поверх_Click}, {"Copy_Y", &Форма1::Copy_Y_Click}, {"Paste_X", &Форма1::Paste_X_Click},
+        {"minim", &Форма1::minim_Click},   {"norm", &Форма1::norm_Click},     {"Выход", &Форма1::Выход_Click},
+    };
+    shell::buildMenuTree(*this, shell::mainMenuTree(), [this](std::string_view name) -> std::function<void()> {
+        const auto it = commands.find(name);
+        if (it == commands.end()) return {};
+        const Command command = it->second;
+        return [this, command] { (this->*command)(); };
+    });
+}
