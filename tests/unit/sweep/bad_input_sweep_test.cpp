@@ -1,0 +1,663 @@
+// The bad-input sweep: every registered window is opened, every text box and
+// editable combo box is given each text of a corpus of bad inputs (set as
+// code or a paste would, and typed key by key), and every button, option,
+// check box, picture, label and list item is clicked, every box
+// double-clicked. The program must not crash, must show no message box with
+// a title the program does not use, and must never show "inf", "nan" or a
+// negative zero in a box.
+//
+// TORVIN_SWEEP_WINDOWS=Name1,Name2 limits the sweep to those windows.
+#include "kit/controls.h"
+#include "kit/form.h"
+#include "kit/msgbox.h"
+#include "kit/numtext.h"
+#include "kit/platform.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------- what counts
+
+// Every title a message box of the program may carry: the section windows'
+// boxes, the main window's recall from memory, and the expression
+// evaluator's reports, titled with the name of the step that failed.
+const std::set<QString>& allowedTitles()
+{
+    static const std::set<QString> titles = {
+        QStringLiteral("Извините, но ..."),
+        QStringLiteral("Ошибка!"),
+        QStringLiteral("Внимание!"),
+        QStringLiteral("Нет результатов потому, что:"),
+        QStringLiteral("Уточните ..."),
+        // The evaluator's steps.
+        QStringLiteral("Class_Initialize"), QStringLiteral("SetTokenString"), QStringLiteral("CharType"),
+        QStringLiteral("HandleWhiteSpace"), QStringLiteral("HandleSeparator"), QStringLiteral("HandleToken"),
+        QStringLiteral("GetNextToken"), QStringLiteral("ConvertToPostfix"), QStringLiteral("ParseExpression"),
+        QStringLiteral("ParseTerm"), QStringLiteral("ParseFactor"), QStringLiteral("PushResult"),
+        QStringLiteral("PopResult"), QStringLiteral("Evaluate"),
+    };
+    return titles;
+}
+
+// "inf", "nan" and their spellings as whole words (any case), as a C library
+// or a careless conversion writes them.
+bool showsNonFinite(const QString& text)
+{
+    static const QRegularExpression re(
+        QStringLiteral("(?<![\\p{L}\\p{N}_])[-+]?(inf|infinity|nan|\\d[.,]#(inf|ind|qnan|snan))(?![\\p{L}\\p{N}_])"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return re.match(text).hasMatch();
+}
+
+// A negative zero written as a number of its own: "-0", "-0,0", "-0.000",
+// but not "-0,5", "-0,05", "10-0" or "М-0".
+bool showsNegativeZero(const QString& text)
+{
+    static const QRegularExpression re(QStringLiteral("(?<![\\p{L}\\p{N}_.,])-0+(?:[.,]0+)?(?![.,]?\\p{N})"),
+                                       QRegularExpression::UseUnicodePropertiesOption);
+    return re.match(text).hasMatch();
+}
+
+QString badNumberIn(const QString& text)
+{
+    if (showsNonFinite(text)) return QStringLiteral("a non-finite number");
+    if (showsNegativeZero(text)) return QStringLiteral("a negative zero");
+    return {};
+}
+
+// ---------------------------------------------------------------- the corpus
+
+struct BadInput {
+    const char* category;
+    QString text;
+    bool choices;  // also used for the round of clicks on choices and lists
+};
+
+// Longer texts are typed only as far as this: the whole text is still set,
+// and typing more of the same keys only makes the sweep slower.
+constexpr int kTypedLength = 20;
+// Lists longer than this are sampled evenly, first and last item included.
+constexpr int kItemsPerList = 40;
+// After each bad input this many buttons are clicked, taken in turn, so that
+// a window with many buttons (the main calculator) still sees each button
+// with many inputs without clicking all of them every time.
+constexpr int kButtonsPerInput = 3;
+
+const std::vector<BadInput>& corpus()
+{
+    static const std::vector<BadInput> inputs = [] {
+        QString digits300;
+        for (int i = 0; i < 300; ++i) digits300 += QChar(u'1' + i % 9);
+        QString long10000;
+        for (int i = 0; i < 10000; ++i) long10000 += QChar(i % 11 == 10 ? u',' : u'0' + i % 10);
+        return std::vector<BadInput>{
+            {"empty", QString(), true},
+            {"minus", QStringLiteral("-"), true},
+            {"comma", QStringLiteral(","), false},
+            {"point", QStringLiteral("."), false},
+            {"several signs", QStringLiteral("1,2,3"), false},
+            {"overflow", QStringLiteral("1e999"), true},
+            {"negative zero", QStringLiteral("-0"), true},
+            {"zero", QStringLiteral("0"), false},
+            {"negative", QStringLiteral("-1"), true},
+            {"huge result", QStringLiteral("1e300"), false},
+            {"blanks around", QStringLiteral("  12  "), false},
+            {"300 digits", digits300, true},
+            {"letters", QStringLiteral("abcАБВ"), true},
+            {"10 000 characters", long10000, false},
+            {"control characters", QStringLiteral("\x01\x7f\x03\x16\t\r\n\b\x1b"), false},
+        };
+    }();
+    return inputs;
+}
+
+// ---------------------------------------------------------------- driving
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool usable(kit::Control* c)
+{
+    kit::Form* f = c->form();
+    return f && f->isVisible() && c->widget()->isVisibleTo(f) && c->widget()->isEnabled();
+}
+
+void mouse(QWidget* w, QEvent::Type type, const QPoint& at)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+std::pair<QWidget*, QPoint> clickPoint(kit::Control* c)
+{
+    if (auto* lb = dynamic_cast<kit::ListBox*>(c)) {
+        const int row = lb->currentRow() >= 0 ? lb->currentRow() : 0;
+        if (lb->count() > 0) return {lb->viewport(), lb->visualItemRect(lb->item(row)).center()};
+        return {lb->viewport(), lb->viewport()->rect().center()};
+    }
+    if (auto* cb = dynamic_cast<kit::ComboBox*>(c); cb && cb->lineEdit())
+        return {cb->lineEdit(), cb->lineEdit()->rect().center()};
+    if (auto* ta = dynamic_cast<kit::TextArea*>(c)) return {ta->viewport(), ta->viewport()->rect().center()};
+    return {c->widget(), c->widget()->rect().center()};
+}
+
+void click(kit::Control* c)
+{
+    auto [w, at] = clickPoint(c);
+    QPointer<QWidget> guard(w);
+    mouse(w, QEvent::MouseButtonPress, at);
+    settle();
+    if (guard) mouse(w, QEvent::MouseButtonRelease, at);
+    settle();
+}
+
+void dblclick(kit::Control* c)
+{
+    auto [w, at] = clickPoint(c);
+    QPointer<QWidget> guard(w);
+    mouse(w, QEvent::MouseButtonPress, at);
+    if (guard) mouse(w, QEvent::MouseButtonRelease, at);
+    settle();
+    if (guard) mouse(w, QEvent::MouseButtonDblClick, at);
+    settle();
+    if (guard) mouse(w, QEvent::MouseButtonRelease, at);
+    settle();
+}
+
+void focus(kit::Control* c)
+{
+    QApplication::setActiveWindow(c->form());
+    c->widget()->setFocus(Qt::MouseFocusReason);
+    settle();
+}
+
+QWidget* keyTarget(kit::Control* c)
+{
+    if (auto* cb = dynamic_cast<kit::ComboBox*>(c); cb && cb->lineEdit()) return cb->lineEdit();
+    QWidget* fw = QApplication::focusWidget();
+    if (fw && (fw == c->widget() || c->widget()->isAncestorOf(fw))) return fw;
+    return c->widget();
+}
+
+void typeChar(QPointer<QWidget> c, kit::Control* control, QChar ch)
+{
+    if (!c) return;
+    QWidget* t = keyTarget(control);
+    int key = ch.toUpper().unicode();
+    QString text(ch);
+    switch (ch.unicode()) {
+    case '\r': case '\n': key = Qt::Key_Return; text = QStringLiteral("\r"); break;
+    case '\t': key = Qt::Key_Tab; break;
+    case '\b': key = Qt::Key_Backspace; break;
+    case 0x1b: key = Qt::Key_Escape; break;
+    case ' ': key = Qt::Key_Space; break;
+    default: break;
+    }
+    Qt::KeyboardModifiers mods = (ch.isUpper() && ch.isLetter()) ? Qt::ShiftModifier : Qt::NoModifier;
+    if (ch.unicode() >= 1 && ch.unicode() <= 26 && ch != QLatin1Char('\r') && ch != QLatin1Char('\n') && ch != QLatin1Char('\t')
+        && ch != QLatin1Char('\b')) {
+        key = Qt::Key_A + ch.unicode() - 1;
+        mods = Qt::ControlModifier;
+    }
+    QPointer<QWidget> target(t);
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(t, &press);
+    if (!target) return;
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(t, &release);
+}
+
+// A control as the sweep finds it again after the window was reloaded.
+struct Ref {
+    QString name;
+    int index;
+    QString describe() const { return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index); }
+};
+
+Ref refOf(kit::Control* c) { return Ref{c->name(), c->index()}; }
+
+// ---------------------------------------------------------------- the sweep
+
+struct Finding {
+    QString window, control, action, what;
+};
+
+class Sweep {
+public:
+    explicit Sweep(const QString& window) : m_name(window) {}
+
+    std::vector<Finding> run()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        fresh();
+        kit::Form* f = window();
+        if (!f) {
+            finding({}, QStringLiteral("open"), QStringLiteral("the window did not load"));
+            return m_findings;
+        }
+        discover(f);
+        inputsRound();
+        choicesRound();
+        doubleClickRound(false);
+        doubleClickRound(true);
+        kit::forms::unloadAllSilently();
+        settle();
+        kit::forms::resetEnded();
+        std::printf("[ sweep    ] %s: %d inputs, %d buttons, %d choices, %d lists, %d boxes; %d actions in %lld ms\n",
+                    qPrintable(m_name), int(m_inputs.size()), int(m_buttons.size() + m_closing.size()), int(m_choices.size()),
+                    int(m_lists.size()), int(m_boxes.size()), m_actions, (long long)clock.elapsed());
+        std::fflush(stdout);
+        return m_findings;
+    }
+
+private:
+    // ------------------------------------------------------------ windows
+
+    void fresh()
+    {
+        kit::forms::unloadAllSilently();
+        settle();
+        kit::forms::resetEnded();
+        kit::msgcapture::clear();
+        m_written.clear();
+        open(QStringLiteral("open"));
+    }
+
+    void open(const QString& action)
+    {
+        kit::Form* f = kit::forms::instance(m_name);
+        if (f) f->Show();
+        settle();
+        afterAction({}, action);
+    }
+
+    // The window, loaded again when an action unloaded it.
+    kit::Form* window()
+    {
+        if (kit::forms::ended()) {
+            kit::forms::unloadAllSilently();
+            settle();
+            kit::forms::resetEnded();
+        }
+        kit::Form* f = kit::forms::loaded(m_name);
+        if (f && f->isVisible()) return f;
+        m_written.clear();
+        open(QStringLiteral("reopen"));
+        f = kit::forms::loaded(m_name);
+        return f && f->isVisible() ? f : nullptr;
+    }
+
+    kit::Control* find(const Ref& r)
+    {
+        kit::Form* f = window();
+        if (!f) return nullptr;
+        kit::Control* c = f->control(r.name, r.index);
+        return c && usable(c) ? c : nullptr;
+    }
+
+    // Sorts the window's controls into what the sweep does with them.
+    void discover(kit::Form* f)
+    {
+        for (QWidget* w : f->findChildren<QWidget*>()) {
+            auto* c = dynamic_cast<kit::Control*>(w);
+            if (!c || c->widget() != w) continue;
+            const Ref r = refOf(c);
+            if (dynamic_cast<kit::TextBox*>(c) || dynamic_cast<kit::TextArea*>(c)) {
+                m_inputs.push_back(r);
+                m_boxes.push_back(r);
+            } else if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) {
+                if (cb->style() == kit::ComboBox::DropDownCombo) m_inputs.push_back(r);
+                m_lists.push_back(r);
+            } else if (dynamic_cast<kit::ListBox*>(c)) {
+                m_lists.push_back(r);
+                m_boxes.push_back(r);
+            } else if (auto* b = dynamic_cast<kit::CommandButton*>(c)) {
+                // Buttons that close the window go last, so the others still
+                // see the bad input.
+                static const QRegularExpression closes(QStringLiteral("выход|закрыть|отмена"),
+                                                       QRegularExpression::CaseInsensitiveOption);
+                (closes.match(b->Caption()).hasMatch() ? m_closing : m_buttons).push_back(r);
+            } else if (dynamic_cast<kit::OptionButton*>(c) || dynamic_cast<kit::CheckBox*>(c)
+                       || dynamic_cast<kit::PictureBox*>(c)) {
+                m_choices.push_back(r);
+            } else if (dynamic_cast<kit::Label*>(c)) {
+                m_choices.push_back(r);
+                m_boxes.push_back(r);
+            }
+        }
+    }
+
+    // ------------------------------------------------------------ rounds
+
+    // Each input gets each bad text, set and typed, and some buttons are
+    // clicked with it in place.
+    void inputsRound()
+    {
+        for (const Ref& in : m_inputs) {
+            for (const BadInput& bad : corpus()) {
+                const QString what = QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(bad.category), shortText(bad.text));
+                if (setText(in, bad.text, QStringLiteral("set ") + what))
+                    someButtons(QStringLiteral("after set ") + in.describe() + QLatin1Char(' ') + what);
+                if (typeText(in, bad.text.left(kTypedLength), QStringLiteral("typed ") + what))
+                    someButtons(QStringLiteral("after typing ") + in.describe() + QLatin1Char(' ') + what);
+            }
+        }
+    }
+
+    // Every input holds the same bad text while every choice, list item and
+    // button is clicked.
+    void choicesRound()
+    {
+        for (const BadInput& bad : corpus()) {
+            if (!bad.choices) continue;
+            const QString what = QStringLiteral("every input %1 \"%2\"").arg(QString::fromLatin1(bad.category), shortText(bad.text));
+            for (const Ref& in : m_inputs) setText(in, bad.text, QStringLiteral("set ") + what);
+            for (const Ref& ch : m_choices) {
+                if (kit::Control* c = find(ch)) {
+                    click(c);
+                    afterAction(ch, QStringLiteral("click, ") + what);
+                }
+            }
+            for (const Ref& l : m_lists) pickEvery(l, what);
+            for (const Ref& b : m_buttons) clickButton(b, what);
+            checkLists(what);
+            for (const Ref& b : m_closing) clickButton(b, what);
+        }
+    }
+
+    void doubleClickRound(bool afterBadInput)
+    {
+        fresh();
+        QString what = QStringLiteral("with the design values");
+        if (afterBadInput) {
+            what = QStringLiteral("with every input \"1e999\"");
+            for (const Ref& in : m_inputs) setText(in, QStringLiteral("1e999"), what);
+        }
+        for (const Ref& b : m_boxes) {
+            if (kit::Control* c = find(b)) {
+                dblclick(c);
+                afterAction(b, QStringLiteral("double click ") + what);
+            }
+        }
+        checkLists(what);
+    }
+
+    // ------------------------------------------------------------ actions
+
+    bool setText(const Ref& r, const QString& text, const QString& what)
+    {
+        kit::Control* c = find(r);
+        if (!c) return false;
+        if (auto* t = dynamic_cast<kit::TextBox*>(c); t && t->isReadOnly()) return false;
+        if (auto* t = dynamic_cast<kit::TextArea*>(c); t && t->isReadOnly()) return false;
+        kit::invoke(c->form(), [&] {
+            if (auto* t = dynamic_cast<kit::TextBox*>(c)) t->setText(text);
+            else if (auto* a = dynamic_cast<kit::TextArea*>(c)) a->setText(text);
+            else if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) cb->setText(text);
+        });
+        settle();
+        remember(r);
+        afterAction(r, what);
+        return true;
+    }
+
+    // Typed over the whole text, as a user selects it and types; an empty
+    // text is typed as a Backspace over the selection.
+    bool typeText(const Ref& r, const QString& text, const QString& what)
+    {
+        kit::Control* c = find(r);
+        if (!c) return false;
+        focus(c);
+        c = find(r);
+        if (!c) return false;
+        if (auto* t = dynamic_cast<kit::TextBox*>(c)) t->selectAll();
+        else if (auto* a = dynamic_cast<kit::TextArea*>(c)) a->selectAll();
+        else if (auto* cb = dynamic_cast<kit::ComboBox*>(c); cb && cb->lineEdit()) cb->lineEdit()->selectAll();
+        QPointer<QWidget> w(c->widget());
+        const QString keys = text.isEmpty() ? QStringLiteral("\b") : text;
+        for (QChar ch : keys) {
+            if (!w || !usable(c)) break;
+            typeChar(w, c, ch);
+        }
+        settle();
+        remember(r);
+        afterAction(r, what);
+        return true;
+    }
+
+    // The next few buttons in turn; one that takes long (printing, say) is
+    // left to the round of choices.
+    void someButtons(const QString& what)
+    {
+        const size_t n = m_buttons.size();
+        for (size_t k = 0, clicked = 0; k < n && clicked < size_t(kButtonsPerInput); ++k) {
+            const Ref& b = m_buttons[m_nextButton++ % n];
+            if (m_slow.count(b.describe())) continue;
+            ++clicked;
+            QElapsedTimer t;
+            t.start();
+            QPointer<kit::Form> before(kit::forms::loaded(m_name));
+            clickButton(b, what);
+            if (t.elapsed() > 25) m_slow.insert(b.describe());
+            // It closed the window: the bad input went with it.
+            if (!before || !kit::forms::loaded(m_name)) break;
+        }
+    }
+
+    void clickButton(const Ref& b, const QString& what)
+    {
+        if (kit::Control* c = find(b)) {
+            click(c);
+            afterAction(b, QStringLiteral("click, ") + what);
+        }
+    }
+
+    void pickEvery(const Ref& r, const QString& what)
+    {
+        kit::Control* c = find(r);
+        if (!c) return;
+        int count = 0;
+        if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) count = cb->count();
+        else if (auto* lb = dynamic_cast<kit::ListBox*>(c)) count = lb->count();
+        std::vector<int> picks;
+        if (count <= kItemsPerList) {
+            for (int i = 0; i < count; ++i) picks.push_back(i);
+        } else {
+            for (int k = 0; k < kItemsPerList; ++k) picks.push_back(int(qint64(k) * (count - 1) / (kItemsPerList - 1)));
+        }
+        for (int i : picks) {
+            c = find(r);
+            if (!c) return;
+            focus(c);
+            c = find(r);
+            if (!c) return;
+            if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) {
+                if (i >= cb->count()) break;
+                cb->userPick(i);
+            } else if (auto* lb = dynamic_cast<kit::ListBox*>(c)) {
+                if (i >= lb->count()) break;
+                lb->userPick(i);
+            }
+            settle();
+            afterAction(r, QStringLiteral("pick #%1, %2").arg(i).arg(what));
+        }
+    }
+
+    // ------------------------------------------------------------ checks
+
+    // What the sweep itself wrote into a box is the user's text, not a result.
+    void remember(const Ref& r)
+    {
+        kit::Control* c = find(r);
+        if (c) m_written[c->widget()] = c->displayText();
+    }
+
+    void afterAction(const Ref& r, const QString& action)
+    {
+        ++m_actions;
+        for (const kit::CapturedMessage& m : kit::msgcapture::pending()) {
+            if (!allowedTitles().count(m.title))
+                finding(r, action, QStringLiteral("a message box titled \"%1\": \"%2\"").arg(m.title, shortText(m.text)));
+        }
+        kit::msgcapture::clear();
+        for (kit::Form* f : kit::forms::loadedForms()) checkTexts(f, r, action);
+    }
+
+    void checkTexts(kit::Form* f, const Ref& r, const QString& action)
+    {
+        for (QWidget* w : f->findChildren<QWidget*>()) {
+            auto* c = dynamic_cast<kit::Control*>(w);
+            if (!c || c->widget() != w) continue;
+            QString text;
+            if (auto* t = dynamic_cast<kit::TextBox*>(c)) text = t->Text();
+            else if (auto* a = dynamic_cast<kit::TextArea*>(c)) text = a->Text();
+            else if (auto* l = dynamic_cast<kit::Label*>(c)) text = l->Caption();
+            else if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) text = cb->Text();
+            else continue;
+            auto mine = m_written.find(w);
+            if (mine != m_written.end() && mine->second == text) continue;
+            const QString bad = badNumberIn(text);
+            if (!bad.isEmpty())
+                finding(r, action, QStringLiteral("%1.%2 shows %3: \"%4\"").arg(f->name(), refOf(c).describe(), bad, shortText(text)));
+        }
+    }
+
+    void checkLists(const QString& action)
+    {
+        for (kit::Form* f : kit::forms::loadedForms()) {
+            for (kit::ListBox* lb : f->findChildren<kit::ListBox*>()) {
+                for (const QString& item : lb->items()) {
+                    const QString bad = badNumberIn(item);
+                    if (!bad.isEmpty())
+                        finding({}, action, QStringLiteral("an item of %1.%2 shows %3: \"%4\"").arg(f->name(), refOf(lb).describe(), bad, shortText(item)));
+                }
+            }
+        }
+    }
+
+    void finding(const Ref& r, const QString& action, const QString& what)
+    {
+        // One report for each fault, with the first action that showed it.
+        if (!m_seen.insert(what).second) return;
+        m_findings.push_back(Finding{m_name, r.describe(), action, what});
+    }
+
+    static QString shortText(const QString& t)
+    {
+        QString s = t.size() > 24 ? t.left(20) + QStringLiteral("…(%1)").arg(t.size()) : t;
+        s.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+        s.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+        s.replace(QLatin1Char('\t'), QLatin1String("\\t"));
+        for (QChar& ch : s)
+            if (ch.unicode() < 32 || ch.unicode() == 127) ch = QChar(u'·');
+        return s;
+    }
+
+    QString m_name;
+    std::vector<Ref> m_inputs, m_buttons, m_closing, m_choices, m_lists, m_boxes;
+    size_t m_nextButton = 0;
+    std::map<QWidget*, QString> m_written;
+    std::set<QString> m_slow, m_seen;
+    std::vector<Finding> m_findings;
+    int m_actions = 0;
+};
+
+QStringList windowsToSweep()
+{
+    QStringList names = kit::forms::classNames();
+    const QString only = qEnvironmentVariable("TORVIN_SWEEP_WINDOWS");
+    if (!only.isEmpty()) {
+        const QStringList wanted = only.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        names.erase(std::remove_if(names.begin(), names.end(), [&](const QString& n) { return !wanted.contains(n); }), names.end());
+    }
+    return names;
+}
+
+// ---------------------------------------------------------------- tests
+
+TEST(BadInputSweep, CheckersTellBadNumbersFromGoodTexts)
+{
+    struct Case {
+        const char* text;
+        bool bad;
+    };
+    const Case cases[] = {
+        {"inf", true}, {"-inf", true}, {"INF", true}, {"Infinity", true}, {"nan", true}, {"NaN", true},
+        {"-nan", true}, {"1.#INF", true}, {"-1,#IND", true}, {"масса inf кг", true}, {"= nan", true},
+        {"-0", true}, {"-0,0", true}, {"-0.000", true}, {"-00", true}, {"x = -0", true}, {"(-0)", true},
+        {"-0 мм", true}, {"от -0,0 до 5", true},
+        {"-0,5", false}, {"-0.05", false}, {"-0,001", false}, {"0", false}, {"0,0", false}, {"10-0", false},
+        {"М-0", false}, {"-05", false}, {"-10", false}, {"1E-07", false}, {"-1,5E-07", false},
+        {"Info", false}, {"Information", false}, {"финансы", false}, {"nano", false}, {"sinf", false},
+        {"Уточните исходные данные!", false}, {"", false}, {"М10-6g", false}, {"-0,0001", false},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(!badNumberIn(QString::fromUtf8(k.text)).isEmpty(), k.bad) << k.text;
+    }
+}
+
+TEST(BadInputSweep, EveryCategoryOfTheCorpusIsThere)
+{
+    // The texts the sweep is built around; trimming the corpus for speed
+    // must keep each of them.
+    QStringList texts;
+    for (const BadInput& b : corpus()) texts << b.text;
+    for (const char* t : {"", "-", ",", ".", "1,2,3", "1e999", "-0", "  12  "}) EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.size() == 300; }));
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.size() == 10000; }));
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) {
+        return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); });
+    }));
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) {
+        return std::any_of(t.begin(), t.end(), [](QChar c) { return c.unicode() < 32; });
+    }));
+}
+
+TEST(BadInputSweep, NoWindowBreaksOnBadInput)
+{
+    const QStringList names = windowsToSweep();
+    if (names.isEmpty()) GTEST_SKIP() << "no window is registered yet";
+
+    QTemporaryDir printDir;
+    kit::setPrintToFile(printDir.filePath(QStringLiteral("sweep.pdf")));
+    kit::clearClipboard();
+
+    std::vector<Finding> all;
+    for (const QString& name : names) {
+        Sweep sweep(name);
+        for (Finding& f : sweep.run()) all.push_back(std::move(f));
+    }
+    kit::setPrintToFile(QString());
+    kit::forms::unloadAllSilently();
+    settle();
+    kit::forms::resetEnded();
+    kit::msgcapture::clear();
+
+    for (const Finding& f : all) {
+        ADD_FAILURE() << f.window.toStdString() << (f.control.isEmpty() ? "" : "." + f.control.toStdString()) << ", "
+                      << f.action.toStdString() << ": " << f.what.toStdString();
+    }
+}
+
+}  // namespace
