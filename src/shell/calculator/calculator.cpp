@@ -677,7 +677,7 @@ void Форма1::Список1_MouseUp(int, int, double x, double y)
     if (!m_тянемСписок) return;
     m_тянемСписок = false;
     QApplication::restoreOverrideCursor();
-    const QPoint где = Список1.mapToGlobal(QPoint(kit::px(x), kit::px(y)));
+    const QPoint где = Список1.viewport()->mapToGlobal(QPoint(kit::px(x), kit::px(y)));
     if (Поле1.isVisible() && Поле1.rect().contains(Поле1.mapFromGlobal(где))) Поле1_DragDrop(&Список1);
 }
 
