@@ -6,6 +6,7 @@
 
 #include <QKeySequence>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace shell {
@@ -50,10 +51,10 @@ void buildMenuTree(kit::Form& form, std::span<const MenuRow> rows, const OwnComm
         case MenuKind::Command:
             item = parent->addItem(name, caption, QKeySequence::fromString(text(row.shortcut), QKeySequence::PortableText));
             if (*row.window) {
-                const char* window = row.window;
-                item->Click = [window] { showWindow(window); };
+                const std::string window = row.window;
+                item->Click = [window] { showWindow(window.c_str()); };
                 // A window not built yet: the command stays, disabled.
-                item->setEnabled(kit::forms::isRegistered(text(window)));
+                item->setEnabled(kit::forms::isRegistered(text(row.window)));
             } else {
                 item->Click = own ? own(row.name) : std::function<void()>();
                 if (!item->Click) item->setEnabled(false);
