@@ -169,6 +169,43 @@ TEST_F(Form1Test, TheSmallHeightLastsUntilTheWindowIsLoadedAgain)
     EXPECT_FALSE(f->findMenu(QStringLiteral("norm"))->Enabled());
 }
 
+TEST_F(Form1Test, TheLineCalculatorsTurnSavesTheWidth)
+{
+    Форма1* f = load();
+    ASSERT_NE(f, nullptr);
+    f->setWidth(7700);
+    f->Строка_Click();
+    settle();
+    EXPECT_FALSE(kit::forms::isLoaded(QStringLiteral("Форма1")));
+    EXPECT_TRUE(kit::forms::isLoaded(QStringLiteral("Форма46")));
+    EXPECT_EQ(kit::datafile::readDouble(1001), 7700.0);
+}
+
+// ---------------------------------------------------------------- switches
+
+TEST_F(Form1Test, SwitchCaptionsAndColours)
+{
+    Форма1* f = load();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->X_Y.Caption(), QStringLiteral("X"));
+    f->X_Y.click();
+    EXPECT_EQ(f->X_Y.Caption(), QStringLiteral("Y"));
+    EXPECT_EQ(f->X_Y.ForeColor(), QColor(128, 0, 0));
+    f->X_Y.click();
+    EXPECT_EQ(f->X_Y.Caption(), QStringLiteral("X"));
+    EXPECT_EQ(f->X_Y.ForeColor(), QColor(0, 0, 0));
+    EXPECT_EQ(f->градусы.Caption(), QStringLiteral("градусы"));
+    f->градусы.click();
+    EXPECT_EQ(f->градусы.Caption(), QStringLiteral("радианы"));
+    f->градусы.click();
+    EXPECT_EQ(f->градусы.Caption(), QStringLiteral("градусы"));
+    // The function keys take their colours at load.
+    EXPECT_EQ(f->К_sin.BackColor(), QColor(245, 245, 235));
+    EXPECT_EQ(f->Кнопка24.BackColor(), QColor(245, 245, 235));
+    EXPECT_EQ(f->К_1_a.BackColor(), QColor(240, 240, 200));
+    EXPECT_EQ(f->K_log.BackColor(), QColor(245, 235, 250));
+}
+
 // ---------------------------------------------------------------- single copy
 
 TEST_F(Form1Test, ASecondCopyEndsWithItsMessageAndSavesNothing)
