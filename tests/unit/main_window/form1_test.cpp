@@ -414,9 +414,16 @@ TEST_F(Form1Test, PictureOfTheWindow)
         EXPECT_FALSE(b->picture().isNull()) << b->name().toStdString();
     // The background tile shows between the controls.
     EXPECT_FALSE(f->Picture1.picture().isNull());
-    f->X_Y.setValue(1);
-    f->СтепеньN_Click();
+    // An exponent of X being typed.
     f->К_Click(2);
+    f->СтепеньN_Click();
+    f->К_Click(5);
+    settle();
+    EXPECT_TRUE(f->grab().toImage().save(galleryDir() + QStringLiteral("/Форма1-степень.png")));
+    // Register Y active, its angle label shown.
+    f->К_равно_Click();
+    f->X_Y.setValue(1);
+    f->Поле2.setText(n("0.1"));
     f->Кнопка22_Click();
     settle();
     EXPECT_TRUE(f->grab().toImage().save(galleryDir() + QStringLiteral("/Форма1-Y.png")));
