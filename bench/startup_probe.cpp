@@ -1,0 +1,40 @@
+// The program's own start (as kit::runProgram does it) with one addition:
+// it prints "shown <resident kB>" once the start-up window has been
+// painted, then quits. It keeps its data file and copy lock in a folder of
+// its own, so that a running copy of the program does not stop it.
+#include "shown.h"
+
+#include "kit/app.h"
+#include "kit/datafile.h"
+#include "kit/form.h"
+#include "kit/numtext.h"
+#include "kit/platform.h"
+
+#include <QTemporaryDir>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    kit::setProgramFolder(folder.path());
+    kit::setLockFolder(folder.path());
+    kit::initApplication(app);
+    kit::setDecimalSignFromSystem();
+    const QString startup = kit::forms::startupForm();
+    bench::PaintWatch watch([&](QWidget* w) { return w->objectName() == startup && dynamic_cast<kit::Form*>(w); });
+    watch.onPainted = [&] {
+        std::printf("shown %ld\n", bench::residentKb());
+        std::fflush(stdout);
+        app.quit();
+    };
+    if (!kit::startProgram()) {
+        std::printf("ended\n");
+        kit::releaseCopyLock();
+        return 1;
+    }
+    const int rc = app.exec();
+    kit::forms::unloadAllSilently();
+    kit::releaseCopyLock();
+    return rc;
+}
