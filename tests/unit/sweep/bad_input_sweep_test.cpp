@@ -8,6 +8,7 @@
 //
 // TORVIN_SWEEP_WINDOWS=Name1,Name2 limits the sweep to those windows.
 #include "kit/controls.h"
+#include "kit/datafile.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
@@ -56,27 +57,47 @@ const std::set<QString>& allowedTitles()
 
 // "inf", "nan" and their spellings as whole words (any case), as a C library
 // or a careless conversion writes them.
-bool showsNonFinite(const QString& text)
+const QRegularExpression& nonFinite()
 {
     static const QRegularExpression re(
         QStringLiteral("(?<![\\p{L}\\p{N}_])[-+]?(inf|infinity|nan|\\d[.,]#(inf|ind|qnan|snan))(?![\\p{L}\\p{N}_])"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-    return re.match(text).hasMatch();
+    return re;
 }
 
 // A negative zero written as a number of its own: "-0", "-0,0", "-0.000",
 // but not "-0,5", "-0,05", "10-0" or "М-0".
-bool showsNegativeZero(const QString& text)
+const QRegularExpression& negativeZero()
 {
     static const QRegularExpression re(QStringLiteral("(?<![\\p{L}\\p{N}_.,])-0+(?:[.,]0+)?(?![.,]?\\p{N})"),
                                        QRegularExpression::UseUnicodePropertiesOption);
-    return re.match(text).hasMatch();
+    return re;
 }
 
-QString badNumberIn(const QString& text)
+// Whether a match lies inside an occurrence of one of the user's own texts
+// that a longer text repeats (a designation built from what was typed).
+bool echoed(const QString& text, const QRegularExpressionMatch& m, const QStringList& echoes)
 {
-    if (showsNonFinite(text)) return QStringLiteral("a non-finite number");
-    if (showsNegativeZero(text)) return QStringLiteral("a negative zero");
+    if (m.capturedLength() == text.size()) return false;
+    for (const QString& e : echoes) {
+        if (e.isEmpty()) continue;
+        for (qsizetype at = text.indexOf(e); at >= 0; at = text.indexOf(e, at + 1))
+            if (at <= m.capturedStart() && m.capturedEnd() <= at + e.size()) return true;
+    }
+    return false;
+}
+
+QString badNumberIn(const QString& text, const QStringList& echoes = {})
+{
+    const std::pair<const QRegularExpression*, const char*> checks[] = {
+        {&nonFinite(), "a non-finite number"},
+        {&negativeZero(), "a negative zero"},
+    };
+    for (const auto& [re, what] : checks) {
+        auto it = re->globalMatch(text);
+        while (it.hasNext())
+            if (!echoed(text, it.next(), echoes)) return QString::fromLatin1(what);
+    }
     return {};
 }
 
@@ -537,10 +558,17 @@ private:
             else continue;
             auto mine = m_written.find(w);
             if (mine != m_written.end() && mine->second == text) continue;
-            const QString bad = badNumberIn(text);
+            const QString bad = badNumberIn(text, echoes());
             if (!bad.isEmpty())
                 finding(r, action, QStringLiteral("%1.%2 shows %3: \"%4\"").arg(f->name(), refOf(c).describe(), bad, shortText(text)));
         }
+    }
+
+    QStringList echoes() const
+    {
+        QStringList e;
+        for (const auto& [w, text] : m_written) e << text.trimmed();
+        return e;
     }
 
     void checkLists(const QString& action)
@@ -548,7 +576,7 @@ private:
         for (kit::Form* f : kit::forms::loadedForms()) {
             for (kit::ListBox* lb : f->findChildren<kit::ListBox*>()) {
                 for (const QString& item : lb->items()) {
-                    const QString bad = badNumberIn(item);
+                    const QString bad = badNumberIn(item, echoes());
                     if (!bad.isEmpty())
                         finding({}, action, QStringLiteral("an item of %1.%2 shows %3: \"%4\"").arg(f->name(), refOf(lb).describe(), bad, shortText(item)));
                 }
@@ -615,6 +643,13 @@ TEST(BadInputSweep, CheckersTellBadNumbersFromGoodTexts)
     for (const Case& k : cases) {
         EXPECT_EQ(!badNumberIn(QString::fromUtf8(k.text)).isEmpty(), k.bad) << k.text;
     }
+    // The user's own "-0" repeated inside a designation is an echo, not a
+    // result; a box that holds nothing but "-0", or a "-0" elsewhere, is not.
+    const QStringList typed = {QStringLiteral("-0")};
+    EXPECT_TRUE(badNumberIn(QStringLiteral("Шар 15--0  ГОСТ 7524-89"), typed).isEmpty());
+    EXPECT_FALSE(badNumberIn(QStringLiteral("-0"), typed).isEmpty());
+    EXPECT_FALSE(badNumberIn(QStringLiteral("Шар -0 масса -0"), {QStringLiteral("Шар -0")}).isEmpty());
+    EXPECT_FALSE(badNumberIn(QStringLiteral("масса inf"), typed).isEmpty());
 }
 
 TEST(BadInputSweep, EveryCategoryOfTheCorpusIsThere)
@@ -639,16 +674,23 @@ TEST(BadInputSweep, NoWindowBreaksOnBadInput)
     const QStringList names = windowsToSweep();
     if (names.isEmpty()) GTEST_SKIP() << "no window is registered yet";
 
+    const QString programFolder = kit::programFolder();
     QTemporaryDir printDir;
     kit::setPrintToFile(printDir.filePath(QStringLiteral("sweep.pdf")));
     kit::clearClipboard();
 
     std::vector<Finding> all;
     for (const QString& name : names) {
+        // Each window meets an absent data file, and what the sweep makes
+        // windows save stays away from the other tests.
+        QTemporaryDir folder;
+        kit::setProgramFolder(folder.path());
         Sweep sweep(name);
         for (Finding& f : sweep.run()) all.push_back(std::move(f));
     }
     kit::setPrintToFile(QString());
+    kit::setProgramFolder(programFolder);
+    kit::clearClipboard();
     kit::forms::unloadAllSilently();
     settle();
     kit::forms::resetEnded();
