@@ -48,13 +48,4 @@ double ballMass(double d)
 
 double ballsByMass(double mass, double m1) { return std::trunc(mass / m1 + 0.5); }
 
-int ballResultDecimals(double v)
-{
-    if (v <= 0.01) return 4;
-    if (v <= 1) return 3;
-    if (v <= 100) return 2;
-    if (v <= 10000) return 1;
-    return 0;
-}
-
 }  // namespace stock

@@ -31,8 +31,4 @@ double ballMass(double d);
 // when m1 is 0.
 double ballsByMass(double mass, double m1);
 
-// Decimals of the shown mass or count v by its size: 4 up to 0.01, 3 up to
-// 1, 2 up to 100, 1 up to 10000, whole numbers above.
-int ballResultDecimals(double v);
-
 }  // namespace stock

@@ -36,13 +36,4 @@ bool lengthProportionOk(const ChainLink& l) { return l.wire != 0 && l.length / l
 
 double chainLength(const ChainLink& l, double n, double u) { return u * (n * l.length - 2 * (n - 1) * l.wire); }
 
-int chainMassDecimals(double m)
-{
-    if (m >= 999) return 0;
-    if (m >= 10) return 1;
-    if (m >= 1) return 2;
-    if (m >= 0.01) return 3;
-    return 4;
-}
-
 }  // namespace stock

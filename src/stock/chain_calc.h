@@ -34,7 +34,4 @@ bool lengthProportionOk(const ChainLink& link);
 // further one adds its inner length A − 2·D.
 double chainLength(const ChainLink& link, double n, double u);
 
-// Decimals of a shown chain mass m by its size: whole kilograms from 999 kg on.
-int chainMassDecimals(double m);
-
 }  // namespace stock

@@ -150,16 +150,13 @@ TEST(ChainCalc, ProportionsAreStrict)
     EXPECT_FALSE(stock::lengthProportionOk({50, 30, 0}));
 }
 
-TEST(ChainCalc, UnitsAndMassDecimals)
+TEST(ChainCalc, Units)
 {
     EXPECT_EQ(stock::chainUnitFactor("мм"), 1);
     EXPECT_EQ(stock::chainUnitFactor("см"), 0.1);
     EXPECT_EQ(stock::chainUnitFactor("дм"), 0.01);
     EXPECT_EQ(stock::chainUnitFactor("м"), 0.001);
     EXPECT_FALSE(stock::chainUnitFactor("km"));
-    struct Case { double m; int k; };
-    for (const Case c : {Case{0, 4}, {0.0099, 4}, {0.01, 3}, {0.99, 3}, {1, 2}, {9.99, 2}, {10, 1}, {998.9, 1}, {999, 0}, {5000, 0}})
-        EXPECT_EQ(stock::chainMassDecimals(c.m), c.k) << c.m;
 }
 
 TEST(BallsCalc, TableAndMasses)
@@ -174,13 +171,6 @@ TEST(BallsCalc, TableAndMasses)
     for (double d : {15.0, 62.0, 125.0}) EXPECT_NEAR(stock::ballMass(d), M_PI * d * d * d / 6 * 7.85e-6, 1e-12);
     EXPECT_EQ(stock::ballsByMass(100, stock::ballMass(62)), 102);
     EXPECT_FALSE(std::isfinite(stock::ballsByMass(1, 0)));
-}
-
-TEST(BallsCalc, DecimalsByTheSizeOfTheValue)
-{
-    struct Case { double v; int k; };
-    for (const Case c : {Case{0, 4}, {0.01, 4}, {0.0101, 3}, {1, 3}, {1.01, 2}, {100, 2}, {100.1, 1}, {10000, 1}, {10000.5, 0}})
-        EXPECT_EQ(stock::ballResultDecimals(c.v), c.k) << c.v;
 }
 
 }  // namespace
