@@ -68,6 +68,7 @@ const QString перевод = QStringLiteral("\n\r");
     for (kit::Label* l : {&Метка2, &Метка4, &Метка5, &Метка9}) l->setWordWrap(true);
     for (kit::TextBox* t : {&Текст5, &Текст1, &Текст3, &Текст6}) t->setAlignment(kit::AlignCenter);
 
+    for (kit::OptionButton* o : {&Опция1, &Опция2}) stock::fitToCaption(*o);
     using stock::filterKeys;
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Текст3, &Текст4, &Текст6, &Комбо1}) filterKeys(*c, НаборПусто);
     filterKeys(Текст1, НаборЧисло);

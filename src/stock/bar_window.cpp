@@ -15,9 +15,9 @@ using namespace Модуль1;
 Форма14::Форма14()
     : kit::Form(QStringLiteral("Форма14")),
       Рамка2(this, QStringLiteral("Рамка2"), {60, 30, 4470, 1545}, QStringLiteral("Профиль")),
-      Опция3(&Рамка2, QStringLiteral("Опция3"), {120, 330, 1740, 255}, QStringLiteral("круг")),
+      Опция3(&Рамка2, QStringLiteral("Опция3"), {120, 330, 900, 255}, QStringLiteral("круг")),
       Опция4(&Рамка2, QStringLiteral("Опция4"), {120, 690, 1740, 255}, QStringLiteral("шестигранник")),
-      Опция5(&Рамка2, QStringLiteral("Опция5"), {120, 1050, 1740, 255}, QStringLiteral("квадрат")),
+      Опция5(&Рамка2, QStringLiteral("Опция5"), {120, 1050, 1260, 255}, QStringLiteral("квадрат")),
       Рисунок1(&Рамка2, QStringLiteral("Рисунок1"), {1920, 360, 1290, 1125}),
       D(&Рамка2, QStringLiteral("D"), {2175, 285, 780, 285}),
       Изображение3(this, QStringLiteral("Изображение3"), {0, 0, 1230, 1065}),
@@ -62,6 +62,7 @@ using namespace Модуль1;
     for (kit::TextBox* t : {&D, &L, &K, &S1, &M1}) t->setAlignment(kit::AlignCenter);
     Комбо1.lineEdit()->setAlignment(Qt::AlignCenter);
 
+    for (kit::OptionButton* o : {&Опция1, &Опция2, &Опция3, &Опция4, &Опция5}) stock::fitToCaption(*o);
     using stock::filterKeys;
     filterKeys(D, НаборЧисло);
     filterKeys(K, НаборЦифры);

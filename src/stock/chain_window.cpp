@@ -126,6 +126,7 @@ ChainRun runChain(Mode mode, const QString& unit, const QString& given, const QS
     Комманда1.setBackColor(kit::RGB(255, 224, 192));
     for (kit::Label* l : {&Метка9, &Метка1, &Метка2, &Метка3, &Метка4, &Метка7, &Метка6, &Метка5}) l->setTransparent(true);
 
+    for (kit::OptionButton* o : {&Опция1, &Опция2, &Опция3}) stock::fitToCaption(*o);
     using stock::filterKeys;
     Текст1.KeyPress = [this](int& key) { key = ФильтрКлавиш(key, Опция3.Value() ? НаборЦифры : НаборЧисло); };
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Текст2, &Текст3, &Текст4}) filterKeys(*c, НаборЧисло);

@@ -85,6 +85,7 @@ const QString уточните = QStringLiteral("Уточните парамет
     for (kit::TextBox* t : {&Диаметр, &Диаметр_в, &Длина, &Угол, &h, &Площадь, &ПлощадьС, &Объем, &Масса})
         t->setAlignment(kit::AlignCenter);
 
+    for (kit::OptionButton* o : {&Опция1, &Опция2}) stock::fitToCaption(*o);
     using stock::filterKeys;
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо1, &Диаметр, &Диаметр_в, &Длина})
         filterKeys(*c, НаборЧисло);

@@ -119,6 +119,7 @@ QString cornerMessage(int check, bool radii)
                           &Метка6, &Метка7, &Метка8, &Текст1, &Текст2, &Текст3})
         l->setTransparent(true);
 
+    for (kit::OptionButton* o : {&Опция1, &Опция2, &Опция3, &Опция4, &Опция5}) stock::fitToCaption(*o);
     using stock::filterKeys;
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Диаметр, &Диаметр_в, &Длина, &Текст4, &Текст5, &Текст6,
                                                                 &Текст7, &Комбо1})

@@ -32,6 +32,13 @@ inline void useFontEverywhere(kit::Form& window, const QFont& font)
 
 inline QFont boldSansSerif() { return kit::font(QStringLiteral("MS Sans Serif"), 8.25, true); }
 
+// An option button as wide as its circle and caption, so that a click on
+// the button lands on it.
+inline void fitToCaption(kit::OptionButton& o)
+{
+    o.Move(o.Left(), o.Top(), kit::tw(o.sizeHint().width() + 4), o.Height());
+}
+
 // The key handler of an input box: only the characters of `set` and Backspace.
 inline void filterKeys(kit::Control& c, const QString& set)
 {
