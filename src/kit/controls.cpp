@@ -404,6 +404,10 @@ ComboBox::ComboBox(Parent parent, const QString& name, const Tw& place, Style st
         setCompleter(nullptr);
         setInsertPolicy(QComboBox::NoInsert);
         lineEdit()->installEventFilter(this);
+        // Finishing an edit (focus out, Enter) on a text equal to an item is
+        // no pick here: only the user's choice of an item raises Click.
+        disconnect(lineEdit(), SIGNAL(editingFinished()), this, SLOT(_q_editingFinished()));
+        disconnect(lineEdit(), SIGNAL(returnPressed()), this, SLOT(_q_returnPressed()));
         connect(lineEdit(), &QLineEdit::textEdited, this, [this] { typed(); });
         // A paste from the context menu changes the text without textEdited.
         connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
@@ -718,6 +722,8 @@ void CheckBox::setValue(int v)
     rethrowPending();
 }
 
+bool CheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
 void CheckBox::setBackColor(const QColor& c)
 {
     m_back = c;
@@ -766,6 +772,8 @@ void OptionButton::setValue(bool on)
     fire(Click);
     rethrowPending();
 }
+
+bool OptionButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 void OptionButton::nextCheckState()
 {

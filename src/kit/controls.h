@@ -313,6 +313,7 @@ public:
     void userClick() override { click(); }
 
 protected:
+    bool hitButton(const QPoint& pos) const override;
     void paintEvent(QPaintEvent*) override;
     void focusInEvent(QFocusEvent*) override;
     void focusOutEvent(QFocusEvent*) override;
@@ -334,6 +335,8 @@ public:
     void userClick() override { click(); }
 
 protected:
+    // The whole rectangle takes the click, not only the circle and caption.
+    bool hitButton(const QPoint& pos) const override;
     void nextCheckState() override;
     void paintEvent(QPaintEvent*) override;
     void focusInEvent(QFocusEvent*) override;

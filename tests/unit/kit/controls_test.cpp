@@ -4,6 +4,8 @@
 #include "kit/msgbox.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -17,6 +19,8 @@ public:
     kit::ScrollBar Полоса1{this, "Полоса1", {120, 1600, 1500, 255}, Qt::Horizontal};
     kit::PictureBox Рисунок1{this, "Рисунок1", {2200, 120, 600, 600}};
     kit::Timer Таймер1{this, "Таймер1", 150, false};
+    kit::OptionButton Опция1{this, "Опция1", {3000, 120, 3000, 255}, "Да"};
+    kit::TextBox Текст1{this, "Текст1", {3000, 600, 1000, 285}};
     int changes = 0, clicks = 0, scrollChanges = 0, ticks = 0;
     ОкноКонтролы() : kit::Form(QStringLiteral("ОкноКонтролы"))
     {
@@ -79,6 +83,41 @@ TEST_F(Controls, EditableComboKeepsItsTextThroughClearAndAddItem)
     EXPECT_EQ(f.changes, 2);
     EXPECT_EQ(f.clicks, 0);
     EXPECT_EQ(f.Комбо1.completer(), nullptr);
+}
+
+TEST_F(Controls, FinishingAnEditOnAnItemsTextIsNoPick)
+{
+    auto& f = kit::form<ОкноКонтролы>();
+    f.Show();
+    f.Комбо1.AddItems({QStringLiteral("12"), QStringLiteral("16")});
+    QApplication::setActiveWindow(&f);
+    f.Комбо1.lineEdit()->setFocus();
+    for (QChar c : QStringLiteral("16")) {
+        QKeyEvent k(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(f.Комбо1.lineEdit(), &k);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(f.Комбо1.lineEdit(), &enter);
+    f.Текст1.setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.Комбо1.Text(), QStringLiteral("16"));
+    EXPECT_EQ(f.Комбо1.ListIndex(), 1);
+    EXPECT_EQ(f.changes, 2);
+    EXPECT_EQ(f.clicks, 0);
+}
+
+TEST_F(Controls, AnOptionTakesAClickAnywhereOnIt)
+{
+    auto& f = kit::form<ОкноКонтролы>();
+    f.Show();
+    const QPoint farRight(f.Опция1.width() - 3, f.Опция1.height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, farRight, f.Опция1.mapToGlobal(farRight), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, farRight, f.Опция1.mapToGlobal(farRight), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&f.Опция1, &press);
+    QApplication::sendEvent(&f.Опция1, &release);
+    EXPECT_TRUE(f.Опция1.Value());
 }
 
 TEST_F(Controls, ListIndexByCodeClicksOnlyOnAChange)
