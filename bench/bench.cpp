@@ -92,7 +92,7 @@ void startup(int runs)
         launch(program);
         launch(minimal);
     }
-    std::vector<double> pt, mt, pm, mm;
+    std::vector<double> pt, mt, pm, mm, ratios;
     for (int i = 0; i < runs; ++i) {
         const Launch a = launch(program), b = launch(minimal);
         if (!a.ok || !b.ok) {
@@ -101,11 +101,14 @@ void startup(int runs)
         }
         pt.push_back(a.ms);
         mt.push_back(b.ms);
+        ratios.push_back(a.ms / b.ms);
         pm.push_back(a.rssMb);
         mm.push_back(b.rssMb);
     }
-    const double p = median(pt), m = median(mt), ratio = p / m;
-    std::printf("Start-up to the main window shown (median of %d runs):\n", runs);
+    // The ratio of each pair of runs, side by side in time, so that the
+    // machine's other work weighs on both alike.
+    const double p = median(pt), m = median(mt), ratio = median(ratios);
+    std::printf("Start-up to the main window shown (median of %d runs of each, taken in turn):\n", runs);
     std::printf("  program          %8.1f ms\n", p);
     std::printf("  minimal window   %8.1f ms\n", m);
     std::printf("  ratio            %8.2f     target <= %.2f: %s\n", ratio, kStartupRatioTarget, verdict(ratio <= kStartupRatioTarget));
@@ -348,7 +351,7 @@ int main(int argc, char** argv)
     kit::setPrintToFile(folder.filePath(QStringLiteral("print.pdf")));
     kit::forms::setProgramEndHandler([] {});
 
-    int startupRuns = 15, repeat = 7;
+    int startupRuns = 25, repeat = 7;
     bool doStartup = true;
     QStringList names = kit::forms::classNames();
     const QStringList args = app.arguments();
