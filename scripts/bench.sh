@@ -3,8 +3,9 @@
 # start-up against a minimal Qt window (ratio), resident memory against it,
 # load and show of every registered window, and one recomputation of every
 # window after a keystroke. Runs under Xvfb when xvfb-run is there (a real X
-# server, as a user has), else on the offscreen platform. A measurement, not
-# a test: the figures are printed, the status is that of building and running.
+# server, as a user has), then the window figures again on the offscreen
+# platform, which leaves out the X server's share. A measurement, not a
+# test: the figures are printed, the status is that of building and running.
 #   scripts/bench.sh [torvin-bench options: --startup-runs N --repeat N --windows A,B --no-startup]
 set -euo pipefail
 
@@ -17,8 +18,11 @@ cmake --build "$BUILD" -j"$(nproc)" --target torvin-bench
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 if command -v xvfb-run >/dev/null; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$BUILD/bench/torvin-bench" "$@"
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$BUILD/bench/torvin-bench" "$@"
+  echo
+  echo "=== The windows again without an X server (the program's own share) ==="
+  QT_QPA_PLATFORM=offscreen "$BUILD/bench/torvin-bench" --no-startup "$@"
 else
   echo "xvfb-run not found (apt-get install xvfb): measuring on the offscreen platform"
-  QT_QPA_PLATFORM=offscreen exec "$BUILD/bench/torvin-bench" "$@"
+  QT_QPA_PLATFORM=offscreen "$BUILD/bench/torvin-bench" "$@"
 fi
