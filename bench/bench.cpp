@@ -7,6 +7,7 @@
 //   torvin-bench [--startup-runs N] [--repeat N] [--windows A,B,...] [--no-startup]
 #include "shown.h"
 
+#include "kit/driver.h"
 #include "kit/app.h"
 #include "kit/controls.h"
 #include "kit/datafile.h"
@@ -42,12 +43,7 @@ double median(std::vector<double> v)
 
 const char* verdict(bool met) { return met ? "met" : "MISSED"; }
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using kit::drive::settle;
 
 // ---------------------------------------------------------------- start-up
 
@@ -342,14 +338,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QTemporaryDir folder;
-    kit::setProgramFolder(folder.path());
-    kit::setLockFolder(folder.path());
     kit::initApplication(app);
     kit::setDecimalSignFromSystem();
-    kit::msgcapture::setCapturing(true);
-    kit::setUrlCapture(true);
-    kit::setPrintToFile(folder.filePath(QStringLiteral("print.pdf")));
-    kit::forms::setProgramEndHandler([] {});
+    kit::drive::prepareHarness(folder.path());
 
     int startupRuns = 25, repeat = 7;
     bool doStartup = true;

@@ -5,6 +5,7 @@
 #include "shown.h"
 
 #include "kit/app.h"
+#include "kit/driver.h"
 #include "kit/datafile.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
@@ -17,12 +18,7 @@
 
 namespace {
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using kit::drive::settle;
 
 void reset()
 {
@@ -62,14 +58,9 @@ int main(int argc, char** argv)
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.filePath(QStringLiteral("windows")));
     QTemporaryDir folder;
-    kit::setProgramFolder(folder.path());
-    kit::setLockFolder(folder.path());
     kit::initApplication(app);
     kit::setDecimalSignFromSystem();
-    kit::msgcapture::setCapturing(true);
-    kit::setUrlCapture(true);
-    kit::setPrintToFile(folder.filePath(QStringLiteral("print.pdf")));
-    kit::forms::setProgramEndHandler([] {});
+    kit::drive::prepareHarness(folder.path());
 
     int saved = 0, failed = 0;
     const QString startup = kit::forms::startupForm();

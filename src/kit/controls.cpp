@@ -1,5 +1,6 @@
 #include "kit/controls.h"
 
+#include "kit/keys.h"
 #include "kit/msgbox.h"
 
 #include <QAbstractItemView>
@@ -15,22 +16,6 @@
 namespace kit {
 
 namespace {
-int buttonsOf(Qt::MouseButtons b)
-{
-    int m = 0;
-    if (b & Qt::LeftButton) m |= 1;
-    if (b & Qt::RightButton) m |= 2;
-    if (b & Qt::MiddleButton) m |= 4;
-    return m;
-}
-int shiftOf(Qt::KeyboardModifiers k)
-{
-    int m = 0;
-    if (k & Qt::ShiftModifier) m |= 1;
-    if (k & Qt::ControlModifier) m |= 2;
-    if (k & Qt::AltModifier) m |= 4;
-    return m;
-}
 
 void setPaletteColor(QWidget* w, QPalette::ColorRole role, const QColor& c)
 {
@@ -188,8 +173,8 @@ void Control::fire(const std::function<void()>& handler) const
 void Control::fireMouse(const std::function<void(int, int, double, double)>& h, QMouseEvent* e) const
 {
     if (!h) return;
-    const int b = e->type() == QEvent::MouseButtonRelease ? buttonsOf(e->button()) : buttonsOf(e->buttons());
-    const int s = shiftOf(e->modifiers());
+    const int b = e->type() == QEvent::MouseButtonRelease ? buttonMask(e->button()) : buttonMask(e->buttons());
+    const int s = modifierMask(e->modifiers());
     const double x = tw(int(e->position().x())), y = tw(int(e->position().y()));
     fire([&] { h(b, s, x, y); });
 }

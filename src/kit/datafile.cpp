@@ -65,44 +65,29 @@ bool writeBytes(qint64 position, const QByteArray& bytes)
     return f.write(bytes) == bytes.size();
 }
 
-double readDouble(qint64 position)
+namespace {
+template <typename T>
+T readValue(qint64 position)
 {
-    const QByteArray b = readBytes(position, 8);
-    return qFromLittleEndian<double>(b.constData());
+    const QByteArray b = readBytes(position, int(sizeof(T)));
+    return qFromLittleEndian<T>(b.constData());
 }
 
-void writeDouble(qint64 position, double value)
+template <typename T>
+void writeValue(qint64 position, T value)
 {
-    QByteArray b(8, '\0');
-    qToLittleEndian<double>(value, b.data());
+    QByteArray b(int(sizeof(T)), '\0');
+    qToLittleEndian<T>(value, b.data());
     writeBytes(position, b);
 }
+}  // namespace
 
-int16_t readInt16(qint64 position)
-{
-    const QByteArray b = readBytes(position, 2);
-    return qFromLittleEndian<qint16>(b.constData());
-}
-
-void writeInt16(qint64 position, int16_t value)
-{
-    QByteArray b(2, '\0');
-    qToLittleEndian<qint16>(value, b.data());
-    writeBytes(position, b);
-}
-
-int32_t readInt32(qint64 position)
-{
-    const QByteArray b = readBytes(position, 4);
-    return qFromLittleEndian<qint32>(b.constData());
-}
-
-void writeInt32(qint64 position, int32_t value)
-{
-    QByteArray b(4, '\0');
-    qToLittleEndian<qint32>(value, b.data());
-    writeBytes(position, b);
-}
+double readDouble(qint64 position) { return readValue<double>(position); }
+void writeDouble(qint64 position, double value) { writeValue<double>(position, value); }
+int16_t readInt16(qint64 position) { return readValue<qint16>(position); }
+void writeInt16(qint64 position, int16_t value) { writeValue<qint16>(position, value); }
+int32_t readInt32(qint64 position) { return readValue<qint32>(position); }
+void writeInt32(qint64 position, int32_t value) { writeValue<qint32>(position, value); }
 
 QString readText(qint64 position, int length)
 {

@@ -1,6 +1,7 @@
 #include "kit/form.h"
 
 #include "kit/controls.h"
+#include "kit/keys.h"
 #include "kit/msgbox.h"
 
 #include <QApplication>
@@ -44,22 +45,6 @@ std::function<void()> g_endHandler;
 int g_depth = 0;
 std::exception_ptr g_pending;
 
-int mouseButtons(Qt::MouseButtons b)
-{
-    int m = 0;
-    if (b & Qt::LeftButton) m |= 1;
-    if (b & Qt::RightButton) m |= 2;
-    if (b & Qt::MiddleButton) m |= 4;
-    return m;
-}
-int mouseShift(Qt::KeyboardModifiers k)
-{
-    int m = 0;
-    if (k & Qt::ShiftModifier) m |= 1;
-    if (k & Qt::ControlModifier) m |= 2;
-    if (k & Qt::AltModifier) m |= 4;
-    return m;
-}
 
 void programEnds()
 {
@@ -129,21 +114,21 @@ void ClientArea::paintEvent(QPaintEvent*)
 
 void ClientArea::mousePressEvent(QMouseEvent* e)
 {
-    const int b = mouseButtons(e->buttons()), s = mouseShift(e->modifiers());
+    const int b = buttonMask(e->buttons()), s = modifierMask(e->modifiers());
     const double x = tw(int(e->position().x())), y = tw(int(e->position().y()));
     invoke(m_form, [&] { if (m_form->eventsEnabled()) m_form->Form_MouseDown(b, s, x, y); });
 }
 
 void ClientArea::mouseMoveEvent(QMouseEvent* e)
 {
-    const int b = mouseButtons(e->buttons()), s = mouseShift(e->modifiers());
+    const int b = buttonMask(e->buttons()), s = modifierMask(e->modifiers());
     const double x = tw(int(e->position().x())), y = tw(int(e->position().y()));
     invoke(m_form, [&] { if (m_form->eventsEnabled()) m_form->Form_MouseMove(b, s, x, y); });
 }
 
 void ClientArea::mouseReleaseEvent(QMouseEvent* e)
 {
-    const int b = mouseButtons(e->button()), s = mouseShift(e->modifiers());
+    const int b = buttonMask(e->button()), s = modifierMask(e->modifiers());
     const double x = tw(int(e->position().x())), y = tw(int(e->position().y()));
     invoke(m_form, [&] {
         if (!m_form->eventsEnabled()) return;

@@ -99,12 +99,23 @@ int keyDownCode(const QKeyEvent* e)
     }
 }
 
-int shiftMask(const QKeyEvent* e)
+int shiftMask(const QKeyEvent* e) { return modifierMask(e->modifiers()); }
+
+int modifierMask(Qt::KeyboardModifiers modifiers)
 {
     int m = 0;
-    if (e->modifiers() & Qt::ShiftModifier) m |= vbShiftMask;
-    if (e->modifiers() & Qt::ControlModifier) m |= vbCtrlMask;
-    if (e->modifiers() & Qt::AltModifier) m |= vbAltMask;
+    if (modifiers & Qt::ShiftModifier) m |= vbShiftMask;
+    if (modifiers & Qt::ControlModifier) m |= vbCtrlMask;
+    if (modifiers & Qt::AltModifier) m |= vbAltMask;
+    return m;
+}
+
+int buttonMask(Qt::MouseButtons buttons)
+{
+    int m = 0;
+    if (buttons & Qt::LeftButton) m |= 1;
+    if (buttons & Qt::RightButton) m |= 2;
+    if (buttons & Qt::MiddleButton) m |= 4;
     return m;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QChar>
+#include <Qt>
 #include <QString>
 
 class QKeyEvent;
@@ -31,5 +32,8 @@ int keyPressCode(const QKeyEvent* e);
 // The virtual key code and shift mask of a key event.
 int keyDownCode(const QKeyEvent* e);
 int shiftMask(const QKeyEvent* e);
+// Masks of mouse events: buttons (1 left, 2 right, 4 middle) and shift keys.
+int buttonMask(Qt::MouseButtons buttons);
+int modifierMask(Qt::KeyboardModifiers modifiers);
 
 }  // namespace kit

@@ -4,6 +4,7 @@
 #include "kit/app.h"
 #include "kit/form.h"
 #include "kit/datafile.h"
+#include "kit/driver.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/platform.h"
@@ -18,12 +19,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     kit::initApplication(app);
     QTemporaryDir folder;
-    kit::setProgramFolder(folder.path());
-    kit::setLockFolder(folder.path());
-    kit::msgcapture::setCapturing(true);
-    kit::setUrlCapture(true);
-    kit::setNotifyAreaAvailable(true);
-    kit::forms::setProgramEndHandler([] {});
+    kit::drive::prepareHarness(folder.path());
     kit::setDecimalSign(qgetenv("TORVIN_TEST_LOCALE") == "en" ? QLatin1Char('.') : QLatin1Char(','));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

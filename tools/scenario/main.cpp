@@ -5,12 +5,14 @@
 #include "runner.h"
 
 #include "kit/app.h"
+#include "kit/driver.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "kit/platform.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
 
@@ -19,9 +21,8 @@ int main(int argc, char** argv)
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     kit::initApplication(app);
-    kit::msgcapture::setCapturing(true);
-    kit::setNotifyAreaAvailable(true);
-    kit::forms::setProgramEndHandler([] {});
+    QTemporaryDir folder;
+    kit::drive::prepareHarness(folder.path());  // each scenario then takes a folder of its own
 
     QTextStream out(stdout);
     if (argc < 2) {

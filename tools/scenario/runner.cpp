@@ -3,6 +3,7 @@
 #include "kit/app.h"
 #include "kit/controls.h"
 #include "kit/datafile.h"
+#include "kit/driver.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
@@ -30,12 +31,7 @@ QString quote(const QString& s)
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using kit::drive::settle;
 
 struct Failure {
     QString message;
@@ -124,46 +120,6 @@ private:
         if (!c->widget()->isEnabled()) fail(QStringLiteral("the control is disabled"));
     }
 
-    void focus(kit::Control* c)
-    {
-        kit::Form* f = c->form();
-        QApplication::setActiveWindow(f);
-        c->widget()->setFocus(Qt::MouseFocusReason);
-        settle();
-    }
-
-    QWidget* keyTarget(kit::Control* c)
-    {
-        if (auto* cb = dynamic_cast<kit::ComboBox*>(c); cb && cb->lineEdit()) return cb->lineEdit();
-        QWidget* fw = QApplication::focusWidget();
-        if (fw && (fw == c->widget() || c->widget()->isAncestorOf(fw))) return fw;
-        return c->widget();
-    }
-
-    void sendKey(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString& text)
-    {
-        QPointer<QWidget> t(target);
-        QKeyEvent press(QEvent::KeyPress, key, mods, text);
-        QApplication::sendEvent(target, &press);
-        settle();
-        if (!t) return;
-        QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-        QApplication::sendEvent(target, &release);
-        settle();
-    }
-
-    void typeChar(kit::Control* c, QChar ch)
-    {
-        QWidget* t = keyTarget(c);
-        if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) return sendKey(t, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        if (ch == QLatin1Char('\t')) return sendKey(t, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-        if (ch == QLatin1Char('\b')) return sendKey(t, Qt::Key_Backspace, Qt::NoModifier, QString());
-        int key = ch.toUpper().unicode();
-        if (ch == QLatin1Char(' ')) key = Qt::Key_Space;
-        const Qt::KeyboardModifiers mods = (ch.isUpper() && ch.isLetter()) ? Qt::ShiftModifier : Qt::NoModifier;
-        sendKey(t, key, mods, QString(ch));
-    }
-
     void namedKey(kit::Control* c, const QString& spec)
     {
         QString name = spec;
@@ -206,54 +162,20 @@ private:
             fail(QStringLiteral("unknown key %1").arg(spec));
         }
         if (mods & Qt::AltModifier) text.clear();
-        sendKey(keyTarget(c), key, mods, text);
-    }
-
-    void mouse(QWidget* w, QEvent::Type type, const QPoint& at)
-    {
-        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
-
-    // Where a click lands: the centre of the control, or of the chosen item.
-    std::pair<QWidget*, QPoint> clickPoint(kit::Control* c)
-    {
-        if (auto* lb = dynamic_cast<kit::ListBox*>(c)) {
-            const int row = lb->currentRow() >= 0 ? lb->currentRow() : 0;
-            if (lb->count() > 0) return {lb->viewport(), lb->visualItemRect(lb->item(row)).center()};
-            return {lb->viewport(), lb->viewport()->rect().center()};
-        }
-        if (auto* cb = dynamic_cast<kit::ComboBox*>(c); cb && cb->lineEdit())
-            return {cb->lineEdit(), cb->lineEdit()->rect().center()};
-        if (auto* ta = dynamic_cast<kit::TextArea*>(c)) return {ta->viewport(), ta->viewport()->rect().center()};
-        return {c->widget(), c->widget()->rect().center()};
+        kit::drive::sendKey(kit::drive::keyTarget(c), key, mods, text);
     }
 
     void click(kit::Control* c)
     {
         mustBeUsable(c);
         if (dynamic_cast<kit::ComboBox*>(c)) fail(QStringLiteral("pick an item of a combo box instead"));
-        auto [w, at] = clickPoint(c);
-        QPointer<QWidget> guard(w);
-        mouse(w, QEvent::MouseButtonPress, at);
-        settle();
-        if (guard) mouse(w, QEvent::MouseButtonRelease, at);
-        settle();
+        kit::drive::click(c);
     }
 
     void dblclick(kit::Control* c)
     {
         mustBeUsable(c);
-        auto [w, at] = clickPoint(c);
-        QPointer<QWidget> guard(w);
-        mouse(w, QEvent::MouseButtonPress, at);
-        if (guard) mouse(w, QEvent::MouseButtonRelease, at);
-        settle();
-        if (guard) mouse(w, QEvent::MouseButtonDblClick, at);
-        settle();
-        if (guard) mouse(w, QEvent::MouseButtonRelease, at);
-        settle();
+        kit::drive::dblclick(c);
     }
 
     QStringList itemsOf(kit::Control* c)
@@ -277,10 +199,10 @@ private:
             if (index < 0) fail(QStringLiteral("no item %1").arg(quote(what)));
         }
         if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) {
-            focus(c);
+            kit::drive::focus(c);
             cb->userPick(index);
         } else if (auto* lb = dynamic_cast<kit::ListBox*>(c)) {
-            focus(c);
+            kit::drive::focus(c);
             lb->userPick(index);
         }
     }
@@ -345,12 +267,12 @@ private:
         } else if (s == QLatin1String("type")) {
             kit::Control* c = control(w[1]);
             mustBeUsable(c);
-            focus(c);
-            for (QChar ch : w[2]) typeChar(c, ch);
+            kit::drive::focus(c);
+            for (QChar ch : w[2]) kit::drive::typeChar(c, ch);
         } else if (s == QLatin1String("key")) {
             kit::Control* c = control(w[1]);
             mustBeUsable(c);
-            focus(c);
+            kit::drive::focus(c);
             namedKey(c, w[2]);
         } else if (s == QLatin1String("set")) {
             kit::Control* c = control(w[1]);

@@ -8,6 +8,7 @@
 //
 // TORVIN_SWEEP_WINDOWS=Name1,Name2 limits the sweep to those windows.
 #include "kit/controls.h"
+#include "kit/driver.h"
 #include "kit/datafile.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
@@ -149,103 +150,15 @@ const std::vector<BadInput>& corpus()
 
 // ---------------------------------------------------------------- driving
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-bool usable(kit::Control* c)
-{
-    kit::Form* f = c->form();
-    return f && f->isVisible() && c->widget()->isVisibleTo(f) && c->widget()->isEnabled();
-}
-
-void mouse(QWidget* w, QEvent::Type type, const QPoint& at)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-std::pair<QWidget*, QPoint> clickPoint(kit::Control* c)
-{
-    if (auto* lb = dynamic_cast<kit::ListBox*>(c)) {
-        const int row = lb->currentRow() >= 0 ? lb->currentRow() : 0;
-        if (lb->count() > 0) return {lb->viewport(), lb->visualItemRect(lb->item(row)).center()};
-        return {lb->viewport(), lb->viewport()->rect().center()};
-    }
-    if (auto* cb = dynamic_cast<kit::ComboBox*>(c); cb && cb->lineEdit())
-        return {cb->lineEdit(), cb->lineEdit()->rect().center()};
-    if (auto* ta = dynamic_cast<kit::TextArea*>(c)) return {ta->viewport(), ta->viewport()->rect().center()};
-    return {c->widget(), c->widget()->rect().center()};
-}
-
-void click(kit::Control* c)
-{
-    auto [w, at] = clickPoint(c);
-    QPointer<QWidget> guard(w);
-    mouse(w, QEvent::MouseButtonPress, at);
-    settle();
-    if (guard) mouse(w, QEvent::MouseButtonRelease, at);
-    settle();
-}
-
-void dblclick(kit::Control* c)
-{
-    auto [w, at] = clickPoint(c);
-    QPointer<QWidget> guard(w);
-    mouse(w, QEvent::MouseButtonPress, at);
-    if (guard) mouse(w, QEvent::MouseButtonRelease, at);
-    settle();
-    if (guard) mouse(w, QEvent::MouseButtonDblClick, at);
-    settle();
-    if (guard) mouse(w, QEvent::MouseButtonRelease, at);
-    settle();
-}
-
-void focus(kit::Control* c)
-{
-    QApplication::setActiveWindow(c->form());
-    c->widget()->setFocus(Qt::MouseFocusReason);
-    settle();
-}
-
-QWidget* keyTarget(kit::Control* c)
-{
-    if (auto* cb = dynamic_cast<kit::ComboBox*>(c); cb && cb->lineEdit()) return cb->lineEdit();
-    QWidget* fw = QApplication::focusWidget();
-    if (fw && (fw == c->widget() || c->widget()->isAncestorOf(fw))) return fw;
-    return c->widget();
-}
+using kit::drive::click;
+using kit::drive::dblclick;
+using kit::drive::focus;
+using kit::drive::settle;
+using kit::drive::usable;
 
 void typeChar(QPointer<QWidget> c, kit::Control* control, QChar ch)
 {
-    if (!c) return;
-    QWidget* t = keyTarget(control);
-    int key = ch.toUpper().unicode();
-    QString text(ch);
-    switch (ch.unicode()) {
-    case '\r': case '\n': key = Qt::Key_Return; text = QStringLiteral("\r"); break;
-    case '\t': key = Qt::Key_Tab; break;
-    case '\b': key = Qt::Key_Backspace; break;
-    case 0x1b: key = Qt::Key_Escape; break;
-    case ' ': key = Qt::Key_Space; break;
-    default: break;
-    }
-    Qt::KeyboardModifiers mods = (ch.isUpper() && ch.isLetter()) ? Qt::ShiftModifier : Qt::NoModifier;
-    if (ch.unicode() >= 1 && ch.unicode() <= 26 && ch != QLatin1Char('\r') && ch != QLatin1Char('\n') && ch != QLatin1Char('\t')
-        && ch != QLatin1Char('\b')) {
-        key = Qt::Key_A + ch.unicode() - 1;
-        mods = Qt::ControlModifier;
-    }
-    QPointer<QWidget> target(t);
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(t, &press);
-    if (!target) return;
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(t, &release);
+    if (c) kit::drive::typeChar(control, ch);
 }
 
 // A control as the sweep finds it again after the window was reloaded.
@@ -675,8 +588,6 @@ TEST(BadInputSweep, NoWindowBreaksOnBadInput)
     if (names.isEmpty()) GTEST_SKIP() << "no window is registered yet";
 
     const QString programFolder = kit::programFolder();
-    QTemporaryDir printDir;
-    kit::setPrintToFile(printDir.filePath(QStringLiteral("sweep.pdf")));
     kit::clearClipboard();
 
     std::vector<Finding> all;
@@ -688,7 +599,6 @@ TEST(BadInputSweep, NoWindowBreaksOnBadInput)
         Sweep sweep(name);
         for (Finding& f : sweep.run()) all.push_back(std::move(f));
     }
-    kit::setPrintToFile(QString());
     kit::setProgramFolder(programFolder);
     kit::clearClipboard();
     kit::forms::unloadAllSilently();

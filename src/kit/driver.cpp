@@ -1,0 +1,133 @@
+#include "kit/driver.h"
+
+#include "kit/controls.h"
+#include "kit/datafile.h"
+#include "kit/msgbox.h"
+#include "kit/platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace kit::drive {
+
+namespace {
+void mouse(QWidget* w, QEvent::Type type, const QPoint& at)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+}  // namespace
+
+void prepareHarness(const QString& folder)
+{
+    setProgramFolder(folder);
+    setLockFolder(folder);
+    msgcapture::setCapturing(true);
+    setUrlCapture(true);
+    setPrintToFile(QDir(folder).filePath(QStringLiteral("print.pdf")));
+    setNotifyAreaAvailable(true);
+    forms::setProgramEndHandler([] {});
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool usable(Control* c)
+{
+    Form* f = c->form();
+    return f && f->isVisible() && c->widget()->isVisibleTo(f) && c->widget()->isEnabled();
+}
+
+void focus(Control* c)
+{
+    QApplication::setActiveWindow(c->form());
+    c->widget()->setFocus(Qt::MouseFocusReason);
+    settle();
+}
+
+QWidget* keyTarget(Control* c)
+{
+    if (auto* cb = dynamic_cast<ComboBox*>(c); cb && cb->lineEdit()) return cb->lineEdit();
+    QWidget* fw = QApplication::focusWidget();
+    if (fw && (fw == c->widget() || c->widget()->isAncestorOf(fw))) return fw;
+    return c->widget();
+}
+
+void sendKey(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString& text)
+{
+    QPointer<QWidget> t(target);
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(target, &press);
+    settle();
+    if (!t) return;
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(target, &release);
+    settle();
+}
+
+void typeChar(Control* c, QChar ch)
+{
+    int key = ch.toUpper().unicode();
+    QString text(ch);
+    Qt::KeyboardModifiers mods = (ch.isUpper() && ch.isLetter()) ? Qt::ShiftModifier : Qt::NoModifier;
+    switch (ch.unicode()) {
+    case '\r':
+    case '\n': key = Qt::Key_Return; text = QStringLiteral("\r"); break;
+    case '\t': key = Qt::Key_Tab; break;
+    case '\b': key = Qt::Key_Backspace; break;
+    case 0x1b: key = Qt::Key_Escape; break;
+    case ' ': key = Qt::Key_Space; break;
+    default:
+        if (ch.unicode() >= 1 && ch.unicode() <= 26) {
+            key = Qt::Key_A + ch.unicode() - 1;
+            mods = Qt::ControlModifier;
+        }
+        break;
+    }
+    sendKey(keyTarget(c), key, mods, text);
+}
+
+std::pair<QWidget*, QPoint> clickPoint(Control* c)
+{
+    if (auto* lb = dynamic_cast<ListBox*>(c)) {
+        const int row = lb->currentRow() >= 0 ? lb->currentRow() : 0;
+        if (lb->count() > 0) return {lb->viewport(), lb->visualItemRect(lb->item(row)).center()};
+        return {lb->viewport(), lb->viewport()->rect().center()};
+    }
+    if (auto* cb = dynamic_cast<ComboBox*>(c); cb && cb->lineEdit()) return {cb->lineEdit(), cb->lineEdit()->rect().center()};
+    if (auto* ta = dynamic_cast<TextArea*>(c)) return {ta->viewport(), ta->viewport()->rect().center()};
+    return {c->widget(), c->widget()->rect().center()};
+}
+
+void click(Control* c)
+{
+    auto [w, at] = clickPoint(c);
+    QPointer<QWidget> guard(w);
+    mouse(w, QEvent::MouseButtonPress, at);
+    settle();
+    if (guard) mouse(w, QEvent::MouseButtonRelease, at);
+    settle();
+}
+
+void dblclick(Control* c)
+{
+    auto [w, at] = clickPoint(c);
+    QPointer<QWidget> guard(w);
+    mouse(w, QEvent::MouseButtonPress, at);
+    if (guard) mouse(w, QEvent::MouseButtonRelease, at);
+    settle();
+    if (guard) mouse(w, QEvent::MouseButtonDblClick, at);
+    settle();
+    if (guard) mouse(w, QEvent::MouseButtonRelease, at);
+    settle();
+}
+
+}  // namespace kit::drive

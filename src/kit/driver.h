@@ -1,0 +1,42 @@
+// What a user does, driven by code: the scenario runner, the bad-input
+// sweep and the benchmarks all click and type through these, so that their
+// actions meet the same key routing and mouse handling as a real user's.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <utility>
+
+class QWidget;
+
+namespace kit {
+class Control;
+
+namespace drive {
+
+// A run of the program driven by code: its data file and single-copy lock
+// in `folder`, message boxes captured, links recorded, printing into a PDF
+// file in `folder`, and the end of the program recorded instead of quitting.
+void prepareHarness(const QString& folder);
+
+// Runs what the actions queued: pending events and windows being destroyed.
+void settle();
+// Shown on a shown window, and enabled: a user could reach it.
+bool usable(Control* c);
+// Activates the control's window and gives the control the focus.
+void focus(Control* c);
+// The widget that receives the control's keys (a combo's line edit, say).
+QWidget* keyTarget(Control* c);
+// One key press and release.
+void sendKey(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString& text);
+// One character typed into the control: CR or LF is Enter, TAB, BS and ESC
+// their keys, other codes 1..26 Ctrl+letter.
+void typeChar(Control* c, QChar ch);
+// Where a click lands: the centre of the control, or of its chosen item.
+std::pair<QWidget*, QPoint> clickPoint(Control* c);
+// A left click and a double click, as mouse events.
+void click(Control* c);
+void dblclick(Control* c);
+
+}  // namespace drive
+}  // namespace kit
