@@ -70,7 +70,10 @@ QString formatWith(double value, QChar sign)
     std::string out;
     if (exp >= 15 || exp < -6) {
         out = digits.substr(0, 1);
-        if (digits.size() > 1) out += "." + digits.substr(1);
+        if (digits.size() > 1) {
+            out += '.';
+            out.append(digits, 1, std::string::npos);
+        }
         char e[16];
         std::snprintf(e, sizeof e, "E%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
         out += e;
@@ -82,7 +85,9 @@ QString formatWith(double value, QChar sign)
             out = digits.substr(0, intLen) + "." + digits.substr(intLen);
         }
     } else {
-        out = "0." + std::string(size_t(-exp - 1), '0') + digits;
+        out = "0.";
+        out.append(size_t(-exp - 1), '0');
+        out += digits;
     }
     QString q = QString::fromLatin1(out.c_str());
     q.replace(QLatin1Char('.'), sign);
