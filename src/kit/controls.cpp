@@ -998,10 +998,16 @@ void Timer::setEnabled(bool on)
     restart();
 }
 
+namespace {
+bool g_testClock = false;
+}
+
+void Timer::setTestClock(bool on) { g_testClock = on; }
+
 void Timer::restart()
 {
     m_timer.stop();
-    if (m_enabled && m_interval > 0) m_timer.start(m_interval);
+    if (m_enabled && m_interval > 0 && !g_testClock) m_timer.start(m_interval);
 }
 
 void Timer::tick()

@@ -450,6 +450,9 @@ public:
 // A timer: Timer runs every Interval ms while Enabled.
 class Timer : public QObject {
 public:
+    // Under a test clock no timer runs by itself; tests call tick().
+    static void setTestClock(bool on);
+
     Timer(Form* form, const QString& name, int intervalMs, bool enabled = true);
     void setInterval(int ms);
     int Interval() const { return m_interval; }

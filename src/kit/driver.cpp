@@ -30,6 +30,7 @@ void prepareHarness(const QString& folder)
     setUrlCapture(true);
     setPrintToFile(QDir(folder).filePath(QStringLiteral("print.pdf")));
     setNotifyAreaAvailable(true);
+    Timer::setTestClock(true);
     forms::setProgramEndHandler([] {});
 }
 

@@ -16,7 +16,8 @@ namespace drive {
 
 // A run of the program driven by code: its data file and single-copy lock
 // in `folder`, message boxes captured, links recorded, printing into a PDF
-// file in `folder`, and the end of the program recorded instead of quitting.
+// file in `folder`, timers ticking only when a test ticks them, and the end
+// of the program recorded instead of quitting.
 void prepareHarness(const QString& folder);
 
 // Runs what the actions queued: pending events and windows being destroyed.

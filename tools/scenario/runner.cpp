@@ -74,6 +74,7 @@ private:
         kit::forms::unloadAllSilently();
         settle();
         kit::forms::resetEnded();
+        kit::releaseCopyLock();  // before its folder goes
         m_dir = std::make_unique<QTemporaryDir>();
         kit::setProgramFolder(m_dir->path());
         kit::setLockFolder(m_dir->path());
