@@ -15,17 +15,6 @@ namespace {
     std::abort();
 }
 
-QString quoted(const QString& w)
-{
-    QString q = w;
-    q.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    q.replace(QLatin1Char('"'), QLatin1String("\\\""));
-    q.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    q.replace(QLatin1Char('\r'), QLatin1String("\\r"));
-    q.replace(QLatin1Char('\t'), QLatin1String("\\t"));
-    return QLatin1Char('"') + q + QLatin1Char('"');
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -49,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (st.line <= last || st.line > lines) fail("steps out of order", text);
             last = st.line;
             QStringList q;
-            for (const QString& w : st.words) q << quoted(w);
+            for (const QString& w : st.words) q << scenario::quoted(w);
             QString message;
             const auto again = scenario::splitWords(q.join(QLatin1Char(' ')), &message);
             if (!again || *again != st.words) fail("quoted words do not read back", text);

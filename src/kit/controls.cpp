@@ -78,6 +78,21 @@ void drawButtonContent(QPainter& p, QWidget* w, const QRect& r, const QString& c
     p.setFont(w->font());
     p.drawText(inner, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, caption);
 }
+// A check box or option button: in the graphical style a button face, sunk
+// while on (true: painted); else only its background, under the platform's
+// own drawing of the box and caption.
+bool paintStateFace(QAbstractButton* b, const QColor& back, bool graphical)
+{
+    QPainter p(b);
+    if (graphical) {
+        const bool sunken = b->isChecked() || b->isDown();
+        drawFace(p, b->rect(), back, sunken, b->hasFocus());
+        drawButtonContent(p, b, b->rect(), b->text(), Picture(), sunken);
+        return true;
+    }
+    p.fillRect(b->rect(), back);
+    return false;
+}
 }  // namespace
 
 QString displayLines(const QString& text)
@@ -717,15 +732,7 @@ void CheckBox::setBackColor(const QColor& c)
 
 void CheckBox::paintEvent(QPaintEvent* e)
 {
-    QPainter p(this);
-    if (m_graphical) {
-        drawFace(p, rect(), m_back, isChecked() || isDown(), hasFocus());
-        drawButtonContent(p, this, rect(), text(), Picture(), isChecked() || isDown());
-        return;
-    }
-    p.fillRect(rect(), m_back);
-    p.end();
-    QCheckBox::paintEvent(e);
+    if (!paintStateFace(this, m_back, m_graphical)) QCheckBox::paintEvent(e);
 }
 
 void CheckBox::focusInEvent(QFocusEvent* e) { QCheckBox::focusInEvent(e); focusIn(); }
@@ -774,15 +781,7 @@ void OptionButton::setBackColor(const QColor& c)
 
 void OptionButton::paintEvent(QPaintEvent* e)
 {
-    QPainter p(this);
-    if (m_graphical) {
-        drawFace(p, rect(), m_back, isChecked() || isDown(), hasFocus());
-        drawButtonContent(p, this, rect(), text(), Picture(), isChecked() || isDown());
-        return;
-    }
-    p.fillRect(rect(), m_back);
-    p.end();
-    QRadioButton::paintEvent(e);
+    if (!paintStateFace(this, m_back, m_graphical)) QRadioButton::paintEvent(e);
 }
 
 void OptionButton::focusInEvent(QFocusEvent* e) { QRadioButton::focusInEvent(e); focusIn(); }

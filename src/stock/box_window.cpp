@@ -103,9 +103,7 @@ void Форма3::AA()
         Масса.setText(kit::formatNumber(ОкруглитьДо(V * ρ * f, k)));
         Объем.setText(kit::formatNumber(ОкруглитьДо(V, k)));
         Площадь.setText(kit::formatNumber(ОкруглитьДо(kit::checked(stock::boxArea(L, B, H)), k)));
-        Текст3.setCaption(QStringLiteral(" кг "));
-        Текст2.setCaption(Комбо2.Text() + QStringLiteral(" куб. "));
-        Текст1.setCaption(Комбо2.Text() + QStringLiteral(" кв. "));
+        stock::captionUnits(Текст1, Текст2, Текст3, Комбо2.Text());
     } catch (const kit::RuntimeError&) {
         Очистить();
         ОшибкаВвода();

@@ -244,9 +244,7 @@ void Форма4::AA()
         Площадь.setText(kit::formatNumber(ОкруглитьДо(S, k)));
         Объем.setText(kit::formatNumber(ОкруглитьДо(V, k)));
         Масса.setText(kit::formatNumber(ОкруглитьДо(V * ρ * f, k)));
-        Текст3.setCaption(QStringLiteral(" кг "));
-        Текст2.setCaption(Комбо2.Text() + QStringLiteral(" куб. "));
-        Текст1.setCaption(Комбо2.Text() + QStringLiteral(" кв. "));
+        stock::captionUnits(Текст1, Текст2, Текст3, Комбо2.Text());
     } catch (const kit::RuntimeError&) {
         Очистить();
         ОшибкаВвода();

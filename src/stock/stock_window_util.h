@@ -25,6 +25,14 @@ inline void useFontEverywhere(kit::Form& window, const QFont& font)
     for (QWidget* w : window.client()->findChildren<QWidget*>()) w->setFont(font);
 }
 
+// The unit captions beside the area, volume and mass of a solid.
+inline void captionUnits(kit::Label& area, kit::Label& volume, kit::Label& mass, const QString& unit)
+{
+    mass.setCaption(QStringLiteral(" кг "));
+    volume.setCaption(unit + QStringLiteral(" куб. "));
+    area.setCaption(unit + QStringLiteral(" кв. "));
+}
+
 inline QFont boldSansSerif() { return kit::font(QStringLiteral("MS Sans Serif"), 8.25, true); }
 
 // An option button as wide as its circle and caption, so that a click on

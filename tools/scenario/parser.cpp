@@ -2,6 +2,17 @@
 
 namespace scenario {
 
+QString quoted(const QString& word)
+{
+    QString q = word;
+    q.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    q.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    q.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    q.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    q.replace(QLatin1Char('\t'), QLatin1String("\\t"));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
 std::optional<QStringList> splitWords(const QString& line, QString* error)
 {
     QStringList words;

@@ -26,6 +26,9 @@ struct ParseError {
     QString message;
 };
 
+// A word written as a scenario file writes it: in quotes, with escapes.
+QString quoted(const QString& word);
+
 // Splits one line into words; nullopt with a message for a bad quote.
 std::optional<QStringList> splitWords(const QString& line, QString* error);
 

@@ -20,16 +20,6 @@ namespace scenario {
 
 namespace {
 
-QString quote(const QString& s)
-{
-    QString q = s;
-    q.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    q.replace(QLatin1Char('"'), QLatin1String("\\\""));
-    q.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    q.replace(QLatin1Char('\r'), QLatin1String("\\r"));
-    q.replace(QLatin1Char('\t'), QLatin1String("\\t"));
-    return QLatin1Char('"') + q + QLatin1Char('"');
-}
 
 using kit::drive::settle;
 
@@ -60,8 +50,8 @@ public:
         auto& pending = kit::msgcapture::pending();
         for (const auto& m : pending) {
             ok = false;
-            m_out << m_file << ":" << sc.line << ": scenario " << quote(sc.name)
-                  << ": a message box no step expected: " << quote(m.title) << " " << quote(m.text) << "\n";
+            m_out << m_file << ":" << sc.line << ": scenario " << quoted(sc.name)
+                  << ": a message box no step expected: " << quoted(m.title) << " " << quoted(m.text) << "\n";
         }
         pending.clear();
         fresh();
@@ -197,7 +187,7 @@ private:
             if (!ok || index < 0 || index >= items.size()) fail(QStringLiteral("no item %1 (count %2)").arg(what).arg(items.size()));
         } else {
             index = int(items.indexOf(what));
-            if (index < 0) fail(QStringLiteral("no item %1").arg(quote(what)));
+            if (index < 0) fail(QStringLiteral("no item %1").arg(quoted(what)));
         }
         if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) {
             kit::drive::focus(c);
@@ -221,7 +211,7 @@ private:
 
     void expectEq(const QString& found, const QString& expected)
     {
-        if (found != expected) fail(QStringLiteral("expected %1, found %2").arg(quote(expected), quote(found)));
+        if (found != expected) fail(QStringLiteral("expected %1, found %2").arg(quoted(expected), quoted(found)));
     }
 
     bool parseYesNo(const QString& w)
@@ -258,7 +248,7 @@ private:
                 m = nullptr;
                 for (kit::Menu* x : *items)
                     if (x->Caption() == w[i]) { m = x; break; }
-                if (!m) fail(QStringLiteral("no menu item %1").arg(quote(w[i])));
+                if (!m) fail(QStringLiteral("no menu item %1").arg(quoted(w[i])));
                 items = &m->items();
             }
             if (!m->Visible()) fail(QStringLiteral("the menu item is hidden"));
@@ -303,9 +293,9 @@ private:
             const double want = w[2].toDouble(), tol = w[3].toDouble();
             double got = 0;
             if (!kit::tryParseNumber(c->displayText(), &got))
-                fail(QStringLiteral("%1 is not a number").arg(quote(c->displayText())));
+                fail(QStringLiteral("%1 is not a number").arg(quoted(c->displayText())));
             if (!(std::fabs(got - want) <= tol))
-                fail(QStringLiteral("expected %1 ± %2, found %3").arg(w[2], w[3], quote(c->displayText())));
+                fail(QStringLiteral("expected %1 ± %2, found %3").arg(w[2], w[3], quoted(c->displayText())));
         }
     }
 
@@ -318,13 +308,13 @@ private:
             const auto m = pending.front();
             pending.pop_front();
             if (m.title != w[2] || m.text != w[3])
-                fail(QStringLiteral("expected %1 %2, found %3 %4").arg(quote(w[2]), quote(w[3]), quote(m.title), quote(m.text)));
+                fail(QStringLiteral("expected %1 %2, found %3 %4").arg(quoted(w[2]), quoted(w[3]), quoted(m.title), quoted(m.text)));
             return;
         }
         if (subject == QLatin1String("no-message")) {
             auto& pending = kit::msgcapture::pending();
             if (!pending.empty())
-                fail(QStringLiteral("a message box is waiting: %1 %2").arg(quote(pending.front().title), quote(pending.front().text)));
+                fail(QStringLiteral("a message box is waiting: %1 %2").arg(quoted(pending.front().title), quoted(pending.front().text)));
             return;
         }
         if (subject == QLatin1String("clipboard")) return expectEq(kit::clipboardText(), w[2]);

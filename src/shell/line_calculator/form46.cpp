@@ -7,6 +7,7 @@
 #include "kit/platform.h"
 #include "shell/line_calculator/form46_pictures.h"
 #include "shell/main_window/send_to_calculator.h"
+#include "shell/shared/module1.h"
 #include "shell/shared/on_top.h"
 
 #include <QCursor>
@@ -30,10 +31,7 @@ QString formatDecimals(double value, int decimals)
     // Digits past the fifteenth significant one are not part of the result.
     const double magnitude = value == 0 ? 0 : std::floor(std::log10(std::fabs(value))) + 1;
     const int shown = std::max(0, std::min(decimals, 15 - int(std::max(0.0, magnitude))));
-    const double scale = std::pow(10.0, shown);
-    const double asText = kit::parseTableNumber(kit::formatNumberComma(value));
-    double r = std::trunc(std::fabs(asText) * scale + 0.5) / scale;
-    if (asText < 0) r = -r;
+    const double r = Модуль1::ОкруглитьДоПоТексту(value, shown);
     if (r == 0) return QStringLiteral("0");
     QString s = QString::number(r, 'f', shown);
     if (s.contains(QLatin1Char('.'))) {

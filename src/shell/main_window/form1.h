@@ -7,6 +7,7 @@
 #include "shell/shared/on_top.h"
 
 #include <cstdint>
+#include <functional>
 
 class Форма1 : public kit::Form {
 public:
@@ -202,6 +203,9 @@ private:
     void шагСтепени();
     void закрытьСтепени();
     void фокус();
+    // A key press: its action, its message when the action fails, then the
+    // focus back to the register switch.
+    void клавиша(const QString& сообщение, const std::function<void()>& действие);
     void спрятатьГМС();
     void ошибка(const QString& текст);
     void подписиРегистра(bool y);

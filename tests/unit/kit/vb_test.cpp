@@ -1,20 +1,12 @@
 #include "kit/keys.h"
 #include "kit/vb.h"
 
+#include "error_of.h"
+
 #include <gtest/gtest.h>
 #include <cmath>
 
 namespace {
-
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const kit::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(Numeric, FixAndInt)
 {
