@@ -21,7 +21,7 @@ constexpr int kHexW = 170, kHexH = 110;
 constexpr double kAxis = 50;
 constexpr double kHeadL = 8, kHeadR = 23, kHeadR_ = 20;  // head from x 8 to 23, 40 px across corners
 constexpr double kShankR = 8;                             // shank 16 px across
-constexpr double kEnd = 108, kThread = 56;                // thread from x 56 to the end
+constexpr double kEnd = 105, kThread = 56;                // thread from x 56 to the end
 constexpr double kMinor = 6;                              // thread root, half across
 constexpr QPointF kEndView(142, kAxis);
 
