@@ -39,8 +39,9 @@ void drawSign(QPainter& p, const Sign& s)
     p.drawLine(s.vertex, right);
     if (s.bar) p.drawLine(left, s.vertex + QPointF(dx, -s.h));
     if (s.circle) {
-        const double r = s.h * 0.42;
-        p.drawEllipse(s.vertex + QPointF(0, -s.h + r), r, r);
+        // Touching both arms: the centre lies 2r above the vertex.
+        const double r = s.h * 0.36;
+        p.drawEllipse(s.vertex + QPointF(0, -2 * r), r, r);
     }
     if (s.shelf > 0) p.drawLine(right, right + QPointF(s.shelf, 0));
 }
@@ -57,8 +58,8 @@ QPixmap signs()
             p.setBrush(Qt::NoBrush);
             p.drawRect(QRectF(1.5, top + 1.5, 74, cell - 3));
             Sign s;
-            s.vertex = QPointF(24, top + cell - 7);
-            s.h = 8;
+            s.vertex = QPointF(24, top + cell - 6);
+            s.h = 9;
             if (i == 0) s.circle = true;
             if (i == 1 || i == 4) s.bar = true;
             if (i == 4) {
