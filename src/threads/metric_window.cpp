@@ -20,17 +20,17 @@ const QColor тёмноКрасный = kit::RGB(192, 0, 0);
 
 Rez_metr::Rez_metr()
     : kit::Form(QStringLiteral("Rez_metr")),
-      Метка11(this, QStringLiteral("Метка11"), {120, 120, 1800, 255}, QStringLiteral("Номинальный диаметр")),
-      N(this, QStringLiteral("N"), {120, 405, 1020, 3195}),
-      Метка1(this, QStringLiteral("Метка1"), {1260, 120, 780, 255}, QStringLiteral("Шаг")),
-      PP(this, QStringLiteral("PP"), {1260, 405, 780, 1410}),
-      Рамка1(this, QStringLiteral("Рамка1"), {2160, 60, 1710, 615}),
+      Метка11(this, QStringLiteral("Метка11"), {60, 60, 1200, 420}, QStringLiteral("Номинальный диаметр")),
+      N(this, QStringLiteral("N"), {120, 495, 1020, 3045}),
+      Метка1(this, QStringLiteral("Метка1"), {1260, 225, 780, 255}, QStringLiteral("Шаг")),
+      PP(this, QStringLiteral("PP"), {1260, 495, 780, 1410}),
+      Рамка1(this, QStringLiteral("Рамка1"), {2160, 60, 1890, 615}),
       Опция1(&Рамка1, QStringLiteral("Опция1"), {120, 120, 1470, 225}, QStringLiteral("для винта")),
       Опция2(&Рамка1, QStringLiteral("Опция2"), {120, 345, 1470, 225}, QStringLiteral("для гайки")),
-      Рамка2(this, QStringLiteral("Рамка2"), {3960, 60, 2070, 615}),
+      Рамка2(this, QStringLiteral("Рамка2"), {4170, 60, 2310, 615}),
       Опция3(&Рамка2, QStringLiteral("Опция3"), {120, 120, 1830, 225}, QStringLiteral("с крупным шагом")),
       Опция4(&Рамка2, QStringLiteral("Опция4"), {120, 345, 1830, 225}, QStringLiteral("с мелким шагом")),
-      Рисунок1(this, QStringLiteral("Рисунок1"), {2160, 780, 3450, 1950}),
+      Рисунок1(this, QStringLiteral("Рисунок1"), {2160, 780, 3420, 1920}),
       Изображение1(&Рисунок1, QStringLiteral("Изображение1"), {0, 0, 3420, 1920}),
       h(&Рисунок1, QStringLiteral("h"), {120, 120, 720, 255}),
       D1(&Рисунок1, QStringLiteral("D1"), {2640, 735, 780, 255}),
@@ -39,30 +39,31 @@ Rez_metr::Rez_metr()
       P(&Рисунок1, QStringLiteral("P"), {1080, 1260, 720, 255}),
       RR(&Рисунок1, QStringLiteral("RR"), {40, 1260, 900, 255}),
       Метка3(this, QStringLiteral("Метка3"), {2160, 2820, 2520, 255}, QStringLiteral("Обозначение резьбы . . . .")),
-      Namen(this, QStringLiteral("Namen"), {2160, 3075, 3870, 480}),
-      Рамка3(this, QStringLiteral("Рамка3"), {120, 3660, 5910, 1410}, QStringLiteral("Допуски")),
+      Namen(this, QStringLiteral("Namen"), {2160, 3075, 4320, 480}),
+      Рамка3(this, QStringLiteral("Рамка3"), {120, 3660, 6360, 1410}, QStringLiteral("Допуски")),
       Метка4(&Рамка3, QStringLiteral("Метка4"), {120, 315, 1260, 255}, QStringLiteral("Поле допуска")),
       Комбо1(&Рамка3, QStringLiteral("Комбо1"), {1380, 270, 780, 315}),
-      Метка2(&Рамка3, QStringLiteral("Метка2"), {4200, 315, 1620, 255}, QStringLiteral("верхнее нижнее")),
-      Метка5(&Рамка3, QStringLiteral("Метка5"), {120, 705, 4020, 255}),
-      Метка7(&Рамка3, QStringLiteral("Метка7"), {4200, 675, 780, 285}),
-      Метка8(&Рамка3, QStringLiteral("Метка8"), {5040, 675, 780, 285}),
-      Метка6(&Рамка3, QStringLiteral("Метка6"), {120, 1065, 4020, 255}),
-      Метка9(&Рамка3, QStringLiteral("Метка9"), {4200, 1035, 780, 285}),
-      Метка10(&Рамка3, QStringLiteral("Метка10"), {5040, 1035, 780, 285}),
+      Метка2(&Рамка3, QStringLiteral("Метка2"), {4650, 315, 1620, 255}, QStringLiteral("верхнее нижнее")),
+      Метка5(&Рамка3, QStringLiteral("Метка5"), {120, 705, 4470, 255}),
+      Метка7(&Рамка3, QStringLiteral("Метка7"), {4650, 675, 780, 285}),
+      Метка8(&Рамка3, QStringLiteral("Метка8"), {5490, 675, 780, 285}),
+      Метка6(&Рамка3, QStringLiteral("Метка6"), {120, 1065, 4470, 255}),
+      Метка9(&Рамка3, QStringLiteral("Метка9"), {4650, 1035, 780, 285}),
+      Метка10(&Рамка3, QStringLiteral("Метка10"), {5490, 1035, 780, 285}),
       Метка12(this, QStringLiteral("Метка12"), {120, 5160, 1500, 255}, QStringLiteral("Примечания:")),
-      Метка13(this, QStringLiteral("Метка13"), {120, 5415, 5910, 255},
+      Метка13(this, QStringLiteral("Метка13"), {120, 5415, 6360, 255},
               QStringLiteral("1. Резьба М14х1,25 применяется только для свечей зажигания")),
-      Метка14(this, QStringLiteral("Метка14"), {120, 5670, 5910, 255},
+      Метка14(this, QStringLiteral("Метка14"), {120, 5670, 6360, 420},
               QStringLiteral("2. Резьба М35х1,5 применяется только для стопорных гаек шарикоподшипников")),
-      Комманда1(this, QStringLiteral("Комманда1"), {5040, 6000, 990, 375}, QStringLiteral("Выход"))
+      Комманда1(this, QStringLiteral("Комманда1"), {5490, 6165, 990, 375}, QStringLiteral("Выход"))
 {
     setCaption(QStringLiteral("Метрическая"));
     setStartCentered(false);
-    setClientSize(6150, 6495);
+    setClientSize(6600, 6660);
     оформитьОкно(*this, 8.25);
     кнопкаВыход(Комманда1, *this);
 
+    Рисунок1.setBorder(false);
     Рисунок1.setPicture(kit::picture(drawings::metric(drawings::Side::Nut)));
     Изображение1.setPicture(kit::picture(drawings::metric(drawings::Side::Bolt)));
     for (kit::Label* l : {&h, &D1, &D2, &D3, &P, &RR}) {
@@ -70,6 +71,8 @@ Rez_metr::Rez_metr()
         l->setAlignment(kit::AlignCenter);
     }
     RR.setAlignment(kit::AlignLeft);
+    Метка11.setWordWrap(true);
+    Метка14.setWordWrap(true);
     Метка3.setForeColor(тёмноКрасный);
     Namen.setFont(kit::font(QStringLiteral("Arial"), 18, true));
     Namen.setForeColor(тёмноКрасный);

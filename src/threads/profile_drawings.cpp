@@ -3,6 +3,7 @@
 #include "kit/picture.h"
 
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace threads::drawings {
@@ -344,59 +345,71 @@ QPixmap taperJointDrawing()
 {
     return Sketch::make(322, 170, [](Sketch& s) {
         s.setFont(drawingFont());
-        const double axisY = 150, plane = 170;
-        const double slope = std::tan(rad(1 + 47.0 / 60 + 24.0 / 3600)) * 3;  // drawn steeper to be seen
-        // Crest line of the external thread: higher towards the right.
-        const auto crestY = [&](double x) { return 60 - (x - plane) * slope; };
-        const double p = 12, depth = 8;
-        // The external thread from its run-out at 20 to its end at 250.
-        QPolygonF bolt;
-        bolt << QPointF(20, axisY);
-        bolt << QPointF(20, crestY(20) + 6);
-        for (double x = 30; x + p <= 250; x += p) {
-            bolt << QPointF(x, crestY(x) + (x < 54 ? depth / 2 : 0));
-            bolt << QPointF(x + p / 2, crestY(x + p / 2) + depth);
-        }
-        bolt << QPointF(250, crestY(250)) << QPointF(250, axisY);
-        QPainterPath boltArea;
-        boltArea.addPolygon(bolt);
-        boltArea.closeSubpath();
-        s.path(boltArea, LineKind::Contour, QColor(235, 240, 250));
+        const double axisY = 118, plane = 170, p = 10, depth = 6;
+        const double boltEnd = 236, nutFace = 118, runOut = 36;
+        // The cone is drawn steeper than 1°47′24″ so that it can be seen.
+        const auto crestY = [&](double x) { return 56 + (x - plane) * 0.06; };
+        const auto thread = [&](QPolygonF& line, double from, double to, double lift) {
+            for (double x = from; x < to - 0.1; x += p) {
+                const double deep = x < runOut + p ? depth * (x - 16) / (runOut + p - 16) : depth;
+                line << QPointF(x, crestY(x) - lift) << QPointF(x + p / 2, crestY(x + p / 2) + std::max(deep, 1.0) - lift);
+            }
+            line << QPointF(to, crestY(to) - lift);
+        };
 
-        // The nut: from its face at 110 to the right, hatched above its thread.
+        // The external thread, its run-out at the left, its end in the nut.
+        QPolygonF bolt;
+        bolt << QPointF(8, axisY) << QPointF(8, crestY(8) + 3) << QPointF(16, crestY(16));
+        thread(bolt, 16, boltEnd, 0);
+        bolt << QPointF(boltEnd, axisY);
+        s.polygon(bolt, LineKind::Contour, QColor(224, 232, 248));
+
+        // The nut, hatched, its thread on the bolt's.
         QPolygonF nut;
-        nut << QPointF(110, 14);
-        for (double x = 110; x + p <= 316; x += p) {
-            nut << QPointF(x, crestY(x) - 1);
-            nut << QPointF(x + p / 2, crestY(x + p / 2) + depth - 1);
-        }
-        nut << QPointF(316, crestY(316) - 1) << QPointF(316, 14);
+        nut << QPointF(nutFace, 12);
+        thread(nut, nutFace, 316, 0.5);
+        nut << QPointF(316, 12);
         s.hatch(nut, 45, 5);
         s.polygon(nut);
 
-        // Reference plane, axis and the angle of the cone.
-        s.line({plane, 8}, {plane, axisY + 6}, LineKind::Thin);
-        s.text({plane + 3, 10}, QStringLiteral("Основная плоскость"), Anchor::Left);
-        s.centreLine({6, axisY}, {316, axisY});
-        s.line({40, crestY(40) - 12}, {150, crestY(150) - 12}, LineKind::Thin);
-        s.line({40, crestY(40) - 12}, {150, crestY(40) - 12}, LineKind::Thin);
-        s.text({96, crestY(40) - 22}, QStringLiteral("1°47′24″"), Anchor::Centre);
+        s.centreLine({4, axisY}, {318, axisY});
+        s.line({plane, 4}, {plane, 166}, LineKind::Thin);
+        s.text({plane + 3, 4}, QStringLiteral("Основная плоскость"), Anchor::TopLeft);
 
-        // Diameters in the plane, measured from the axis.
-        s.dimVertical({plane - 30, crestY(plane)}, {plane - 30, axisY}, plane - 30, QStringLiteral("d, D"));
-        s.dimVertical({plane - 12, crestY(plane) + depth * 0.5}, {plane - 12, axisY}, plane - 12, QStringLiteral("d2, D2"));
-        s.dimVertical({plane + 12, crestY(plane) + depth}, {plane + 12, axisY}, plane + 12, QStringLiteral("d1, D1"));
+        // Profile angle and pitch on the external thread outside the nut.
+        const double g = 66;  // a groove
+        s.line({g + p / 2, crestY(g + p / 2) + depth}, {g - 4, crestY(g) - 12}, LineKind::Thin);
+        s.line({g + p / 2, crestY(g + p / 2) + depth}, {g + p + 4, crestY(g + p) - 12}, LineKind::Thin);
+        s.text({g + p / 2, crestY(g) - 13}, QStringLiteral("60°"), Anchor::Bottom);
+        s.dimHorizontal({86, crestY(86)}, {96, crestY(96)}, crestY(86) - 10);
+        s.text({91, crestY(86) - 13}, QStringLiteral("P"), Anchor::Bottom);
 
-        // Profile angle and pitch on the external thread.
-        s.text({70, crestY(70) - 8}, QStringLiteral("60°"), Anchor::Bottom);
-        s.dimHorizontal({66, crestY(66)}, {78, crestY(78)}, crestY(66) - 26, QStringLiteral("P"));
+        // The angle between the cone and the axis.
+        const double a0 = 18, a1 = 56, lift = 22;
+        s.line({a0, crestY(a0) - lift}, {a1 + 14, crestY(a1 + 14) - lift}, LineKind::Thin);
+        s.line({a0, crestY(a0) - lift}, {a1 + 14, crestY(a0) - lift}, LineKind::Thin);
+        s.text({a0, crestY(a0) - lift - 3}, QStringLiteral("1°47′24″"), Anchor::BottomLeft);
 
-        // Lengths: L between the nut face and the bolt end, L1 from the bolt
-        // end to the plane, L2 from the nut face to the plane.
-        s.dimHorizontal({110, axisY}, {250, axisY}, axisY - 14, QStringLiteral("L"));
-        s.dimHorizontal({plane, axisY}, {250, axisY}, axisY - 34, QStringLiteral("L1"));
-        s.dimHorizontal({110, axisY}, {plane, axisY}, axisY - 54, QStringLiteral("L2"));
-    }, QColor(255, 255, 255));
+        // Diameters in the reference plane, from the axis.
+        const struct { double dy, x; const char* text; } diameters[] = {
+            {0, 180, "d, D"}, {depth / 2, 196, "d2, D2"}, {depth, 212, "d1, D1"}};
+        for (const auto& d : diameters) {
+            const double y = crestY(plane) + d.dy;
+            s.line({plane, y}, {d.x + 3, y}, LineKind::Thin);
+            s.dimLine({d.x, axisY}, {d.x, y});
+            s.text({d.x - 2, (y + axisY) / 2}, QString::fromUtf8(d.text), Anchor::Bottom, 90);
+        }
+
+        // Lengths below the axis.
+        const struct { double from, to, y; const char* text; } lengths[] = {
+            {nutFace, boltEnd, 130, "L"}, {plane, boltEnd, 146, "L1"}, {nutFace, plane, 162, "L2"}};
+        for (const auto& l : lengths) {
+            s.line({l.from, axisY}, {l.from, l.y + 3}, LineKind::Thin);
+            s.line({l.to, axisY}, {l.to, l.y + 3}, LineKind::Thin);
+            s.dimLine({l.from, l.y}, {l.to, l.y});
+            s.text({(l.from + l.to) / 2, l.y - 1}, QString::fromUtf8(l.text), Anchor::Bottom);
+        }
+    });
 }
 
 const kit::PictureRegistration regs[] = {
