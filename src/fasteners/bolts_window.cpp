@@ -436,7 +436,7 @@ void ФормаБолты::AA1()
 
         // The diameter of the size, from its second and third characters.
         const auto номер = [&] { return kit::parseTableNumber(kit::Mid(DD1.Text(), 2, 2)); };
-        std::string_view головка = fasteners::головкаПоПаре(стандарт, размер);
+        std::string головка = fasteners::головкаПоПаре(стандарт, размер);
         if (головка.empty()) головка = fasteners::головкаПоДиаметру(стандарт, номер());
         const QString г = qs(головка);
         g.d = fasteners::диаметрРазмера(размер);
