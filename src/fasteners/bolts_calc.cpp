@@ -129,7 +129,13 @@ std::vector<int> длиныОтДо(double lmin, double lmax)
 std::string строкаГоловки(const Головка& г)
 {
     if (г.S.empty()) return {};
-    return "S" + вправо(г.S, 3) + "H" + вправо(г.H, 3) + "M" + std::string(г.M);
+    std::string row = "S";
+    row += вправо(г.S, 3);
+    row += "H";
+    row += вправо(г.H, 3);
+    row += "M";
+    row += г.M;
+    return row;
 }
 
 std::string головкаПоПаре(std::string_view стандарт, std::string_view размер)
