@@ -143,7 +143,7 @@ QPixmap metricDrawing(Side side)
 }
 
 // ---- trapezoidal 30° -----------------------------------------------------------------
-// Labels: Метка12 540,45; Метка13 465,405; Метка11 675,1545; Метка14 2040,345;
+// Labels: Метка12 390,45; Метка13 510,405; Метка11 675,1545; Метка14 2040,345;
 // Метка15 2040,885; Метка16 2040,1260; Метка17 2040,1635.
 
 QPixmap trapezoidDrawing(Side side)
@@ -292,8 +292,8 @@ QPixmap buttress45Drawing(Side side)
 }
 
 // ---- round 30° ---------------------------------------------------------------------------------
-// Labels (centred): Метка1 180,75; Метка2 2670,90; Метка3 30,990;
-// Метка4 1440,1260; Метка5 2670,990.
+// Labels (centred): Метка1 180,75; Метка2 2610,75; Метка3 15,975;
+// Метка4 1140,1260; Метка5 2610,975.
 
 QPixmap roundDrawing(Side side)
 {
@@ -319,10 +319,10 @@ QPixmap roundDrawing(Side side)
 
         // Major diameter to the upper right, minor to the lower right,
         // pitch diameter to the lower left.
-        extendLine(s, top, 196, 204);
-        s.leader({200, top}, {178, 22}, 52);
-        extendLine(s, rootY, 196, 204);
-        s.leader({202, rootY}, {178, 82}, 52);
+        extendLine(s, top, 196, 214);
+        s.leader({212, top}, {230, 22}, -52);
+        extendLine(s, rootY, 196, 214);
+        s.leader({212, rootY}, {230, 82}, -52);
         s.leader({30, pitchY}, {54, 82}, -52);
 
         // Pitch between two crests at the bottom.
