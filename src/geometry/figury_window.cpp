@@ -70,8 +70,8 @@ Figury::Figury()
     setCaption(QStringLiteral("Плоские фигуры"));
     setBorderStyle(FixedSingle);
     setMaxButton(false);
-    setWidth(11760);
-    setHeight(7395);
+    // The frames reach 7215 twips down: the client area holds them whole.
+    setClientSize(11775, 7335);
     setBackColor(kit::windowColor());
 
     for (int n = 0; n < figury::числоФигур; ++n) {
@@ -122,8 +122,10 @@ Figury::Figury()
         л->setAlignment(kit::AlignRight);
         л->setTransparent(true);
         л->setWordWrap(k == 5);
+        л->setVisible(false);
         Метка3.add(л);
         auto* т = new kit::TextBox(&Рамка3, QStringLiteral("Текст3"), {м.поле, м.верх, k % 8 < 4 ? 1575 : 1695, 285}, {}, k);
+        т->setVisible(false);
         Текст3.add(т);
         shared::filterKeys(*т, НаборПусто);
         т->DblClick = [this, k] { Текст3_DblClick(k); };
