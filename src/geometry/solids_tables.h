@@ -1,0 +1,50 @@
+// The solids window's vocabulary: its menu commands with the solid number and
+// title each sets, the given-data variants of every solid, the rows each solid
+// shows and the descriptions of the regular polyhedra. The data stands in
+// solids_tables.cpp, generated from the window's text.
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+namespace geometry::solids {
+
+struct MenuCommand {
+    std::string_view menu;      // top-level menu caption
+    std::string_view submenu;   // empty for a command right under the menu
+    std::string_view name;      // the menu control's name
+    std::string_view caption;   // the command's caption
+    int n;                      // the solid number it stores
+    std::string_view title;     // the title it writes into Метка0
+};
+extern const std::array<MenuCommand, 48> menuCommands;
+
+struct VariantList {
+    std::vector<int> solids;   // empty: every other number
+    std::vector<std::string_view> items;
+};
+extern const std::array<VariantList, 31> variantLists;
+
+// The variants listed for solid n (107 and 119 get those of 7 and 19).
+const std::vector<std::string_view>& variantsOf(int n);
+
+struct RowsShown {
+    int n;
+    int lastInput;    // ПоследнийВвод
+    int lastResult;   // ПоследнийРезультат
+};
+extern const std::array<RowsShown, 44> rowsShown;
+// The rows of solid n; {n, 0, 0} for a number the window never sets.
+RowsShown rowsOf(int n);
+
+struct Description {
+    int n;
+    std::string_view text;
+};
+extern const std::array<Description, 5> descriptions;
+// The description shown in Метка3, or empty for a solid that has none.
+std::string_view descriptionOf(int n);
+
+}  // namespace geometry::solids

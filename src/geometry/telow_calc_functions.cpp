@@ -1,0 +1,28 @@
+#include "geometry/telow_calc.h"
+
+#include <cmath>
+
+namespace geometry::telow {
+
+namespace {
+constexpr double Пи = 3.14159265358979;
+}
+
+const Taper* taperItem(std::string_view text)
+{
+    for (const auto& t : tapers)
+        if (t.item == text) return &t;
+    return nullptr;
+}
+
+double apexAngle(double a, double b) { return std::atan((a / 2) / b) * 360 / Пи; }
+
+double elementVolume(bool shaft, double D, double L, double n, double apexDegrees)
+{
+    const double s = shaft ? 1 : -1;
+    // The small diameter: D − 2·L·tan(α/2).
+    const double d = D - (L + L) * std::tan(apexDegrees / 360 * Пи);
+    return (s * (n * (L * ((((D * d) + (d * d + D * D)) * Пи) / 1e6)))) / 12;
+}
+
+}  // namespace geometry::telow

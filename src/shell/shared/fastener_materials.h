@@ -1,0 +1,41 @@
+// The short material lists of the fastener windows and of the body-of-rotation
+// window, with densities in g/cm3 (= kg/dm3); a list's text box also takes a
+// typed density.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace Модуль1 {
+
+struct МатериалСписка {
+    std::u16string_view название;
+    double плотность;  // g/cm3
+};
+
+// Steel, and the others as steel times a factor (products in double precision).
+inline constexpr std::array<МатериалСписка, 4> МатериалыМетиз = {{
+    {u"сталь", 7.85},
+    {u"алюминий", 7.85 * 0.356},
+    {u"бронза", 7.85 * 0.97},
+    {u"латунь", 7.85 * 1.08},
+}};
+
+// МатериалыМетиз and two more.
+inline constexpr std::array<МатериалСписка, 6> МатериалыТелоВ = {{
+    МатериалыМетиз[0], МатериалыМетиз[1], МатериалыМетиз[2], МатериалыМетиз[3],
+    {u"медь", 8.94},
+    {u"чугун", 7.2},
+}};
+
+// The density of the item named exactly `название`, or none.
+template <size_t N>
+constexpr std::optional<double> плотностьИзСписка(const std::array<МатериалСписка, N>& список, std::u16string_view название)
+{
+    for (const auto& м : список)
+        if (м.название == название) return м.плотность;
+    return std::nullopt;
+}
+
+}  // namespace Модуль1

@@ -1,0 +1,29 @@
+// What the welding windows share beyond the shared window helpers: their
+// font on every control, and reading the program's list numbers.
+#pragma once
+
+#include "kit/controls.h"
+#include "kit/form.h"
+#include "kit/numtext.h"
+#include "kit/style.h"
+#include "shell/shared/window_helpers.h"
+
+namespace welding {
+
+using shared::filterKeys;
+using shared::qs;
+
+inline QFont windowFont(bool bold = false) { return kit::font(QStringLiteral("MS Sans Serif"), 8.25, bold); }
+
+inline void useFontEverywhere(kit::Form& window, const QFont& font)
+{
+    window.client()->setFont(font);
+    for (QWidget* w : window.client()->findChildren<QWidget*>()) w->setFont(font);
+}
+
+// A list item the program wrote with a comma (a pipe diameter, a norm) or
+// the user's own text: either decimal sign reads, so that the program's
+// items never fail under a point locale.
+inline double listNumber(const QString& text) { return kit::parseNumber(kit::toLocaleSign(text)); }
+
+}  // namespace welding

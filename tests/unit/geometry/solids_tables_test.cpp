@@ -1,0 +1,113 @@
+// The solids window's menu, variant lists and rows, the angle text and the
+// taper list of the body of rotation.
+#include "geometry/solids_tables.h"
+#include "geometry/telow_calc.h"
+#include "geometry/ugol.h"
+#include "kit/numtext.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace s = geometry::solids;
+
+TEST(SolidsTables, MenuCommands)
+{
+    ASSERT_EQ(s::menuCommands.size(), 48u);
+    std::set<int> reached;
+    std::map<int, int> commandsPerSolid;
+    for (const auto& c : s::menuCommands) {
+        reached.insert(c.n);
+        ++commandsPerSolid[c.n];
+    }
+    for (int n = 0; n <= 41; ++n) EXPECT_TRUE(reached.count(n)) << n;
+    EXPECT_EQ(reached.size(), 42u);
+    EXPECT_EQ(commandsPerSolid[0], 2);
+    EXPECT_EQ(commandsPerSolid[11], 2);
+    EXPECT_EQ(commandsPerSolid[1], 3);
+    EXPECT_EQ(commandsPerSolid[3], 3);
+    // Spot checks of captions, numbers and titles, blanks included.
+    const auto find = [](std::string_view name) -> const s::MenuCommand& {
+        for (const auto& c : s::menuCommands)
+            if (c.name == name) return c;
+        throw std::runtime_error("no command");
+    };
+    EXPECT_EQ(find("mn_2").caption, "Гексаэдр (куб)");
+    EXPECT_EQ(find("mn_2").title, "Куб");
+    EXPECT_EQ(find("wr_3").caption, "Конус усеченный");
+    EXPECT_EQ(find("wr_3").title, "Усеченный конус");
+    EXPECT_EQ(find("wr_3").n, 17);
+    EXPECT_EQ(find("pir_b_6").caption, "в основании квадрат ");
+    EXPECT_EQ(find("pir_b_6").submenu, "Пирамиды с равными боковыми ребрами ");
+    EXPECT_EQ(find("Piramid42").title,
+              "Пирамида, в основании которой прямоугольник, а высота пирамиды проходит через одну из вершин этого прямоугольника ");
+    EXPECT_EQ(find("priz_pryam").n, 11);
+    EXPECT_EQ(find("priz_pryam").menu, "Призмы");
+    EXPECT_EQ(find("pro_1").n, 21);
+    EXPECT_EQ(s::menuCommands.front().name, "par_pr");
+    EXPECT_EQ(s::menuCommands.back().name, "wr_9");
+}
+
+TEST(SolidsTables, VariantListsAndRows)
+{
+    EXPECT_EQ(s::variantsOf(1).size(), 9u);
+    EXPECT_EQ(s::variantsOf(3), s::variantsOf(0));
+    EXPECT_EQ(s::variantsOf(4).size(), 8u);
+    EXPECT_EQ(s::variantsOf(107), s::variantsOf(7));
+    EXPECT_EQ(s::variantsOf(7)[0], "Радиус шара и расстояние от центра до плоскости сечения ");
+    EXPECT_EQ(s::variantsOf(119)[2], "Хорда ''a'', хорда ''b'', высота слоя");
+    EXPECT_EQ(s::variantsOf(16), s::variantsOf(8));
+    EXPECT_EQ(s::variantsOf(33), s::variantsOf(29));
+    EXPECT_EQ(s::variantsOf(38).size(), 6u);
+    EXPECT_EQ(s::variantsOf(15), s::variantsOf(14));
+    for (int n : {20, 21, 22, 24, 35, 36, 39}) EXPECT_EQ(s::variantsOf(n).size(), 1u) << n;
+    EXPECT_EQ(s::variantsOf(42).front(), "Нет");
+
+    struct R { int n, in, res; };
+    for (const R r : {R{4, 0, 6}, R{5, 1, 9}, R{6, 0, 1}, R{7, 1, 6}, R{107, 1, 6}, R{10, 1, 7}, R{12, 0, 8}, R{13, 0, 7},
+                      R{14, 0, 6}, R{17, 2, 8}, R{18, 5, 13}, R{19, 2, 5}, R{119, 2, 5}, R{20, 1, 5}, R{21, 3, 9}, R{22, 1, 3},
+                      R{24, 2, 6}, R{27, 2, 13}, R{36, 4, 10}}) {
+        EXPECT_EQ(s::rowsOf(r.n).lastInput, r.in) << r.n;
+        EXPECT_EQ(s::rowsOf(r.n).lastResult, r.res) << r.n;
+    }
+    EXPECT_FALSE(s::descriptionOf(4).empty());
+    for (int n : {12, 13, 14, 15}) EXPECT_FALSE(s::descriptionOf(n).empty()) << n;
+    EXPECT_TRUE(s::descriptionOf(5).empty());
+    EXPECT_TRUE(s::descriptionOf(16).empty());
+}
+
+TEST(Ugol, UnitsDecimalsAndCarries)
+{
+    const double deg = 3.14159265358979 / 180;
+    struct C { double degrees; int unit, k; const char* ru; };
+    for (const C c : {C{30, 2, 3, "30°00'00''"}, C{29.99999, 2, 3, "30°00'00''"}, C{53.13, 2, 3, "53°07'48''"},
+                      C{73.74, 2, 0, "73°44'24''"}, C{30.0853, 2, 3, "30°05'07''"}, C{60, 0, 3, "60"},
+                      C{45, 1, 3, "0,785"}, C{60, 1, 3, "1,047"}, C{53.13, 0, 0, "53"}, C{53.13, 0, 1, "53,1"},
+                      C{59.99999999, 2, 5, "60°00'00''"}, C{5.5, 2, 3, "5°30'00''"}}) {
+        SCOPED_TRACE(c.ru);
+        QString expected = QString::fromUtf8(c.ru);
+        if (!kit::commaLocale()) expected.replace(QLatin1Char(','), QLatin1Char('.'));
+        EXPECT_EQ(geometry::Ugol(c.degrees * deg, c.unit, c.k), expected);
+    }
+    EXPECT_EQ(geometry::Ugol(1, -1, 3), QString());
+    EXPECT_EQ(geometry::Ugol(NAN, 0, 3), QString());
+}
+
+TEST(TeloWCalc, TaperListAndApexAngles)
+{
+    namespace t = geometry::telow;
+    ASSERT_EQ(t::tapers.size(), 36u);
+    EXPECT_EQ(t::tapers.front().item, "нет");
+    EXPECT_EQ(t::tapers.back().item, "1 : 0,289");
+    // Every item's ratio gives the apex angle listed beside it.
+    for (const auto& x : t::tapers) EXPECT_NEAR(t::apexAngle(x.a, x.b), x.apexDegrees, 6e-5) << x.item;
+    const t::Taper* morse = t::taperItem("Морзе №1");
+    ASSERT_NE(morse, nullptr);
+    EXPECT_EQ(morse->b, 20.047);
+    EXPECT_EQ(t::taperItem("1 : 4,0"), nullptr);
+    // One shaft 100 x 100: a cylinder, and the same with 1 : 10 (d = 90).
+    EXPECT_NEAR(t::elementVolume(true, 100, 100, 1, 0), M_PI / 4 * 100 * 100 * 100 / 1e6, 1e-9);
+    EXPECT_NEAR(t::elementVolume(true, 100, 100, 1, t::apexAngle(1, 10)) * 7.85, 5.56939, 5e-6);
+    EXPECT_NEAR(t::elementVolume(false, 100, 100, 2, 0), -2 * M_PI / 4 * 1e6 / 1e6, 1e-9);
+}
