@@ -1,6 +1,7 @@
 #include "geometry/figure_text.h"
 
 #include "geometry/figure_table.h"
+#include "geometry/ugol.h"
 #include "kit/numtext.h"
 #include "kit/vb.h"
 #include "shell/shared/module1.h"
@@ -9,38 +10,14 @@ namespace figury {
 
 QString Ugol(double x, double k, int единица)
 {
-    try {
-        kit::checked(x);
-        if (x < 0) {
-            const QString t = Ugol(-x, k, единица);
-            return t.isEmpty() ? t : QStringLiteral("-") + t;
-        }
-        switch (единица) {
-        case Градусы:
-            return kit::formatNumber(Модуль1::ОкруглитьДо(x * 180 / Пи, k));
-        case Радианы:
-            return kit::formatNumber(Модуль1::ОкруглитьДо(x, k));
-        case ГрадусыМинутыСекунды: {
-            const double D = x * 180 / Пи;
-            double g = kit::Fix(D);
-            double m = 60 * (D - g);
-            double s = Модуль1::ЧислоКакВТексте(60 * (m - kit::Fix(m)));
-            s = kit::Fix(s + 0.5);
-            if (s == 60) m += 1, s = 0;
-            m = kit::Fix(m);
-            if (m == 60) g += 1, m = 0;
-            const auto двузначно = [](double v) {
-                return (v < 10 ? QStringLiteral("0") : QString()) + kit::formatNumber(v);
-            };
-            return kit::formatNumber(g) + QStringLiteral("°") + двузначно(m) + QStringLiteral("'") + двузначно(s)
-                 + QStringLiteral("''");
-        }
-        default:
-            return {};
-        }
-    } catch (const kit::RuntimeError&) {
-        return {};
+    // The rules are those of the solids window; a negative angle is written
+    // as its size with a leading minus.
+    if (x < 0) {
+        const QString t = Ugol(-x, k, единица);
+        return t.isEmpty() ? t : QStringLiteral("-") + t;
     }
+    if (!(k >= 0 && k <= 15)) return {};
+    return geometry::Ugol(x, единица, int(k));
 }
 
 QString Ugol(double радианы, const QString& k, int единица)
