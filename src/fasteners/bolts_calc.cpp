@@ -125,7 +125,13 @@ std::vector<int> длиныОтДо(double lmin, double lmax)
     return длины;
 }
 
-std::string_view головкаПоПаре(std::string_view стандарт, std::string_view размер)
+std::string строкаГоловки(const Головка& г)
+{
+    if (г.S.empty()) return {};
+    return "S" + вправо(г.S, 3) + "H" + вправо(г.H, 3) + "M" + std::string(г.M);
+}
+
+std::string головкаПоПаре(std::string_view стандарт, std::string_view размер)
 {
     bool есть;
     if (одинИз(размер, {"М1,6", "М2", "М2,5", "М3", "М4", "М5"}))
@@ -138,16 +144,16 @@ std::string_view головкаПоПаре(std::string_view стандарт, s
         есть = false;
     if (!есть) return {};
     for (const auto& г : головкиПоРазмеру)
-        if (г.размер == размер) return обычнаяГоловка(стандарт) ? г.обычная : г.уменьшенная;
+        if (г.размер == размер) return строкаГоловки(обычнаяГоловка(стандарт) ? г.обычная : г.уменьшенная);
     return {};
 }
 
-std::string_view головкаПоДиаметру(std::string_view стандарт, double N)
+std::string головкаПоДиаметру(std::string_view стандарт, double N)
 {
     for (const auto& г : головкиПоДиаметру) {
         if (г.N != N) continue;
         const bool есть = семерка(стандарт) || (г.N >= 20 && одинИз(стандарт, {"15589-70", "15591-70", "15590-70"}));
-        if (есть) return обычнаяГоловка(стандарт) ? г.обычная : г.уменьшенная;
+        if (есть) return строкаГоловки(обычнаяГоловка(стандарт) ? г.обычная : г.уменьшенная);
     }
     return {};
 }
