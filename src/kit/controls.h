@@ -407,8 +407,12 @@ public:
     Shape(Parent parent, const QString& name, const Tw& place, int kind = Rectangle, int index = -1);
     void setKind(int k) { m_kind = k; update(); }
     void setBorderColor(const QColor& c) { m_borderColor = c; update(); }
+    // Read back as the program set it (windows keep a choice in it).
+    QColor BorderColor() const { return m_borderColor; }
     void setBorderWidth(int px) { m_borderWidth = px; update(); }
     void setFill(const QColor& c) { m_fill = c; m_filled = true; update(); }
+    // The outline colour as a colour number (red + 256·green + 65536·blue).
+    QString displayText() const override { return QString::number(colorNumber(m_borderColor)); }
     void setBorderDashed(bool on) { m_dashed = on; update(); }
 
 protected:

@@ -20,6 +20,10 @@ struct Tw {
 };
 
 inline QColor RGB(int r, int g, int b) { return QColor(r, g, b); }
+// A colour number as the program writes colours (255 is red, 123456 a green):
+// red + 256·green + 65536·blue, and back.
+inline QColor colorFromNumber(long n) { return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF)); }
+inline long colorNumber(const QColor& c) { return long(c.red()) + 256L * c.green() + 65536L * c.blue(); }
 QColor buttonFace();    // the system's button-face colour
 QColor windowColor();   // the system's window colour
 QColor windowText();

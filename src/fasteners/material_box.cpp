@@ -1,0 +1,25 @@
+#include "fasteners/material_box.h"
+
+#include "fasteners/fastener_materials.h"
+#include "kit/numtext.h"
+#include "shell/shared/window_helpers.h"
+
+namespace fasteners {
+
+QString НаборПлотности() { return Модуль1::НаборЦифры + kit::decimalSign(); }
+
+void настроитьСписокМатериалов(kit::ComboBox& список)
+{
+    for (const auto& m : МатериалыМетиз) список.AddItem(shared::qs(m.имя));
+    // The sign is the locale's at the moment of each key: a point locale can
+    // type a fractional density too.
+    список.KeyPress = [](int& key) { key = Модуль1::ФильтрКлавиш(key, НаборПлотности()); };
+}
+
+double плотностьИзСписка(const QString& текст)
+{
+    if (const auto listed = плотностьМетиза(текст.toStdString())) return *listed;
+    return kit::parseNumber(текст);
+}
+
+}  // namespace fasteners

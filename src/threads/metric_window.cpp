@@ -1,0 +1,216 @@
+#include "threads/metric_window.h"
+
+#include "kit/picture.h"
+#include "kit/vb.h"
+#include "shell/shared/module1.h"
+#include "shell/shared/window_helpers.h"
+#include "threads/profile_drawings.h"
+#include "threads/thread_calc.h"
+#include "threads/thread_texts.h"
+#include "threads/thread_window.h"
+
+using namespace Модуль1;
+using namespace threads;
+
+namespace {
+
+const QColor тёмноКрасный = kit::RGB(192, 0, 0);
+
+}  // namespace
+
+Rez_metr::Rez_metr()
+    : kit::Form(QStringLiteral("Rez_metr")),
+      Метка11(this, QStringLiteral("Метка11"), {60, 60, 1200, 420}, QStringLiteral("Номинальный диаметр")),
+      N(this, QStringLiteral("N"), {120, 495, 1020, 3045}),
+      Метка1(this, QStringLiteral("Метка1"), {1260, 225, 780, 255}, QStringLiteral("Шаг")),
+      PP(this, QStringLiteral("PP"), {1260, 495, 780, 1410}),
+      Рамка1(this, QStringLiteral("Рамка1"), {2160, 60, 1890, 615}),
+      Опция1(&Рамка1, QStringLiteral("Опция1"), {120, 120, 1470, 225}, QStringLiteral("для винта")),
+      Опция2(&Рамка1, QStringLiteral("Опция2"), {120, 345, 1470, 225}, QStringLiteral("для гайки")),
+      Рамка2(this, QStringLiteral("Рамка2"), {4170, 60, 2310, 615}),
+      Опция3(&Рамка2, QStringLiteral("Опция3"), {120, 120, 1830, 225}, QStringLiteral("с крупным шагом")),
+      Опция4(&Рамка2, QStringLiteral("Опция4"), {120, 345, 1830, 225}, QStringLiteral("с мелким шагом")),
+      Рисунок1(this, QStringLiteral("Рисунок1"), {2160, 780, 3420, 1920}),
+      Изображение1(&Рисунок1, QStringLiteral("Изображение1"), {0, 0, 3420, 1920}),
+      h(&Рисунок1, QStringLiteral("h"), {120, 120, 720, 255}),
+      D1(&Рисунок1, QStringLiteral("D1"), {2640, 735, 780, 255}),
+      D2(&Рисунок1, QStringLiteral("D2"), {2280, 1005, 900, 255}),
+      D3(&Рисунок1, QStringLiteral("D3"), {2040, 1260, 900, 255}),
+      P(&Рисунок1, QStringLiteral("P"), {1080, 1260, 720, 255}),
+      RR(&Рисунок1, QStringLiteral("RR"), {40, 1260, 900, 255}),
+      Метка3(this, QStringLiteral("Метка3"), {2160, 2820, 2520, 255}, QStringLiteral("Обозначение резьбы . . . .")),
+      Namen(this, QStringLiteral("Namen"), {2160, 3075, 4320, 480}),
+      Рамка3(this, QStringLiteral("Рамка3"), {120, 3660, 6360, 1410}, QStringLiteral("Допуски")),
+      Метка4(&Рамка3, QStringLiteral("Метка4"), {120, 315, 1260, 255}, QStringLiteral("Поле допуска")),
+      Комбо1(&Рамка3, QStringLiteral("Комбо1"), {1380, 270, 780, 315}),
+      Метка2(&Рамка3, QStringLiteral("Метка2"), {4650, 315, 1620, 255}, QStringLiteral("верхнее нижнее")),
+      Метка5(&Рамка3, QStringLiteral("Метка5"), {120, 705, 4470, 255}),
+      Метка7(&Рамка3, QStringLiteral("Метка7"), {4650, 675, 780, 285}),
+      Метка8(&Рамка3, QStringLiteral("Метка8"), {5490, 675, 780, 285}),
+      Метка6(&Рамка3, QStringLiteral("Метка6"), {120, 1065, 4470, 255}),
+      Метка9(&Рамка3, QStringLiteral("Метка9"), {4650, 1035, 780, 285}),
+      Метка10(&Рамка3, QStringLiteral("Метка10"), {5490, 1035, 780, 285}),
+      Метка12(this, QStringLiteral("Метка12"), {120, 5160, 1500, 255}, QStringLiteral("Примечания:")),
+      Метка13(this, QStringLiteral("Метка13"), {120, 5415, 6360, 255},
+              QStringLiteral("1. Резьба М14х1,25 применяется только для свечей зажигания")),
+      Метка14(this, QStringLiteral("Метка14"), {120, 5670, 6360, 420},
+              QStringLiteral("2. Резьба М35х1,5 применяется только для стопорных гаек шарикоподшипников")),
+      Комманда1(this, QStringLiteral("Комманда1"), {5490, 6165, 990, 375}, QStringLiteral("Выход"))
+{
+    setCaption(QStringLiteral("Метрическая"));
+    setStartCentered(false);
+    setClientSize(6600, 6660);
+    оформитьОкно(*this, 8.25);
+    кнопкаВыход(Комманда1, *this);
+
+    Рисунок1.setBorder(false);
+    Рисунок1.setPicture(kit::picture(drawings::metric(drawings::Side::Nut)));
+    Изображение1.setPicture(kit::picture(drawings::metric(drawings::Side::Bolt)));
+    for (kit::Label* l : {&h, &D1, &D2, &D3, &P, &RR}) {
+        l->setTransparent(true);
+        l->setAlignment(kit::AlignCenter);
+    }
+    RR.setAlignment(kit::AlignLeft);
+    Метка11.setWordWrap(true);
+    Метка14.setWordWrap(true);
+    Метка3.setForeColor(тёмноКрасный);
+    Namen.setFont(kit::font(QStringLiteral("Arial"), 18, true));
+    Namen.setForeColor(тёмноКрасный);
+    for (kit::Label* l : {&Метка7, &Метка8, &Метка9, &Метка10}) {
+        l->setBorder(true);
+        l->setAlignment(kit::AlignCenter);
+    }
+    for (kit::Label* l : {&Метка11, &Метка1, &Метка4, &Метка2, &Метка5, &Метка6, &Метка12, &Метка13, &Метка14, &Метка3})
+        l->setTransparent(true);
+
+    shared::filterKeys(Комбо1, НаборПусто);
+
+    Опция1.Click = [this] {
+        Изображение1.setVisible(true);
+        Метка5.setCaption(QStringLiteral("Оклонения для наружнего диаметра винта, мм"));
+        Метка6.setCaption(QStringLiteral("Оклонения для среднего диаметра винта, мм"));
+        RR.setVisible(true);
+        Комбо1.Clear();
+        for (std::string_view f : поляВинта) Комбо1.AddItem(текст(f));
+        Комбо1.setText(QStringLiteral("7h"));
+        AA();
+    };
+    Опция2.Click = [this] {
+        Изображение1.setVisible(false);
+        Метка5.setCaption(QStringLiteral("Оклонения для внутреннего диаметра гайки, мм"));
+        Метка6.setCaption(QStringLiteral("Оклонения для среднего диаметра гайки, мм"));
+        RR.setVisible(false);
+        Комбо1.Clear();
+        for (std::string_view f : поляГайки) Комбо1.AddItem(текст(f));
+        Комбо1.setText(QStringLiteral("7H"));
+        AA();
+    };
+    Опция3.Click = Опция4.Click = [this] {
+        Diametr();
+        Shag();
+        AA();
+    };
+    N.Click = [this] {
+        Shag();
+        AA();
+    };
+    PP.Click = Комбо1.Click = [this] { AA(); };
+    // A field edited by hand (Backspace, Delete) is no field until one is picked.
+    Комбо1.Change = [this] { полеИзменено(); };
+}
+
+void Rez_metr::Form_Load()
+{
+    setBackColor(kit::RGB(240, 245, 245));
+    for (kit::Control* c : std::initializer_list<kit::Control*>{&Рамка1, &Опция1, &Опция2})
+        c->setBackColor(kit::RGB(235, 240, 230));
+    for (kit::Control* c : std::initializer_list<kit::Control*>{&Рамка2, &Опция3, &Опция4})
+        c->setBackColor(kit::RGB(225, 245, 225));
+    Рамка3.setBackColor(kit::RGB(250, 250, 220));
+    Опция1.setValue(true);
+    Опция3.setValue(true);
+    Diametr();
+    Shag();
+    AA();
+}
+
+void Rez_metr::Diametr()
+{
+    if (Опция3.Value()) {
+        N.Clear();
+        for (const CoarseRow& r : крупныйРяд) N.AddItem(текст(r.diameter));
+    } else {
+        заполнить(N, мелкийРяд);
+    }
+    // "39" first, so that the list scrolls down to show the middle sizes.
+    выбратьТекст(N, QStringLiteral("39"));
+    выбратьТекст(N, QStringLiteral("10"));
+}
+
+void Rez_metr::Shag()
+{
+    PP.Clear();
+    const std::string диаметр = N.Text().toStdString();
+    if (Опция3.Value()) {
+        const std::string_view шаг = metric::coarsePitch(диаметр);
+        if (шаг.empty()) return;
+        PP.AddItem(текст(шаг));
+    } else {
+        // The fine series is looked up by the value of its comma text.
+        const auto шаги = metric::finePitches(tableValue(диаметр));
+        if (шаги.empty()) return;
+        заполнить(PP, шаги);
+    }
+    // The largest pitch is the last one added.
+    PP.setListIndex(PP.ListCount() - 1);
+}
+
+void Rez_metr::полеИзменено()
+{
+    for (kit::Label* l : {&Метка7, &Метка8, &Метка9, &Метка10, &Namen}) l->setCaption(QString());
+}
+
+void Rez_metr::AA()
+{
+    try {
+        const double d = числоСписка(N.Text());
+        D1.setCaption(число(d));
+        const double шаг = числоСписка(PP.Text());
+        const bool гайка = Опция2.Value();
+        const double внутренний = гайка ? metric::minorInternal(d, шаг) : metric::minorExternal(d, шаг);
+        D3.setCaption(число(внутренний));
+        // The depth from the minor diameter as its label shows it.
+        const double глубина = (d - ЧислоКакВТексте(внутренний)) / 2;
+        h.setCaption(число(глубина));
+        RR.setCaption(радиус(metric::rootRadius(шаг), d <= 5 ? 2 : 1));
+
+        const QString поле = Комбо1.Text();
+        const bool естьПоле = metric::isField(поле.toStdString(), гайка);
+        if (естьПоле) {
+            const metric::Deviations dev = metric::deviations(поле.toStdString(), гайка, d, шаг);
+            Метка7.setCaption(число(dev.upper1));
+            Метка8.setCaption(число(dev.lower1));
+            Метка9.setCaption(число(dev.upper2));
+            Метка10.setCaption(число(dev.lower2));
+        }
+
+        D2.setCaption(диаметр(metric::pitchDiameter(d, шаг), 2));
+        D1.setCaption(диаметр(число(d)));
+        D3.setCaption(диаметр(внутренний, 2));
+        h.setCaption(сЗнаками(глубина, 2));
+        P.setCaption(PP.Text());
+        if (!естьПоле) {
+            полеИзменено();
+        } else if (Опция3.Value()) {
+            Namen.setCaption(QStringLiteral("M") + N.Text() + QStringLiteral("-") + поле);
+        } else {
+            Namen.setCaption(QStringLiteral("M") + N.Text() + QStringLiteral("x") + PP.Text() + QStringLiteral("-") + поле);
+        }
+    } catch (const kit::RuntimeError&) {
+        // Only before the lists are filled at load: nothing stands yet.
+        for (kit::Label* l : {&h, &D1, &D2, &D3, &P, &RR, &Метка7, &Метка8, &Метка9, &Метка10, &Namen})
+            l->setCaption(QString());
+    }
+}
+
+KIT_FORM(Rez_metr, "Rez_metr")

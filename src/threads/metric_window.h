@@ -1,0 +1,41 @@
+// Metric thread: profile dimensions of the coarse and fine series, the
+// designation and the limit deviations of a tolerance field.
+#pragma once
+
+#include "kit/controls.h"
+#include "kit/form.h"
+
+class Rez_metr : public kit::Form {
+public:
+    Rez_metr();
+
+    void Form_Load() override;
+    // Recomputes every label from the lists, the field and the options.
+    void AA();
+    // Fill the diameter list of the chosen series and the pitches of the
+    // chosen diameter.
+    void Diametr();
+    void Shag();
+
+    kit::Label Метка11;
+    kit::ListBox N;
+    kit::Label Метка1;
+    kit::ListBox PP;
+    kit::Frame Рамка1;
+    kit::OptionButton Опция1, Опция2;
+    kit::Frame Рамка2;
+    kit::OptionButton Опция3, Опция4;
+    kit::PictureBox Рисунок1;
+    kit::Image Изображение1;
+    kit::Label h, D1, D2, D3, P, RR;
+    kit::Label Метка3, Namen;
+    kit::Frame Рамка3;
+    kit::Label Метка4;
+    kit::ComboBox Комбо1;
+    kit::Label Метка2, Метка5, Метка7, Метка8, Метка6, Метка9, Метка10;
+    kit::Label Метка12, Метка13, Метка14;
+    kit::CommandButton Комманда1;
+
+private:
+    void полеИзменено();
+};

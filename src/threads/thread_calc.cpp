@@ -1,0 +1,238 @@
+#include "threads/thread_calc.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace threads {
+
+double tableValue(std::string_view text)
+{
+    std::string s(text);
+    std::replace(s.begin(), s.end(), ',', '.');
+    double v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && end == s.data() + s.size() && !s.empty() ? v : kNone;
+}
+
+namespace {
+double fix(double x) { return std::trunc(x); }
+}  // namespace
+
+// ---- metric -----------------------------------------------------------------------
+
+namespace metric {
+
+double pitchDiameter(double d, double P) { return d - 0.649519053 * P; }
+double minorInternal(double d, double P) { return d - 1.082531755 * P; }
+double minorExternal(double d, double P) { return d - 1.226869322 * P; }
+double rootRadius(double P) { return 0.144337567 * P; }
+
+std::string_view coarsePitch(std::string_view diameter)
+{
+    for (const CoarseRow& r : крупныйРяд)
+        if (r.diameter == diameter) return r.pitch;
+    return {};
+}
+
+std::vector<std::string_view> finePitches(double d)
+{
+    std::vector<std::string_view> out;
+    const auto it = std::find_if(пределыМелкихШагов.begin(), пределыМелкихШагов.end(),
+                                 [d](const FinePitchBounds& b) { return b.diameter == d; });
+    if (it == пределыМелкихШагов.end()) return out;
+    for (std::string_view p : шагиМелкие) {
+        const double v = tableValue(p);
+        if (v >= it->finest && v <= it->coarsest) out.push_back(p);
+    }
+    return out;
+}
+
+bool isField(std::string_view field, bool internal)
+{
+    const auto& fields = internal ? поляГайки : поляВинта;
+    return std::find(fields.begin(), fields.end(), field) != fields.end();
+}
+
+double gradeFactor(std::string_view field)
+{
+    if (field.empty()) return 0;
+    for (const GradeFactor& g : степениТочности)
+        if (g.grade == field.front()) return g.k;
+    return 0;
+}
+
+double dm(double d)
+{
+    for (const DmBand& b : полосыDm)
+        if (d <= b.upTo) return b.dm;
+    return 0;
+}
+
+double Td(double k, double P) { return k * (180 * std::pow(P, 2.0 / 3.0) - 3.15 / std::sqrt(P)); }
+double Td2(double k, double P, double dm) { return k * 90 * std::pow(P, 0.4) * std::pow(dm, 0.1); }
+double TD1(double k, double P)
+{
+    return P <= 0.8 ? k * (433 * P - 190 * std::pow(P, 1.22)) : k * 230 * std::pow(P, 0.7);
+}
+double TD2(double k, double P, double dm) { return k * 118.8 * std::pow(P, 0.4) * std::pow(dm, 0.1); }
+double toMm(double um) { return fix(um / 10 + 0.5) / 100; }
+double gDeviation(double P) { return fix((11 * P + 15) / 10 + 0.5) / 100; }
+
+Deviations deviations(std::string_view field, bool internal, double d, double P)
+{
+    const double k = gradeFactor(field);
+    const double m = dm(d);
+    const bool basic = field.size() >= 2 && field[1] == (internal ? 'H' : 'h');
+    if (internal) {
+        const double EI = basic ? 0 : gDeviation(P);
+        return {EI + toMm(TD1(k, P)), EI, EI + toMm(TD2(k, P, m)), EI};
+    }
+    const double es = basic ? 0 : -gDeviation(P);
+    return {es, es - toMm(Td(k, P)), es, es - toMm(Td2(k, P, m))};
+}
+
+}  // namespace metric
+
+// ---- instruments ---------------------------------------------------------------------
+
+namespace instrument {
+
+const InstrumentRow& row(std::string_view diameter)
+{
+    for (const InstrumentRow& r : рядПрибор)
+        if (r.diameter == diameter) return r;
+    return рядПрибор.back();
+}
+
+std::vector<std::string_view> pitches(std::string_view diameter)
+{
+    const InstrumentRow& r = row(diameter);
+    const auto from = std::find(шагиПрибор.begin(), шагиПрибор.end(), r.finest);
+    const auto to = std::find(шагиПрибор.begin(), шагиПрибор.end(), r.coarsest);
+    if (from == шагиПрибор.end() || to == шагиПрибор.end() || to < from) return {};
+    return {from, to + 1};
+}
+
+}  // namespace instrument
+
+// ---- taper --------------------------------------------------------------------------------
+
+namespace taper {
+
+const TaperBand* band(double d)
+{
+    for (const TaperBand& b : полосыКонической)
+        if (inRange(d, b.lo, b.hi)) return &b;
+    return nullptr;
+}
+
+double fundamentalHeight(double P) { return P * 0.866025404; }
+double pitchDiameter(double d, double P) { return d - 6.0 / 8.0 * fundamentalHeight(P); }
+double minorDiameter(double d, double P) { return d - 10.0 / 8.0 * fundamentalHeight(P); }
+double workingHeight(double P) { return 5.0 / 8.0 * fundamentalHeight(P); }
+
+}  // namespace taper
+
+// ---- trapezoidal -----------------------------------------------------------------------
+
+namespace trapezoid {
+
+const PitchRow* row(double d)
+{
+    for (const PitchRow& r : трапецияШаги)
+        if (inRange(d, r.lo, r.hi)) return &r;
+    return nullptr;
+}
+
+double clearance(double P)
+{
+    if (P == 1.5) return 0.15;
+    if (P >= 2 && P <= 5) return 0.25;
+    if (P >= 6 && P <= 12) return 0.5;
+    return 1;
+}
+
+double depth(double P) { return P / 2 + clearance(P); }
+double grooveTop(double P)
+{
+    return 0.366 * P + 2 * std::tan(15.0 / 180 * 3.14159265358979) * (P / 2 + clearance(P));
+}
+double grooveBottom(double P) { return 0.366 * P; }
+double pitchDiameter(double d, double P) { return d - 0.5 * P; }
+double minorExternal(double d, double P) { return d - 2 * (P / 2 + clearance(P)); }
+double minorInternal(double d, double P) { return d - P; }
+double majorInternal(double d, double P) { return d + 2 * clearance(P); }
+
+}  // namespace trapezoid
+
+// ---- buttress ------------------------------------------------------------------------------
+
+namespace buttress {
+
+const PitchRow* row(double d)
+{
+    for (const PitchRow& r : упорнаяШаги)
+        if (inRange(d, r.lo, r.hi)) return &r;
+    return nullptr;
+}
+
+std::string_view preselected(const PitchRow& row)
+{
+    if (!row.preselected.empty() || row.pitches.empty()) return row.preselected;
+    return row.pitches.front();
+}
+
+double depthExternal(double P) { return 0.867767 * P; }
+double depthInternal(double P) { return 0.75 * P; }
+double pitchDiameter(double d, double P) { return d - depthInternal(P); }
+double minorExternal(double d, double P) { return d - 2 * depthExternal(P); }
+double minorInternal(double d, double P) { return d - 2 * depthInternal(P); }
+
+}  // namespace buttress
+
+// ---- buttress 45° ----------------------------------------------------------------------------
+
+namespace buttress45 {
+
+namespace {
+template <std::size_t N>
+double pitchOf(const std::array<PitchRange, N>& ranges, double d)
+{
+    for (const PitchRange& r : ranges)
+        if (inRange(d, r.lo, r.hi)) return r.P;
+    return 0;
+}
+}  // namespace
+
+double finePitch(double d) { return pitchOf(упорная45Мелкий, d); }
+double coarsePitch(double d) { return pitchOf(упорная45Крупный, d); }
+double pitchDiameter(double d, double P) { return d - 0.475 * P; }
+double depthExternal(double P) { return 0.59 * P; }
+double depthInternal(double P) { return 0.5 * P; }
+double rootRadius(double P) { return 0.095 * P; }
+
+}  // namespace buttress45
+
+// ---- round ------------------------------------------------------------------------------------
+
+namespace round {
+
+double pitch(double d)
+{
+    for (const PitchBand& b : круглаяШаги)
+        if (inRange(d, b.lo, b.hi)) return b.P;
+    return 0;
+}
+
+double majorInternal(double d, double P) { return d + P / 10; }
+double pitchDiameter(double d, double P) { return d - 0.5 * P; }
+double minorExternal(double d, double P) { return d - P; }
+double minorInternal(double d, double P) { return d - 0.9 * P; }
+double heightExternal(double d, double P) { return d / 2 - minorExternal(d, P) / 2; }
+double heightInternal(double d, double P) { return majorInternal(d, P) / 2 - minorInternal(d, P) / 2; }
+
+}  // namespace round
+
+}  // namespace threads

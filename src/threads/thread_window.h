@@ -1,0 +1,32 @@
+// What the thread windows share: their frame and fonts, the exit button, and
+// the selection of a list item by its text (which raises the list's Click,
+// as a user's pick does).
+#pragma once
+
+#include "kit/controls.h"
+#include "kit/form.h"
+
+#include <QString>
+#include <string_view>
+
+namespace threads {
+
+// Fixed single border, no maximise button, MS Sans Serif bold of `points` on
+// every control (call after the controls are made; set other fonts after).
+void оформитьОкно(kit::Form& окно, double points);
+
+// "Выход": 8.25 pt bold on light red; unloads the window.
+void кнопкаВыход(kit::CommandButton& кнопка, kit::Form& окно);
+
+// Selects the item whose text is exactly `text`; nothing when none is.
+void выбратьТекст(kit::ListBox& список, const QString& text);
+
+// Empties the list and fills it with the texts in their order.
+template <class Texts>
+void заполнить(kit::ListBox& список, const Texts& texts)
+{
+    список.Clear();
+    for (const auto& t : texts) список.AddItem(QString::fromUtf8(std::string_view(t).data(), qsizetype(std::string_view(t).size())));
+}
+
+}  // namespace threads

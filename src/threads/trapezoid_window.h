@@ -1,0 +1,29 @@
+// Single-start trapezoidal thread: pitches by diameter, the widths across the
+// groove, the depth, the diameters of the screw or the nut and the designation.
+#pragma once
+
+#include "kit/controls.h"
+#include "kit/form.h"
+
+class Rez_Trap : public kit::Form {
+public:
+    Rez_Trap();
+
+    void Form_Load() override;
+    // Fills the pitches of the chosen diameter and selects the first.
+    void Шаг();
+    // Recomputes the eight labels.
+    void ATR();
+
+    kit::Frame Рамка3;
+    kit::ListBox Список2;
+    kit::PictureBox Рисунок3;
+    kit::Label Метка1;
+    kit::ListBox Комбо2;
+    kit::OptionButton Опция5, Опция6;
+    kit::PictureBox Рисунок4;
+    kit::Image Изображение2, Изображение3;
+    kit::Label Метка11, Метка12, Метка13, Метка14, Метка15, Метка16, Метка17;
+    kit::Label Метка18;
+    kit::CommandButton Комманда1;
+};

@@ -1,0 +1,36 @@
+// Limits-and-fits window: the two limit deviations of a field of the
+// hole-basis system for an interval of nominal sizes, a grade and a field
+// letter; it opens the angle tolerances and the form-and-position windows.
+#pragma once
+
+#include "kit/controls.h"
+#include "kit/form.h"
+
+class Форма28 : public kit::Form {
+public:
+    Форма28();
+
+    void Form_Load() override;
+    void Form_Paint(QPainter& p) override;
+    // Refills the field list for the chosen grade and recomputes.
+    void a();
+    // Computes and shows the deviations.
+    void AA();
+
+    kit::CommandButton Комманда3, Комманда1, Комманда2, Комманда4;
+    kit::Frame Рамка1;
+    kit::Label Метка6;
+    kit::Image Изображение1, Picture1;
+    kit::Label Метка1, Метка27;
+    kit::ComboBox НР;
+    kit::Label Метка2;
+    kit::ComboBox Комбо1;
+    kit::Label Метка4;
+    kit::ComboBox ПД;
+    kit::Label Метка29, Метка5, Метка3, Метка30, ВО, Метка31, НО;
+    kit::CommandButton Комманда5;
+
+private:
+    void показатьПоле();
+    int размер = 1;  // 1 compact, 2 enlarged
+};
