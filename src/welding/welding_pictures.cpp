@@ -205,6 +205,9 @@ QPixmap flangeSketch(Flange kind)
 
 }  // namespace
 
+QString normJoint(const QString& joint) { return QStringLiteral("welding-norm-") + joint; }
+QString sheetJoint(const QString& joint) { return QStringLiteral("welding-sheet-") + joint; }
+
 void registerAll()
 {
     kit::registerPicture(barC25, barSketch);
