@@ -320,16 +320,20 @@ QPixmap termPictureMaker(int n)
             plate(s, QRectF(20, 110, 220, 20));
             plate(s, QRectF(120, 14, 20, 96));
             const double k = 50;
-            QPolygonF f = n == 13 ? bead({120, 110 - k}, {120 - k, 110}, -8) : bead({120, 110 - k}, {120 - k, 110}, 5);
+            QPolygonF f = n == 13 ? bead({120, 110 - k}, {120 - k, 110}, 8) : bead({120, 110 - k}, {120 - k, 110}, -5);
             f << QPointF(120, 110);
             weld(s, f);
-            if (n == 7) s.dimAligned({120, 110}, {120 - k / 2 - 3, 110 - k / 2 - 3}, 10, QStringLiteral("толщина"));
+            if (n == 7) {
+                s.dimAligned({120, 110}, {120 - k / 2 - 4, 110 - k / 2 - 4}, 0);
+                s.leader({120 - k / 4 - 2, 110 - k / 4 - 2}, {60, 40}, -50, QStringLiteral("толщина"));
+            }
             if (n == 8) {
                 s.line({120, 110 - k}, {120 - k, 110}, LineKind::Thin);
-                s.dimAligned({120, 110}, {120 - k / 2, 110 - k / 2}, -12, QStringLiteral("β·K"));
+                s.dimAligned({120, 110}, {120 - k / 2, 110 - k / 2}, 0);
+                s.leader({120 - k / 4, 110 - k / 4}, {104, 30}, -96, QStringLiteral("расчетная высота"));
             }
             if (n == 9) {
-                s.dimHorizontal({120 - k, 110}, {120, 110}, 140, QStringLiteral("K"));
+                s.dimHorizontal({120 - k, 110}, {120, 110}, 138, QStringLiteral("K"));
                 s.dimVertical({120, 110 - k}, {120, 110}, 160, QStringLiteral("K"));
             }
             if (n == 13) s.leader({120 - k / 2 + 6, 110 - k / 2 + 6}, {60, 40}, -50, QStringLiteral("вогнутость"));
