@@ -77,19 +77,20 @@ std::vector<std::string_view> исполненияСтандарта(std::string
 {
     СписокРазмеров список;
     const bool мелкий = видРезьбы == "мелкий";
+    // The fine list is the same under every standard; a coarse list starts
+    // at the standard's smallest diameter.
     double отD = 0;
-    if (мелкий) {
-        отD = 0;
-    } else if (одинИз(стандарт, {"7795-70", "7798-70", "7811-70"})) {
-        отD = 6;
-    } else if (одинИз(стандарт, {"7796-70", "7808-70"})) {
-        отD = 8;
-    } else if (стандарт == "7805-70") {
-        отD = 1.6;
-    } else if (одинИз(стандарт, {"15589-70", "15590-70", "15591-70"})) {
-        отD = 20;
-    } else {
-        return список;
+    if (!мелкий) {
+        if (одинИз(стандарт, {"7795-70", "7798-70", "7811-70"}))
+            отD = 6;
+        else if (одинИз(стандарт, {"7796-70", "7808-70"}))
+            отD = 8;
+        else if (стандарт == "7805-70")
+            отD = 1.6;
+        else if (одинИз(стандарт, {"15589-70", "15590-70", "15591-70"}))
+            отD = 20;
+        else
+            return список;
     }
     for (const auto& р : размерыБолтов) {
         const bool мелкийРазмер = р.размер.find('x') != std::string_view::npos;
@@ -125,7 +126,19 @@ std::vector<int> длиныОтДо(double lmin, double lmax)
     return длины;
 }
 
-std::string_view головкаПоПаре(std::string_view стандарт, std::string_view размер)
+std::string строкаГоловки(const Головка& г)
+{
+    if (г.S.empty()) return {};
+    std::string row = "S";
+    row += вправо(г.S, 3);
+    row += "H";
+    row += вправо(г.H, 3);
+    row += "M";
+    row += г.M;
+    return row;
+}
+
+std::string головкаПоПаре(std::string_view стандарт, std::string_view размер)
 {
     bool есть;
     if (одинИз(размер, {"М1,6", "М2", "М2,5", "М3", "М4", "М5"}))
@@ -138,16 +151,16 @@ std::string_view головкаПоПаре(std::string_view стандарт, s
         есть = false;
     if (!есть) return {};
     for (const auto& г : головкиПоРазмеру)
-        if (г.размер == размер) return обычнаяГоловка(стандарт) ? г.обычная : г.уменьшенная;
+        if (г.размер == размер) return строкаГоловки(обычнаяГоловка(стандарт) ? г.обычная : г.уменьшенная);
     return {};
 }
 
-std::string_view головкаПоДиаметру(std::string_view стандарт, double N)
+std::string головкаПоДиаметру(std::string_view стандарт, double N)
 {
     for (const auto& г : головкиПоДиаметру) {
         if (г.N != N) continue;
         const bool есть = семерка(стандарт) || (г.N >= 20 && одинИз(стандарт, {"15589-70", "15591-70", "15590-70"}));
-        if (есть) return обычнаяГоловка(стандарт) ? г.обычная : г.уменьшенная;
+        if (есть) return строкаГоловки(обычнаяГоловка(стандарт) ? г.обычная : г.уменьшенная);
     }
     return {};
 }

@@ -45,11 +45,14 @@ std::vector<int> длиныОтДо(double lmin, double lmax);
 
 // ---- hex bolts: head, sub-head, holes -----------------------------------------
 
+// The head row of a head: "S 10H  4M0,0027193"; empty for no head.
+std::string строкаГоловки(const Головка& г);
+
 // Head rows: the first stage by exact (size, standard) pairs; empty when no
 // pair matches, and the second stage is to be asked with the size's number.
-std::string_view головкаПоПаре(std::string_view стандарт, std::string_view размер);
+std::string головкаПоПаре(std::string_view стандарт, std::string_view размер);
 // The second stage: the row of diameter N for the standard; empty when none.
-std::string_view головкаПоДиаметру(std::string_view стандарт, double N);
+std::string головкаПоДиаметру(std::string_view стандарт, double N);
 
 // k of a sub-head standard's size; 0 for a size without one.
 int длинаПодголовка(std::string_view размер);

@@ -26,16 +26,25 @@ extern const std::array<РазмерБолта, 35> размерыБолтов;
 // The standard lengths, mm, in the order they are offered.
 extern const std::array<int, 50> РядДлин;
 
-// Head rows picked by the exact size (first stage); an empty text: no test.
+// A hexagon head as its row writes it: across flats and height in mm, and
+// the steel mass in kg with up to 7 decimals ("10", "4", "0,0027193"). An
+// empty S: no head.
+struct Головка {
+    std::string_view S, H, M;
+};
+
+// Head rows picked by the exact size (first stage), for the ordinary and the
+// reduced head.
 struct ГоловкаПоРазмеру {
-    std::string_view размер, обычная, уменьшенная;
+    std::string_view размер;
+    Головка обычная, уменьшенная;
 };
 extern const std::array<ГоловкаПоРазмеру, 9> головкиПоРазмеру;
 
 // Head rows picked by the diameter read from the size (second stage).
 struct ГоловкаПоДиаметру {
     int N;
-    std::string_view обычная, уменьшенная;
+    Головка обычная, уменьшенная;
 };
 extern const std::array<ГоловкаПоДиаметру, 13> головкиПоДиаметру;
 

@@ -13,6 +13,8 @@
 #include "shell/shared/packed_row.h"
 #include "shell/shared/window_helpers.h"
 
+#include <QEvent>
+
 using namespace Модуль1;
 using shared::qs;
 
@@ -148,21 +150,21 @@ void сообщение(const QString& текст) { kit::MsgBox(текст, kit
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Метка15, &Изображение2}) c->setToolTipText(s13152);
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Метка16, &Изображение3}) c->setToolTipText(s14724);
 
+    // A drawing is made when its image is first shown: most of them are
+    // never seen in a session, and making them all would slow the opening.
     namespace pic = fasteners::pictures;
-    kit::Image* болты[] = {nullptr, &И_1, &И_2, &И_3, &И_4, &И_5, &И_6, &И_7};
-    for (int i = 1; i <= 7; ++i) болты[i]->setPicture(kit::picture(pic::болт[i]));
-    И_02.setPicture(kit::picture(pic::подголовок));
-    И_01.setPicture(kit::picture(pic::заплатка));
-    И_00.setPicture(kit::picture(pic::полнаяРезьба));
+    const std::pair<kit::Image*, QString> рисунки[] = {
+        {&И_1, pic::болт[1]}, {&И_2, pic::болт[2]}, {&И_3, pic::болт[3]}, {&И_4, pic::болт[4]},
+        {&И_5, pic::болт[5]}, {&И_6, pic::болт[6]}, {&И_7, pic::болт[7]}, {&И_02, pic::подголовок},
+        {&И_01, pic::заплатка}, {&И_00, pic::полнаяРезьба}, {&Изображение1, pic::выбор12201},
+        {&Изображение2, pic::выбор13152}, {&Изображение3, pic::выбор14724}, {&И_12201, pic::болт12201},
+        {&И_13152_1, pic::болт13152_1}, {&И_13152_2, pic::болт13152_2}, {&И_14724, pic::болт14724}};
+    for (const auto& [и, id] : рисунки) {
+        и->Tag = id;
+        и->installEventFilter(&m_рисунки);
+    }
     И_01.setVisible(false);
     И_00.setVisible(false);
-    Изображение1.setPicture(kit::picture(pic::выбор12201));
-    Изображение2.setPicture(kit::picture(pic::выбор13152));
-    Изображение3.setPicture(kit::picture(pic::выбор14724));
-    И_12201.setPicture(kit::picture(pic::болт12201));
-    И_13152_1.setPicture(kit::picture(pic::болт13152_1));
-    И_13152_2.setPicture(kit::picture(pic::болт13152_2));
-    И_14724.setPicture(kit::picture(pic::болт14724));
     for (kit::Shape* r : {&Рама1, &Рама2, &Рама3}) r->setBorderWidth(2);
     Метка17.setVisible(false);
     Комбо6.setVisible(false);
@@ -434,7 +436,7 @@ void ФормаБолты::AA1()
 
         // The diameter of the size, from its second and third characters.
         const auto номер = [&] { return kit::parseTableNumber(kit::Mid(DD1.Text(), 2, 2)); };
-        std::string_view головка = fasteners::головкаПоПаре(стандарт, размер);
+        std::string головка = fasteners::головкаПоПаре(стандарт, размер);
         if (головка.empty()) головка = fasteners::головкаПоДиаметру(стандарт, номер());
         const QString г = qs(головка);
         g.d = fasteners::диаметрРазмера(размер);
@@ -482,6 +484,15 @@ void ФормаБолты::AA1()
 }
 
 // ---- T-slot half ------------------------------------------------------------------
+
+bool ФормаБолты::ЛенивыеРисунки::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::Show) {
+        auto* и = static_cast<kit::Image*>(o);
+        if (и->picture().isNull()) и->setPicture(kit::picture(и->Tag));
+    }
+    return false;
+}
 
 bool ФормаБолты::выбрана(const kit::Shape& рама) const { return рама.BorderColor() == красный; }
 

@@ -7,6 +7,8 @@
 #include "kit/form.h"
 #include "shell/shared/on_top.h"
 
+#include <QObject>
+
 class ФормаБолты : public kit::Form {
 public:
     ФормаБолты();
@@ -85,6 +87,12 @@ public:
     Поверх::КнопкаПоверх пин;
 
 private:
+    // Gives an image its drawing (named in its Tag) when it is first shown.
+    class ЛенивыеРисунки : public QObject {
+        bool eventFilter(QObject* o, QEvent* e) override;
+    };
+    ЛенивыеРисунки m_рисунки;
+
     bool выбрана(const kit::Shape& рама) const;
     void показатьМалыйРазмер();
     bool малыйРазмер7805() const;

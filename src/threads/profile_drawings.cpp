@@ -143,7 +143,7 @@ QPixmap metricDrawing(Side side)
 }
 
 // ---- trapezoidal 30° -----------------------------------------------------------------
-// Labels: Метка12 540,45; Метка13 465,405; Метка11 675,1545; Метка14 2040,345;
+// Labels: Метка12 390,45; Метка13 510,405; Метка11 675,1545; Метка14 2040,345;
 // Метка15 2040,885; Метка16 2040,1260; Метка17 2040,1635.
 
 QPixmap trapezoidDrawing(Side side)
@@ -292,8 +292,8 @@ QPixmap buttress45Drawing(Side side)
 }
 
 // ---- round 30° ---------------------------------------------------------------------------------
-// Labels (centred): Метка1 180,75; Метка2 2670,90; Метка3 30,990;
-// Метка4 1440,1260; Метка5 2670,990.
+// Labels (centred): Метка1 180,75; Метка2 2610,75; Метка3 15,975;
+// Метка4 1140,1260; Метка5 2610,975.
 
 QPixmap roundDrawing(Side side)
 {
@@ -319,10 +319,10 @@ QPixmap roundDrawing(Side side)
 
         // Major diameter to the upper right, minor to the lower right,
         // pitch diameter to the lower left.
-        extendLine(s, top, 196, 204);
-        s.leader({200, top}, {178, 22}, 52);
-        extendLine(s, rootY, 196, 204);
-        s.leader({202, rootY}, {178, 82}, 52);
+        extendLine(s, top, 196, 214);
+        s.leader({212, top}, {230, 22}, -52);
+        extendLine(s, rootY, 196, 214);
+        s.leader({212, rootY}, {230, 82}, -52);
         s.leader({30, pitchY}, {54, 82}, -52);
 
         // Pitch between two crests at the bottom.
@@ -345,54 +345,55 @@ QPixmap taperJointDrawing()
 {
     return Sketch::make(322, 170, [](Sketch& s) {
         s.setFont(drawingFont());
-        const double axisY = 118, plane = 170, p = 10, depth = 6;
-        const double boltEnd = 236, nutFace = 118, runOut = 36;
+        const double axisY = 118, plane = 170, p = 12, depth = 7;
+        const double boltEnd = 236, nutFace = 118, runOut = 28;
         // The cone is drawn steeper than 1°47′24″ so that it can be seen.
-        const auto crestY = [&](double x) { return 56 + (x - plane) * 0.06; };
+        const auto crestY = [&](double x) { return 62 + (x - plane) * 0.1; };
         const auto thread = [&](QPolygonF& line, double from, double to, double lift) {
             for (double x = from; x < to - 0.1; x += p) {
-                const double deep = x < runOut + p ? depth * (x - 16) / (runOut + p - 16) : depth;
-                line << QPointF(x, crestY(x) - lift) << QPointF(x + p / 2, crestY(x + p / 2) + std::max(deep, 1.0) - lift);
+                // The run-out: the grooves grow to their depth.
+                const double deep = std::clamp(depth * (x - 4) / (runOut - 4), 1.0, depth);
+                line << QPointF(x, crestY(x) - lift) << QPointF(x + p / 2, crestY(x + p / 2) + deep - lift);
             }
             line << QPointF(to, crestY(to) - lift);
         };
 
         // The external thread, its run-out at the left, its end in the nut.
         QPolygonF bolt;
-        bolt << QPointF(8, axisY) << QPointF(8, crestY(8) + 3) << QPointF(16, crestY(16));
+        bolt << QPointF(6, axisY) << QPointF(6, crestY(6) + 3) << QPointF(10, crestY(10) - 0.5);
         thread(bolt, 16, boltEnd, 0);
         bolt << QPointF(boltEnd, axisY);
         s.polygon(bolt, LineKind::Contour, QColor(224, 232, 248));
 
         // The nut, hatched, its thread on the bolt's.
         QPolygonF nut;
-        nut << QPointF(nutFace, 12);
+        nut << QPointF(nutFace, 22);
         thread(nut, nutFace, 316, 0.5);
-        nut << QPointF(316, 12);
+        nut << QPointF(316, 22);
         s.hatch(nut, 45, 5);
         s.polygon(nut);
 
         s.centreLine({4, axisY}, {318, axisY});
-        s.line({plane, 4}, {plane, 166}, LineKind::Thin);
-        s.text({plane + 3, 4}, QStringLiteral("Основная плоскость"), Anchor::TopLeft);
+        s.line({plane, 2}, {plane, 166}, LineKind::Thin);
+        s.text({plane + 3, 2}, QStringLiteral("Основная плоскость"), Anchor::TopLeft);
+
+        // The angle between the cone and the axis, over the external thread.
+        s.line({16, 20}, {110, 20 + 94 * 0.1}, LineKind::Thin);
+        s.line({16, 20}, {110, 20}, LineKind::Thin);
+        s.arc({16, 20}, 80, -5.7, 5.7, LineKind::Thin);
+        s.text({16, 17}, QStringLiteral("1°47′24″"), Anchor::BottomLeft);
 
         // Profile angle and pitch on the external thread outside the nut.
-        const double g = 66;  // a groove
-        s.line({g + p / 2, crestY(g + p / 2) + depth}, {g - 4, crestY(g) - 12}, LineKind::Thin);
-        s.line({g + p / 2, crestY(g + p / 2) + depth}, {g + p + 4, crestY(g + p) - 12}, LineKind::Thin);
-        s.text({g + p / 2, crestY(g) - 13}, QStringLiteral("60°"), Anchor::Bottom);
-        s.dimHorizontal({86, crestY(86)}, {96, crestY(96)}, crestY(86) - 10);
-        s.text({91, crestY(86) - 13}, QStringLiteral("P"), Anchor::Bottom);
-
-        // The angle between the cone and the axis.
-        const double a0 = 18, a1 = 56, lift = 22;
-        s.line({a0, crestY(a0) - lift}, {a1 + 14, crestY(a1 + 14) - lift}, LineKind::Thin);
-        s.line({a0, crestY(a0) - lift}, {a1 + 14, crestY(a0) - lift}, LineKind::Thin);
-        s.text({a0, crestY(a0) - lift - 3}, QStringLiteral("1°47′24″"), Anchor::BottomLeft);
+        const QPointF groove(34, crestY(34) + depth);
+        for (double side : {-1.0, 1.0})
+            s.line(groove, groove + QPointF(side * 17 * tanDeg(30), 38 - groove.y()), LineKind::Thin);
+        s.text({34, 37}, QStringLiteral("60°"), Anchor::Bottom);
+        s.dimHorizontal({64, crestY(64)}, {76, crestY(76)}, 43);
+        s.text({70, 41}, QStringLiteral("P"), Anchor::Bottom);
 
         // Diameters in the reference plane, from the axis.
         const struct { double dy, x; const char* text; } diameters[] = {
-            {0, 180, "d, D"}, {depth / 2, 196, "d2, D2"}, {depth, 212, "d1, D1"}};
+            {0, 182, "d, D"}, {depth / 2, 198, "d2, D2"}, {depth, 214, "d1, D1"}};
         for (const auto& d : diameters) {
             const double y = crestY(plane) + d.dy;
             s.line({plane, y}, {d.x + 3, y}, LineKind::Thin);
@@ -402,12 +403,13 @@ QPixmap taperJointDrawing()
 
         // Lengths below the axis.
         const struct { double from, to, y; const char* text; } lengths[] = {
-            {nutFace, boltEnd, 130, "L"}, {plane, boltEnd, 146, "L1"}, {nutFace, plane, 162, "L2"}};
+            {nutFace, boltEnd, 132, "L"}, {plane, boltEnd, 148, "L1"}, {nutFace, plane, 164, "L2"}};
         for (const auto& l : lengths) {
             s.line({l.from, axisY}, {l.from, l.y + 3}, LineKind::Thin);
             s.line({l.to, axisY}, {l.to, l.y + 3}, LineKind::Thin);
             s.dimLine({l.from, l.y}, {l.to, l.y});
-            s.text({(l.from + l.to) / 2, l.y - 1}, QString::fromUtf8(l.text), Anchor::Bottom);
+            s.text({(l.from + l.to) / 2 + (l.from < plane && l.to > plane ? 24 : 0), l.y - 1}, QString::fromUtf8(l.text),
+                   Anchor::Bottom);
         }
     });
 }

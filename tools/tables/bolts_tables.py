@@ -88,14 +88,23 @@ for line in heads.splitlines():
     elif len(c) == 3 and re.fullmatch(r"\d+", c[0]) and c[1].startswith('"S'):
         stage2.append((c[0], q(c[1]), q(c[2])))
 assert len(stage1) == 9 and len(stage2) == 13, (len(stage1), len(stage2))
+def head(row):
+    """'S 10H  4M0,0027193' -> {"10", "4", "0,0027193"}; '' -> no head."""
+    if not row:
+        return "{}"
+    S, H, M = row[1:4].strip(), row[5:8].strip(), row[9:]
+    assert row == "S" + S.rjust(3) + "H" + H.rjust(3) + "M" + M, row
+    return "{%s, %s, %s}" % (cstr(S), cstr(H), cstr(M))
+
+
 w("const std::array<ГоловкаПоРазмеру, %d> головкиПоРазмеру{{" % len(stage1))
 for n, o, r in stage1:
-    w("    {%s, %s, %s}," % (cstr(n), cstr(o), cstr(r)))
+    w("    {%s, %s, %s}," % (cstr(n), head(o), head(r)))
 w("}};")
 w("")
 w("const std::array<ГоловкаПоДиаметру, %d> головкиПоДиаметру{{" % len(stage2))
 for n, o, r in stage2:
-    w("    {%s, %s, %s}," % (n, cstr(o), cstr(r)))
+    w("    {%s, %s, %s}," % (n, head(o), head(r)))
 w("}};")
 w("")
 

@@ -107,9 +107,9 @@ TEST(BoltLists, SizeListsAndDefaults)
 
 // The head row of a pair as the window picks it: the exact pairs, else the
 // number in the size's second and third characters.
-std::string_view headRow(std::string_view стандарт, std::string_view размер)
+std::string headRow(std::string_view стандарт, std::string_view размер)
 {
-    std::string_view row = головкаПоПаре(стандарт, размер);
+    std::string row = головкаПоПаре(стандарт, размер);
     if (!row.empty()) return row;
     // "М" takes two bytes; the digits after it.
     std::string digits(размер.substr(2, 2));
@@ -137,14 +137,13 @@ TEST(BoltHeadRows, EveryOfferedPairHasARow)
 
 TEST(BoltHeadRows, TheMassIsThatOfASteelHexagonalPrism)
 {
-    std::set<std::string_view> rows;
+    std::set<std::string> rows;
     for (const auto& г : головкиПоРазмеру)
-        for (auto r : {г.обычная, г.уменьшенная})
-            if (!r.empty()) rows.insert(r);
-    for (const auto& г : головкиПоДиаметру) rows.insert({г.обычная, г.уменьшенная});
+        for (const auto& h : {г.обычная, г.уменьшенная})
+            if (!h.S.empty()) rows.insert(строкаГоловки(h));
+    for (const auto& г : головкиПоДиаметру) rows.insert({строкаГоловки(г.обычная), строкаГоловки(г.уменьшенная)});
     EXPECT_EQ(rows.size(), 29u);
-    for (std::string_view r : rows) {
-        const std::string row(r);
+    for (const std::string& row : rows) {
         EXPECT_TRUE(row.size() == 17 || row.size() == 18) << row;
         const double S = field(row, 2, 3), H = field(row, 6, 3), M = field(row, 10, row.size() - 9);
         const double expected = std::round(std::sqrt(3.0) / 2 * S * S * H * 7.85 / 1e6 * 1e7) / 1e7;

@@ -1,0 +1,133 @@
+// What the scenarios cannot see of the bolts window: what each message finds
+// already emptied when it shows, where the focus goes after it, the window's
+// size and its start on top.
+#include "fasteners/bolts_window.h"
+#include "kit/controls.h"
+#include "kit/form.h"
+#include "kit/msgbox.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct BoltsWindow : testing::Test {
+    void SetUp() override
+    {
+        kit::msgcapture::clear();
+        kit::Form* f = kit::forms::instance(QStringLiteral("ФормаБолты"));
+        ASSERT_NE(f, nullptr);
+        f->Show();
+        QApplication::processEvents();
+        w = static_cast<ФормаБолты*>(f);
+        ASSERT_TRUE(kit::msgcapture::pending().empty());
+    }
+    void TearDown() override
+    {
+        kit::msgcapture::setObserver(nullptr);
+        kit::forms::unloadAllSilently();
+        kit::msgcapture::clear();
+    }
+    // The texts of the given results at the moment the next message shows.
+    void watch(std::initializer_list<QString (*)(ФормаБолты&)> reads)
+    {
+        seen.clear();
+        kit::msgcapture::setObserver([this, reads](const kit::CapturedMessage& m) {
+            seen.push_back(m.text);
+            for (auto read : reads) seen.push_back(read(*w));
+        });
+    }
+    static QString текст1(ФормаБолты& f) { return f.Текст1.Text(); }
+    static QString текст2(ФормаБолты& f) { return f.Текст2.Text(); }
+    static QString метка6(ФормаБолты& f) { return f.Метка6.Caption(); }
+    static QString метка26(ФормаБолты& f) { return f.Метка26.Caption(); }
+
+    ФормаБолты* w = nullptr;
+    QStringList seen;
+};
+
+TEST_F(BoltsWindow, AnEmptyCountEmptiesTheMassBeforeItsMessageAndTheDesignationAfter)
+{
+    w->Текст6.setText(QString());
+    w->Текст1.setText(QStringLiteral("x"));
+    watch({текст1, метка6});
+    w->DD1.userPick(w->DD1.items().indexOf(QStringLiteral("М8")));
+    EXPECT_EQ(seen, QStringList({QStringLiteral("Уточните количество"), QString(), QStringLiteral("Болт М6x8 ГОСТ 7798-70")}));
+    EXPECT_EQ(w->Метка6.Caption(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), &w->Текст6);
+
+    w->Текст2.setText(QStringLiteral("x"));
+    watch({текст2, метка26});
+    w->DD2.userPick(3);
+    EXPECT_EQ(seen, QStringList({QStringLiteral("Уточните количество"), QString(),
+                                 QStringLiteral("Болт 7002-0351 ГОСТ 12201-66")}));
+    EXPECT_EQ(w->Метка26.Caption(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), &w->Текст6);
+}
+
+TEST_F(BoltsWindow, AnEmptyMaterialOrStandardShowsItsMessageFirstAndTakesTheFocus)
+{
+    w->Комбо2.setText(QString());
+    w->Текст1.setText(QStringLiteral("x"));
+    watch({текст1, метка6});
+    w->LL1.userPick(2);
+    EXPECT_EQ(seen, QStringList({QStringLiteral("Уточните материал или его плотность"), QStringLiteral("x"),
+                                 QStringLiteral("Болт М6x8 ГОСТ 7798-70")}));
+    EXPECT_EQ(w->Текст1.Text(), QString());
+    EXPECT_EQ(w->Метка6.Caption(), QString());
+    EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо2);
+    kit::msgcapture::clear();
+
+    w->Комбо2.setText(QStringLiteral("сталь"));
+    w->Комбо1.setText(QString());
+    w->Текст1.setText(QStringLiteral("x"));
+    watch({текст1});
+    w->LL1.userPick(2);
+    EXPECT_EQ(seen, QStringList({QStringLiteral("Уточните номер ГОСТа"), QStringLiteral("x")}));
+    EXPECT_EQ(w->Текст1.Text(), QString());
+    EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо1);
+}
+
+void mouse(QWidget* w, QEvent::Type type)
+{
+    const QPointF at(5, 5);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, at, w->mapToGlobal(at), button,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST_F(BoltsWindow, ThePinShowsItsStatesAndTellsWhatItWillDo)
+{
+    QWidget* pin = w->пин.Рисунок.widget();
+    mouse(pin, QEvent::MouseMove);
+    EXPECT_EQ(pin->toolTip(), QStringLiteral("Поверх всех окон /выключить"));
+    mouse(pin, QEvent::MouseButtonPress);
+    EXPECT_EQ(w->пин.Рисунок.picture().id(), QStringLiteral("bitmap108"));
+    mouse(pin, QEvent::MouseButtonRelease);
+    EXPECT_EQ(w->пин.Рисунок.picture().id(), QStringLiteral("bitmap107"));
+    EXPECT_FALSE(w->onTop());
+    mouse(pin, QEvent::MouseMove);
+    EXPECT_EQ(pin->toolTip(), QStringLiteral("Поверх всех окон /включить"));
+    mouse(pin, QEvent::MouseButtonPress);
+    EXPECT_EQ(w->пин.Рисунок.picture().id(), QStringLiteral("bitmap109"));
+    mouse(pin, QEvent::MouseButtonRelease);
+    EXPECT_EQ(w->пин.Рисунок.picture().id(), QStringLiteral("bitmap106"));
+    EXPECT_TRUE(w->onTop());
+}
+
+TEST_F(BoltsWindow, SizeColoursAndOnTop)
+{
+    EXPECT_NEAR(w->ScaleWidth(), 7335, 15);
+    EXPECT_NEAR(w->ScaleHeight(), 6015, 15);
+    EXPECT_EQ(w->borderStyle(), kit::Form::FixedSingle);
+    EXPECT_TRUE(w->onTop());
+    EXPECT_EQ(w->BackColor(), QColor(240, 240, 200));
+    EXPECT_EQ(w->Метка6.BackColor(), QColor(60, 60, 130));
+    EXPECT_EQ(w->Метка26.BackColor(), QColor(60, 60, 130));
+    EXPECT_EQ(w->Рама1.BorderColor(), kit::colorFromNumber(255));
+    EXPECT_EQ(w->Рама2.BorderColor(), kit::colorFromNumber(123456));
+}
+
+}  // namespace
