@@ -77,19 +77,20 @@ std::vector<std::string_view> исполненияСтандарта(std::string
 {
     СписокРазмеров список;
     const bool мелкий = видРезьбы == "мелкий";
+    // The fine list is the same under every standard; a coarse list starts
+    // at the standard's smallest diameter.
     double отD = 0;
-    if (мелкий) {
-        отD = 0;
-    } else if (одинИз(стандарт, {"7795-70", "7798-70", "7811-70"})) {
-        отD = 6;
-    } else if (одинИз(стандарт, {"7796-70", "7808-70"})) {
-        отD = 8;
-    } else if (стандарт == "7805-70") {
-        отD = 1.6;
-    } else if (одинИз(стандарт, {"15589-70", "15590-70", "15591-70"})) {
-        отD = 20;
-    } else {
-        return список;
+    if (!мелкий) {
+        if (одинИз(стандарт, {"7795-70", "7798-70", "7811-70"}))
+            отD = 6;
+        else if (одинИз(стандарт, {"7796-70", "7808-70"}))
+            отD = 8;
+        else if (стандарт == "7805-70")
+            отD = 1.6;
+        else if (одинИз(стандарт, {"15589-70", "15590-70", "15591-70"}))
+            отD = 20;
+        else
+            return список;
     }
     for (const auto& р : размерыБолтов) {
         const bool мелкийРазмер = р.размер.find('x') != std::string_view::npos;
@@ -128,7 +129,13 @@ std::vector<int> длиныОтДо(double lmin, double lmax)
 std::string строкаГоловки(const Головка& г)
 {
     if (г.S.empty()) return {};
-    return "S" + вправо(г.S, 3) + "H" + вправо(г.H, 3) + "M" + std::string(г.M);
+    std::string row = "S";
+    row += вправо(г.S, 3);
+    row += "H";
+    row += вправо(г.H, 3);
+    row += "M";
+    row += г.M;
+    return row;
 }
 
 std::string головкаПоПаре(std::string_view стандарт, std::string_view размер)

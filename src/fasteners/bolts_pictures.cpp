@@ -186,7 +186,7 @@ void slotBolt(Sketch& s, Пазовый вид)
                  << QPointF(headL + 3, axis + half) << QPointF(headL, axis + half - 3) << QPointF(headL, axis - half + 3);
             s.polygon(head);
         } else {
-            s.rect({headL, axis - half, headR - headL, 2 * half}, вид == Пазовый::Г12201 ? LineKind::Contour : LineKind::Contour);
+            s.rect({headL, axis - half, headR - headL, 2 * half});
         }
         if (вид == Пазовый::Г12201) {
             s.line({headL, axis - half + 6}, {headR, axis - half + 6}, LineKind::Thin);

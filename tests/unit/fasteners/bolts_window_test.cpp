@@ -7,6 +7,7 @@
 #include "kit/msgbox.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,6 +87,34 @@ TEST_F(BoltsWindow, AnEmptyMaterialOrStandardShowsItsMessageFirstAndTakesTheFocu
     EXPECT_EQ(seen, QStringList({QStringLiteral("Уточните номер ГОСТа"), QStringLiteral("x")}));
     EXPECT_EQ(w->Текст1.Text(), QString());
     EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо1);
+}
+
+void mouse(QWidget* w, QEvent::Type type)
+{
+    const QPointF at(5, 5);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, at, w->mapToGlobal(at), button,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST_F(BoltsWindow, ThePinShowsItsStatesAndTellsWhatItWillDo)
+{
+    QWidget* pin = w->пин.Рисунок.widget();
+    mouse(pin, QEvent::MouseMove);
+    EXPECT_EQ(pin->toolTip(), QStringLiteral("Поверх всех окон /выключить"));
+    mouse(pin, QEvent::MouseButtonPress);
+    EXPECT_EQ(w->пин.Рисунок.picture().id(), QStringLiteral("bitmap108"));
+    mouse(pin, QEvent::MouseButtonRelease);
+    EXPECT_EQ(w->пин.Рисунок.picture().id(), QStringLiteral("bitmap107"));
+    EXPECT_FALSE(w->onTop());
+    mouse(pin, QEvent::MouseMove);
+    EXPECT_EQ(pin->toolTip(), QStringLiteral("Поверх всех окон /включить"));
+    mouse(pin, QEvent::MouseButtonPress);
+    EXPECT_EQ(w->пин.Рисунок.picture().id(), QStringLiteral("bitmap109"));
+    mouse(pin, QEvent::MouseButtonRelease);
+    EXPECT_EQ(w->пин.Рисунок.picture().id(), QStringLiteral("bitmap106"));
+    EXPECT_TRUE(w->onTop());
 }
 
 TEST_F(BoltsWindow, SizeColoursAndOnTop)

@@ -1,0 +1,136 @@
+#include "geometry/figure_calc.h"
+
+#include "geometry/figure_table.h"
+
+#include "kit/vb.h"
+#include "shell/shared/module1.h"
+
+#include <cmath>
+#include <map>
+
+namespace figury {
+
+namespace {
+std::map<int, Процедура>& процедуры()
+{
+    static std::map<int, Процедура> m;
+    return m;
+}
+}  // namespace
+
+void регистрироватьРасчет(int фигура, Процедура процедура) { процедуры()[фигура] = процедура; }
+
+Процедура процедураФигуры(int фигура)
+{
+    const auto it = процедуры().find(фигура);
+    return it == процедуры().end() ? nullptr : it->second;
+}
+
+Расчет::Расчет(const Данные& данные, ЗначенияРезультатов& значения, int последнийРезультат)
+    : m_д(данные), m_значения(значения), m_входы(данные.входы), m_последний(последнийРезультат)
+{
+}
+
+double Расчет::вход(int i) const
+{
+    const auto& x = m_входы.at(size_t(i));
+    if (!x) kit::raise(kit::ErrTypeMismatch);
+    return *x;
+}
+
+double Расчет::N() const
+{
+    if (!m_д.N) kit::raise(kit::ErrTypeMismatch);
+    return *m_д.N;
+}
+
+double Расчет::m() const
+{
+    if (!m_д.m) kit::raise(kit::ErrTypeMismatch);
+    return *m_д.m;
+}
+
+double Расчет::знаков() const
+{
+    if (!m_д.знаков) kit::raise(kit::ErrTypeMismatch);
+    return *m_д.знаков;
+}
+
+std::pair<double, double> Расчет::упорядочить(int i, bool большеПервым)
+{
+    const double x = вход(i), y = вход(i + 1);
+    const double первый = большеПервым ? std::max(x, y) : std::min(x, y);
+    const double второй = большеПервым ? std::min(x, y) : std::max(x, y);
+    m_входы[size_t(i)] = m_исход.новыеВходы[size_t(i)] = первый;
+    m_входы[size_t(i + 1)] = m_исход.новыеВходы[size_t(i + 1)] = второй;
+    return {первый, второй};
+}
+
+void Расчет::длина(int k, double x)
+{
+    значение(k, x);
+    показатьДлину(k, x);
+}
+
+void Расчет::угол(int k, double радианы)
+{
+    значение(k, радианы);
+    показатьУгол(k, радианы);
+}
+
+void Расчет::показатьДлину(int k, double x)
+{
+    // The text is made now: a value that cannot be shown is a run-time error.
+    Модуль1::ОкруглитьДо(kit::checked(x), знаков());
+    m_исход.строки[size_t(k)] = {Строка::Длина, x};
+}
+
+void Расчет::показатьУгол(int k, double радианы) { m_исход.строки[size_t(k)] = {Строка::Угол, радианы}; }
+
+void Расчет::отказ(std::string_view сообщение, int фокус) { throw Отказ{std::string(сообщение), фокус}; }
+
+double округлить(double x, double k) { return Модуль1::ОкруглитьДо(kit::checked(x), k); }
+
+double уголКакПоказан(double радианы, double k, int единица)
+{
+    const double v = единица == Радианы ? радианы : радианы * 180 / Пи;
+    return округлить(v, k);
+}
+
+void Расчет::проверитьИтог(int последний)
+{
+    if (последний < 0) последний = m_последний;
+    for (int k = 0; k <= последний; ++k) {
+        const Строка& s = m_исход.строки[size_t(k)];
+        double shown = 0;
+        if (s.вид == Строка::Длина) shown = округлить(s.x, знаков());
+        else if (s.вид == Строка::Угол)
+            shown = уголКакПоказан(s.x, знаков(), единица() == Радианы ? Радианы : Градусы);
+        if (!(shown > 0)) отказ(ошибкаДанных);
+    }
+}
+
+Исход ИТОГО(const Данные& данные, bool первыйВходПуст, ЗначенияРезультатов& значения)
+{
+    const Процедура p = процедураФигуры(данные.фигура);
+    if (первыйВходПуст || !p) return {};
+    const int последний = данные.фигура >= 0 && данные.фигура < числоФигур
+        ? таблицаФигур[size_t(данные.фигура)].результатов - 1 : 1;
+    Расчет р(данные, значения, последний);
+    Исход& и = р.исход();
+    и.выполнен = true;
+    try {
+        p(р);
+        return и;
+    } catch (const Отказ& о) {
+        и.сообщение = о.сообщение;
+        и.фокус = о.фокус;
+    } catch (const kit::RuntimeError&) {
+        и.сообщение = std::string(ошибкаДанных);
+        и.фокус = -1;
+    }
+    и.строки = {};
+    return и;
+}
+
+}  // namespace figury

@@ -1,0 +1,34 @@
+// Angles window: hot-rolled equal-leg and unequal-leg steel angles, the
+// legs, thickness and radii on the drawing, and the mass block.
+#pragma once
+
+#include "kit/controls.h"
+#include "kit/form.h"
+#include "sections/mass_block.h"
+#include "shell/shared/on_top.h"
+
+class Форма17 : public kit::Form {
+public:
+    Форма17();
+
+    void Form_Load() override;
+    // Fills the list with the designations of the selected kind and picks the first.
+    void Nomer();
+    // Looks the chosen size up, fills the fields and the result.
+    void AA();
+
+    sections::БлокМассы блок;
+    kit::PictureBox Рисунок1;
+    kit::OptionButton Опция3, Опция4;
+    kit::Label Метка2;
+    kit::ComboBox N;
+    kit::PictureBox Рисунок4;
+    kit::Image Изображение1, Изображение2;
+    kit::TextBox b, b1, t, Rmax, Rmin;
+    kit::TextBox R, R1, NNN;
+    kit::CommandButton Комманда2;
+    Поверх::КнопкаПоверх пин;
+
+private:
+    void вид(bool равнополочный);
+};

@@ -1,0 +1,32 @@
+// Channels window: hot-rolled steel channels of five series, the section's
+// dimensions on its drawing, and the mass block.
+#pragma once
+
+#include "kit/controls.h"
+#include "kit/form.h"
+#include "sections/mass_block.h"
+#include "shell/shared/on_top.h"
+
+class Форма16 : public kit::Form {
+public:
+    Форма16();
+
+    void Form_Load() override;
+    // Looks the chosen channel up, fills the dimension fields and the result.
+    void AA();
+    // Shows the drawing of the selected series; empties the list, the
+    // fields and the result.
+    void Очистить();
+
+    sections::БлокМассы блок;
+    kit::PictureBox Рисунок3;
+    kit::OptionButton Опция3, Опция4, Опция5, Опция6, Опция7;
+    kit::Image Рисунок2, Рисунок1;
+    kit::TextBox h, b, s, t, R1, r, bs;
+    kit::ComboBox N;
+    kit::CommandButton Комманда2;
+    Поверх::КнопкаПоверх пин;
+
+private:
+    void серия(kit::OptionButton& опция);
+};

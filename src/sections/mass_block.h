@@ -1,0 +1,120 @@
+// The mass block of the section windows (БлокМассы): a "Считать" group
+// choosing "массу по длине" (Опция1) or "длину по массе" (Опция2), the
+// given value L (1000 mm, or 1 kg), the count K (1) and one or two result
+// boxes. A window builds it with its own places, names and wording, hands
+// it its compute procedure, supplies a mass per metre or a section area
+// for each result, and the block computes, rounds (mass to 2 decimals,
+// length to whole mm), writes and meets a failure in the window's way.
+//
+//   блок(this, {.местоРамки = {...}, ..., .результаты = {{"M", {...}, "Метка1", {...}}}})
+//   блок.Пересчет = [this] { AA(); };        // K_Change, L_Change, Опция1/2_Click
+//   void AA() {
+//       try { ...lookup...; блок.показать({m1}); }
+//       catch (const kit::RuntimeError&) { блок.отказ(); }
+//   }
+//
+// The options of a window without a frame stand on the window itself and
+// form one group with every other option button there.
+#pragma once
+
+#include "kit/controls.h"
+#include "kit/form.h"
+
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace sections {
+
+// What the window supplies for a result.
+enum class Источник {
+    МассаМетра,  // m1, kg/m, from the window's table
+    Площадь,     // A, mm2 of steel, worked out by the window
+};
+
+// How a failed computation ends.
+enum class Отказ {
+    Сообщение,  // ОшибкаВвода; the results keep what they showed
+    Молча,      // no message; the results are emptied
+};
+
+struct РезультатБлока {
+    QString имя;              // the result box
+    kit::Tw место;
+    QString имяПодписи;       // its unit caption
+    kit::Tw местоПодписи;
+};
+
+struct НастройкаБлокаМассы {
+    // The frame around the options; an empty name puts them on the window.
+    QString имяРамки = QStringLiteral("Рамка1");
+    QString подписьРамки = QStringLiteral("Считать");
+    kit::Tw местоРамки;
+    kit::Tw местоОпции1, местоОпции2;  // in the frame when there is one
+    QString имяПодписиДано = QStringLiteral("Метка7");  // the unit of L
+    kit::Tw местоПодписиДано;
+    kit::Tw местоL;
+    QString имяПодписиКоличества = QStringLiteral("Метка8");
+    QString подписьКоличества = QStringLiteral("количество");
+    kit::Tw местоПодписиКоличества;
+    kit::Tw местоK;
+    std::vector<РезультатБлока> результаты;
+    // "длина, мм" / "масса, кг" instead of "Длина, мм" / "Масса, кг".
+    bool строчные = false;
+    Источник источник = Источник::МассаМетра;
+    Отказ отказ = Отказ::Сообщение;
+    // The result is rounded as its unrounded text reads back (15 digits).
+    bool округлятьПоТексту = false;
+    // A switch of mode leaves the results empty until the next change.
+    bool пустоПослеПереключения = false;
+};
+
+class БлокМассы {
+    // First: the controls below are built from them.
+    НастройкаБлокаМассы m_настройка;
+    std::unique_ptr<kit::Frame> m_рамка;
+
+public:
+    БлокМассы(kit::Form* окно, НастройкаБлокаМассы настройка);
+    БлокМассы(const БлокМассы&) = delete;
+    БлокМассы& operator=(const БлокМассы&) = delete;
+
+    // The window's compute procedure.
+    std::function<void()> Пересчет;
+
+    // From Form_Load: selects Опция1, which runs the switch to mass by length.
+    void начать();
+
+    bool поДлине() const { return Опция1.Value(); }
+    // K or L holds no text.
+    bool пусто() const;
+
+    // Computes every result from its supplied number (one per result box,
+    // in order) and the texts of K and L, and writes them. Raises
+    // kit::RuntimeError before writing anything when one cannot be had.
+    void показать(std::initializer_list<double> supplied);
+    // Empties the result boxes.
+    void очистить();
+    // The window's way with a failure: the message, or emptied results.
+    void отказ();
+
+    QString подписьДлины() const;
+    QString подписьМассы() const;
+
+    kit::Frame* Рамка() const { return m_рамка.get(); }  // null without a frame
+    kit::OptionButton Опция1, Опция2;
+    kit::Label ПодписьДано;
+    kit::TextBox L;
+    kit::Label ПодписьКоличества;
+    kit::TextBox K;
+    std::vector<std::unique_ptr<kit::Label>> ПодписиРезультатов;
+    std::vector<std::unique_ptr<kit::TextBox>> Результаты;
+
+private:
+    void Опция1_Click();
+    void Опция2_Click();
+};
+
+}  // namespace sections

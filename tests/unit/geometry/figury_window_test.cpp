@@ -1,0 +1,186 @@
+// What the scenarios cannot see of the plane-figures window: option and
+// result counts of every figure, option captions, sketch letters and their
+// colours, where the focus goes after a message, the hidden hand-over.
+#include "geometry/figure_table.h"
+#include "geometry/figury_window.h"
+#include "kit/msgbox.h"
+#include "kit/numtext.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+Figury& окно()
+{
+    kit::Form* f = kit::forms::instance(QStringLiteral("Figury"));
+    EXPECT_NE(f, nullptr);
+    f->Show();
+    QApplication::processEvents();
+    return static_cast<Figury&>(*f);
+}
+
+struct FiguryWindow : testing::Test {
+    void TearDown() override
+    {
+        kit::forms::unloadAllSilently();
+        kit::msgcapture::clear();
+    }
+};
+
+QString вЛокали(QString s) { return s.replace(QLatin1Char(','), kit::decimalSign()); }
+
+const QColor красный(255, 0, 0), чёрный(0, 0, 0);
+
+}  // namespace
+
+TEST_F(FiguryWindow, EveryFigureShowsItsOptionsAndResultRows)
+{
+    Figury& f = окно();
+    for (int n = 0; n < figury::числоФигур; ++n) {
+        SCOPED_TRACE(n);
+        f.И_0(n).userClick();
+        const auto& ф = figury::таблицаФигур[size_t(n)];
+        const bool безКнопок = ф.вариантов == 1;
+        int опций = 0, строк = 0;
+        for (int j = 0; j < 9; ++j) опций += f.Опция1(j).Visible();
+        for (int k = 0; k < 16; ++k) {
+            строк += f.Текст3(k).Visible() && f.Метка3(k).Visible() && f.Текст3(k).Top() < 1695;
+            EXPECT_EQ(f.Текст3(k).Text(), QString());
+        }
+        EXPECT_EQ(опций, безКнопок && n != 25 && n != 27 ? 0 : ф.вариантов);
+        EXPECT_EQ(строк, std::min(ф.результатов, 8));
+        EXPECT_TRUE(f.Опция1(0).Value());
+        EXPECT_EQ(f.Текст4.Text(), QString::number(ф.результатов - 1));
+        EXPECT_EQ(f.Текст1.Text(), QString::number(n));
+        EXPECT_EQ(f.Рамка2.Caption(), QStringLiteral("Эскиз и исходные данные ") + QString::fromUtf8(ф.хвост.data(), qsizetype(ф.хвост.size())));
+        EXPECT_EQ(f.Стрелка3.Visible(), n == 9 || n == 23);
+        EXPECT_FALSE(f.Рисунок1.picture().isNull());
+        EXPECT_FALSE(f.И_0(n).picture().isNull());
+        const auto& подписи = figury::подписиВариантов[size_t(n)];
+        for (size_t j = 0; j < подписи.size(); ++j)
+            EXPECT_EQ(f.Опция1(int(j)).Caption(), QString::fromUtf8(подписи[j].data(), qsizetype(подписи[j].size())));
+    }
+}
+
+TEST_F(FiguryWindow, LettersAndCaptionsFollowTheVariant)
+{
+    Figury& f = окно();
+    // Parallelogram: Q is red only where the angle between the diagonals is given.
+    f.И_0(5).userClick();
+    EXPECT_EQ(f.Опция1(0).Caption(), QStringLiteral("Высота, габарит и угол"));
+    EXPECT_EQ(f.Метка1(5).Caption(), QStringLiteral("Q"));
+    EXPECT_EQ(f.Метка1(5).ForeColor(), чёрный);
+    EXPECT_EQ(f.Метка1(0).ForeColor(), красный);   // h
+    EXPECT_EQ(f.Метка1(4).ForeColor(), чёрный);    // a
+    EXPECT_EQ(f.Метка1(7).Left(), 2000);
+    EXPECT_EQ(f.Метка1(7).Caption(), QStringLiteral("d1"));
+    f.Опция1(7).userClick();
+    EXPECT_EQ(f.Метка1(5).ForeColor(), красный);
+    EXPECT_EQ(f.Метка3(0).Caption(), QStringLiteral("Сторона ''а''  ="));
+    EXPECT_EQ(f.Метка3(0).Caption().at(10), QChar(0x0430));   // a Cyrillic а
+    EXPECT_EQ(f.Метка3(3).Caption(), QStringLiteral("Габарит  ''n'' "));
+    EXPECT_EQ(f.Опция1(7).ForeColor(), QColor(196, 0, 0));
+    EXPECT_EQ(f.Опция1(0).ForeColor(), чёрный);
+
+    // Rhombus: only A can be given; the letter of A stands outside the sketch.
+    f.И_0(6).userClick();
+    EXPECT_EQ(f.Метка1(0).Left(), -20);
+    EXPECT_EQ(f.Метка1(0).ForeColor(), красный);
+    EXPECT_EQ(f.Метка1(1).ForeColor(), чёрный);
+    EXPECT_EQ(f.Метка3(5).Top(), 500);
+    f.Опция1(2).userClick();
+    EXPECT_EQ(f.Метка1(0).ForeColor(), чёрный);
+    EXPECT_TRUE(f.Метка1(3).Visible());
+    EXPECT_FALSE(f.Метка1(4).Visible());
+
+    // Square: a perimeter or an area has no letter.
+    f.И_0(0).userClick();
+    EXPECT_EQ(f.Метка3(5).Top(), 600);
+    EXPECT_EQ(f.Метка2(0).Caption(), QStringLiteral("Сторона ''a'' = "));
+    f.Опция1(3).userClick();
+    EXPECT_EQ(f.Метка2(0).Caption(), QStringLiteral("Площадь  = "));
+    EXPECT_EQ(f.Метка1(0).ForeColor(), чёрный);
+    EXPECT_EQ(f.Метка1(1).ForeColor(), чёрный);
+
+    // Kite, variant 7: the А of result 2 is Cyrillic.
+    f.И_0(7).userClick();
+    f.Опция1(7).userClick();
+    EXPECT_EQ(f.Метка3(2).Caption(), QStringLiteral("Угол А = "));
+    EXPECT_EQ(f.Метка3(2).Caption().at(5), QChar(0x0410));
+    EXPECT_EQ(f.Метка3(6).Caption(), QStringLiteral("Радиус впис. окр. = "));
+
+    // Isosceles trapezoid, variant 4: Cyrillic а and с in the input captions.
+    f.И_0(8).userClick();
+    f.Опция1(4).userClick();
+    EXPECT_EQ(f.Метка2(0).Caption().at(12), QChar(0x0430));
+    EXPECT_EQ(f.Метка2(1).Caption().at(10), QChar(0x0441));
+    EXPECT_EQ(f.Метка3(1).Caption(), QStringLiteral("высота ''h'' = "));
+    EXPECT_EQ(f.Метка3(5).Caption(), QStringLiteral("Радиус опис. окр.= "));
+
+    // The hollow rounded rectangle uses all four input rows.
+    f.И_0(4).userClick();
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(f.Текст2(i).Visible()) << i;
+    EXPECT_EQ(f.Метка1(4).Caption(), QStringLiteral("S"));
+    // The regular polygon: its box moves below the count list.
+    f.И_0(1).userClick();
+    EXPECT_EQ(f.Текст2(0).Top(), 720);
+    EXPECT_EQ(f.Комбо2.Top(), 360);
+    EXPECT_FALSE(f.Текст2(2).Visible());
+}
+
+TEST_F(FiguryWindow, MessagesLeaveTheFocusInTheBoxToMend)
+{
+    Figury& f = окно();
+    f.И_0(5).userClick();
+    f.Текст2(0).setText(QStringLiteral("5"));
+    f.Текст2(1).setText(QStringLiteral("3"));
+    f.Текст2(2).setText(QString());
+    f.Комманда1.userClick();
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_EQ(kit::msgcapture::pending().front().text, QStringLiteral("не введены исходные данные"));
+    EXPECT_EQ(kit::msgcapture::pending().front().style, kit::vbInformation);
+    EXPECT_EQ(QApplication::focusWidget(), &f.Текст2(2));
+    kit::msgcapture::clear();
+
+    // The diagonal check of the parallelogram sends the focus to the diagonal.
+    f.Опция1(4).userClick();
+    f.Текст2(2).setText(QStringLiteral("9"));
+    f.Текст2(0).SetFocus();
+    f.Комманда1.userClick();
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), &f.Текст2(2));
+    kit::msgcapture::clear();
+
+    // Hidden rows are neither tested nor rewritten.
+    f.И_0(0).userClick();
+    f.Текст2(3).setText(QStringLiteral("x"));
+    f.Текст2(0).setText(вЛокали(QStringLiteral("4,0")));
+    f.Комманда1.userClick();
+    EXPECT_TRUE(kit::msgcapture::pending().empty());
+    EXPECT_EQ(f.Текст2(3).Text(), QStringLiteral("x"));
+    EXPECT_EQ(f.Текст2(0).Text(), QStringLiteral("4"));
+    EXPECT_EQ(f.Текст3(2).Text(), QStringLiteral("16"));
+}
+
+TEST_F(FiguryWindow, TheHandOverAlwaysDescribesTheResultsShown)
+{
+    Figury& f = окно();
+    f.И_0(6).userClick();
+    f.Текст2(0).setText(QStringLiteral("5"));
+    f.Текст2(1).setText(QStringLiteral("60"));
+    f.Комманда1.userClick();
+    EXPECT_EQ(f.PPPP.Text(), QStringLiteral("20"));
+    // Another input and a pick of the angle unit: results and hand-over agree.
+    f.Текст2(0).setText(QStringLiteral("10"));
+    f.Комбо3.userPick(1);
+    EXPECT_EQ(f.Текст3(3).Text(), QStringLiteral("40"));
+    EXPECT_EQ(f.PPPP.Text(), QStringLiteral("40"));
+    EXPECT_EQ(f.SSSS.Text(), вЛокали(QStringLiteral("86,6025403784438")));
+    // A pick with the first box empty computes nothing and changes nothing.
+    f.Текст2(0).setText(QString());
+    f.Комбо1.userPick(2);
+    EXPECT_EQ(f.Текст3(3).Text(), QString());
+    EXPECT_EQ(f.PPPP.Text(), QStringLiteral("40"));
+    EXPECT_TRUE(kit::msgcapture::pending().empty());
+}

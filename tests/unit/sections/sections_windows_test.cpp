@@ -1,0 +1,82 @@
+// What the scenarios cannot see of the section windows: sizes and places,
+// the field b1 moving with the kind of angle, and a channel list without a
+// selection.
+#include "kit/form.h"
+#include "kit/msgbox.h"
+#include "kit/numtext.h"
+#include "sections/angles_window.h"
+#include "sections/channels_window.h"
+#include "sections/rails_window.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+template <class T>
+T& shown(const char* name)
+{
+    kit::Form* f = kit::forms::instance(QString::fromUtf8(name));
+    EXPECT_NE(f, nullptr);
+    f->Show();
+    QApplication::processEvents();
+    return static_cast<T&>(*f);
+}
+
+struct SectionWindows : testing::Test {
+    void TearDown() override
+    {
+        kit::forms::unloadAllSilently();
+        kit::msgcapture::clear();
+    }
+};
+
+TEST_F(SectionWindows, SizesAndOnTop)
+{
+    struct Case { const char* name; int width, height; };
+    const Case cases[] = {{"Форма16", 5085, 6135}, {"Форма17", 5085, 4950}, {"Форма18", 4155, 3105}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::Form* f = kit::forms::instance(QString::fromUtf8(c.name));
+        ASSERT_NE(f, nullptr);
+        EXPECT_NEAR(f->ScaleWidth(), c.width, 15);
+        EXPECT_NEAR(f->ScaleHeight(), c.height, 15);
+        EXPECT_TRUE(f->onTop());
+        EXPECT_EQ(f->borderStyle(), kit::Form::FixedSingle);
+    }
+}
+
+TEST_F(SectionWindows, TheSecondLegMovesWithTheKindOfAngle)
+{
+    auto& f = shown<Форма17>("Форма17");
+    EXPECT_EQ(f.b1.Left(), 1360);
+    EXPECT_EQ(f.b1.Top(), 2880);
+    f.Опция4.setValue(true);
+    EXPECT_EQ(f.b1.Left(), 960);
+    EXPECT_EQ(f.b1.Text(), QStringLiteral("16"));
+    f.Опция3.setValue(true);
+    EXPECT_EQ(f.b1.Left(), 1360);
+    // The fields stand where the drawing leaves their shelves.
+    EXPECT_EQ(f.b.Left(), 0);
+    EXPECT_EQ(f.b.Top(), 240);
+    EXPECT_EQ(f.t.Left(), 1200);
+    EXPECT_EQ(f.t.Top(), 1080);
+    EXPECT_EQ(f.Rmax.Left(), 1560);
+    EXPECT_EQ(f.Rmax.Top(), 1515);
+    EXPECT_EQ(f.Rmin.Left(), 2160);
+    EXPECT_EQ(f.Rmin.Top(), 1965);
+}
+
+TEST_F(SectionWindows, NoChannelChosenEmptiesTheResultWithoutAMessage)
+{
+    auto& f = shown<Форма16>("Форма16");
+    ASSERT_EQ(f.блок.Результаты[0]->Text(), QStringLiteral("4,84").replace(',', kit::decimalSign()));
+    f.N.Clear();
+    f.AA();
+    EXPECT_EQ(f.блок.Результаты[0]->Text(), QString());
+    EXPECT_EQ(f.h.Text(), QString());
+    EXPECT_EQ(f.bs.Text(), QString());
+    EXPECT_TRUE(kit::msgcapture::pending().empty());
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+#!/usr/bin/env python3
+"""Writes the channel, angle and rail tables of src/sections/ from the
+window texts (designations, list order, the rows they print) and the
+standards' data files (every other value).
+
+    python3 tools/sections/make_section_tables.py SPEC.md DATA_DIR OUT_DIR
+"""
+import csv
+import re
+import sys
+from pathlib import Path
+
+
+def part(text, title):
+    start = text.index(title)
+    end = text.find("\n# Part", start + 1)
+    return text[start:end if end > 0 else len(text)]
+
+
+def quoted(s):
+    return re.findall(r'"([^"]*)"', s)
+
+
+def comma(x):
+    """A number as the tables write it: shortest form, decimal comma."""
+    v = float(x)
+    s = repr(v)
+    if s.endswith(".0"):
+        s = s[:-2]
+    return s.replace(".", ",")
+
+
+def num(text):
+    return float(text.replace(",", "."))
+
+
+def cpp_double(x):
+    s = repr(float(x))
+    return s[:-2] if s.endswith(".0") else s
+
+
+# ---- channels ---------------------------------------------------------------
+
+SERIES = [("У", "U"), ("П", "P"), ("Э", "E"), ("Л", "L"), ("С", "S")]
+
+
+def channels(spec, data):
+    p = part(spec, "# Part 3.102")
+    lists = {}
+    for letter, _ in SERIES:
+        m = re.search(r"^- %s \(`Опция\d`\), (\d+) rows: (.*)$" % letter, p, re.M)
+        names = quoted(m.group(2))
+        assert len(names) == int(m.group(1)), letter
+        lists[letter] = names
+    m = re.search(r"The r texts of 5П to 40П, in list order: (.*)$", p, re.M)
+    p_r = quoted(m.group(1))
+    assert len(p_r) == 18
+    printed = {}
+    for line in p.splitlines():
+        cells = [c.strip() for c in line.strip().strip("|").split("|")]
+        if len(cells) == 8 and cells[0].startswith('"') and cells[4].startswith('"'):
+            d = cells[0].strip('"')
+            printed[d] = dict(h=int(cells[1]), b=int(cells[2]), s=float(cells[3]), t=cells[4].strip('"'),
+                              R=cells[5].strip('"'), r=cells[6].strip('"'), mass=float(cells[7]))
+    assert len(printed) == 13, printed.keys()
+
+    rows_csv = {r["designation"].replace(".", ","): r for r in csv.DictReader(open(data / "gost_8240-97_channels.csv"))}
+    out = []
+    for letter, ident in SERIES:
+        for i, d in enumerate(lists[letter]):
+            c = rows_csv[d]
+            row = dict(h=int(float(c["h_mm"])), b=int(float(c["b_mm"])), s=float(c["s_mm"]), t=comma(c["t_mm"]),
+                       R="R%s max" % comma(c["R_mm"]), mass=float(c["mass_kg_m"]))
+            rv = comma(c["r_mm"])
+            row["r"] = {"Л": "-", "С": rv + " max"}.get(letter, "R%s max" % rv)
+            if letter == "П":
+                row["r"] = p_r[i]
+            if d == "14Са":
+                row["mass"] = 16.72
+            if d in printed:
+                row.update(printed[d])
+            assert row["h"] == 10 * num(re.match(r"[\d,]+", d).group(0)), d
+            out.append((d, ident, row))
+    assert len(out) == 78
+    lines = []
+    for d, ident, r in out:
+        lines.append('    {"%s", ChannelSeries::%s, %d, %d, %s, "%s", "%s", "%s", %s},' % (
+            d, ident, r["h"], r["b"], cpp_double(r["s"]), r["t"], r["R"], r["r"], cpp_double(r["mass"])))
+    return lines
+
+
+# ---- angles -----------------------------------------------------------------
+
+def angles(spec, data):
+    p = part(spec, "# Part 3.104")
+    eq_start = p.index("Equal-leg rows (`Опция3`")
+    uneq_start = p.index("Unequal-leg rows (`Опция4`")
+    rec_start = p.index("Rows that fix the ends of each kind")
+
+    def leg_table(chunk):
+        rows = []
+        for line in chunk.splitlines():
+            cells = [c.strip() for c in line.strip().strip("|").split("|")]
+            if len(cells) == 4 and re.match(r"\d+x\d+$", cells[0]):
+                R = cells[1].split(" / ")
+                for k, d in enumerate(quoted(cells[3])):
+                    rows.append((d, R[k] if len(R) > 1 else R[0], cells[2]))
+        return rows
+
+    equal = leg_table(p[eq_start:uneq_start])
+    unequal = leg_table(p[uneq_start:rec_start])
+    assert len(equal) == 89 and len(unequal) == 62, (len(equal), len(unequal))
+
+    printed = {}
+    for line in p[rec_start:].splitlines():
+        cells = [c.strip() for c in line.strip().strip("|").split("|")]
+        if len(cells) == 3 and cells[0].startswith('"') and cells[1].startswith('"'):
+            printed[cells[0].strip('"')] = cells[2]
+    assert len(printed) == 19
+
+    def csv_masses(name, key_fix=lambda d: d):
+        return {key_fix(r["designation"].replace(".", ",")): r["mass_kg_m"]
+                for r in csv.DictReader(open(data / name))}
+
+    eq_csv = csv_masses("gost_8509_equal_angles.csv")
+    # The standard's file writes the 75x50 angles as 75x60 (a typo in b).
+    un_csv = csv_masses("gost_8510-86_unequal_angles.csv", lambda d: d.replace("75x60x", "75x50x"))
+
+    def lines_for(rows, masses):
+        out = []
+        for d, R, r in rows:
+            mass = printed[d] if d in printed else comma(masses[d])
+            out.append('    {"%s", "%s", "%s", "%s"},' % (d, R, r, mass))
+        return out
+
+    return lines_for(equal, eq_csv), lines_for(unequal, un_csv)
+
+
+# ---- rails ------------------------------------------------------------------
+
+def rails(spec):
+    p = part(spec, "# Part 3.106")
+    railway, crane = [], []
+    for line in p.splitlines():
+        m = re.match(r'\| "([^"]+)" \| ([\d.]+) \|$', line.strip())
+        if m:
+            (crane if m.group(1).startswith("КР") else railway).append((m.group(1), m.group(2)))
+    assert len(railway) == 10 and len(crane) == 5
+    fmt = lambda rows: ['    {"%s", %s},' % r for r in rows]
+    return fmt(railway), fmt(crane)
+
+
+def main():
+    spec = Path(sys.argv[1]).read_text(encoding="utf-8")
+    data = Path(sys.argv[2])
+    out = Path(sys.argv[3])
+    head = "// Generated by tools/sections/make_section_tables.py; do not edit by hand.\n"
+
+    ch = channels(spec, data)
+    (out / "channels_data.cpp").write_text(head + """//
+// Values of ГОСТ 8240 (the У and П rows of 8240-97 equal those of 8240-89).
+// Where the window's own text gives a value it holds over the standard's
+// file: 5Э r "R5,5 max" (file 2,5), 6,5Э t "7,5" (file 7,2), 14Л t "5,6"
+// (shown only; an area from the dimensions would want about 5).
+// 14Са weighs 16,72 kg/m: a second source and A x 0,785 agree, the file's
+// 16,27 swaps two digits. 16С keeps 17,53, printed by two sources, although
+// A x 0,785 gives 17,23.
+#include "sections/channels_calc.h"
+
+namespace sections {
+
+const std::array<ChannelRow, 78> channelTable{{
+""" + "\n".join(ch) + "\n}};\n\n}  // namespace sections\n", encoding="utf-8")
+
+    eq, un = angles(spec, data)
+    (out / "angles_data.cpp").write_text(head + """//
+// Legs, thickness and radii as the window's lists give them (56x36 takes R 4
+// and 5); the masses it prints hold, also 75x75x9, 100x100x6,5 and 125x80x8
+// where ГОСТ 8509/8510 round otherwise, and 40x30x4 2,26 and 40x30x5 2,46,
+// which its areas do not bear out. Every other mass is the standard's.
+#include "sections/angles_calc.h"
+
+namespace sections {
+
+const std::array<AngleRow, 89> equalAngles{{
+""" + "\n".join(eq) + """
+}};
+
+const std::array<AngleRow, 62> unequalAngles{{
+""" + "\n".join(un) + "\n}};\n\n}  // namespace sections\n", encoding="utf-8")
+
+    rw, cr = rails(spec)
+    (out / "rails_data.cpp").write_text(head + """#include "sections/rails_calc.h"
+
+namespace sections {
+
+const std::array<RailRow, 10> railwayRails{{
+""" + "\n".join(rw) + """
+}};
+
+const std::array<RailRow, 5> craneRails{{
+""" + "\n".join(cr) + "\n}};\n\n}  // namespace sections\n", encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
