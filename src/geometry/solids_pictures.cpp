@@ -277,11 +277,12 @@ QPixmap coneSketch()
         const double cx = 92, top = 30, bottom = 170, r = 60;
         frustum(s, cx, top, 0, bottom, r);
         axis(s, cx, top, bottom);
-        s.dimRadius({cx, bottom}, r, 0, QStringLiteral("R"));
+        s.dimHorizontal({cx, bottom}, {cx + r, bottom}, bottom + r * кЭллипс + 12, QStringLiteral("R"));
         s.dimVertical({cx, top}, {cx, bottom}, cx - r - 18, QStringLiteral("H"));
         edgeLetter(s, {cx + r, bottom}, {cx, top}, QStringLiteral("L"), 10);
-        s.dimAngle({cx + r, bottom}, 26, 180 - std::atan2(bottom - top, r) * 180 / M_PI, std::atan2(bottom - top, r) * 180 / M_PI);
-        s.text({cx + r - 30, bottom - 12}, QStringLiteral("α"));
+        const double a = std::atan2(bottom - top, r) * 180 / M_PI;
+        s.arc({cx + r, bottom}, 22, 180 - a, a, LineKind::Thin);
+        s.text({cx + r - 16, bottom - 7}, QStringLiteral("α"));
     });
 }
 
@@ -291,13 +292,13 @@ QPixmap truncatedConeSketch()
         const double cx = 92, top = 50, bottom = 166, r = 30, R = 62;
         frustum(s, cx, top, r, bottom, R);
         axis(s, cx, top, bottom);
-        s.dimRadius({cx, top}, r, 0, QStringLiteral("r"));
-        s.dimRadius({cx, bottom}, R, 0, QStringLiteral("R"));
+        s.dimHorizontal({cx, top}, {cx + r, top}, top - r * кЭллипс - 10, QStringLiteral("r"));
+        s.dimHorizontal({cx, bottom}, {cx + R, bottom}, bottom + R * кЭллипс + 12, QStringLiteral("R"));
         s.dimVertical({cx, top}, {cx, bottom}, cx - R - 16, QStringLiteral("H"));
         edgeLetter(s, {cx + R, bottom}, {cx + r, top}, QStringLiteral("L"), 10);
         const double a = std::atan2(bottom - top, R - r) * 180 / M_PI;
-        s.dimAngle({cx + R, bottom}, 24, 180 - a, a);
-        s.text({cx + R - 30, bottom - 12}, QStringLiteral("α"));
+        s.arc({cx + R, bottom}, 22, 180 - a, a, LineKind::Thin);
+        s.text({cx + R - 17, bottom - 7}, QStringLiteral("α"));
     });
 }
 
@@ -426,8 +427,8 @@ QPixmap filletSketch()
 {
     return make([](Sketch& s) {
         // The ball on the left, the cylinder along the axis to the right.
-        const QPointF c(64, 96);
-        const double R = 46, r = 22, end = 186;
+        const QPointF c(72, 96);
+        const double R = 46, r = 22, end = 188;
         const double x = std::sqrt(R * R - r * r), join = c.x() + x;
         const double a = std::asin(r / R) * 180 / M_PI;
         QPainterPath body;
@@ -439,7 +440,7 @@ QPixmap filletSketch()
         s.path(body, LineKind::Contour, тело);
         s.line({join, c.y() - r}, {join, c.y() + r}, LineKind::Thin);
         s.centreLine({c.x() - R - 6, c.y()}, {end + 6, c.y()});
-        s.dimVertical({c.x(), c.y() - R}, {c.x(), c.y() + R}, c.x() - R - 10, QStringLiteral("D"));
+        s.dimVertical({c.x(), c.y() - R}, {c.x(), c.y() + R}, c.x() - R - 8, QStringLiteral("D"));
         s.dimVertical({end, c.y() - r}, {end, c.y() + r}, end - 14, QStringLiteral("d"));
         s.dimHorizontal({c.x() - R, c.y() + R}, {end, c.y() + r}, c.y() + R + 36, QStringLiteral("L"));
         s.dimHorizontal({c.x() - R, c.y()}, {join, c.y() + r}, c.y() + R + 16, QStringLiteral("L1"));
@@ -458,9 +459,9 @@ QPixmap starSketch()
         s.dimHorizontal({cx - rt * 0.8, top}, {cx + rt * 0.8, top}, top - 10, QStringLiteral("d1"));
         s.text({cx + R * 0.8 + 8, (top + bottom) / 2 - 10}, QStringLiteral("B"));
         s.text({cx - R * 0.8 - 8, (top + bottom) / 2 - 10}, QStringLiteral("A"));
-        const QPointF c(cx, 156);
+        const QPointF c(cx, 146);
         const int N = 6;
-        const double tip = 44, root = 30;
+        const double tip = 40, root = 27;
         QPolygonF star;
         for (int i = 0; i < 2 * N; ++i) {
             const double ang = M_PI / 2 + M_PI * i / N;

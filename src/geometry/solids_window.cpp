@@ -199,8 +199,9 @@ Tela::Tela()
     Комманда1.Click = [this] { Комманда1_Click(); };
     Комманда2.Click = [this] { Unload(); };
 
-    setWidth(10920);
-    setHeight(7590);
+    // Every frame shows whole below the menu bar: the client area holds the
+    // lowest frame and the widest list.
+    setClientSize(10935, 7560);
 }
 
 void Tela::Form_Load()

@@ -31,7 +31,6 @@ QPixmap buttonPicture(bool add)
             s.setColor(QColor(0, 96, 0));
             if (!add) s.setColor(QColor(160, 0, 0));
             s.rect({4, 15, 32, 7}, kit::LineKind::Thin, QColor(220, 230, 250));
-            s.line({20, 3}, {20, 3}, kit::LineKind::Contour);
             s.line({13, 8}, {27, 8}, kit::LineKind::Contour);
             if (add) s.line({20, 2}, {20, 14}, kit::LineKind::Contour);
         },
@@ -50,12 +49,12 @@ TeloW::TeloW()
       K(this, QStringLiteral("K"), {780, 660, 900, 285}, QStringLiteral("1")),
       Метка18(this, QStringLiteral("Метка18"), {120, 1080, 1560, 420}, QStringLiteral("Материал или\r\nего плотность")),
       Комбо2(this, QStringLiteral("Комбо2"), {120, 1530, 1560, 315}),
-      Метка6(this, QStringLiteral("Метка6"), {120, 1965, 1620, 420},
+      Метка6(this, QStringLiteral("Метка6"), {120, 1965, 1680, 600},
              QStringLiteral("Общая длина в 1 шт.\r\nэлементов (валов)")),
-      Текст4(this, QStringLiteral("Текст4"), {120, 2415, 1560, 285}),
-      Метка4(this, QStringLiteral("Метка4"), {120, 2820, 1560, 255}, QStringLiteral("Масса, кг")),
-      Massa(this, QStringLiteral("Massa"), {120, 3090, 1560, 285}),
-      Метка9(this, QStringLiteral("Метка9"), {120, 3510, 1620, 1080},
+      Текст4(this, QStringLiteral("Текст4"), {120, 2580, 1560, 285}),
+      Метка4(this, QStringLiteral("Метка4"), {120, 2970, 1560, 255}, QStringLiteral("Масса, кг")),
+      Massa(this, QStringLiteral("Massa"), {120, 3225, 1560, 285}),
+      Метка9(this, QStringLiteral("Метка9"), {120, 3600, 1620, 1125},
              QStringLiteral("*Если элемент конический, то указывать наибольший диаметр")),
       Метка1(this, QStringLiteral("Метка1"), {1800, 60, 855, 495}, QStringLiteral("Тип элемента")),
       Метка2(this, QStringLiteral("Метка2"), {2700, 60, 855, 495}, QStringLiteral("Диаметр*, мм")),
@@ -89,10 +88,9 @@ TeloW::TeloW()
     const QFont шрифт = kit::font(QStringLiteral("MS Sans Serif"), 8.25, true);
     client()->setFont(шрифт);
     for (QWidget* w : client()->findChildren<QWidget*>()) w->setFont(шрифт);
-    for (kit::Label* l : {&Метка8, &Метка18, &Метка6, &Метка4, &Метка9, &Метка1, &Метка2, &Метка3, &Метка5, &Метка7}) {
+    for (kit::Label* l : {&Метка8, &Метка18, &Метка6, &Метка4, &Метка9, &Метка1, &Метка2, &Метка3, &Метка5, &Метка7})
         l->setTransparent(true);
-        l->setWordWrap(true);
-    }
+    for (kit::Label* l : {&Метка6, &Метка9, &Метка1, &Метка2, &Метка3, &Метка5, &Метка7}) l->setWordWrap(true);
     for (kit::Label* l : {&Метка1, &Метка2, &Метка3, &Метка5, &Метка7}) l->setAlignment(kit::AlignCenter);
     Метка9.setForeColor(QColor(128, 0, 0));
     Command1.setToolTipText(QStringLiteral("Добавить элемент"));
@@ -124,7 +122,8 @@ TeloW::TeloW()
     Massa.DblClick = [this] { ВКалькулятор(Massa.Text()); };
     Текст4.DblClick = [this] { ВКалькулятор(Текст4.Text()); };
 
-    setWidth(6675);
+    // Wide enough for the rows' last column; the height follows the rows.
+    setClientSize(6735, 4800);
 }
 
 void TeloW::Form_Load()

@@ -1,0 +1,114 @@
+// What the scenarios cannot see of the solids and body-of-rotation windows:
+// where the focus goes after a message, and the body window's height.
+#include "geometry/solids_window.h"
+#include "geometry/telow_window.h"
+#include "kit/controls.h"
+#include "kit/form.h"
+#include "kit/msgbox.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+template <class T>
+T& shown(const char* name)
+{
+    kit::Form* f = kit::forms::instance(QString::fromUtf8(name));
+    EXPECT_NE(f, nullptr);
+    f->Show();
+    QApplication::processEvents();
+    return static_cast<T&>(*f);
+}
+
+struct GeometryWindows : testing::Test {
+    void TearDown() override
+    {
+        kit::forms::unloadAllSilently();
+        kit::msgcapture::clear();
+    }
+};
+
+// Runs the window's menu command with this name.
+void command(kit::Form& f, const char* name)
+{
+    kit::Menu* m = nullptr;
+    std::function<kit::Menu*(const std::vector<kit::Menu*>&)> find = [&](const std::vector<kit::Menu*>& items) -> kit::Menu* {
+        for (kit::Menu* i : items) {
+            if (i->name() == QString::fromUtf8(name)) return i;
+            if (kit::Menu* s = find(i->items())) return s;
+        }
+        return nullptr;
+    };
+    m = find(f.menus());
+    ASSERT_NE(m, nullptr) << name;
+    ASSERT_TRUE(m->trigger());
+}
+
+}  // namespace
+
+TEST_F(GeometryWindows, CheckMessagesTakeTheFocusToTheBoxUnderTest)
+{
+    auto& f = shown<Tela>("Tela");
+    command(f, "par_n");   // six inputs
+    const struct { int box; const char* text; } cases[] = {
+        {0, ""}, {2, "."}, {4, ","}, {5, "1.5,2"},
+    };
+    for (const auto& c : cases) {
+        for (int i = 0; i <= 5; ++i) f.Текст1(i).setText(QStringLiteral("1"));
+        f.Текст1(c.box).setText(QString::fromUtf8(c.text));
+        f.Список1.SetFocus();
+        kit::msgcapture::clear();
+        f.Комманда1.userClick();
+        ASSERT_EQ(kit::msgcapture::pending().size(), 1u) << c.box;
+        EXPECT_EQ(QApplication::focusWidget(), &f.Текст1(c.box)) << c.box;
+    }
+}
+
+TEST_F(GeometryWindows, RefusalsFocusTheBoxTheyName)
+{
+    auto& f = shown<Tela>("Tela");
+    command(f, "wr_7");
+    f.Текст1(0).setText(QStringLiteral("10"));
+    f.Текст1(1).setText(QStringLiteral("10"));
+    f.Список1.SetFocus();
+    f.Комманда1.userClick();
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), &f.Текст1(1));
+
+    // The cone's angle message leaves the focus where it was.
+    command(f, "wr_2");
+    f.Список1.setListIndex(3);
+    f.Текст1(1).setText(QStringLiteral("90"));
+    f.Список1.SetFocus();
+    kit::msgcapture::clear();
+    f.Комманда1.userClick();
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), &f.Список1);
+
+    command(f, "wr_1");
+    f.Текст1(0).setText(QStringLiteral("2"));
+    f.Текст1(1).setText(QStringLiteral("1"));
+    f.Текст1(2).setText(QStringLiteral("1"));
+    kit::msgcapture::clear();
+    f.Комманда1.userClick();
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), &f.Текст1(2));
+}
+
+TEST_F(GeometryWindows, BodyOfRotationHeightFollowsItsRows)
+{
+    auto& f = shown<TeloW>("TeloW");
+    EXPECT_EQ(f.Height(), 5205);
+    for (int i = 1; i <= 9; ++i) f.Command1.userClick();
+    EXPECT_EQ(f.Height(), 5205);   // ten rows
+    f.Command1.userClick();
+    EXPECT_EQ(f.Height(), 5275);   // eleven rows
+    for (int i = 1; i <= 4; ++i) f.Command1.userClick();
+    EXPECT_EQ(f.Height(), 6775);   // fifteen rows
+    f.Command1.userClick();
+    EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_EQ(f.Height(), 6775);
+    for (int i = 1; i <= 5; ++i) f.Command3.userClick();
+    EXPECT_EQ(f.Height(), 5205);
+}
