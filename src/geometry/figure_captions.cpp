@@ -29,6 +29,8 @@ void особое1(Figury& о, int)
     о.Комбо2.setVisible(true);
     о.Комбо5.setTop(1080);
     о.Метка2(3).setTop(1080);
+    // The longest caption of the window takes two lines beside its list.
+    о.Метка2(3).Move(2760, 990, 2295, 435);
     о.Метка2(3).setCaption(QStringLiteral("Кол-во сторон, соедин. диагон."));
     о.Метка2(3).setVisible(true);
     о.Комбо5.setVisible(true);

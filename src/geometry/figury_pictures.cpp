@@ -209,13 +209,13 @@ void эскизСкругленного(Sketch& s, bool полый)
         s.dimVertical({155, 30}, {155, 120}, 168);
         s.dimRadius({46, 56}, 26, 135);
         s.dimRadius({46, 56}, 12, 45);
-        s.dimNarrow({20, 140}, {34, 140}, 8);
-        s.line({34, 106}, {34, 143}, LineKind::Thin);
-        s.line({20, 120}, {20, 143}, LineKind::Thin);
+        s.line({46, 56}, {62, 78}, LineKind::Thin);
+        s.dimNarrow({72, 106}, {72, 120}, 10);
     } else {
         s.dimHorizontal({20, 30}, {155, 30}, 18);
         s.dimVertical({155, 30}, {155, 120}, 168);
         s.dimRadius({46, 56}, 26, 135);
+        s.line({46, 56}, {60, 76}, LineKind::Thin);
     }
 }
 
@@ -243,36 +243,42 @@ void эскизРомба(Sketch& s)
 
 void эскизДельтоида(Sketch& s)
 {
-    const QPointF A(20, 98), Bv(62, 30), C(160, 98), Bn(62, 166);
-    s.polygon({A, Bv, C, Bn}, LineKind::Contour, заливка);
+    // The axis A-C rises to the right; the two other vertices mirror each other across it.
+    const QPointF A(15, 100), C(165, 62);
+    const QPointF ось = C - A;
+    const double длина = std::hypot(ось.x(), ось.y());
+    const QPointF n(-ось.y() / длина, ось.x() / длина);
+    const QPointF P = A + 0.3 * ось;
+    const QPointF B1 = P - 60 * n, B2 = P + 60 * n;
+    s.polygon({A, B1, C, B2}, LineKind::Contour, заливка);
     s.line(A, C, LineKind::Thin);
-    s.line(Bv, Bn, LineKind::Thin);
-    s.dimAligned(A, C, 80);
+    s.line(B1, B2, LineKind::Thin);
+    s.dimAligned(A, C, 64);
 }
 
 void эскизРавнобокой(Sketch& s)
 {
-    const QPointF A(10, 105), B(160, 105), C(118, 30), D(52, 30);
+    const QPointF A(10, 105), B(160, 105), C(118, 42), D(52, 42);
     s.polygon({A, B, C, D}, LineKind::Contour, заливка);
     s.line(A, C, LineKind::Thin);
     s.line(B, D, LineKind::Thin);
-    s.dimVertical({118, 30}, {118, 105}, 142);
+    s.dimVertical({118, 42}, {118, 105}, 142);
     s.arc(A, 22, 0, 61, LineKind::Thin);
-    s.arc(D, 16, 241, 119, LineKind::Thin);
+    s.arc(D, 16, 236, 124, LineKind::Thin);
 }
 
 void эскизТрапеции(Sketch& s)
 {
-    const QPointF A(12, 112), B(165, 112), C(130, 28), D(40, 28);
+    const QPointF A(12, 112), B(165, 112), C(130, 40), D(40, 40);
     s.polygon({A, B, C, D}, LineKind::Contour, заливка);
     s.line(A, C, LineKind::Thin);
     s.line(B, D, LineKind::Thin);
     s.dimHorizontal(A, D, 10);
-    s.dimVertical({165, 28}, B, 150);
-    s.line(C, {165, 28}, LineKind::Thin);
+    s.dimVertical({165, 40}, B, 150);
+    s.line(C, {165, 40}, LineKind::Thin);
     s.text({24, 104}, QStringLiteral("1"));
-    s.text({48, 38}, QStringLiteral("2"));
-    s.text({122, 38}, QStringLiteral("3"));
+    s.text({48, 50}, QStringLiteral("2"));
+    s.text({122, 50}, QStringLiteral("3"));
     s.text({150, 104}, QStringLiteral("4"));
     s.text({88, 92}, QStringLiteral("D°"));
 }

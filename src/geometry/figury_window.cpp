@@ -98,6 +98,7 @@ Figury::Figury()
         л->setAlignment(kit::AlignRight);
         л->setTransparent(true);
         л->setForeColor(QColor(192, 0, 0));
+        л->setWordWrap(true);
         л->setVisible(false);
         Метка2.add(л);
         auto* т = new kit::TextBox(&Рамка2, QStringLiteral("Текст2"), {5040, 360 + 360 * i, 1575, 285}, {}, i);
@@ -286,7 +287,7 @@ void Figury::Опция1_Click(int j)
 void Figury::Положение()
 {
     for (int i = 0; i < 4; ++i) {
-        Метка2(i).setTop(360 + 360 * i);
+        Метка2(i).Move(2760, 360 + 360 * i, 2295, 255);
         Текст2(i).setTop(360 + 360 * i);
         Метка2(i).setVisible(false);
         Текст2(i).setVisible(false);
