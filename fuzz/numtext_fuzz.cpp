@@ -4,6 +4,7 @@
 #include "kit/numtext.h"
 #include "kit/vb.h"
 
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -95,6 +96,14 @@ void checkRead(const QString& text)
 }
 
 }  // namespace
+
+// The process in the user's locale (scripts/fuzz.sh sets a comma one): the
+// number text must not depend on it.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    std::setlocale(LC_ALL, "");
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

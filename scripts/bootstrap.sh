@@ -6,16 +6,30 @@ mode=${1:-run}
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl1-mesa-dev
-          libgtest-dev fonts-liberation fonts-dejavu-core xvfb xauth clang libclang-rt-14-dev)
+          libgtest-dev fonts-liberation fonts-dejavu-core xvfb xauth clang libclang-rt-14-dev
+          locales qt6-translations-l10n)
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo=sudo
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo=sudo
     $sudo apt-get update
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The tests run in a user's comma and point locales: the C library needs both.
+need_gen=0
+for l in ru_RU en_US; do
+    locale -a 2>/dev/null | grep -qix "$l.utf-\?8" || need_gen=1
+done
+if [ "$need_gen" -eq 1 ]; then
+    for l in ru_RU en_US; do
+        $sudo sed -i "s/^# *\($l.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+        grep -q "^$l.UTF-8 UTF-8" /etc/locale.gen || echo "$l.UTF-8 UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+    done
+    $sudo locale-gen
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release

@@ -23,6 +23,8 @@ cmake --build "$BUILD" -j"$(nproc)"
 mkdir -p "$BUILD/artifacts" "$BUILD/logs"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# A comma locale, as most of the program's users have.
+export LC_ALL=ru_RU.UTF-8
 
 # The targets run side by side: each is single-threaded.
 declare -A PIDS

@@ -3,10 +3,11 @@
 #include "kit/vb.h"
 
 #include <QLocale>
+#include <charconv>
 #include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace kit {
 
@@ -14,7 +15,8 @@ namespace {
 QChar g_sign = QLatin1Char(',');
 
 // Accepts [blanks] [-] digits [sign digits] [(e|E) [+|-] digits] [blanks]
-// with at least one digit in the mantissa.
+// with at least one digit in the mantissa. The conversion itself never
+// looks at the C library's locale.
 bool parseWith(const QString& text, QChar sign, double* out)
 {
     const QString t = text.trimmed();
@@ -23,27 +25,52 @@ bool parseWith(const QString& text, QChar sign, double* out)
     ascii.reserve(size_t(t.size()));
     int i = 0;
     const int n = int(t.size());
+    auto digit = [&](int k) { return k < n && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9'); };
     if (t[i] == QLatin1Char('-')) { ascii += '-'; ++i; }
     int digits = 0;
-    while (i < n && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) { ascii += char(t[i].unicode()); ++i; ++digits; }
+    // The power of ten of the first significant digit, for telling an
+    // underflow from an overflow.
+    long order = 0;
+    bool significant = false;
+    while (digit(i)) {
+        if (significant) ++order;
+        else if (t[i] != QLatin1Char('0')) significant = true;
+        ascii += char(t[i].unicode()); ++i; ++digits;
+    }
     if (i < n && t[i] == sign) {
         ascii += '.';
         ++i;
-        while (i < n && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) { ascii += char(t[i].unicode()); ++i; ++digits; }
+        while (digit(i)) {
+            if (!significant) { --order; if (t[i] != QLatin1Char('0')) significant = true; }
+            ascii += char(t[i].unicode()); ++i; ++digits;
+        }
     }
     if (digits == 0) return false;
     if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
         ascii += 'e';
         ++i;
-        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) { ascii += char(t[i].unicode()); ++i; }
+        bool negExp = false;
+        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) { negExp = t[i] == QLatin1Char('-'); ascii += char(t[i].unicode()); ++i; }
         int expDigits = 0;
-        while (i < n && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) { ascii += char(t[i].unicode()); ++i; ++expDigits; }
+        long e = 0;
+        while (digit(i)) {
+            if (e < 100000) e = e * 10 + (t[i].unicode() - '0');
+            ascii += char(t[i].unicode()); ++i; ++expDigits;
+        }
         if (expDigits == 0) return false;
+        order += negExp ? -e : e;
     }
     if (i != n) return false;
-    // strtod reads with the C locale's point, which is what ascii holds.
-    char* end = nullptr;
-    const double v = std::strtod(ascii.c_str(), &end);
+    double v = 0;
+    const char* first = ascii.c_str();
+    const char* last = first + ascii.size();
+    const auto r = std::from_chars(first, last, v, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        if (order >= 0) return false;  // too large to hold
+        v = 0;                         // too small: reads as zero
+    } else if (r.ec != std::errc() || r.ptr != last) {
+        return false;
+    }
     if (!std::isfinite(v)) return false;
     *out = (v == 0) ? 0.0 : v;  // "-0" reads as zero
     return true;
@@ -54,12 +81,16 @@ QString formatWith(double value, QChar sign)
     checked(value);
     if (value == 0) return QStringLiteral("0");
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value);  // 15 significant digits, rounded
-    // buf: [-]d.ddddddddddddddde[+-]XX
-    std::string s(buf);
+    // 15 significant digits, rounded, whatever the C library's locale:
+    // [-]d.ddddddddddddddde[+-]XX
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    const std::string s(buf, r.ptr);
     const auto epos = s.find('e');
     std::string mant = s.substr(0, epos);
-    const int exp = std::atoi(s.c_str() + epos + 1);
+    int exp = 0;
+    const char* e = s.c_str() + epos + 1;
+    if (*e == '+') ++e;
+    std::from_chars(e, s.c_str() + s.size(), exp);
     bool neg = false;
     if (!mant.empty() && mant[0] == '-') { neg = true; mant.erase(0, 1); }
     std::string digits;
@@ -74,9 +105,10 @@ QString formatWith(double value, QChar sign)
             out += '.';
             out.append(digits, 1, std::string::npos);
         }
-        char e[16];
-        std::snprintf(e, sizeof e, "E%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
-        out += e;
+        out += exp < 0 ? "E-" : "E+";
+        const std::string ed = std::to_string(std::abs(exp));
+        if (ed.size() < 2) out += '0';
+        out += ed;
     } else if (exp >= 0) {
         const size_t intLen = size_t(exp) + 1;
         if (digits.size() <= intLen) {
@@ -102,16 +134,27 @@ void setDecimalSign(QChar sign) { g_sign = (sign == QLatin1Char('.')) ? QLatin1C
 
 bool commaLocale() { return g_sign == QLatin1Char(','); }
 
-void setDecimalSignFromSystem()
+QChar decimalSignOfEnvironment()
 {
-    // The user's LC_NUMERIC, as the original read its locale's decimal sign.
-    const char* saved = std::setlocale(LC_NUMERIC, nullptr);
-    std::string keep = saved ? saved : "C";
-    std::setlocale(LC_NUMERIC, "");
-    const lconv* lc = std::localeconv();
-    const char point = (lc && lc->decimal_point && *lc->decimal_point) ? *lc->decimal_point : '.';
-    std::setlocale(LC_NUMERIC, keep.c_str());
-    setDecimalSign(point == ',' ? QLatin1Char(',') : QLatin1Char('.'));
+    // The variable that decides the C library's LC_NUMERIC, read as the
+    // user set it: the sign does not depend on which locales are installed
+    // nor on what setlocale was last told.
+    for (const char* var : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const QString name = qEnvironmentVariable(var);
+        if (name.isEmpty()) continue;
+        return QLocale(name).decimalPoint() == QLatin1String(",") ? QLatin1Char(',') : QLatin1Char('.');
+    }
+    return QLatin1Char('.');
+}
+
+void setDecimalSignFromSystem() { setDecimalSign(decimalSignOfEnvironment()); }
+
+bool setSystemLocale(const QString& name)
+{
+    qputenv("LC_ALL", name.toLatin1());
+    const bool known = std::setlocale(LC_ALL, "") != nullptr;
+    setDecimalSignFromSystem();
+    return known;
 }
 
 bool tryParseNumber(const QString& text, double* value)

@@ -12,7 +12,16 @@ namespace kit {
 QChar decimalSign();
 void setDecimalSign(QChar sign);
 bool commaLocale();                // true when the decimal sign is ','
-void setDecimalSignFromSystem();   // from LC_NUMERIC
+// The sign the user's environment asks for: LC_ALL, else LC_NUMERIC, else
+// LANG (the first one set), as the C library would pick it; '.' if none.
+QChar decimalSignOfEnvironment();
+void setDecimalSignFromSystem();   // setDecimalSign(decimalSignOfEnvironment())
+
+// Makes NAME (e.g. "ru_RU.UTF-8") the whole process's locale as a user's
+// session would: LC_ALL in the environment, the C library's locale and the
+// program's decimal sign. False when the C library lacks that locale (the
+// sign is still set).
+bool setSystemLocale(const QString& name);
 
 // A user's text as a number: the locale's decimal sign only, optional
 // leading minus, blanks around ignored, exponent form accepted, no group

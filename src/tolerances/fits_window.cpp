@@ -74,7 +74,6 @@ void открыть(const QString& окно)
     Метка5.setFont(kit::font(QStringLiteral("MS Sans Serif"), 12, true));
 
     Picture1.setVisible(false);
-    Изображение1.setPicture(kit::picture(tolerances::pictures::replacedFields()));
     Рамка1.setBackColor(QColor(255, 255, 192));
     for (kit::CommandButton* b : {&Комманда3, &Комманда1, &Комманда2, &Комманда4}) b->setBackColor(QColor(192, 255, 192));
     Комманда5.setPicture(kit::picture(tolerances::pictures::replacedFieldsButton()));
@@ -134,6 +133,8 @@ void открыть(const QString& окно)
     }
     Комманда5.Click = [this] {
         if (размер == 1) {
+            // Drawn when it first comes into view.
+            if (Изображение1.picture().isNull()) Изображение1.setPicture(kit::picture(tolerances::pictures::replacedFields()));
             setHeight(6825);
             setWidth(8840);
             размер = 2;

@@ -68,7 +68,7 @@ QPixmap signs()
             }
             drawSign(p, s);
             if (i == 3) {
-                p.setFont(sans(11));
+                p.setFont(sans(12));
                 p.drawText(QRectF(6, top + 2, 14, cell - 4), Qt::AlignCenter, QStringLiteral("("));
                 p.drawText(QRectF(38, top + 2, 14, cell - 4), Qt::AlignCenter, QStringLiteral(")"));
             }
@@ -83,7 +83,7 @@ QPixmap signs()
 // The old class mark: a small downward triangle and the class number.
 void oldMark(QPainter& p, const QRectF& cell, int n)
 {
-    p.setFont(sans(7.5, true));
+    p.setFont(sans(8.25, true));
     const QString num = QString::number(n);
     const double w = QFontMetricsF(p.font()).horizontalAdvance(num) + 9;
     const double x = cell.center().x() - w / 2, y = cell.center().y();
@@ -103,9 +103,10 @@ QPixmap replacement()
         QPainter& p = k.painter();
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(Qt::black);
-        p.setFont(sans(8, true));
-        p.drawText(QRectF(0, 2, 351, 30), Qt::AlignCenter | Qt::TextWordWrap,
-                   QStringLiteral("Замена обозначения шероховатости поверхности в ранее выпущенной документации"));
+        const QFont bold = sans(8.25, true), plain = sans(8.25);
+        p.setFont(bold);
+        p.drawText(QRectF(0, 2, 351, 30), Qt::AlignCenter,
+                   QStringLiteral("Замена обозначения шероховатости поверхности в ранее\nвыпущенной документации"));
         const double head = 92, colW = (349.0 - head) / 7, rowH = 26;
         const QString rows[] = {QStringLiteral("Старое\nобозначение"), QStringLiteral("Новое\nобозначение"),
                                 QStringLiteral("Предпочти-\nтельный ряд")};
@@ -116,15 +117,15 @@ QPixmap replacement()
             p.drawRect(QRectF(1, top, 348, 3 * rowH));
             for (int r = 1; r < 3; ++r) p.drawLine(QPointF(1, top + r * rowH), QPointF(349, top + r * rowH));
             for (int c = 0; c < 7; ++c) p.drawLine(QPointF(head + c * colW, top), QPointF(head + c * colW, top + 3 * rowH));
+            p.setFont(plain);
             for (int r = 0; r < 3; ++r) {
-                p.setFont(sans(7));
                 p.drawText(QRectF(4, top + r * rowH, head - 6, rowH), Qt::AlignVCenter | Qt::AlignLeft, rows[r]);
             }
             for (int c = 0; c < 7; ++c) {
                 const int cls = band * 7 + c;
                 const double x = head + c * colW;
                 oldMark(p, QRectF(x, top, colW, rowH), cls + 1);
-                p.setFont(sans(7.5));
+                p.setFont(plain);
                 p.drawText(QRectF(x, top + rowH, colW, rowH), Qt::AlignCenter, QString::fromUtf8(newer[cls]));
                 p.drawText(QRectF(x, top + 2 * rowH, colW, rowH), Qt::AlignCenter, QString::fromUtf8(series[cls]));
             }
@@ -222,7 +223,6 @@ QPixmap drawPattern(int i)
 
 QPixmap drawLayDesignation(int i)
 {
-    const char* const symbols[] = {"=", "⊥", "×", "M", "C", "R"};
     return kit::Sketch::make(88, 52, [&](kit::Sketch& k) {
         QPainter& p = k.painter();
         p.setRenderHint(QPainter::Antialiasing, true);
@@ -237,9 +237,28 @@ QPixmap drawLayDesignation(int i)
         s.bar = true;
         s.shelf = 30;
         drawSign(p, s);
-        p.setFont(sans(10, true));
+        // The lay symbol under the shelf; the three signs of lines are drawn.
         const QPointF top = longArmTop(s);
-        p.drawText(QRectF(top.x() + 2, top.y() + 1, 22, 15), Qt::AlignCenter, QString::fromUtf8(symbols[i]));
+        const QRectF box(top.x() + 7, top.y() + 3, 11, 10);
+        p.setPen(QPen(Qt::black, 1.4));
+        switch (i) {
+        case 0:
+            p.drawLine(QPointF(box.left(), box.top() + 3), QPointF(box.right(), box.top() + 3));
+            p.drawLine(QPointF(box.left(), box.top() + 7), QPointF(box.right(), box.top() + 7));
+            break;
+        case 1:
+            p.drawLine(QPointF(box.left(), box.bottom()), QPointF(box.right(), box.bottom()));
+            p.drawLine(QPointF(box.center().x(), box.top()), QPointF(box.center().x(), box.bottom()));
+            break;
+        case 2:
+            p.drawLine(box.topLeft(), box.bottomRight());
+            p.drawLine(box.topRight(), box.bottomLeft());
+            break;
+        default:
+            p.setFont(sans(8.25, true));
+            p.drawText(box.adjusted(-3, -2, 3, 2), Qt::AlignCenter, QString(QLatin1Char("MCR"[i - 3])));
+            break;
+        }
     });
 }
 

@@ -38,14 +38,16 @@ void designation(QPainter& p, const QRectF& cell, const QString& text, double pt
     }
     runs.push_back({cur, sub});
     const QFont big = sans(pt), small = sans(pt * 0.7);
+    const QFontMetricsF fb(big), fs(small);
     double width = 0;
-    for (const Run& r : runs) width += QFontMetricsF(r.sub ? small : big).horizontalAdvance(r.s);
+    for (const Run& r : runs) width += (r.sub ? fs : fb).horizontalAdvance(r.s);
     double x = cell.center().x() - width / 2;
-    const double base = cell.center().y() + QFontMetricsF(big).ascent() / 2 - 1;
+    const double base = cell.center().y() + fb.ascent() / 2 - 1;
     for (const Run& r : runs) {
+        if (r.s.isEmpty()) continue;
         p.setFont(r.sub ? small : big);
         p.drawText(QPointF(x, r.sub ? base + 3 : base), r.s);
-        x += QFontMetricsF(r.sub ? small : big).horizontalAdvance(r.s);
+        x += (r.sub ? fs : fb).horizontalAdvance(r.s);
     }
 }
 

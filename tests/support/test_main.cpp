@@ -1,6 +1,7 @@
 // Test main: a headless application with the program's key routing, boxes
-// captured, a private program folder and the number locale from
-// TORVIN_TEST_LOCALE (ru: decimal comma, en: decimal point).
+// captured, a private program folder and the number locale read from the
+// environment as the program reads it (ctest runs it under LC_ALL=ru_RU.UTF-8
+// and en_US.UTF-8). TORVIN_TEST_LOCALE=ru|en sets LC_ALL to one of them.
 #include "kit/app.h"
 #include "kit/form.h"
 #include "kit/datafile.h"
@@ -16,11 +17,14 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    const QByteArray loc = qgetenv("TORVIN_TEST_LOCALE");
+    if (loc == "ru") qputenv("LC_ALL", "ru_RU.UTF-8");
+    if (loc == "en") qputenv("LC_ALL", "en_US.UTF-8");
+    QApplication app(argc, argv);  // sets the C library's locale from the environment
     kit::initApplication(app);
     QTemporaryDir folder;
     kit::drive::prepareHarness(folder.path());
-    kit::setDecimalSign(qgetenv("TORVIN_TEST_LOCALE") == "en" ? QLatin1Char('.') : QLatin1Char(','));
+    kit::setDecimalSignFromSystem();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

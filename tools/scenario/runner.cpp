@@ -69,12 +69,24 @@ private:
         kit::setProgramFolder(m_dir->path());
         kit::setLockFolder(m_dir->path());
         kit::clearClipboard();
-        kit::setDecimalSign(QLatin1Char(','));
+        setLocale(QStringLiteral("ru"));
         kit::msgcapture::clear();
         kit::setUrlCapture(true);
     }
 
     [[noreturn]] void fail(const QString& m) { throw Failure{m}; }
+
+    // The whole process's locale, as a user's session sets it; the program
+    // reads its sign from there.
+    void setLocale(const QString& which)
+    {
+        const QString name = which == QLatin1String("en") ? QStringLiteral("en_US.UTF-8") : QStringLiteral("ru_RU.UTF-8");
+        if (!kit::setSystemLocale(name) && !m_warned) {
+            m_warned = true;
+            m_out << "warning: the C library lacks the locale " << name
+                  << " (scripts/bootstrap.sh generates it); only the program's sign follows it\n";
+        }
+    }
 
     kit::Form* window(const QString& name)
     {
@@ -229,7 +241,7 @@ private:
         const QStringList& w = st.words;
         const QString& s = w[0];
         if (s == QLatin1String("locale")) {
-            kit::setDecimalSign(w[1] == QLatin1String("en") ? QLatin1Char('.') : QLatin1Char(','));
+            setLocale(w[1]);
         } else if (s == QLatin1String("start")) {
             if (kit::forms::startupForm().isEmpty()) fail(QStringLiteral("the program has no start-up window"));
             kit::startProgram();
@@ -342,6 +354,7 @@ private:
     QString m_file;
     QTextStream& m_out;
     std::unique_ptr<QTemporaryDir> m_dir;
+    bool m_warned = false;
 };
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -17,13 +19,19 @@ namespace {
 
 using namespace fasteners;
 
-// A field of an ASCII row, 1-based, as a number with the comma.
-double field(const std::string& row, size_t start, size_t length)
+// A number written with a point or a comma, whatever the C library's locale
+// (std::stod follows it and reads "0,5" as 0 under ru_RU).
+double number(std::string s)
 {
-    std::string s = row.substr(start - 1, length);
     std::replace(s.begin(), s.end(), ',', '.');
-    return std::stod(s);
+    const auto b = s.find_first_not_of(' ');
+    double v = 0;
+    if (b != std::string::npos) std::from_chars(s.data() + b, s.data() + s.size(), v);
+    return v;
 }
+
+// A field of an ASCII row, 1-based, as a number with the comma.
+double field(const std::string& row, size_t start, size_t length) { return number(row.substr(start - 1, length)); }
 
 bool inSeries(double v) { return std::find(РядДлин.begin(), РядДлин.end(), int(v)) != РядДлин.end(); }
 
@@ -61,7 +69,7 @@ TEST(BoltLengthRows, EveryRowFollowsTheRules)
             if (x != std::string_view::npos) {
                 std::string pitch(р.размер.substr(x + 1));
                 std::replace(pitch.begin(), pitch.end(), ',', '.');
-                EXPECT_EQ(field(row, 1, 4), std::stod(pitch));
+                EXPECT_EQ(field(row, 1, 4), number(pitch));
             }
         }
     }
@@ -114,7 +122,7 @@ std::string headRow(std::string_view стандарт, std::string_view разм
     // "М" takes two bytes; the digits after it.
     std::string digits(размер.substr(2, 2));
     if (digits.size() == 2 && !std::isdigit(static_cast<unsigned char>(digits[1]))) digits.resize(1);
-    return головкаПоДиаметру(стандарт, std::stod(digits));
+    return головкаПоДиаметру(стандарт, number(digits));
 }
 
 TEST(BoltHeadRows, EveryOfferedPairHasARow)
@@ -227,12 +235,12 @@ TEST(SlotBoltRows, CodeListsAndRowsFollowTheSizeTables)
             // "М" is two bytes: 25 to 28 characters are 26 to 29 bytes.
             EXPECT_GE(row.size(), 26u);
             EXPECT_LE(row.size(), 29u);
-            const double d = std::stod(std::string(б->резьба.substr(2)));
+            const double d = number(std::string(б->резьба.substr(2)));
             if (с == СтандартПазовых::Г12201) EXPECT_EQ(б->b, d) << к;
             if (с == СтандартПазовых::Г14724) {
                 std::string h(б->H);
                 std::replace(h.begin(), h.end(), ',', '.');
-                EXPECT_EQ(2 * std::stod(h), б->D) << к;
+                EXPECT_EQ(2 * number(h), б->D) << к;
             }
             if (с == СтандартПазовых::Г13152) {
                 // Odd codes are execution 1; the even code after it is the
@@ -266,7 +274,7 @@ TEST(SlotBoltRows, EnlargedThreadFollowsItsRule)
         ASSERT_NE(б, nullptr);
         EXPECT_GE(з.длина, б->I);
         if (з.длина == б->I) ++unchanged;
-        const double d = std::stod(std::string(б->резьба.substr(2)));
+        const double d = number(std::string(б->резьба.substr(2)));
         const double d2 = d - 0.649519052838329 * pitch.at(std::string(б->резьба));
         const double k = M_PI / 4 * (d * d - d2 * d2) * 7.85 / 1000;
         EXPECT_NEAR(з.масса, б->G - (з.длина - б->I) * k, 1.1e-8) << код;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -32,10 +33,19 @@ double shown(const s::Row& r)
     return std::trunc(x * 1000 + 0.5) / 1000;
 }
 
+// Six decimals with a point whatever the C library's locale (std::to_string
+// follows it).
+std::string sixDecimals(double v)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
+    return std::string(buf, r.ptr);
+}
+
 std::string messageText(const s::Outcome& o)
 {
     std::string t;
-    for (const auto& p : o.message) t += p.isNumber ? "<" + std::to_string(p.number) + ">" : p.text;
+    for (const auto& p : o.message) t += p.isNumber ? "<" + sixDecimals(p.number) + ">" : p.text;
     return t;
 }
 

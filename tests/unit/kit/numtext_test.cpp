@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+#include <vector>
+
 namespace {
 
 struct SignGuard {
@@ -74,6 +78,8 @@ TEST(NumberText, ReadsOnlyTheLocalesSign)
         {"1E3", true, 1000}, {"1,5e-2", true, 0.015}, {"-0", true, 0}, {"", false, 0}, {"-", false, 0},
         {",", false, 0}, {"1.5", false, 0}, {"1,2,3", false, 0}, {"abc", false, 0}, {"1 000", false, 0},
         {"1e", false, 0}, {"1e999", false, 0}, {"+5", false, 0}, {"--5", false, 0}, {"5-", false, 0},
+        {"1e-999", true, 0}, {"-1e-999", true, 0}, {"0,001e-320", true, 0}, {"0e99999999999", true, 0},
+        {"1000e306", false, 0}, {"0,0001e310", true, 1e306},
     };
     kit::setDecimalSign(QLatin1Char(','));
     for (const auto& c : comma) {
@@ -140,3 +146,110 @@ TEST(NumberText, RoundTripsFifteenDigits)
 }
 
 }  // namespace
+
+namespace {
+
+// Sets a variable for one scope (an empty value unsets it).
+struct EnvGuard {
+    QByteArray name, saved;
+    bool had;
+    EnvGuard(const char* n, const char* value) : name(n), saved(qgetenv(n)), had(qEnvironmentVariableIsSet(n))
+    {
+        if (*value) qputenv(n, value);
+        else qunsetenv(n);
+    }
+    ~EnvGuard()
+    {
+        if (had) qputenv(name.constData(), saved);
+        else qunsetenv(name.constData());
+    }
+};
+
+struct CLocaleGuard {
+    std::string saved = std::setlocale(LC_ALL, nullptr);
+    ~CLocaleGuard() { std::setlocale(LC_ALL, saved.c_str()); }
+};
+
+}  // namespace
+
+TEST(NumberText, SignFromTheEnvironmentAsTheCLibraryPicksIt)
+{
+    struct Case {
+        const char *all, *numeric, *lang;
+        char sign;
+    };
+    const Case cases[] = {
+        {"ru_RU.UTF-8", "", "", ','},
+        {"en_US.UTF-8", "ru_RU.UTF-8", "ru_RU.UTF-8", '.'},
+        {"", "ru_RU.UTF-8", "en_US.UTF-8", ','},
+        {"", "en_US.UTF-8", "ru_RU.UTF-8", '.'},
+        {"", "", "ru_RU.UTF-8", ','},
+        {"", "", "de_DE.UTF-8", ','},
+        {"", "", "C.UTF-8", '.'},
+        {"", "", "", '.'},
+        {"C", "", "ru_RU.UTF-8", '.'},
+    };
+    for (const auto& c : cases) {
+        EnvGuard a("LC_ALL", c.all), n("LC_NUMERIC", c.numeric), l("LANG", c.lang);
+        EXPECT_EQ(kit::decimalSignOfEnvironment(), QLatin1Char(c.sign)) << c.all << " " << c.numeric << " " << c.lang;
+    }
+}
+
+// ctest starts this binary in a user's locale and says which sign that is:
+// the program must pick it up, and the C library must really be in that
+// locale, or the tests would not meet what a user's system does.
+TEST(NumberText, StartedInTheUsersLocale)
+{
+    const QByteArray expected = qgetenv("TORVIN_EXPECT_SIGN");
+    if (expected.isEmpty()) GTEST_SKIP() << "started outside ctest";
+    EXPECT_EQ(kit::decimalSignOfEnvironment(), QLatin1Char(expected[0]));
+    const char* point = std::localeconv()->decimal_point;
+    EXPECT_EQ(std::string(point), std::string(1, expected[0]))
+        << "the C library is not in the user's locale: generate ru_RU.UTF-8 and en_US.UTF-8 (scripts/bootstrap.sh)";
+}
+
+TEST(NumberText, TheSameTextsWhateverTheCLibrarysLocale)
+{
+    SignGuard g;
+    CLocaleGuard cg;
+    const double values[] = {0, 1, -2.5, 1.0 / 3, 1e15, 1234567890123456.0, 0.000036, 1.25e-10, 706.5, 176.625, 2.25};
+    const char* texts[] = {"1,5", "-3,25e2", "0,000001", "12", "2,5", "7,065E+2"};
+    auto collect = [&] {
+        std::vector<QString> w;
+        std::vector<double> p;
+        for (QChar sign : {QLatin1Char(','), QLatin1Char('.')}) {
+            kit::setDecimalSign(sign);
+            for (double v : values) w.push_back(kit::formatNumber(v));
+            for (const char* t : texts) {
+                QString s = QString::fromLatin1(t);
+                if (sign == QLatin1Char('.')) s.replace(QLatin1Char(','), QLatin1Char('.'));
+                p.push_back(kit::parseNumber(s));
+            }
+            p.push_back(kit::parseTableNumber(QStringLiteral("7,85")));
+            w.push_back(kit::formatNumberComma(7.85));
+        }
+        return std::make_pair(w, p);
+    };
+    ASSERT_TRUE(std::setlocale(LC_ALL, "C"));
+    const auto reference = collect();
+    for (const char* name : {"ru_RU.UTF-8", "en_US.UTF-8"}) {
+        ASSERT_TRUE(std::setlocale(LC_ALL, name)) << name << " is not generated (scripts/bootstrap.sh generates it)";
+        const auto got = collect();
+        EXPECT_EQ(got.first, reference.first) << name;
+        EXPECT_EQ(got.second, reference.second) << name;
+    }
+}
+
+TEST(NumberText, SetSystemLocaleSetsTheProcessAndTheSign)
+{
+    SignGuard g;
+    CLocaleGuard cg;
+    EnvGuard a("LC_ALL", "");
+    EXPECT_TRUE(kit::setSystemLocale(QStringLiteral("ru_RU.UTF-8")));
+    EXPECT_EQ(kit::decimalSign(), QLatin1Char(','));
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+    EXPECT_EQ(qgetenv("LC_ALL"), QByteArray("ru_RU.UTF-8"));
+    EXPECT_TRUE(kit::setSystemLocale(QStringLiteral("en_US.UTF-8")));
+    EXPECT_EQ(kit::decimalSign(), QLatin1Char('.'));
+    EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+}

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+
 #include <cmath>
 #include <set>
 #include <span>
@@ -17,12 +19,17 @@ namespace {
 
 using sections::ChannelSeries;
 
+// Read with std::from_chars: std::stod follows the C library's locale and
+// reads "6,5"/"6.5" as 6 under ru_RU.
 double commaNumber(std::string_view text)
 {
     std::string s(text);
     for (char& c : s)
         if (c == ',') c = '.';
-    return std::stod(s);
+    const auto b = s.find_first_not_of(' ');
+    double v = 0;
+    if (b != std::string::npos) std::from_chars(s.data() + b, s.data() + s.size(), v);
+    return v;
 }
 
 // "R6,5 max", "4,75 max" -> 6.5, 4.75; "-" -> 0.
