@@ -54,7 +54,9 @@ struct ПоказДопуска {
 
 // ---- unspecified tolerances ---------------------------------------------------
 
+// The kinds in the order Index tests them, and in the order of the list.
 extern const std::array<ВидДопуска, 6> ВидыНеуказанных;
+extern const std::array<std::string_view, 6> ПунктыНеуказанных;
 // Degree columns: "12", "13 - 14", "15 - 16", "17".
 extern const std::array<std::string_view, 4> СтепениНеуказанных;
 // Values in millimetres, rows by interval set 3 (tables 1, 2) or 4 (table 3-4).

@@ -69,7 +69,7 @@ void заполнить(kit::ComboBox& список, int набор)
     Поле0.setVisible(false);
     Поле1.setVisible(false);
 
-    for (const auto& вид : tolerances::ВидыНеуказанных) Комбо1.AddItem(shared::qs(вид.вид));
+    for (auto вид : tolerances::ПунктыНеуказанных) Комбо1.AddItem(shared::qs(вид));
     заполнить(Комбо2, 4);
     for (auto s : tolerances::СтепениНеуказанных) Комбо3.AddItem(shared::qs(s));
     setTabOrder(&Комбо1, &Комбо3);

@@ -79,6 +79,8 @@ kinds63 = []
 for kind, s, t, _, _ in table_after("| kind (item of `Комбо1`) | interval set (`Поле0`) |"):
     kinds63.append((quoted(kind)[0], int(s), int(t)))
 assert len(kinds63) == 6
+items63 = quoted(lines[find('| `Комбо1` | drop-down list with an editable text field |')].split("|")[3])
+assert sorted(items63) == sorted(k for k, _, _ in kinds63)
 degrees63 = quoted(lines[find('| `Комбо3` | drop-down list with an editable text field |')].split("|")[3])
 assert len(degrees63) == 4
 
@@ -130,6 +132,7 @@ out.append("const std::array<std::string_view, 9> ПримечаниеТабли
            % "".join("    %s,\n" % cxx(n) for n in notes64))
 out.append("const std::array<ВидДопуска, 6> ВидыНеуказанных{{\n%s}};\n"
            % "".join("    {%s, %d, %d},\n" % (cxx(k), s, t) for k, s, t in kinds63))
+out.append("const std::array<std::string_view, 6> ПунктыНеуказанных{%s};\n" % ", ".join(cxx(s) for s in items63))
 out.append("const std::array<std::string_view, 4> СтепениНеуказанных{%s};\n" % ", ".join(cxx(s) for s in degrees63))
 for n, table in zip(("НеуказанныеТаблица1", "НеуказанныеТаблица2", "НеуказанныеТаблица34"), unspecified):
     out.append("const std::array<std::array<double, 4>, %d> %s{{\n%s}};\n"
