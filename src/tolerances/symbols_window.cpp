@@ -84,10 +84,9 @@ const ЗнакДопуска& знак(int i)
         l->setTransparent(true);
         l->setForeColor(QColor(0, 0, 0));
     }
-    // The free space of a frame is not the window's background: moving there
-    // keeps the texts. A drag passing over a frame shows the hint.
+    // A drag passing over a frame shows the hint (the pointer alone over a
+    // frame's free space changes nothing).
     for (kit::Frame* r : {&Рамка1, &Рамка2, &Рамка3}) {
-        r->setAttribute(Qt::WA_NoMousePropagation);
         r->setAcceptDrops(true);
         r->installEventFilter(this);
     }
