@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <set>
@@ -13,11 +14,15 @@ namespace {
 
 using sections::bentChannelList;
 
+// Read with the comma whatever the process's locale.
 double number(std::string s)
 {
     for (char& c : s)
         if (c == ',') c = '.';
-    return std::stod(s);
+    const auto first = s.find_first_not_of(' ');
+    double v = 0;
+    std::from_chars(s.data() + first, s.data() + s.size(), v);
+    return v;
 }
 
 struct Fields {
