@@ -18,4 +18,11 @@ inline const QString flangeU8 = QStringLiteral("welding-flange-u8");
 QString normJoint(const QString& joint);
 QString sheetJoint(const QString& joint);
 
+// The reference windows: the designation under the heading, the sign of
+// the leg, the auxiliary signs 1..7 and the pictures of the terms 1..13.
+inline const QString designation = QStringLiteral("welding-designation");
+inline const QString legSign = QStringLiteral("welding-leg-sign");
+QString auxiliarySign(int n);
+QString termPicture(int n);
+
 }  // namespace welding::pictures
