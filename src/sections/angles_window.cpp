@@ -7,8 +7,8 @@
 #include "sections/sections_pictures.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
+#include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
-#include "stock/stock_window_util.h"
 
 using namespace Модуль1;
 
@@ -71,7 +71,7 @@ constexpr int b1Равнополочный = 1360, b1Неравнополочн�
     Рисунок4.setBackColor(Qt::white);
     Рисунок1.setBackColor(Qt::white);
 
-    stock::useFontEverywhere(*this, stock::boldSansSerif());
+    shared::useFontEverywhere(*this, shared::boldSansSerif());
     Комманда2.setFont(kit::font(QStringLiteral("MS Sans Serif"), 9.75, false));
     Метка2.setTransparent(true);
     for (kit::Label* l : {&блок.ПодписьДано, &блок.ПодписьКоличества, блок.ПодписиРезультатов[0].get()}) {
@@ -89,7 +89,7 @@ constexpr int b1Равнополочный = 1360, b1Неравнополочн�
     }
     for (kit::OptionButton* o : {&блок.Опция1, &блок.Опция2, &Опция3, &Опция4}) {
         o->setBackColor(Qt::white);
-        stock::fitToCaption(*o);
+        shared::fitToCaption(*o);
     }
     блок.Рамка()->setBackColor(Qt::white);
 
@@ -132,10 +132,23 @@ void Форма17::AA()
 {
     try {
         const std::string designation = N.Text().toStdString();
+        bool found = false;
         for (const auto& row : sections::equalAngles)
-            if (row.designation == designation) NNN.setText(shared::qs(sections::angleRecord(row, true)));
+            if (row.designation == designation) {
+                NNN.setText(shared::qs(sections::angleRecord(row, true)));
+                found = true;
+            }
         for (const auto& row : sections::unequalAngles)
-            if (row.designation == designation) NNN.setText(shared::qs(sections::angleRecord(row, false)));
+            if (row.designation == designation) {
+                NNN.setText(shared::qs(sections::angleRecord(row, false)));
+                found = true;
+            }
+        // A text that names no size keeps the record, but shows nothing of it.
+        if (!found) {
+            for (kit::TextBox* f : {&b, &b1, &t, &R, &R1, &Rmax, &Rmin}) f->setText(QString());
+            блок.очистить();
+            return;
+        }
 
         // The record is cut by the layout of the kind selected now.
         const bool равнополочный = Опция3.Value();

@@ -6,8 +6,8 @@
 #include "sections/channels_calc.h"
 #include "sections/sections_pictures.h"
 #include "shell/shared/module1.h"
+#include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
-#include "stock/stock_window_util.h"
 
 using namespace Модуль1;
 using sections::ChannelSeries;
@@ -72,7 +72,7 @@ kit::Tw наРисунке(int x, int y, int w) { return {рисунокX + x, �
     Рисунок1.setVisible(false);
     Рисунок3.setBorder(false);
 
-    stock::useFontEverywhere(*this, stock::boldSansSerif());
+    shared::useFontEverywhere(*this, shared::boldSansSerif());
     Комманда2.setFont(kit::font(QStringLiteral("MS Sans Serif"), 9.75, false));
     for (kit::Label* l : {&блок.ПодписьДано, &блок.ПодписьКоличества, блок.ПодписиРезультатов[0].get()}) {
         l->setTransparent(true);
@@ -89,7 +89,7 @@ kit::Tw наРисунке(int x, int y, int w) { return {рисунокX + x, �
     bs.setAlignment(kit::AlignCenter);
     for (kit::OptionButton* o : {&блок.Опция1, &блок.Опция2, &Опция3, &Опция4, &Опция5, &Опция6, &Опция7}) {
         o->setBackColor(Qt::white);
-        stock::fitToCaption(*o);
+        shared::fitToCaption(*o);
     }
     блок.Рамка()->setBackColor(Qt::white);
     Рисунок3.setBackColor(Qt::white);

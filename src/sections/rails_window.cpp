@@ -5,8 +5,8 @@
 #include "sections/rails_calc.h"
 #include "shell/shared/background.h"
 #include "shell/shared/module1.h"
+#include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
-#include "stock/stock_window_util.h"
 
 using namespace Модуль1;
 
@@ -55,7 +55,7 @@ const QColor тёмноСиний = kit::RGB(0, 0, 128);
     for (const auto& rail : sections::railwayRails) N.AddItem(shared::qs(rail.designation));
     for (const auto& rail : sections::craneRails) N1.AddItem(shared::qs(rail.designation));
 
-    stock::useFontEverywhere(*this, stock::boldSansSerif());
+    shared::useFontEverywhere(*this, shared::boldSansSerif());
     Комманда2.setFont(kit::font(QStringLiteral("MS Sans Serif"), 9.75, false));
     Комманда2.setBackColor(kit::RGB(255, 192, 192));
     for (kit::Label* l : {&Метка2, &Метка3, &блок.ПодписьДано, &блок.ПодписьКоличества, блок.ПодписиРезультатов[0].get(),

@@ -150,14 +150,14 @@ void Rez_metr::Diametr()
 void Rez_metr::Shag()
 {
     PP.Clear();
-    const std::string диаметр = N.Text().toStdString();
+    const std::string выбранный = N.Text().toStdString();
     if (Опция3.Value()) {
-        const std::string_view шаг = metric::coarsePitch(диаметр);
+        const std::string_view шаг = metric::coarsePitch(выбранный);
         if (шаг.empty()) return;
         PP.AddItem(текст(шаг));
     } else {
         // The fine series is looked up by the value of its comma text.
-        const auto шаги = metric::finePitches(tableValue(диаметр));
+        const auto шаги = metric::finePitches(tableValue(выбранный));
         if (шаги.empty()) return;
         заполнить(PP, шаги);
     }

@@ -26,7 +26,7 @@ template <class Texts>
 void заполнить(kit::ListBox& список, const Texts& texts)
 {
     список.Clear();
-    for (const auto& t : texts) список.AddItem(QString::fromUtf8(std::string_view(t).data(), qsizetype(std::string_view(t).size())));
+    for (std::string_view t : texts) список.AddItem(QString::fromUtf8(t.data(), qsizetype(t.size())));
 }
 
 }  // namespace threads

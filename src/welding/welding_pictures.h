@@ -1,6 +1,7 @@
 // The sketches of the welding windows, drawn with the drawing kit.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 namespace welding::pictures {
@@ -17,5 +18,13 @@ inline const QString flangeU8 = QStringLiteral("welding-flange-u8");
 // ("С2" … "У10" of the electrodes window, "Н1" … "У5" of the sheets window).
 QString normJoint(const QString& joint);
 QString sheetJoint(const QString& joint);
+
+// The reference windows: the designation under the heading, the sign of
+// the leg, the auxiliary signs 1..7 and the pictures of the terms 1..13.
+inline const QString designation = QStringLiteral("welding-designation");
+inline const QString legSign = QStringLiteral("welding-leg-sign");
+QString auxiliarySign(int n);
+QString termPicture(int n);
+QSize termPictureSize(int n);
 
 }  // namespace welding::pictures

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Generates src/geometry/solids_tables.cpp from the solids window's text:
 the menu commands, the variant lists, the rows shown per solid and the
-descriptions of the regular polyhedra. Usage: solids_tables.py SPECDIR > out."""
+descriptions of the regular polyhedra.
+Usage: solids_tables.py CORE_TEXT EVENTS_TEXT > out, the texts of the window's
+core (variants, set-up) and of its menus and events."""
 import re
 import sys
 
-spec = sys.argv[1]
-p06 = open(f"{spec}/piece-06.md", encoding="utf-8").read()
-p07 = open(f"{spec}/piece-07.md", encoding="utf-8").read()
+p06 = open(sys.argv[1], encoding="utf-8").read()
+p07 = open(sys.argv[2], encoding="utf-8").read()
 
 
 def part(text, title):

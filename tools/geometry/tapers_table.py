@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Generates src/geometry/telow_tapers.cpp, the taper list of the body-of-rotation
-window, from the window's text. Usage: tapers_table.py SPECDIR > out."""
+window, from the window's text. Usage: tapers_table.py TEXT > out."""
 import re
 import sys
 
-text = open(f"{sys.argv[1]}/piece-06.md", encoding="utf-8").read()
+text = open(sys.argv[1], encoding="utf-8").read()
 start = text.index("| item | read as | apex angle, ° |")
 rows = []
 for line in text[start:].splitlines()[2:]:

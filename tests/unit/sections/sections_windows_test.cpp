@@ -80,3 +80,20 @@ TEST_F(SectionWindows, NoChannelChosenEmptiesTheResultWithoutAMessage)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SectionWindows, AnAngleTextThatNamesNoSizeShowsNothingOfTheLastOne)
+{
+    auto& f = shown<Форма17>("Форма17");
+    const QString record = f.NNN.Text();
+    ASSERT_EQ(record, QStringLiteral(" 20  33,51,20,89"));
+    f.N.Clear();
+    f.AA();
+    EXPECT_EQ(f.NNN.Text(), record);
+    for (kit::TextBox* box : {&f.b, &f.b1, &f.t, &f.Rmax, &f.Rmin, f.блок.Результаты[0].get()})
+        EXPECT_EQ(box->Text(), QString()) << box->name().toStdString();
+    EXPECT_TRUE(kit::msgcapture::pending().empty());
+}
+
+}  // namespace

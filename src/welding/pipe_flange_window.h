@@ -1,0 +1,44 @@
+// Welded pipes: the pipe-to-flange joints У5, У7 and У8; the outer leg or
+// seam width and the electrode and wire consumption of n seams.
+#pragma once
+
+#include "kit/controls.h"
+#include "kit/form.h"
+#include "welding/consumables_panel.h"
+
+class Форма45 : public kit::Form {
+public:
+    Форма45();
+
+    void Form_Load() override;
+    void AA();
+    void Показать();
+    void Рисунок();
+    void Условия();
+
+    kit::Frame Рамка1;
+    kit::Label Метка1;
+    kit::ComboBox Комбо1;
+    kit::Label Метка7, Метка8, Метка9, Метка2, Метка12, Метка3, Метка5, Метка4;
+    kit::ComboBox Комбо3, Комбо4;
+    kit::TextBox Текст5;
+    kit::ComboBox Комбо5, Комбо2;
+    kit::TextBox Текст1, Текст3, Текст2;
+    kit::Image РисунокУ5, РисунокУ7, РисунокУ8;
+    kit::Label Метка_13, Метка6, Метка15;
+    kit::TextBox Текст18, Текст4, Текст10;
+    kit::CommandButton Комманда1;
+    kit::Frame Рамка3;
+    kit::ComboBox Комбо6, Комбо7;
+    kit::Frame Рамка4;
+    kit::ComboBox Комбо8;
+    kit::Label Метка13;
+    kit::Frame Рамка2;
+    kit::Label Метка10, Метка14, Метка11, Метка16;
+    kit::TextBox Текст6, Текст9, Текст7, Текст8;
+    kit::CommandButton Комманда2;
+
+private:
+    void emptyResults();
+    welding::ConsumablesPanel расходники;
+};
