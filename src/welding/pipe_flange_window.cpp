@@ -209,7 +209,9 @@ void Форма45::AA()
         const auto write = [](kit::TextBox& box, double x) { box.setText(kit::formatNumber(kit::checked(x))); };
         const double b = kit::parseNumber(Текст1.Text());
         const double g = kit::parseNumber(Текст3.Text());
-        const double n = kit::parseNumber(Текст5.Text());
+        // The number of seams is read where the masses are written, so that a
+        // failure there leaves what was written before.
+        const auto n = [this] { return kit::parseNumber(Текст5.Text()); };
         double m = 0;
         if (*j == FlangeJoint::У5) {
             const double S1 = kit::parseNumber(Текст18.Text());
@@ -230,11 +232,11 @@ void Форма45::AA()
             const double A = kit::parseNumber(Текст4.Text());
             const double e = b + fc + 4;
             m = welding::electrodeMass(welding::volumeУ8(D, b, A, K, fc, g, g1, e), *f);
-            write(Текст7, ОкруглитьДо(kit::checked(m * n), 3));
+            write(Текст7, ОкруглитьДо(kit::checked(m * n()), 3));
             write(Текст6, e);
         }
-        write(Текст7, ОкруглитьДо(kit::checked(m * n), 3));
-        write(Текст8, ОкруглитьДо(kit::checked(welding::wireMass(m, n, *f)), 3));
+        write(Текст7, ОкруглитьДо(kit::checked(m * n()), 3));
+        write(Текст8, ОкруглитьДо(kit::checked(welding::wireMass(m, n(), *f)), 3));
     } catch (const kit::RuntimeError&) {
         ОшибкаВвода();
     }

@@ -72,7 +72,7 @@ const welding::SeamStandard* standardNamed(const QString& name)
     Метка8.setForeColor(QColor(0, 0, 128));
     // The sign stands in the gap after "Знак" of its caption.
     const QFontMetrics fm(Метка5.font());
-    Рисунок1.Move(Метка5.Left() + fm.horizontalAdvance(QStringLiteral("4 - Знак ")) * 15, Рисунок1.Top());
+    Рисунок1.Move(Метка5.Left() + (fm.horizontalAdvance(QStringLiteral("4 - Знак")) + 2) * 15, Рисунок1.Top());
 
     Список1.Click = [this] {
         Способ();

@@ -90,6 +90,7 @@ using namespace Модуль1;
 void Форма2::Form_Load()
 {
     setBackColor(QColor(255, 255, 215));
+    Рамка1.setBackColor(BackColor());
     Комбо1.setText(QStringLiteral("5"));
     Комбо2.setText(QStringLiteral("Н1"));
     Комбо3.setText(QStringLiteral("Нижнее"));

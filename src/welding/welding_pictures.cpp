@@ -173,7 +173,7 @@ QPixmap flangeSketch(Flange kind)
             QPolygonF w = back;
             w << QPointF(bore, bottom) << QPointF(pout, bottom) << QPointF(pin, bottom);
             weld(s, w);
-            s.dimHorizontal({pin - 6, bottom}, {bore + 6, bottom}, 126, QStringLiteral("e"));
+            s.dimHorizontal({pin - 6, bottom}, {bore + 6, bottom}, 131, QStringLiteral("e"));
             s.leader({bore + 3, bottom + 4}, {160, 120}, 12, QStringLiteral("g1"));
             s.dimVertical({250, top}, {250, bottom}, 254, QStringLiteral("f1"));
         } else {

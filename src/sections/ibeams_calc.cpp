@@ -1,0 +1,28 @@
+#include "sections/ibeams_calc.h"
+
+namespace sections {
+
+namespace {
+// 4 − π as the tables' own constant (the corner areas of two fillets).
+constexpr double fourMinusPi = 0.85840734641021;
+}  // namespace
+
+const IBeamRow* findIBeam(std::span<const IBeamRow> table, std::string_view designation)
+{
+    for (const IBeamRow& row : table)
+        if (row.designation == designation) return &row;
+    return nullptr;
+}
+
+double slopedIBeamArea(double h, double b, double s, double t, double R, double r)
+{
+    // The factor takes the whole sum, flange slopes included.
+    return 0.995 * (2 * b * t + s * (h - 2 * t) + fourMinusPi * (R * R - r * r));
+}
+
+double parallelIBeamArea(double h, double b, double s, double t, double r)
+{
+    return 2 * b * t + s * (h - 2 * t) + fourMinusPi * r * r;
+}
+
+}  // namespace sections
