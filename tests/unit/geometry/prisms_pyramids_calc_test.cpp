@@ -1,0 +1,237 @@
+// The prisms, parallelepipeds and pyramids of the solids window against their
+// worked examples (three decimals, angles in degrees), their refusals and
+// their failures.
+#include "geometry/solids_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace s = geometry::solids;
+
+namespace {
+
+struct Given {
+    int n, variant;
+    std::vector<double> g;
+    double count = 0;
+    int section = 0;
+    double faces = 0;
+};
+
+s::Outcome run(const Given& w)
+{
+    s::Inputs in;
+    in.n = w.n;
+    in.variant = w.variant;
+    for (size_t i = 0; i < w.g.size(); ++i) in.g[i] = w.g[i];
+    in.count = w.count;
+    in.section = w.section;
+    in.faces = w.faces;
+    return s::compute(in);
+}
+
+double shown(const s::Row& r)
+{
+    const double x = r.angle ? r.value * 180 / s::Пи : r.value;
+    return std::trunc(x * 1000 + 0.5) / 1000;
+}
+
+std::string sixDecimals(double v)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
+    return std::string(buf, r.ptr);
+}
+
+std::string messageText(const s::Outcome& o)
+{
+    std::string t;
+    for (const auto& p : o.message) t += p.isNumber ? "<" + sixDecimals(p.number) + ">" : p.text;
+    return t;
+}
+
+struct Example {
+    const char* what;
+    Given given;
+    std::vector<double> rows;
+};
+
+void check(const std::vector<Example>& examples)
+{
+    for (const auto& e : examples) {
+        SCOPED_TRACE(e.what);
+        const s::Outcome o = run(e.given);
+        ASSERT_EQ(o.status, s::Status::Done) << messageText(o);
+        ASSERT_EQ(o.rows.size(), e.rows.size());
+        for (size_t i = 0; i < e.rows.size(); ++i)
+            if (!std::isnan(e.rows[i])) EXPECT_NEAR(shown(o.rows[i]), e.rows[i], 1e-9) << "row " << i;
+    }
+}
+
+const double any = NAN;
+
+struct Refusal {
+    const char* what;
+    Given given;
+    std::string message;
+    int focus;
+};
+
+void checkRefusals(const std::vector<Refusal>& cases)
+{
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const s::Outcome o = run(c.given);
+        ASSERT_EQ(o.status, s::Status::Refused);
+        EXPECT_EQ(messageText(o), c.message);
+        EXPECT_EQ(o.focus, c.focus);
+        EXPECT_TRUE(o.rows.empty());
+    }
+}
+
+}  // namespace
+
+TEST(PrismsCalc, RegularPrismsAndRectangularParallelepiped)
+{
+    check({
+        {"triangular a 10 H 20", {8, 0, {10, 20}}, {600, 866.025, 22.361, 11.547, 66.587, 43.301, 200, 686.603, 108.972}},
+        {"triangular a 10 V", {8, 2, {10, 866.025}}, {20, 600, 22.361, any, any, 43.301, 200, any, any}},
+        {"triangular H 20 V", {8, 3, {20, 866.025}}, {10, 600, any, any, any, any, any, any, any}},
+        {"triangular a 3 H 4", {8, 0, {3, 4}}, {36, any, 5, any, any, any, any, any, any}},
+        {"triangular flat", {8, 0, {10, 0}}, {0, 0, 10, any, 0, 43.301, 0, 86.603, 43.301}},
+        {"quadrangular a 10 H 20",
+         {16, 0, {10, 20}},
+         {2000, 800, 100, 200, 1000, 223.607, 282.843, 22.361, 14.142, 24.495, 63.435, 54.736, 12.247}},
+        {"quadrangular H 20 V 2000",
+         {16, 3, {20, 2000}},
+         {10, 800, 100, 200, 1000, 223.607, 282.843, 22.361, 14.142, 24.495, 63.435, 54.736, 12.247}},
+        {"quadrangular a 10 lateral 800", {16, 1, {10, 800}}, {20, 2000, 100, any, any, any, any, any, any, any, any, any, any}},
+        {"quadrangular flat", {16, 0, {10, 0}}, {0, 0, any, any, any, any, any, any, any, any, 0, 0, any}},
+        {"hexagonal a 2 H 3",
+         {9, 0, {2, 3}},
+         {31.177, 36, 10.392, 6, 56.785, 12, 10.392, 3.606, 5, 4.583, 36.87, 40.893, 2.5}},
+        {"hexagonal a 2 lateral 36", {9, 1, {2, 36}}, {3, 31.177, 10.392, 6, 56.785, 12, 10.392, 3.606, 5, 4.583, 36.87, 40.893, 2.5}},
+        {"hexagonal a 2 V", {9, 2, {2, 31.177}}, {3, 36, 10.392, 6, 56.785, 12, 10.392, 3.606, 5, 4.583, 36.87, 40.893, 2.5}},
+        {"hexagonal H 3 V", {9, 3, {3, 31.177}}, {2, 36, 10.392, 6, 56.785, 12, 10.392, 3.606, 5, 4.583, 36.87, 40.893, 2.5}},
+        {"hexagonal a 10 H 20", {9, 0, {10, 20}}, {any, any, any, any, any, any, any, any, 28.284, any, 45, any, 14.142}},
+        {"hexagonal no side", {9, 0, {0, 3}}, {0, 0, 0, 0, 0, 0, 0, 3, 3, 3, 90, 90, 1.5}},
+        {"box 3 4 12",
+         {11, 0, {3, 4, 12}},
+         {13, 67.38, 144, 12, 36, 48, 168, 192, 49.477, 37.947, 5, 12.649, 12.369, 6.5}},
+        {"box diagonal 5.0001", {11, 1, {3, 4, 5.0001}}, {0.032, any, any, any, any, any, any, any, any, any, any, any, any, any}},
+        {"box areas", {11, 2, {12, 36, 48}}, {3, 4, 12, 13, 67.38, 144, 168, 192, 49.477, 37.947, 5, 12.649, 12.369, 6.5}},
+        {"box base, face, volume", {11, 3, {12, 36, 144}}, {3, 4, 12, 13, 67.38, 48, 168, 192, 49.477, 37.947, 5, 12.649, 12.369, 6.5}},
+        {"box angle 0", {11, 4, {3, 4, 0}}, {0, 5, 0, 12, 0, 0, 0, 24, 12, 12, 5, 4, 3, 2.5}},
+        {"box angle 89.9", {11, 4, {3, 4, 89.9}}, {any, any, any, any, any, any, any, any, any, any, any, any, any, any}},
+        {"box flat", {11, 0, {3, 4, 0}}, {5, 0, 0, 12, 0, 0, 0, 24, 12, 12, 5, 4, 3, 2.5}},
+    });
+}
+
+TEST(PrismsCalc, VolumeLeftForTheMass)
+{
+    EXPECT_NEAR(run({8, 0, {10, 20}}).volume, 866.0254037844386, 1e-9);
+    EXPECT_EQ(run({8, 2, {10, 866.025}}).volume, 866.025);
+    EXPECT_EQ(run({11, 3, {12, 36, 144}}).volume, 144);
+    EXPECT_NEAR(run({11, 2, {12, 36, 48}}).volume, 144, 1e-9);
+}
+
+TEST(PrismsCalc, RefusalsAndFailures)
+{
+    checkRefusals({
+        {"box diagonal too short", {11, 1, {3, 4, 5}}, "при заданных сторонах основания\n\rдиагональ должна быть более <5.000000>", 2},
+        {"box diagonal bound at three decimals", {11, 1, {1, 1, 1}}, "при заданных сторонах основания\n\rдиагональ должна быть более <1.414000>", 2},
+        {"box angle 90", {11, 4, {3, 4, 90}}, "угол должен быть менее 90°", 2},
+        {"box area 0", {11, 2, {12, 0, 48}}, "уточните исходные данные", -1},
+        {"box base 0 with volume", {11, 3, {0, 36, 144}}, "уточните исходные данные", -1},
+        {"box all edges 0", {11, 0, {0, 0, 0}}, "уточните исходные данные", -1},
+    });
+    // The regular prisms fail silently at their divisions.
+    for (const Given& g : std::vector<Given>{{8, 1, {0, 10}}, {8, 2, {0, 10}}, {8, 3, {0, 10}}, {16, 1, {0, 10}},
+                                             {16, 3, {0, 10}}, {9, 2, {0, 10}}, {9, 3, {0, 10}}}) {
+        const s::Outcome o = run(g);
+        EXPECT_EQ(o.status, s::Status::Failed) << g.n << " variant " << g.variant;
+        EXPECT_TRUE(o.rows.empty());
+    }
+}
+
+TEST(PyramidsCalc, RegularPyramids)
+{
+    const std::vector<double> square = {12.247, 54.736, 63.435, 48.19, 101.537, 11.18, 3.09, 7.5, 100, 55.902, 223.607, 323.607, 333.333};
+    check({
+        // Row 3 is the whole angle at the apex of a face.
+        {"square a 10 H 10", {1, 0, {10, 10}}, square},
+        {"square a 10 L", {1, 1, {10, 12.2474487139159}}, {10, 54.736, 63.435, 48.19, 101.537, 11.18, 3.09, 7.5, 100, 55.902, 223.607, 323.607, 333.333}},
+        {"square H 10 L", {1, 4, {10, 12.2474487139159}}, {10, 54.736, 63.435, 48.19, 101.537, 11.18, 3.09, 7.5, 100, 55.902, 223.607, 323.607, 333.333}},
+        {"square a 10 face 63.435", {1, 3, {10, 63.4349488229220}}, {12.247, 10, 54.736, any, any, any, any, any, any, any, any, any, any}},
+        {"square L and edge angle", {1, 7, {12.2474487139159, 54.7356103172453}}, {10, 10, 63.435, any, any, any, any, any, any, any, any, any, 333.333}},
+        {"square H and face angle", {1, 6, {10, 63.4349488229220}}, {10, 12.247, 54.736, any, any, any, any, any, any, any, any, any, 333.333}},
+        {"tetrahedral a 6 H", {0, 0, {6, 4.89897948556636}}, {6, any, any, 60, 70.529, any, any, any, any, any, any, any, any}},
+        {"N 200", {3, 0, {1, 50}, 200}, {any, any, any, any, any, any, any, any, any, any, any, any, any}},
+        {"N 4 as the square", {3, 0, {10, 10}, 4}, square},
+    });
+    EXPECT_NEAR(run({1, 0, {10, 10}}).volume, 1000.0 / 3, 1e-9);
+}
+
+TEST(PyramidsCalc, RegularPyramidRefusals)
+{
+    const std::string failure = "ошибка в исходных данных. Уточните их.";
+    checkRefusals({
+        {"angle 90", {1, 2, {10, 90}}, "Угол должен быть менее 90°!", 1},
+        {"angle 95, height given", {3, 5, {10, 95}, 7}, "Угол должен быть менее 90°!", 1},
+        {"angle 0", {1, 2, {10, 0}}, failure, -1},
+        {"edge shorter than R", {1, 1, {10, 7}}, failure, -1},
+        {"edge not longer than H", {1, 4, {10, 10}}, failure, -1},
+        {"side 0", {0, 0, {0, 10}}, failure, -1},
+        // A flat pyramid has no face apothem: H / sin 0.
+        {"height 0", {2, 0, {1, 0}}, failure, -1},
+    });
+    EXPECT_EQ(run({1, 2, {10, 89.99}}).status, s::Status::Done);
+}
+
+TEST(PyramidsCalc, TruncatedPyramids)
+{
+    check({
+        {"square a 10 b 4 L 5",
+         {26, 0, {10, 4, 5}},
+         {2.646, 9.682, 31.948, 53.13, 41.41, 124.229, 100, 16, 28, 112, 228, 26.192, 137.579}},
+        {"square a 10 H 3 face 45", {26, 4, {10, 3, 45}}, {4, 5.196, any, any, any, 120, any, any, any, any, any, any, 156}},
+        // The trapezoid between the medians: √3·(6 + 3)·4/4.
+        {"triangle a 6 b 3 H 4", {25, 1, {6, 3, 4}}, {4.359, any, any, any, any, any, 15.588, 3.897, any, any, any, 15.588, 36.373}},
+        {"hexagon a 6 b 3 H 4", {27, 1, {6, 3, 4}}, {5, any, any, any, any, any, any, any, any, any, any, 33.297, 36, 218.238}},
+        {"N 6, k 2", {28, 1, {6, 3, 4}, 6, 0, 2}, {5, any, any, any, any, any, any, any, any, any, any, 33.297, 218.238}},
+        {"N 6, k 3", {28, 1, {6, 3, 4}, 6, 0, 3}, {5, any, any, any, any, any, any, any, any, any, any, 36, 218.238}},
+        {"whole pyramid", {26, 1, {10, 0, 6}}, {any, any, any, any, any, any, 100, 0, any, any, any, any, 200}},
+        {"edge 4.243", {26, 0, {10, 4, 4.243}}, {0.055, any, any, any, any, any, any, any, any, any, any, any, any}},
+        {"edge angle 90", {26, 3, {10, 3, 90}}, {10, 3, any, 90, 90, any, any, any, any, any, any, any, 300}},
+        {"face angle 90", {26, 4, {10, 3, 90}}, {10, 3, any, 90, 90, any, any, any, any, any, any, any, 300}},
+    });
+    // k and N − k span the same chord.
+    EXPECT_NEAR(run({28, 1, {6, 3, 4}, 7, 0, 5}).rows.at(11).value, run({28, 1, {6, 3, 4}, 7, 0, 2}).rows.at(11).value, 1e-9);
+}
+
+TEST(PyramidsCalc, TruncatedPyramidRefusalsAndSilentFailures)
+{
+    const std::string negative = "при выбранных данных сторона верхнего основания отрицательна!";
+    checkRefusals({
+        {"edge 4.2426", {26, 0, {10, 4, 4.2426}}, "боковое ребро \rдолжна быть более <4.243000>!", 2},
+        {"equal sides with an edge", {26, 0, {10, 10, 5}}, "сторона нижнего основания должна быть больше стороны верхнего основания!", 1},
+        {"upper side larger", {25, 1, {5, 6, 5}}, "сторона нижнего основания не может быть меньше стороны верхнего основания!", 1},
+        {"height above the edge", {27, 2, {6, 5.0001, 5}}, "высота не может быть больше боковой стороны!", 1},
+        {"edge too slanted", {26, 2, {10, 3, 30}}, negative, 1},
+        {"edge angle too flat", {26, 3, {10, 3, 10}}, negative, 1},
+        {"face angle too flat", {26, 4, {10, 3, 10}}, negative, 1},
+        {"edge angle 90.001", {26, 3, {10, 3, 90.001}}, "угол между боковым ребром и  нижним основанием должен быть не более 90°!", 2},
+        {"face angle 90.001", {28, 4, {10, 3, 90.001}, 5, 0, 2}, "угол между боковой гранью и  нижним основанием должен быть не более 90°!", 2},
+    });
+    for (const Given& g : std::vector<Given>{{26, 1, {10, 10, 5}}, {26, 2, {10, 5, 5}}, {26, 3, {10, 3, 0}}, {26, 4, {10, 3, 0}},
+                                             {26, 1, {10, 4, 0}}}) {
+        const s::Outcome o = run(g);
+        EXPECT_EQ(o.status, s::Status::Failed) << g.n << " variant " << g.variant << " " << g.g[2];
+        EXPECT_TRUE(o.message.empty());
+        EXPECT_TRUE(o.rows.empty());
+    }
+}
