@@ -28,7 +28,8 @@ const QString перевод = QStringLiteral("\n\r");
              QStringLiteral("ШАРЫ СТАЛЬНЫЕ МЕЛЮЩИЕ\r\nДЛЯ ШАРОВЫХ МЕЛЬНИЦ\r\n")),
       Рамка1(this, QStringLiteral("Рамка1"), {120, 600, 3720, 720}, QStringLiteral("Считать")),
       Опция1(&Рамка1, QStringLiteral("Опция1"), {180, 210, 3420, 255}, QStringLiteral("массу по количеству")),
-      Опция2(&Рамка1, QStringLiteral("Опция2"), {180, 450, 3420, 255}, QStringLiteral("количество по массе")),
+      // A pixel shorter than designed: it would cover the frame's bottom edge.
+      Опция2(&Рамка1, QStringLiteral("Опция2"), {180, 450, 3420, 240}, QStringLiteral("количество по массе")),
       Метка1(this, QStringLiteral("Метка1"), {120, 1500, 720, 255}, QStringLiteral("Группа")),
       Комбо1(this, QStringLiteral("Комбо1"), {840, 1455, 600, 315}),
       Метка2(this, QStringLiteral("Метка2"), {1560, 1365, 2280, 840}),
