@@ -184,3 +184,42 @@ TEST_F(FiguryWindow, TheHandOverAlwaysDescribesTheResultsShown)
     EXPECT_EQ(f.PPPP.Text(), QStringLiteral("40"));
     EXPECT_TRUE(kit::msgcapture::pending().empty());
 }
+
+TEST_F(FiguryWindow, TheOptionArrowPagesTheOptionsByItsPicture)
+{
+    Figury& f = окно();
+    f.Strelka();   // no picture yet: nothing moves
+    EXPECT_EQ(f.Опция1(4).Top(), 280 * 4);
+    f.И_0(5).userClick();
+    EXPECT_FALSE(f.Стрелка.Visible());
+    EXPECT_EQ(f.Стрелка.picture(), f.Изображение1(2).picture());
+    f.Strelka();   // first page: as the ring sector's call leaves it
+    EXPECT_EQ(f.Опция1(4).Top(), 280 * 4);
+    f.Стрелка.setPicture(f.Изображение1(0).picture());
+    f.Strelka();
+    EXPECT_EQ(f.Опция1(4).Top(), 0);
+    EXPECT_EQ(f.Опция1(8).Top(), 280 * 4);
+    // Choosing a figure puts the options back on their first page.
+    f.И_0(6).userClick();
+    EXPECT_EQ(f.Опция1(4).Top(), 280 * 4);
+    EXPECT_EQ(f.Стрелка.picture(), f.Изображение1(2).picture());
+}
+
+TEST_F(FiguryWindow, APressReleasedOutsideFlipsTheArrowWithoutTurningThePage)
+{
+    Figury& f = окно();
+    f.И_0(9).userClick();
+    // Press and release without the click: the picture says second page, the rows still show the first.
+    f.Стрелка3.MouseDown(1, 0, 0, 0);
+    f.Стрелка3.MouseUp(1, 0, 0, 0);
+    EXPECT_EQ(f.Стрелка3.picture(), f.Изображение3(0).picture());
+    EXPECT_TRUE(f.Текст3(0).Visible());
+    // The next full click ends on picture 2 and lays out the first page again.
+    f.Стрелка3.MouseDown(1, 0, 0, 0);
+    f.Стрелка3.MouseUp(1, 0, 0, 0);
+    f.Стрелка3.Click();
+    EXPECT_EQ(f.Стрелка3.picture(), f.Изображение3(2).picture());
+    EXPECT_TRUE(f.Текст3(0).Visible());
+    EXPECT_FALSE(f.Текст3(8).Visible());
+    EXPECT_EQ(f.Рамка3.Caption(), QStringLiteral("Результат"));
+}
