@@ -131,7 +131,105 @@ void Ravno_13(Расчет& р)
     проверитьНеОтрицательные(р, 2);
 }
 
-const РегистрацияРасчета р10{10, Ravno_10}, р11{11, Ravno_11}, р12{12, Ravno_12}, р13{13, Ravno_13};
+
+// Two circles taken together: r <= R after the ordering, d the distance of
+// the centres. Configuration A (the smaller centre on its own side of the
+// common chord, x_r >= 0) adds the two outer sectors and the two triangles;
+// configuration B takes the smaller circle's segment beyond the chord.
+void Ravno_14(Расчет& р)
+{
+    р.значение(10, р.вход(0));
+    р.значение(11, р.вход(1));
+    const auto [r, R] = р.упорядочить(0, false);
+    double d = 0;
+    if (р.вариант() == 0) {
+        const double h = р.вход(2);
+        if (2 * r + 2 * R < h) р.отказ("Размер ''h'' не должен превышать удвоенной суммы радиусов!");
+        if (2 * R >= h) р.отказ("Размер ''h'' должен быть более  двух радиусов ''R''!");
+        d = h - r - R;
+        р.значение(3, d);
+    } else {
+        const double a = р.вход(2);
+        if (r + R < a) р.отказ("Размер ''a'' не должен превышать суммы радиусов!");
+        if (R - r >= a) р.отказ("Размер ''a'' должен быть более  разности радиусов!");
+        р.значение(3, r + a + R);
+        d = a;
+    }
+    const double xR = дел((кв(d) + кв(R) - кв(r)) / 2, d);
+    р.значение(15, xR);
+    // Circles touching from outside leave a radicand or a sine a hair off.
+    double радикал = кв(R) - кв(xR);
+    if (радикал < 0 && радикал > -1e-9 * кв(R)) радикал = 0;
+    const double c = 2 * корень(радикал);
+    р.значение(2, c);
+    auto арксинус = [](double x) { return Фигуры::ArcSin(x > 1 && x < 1 + 1e-9 ? 1.0 : x); };
+    const bool конфигурацияA = d - xR >= 0;
+    const double θr = конфигурацияA ? ДваПи - 2 * арксинус(дел(c / 2, r)) : 2 * арксинус(дел(c / 2, r));
+    const double θR = ДваПи - 2 * арксинус(дел(c / 2, R));
+    р.значение(12, θr);
+    р.значение(13, θR);
+    р.значение(0, r * θr + R * θR);
+    const double sr = (c + 2 * r) / 2, sR = (c + 2 * R) / 2;
+    double Tr = корень(sr * кв(sr - r) * (sr - c));
+    double TR = корень(sR * кв(sR - R) * (sR - c));
+    double F = 0;
+    if (конфигурацияA) {
+        F = θr * кв(r) / 2 + θR * кв(R) / 2 + Tr + TR;
+    } else {
+        Tr = θr * кв(r) / 2 - Tr;
+        TR = TR + θR * кв(R) / 2;
+        F = TR + Tr;
+    }
+    р.значение(7, Tr);
+    р.значение(8, TR);
+    р.значение(1, F);
+    for (int k = 0; k < 4; ++k) р.показатьДлину(k, р.значение(k));
+    проверитьНеОтрицательные(р, 3);
+}
+
+void Ravno_15(Расчет& р)
+{
+    const int v = р.вариант();
+    const double T0 = р.вход(0), T1 = р.вход(1);
+    double z1 = 0, L = 0, P = 0, F = 0;
+    if (v == 0) {
+        const double R = T0, A = T1;
+        if (A > 360) р.отказ("угол не должен превышать 360!", 1);
+        z1 = 2 * R * std::sin(A * Пи / 360);
+        L = R * (A * Пи / 180);
+        P = 2 * R + L;
+        F = A * Пи / 180 * кв(R) / 2;
+    } else if (v == 1) {
+        const double R = T0, a = T1;
+        if (2 * R < a) р.отказ("хорда не должна превышать удвоенного радиуса!", 1);
+        z1 = Фигуры::ArcSin(дел(дел(a, R), 2)) * 2;
+        L = z1 * R;
+        P = 2 * R + L;
+        F = z1 * кв(R) / 2;
+    } else {
+        const double a = T0, A = T1;
+        if (A > 360) р.отказ("угол не должен превышать 360!", 1);
+        // A full circle has no chord: the sine of 180° with this π is a
+        // rounding residue, not a radius.
+        if (A == 360) р.отказ(ошибкаДанных);
+        const double R = дел(a, std::sin(A * Пи / 360)) / 2;
+        z1 = R;
+        L = (A * Пи / 180) * R;
+        P = 2 * R + L;
+        F = (A * Пи / 180) * кв(R) / 2;
+    }
+    р.значение(0, z1);
+    р.значение(1, L);
+    р.значение(2, P);
+    р.значение(3, F);
+    if (v == 1) р.показатьУгол(0, z1);
+    else р.показатьДлину(0, z1);
+    for (int k = 1; k < 4; ++k) р.показатьДлину(k, р.значение(k));
+    проверитьНеОтрицательные(р, 3);
+}
+
+const РегистрацияРасчета р10{10, Ravno_10}, р11{11, Ravno_11}, р12{12, Ravno_12}, р13{13, Ravno_13}, р14{14, Ravno_14},
+    р15{15, Ravno_15};
 
 }  // namespace
 
