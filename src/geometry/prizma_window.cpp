@@ -60,8 +60,8 @@ prizma::prizma()
       Метка6(this, QStringLiteral("Метка6"), {2940, 2000, 4500, 255}, QStringLiteral("Результат для основания:")),
       Список1(this, QStringLiteral("Список1"), {2940, 2300, 5040, 2020}),
       Комбо1(this, QStringLiteral("Комбо1"), {120, 3480, 2655, 315}),
-      Метка11(this, QStringLiteral("Метка11"), {120, 3930, 1800, 255}, QStringLiteral("Знаков после запятой")),
-      Комбо3(this, QStringLiteral("Комбо3"), {1980, 3870, 795, 315}, kit::ComboBox::DropDownList),
+      Метка11(this, QStringLiteral("Метка11"), {120, 3930, 1980, 255}, QStringLiteral("Знаков после запятой")),
+      Комбо3(this, QStringLiteral("Комбо3"), {2100, 3870, 675, 315}, kit::ComboBox::DropDownList),
       Рамка2(this, QStringLiteral("Рамка2"), {120, 4380, 3060, 720}, QStringLiteral("Считать: ")),
       Опция1(&Рамка2, QStringLiteral("Опция1"), {120, 210, 2880, 240}),
       Опция2(&Рамка2, QStringLiteral("Опция2"), {120, 450, 2880, 240}),
@@ -111,6 +111,12 @@ prizma::prizma()
         т->setAlignment(kit::AlignRight);
         Текст5.add(т);
     }
+
+    const QFont жирный = kit::font(QStringLiteral("MS Sans Serif"), 8.25, true);
+    client()->setFont(жирный);
+    for (QWidget* w : client()->findChildren<QWidget*>()) w->setFont(жирный);
+    // The sketch letters as the figures window draws them.
+    for (int i = 0; i <= 6; ++i) Метка1(i).setFont(kit::font(QStringLiteral("MS Sans Serif"), 12, true));
 
     Комбо1.AddItems(НазванияМатериалов59());
     Комбо1.setToolTipText(QStringLiteral("Выберите необходимый материал или введите значение плотности (кг/дм^3)"));
