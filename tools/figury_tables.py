@@ -3,19 +3,22 @@
 describes them: the figure table, the option captions, the perimeter and
 area sources, and the captions of figures 0 to 9.
 
-    python3 tools/figury_tables.py SPEC_DIR src/geometry/figure_captions_0_9_data.cpp \
+    python3 tools/figury_tables.py FIGURES_TEXT WINDOW_TEXT src/geometry/figure_captions_0_9_data.cpp \
         tools/figury_message_names.txt src/geometry/figure_messages.h > src/geometry/figure_table_data.cpp
 """
 import re
 import sys
 
-spec = sys.argv[1]
-p05 = open(f"{spec}/piece-05.md", encoding="utf-8").read().split("\n")
-p06 = open(f"{spec}/piece-06.md", encoding="utf-8").read().split("\n")
+# The text of the figures' dispatch and quadrilaterals, and the text of the window.
+p05 = open(sys.argv[1], encoding="utf-8").read().split("\n")
+p06 = open(sys.argv[2], encoding="utf-8").read().split("\n")
+del sys.argv[1]
 
 
 def part(lines, title):
-    start = next(i for i, l in enumerate(lines) if l.startswith("# " + title))
+    # A section is found by its heading's title, whatever its number.
+    start = next(i for i, l in enumerate(lines)
+                 if l.startswith("# ") and l.split(":", 1)[-1].strip() == title)
     end = next(i for i in range(start + 1, len(lines)) if lines[i].startswith("# "))
     return lines[start:end]
 
@@ -35,7 +38,7 @@ w("")
 
 # ---- figure table -------------------------------------------------------------
 rows = []
-for l in part(p06, "Part 7.201"):
+for l in part(p06, "Plane-figures window"):
     m = re.match(r'^\| (\d+) \| "(.*)" \| "(.*)" \| (\d+) \| (\d+) \| (\d+), (\d+) \|$', l)
     if m:
         rows.append(m.groups())
@@ -48,7 +51,7 @@ w("")
 
 # ---- option captions ------------------------------------------------------------
 variants = {}
-for l in part(p06, "Part 7.204"):
+for l in part(p06, "Given-data variants of the plane figures"):
     m = re.match(r'^\| (\d+)(?: to (\d+))? \| (.*?) \| (.*) \|$', l)
     if not m or not m.group(1).isdigit():
         continue
@@ -81,7 +84,7 @@ def source(s):
     return f"{{Источник::Вход, {m.group(1)}}}"
 
 ppss = {}
-for l in part(p05, "Part 7.101"):
+for l in part(p05, "Figure dispatch and perimeter-area hand-over"):
     m = re.match(r'^\| (\d+)(?:, (\d+), (\d+)| to (\d+) and any other number)? \| .*? \| (.*) \|$', l)
     if not m or not m.group(1).isdigit() or "variants:" in l:
         continue
@@ -177,8 +180,8 @@ def parse_captions(lines, first, last):
             figs[cur]["variants"].append((int(k), inputs, reds, results))
     return figs
 
-f1 = parse_captions(part(p06, "Part 7.205"), 0, 4)
-f2 = parse_captions(part(p06, "Part 7.206"), 5, 9)
+f1 = parse_captions(part(p06, "Captions of the square, the regular polygon and the rectangles"), 0, 4)
+f2 = parse_captions(part(p06, "Captions of the parallelogram, the rhombus, the convex kite and the trapezoids"), 5, 9)
 figs = {**f1, **f2}
 assert sorted(figs) == list(range(10)), sorted(figs)
 for n in range(10):
@@ -206,13 +209,13 @@ open(sys.argv[2], "w", encoding="utf-8").write("\n".join(cap) + "\n")
 
 # ---- messages of the compute routines of figures 0 to 9 -----------------------------
 if len(sys.argv) > 3:
-    s5 = "\n".join(part(p05, "Part 7.104") + part(p05, "Part 7.105") + part(p05, "Part 7.106")
-                   + part(p05, "Part 7.107") + part(p05, "Part 7.108"))
+    s5 = "\n".join(part(p05, "Parallelogram") + part(p05, "Rhombus") + part(p05, "Convex kite")
+                   + part(p05, "Isosceles trapezoid") + part(p05, "Trapezoid"))
     msgs = []
     for m in re.findall(r'message "(.*?)"(?: LF "(.*?)")?', s5):
         if m not in msgs and not m[0].startswith("ошибка"):
             msgs.append(m)
-    s6 = "\n".join(part(p06, "Part 7.207") + part(p06, "Part 7.208") + part(p06, "Part 7.209"))
+    s6 = "\n".join(part(p06, "Square and regular polygon") + part(p06, "Rectangle") + part(p06, "Rounded and hollow rounded rectangles"))
     for a in sorted(set(re.findall(r': "([а-яa-z][^"]*?[!.])"', s6))):
         if not a.startswith("ошибка"):
             msgs.append((a, ""))

@@ -1,6 +1,7 @@
 #include "geometry/solids_calc.h"
 
 #include "geometry/figures_module.h"
+#include "geometry/solids_parts.h"
 #include "kit/vb.h"
 
 #include <cmath>
@@ -694,6 +695,10 @@ const std::vector<SolidProcedures> table = {
     {{21}, starCaptions, star21},
     {{22}, torusCaptions, torus22},
     {{24}, filletCaptions, fillet24},
+    {{8}, parts::podpis8, parts::ravno8},
+    {{9}, parts::podpis9, parts::ravno9},
+    {{11}, parts::podpis11, parts::ravno11},
+    {{16}, parts::podpis16, parts::ravno16},
 };
 
 }  // namespace

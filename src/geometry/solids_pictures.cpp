@@ -3,6 +3,7 @@
 // their hidden edges dashed, bodies of rotation as a view with the ellipses
 // of their circles.
 #include "geometry/solids_pictures.h"
+#include "geometry/solids_sketch.h"
 
 #include "kit/picture.h"
 #include "kit/sketch.h"
@@ -15,15 +16,8 @@ namespace geometry {
 
 QString solidsPictureId(int n) { return QStringLiteral("solids-%1").arg(n); }
 
-namespace {
+namespace sketches {
 
-using kit::Anchor;
-using kit::LineKind;
-using kit::Sketch;
-
-constexpr int W = 199, H = 207;
-const QColor тело(225, 235, 250);
-const QColor срез(250, 225, 200);
 
 QFont letters() { return kit::font(QStringLiteral("MS Sans Serif"), 8.25, true); }
 
@@ -36,11 +30,6 @@ QPixmap make(const std::function<void(Sketch&)>& draw)
 }
 
 // ---- polyhedra ------------------------------------------------------------------
-
-struct Polyhedron {
-    std::vector<QVector3D> v;
-    std::vector<std::vector<int>> faces;   // vertex indices, in order around each face
-};
 
 // The faces of the convex hull of points lying on a sphere about the origin.
 Polyhedron hull(std::vector<QVector3D> v)
@@ -138,6 +127,12 @@ std::vector<QPointF> drawPolyhedron(Sketch& s, const Polyhedron& p, double yaw, 
         }
     return pt;
 }
+
+}  // namespace sketches
+
+namespace {
+
+using namespace sketches;
 
 const double φ = (1 + std::sqrt(5.0)) / 2;
 

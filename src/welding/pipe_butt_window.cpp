@@ -72,9 +72,6 @@ void сообщение(const QString& first, const QString& second)
     setMaxButton(false);
     setClientSize(9300, 6540);
 
-    РисунокС17.setPicture(kit::picture(welding::pictures::pipeC17));
-    РисунокС8.setPicture(kit::picture(welding::pictures::pipeC8));
-    РисунокС2.setPicture(kit::picture(welding::pictures::pipeC2));
     Комбо1.AddItems({QStringLiteral("С17"), QStringLiteral("С8"), QStringLiteral("С2")});
     for (std::string_view d : welding::диаметрыТруб) Комбо5.AddItem(welding::qs(d));
     welding::useFontEverywhere(*this, welding::windowFont());
@@ -94,9 +91,9 @@ void сообщение(const QString& first, const QString& second)
     Комбо1.Click = [this] {
         Рисунок();
         const auto j = welding::buttJoint(Комбо1.Text().toStdString());
-        if (j == ButtJoint::С17) РисунокС17.setVisible(true);
-        if (j == ButtJoint::С8) РисунокС8.setVisible(true);
-        if (j == ButtJoint::С2) РисунокС2.setVisible(true);
+        if (j == ButtJoint::С17) welding::showSketch(РисунокС17, welding::pictures::pipeC17);
+        if (j == ButtJoint::С8) welding::showSketch(РисунокС8, welding::pictures::pipeC8);
+        if (j == ButtJoint::С2) welding::showSketch(РисунокС2, welding::pictures::pipeC2);
         if (j) {
             if (const auto a = welding::buttAngle(*j)) Текст4.setText(kit::formatNumber(*a));
         }
@@ -118,7 +115,7 @@ void Форма44::Form_Load()
     Комбо5.setText(QStringLiteral("20"));
     Текст4.setText(QStringLiteral("30"));
     Рисунок();
-    РисунокС17.setVisible(true);
+    welding::showSketch(РисунокС17, welding::pictures::pipeC17);
     Стенка();
     Условия();
     расходники.load();

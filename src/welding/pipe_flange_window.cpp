@@ -71,9 +71,6 @@ const QString катетК = QStringLiteral("- катет (К), мм");
     setMaxButton(false);
     setClientSize(9300, 7500);
 
-    РисунокУ5.setPicture(kit::picture(welding::pictures::flangeU5));
-    РисунокУ7.setPicture(kit::picture(welding::pictures::flangeU7));
-    РисунокУ8.setPicture(kit::picture(welding::pictures::flangeU8));
     Комбо1.AddItems({QStringLiteral("У5"), QStringLiteral("У7"), QStringLiteral("У8")});
     for (std::string_view d : welding::диаметрыТруб) Комбо5.AddItem(welding::qs(d));
     for (int s = welding::flangeWallFirst; s <= welding::flangeWallLast; ++s) Комбо2.AddItem(QString::number(s));
@@ -95,12 +92,12 @@ const QString катетК = QStringLiteral("- катет (К), мм");
     Комбо1.Click = [this] {
         Рисунок();
         const auto j = welding::flangeJoint(Комбо1.Text().toStdString());
-        if (j == FlangeJoint::У5) РисунокУ5.setVisible(true);
+        if (j == FlangeJoint::У5) welding::showSketch(РисунокУ5, welding::pictures::flangeU5);
         if (j == FlangeJoint::У7) {
-            РисунокУ7.setVisible(true);
+            welding::showSketch(РисунокУ7, welding::pictures::flangeU7);
             Текст4.setText(QStringLiteral("55"));
         }
-        if (j == FlangeJoint::У8) РисунокУ8.setVisible(true);
+        if (j == FlangeJoint::У8) welding::showSketch(РисунокУ8, welding::pictures::flangeU8);
         Условия();
         AA();
     };
@@ -122,7 +119,7 @@ void Форма45::Form_Load()
     // g1 in the user's own number form, as any value the user may edit.
     Текст10.setText(kit::formatNumber(0.5));
     Рисунок();
-    РисунокУ5.setVisible(true);
+    welding::showSketch(РисунокУ5, welding::pictures::flangeU5);
     Условия();
     расходники.load();
 }

@@ -265,9 +265,7 @@ QPixmap signPicture(int n)
 
 QPixmap termPictureMaker(int n)
 {
-    static const QSize sizes[] = {{243, 107}, {278, 144}, {204, 95}, {252, 121}, {252, 121}, {261, 167}, {278, 148},
-                                  {276, 149}, {278, 149}, {278, 145}, {162, 99}, {278, 161}, {229, 161}};
-    const QSize sz = sizes[n - 1];
+    const QSize sz = termPictureSize(n);
     const int w = sz.width(), h = sz.height();
     return Sketch::make(w, h, [=](Sketch& s) {
         const QColor steel(150, 170, 200), metal(230, 120, 40);
@@ -369,6 +367,13 @@ QPixmap termPictureMaker(int n)
 
 QString auxiliarySign(int n) { return QStringLiteral("welding-sign-%1").arg(n); }
 QString termPicture(int n) { return QStringLiteral("welding-term-%1").arg(n); }
+
+QSize termPictureSize(int n)
+{
+    static const QSize sizes[] = {{243, 107}, {278, 144}, {204, 95}, {252, 121}, {252, 121}, {261, 167}, {278, 148},
+                                  {276, 149}, {278, 149}, {278, 145}, {162, 99}, {278, 161}, {229, 161}};
+    return n >= 1 && n <= 13 ? sizes[n - 1] : QSize();
+}
 
 void registerReferences()
 {

@@ -19,10 +19,9 @@
     setClientSize(8640, 5100);
 
     for (int i = 0; i < 13; ++i) {
-        const kit::Picture p = kit::picture(welding::pictures::termPicture(i + 1));
+        const QSize size = welding::pictures::termPictureSize(i + 1);
         Изображение[std::size_t(i)] = std::make_unique<kit::Image>(
-            this, QStringLiteral("Изображение%1").arg(i + 1), kit::Tw{3480, 2040, p.width() * 15, p.height() * 15});
-        Изображение[std::size_t(i)]->setPicture(p);
+            this, QStringLiteral("Изображение%1").arg(i + 1), kit::Tw{3480, 2040, size.width() * 15, size.height() * 15});
         Изображение[std::size_t(i)]->setVisible(false);
     }
     for (const welding::WeldTerm& t : welding::терминыСварки) Список1.AddItem(welding::qs(t.term));
@@ -38,7 +37,9 @@
         for (const welding::WeldTerm& t : welding::терминыСварки)
             if (welding::qs(t.term) == term) {
                 Метка1.setCaption(welding::qs(t.definition));
-                if (t.picture > 0) Изображение[std::size_t(t.picture - 1)]->setVisible(true);
+                if (t.picture > 0)
+                    welding::showSketch(*Изображение[std::size_t(t.picture - 1)],
+                                        welding::pictures::termPicture(t.picture));
             }
     };
     Комманда2.Click = [this] { Unload(); };

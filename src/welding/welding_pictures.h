@@ -1,6 +1,7 @@
 // The sketches of the welding windows, drawn with the drawing kit.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 namespace welding::pictures {
@@ -24,5 +25,6 @@ inline const QString designation = QStringLiteral("welding-designation");
 inline const QString legSign = QStringLiteral("welding-leg-sign");
 QString auxiliarySign(int n);
 QString termPicture(int n);
+QSize termPictureSize(int n);
 
 }  // namespace welding::pictures

@@ -5,6 +5,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/numtext.h"
+#include "kit/picture.h"
 #include "kit/style.h"
 #include "shell/shared/window_helpers.h"
 
@@ -19,6 +20,14 @@ inline void useFontEverywhere(kit::Form& window, const QFont& font)
 {
     window.client()->setFont(font);
     for (QWidget* w : window.client()->findChildren<QWidget*>()) w->setFont(font);
+}
+
+// Shows a sketch, drawing it on its first showing only: a window opens
+// without making the pictures it does not show.
+inline void showSketch(kit::PictureBox& box, const QString& pictureId)
+{
+    if (box.picture().isNull()) box.setPicture(kit::picture(pictureId));
+    box.setVisible(true);
 }
 
 // A list item the program wrote with a comma (a pipe diameter, a norm) or

@@ -12,8 +12,9 @@ from pathlib import Path
 
 
 def part(text, title):
-    start = text.index(title)
-    end = text.find("\n# Part", start + 1)
+    # A section is found by its heading's title, whatever its number.
+    start = re.search(r"^# [^\n:]*: " + re.escape(title) + r"\s*$", text, re.M).start()
+    end = text.find("\n# ", start + 1)
     return text[start:end if end > 0 else len(text)]
 
 
@@ -45,7 +46,7 @@ SERIES = [("У", "U"), ("П", "P"), ("Э", "E"), ("Л", "L"), ("С", "S")]
 
 
 def channels(spec, data):
-    p = part(spec, "# Part 3.102")
+    p = part(spec, "Channels window")
     lists = {}
     for letter, _ in SERIES:
         m = re.search(r"^- %s \(`Опция\d`\), (\d+) rows: (.*)$" % letter, p, re.M)
@@ -92,7 +93,7 @@ def channels(spec, data):
 # ---- angles -----------------------------------------------------------------
 
 def angles(spec, data):
-    p = part(spec, "# Part 3.104")
+    p = part(spec, "Angles window")
     eq_start = p.index("Equal-leg rows (`Опция3`")
     uneq_start = p.index("Unequal-leg rows (`Опция4`")
     rec_start = p.index("Rows that fix the ends of each kind")
@@ -139,7 +140,7 @@ def angles(spec, data):
 # ---- rails ------------------------------------------------------------------
 
 def rails(spec):
-    p = part(spec, "# Part 3.106")
+    p = part(spec, "Rails window")
     railway, crane = [], []
     for line in p.splitlines():
         m = re.match(r'\| "([^"]+)" \| ([\d.]+) \|$', line.strip())

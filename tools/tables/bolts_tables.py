@@ -13,7 +13,9 @@ text = Path(sys.argv[1]).read_text(encoding="utf-8")
 
 
 def section(title):
-    start = text.index("# " + title)
+    # A section is found by its heading's title, whatever its number.
+    m = re.search(r"^# [^\n:]*: " + re.escape(title) + r"\s*$", text, re.M)
+    start = m.start()
     end = text.find("\n# ", start + 3)
     return text[start:end if end > 0 else len(text)]
 
@@ -39,7 +41,7 @@ w("namespace fasteners {")
 w("")
 
 # ---- thread-length rows ----
-lengths = section("Part 4.103")
+lengths = section("Hex bolt thread-length rows")
 sizes = []
 for line in lengths.splitlines():
     c = cells(line)
@@ -73,7 +75,7 @@ w("const std::array<int, 50> РядДлин{%s};" % ", ".join(map(str, series)))
 w("")
 
 # ---- head rows ----
-heads = section("Part 4.105")
+heads = section("Hex bolt head rows")
 stage1 = []
 stage2 = []
 for line in heads.splitlines():
@@ -109,7 +111,7 @@ w("}};")
 w("")
 
 # ---- sub-head lengths and cross holes ----
-mass = section("Part 4.104")
+mass = section("Hex bolt mass and designation")
 k_rows = []
 holes_exact = []
 holes_by_d = []
@@ -147,7 +149,7 @@ w("}};")
 w("")
 
 # ---- T-slot rows ----
-tslot = section("Part 4.107")
+tslot = section("T-slot bolt rows")
 
 
 def expand(spec):
@@ -235,7 +237,7 @@ w("}};")
 w("")
 
 # ---- enlarged thread of the swing bolts ----
-result = section("Part 4.108")
+result = section("T-slot bolt mass and designation")
 enlarged = []
 for line in result.splitlines():
     c = cells(line)

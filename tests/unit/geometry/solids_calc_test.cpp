@@ -254,7 +254,7 @@ TEST(SolidsCalc, RunTimeErrorsLeaveNothing)
     // Equal height and generatrix fail after the exchange was made.
     EXPECT_EQ(run(5, 2, {5, 5}).rewrites.size(), 2u);
     // A solid without procedures computes nothing.
-    EXPECT_EQ(run(11, 0, {1, 2, 3}).status, s::Status::Failed);
+    EXPECT_EQ(run(99, 0, {1, 2, 3}).status, s::Status::Failed);
 }
 
 TEST(SolidsCalc, NegativeValuesAsTheyCome)

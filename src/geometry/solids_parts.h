@@ -1,0 +1,52 @@
+// The procedures of the prisms, parallelepipeds and pyramids of the solids
+// window, and the small helpers they share with the other solids.
+#pragma once
+
+#include "geometry/solids_calc.h"
+
+#include "kit/vb.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace geometry::solids::parts {
+
+// Powers and roots raise the run-time errors of the program's arithmetic.
+inline double sq(double x) { return kit::Pow(x, 2); }
+inline double root(double x) { return kit::Pow(x, 0.5); }
+inline double num(double x) { return kit::checked(x); }
+
+inline Row len(double x) { return {num(x), false}; }
+inline Row ang(double x) { return {num(x), true}; }
+
+inline Piece text(std::string t) { return {std::move(t), false, 0}; }
+inline Piece number(double x) { return {{}, true, x}; }
+
+inline void refuse(Outcome& out, Message m, int focus)
+{
+    out.status = Status::Refused;
+    out.message = std::move(m);
+    out.focus = focus;
+}
+
+inline void done(Outcome& out, std::vector<Row> rows, double volume)
+{
+    out.status = Status::Done;
+    out.rows = std::move(rows);
+    out.volume = num(volume);
+}
+
+// A bound shown in a message: three decimals, rounded.
+inline double threeDecimals(double x) { return kit::Fix(x * 1000 + 0.5) / 1000; }
+
+Captions podpis8(int variant, int section);
+Captions podpis9(int variant, int section);
+Captions podpis16(int variant, int section);
+Captions podpis11(int variant, int section);
+void ravno8(const Inputs& in, Outcome& out);
+void ravno9(const Inputs& in, Outcome& out);
+void ravno16(const Inputs& in, Outcome& out);
+void ravno11(const Inputs& in, Outcome& out);
+
+}  // namespace geometry::solids::parts

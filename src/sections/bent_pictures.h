@@ -1,0 +1,14 @@
+// Ids of the bent-section sketches (kit::picture).
+#pragma once
+
+#include <QString>
+
+namespace sections::pictures {
+
+// Bent channel standing on its web, flanges to the right, 175 x 250 px.
+inline const QString bentChannelEqual = QStringLiteral("sections-bent-channel-equal");
+inline const QString bentChannelUnequal = QStringLiteral("sections-bent-channel-unequal");
+
+void registerBent();
+
+}  // namespace sections::pictures
