@@ -8,6 +8,7 @@
 #include <QVector3D>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace geometry {
@@ -21,11 +22,14 @@ using namespace sketches;
 // (diagonals) and shaded sections.
 struct Solid {
     std::vector<QVector3D> v;
+    std::vector<QVector3D> extra;   // points off the vertices, numbered after them
     std::map<int, QString> letters;
     std::vector<std::pair<int, int>> segments;
+    std::vector<std::pair<int, int>> axes;
     std::vector<std::vector<int>> sections;
     std::vector<std::pair<QPointF, QString>> notes;   // picture offsets from the centre
     double yaw = 0.5, pitch = 0.35, scale = 60;
+    std::optional<QPointF> letterCentre;
 };
 
 QPixmap draw(const Solid& solid)
@@ -33,7 +37,11 @@ QPixmap draw(const Solid& solid)
     return make([&](Sketch& s) {
         const QPointF c(W / 2.0, H / 2.0 + 4);
         const Polyhedron p = hull(solid.v);
-        const auto pt = drawPolyhedron(s, p, solid.yaw, solid.pitch, c, solid.scale);
+        auto pt = drawPolyhedron(s, p, solid.yaw, solid.pitch, c, solid.scale);
+        for (const auto& e : solid.extra) {
+            const QVector3D t = turn(e, solid.yaw, solid.pitch);
+            pt.emplace_back(c.x() + solid.scale * t.x(), c.y() - solid.scale * t.y());
+        }
         for (const auto& sec : solid.sections) {
             QPolygonF poly;
             for (int i : sec) poly << pt[size_t(i)];
@@ -42,11 +50,13 @@ QPixmap draw(const Solid& solid)
             s.polygon(poly, LineKind::Thin, fill);
         }
         for (const auto& [a, b] : solid.segments) s.line(pt[size_t(a)], pt[size_t(b)], LineKind::Thin);
+        for (const auto& [a, b] : solid.axes) s.line(pt[size_t(a)], pt[size_t(b)], LineKind::Centre);
         // Letters stand outside the outline, away from the picture's centre
         // of the solid.
         QPointF mid;
         for (const auto& q : pt) mid += q;
         mid /= double(pt.size());
+        if (solid.letterCentre) mid = *solid.letterCentre;
         for (const auto& [i, letter] : solid.letters) {
             QPointF d = pt[size_t(i)] - mid;
             const double l = std::hypot(d.x(), d.y());
@@ -130,6 +140,72 @@ QPixmap parallelepiped()
     return draw(s);
 }
 
+// A regular pyramid on an N-gon: base vertices 0..N−1, the apex N, the
+// base centre as the first extra point.
+QPixmap regularPyramid(int N)
+{
+    Solid s;
+    for (const auto& b : regular(N, 1.0, 90 + 180.0 / N)) s.v.emplace_back(float(b.x()), -0.8f, float(b.y()));
+    s.v.emplace_back(0.f, 1.1f, 0.f);
+    s.extra = {{0.f, -0.8f, 0.f}};
+    s.axes = {{N, N + 1}};
+    s.notes = {{{-4, 78}, QStringLiteral("a")}};
+    s.yaw = 0.3;
+    s.pitch = 0.3;
+    s.scale = 64;
+    return draw(s);
+}
+
+// A regular truncated pyramid: lower vertices 0..N−1, upper N..2N−1.
+Solid truncated(int N, double turnDeg)
+{
+    Solid s;
+    const auto lower = regular(N, 1.0, turnDeg), upper = regular(N, 0.55, turnDeg);
+    for (const auto& b : lower) s.v.emplace_back(float(b.x()), -0.75f, float(b.y()));
+    for (const auto& b : upper) s.v.emplace_back(float(b.x()), 0.75f, float(b.y()));
+    s.yaw = 0.25;
+    s.pitch = 0.4;
+    s.scale = 70;
+    return s;
+}
+
+QPixmap truncatedTriangular()
+{
+    // ABC below, DEF above; G, H the midpoints of AB and DE.
+    Solid s = truncated(3, 150);
+    s.extra = {(s.v[0] + s.v[1]) / 2, (s.v[3] + s.v[4]) / 2};
+    s.letters = {{0, "A"}, {1, "B"}, {2, "C"}, {3, "D"}, {4, "E"}, {5, "F"}, {6, "G"}, {7, "H"}};
+    s.sections = {{6, 2, 5, 7}};
+    s.letterCentre = QPointF(W / 2.0, H / 2.0);
+    return draw(s);
+}
+
+QPixmap truncatedQuadrangular()
+{
+    Solid s = truncated(4, 135);
+    s.letters = {{0, "A"}, {1, "B"}, {2, "C"}, {3, "D"}, {4, "E"}, {5, "F"}, {6, "G"}, {7, "H"}};
+    s.sections = {{0, 2, 6, 4}};
+    return draw(s);
+}
+
+QPixmap truncatedHexagonal()
+{
+    Solid s = truncated(6, 120);
+    s.letters = {{0, "A"}, {1, "B"}, {2, "C"}, {3, "D"}, {4, "E"}, {5, "F"},
+                 {6, "G"}, {7, "H"}, {8, "K"}, {9, "L"}, {10, "M"}, {11, "N"}};
+    s.sections = {{0, 2, 8, 6}, {1, 4, 10, 7}};
+    return draw(s);
+}
+
+QPixmap truncatedNGonal()
+{
+    // The section through the edges AB and DC, k sides apart below.
+    Solid s = truncated(8, 112.5);
+    s.letters = {{0, "A"}, {8, "B"}, {11, "C"}, {3, "D"}};
+    s.sections = {{0, 3, 11, 8}};
+    return draw(s);
+}
+
 const struct Registrations {
     Registrations()
     {
@@ -138,6 +214,14 @@ const struct Registrations {
         reg(16, quadrangularPrism);
         reg(9, hexagonalPrism);
         reg(11, parallelepiped);
+        reg(0, [] { return regularPyramid(3); });
+        reg(1, [] { return regularPyramid(4); });
+        reg(2, [] { return regularPyramid(6); });
+        reg(3, [] { return regularPyramid(7); });
+        reg(25, truncatedTriangular);
+        reg(26, truncatedQuadrangular);
+        reg(27, truncatedHexagonal);
+        reg(28, truncatedNGonal);
     }
 } registrations;
 

@@ -699,6 +699,11 @@ const std::vector<SolidProcedures> table = {
     {{9}, parts::podpis9, parts::ravno9},
     {{11}, parts::podpis11, parts::ravno11},
     {{16}, parts::podpis16, parts::ravno16},
+    {{0, 1, 2, 3}, parts::podpis1_3, parts::ravno0_3},
+    {{25}, parts::podpis25, parts::ravno25_28},
+    {{26}, parts::podpis26, parts::ravno25_28},
+    {{27}, parts::podpis27, parts::ravno25_28},
+    {{28}, parts::podpis28, parts::ravno25_28},
 };
 
 }  // namespace

@@ -49,4 +49,12 @@ void ravno9(const Inputs& in, Outcome& out);
 void ravno16(const Inputs& in, Outcome& out);
 void ravno11(const Inputs& in, Outcome& out);
 
+Captions podpis1_3(int variant, int section);
+void ravno0_3(const Inputs& in, Outcome& out);
+Captions podpis25(int variant, int section);
+Captions podpis26(int variant, int section);
+Captions podpis27(int variant, int section);
+Captions podpis28(int variant, int section);
+void ravno25_28(const Inputs& in, Outcome& out);
+
 }  // namespace geometry::solids::parts

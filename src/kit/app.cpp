@@ -4,21 +4,47 @@
 #include "kit/form.h"
 #include "kit/keys.h"
 #include "kit/numtext.h"
+#include "kit/picture.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMenuBar>
 #include <QPointer>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace kit {
 
 namespace {
 
+// The window whose handlers see a key pressed in w: only a window of the
+// program itself. A message box, a menu, a context menu or a drop-down list
+// is a window of its own (though its parent is a form) and owns its keys; so
+// does the menu bar while it has the keyboard.
 Form* formOf(QWidget* w)
 {
-    for (; w; w = w->parentWidget())
-        if (auto* f = dynamic_cast<Form*>(w)) return f;
-    return nullptr;
+    if (!w) return nullptr;
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (qobject_cast<QMenuBar*>(p)) return nullptr;
+    return dynamic_cast<Form*>(w->window());
+}
+
+// Gives the menu bar the keyboard: its first menu opens, and the arrows
+// walk the bar from there.
+void activateMenuBar(Form* f)
+{
+    auto* bar = f->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!bar || !bar->isVisible()) return;
+    for (QAction* a : bar->actions()) {
+        if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+            bar->setActiveAction(a);
+            return;
+        }
+    }
 }
 
 bool matchMenu(const std::vector<Menu*>& items, const QKeySequence& pressed, Menu** found)
@@ -40,10 +66,25 @@ class KeyRouter : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        // The menu bar's own Alt handling would leave it with the keyboard
+        // but nothing shown; the lone Alt is handled below instead.
+        if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Alt
+            && qobject_cast<QWidget*>(o) && formOf(static_cast<QWidget*>(o)))
+            return true;
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
         if (m_bypass) return false;
         auto* w = qobject_cast<QWidget*>(o);
         if (!w) return false;
+        if (e->type() == QEvent::KeyRelease && m_loneAlt) {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            if (ke->key() == Qt::Key_Alt && !ke->isAutoRepeat()) {
+                QPointer<Form> f = m_loneAlt;
+                m_loneAlt = nullptr;
+                if (formOf(w) == f) keyUp(f, controlOf(w), ke);
+                if (f && f->isActiveWindow() && f->eventsEnabled()) activateMenuBar(f);
+                return true;
+            }
+        }
         // An ignored key travels on to the parents: route it only once.
         if (e == m_last && m_lastReceiver && m_lastReceiver != w && w->isAncestorOf(m_lastReceiver)) return false;
         Form* f = formOf(w);
@@ -52,6 +93,10 @@ public:
         m_lastReceiver = w;
         auto* ke = static_cast<QKeyEvent*>(e);
         Control* c = controlOf(w);
+        // A lone Alt, pressed and released with no other key, takes the menu
+        // bar (remembered here; the release may already go to the bar).
+        if (ke->key() == Qt::Key_Alt && !ke->isAutoRepeat() && e->type() == QEvent::KeyPress) m_loneAlt = f;
+        else if (e->type() == QEvent::KeyPress) m_loneAlt = nullptr;
         if (e->type() == QEvent::KeyRelease) return keyUp(f, c, ke);
         return keyDown(f, c, w, ke);
     }
@@ -79,6 +124,11 @@ private:
                 return true;
             }
         }
+        // F10 takes the menu bar, as a lone Alt does.
+        if (ke->key() == Qt::Key_F10 && ke->modifiers() == Qt::NoModifier && f->hasMenuBar()) {
+            activateMenuBar(f);
+            return true;
+        }
         int code = keyDownCode(ke);
         const int shift = shiftMask(ke);
         if (code) {
@@ -93,6 +143,14 @@ private:
         if (guard && c && c->KeyPress && key) c->fire([&] { c->KeyPress(key); });
         if (!guard || !f->eventsEnabled()) return true;
         if (key == 0) return true;
+        // Enter presses a focused command button, after the handlers above
+        // had their say (Space already does).
+        if (key == 13) {
+            if (auto* b = dynamic_cast<CommandButton*>(c); b && b == w && b->isEnabled() && b->isVisible()) {
+                b->click();
+                return true;
+            }
+        }
         if (key == original) return false;
         deliver(w, key);
         return true;
@@ -119,17 +177,38 @@ private:
     }
 
     bool m_bypass = false;
+    QPointer<Form> m_loneAlt;
     const QEvent* m_last = nullptr;
     QPointer<QWidget> m_lastReceiver;
 };
 
 }  // namespace
 
+bool loadQtTranslations(QApplication& app)
+{
+    // The interface is Russian whatever LANG says: Qt's own texts (context
+    // menus, standard dialogs) too.
+    static QPointer<QTranslator> qt;
+    if (qt) return true;
+    auto* t = new QTranslator(&app);
+    if (!t->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    app.installTranslator(t);
+    qt = t;
+    return true;
+}
+
 void initApplication(QApplication& app)
 {
     static KeyRouter router;
     app.installEventFilter(&router);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    loadQtTranslations(app);
+    // Every window carries the program's icon unless it has its own.
+    if (const Picture icon = picture(QStringLiteral("Форма1.значок")); !icon.isNull())
+        app.setWindowIcon(QIcon(icon.pixmap()));
     app.setFont(defaultFont());
     app.setQuitOnLastWindowClosed(false);
     app.setApplicationName(QStringLiteral("torvin"));

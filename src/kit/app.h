@@ -9,7 +9,12 @@ namespace kit {
 
 // Installs the key router and the program's fonts and style; the number
 // locale comes from the system unless a test set one.
+// Also: Qt's Russian translations loaded; keys of message boxes, menus and
+// drop-down lists stay theirs; F10 and a lone Alt take the menu bar.
 void initApplication(QApplication& app);
+
+// Qt's own Russian texts (qtbase_ru); false where they are not installed.
+bool loadQtTranslations(QApplication& app);
 
 // The whole program: the start-up window is loaded and shown, and the
 // event loop runs until the last window is unloaded or End is called.

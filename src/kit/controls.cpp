@@ -6,7 +6,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -204,6 +206,8 @@ TextBox::TextBox(Parent parent, const QString& name, const Tw& place, const QStr
 {
     setFont(defaultFont());
     QLineEdit::setText(text);
+    setCursorPosition(0);
+    m_caretToEnd = true;
     m_last = text;
     setMaxLength(32767);
     setContextMenuPolicy(Qt::DefaultContextMenu);
@@ -221,7 +225,78 @@ void TextBox::setText(const QString& t)
 {
     if (t == text()) return;
     QLineEdit::setText(t);
+    // A text the program writes shows from its start, as the system's text
+    // boxes show it (a long number must not show its middle); where the user
+    // is typing, the caret stays at the end.
+    if (!hasFocus()) {
+        setCursorPosition(0);
+        m_caretToEnd = true;
+    }
     rethrowPending();
+}
+
+bool TextBox::allowsKey(int code, bool keyDown) const
+{
+    try {
+        int k = code;
+        if (keyDown) {
+            if (KeyDown) KeyDown(k, 0);
+        } else if (KeyPress) {
+            KeyPress(k);
+        }
+        return k == code;
+    } catch (...) {
+        return false;
+    }
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* e)
+{
+    // Only what the box's own key handlers let through: a box that refuses
+    // Ctrl+V is not pasted into from its menu either. The edits are known by
+    // their shortcuts (Ctrl+Z, Ctrl+Y, Ctrl+X, Ctrl+C, Ctrl+V, Ctrl+A); the one
+    // without a shortcut is Delete.
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        const QString t = a->text();
+        const qsizetype tab = t.indexOf(QLatin1Char('\t'));
+        bool allowed = true;
+        if (tab < 0) {
+            allowed = allowsKey(vbKeyDelete, true);
+        } else {
+            const QKeySequence seq = QKeySequence::fromString(t.mid(tab + 1), QKeySequence::NativeText);
+            const QKeyCombination k = seq.isEmpty() ? QKeyCombination() : seq[0];
+            if (k.keyboardModifiers() == Qt::ControlModifier && k.key() >= Qt::Key_A && k.key() <= Qt::Key_Z)
+                allowed = allowsKey(k.key() - Qt::Key_A + 1);
+        }
+        if (!allowed) {
+            menu->removeAction(a);
+            delete a;
+        }
+    }
+    // No separator at either end or twice in a row.
+    QAction* last = nullptr;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() && (!last || last->isSeparator())) {
+            menu->removeAction(a);
+            delete a;
+            continue;
+        }
+        last = a;
+    }
+    if (last && last->isSeparator()) {
+        menu->removeAction(last);
+        delete last;
+    }
+    if (menu->actions().isEmpty()) {
+        delete menu;
+        e->accept();
+        return;
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+    e->accept();
 }
 
 void TextBox::setAlignment(int a)
@@ -251,7 +326,17 @@ void TextBox::userClick()
     fire(Click);
 }
 
-void TextBox::focusInEvent(QFocusEvent* e) { QLineEdit::focusInEvent(e); focusIn(); }
+void TextBox::focusInEvent(QFocusEvent* e)
+{
+    // Shown from its start while unfocused; typing goes on at the end (a
+    // click still puts the caret where it points, Tab still selects all).
+    if (m_caretToEnd) {
+        m_caretToEnd = false;
+        setCursorPosition(int(text().size()));
+    }
+    QLineEdit::focusInEvent(e);
+    focusIn();
+}
 void TextBox::focusOutEvent(QFocusEvent* e) { QLineEdit::focusOutEvent(e); focusOut(); }
 void TextBox::mousePressEvent(QMouseEvent* e) { QLineEdit::mousePressEvent(e); fireMouse(MouseDown, e); }
 void TextBox::mouseReleaseEvent(QMouseEvent* e)

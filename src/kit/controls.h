@@ -150,6 +150,9 @@ public:
     void setMaxLength(int n) { QLineEdit::setMaxLength(n > 0 ? n : 32767); }
     QString displayText() const override { return text(); }
     void userClick() override;
+    // Whether the box's own key handler lets this KeyPress code (or KeyDown
+    // code) through unchanged: its context menu offers only those edits.
+    bool allowsKey(int code, bool keyDown = false) const;
 
 protected:
     void focusInEvent(QFocusEvent*) override;
@@ -158,10 +161,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
+    void contextMenuEvent(QContextMenuEvent*) override;
 
 private:
     void textMayHaveChanged();
     QString m_last;
+    bool m_caretToEnd = false;
 };
 
 // A multi-line text box: its Text uses CR LF line breaks.

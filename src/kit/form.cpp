@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <exception>
 #include <map>
 
@@ -210,13 +212,31 @@ void Form::applyFlags()
         }
     }
     if (m_onTop) f |= Qt::WindowStaysOnTopHint;
-    const bool wasVisible = isVisible();
-    setWindowFlags(f);
-    if (wasVisible) {
-        setAttribute(Qt::WA_ShowWithoutActivating, true);
-        show();
-        setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (isVisible() && windowHandle()) {
+        // Told to the platform window as it is: re-creating it would leave
+        // the window inactive and its focused control without the keyboard.
+        overrideWindowFlags(f);
+        windowHandle()->setFlags(f);
+        return;
     }
+    setWindowFlags(f);
+}
+
+bool Form::maximizable() const { return m_border == Sizable && m_controlBox && m_maxButton; }
+
+void Form::keepInsideScreen()
+{
+    QScreen* s = screen();
+    if (!s) s = QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QRect a = s->availableGeometry();
+    // Title and frame included: the whole window, its title bar above all,
+    // lies inside the area; a window larger than it keeps its top left.
+    const int w = width() + frameWidthPx(), h = height() + frameHeightPx();
+    int x = pos().x(), y = pos().y();
+    x = qMax(a.left(), qMin(x, a.left() + a.width() - w));
+    y = qMax(a.top(), qMin(y, a.top() + a.height() - h));
+    if (QPoint(x, y) != pos()) move(x, y);
 }
 
 void Form::setWidth(int twips)
@@ -346,6 +366,12 @@ void Form::closeEvent(QCloseEvent* e)
 void Form::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
+    // A window manager may offer to maximise a window that has no maximise
+    // button (and a fixed window can't hold it): undo it.
+    if (e->type() == QEvent::WindowStateChange && !maximizable()
+        && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen)); });
+    }
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_events)
         invoke(this, [this] { Form_Activate(); });
 }
@@ -361,6 +387,7 @@ void Form::Show()
             }
         }
         m_shownOnce = true;
+        keepInsideScreen();
         show();
     } else if (isMinimized()) {
         showNormal();

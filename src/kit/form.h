@@ -133,6 +133,8 @@ private:
     friend class FormRegistry;
     void applyGeometry();
     void applyFlags();
+    bool maximizable() const;
+    void keepInsideScreen();
     void runLoad();
 
     QString m_name;

@@ -1,8 +1,12 @@
 #include "kit/msgbox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <deque>
 
 namespace kit {
@@ -58,7 +62,12 @@ int MsgBox(const QString& text, int style, const QString& title)
         return m.answer;
     }
 
+    // The focus goes back where it was when the box closes.
+    QPointer<QWidget> focus = QApplication::focusWidget();
     QMessageBox box(QApplication::activeWindow());
+    // A dialog: a title and a close button, nothing to minimise or maximise.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                       | Qt::WindowCloseButtonHint);
     box.setWindowTitle(t);
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -90,10 +99,27 @@ int MsgBox(const QString& text, int style, const QString& title)
         if (b.answer == def) box.setDefaultButton(pb);
         if (b.answer == vbCancel || (buttons == vbOKOnly)) box.setEscapeButton(pb);
     }
+    // At least as wide as its title, with room for the title bar's icon and
+    // close button.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        const int need = QFontMetrics(titleFont).horizontalAdvance(t) + 90;
+        grid->addItem(new QSpacerItem(need, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     box.exec();
+    int answer = def;
     for (auto& [pb, a] : made)
-        if (box.clickedButton() == pb) return a;
-    return def;
+        if (box.clickedButton() == pb) answer = a;
+    if (focus && focus->isVisible()) {
+        if (QWidget* w = focus->window(); w && !w->isActiveWindow()) {
+            w->activateWindow();
+            if (QGuiApplication::platformName() == QLatin1String("offscreen")) QApplication::setActiveWindow(w);
+        }
+        focus->setFocus(Qt::OtherFocusReason);
+    }
+    return answer;
 }
 
 void Beep()

@@ -157,3 +157,81 @@ TEST(PrismsCalc, RefusalsAndFailures)
         EXPECT_TRUE(o.rows.empty());
     }
 }
+
+TEST(PyramidsCalc, RegularPyramids)
+{
+    const std::vector<double> square = {12.247, 54.736, 63.435, 48.19, 101.537, 11.18, 3.09, 7.5, 100, 55.902, 223.607, 323.607, 333.333};
+    check({
+        // Row 3 is the whole angle at the apex of a face.
+        {"square a 10 H 10", {1, 0, {10, 10}}, square},
+        {"square a 10 L", {1, 1, {10, 12.2474487139159}}, {10, 54.736, 63.435, 48.19, 101.537, 11.18, 3.09, 7.5, 100, 55.902, 223.607, 323.607, 333.333}},
+        {"square H 10 L", {1, 4, {10, 12.2474487139159}}, {10, 54.736, 63.435, 48.19, 101.537, 11.18, 3.09, 7.5, 100, 55.902, 223.607, 323.607, 333.333}},
+        {"square a 10 face 63.435", {1, 3, {10, 63.4349488229220}}, {12.247, 10, 54.736, any, any, any, any, any, any, any, any, any, any}},
+        {"square L and edge angle", {1, 7, {12.2474487139159, 54.7356103172453}}, {10, 10, 63.435, any, any, any, any, any, any, any, any, any, 333.333}},
+        {"square H and face angle", {1, 6, {10, 63.4349488229220}}, {10, 12.247, 54.736, any, any, any, any, any, any, any, any, any, 333.333}},
+        {"tetrahedral a 6 H", {0, 0, {6, 4.89897948556636}}, {6, any, any, 60, 70.529, any, any, any, any, any, any, any, any}},
+        {"N 200", {3, 0, {1, 50}, 200}, {any, any, any, any, any, any, any, any, any, any, any, any, any}},
+        {"N 4 as the square", {3, 0, {10, 10}, 4}, square},
+    });
+    EXPECT_NEAR(run({1, 0, {10, 10}}).volume, 1000.0 / 3, 1e-9);
+}
+
+TEST(PyramidsCalc, RegularPyramidRefusals)
+{
+    const std::string failure = "ошибка в исходных данных. Уточните их.";
+    checkRefusals({
+        {"angle 90", {1, 2, {10, 90}}, "Угол должен быть менее 90°!", 1},
+        {"angle 95, height given", {3, 5, {10, 95}, 7}, "Угол должен быть менее 90°!", 1},
+        {"angle 0", {1, 2, {10, 0}}, failure, -1},
+        {"edge shorter than R", {1, 1, {10, 7}}, failure, -1},
+        {"edge not longer than H", {1, 4, {10, 10}}, failure, -1},
+        {"side 0", {0, 0, {0, 10}}, failure, -1},
+        // A flat pyramid has no face apothem: H / sin 0.
+        {"height 0", {2, 0, {1, 0}}, failure, -1},
+    });
+    EXPECT_EQ(run({1, 2, {10, 89.99}}).status, s::Status::Done);
+}
+
+TEST(PyramidsCalc, TruncatedPyramids)
+{
+    check({
+        {"square a 10 b 4 L 5",
+         {26, 0, {10, 4, 5}},
+         {2.646, 9.682, 31.948, 53.13, 41.41, 124.229, 100, 16, 28, 112, 228, 26.192, 137.579}},
+        {"square a 10 H 3 face 45", {26, 4, {10, 3, 45}}, {4, 5.196, any, any, any, 120, any, any, any, any, any, any, 156}},
+        // The trapezoid between the medians: √3·(6 + 3)·4/4.
+        {"triangle a 6 b 3 H 4", {25, 1, {6, 3, 4}}, {4.359, any, any, any, any, any, 15.588, 3.897, any, any, any, 15.588, 36.373}},
+        {"hexagon a 6 b 3 H 4", {27, 1, {6, 3, 4}}, {5, any, any, any, any, any, any, any, any, any, any, 33.297, 36, 218.238}},
+        {"N 6, k 2", {28, 1, {6, 3, 4}, 6, 0, 2}, {5, any, any, any, any, any, any, any, any, any, any, 33.297, 218.238}},
+        {"N 6, k 3", {28, 1, {6, 3, 4}, 6, 0, 3}, {5, any, any, any, any, any, any, any, any, any, any, 36, 218.238}},
+        {"whole pyramid", {26, 1, {10, 0, 6}}, {any, any, any, any, any, any, 100, 0, any, any, any, any, 200}},
+        {"edge 4.243", {26, 0, {10, 4, 4.243}}, {0.055, any, any, any, any, any, any, any, any, any, any, any, any}},
+        {"edge angle 90", {26, 3, {10, 3, 90}}, {10, 3, any, 90, 90, any, any, any, any, any, any, any, 300}},
+        {"face angle 90", {26, 4, {10, 3, 90}}, {10, 3, any, 90, 90, any, any, any, any, any, any, any, 300}},
+    });
+    // k and N − k span the same chord.
+    EXPECT_NEAR(run({28, 1, {6, 3, 4}, 7, 0, 5}).rows.at(11).value, run({28, 1, {6, 3, 4}, 7, 0, 2}).rows.at(11).value, 1e-9);
+}
+
+TEST(PyramidsCalc, TruncatedPyramidRefusalsAndSilentFailures)
+{
+    const std::string negative = "при выбранных данных сторона верхнего основания отрицательна!";
+    checkRefusals({
+        {"edge 4.2426", {26, 0, {10, 4, 4.2426}}, "боковое ребро \rдолжна быть более <4.243000>!", 2},
+        {"equal sides with an edge", {26, 0, {10, 10, 5}}, "сторона нижнего основания должна быть больше стороны верхнего основания!", 1},
+        {"upper side larger", {25, 1, {5, 6, 5}}, "сторона нижнего основания не может быть меньше стороны верхнего основания!", 1},
+        {"height above the edge", {27, 2, {6, 5.0001, 5}}, "высота не может быть больше боковой стороны!", 1},
+        {"edge too slanted", {26, 2, {10, 3, 30}}, negative, 1},
+        {"edge angle too flat", {26, 3, {10, 3, 10}}, negative, 1},
+        {"face angle too flat", {26, 4, {10, 3, 10}}, negative, 1},
+        {"edge angle 90.001", {26, 3, {10, 3, 90.001}}, "угол между боковым ребром и  нижним основанием должен быть не более 90°!", 2},
+        {"face angle 90.001", {28, 4, {10, 3, 90.001}, 5, 0, 2}, "угол между боковой гранью и  нижним основанием должен быть не более 90°!", 2},
+    });
+    for (const Given& g : std::vector<Given>{{26, 1, {10, 10, 5}}, {26, 2, {10, 5, 5}}, {26, 3, {10, 3, 0}}, {26, 4, {10, 3, 0}},
+                                             {26, 1, {10, 4, 0}}}) {
+        const s::Outcome o = run(g);
+        EXPECT_EQ(o.status, s::Status::Failed) << g.n << " variant " << g.variant << " " << g.g[2];
+        EXPECT_TRUE(o.message.empty());
+        EXPECT_TRUE(o.rows.empty());
+    }
+}

@@ -1,0 +1,263 @@
+// Keys under a real desktop: a message box, a menu, a context menu and a
+// drop-down list own the keyboard while they are open; Enter presses a
+// focused button; the on-top switch keeps the window and its focus; windows
+// keep inside the screen and never stay maximised without a maximise button.
+#include "kit/controls.h"
+#include "kit/driver.h"
+#include "kit/form.h"
+#include "kit/msgbox.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class ОкноКлавиш : public kit::Form {
+public:
+    kit::TextBox Ввод{this, "Ввод", {120, 120, 1500, 285}, "12"};
+    kit::TextBox Итог{this, "Итог", {120, 480, 600, 285}};
+    kit::ComboBox Список{this, "Список", {120, 840, 1500, 315}, kit::ComboBox::DropDownList};
+    kit::CommandButton Считать{this, "Считать", {1800, 120, 1200, 375}, "Считать"};
+    kit::Menu* Файл = nullptr;
+    QString keys;  // what the key preview saw
+    int clicks = 0, menuRuns = 0;
+
+    ОкноКлавиш() : kit::Form(QStringLiteral("ОкноКлавиш"))
+    {
+        setClientSize(4800, 2400);
+        KeyPreview = true;
+        Список.AddItems({QStringLiteral("один"), QStringLiteral("два")});
+        // An input box that takes digits only, as the section windows filter them.
+        Ввод.KeyPress = [](int& k) { if (k != 8 && (k < '0' || k > '9')) k = 0; };
+        Итог.setLocked(true);
+        Считать.Click = [this] { ++clicks; };
+        Файл = addMenu(QStringLiteral("Файл"), QStringLiteral("&Файл"));
+        Файл->addItem(QStringLiteral("Пункт"), QStringLiteral("Пункт"))->Click = [this] { ++menuRuns; };
+    }
+    void Form_KeyPress(int& k) override { keys += QChar(k); }
+};
+KIT_FORM(ОкноКлавиш, "ОкноКлавиш")
+
+void press(QWidget* w, int key, const QString& text = {})
+{
+    QKeyEvent p(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &p);
+    QKeyEvent r(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &r);
+}
+
+QWidget* keyTarget(QWidget* window) { return window->focusWidget() ? window->focusWidget() : window; }
+
+class Routing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kit::msgcapture::clear();
+        kit::forms::unloadAllSilently();
+        kit::forms::resetEnded();
+        kit::forms::setProgramEndHandler([] {});
+        f = &kit::form<ОкноКлавиш>();
+        f->Show();
+        QApplication::setActiveWindow(f);
+        f->Ввод.setFocus();
+        kit::drive::settle();
+    }
+    void TearDown() override
+    {
+        kit::msgcapture::setCapturing(true);
+        if (QWidget* p = QApplication::activePopupWidget()) p->close();
+        kit::forms::unloadAllSilently();
+        kit::drive::settle();
+    }
+    // Shows a real box and runs `act` on it once it is up.
+    int realBox(int style, const std::function<void(QWidget* box)>& act)
+    {
+        kit::msgcapture::setCapturing(false);
+        whenBoxIsUp(act, 200);
+        int answer = 0;
+        kit::invoke(f, [&] { answer = kit::MsgBox(QStringLiteral("деление на \"0\" невозможно!"), style); });
+        kit::msgcapture::setCapturing(true);
+        return answer;
+    }
+    static void whenBoxIsUp(const std::function<void(QWidget* box)>& act, int tries)
+    {
+        QTimer::singleShot(5, [act, tries] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || !box->isVisible()) {
+                if (tries > 0) whenBoxIsUp(act, tries - 1);
+                return;
+            }
+            act(box);
+            // Never leave a box open if the key did not close it.
+            QTimer::singleShot(0, [] {
+                if (QWidget* b = QApplication::activeModalWidget()) b->close();
+            });
+        });
+    }
+    ОкноКлавиш* f = nullptr;
+};
+
+TEST_F(Routing, KeysOnARealMessageBoxReachOnlyTheBox)
+{
+    EXPECT_EQ(realBox(kit::vbOKOnly, [](QWidget* b) { press(keyTarget(b), Qt::Key_Return, QStringLiteral("\r")); }), kit::vbOK);
+    EXPECT_EQ(realBox(kit::vbOKCancel, [](QWidget* b) { press(keyTarget(b), Qt::Key_Escape); }), kit::vbCancel);
+    EXPECT_EQ(realBox(kit::vbYesNo | kit::vbDefaultButton2, [](QWidget* b) { press(keyTarget(b), Qt::Key_Space, QStringLiteral(" ")); }),
+              kit::vbNo);
+    EXPECT_EQ(f->keys, QString()) << "the owner's key preview saw the box's keys";
+    EXPECT_EQ(QApplication::focusWidget(), &f->Ввод) << "the focus goes back where it was";
+}
+
+TEST_F(Routing, ARealMessageBoxIsAsWideAsItsTitleAndHasNoMaximise)
+{
+    const QString title = QStringLiteral("Нет результата, по той простой причине, что:");
+    int width = 0;
+    Qt::WindowFlags flags;
+    kit::msgcapture::setCapturing(false);
+    whenBoxIsUp([&](QWidget* box) {
+        width = box->width();
+        flags = box->windowFlags();
+    }, 200);
+    kit::MsgBox(QStringLiteral("ок"), kit::vbOKOnly, title);
+    kit::msgcapture::setCapturing(true);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(title));
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+}
+
+TEST_F(Routing, OpenPopupsOwnTheKeyboard)
+{
+    const std::function<QWidget*()> opens[] = {
+        [&] {
+            f->findChild<QMenu*>()->popup(f->mapToGlobal(QPoint(0, 0)));
+            return f->findChild<QMenu*>();
+        },
+        [&] {
+            QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(5, 5), f->Итог.mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(&f->Итог, &e);
+            return QApplication::activePopupWidget();
+        },
+        [&] {
+            f->Список.showPopup();
+            return QApplication::activePopupWidget();
+        },
+    };
+    int which = 0;
+    for (const auto& open : opens) {
+        SCOPED_TRACE(which++);
+        QWidget* popup = open();
+        kit::drive::settle();
+        ASSERT_TRUE(popup);
+        ASSERT_EQ(QApplication::activePopupWidget(), popup->window());
+        QWidget* target = QApplication::activePopupWidget()->focusWidget() ? QApplication::activePopupWidget()->focusWidget()
+                                                                             : QApplication::activePopupWidget();
+        press(target, Qt::Key_5, QStringLiteral("5"));
+        press(target, Qt::Key_Escape);
+        kit::drive::settle();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Escape closes the popup";
+        EXPECT_EQ(f->keys, QString()) << "a key reached the window behind the popup";
+        EXPECT_EQ(f->Ввод.Text(), QStringLiteral("12"));
+        EXPECT_EQ(f->menuRuns, 0);
+    }
+    // Enter in the menu runs its item only.
+    f->findChild<QMenu*>()->popup(f->mapToGlobal(QPoint(0, 0)));
+    kit::drive::settle();
+    f->findChild<QMenu*>()->setActiveAction(f->findChild<QMenu*>()->actions().value(0));
+    press(f->findChild<QMenu*>(), Qt::Key_Return, QStringLiteral("\r"));
+    kit::drive::settle();
+    EXPECT_EQ(f->menuRuns, 1);
+    EXPECT_EQ(f->keys, QString());
+}
+
+TEST_F(Routing, ContextMenusOfferOnlyWhatTheBoxAllowsInRussian)
+{
+    auto offered = [](kit::TextBox& box) {
+        QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&box, &e);
+        kit::drive::settle();
+        QStringList names, texts;
+        if (QWidget* p = QApplication::activePopupWidget()) {
+            for (QAction* a : p->actions())
+                if (!a->isSeparator()) {
+                    names << a->text().section(QLatin1Char('\t'), 1);
+                    texts << a->text();
+                }
+            p->close();
+        }
+        kit::drive::settle();
+        return std::make_pair(names, texts);
+    };
+    // The digits-only box refuses Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z, Ctrl+A.
+    const auto input = offered(f->Ввод);
+    EXPECT_FALSE(input.first.isEmpty()) << "Delete stays";
+    for (const char* refused : {"Ctrl+C", "Ctrl+V", "Ctrl+X", "Ctrl+Z", "Ctrl+A"})
+        EXPECT_FALSE(input.first.contains(QLatin1String(refused))) << refused;
+    // A locked result box without a key filter: copy and select all, in Russian.
+    f->Итог.setText(QStringLiteral("706,5"));
+    const auto result = offered(f->Итог);
+    EXPECT_TRUE(result.first.contains(QStringLiteral("Ctrl+C"))) << result.first.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(result.second.join(QLatin1Char(' ')).contains(QStringLiteral("Копировать")))
+        << result.second.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(Routing, EnterPressesAFocusedButton)
+{
+    f->Считать.setFocus();
+    press(&f->Считать, Qt::Key_Return, QStringLiteral("\r"));
+    kit::drive::settle();
+    EXPECT_EQ(f->clicks, 1);
+    EXPECT_EQ(f->keys, QStringLiteral("\r")) << "the key preview sees Enter first";
+}
+
+TEST_F(Routing, ABoxTheProgramWritesShowsItsStartAndTypingGoesOnAtTheEnd)
+{
+    f->Считать.setFocus();
+    f->Итог.setText(QStringLiteral("222929936306E+117 and more text than fits"));
+    EXPECT_EQ(f->Итог.cursorPosition(), 0);
+    f->Ввод.setText(QStringLiteral("34"));
+    EXPECT_EQ(f->Ввод.cursorPosition(), 0);
+    f->Ввод.setFocus();
+    press(&f->Ввод, Qt::Key_5, QStringLiteral("5"));
+    EXPECT_EQ(f->Ввод.Text(), QStringLiteral("345"));
+}
+
+TEST_F(Routing, OnTopKeepsTheWindowActiveWithItsFocus)
+{
+    f->Ввод.setFocus();
+    const WId id = f->winId();
+    f->setOnTop(true);
+    kit::drive::settle();
+    EXPECT_TRUE(f->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(f->winId(), id) << "the window was re-created";
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &f->Ввод);
+    f->setOnTop(false);
+    EXPECT_FALSE(f->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(f->winId(), id);
+}
+
+TEST_F(Routing, WindowsOpenInsideTheScreenAndStayUnmaximised)
+{
+    const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
+    f->Hide();
+    f->move(a.left() + 10, a.top() - 24);
+    f->Show();
+    EXPECT_GE(f->pos().y(), a.top());
+    EXPECT_GE(f->pos().x(), a.left());
+
+    f->setBorderStyle(kit::Form::Sizable);
+    f->setMaxButton(false);
+    f->setWindowState(Qt::WindowMaximized);
+    kit::drive::settle();
+    EXPECT_FALSE(f->windowState() & Qt::WindowMaximized);
+}
+
+}  // namespace
