@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl1-mesa-dev
           libgtest-dev fonts-liberation fonts-dejavu-core xvfb xauth clang libclang-rt-14-dev
-          locales qt6-translations-l10n)
+          locales qt6-translations-l10n openbox xdotool xclip x11-utils)
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
 missing=()

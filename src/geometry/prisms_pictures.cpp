@@ -206,6 +206,24 @@ QPixmap truncatedNGonal()
     return draw(s);
 }
 
+QPixmap equalEdgesOnRectangle()
+{
+    // ABCD below, the apex E above the crossing of the diagonals.
+    Solid s;
+    for (const auto& b : std::vector<QPointF>{{-1.1, 0.6}, {-1.1, -0.6}, {1.1, -0.6}, {1.1, 0.6}})
+        s.v.emplace_back(float(b.x()), -0.7f, float(b.y()));
+    s.v.emplace_back(0.f, 1.1f, 0.f);
+    s.extra = {{0.f, -0.7f, 0.f}};
+    s.letters = {{0, "A"}, {1, "B"}, {2, "C"}, {3, "D"}, {4, "E"}};
+    s.sections = {{1, 3, 4}};
+    s.segments = {{0, 2}};
+    s.axes = {{4, 5}};
+    s.yaw = 0.35;
+    s.pitch = 0.35;
+    s.scale = 62;
+    return draw(s);
+}
+
 const struct Registrations {
     Registrations()
     {
@@ -222,6 +240,7 @@ const struct Registrations {
         reg(26, truncatedQuadrangular);
         reg(27, truncatedHexagonal);
         reg(28, truncatedNGonal);
+        reg(29, equalEdgesOnRectangle);
     }
 } registrations;
 

@@ -704,6 +704,7 @@ const std::vector<SolidProcedures> table = {
     {{26}, parts::podpis26, parts::ravno25_28},
     {{27}, parts::podpis27, parts::ravno25_28},
     {{28}, parts::podpis28, parts::ravno25_28},
+    {{29}, parts::podpis29, parts::ravno29},
 };
 
 }  // namespace

@@ -56,5 +56,7 @@ Captions podpis26(int variant, int section);
 Captions podpis27(int variant, int section);
 Captions podpis28(int variant, int section);
 void ravno25_28(const Inputs& in, Outcome& out);
+Captions podpis29(int variant, int section);
+void ravno29(const Inputs& in, Outcome& out);
 
 }  // namespace geometry::solids::parts

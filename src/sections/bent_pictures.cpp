@@ -53,12 +53,43 @@ QPixmap bentChannelSketch(bool equal)
     });
 }
 
+// A bent angle: outer face of the vertical leg at x0, foot at `bottom`.
+QPixmap bentAngleSketch()
+{
+    return Sketch::make(159, 184, [](Sketch& s) {
+        const double x0 = 40, top = 20, bottom = 160, S = 10, R = 8, toe = 140;
+        const double Ro = R + S;
+        QPainterPath p;
+        p.moveTo(x0, top);
+        p.lineTo(x0, bottom - Ro);
+        p.arcTo(x0, bottom - 2 * Ro, 2 * Ro, 2 * Ro, 180, 90);
+        p.lineTo(toe, bottom);
+        p.lineTo(toe, bottom - S);
+        p.lineTo(x0 + Ro, bottom - S);
+        p.arcTo(x0 + S, bottom - S - 2 * R, 2 * R, 2 * R, 270, -90);
+        p.lineTo(x0 + S, top);
+        p.closeSubpath();
+        s.hatch(p, 45, 5);
+        s.path(p);
+        // The height of the vertical leg; its box stands over the upper end.
+        s.dimVertical({x0, top}, {x0, bottom}, 20);
+        // S across the vertical leg near its top, on to its shelf.
+        s.dimNarrow({x0, 42}, {x0 + S, 42}, 8);
+        s.line({x0 + S + 8, 42}, {104, 42}, LineKind::Thin);
+        // R to the inner bend.
+        s.leader({x0 + S + 2.5, bottom - S - 2.5}, {80, 110}, 70);
+        // The width of the horizontal leg, its box above the line.
+        s.dimHorizontal({x0, bottom}, {toe, bottom}, 178);
+    });
+}
+
 }  // namespace
 
 void registerBent()
 {
     kit::registerPicture(bentChannelEqual, [] { return bentChannelSketch(true); });
     kit::registerPicture(bentChannelUnequal, [] { return bentChannelSketch(false); });
+    kit::registerPicture(bentAngle, [] { return bentAngleSketch(); });
 }
 
 }  // namespace sections::pictures

@@ -9,6 +9,9 @@ namespace sections::pictures {
 inline const QString bentChannelEqual = QStringLiteral("sections-bent-channel-equal");
 inline const QString bentChannelUnequal = QStringLiteral("sections-bent-channel-unequal");
 
+// Bent angle, a vertical leg and a horizontal one at its foot, 159 x 184 px.
+inline const QString bentAngle = QStringLiteral("sections-bent-angle");
+
 void registerBent();
 
 }  // namespace sections::pictures

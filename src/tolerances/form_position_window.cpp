@@ -1,6 +1,7 @@
 #include "tolerances/form_position_window.h"
 
 #include "kit/numtext.h"
+#include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
 #include "tolerances/form_tolerance_calc.h"
 
@@ -44,9 +45,7 @@ QString примечание()
     setStartCentered(false);
     setClientSize(4965, 2900);
 
-    const QFont bold = kit::font(QStringLiteral("MS Sans Serif"), 8.25, true);
-    client()->setFont(bold);
-    for (QWidget* w : client()->findChildren<QWidget*>()) w->setFont(bold);
+    shared::useFontEverywhere(*this, shared::boldSansSerif());
     const QFont крупный = kit::font(QStringLiteral("MS Sans Serif"), 12, true);
     Текст1.setFont(крупный);
     Метка6.setFont(крупный);

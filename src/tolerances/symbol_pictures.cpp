@@ -33,11 +33,11 @@ const std::function<void(kit::Sketch&)> знаки[15] = {
     [](kit::Sketch& s) { s.polygon({{QPointF(11, 16), QPointF(29, 16), QPointF(35, 6), QPointF(17, 6)}}, тонкая); },
     // roundness: a circle
     [](kit::Sketch& s) { s.circle(ц, 7, тонкая); },
-    // cylindricity: a circle between two slanted parallels
+    // cylindricity: a circle between two slanted parallels touching it
     [](kit::Sketch& s) {
-        s.circle(ц, 6, тонкая);
-        s.line({12, 20}, {21, 2}, тонкая);
-        s.line({25, 20}, {34, 2}, тонкая);
+        s.circle(ц, 5, тонкая);
+        s.line({12.9, 20}, {21.9, 2}, тонкая);
+        s.line({24.1, 20}, {33.1, 2}, тонкая);
     },
     // parallelism: two slanted parallels
     [](kit::Sketch& s) {

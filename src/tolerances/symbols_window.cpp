@@ -2,6 +2,7 @@
 
 #include "kit/picture.h"
 #include "shell/shared/background.h"
+#include "shell/shared/window_font.h"
 
 #include <QEvent>
 
@@ -72,9 +73,7 @@ const ЗнакДопуска& знак(int i)
         };
     }
 
-    const QFont bold = kit::font(QStringLiteral("MS Sans Serif"), 8.25, true);
-    client()->setFont(bold);
-    for (QWidget* w : client()->findChildren<QWidget*>()) w->setFont(bold);
+    shared::useFontEverywhere(*this, shared::boldSansSerif());
 
     Метка1.setAlignment(kit::AlignCenter);
     Метка1.setBackColor(QColor(255, 255, 192));

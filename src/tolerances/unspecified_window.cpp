@@ -1,6 +1,7 @@
 #include "tolerances/unspecified_window.h"
 
 #include "kit/numtext.h"
+#include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
 #include "tolerances/form_tolerance_calc.h"
 
@@ -44,9 +45,7 @@ void заполнить(kit::ComboBox& список, int набор)
     setClientSize(4935, 5250);
     setBackColor(QColor(224, 224, 224));
 
-    const QFont bold = kit::font(QStringLiteral("MS Sans Serif"), 8.25, true);
-    client()->setFont(bold);
-    for (QWidget* w : client()->findChildren<QWidget*>()) w->setFont(bold);
+    shared::useFontEverywhere(*this, shared::boldSansSerif());
     Метка5.setFont(kit::font(QStringLiteral("MS Sans Serif"), 9.75, true));
     const QFont крупный = kit::font(QStringLiteral("MS Sans Serif"), 12, true);
     Текст1.setFont(крупный);

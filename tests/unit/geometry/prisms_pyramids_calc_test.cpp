@@ -235,3 +235,21 @@ TEST(PyramidsCalc, TruncatedPyramidRefusalsAndSilentFailures)
         EXPECT_TRUE(o.rows.empty());
     }
 }
+
+TEST(PyramidsCalc, EqualEdgesOnARectangle)
+{
+    check({
+        {"3 4 edge 6.5", {29, 0, {3, 4, 6.5}}, {6, any, any, any, any, 5, any, 12, any, any, any, any, 15, 24}},
+        {"3 4 height 6", {29, 1, {3, 4, 6}}, {6.5, any, any, any, any, 5, any, 12, any, any, any, any, 15, 24}},
+        {"10 2 edge 6", {29, 0, {10, 2, 6}}, {3.162, any, 72.452, 32.312, 104.763, any, 5.692, 20, any, any, any, any, any, any}},
+        {"square base", {29, 0, {4, 4, 5}}, {4.123, any, 64.123, 64.123, any, any, any, 16, 9.165, 9.165, any, any, any, any}},
+        {"edge 2.5001", {29, 0, {3, 4, 2.5001}}, {any, any, any, any, any, any, any, any, any, any, any, any, any, any}},
+        {"angle 89.9", {29, 2, {3, 4, 89.9}}, {any, any, any, any, any, any, any, any, any, any, any, any, any, any}},
+        {"height 0", {29, 1, {3, 4, 0}}, {2.5, 0, 0, 0, any, 5, any, 12, any, any, any, any, any, 0}},
+    });
+    checkRefusals({
+        {"edge equal to half the diagonal", {29, 0, {3, 4, 2.5}}, "боковое ребро \rдолжно быть более <2.500000>!", 2},
+        {"angle 90", {29, 2, {3, 4, 90}}, "угол между боковым ребром и основанием должен быть менее 90° ", 2},
+    });
+    EXPECT_EQ(run({29, 1, {0, 4, 5}}).status, s::Status::Failed);
+}

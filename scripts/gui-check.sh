@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The program on a real X server with a window manager, in a comma locale,
+# driven by keys and clicks as a user drives it: the on-top pin keeps the
+# keyboard, numbers typed with the comma compute, and Enter on a message box
+# closes it instead of stacking more. Needs Xvfb, openbox, xdotool and xclip
+# (scripts/bootstrap.sh installs them); without them it says so and skips,
+# unless GUI_CHECK_REQUIRED=1.
+#   scripts/gui-check.sh [path/to/torvin]
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BIN=${1:-$ROOT/build/torvin}
+TITLE='^Калькулятор Торвин$'
+
+for tool in Xvfb openbox xdotool xclip xprop; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "gui-check: $tool is missing (scripts/bootstrap.sh installs it)"
+        [ "${GUI_CHECK_REQUIRED:-0}" = 1 ] && exit 1
+        echo "gui-check: skipped"
+        exit 0
+    fi
+done
+[ -x "$BIN" ] || { echo "gui-check: no program at $BIN (build it first)" >&2; exit 1; }
+
+TMP=$(mktemp -d)
+PIDS=()
+cleanup() {
+    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$TMP"
+}
+trap cleanup EXIT
+
+# A display of our own: Xvfb picks a free number and tells it.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$TMP/display" 2>"$TMP/xvfb.log" &
+PIDS+=($!)
+for _ in $(seq 100); do [ -s "$TMP/display" ] && break; sleep 0.1; done
+[ -s "$TMP/display" ] || { echo "gui-check: Xvfb did not start" >&2; cat "$TMP/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$TMP/display")"
+openbox >"$TMP/openbox.log" 2>&1 &
+PIDS+=($!)
+
+# The program from a folder of its own (its data file goes beside it).
+mkdir -p "$TMP/prog" "$TMP/xdg"
+chmod 700 "$TMP/xdg"
+cp "$BIN" "$TMP/prog/torvin"
+LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR="$TMP/xdg" "$TMP/prog/torvin" >"$TMP/prog.log" 2>&1 &
+PIDS+=($!)
+
+W=""
+for _ in $(seq 100); do
+    W=$(xdotool search --name "$TITLE" 2>/dev/null | head -n1 || true)
+    [ -n "$W" ] && break
+    sleep 0.1
+done
+[ -n "$W" ] || { echo "gui-check: the main window did not show" >&2; cat "$TMP/prog.log" >&2; exit 1; }
+sleep 1
+
+passed=0
+failed=0
+check() {  # name, expected, actual
+    if [ "$2" = "$3" ]; then
+        passed=$((passed + 1))
+        echo "gui-check: $1: ok"
+    else
+        failed=$((failed + 1))
+        echo "gui-check: $1: expected \"$2\", got \"$3\""
+    fi
+}
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+boxes() { xdotool search --name '^Извините, но \.\.\.$' 2>/dev/null | wc -l; }
+
+# The pin (its place in the window: client 432,8 px under a 20 px menu bar).
+xdotool mousemove --window "$W" 444 40 click 1
+sleep 0.7
+state=$(xprop -id "$W" _NET_WM_STATE)
+check "the pin puts the window on top" yes "$(grep -q _NET_WM_STATE_ABOVE <<<"$state" && echo yes || echo no)"
+check "the window stays active" "$W" "$(xdotool getactivewindow 2>/dev/null || true)"
+# "7+" puts 7 into Y; Ctrl+C copies Y.
+xdotool type --delay 50 "7+"
+xdotool key ctrl+c
+sleep 0.3
+check "a digit typed after the pin reaches register X" 7 "$(clipboard)"
+
+xdotool key Escape
+xdotool type --delay 50 "1,5*1,5="
+xdotool key ctrl+c
+sleep 0.3
+check "1,5*1,5 in the comma locale" "2,25" "$(clipboard)"
+
+xdotool key Escape
+xdotool type --delay 50 "5/0"
+xdotool key Return
+sleep 0.5
+check "5/0 Enter shows one box" 1 "$(boxes)"
+xdotool key Return
+sleep 0.5
+check "Enter closes the box and opens no other" 0 "$(boxes)"
+
+echo "gui-check: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,199 @@
+#include "threads/inch_window.h"
+
+#include "kit/picture.h"
+
+#include <QApplication>
+#include <QPalette>
+#include "kit/vb.h"
+#include "shell/shared/background.h"
+#include "threads/pipe_calc.h"
+#include "threads/pipe_drawings.h"
+#include "threads/pipe_tables.h"
+#include "threads/thread_texts.h"
+#include "threads/thread_window.h"
+
+using namespace threads;
+
+// ---- inch ----------------------------------------------------------------------------------
+
+Rez_D::Rez_D()
+    : kit::Form(QStringLiteral("Rez_D")),
+      Метка1(this, QStringLiteral("Метка1"), {120, 120, 4695, 570},
+             QStringLiteral("ВНИМАНИЕ: применение дюймовой резьбы в новых изделиях запрещено!")),
+      Список1(this, QStringLiteral("Список1"), {120, 840, 975, 3150}),
+      Метка6(this, QStringLiteral("Метка6"), {1320, 840, 3495, 495}, QStringLiteral(" ")),
+      Опция7(this, QStringLiteral("Опция7"), {1440, 960, 1455, 255}, QStringLiteral("для винта")),
+      Опция8(this, QStringLiteral("Опция8"), {3240, 960, 1335, 255}, QStringLiteral("для гайки")),
+      Рисунок5(this, QStringLiteral("Рисунок5"), {1320, 1440, 3495, 2055}),
+      Изображение4(&Рисунок5, QStringLiteral("Изображение4"), {0, 0, 3180, 2055}),
+      Изображение5(&Рисунок5, QStringLiteral("Изображение5"), {0, 0, 3180, 2055}),
+      Метка19(&Рисунок5, QStringLiteral("Метка19"), {600, 120, 975, 255}),
+      Метка20(&Рисунок5, QStringLiteral("Метка20"), {1920, 120, 975, 255}),
+      Метка2(&Рисунок5, QStringLiteral("Метка2"), {2340, 600, 975, 255}),
+      Метка3(&Рисунок5, QStringLiteral("Метка3"), {2100, 1040, 975, 255}),
+      Метка4(&Рисунок5, QStringLiteral("Метка4"), {1970, 1440, 1095, 255}),
+      Метка5(this, QStringLiteral("Метка5"), {1560, 3600, 1815, 375}),
+      Комманда1(this, QStringLiteral("Комманда1"), {3480, 3600, 1335, 350}, QStringLiteral("Выход")),
+      Picture1(this, QStringLiteral("Picture1"), {120, 4560, 615, 495})
+{
+    setCaption(QStringLiteral("Дюймовая"));
+    setStartCentered(false);
+    setClientSize(4950, 4095);
+    оформитьОкно(*this, 9.75);
+    кнопкаВыход(Комманда1, *this);
+
+    Метка1.setForeColor(kit::RGB(192, 0, 0));
+    Метка1.setAlignment(kit::AlignCenter);
+    Метка1.setBorder(true);
+    Метка6.setBorder(true);
+    for (kit::OptionButton* o : {&Опция7, &Опция8}) {
+        o->setBackColor(kit::RGB(255, 255, 255));
+        o->setFont(kit::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    }
+    for (const InchRow& r : дюймовая) Список1.AddItem(текст(r.item));
+    Рисунок5.setBorder(false);
+    Изображение4.setPicture(kit::picture(drawings::pipe55(drawings::Side::Bolt)));
+    Изображение5.setPicture(kit::picture(drawings::pipe55(drawings::Side::Nut)));
+    for (kit::Label* l : {&Метка19, &Метка20, &Метка2, &Метка3, &Метка4, &Метка5}) l->setTransparent(true);
+    Метка19.setAlignment(kit::AlignCenter);
+    Метка5.setFont(kit::font(QStringLiteral("MS Sans Serif"), 13.5, true));
+    Picture1.setVisible(false);
+
+    Список1.Click = [this] { AA(); };
+    Опция7.Click = [this] {
+        Изображение4.setVisible(true);
+        Изображение5.setVisible(false);
+        AA();
+    };
+    Опция8.Click = [this] {
+        Изображение5.setVisible(true);
+        Изображение4.setVisible(false);
+        AA();
+    };
+}
+
+void Rez_D::Form_Load()
+{
+    Picture1.setPicture(kit::picture(QStringLiteral("bitmap104")));
+    выбратьТекст(Список1, QStringLiteral("   3/16"));
+    Опция7.setValue(true);
+    Изображение4.setVisible(true);
+    Изображение5.setVisible(false);
+    AA();
+}
+
+void Rez_D::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
+
+void Rez_D::AA()
+{
+    try {
+        const QString размер = Список1.Text();
+        const InchRow* r = rowOf(дюймовая, размер.toStdString());
+        if (!r) kit::raise(kit::ErrInvalidCall);
+        const double d = pipe::inchesToMm(r->whole, r->num, r->den);
+        const double n = числоСписка(текст(r->n));
+        Метка3.setCaption(диаметр(pipe::pitchDiameter(d, n), 3));
+        Метка4.setCaption(диаметр(pipe::minorDiameter(d, n), 3));
+        Метка20.setCaption(сЗнаками(pipe::height(n), 3));
+        Метка19.setCaption(сЗнаками(pipe::pitch(n), 3));
+        // Rounded as computed: 25,4·3/16 lies just below 4,7625.
+        Метка2.setCaption(диаметр(округлённое(d, 3)));
+        Метка5.setCaption(размер + QStringLiteral("''"));
+    } catch (const kit::RuntimeError&) {
+        for (kit::Label* l : {&Метка19, &Метка20, &Метка2, &Метка3, &Метка4, &Метка5}) l->setCaption(QString());
+    }
+}
+
+KIT_FORM(Rez_D, "Rez_D")
+
+// ---- inch taper -------------------------------------------------------------------------------
+
+Rez_KD::Rez_KD()
+    : kit::Form(QStringLiteral("Rez_KD")),
+      Изображение1(this, QStringLiteral("Изображение1"), {120, 120, 4995, 2400}),
+      Комбо1(this, QStringLiteral("Комбо1"), {360, 2640, 975, 360}, kit::ComboBox::DropDownCombo),
+      Метка2(this, QStringLiteral("Метка2"), {1440, 2640, 1815, 255}),
+      Метка3(this, QStringLiteral("Метка3"), {1440, 3000, 1815, 255}),
+      Метка4(this, QStringLiteral("Метка4"), {1440, 3360, 1815, 255}),
+      Метка9(this, QStringLiteral("Метка9"), {1440, 3720, 1455, 255}),
+      Метка1(this, QStringLiteral("Метка1"), {3720, 2640, 1455, 255}),
+      Метка5(this, QStringLiteral("Метка5"), {3720, 3000, 1575, 255}),
+      Метка6(this, QStringLiteral("Метка6"), {3720, 3360, 1575, 255}),
+      Метка7(this, QStringLiteral("Метка7"), {3720, 3720, 1575, 255}),
+      Метка8(this, QStringLiteral("Метка8"), {360, 4080, 2775, 255}),
+      Комманда1(this, QStringLiteral("Комманда1"), {3720, 4080, 1335, 350}, QStringLiteral("Выход")),
+      Picture1(this, QStringLiteral("Picture1"), {3720, 4800, 615, 495})
+{
+    setCaption(QStringLiteral("Коническая дюймовая"));
+    setStartCentered(false);
+    setClientSize(5280, 4560);
+    оформитьОкно(*this, 9.75);
+    кнопкаВыход(Комманда1, *this);
+
+    Изображение1.setPicture(kit::picture(drawings::inchTaperJoint()));
+    Изображение1.setBorder(true);
+    for (const InchTaperRow& r : коническаяДюймовая) Комбо1.AddItem(текст(r.item));
+    const struct { kit::Label* label; const char* tip; } подсказки[] = {
+        {&Метка2, "Наружный диаметр в основной плоскости"},
+        {&Метка3, "Средний диаметр в основной плоскости"},
+        {&Метка4, "Внутренний диаметр в основной плоскости"},
+        {&Метка9, "Внутренний диаметр у торца трубы"},
+        {&Метка1, "Шаг резьбы"},
+        {&Метка5, "Рабочая высота витка"},
+        {&Метка6, "Длина резьбы рабочая"},
+        {&Метка7, "Длина резьбы от торца трубы до основной плоскости"},
+        {&Метка8, "Условное обозначение"},
+    };
+    for (const auto& п : подсказки) {
+        п.label->setTransparent(true);
+        п.label->setToolTipText(QString::fromUtf8(п.tip));
+    }
+    Метка8.setTransparent(false);
+    Метка8.setBackColor(kit::RGB(64, 0, 64));
+    Метка8.setForeColor(QApplication::palette().color(QPalette::HighlightedText));
+    Метка8.setAlignment(kit::AlignCenter);
+    Picture1.setVisible(false);
+
+    Комбо1.Click = [this] { AA(); };
+    // Typed text names no size until one is picked from the list.
+    Комбо1.Change = [this] { очистить(); };
+}
+
+void Rez_KD::Form_Load()
+{
+    Picture1.setPicture(kit::picture(QStringLiteral("bitmap104")));
+    Комбо1.setText(QStringLiteral("   1/16"));
+    AA();
+}
+
+void Rez_KD::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
+
+void Rez_KD::очистить()
+{
+    for (kit::Label* l : {&Метка2, &Метка3, &Метка4, &Метка9, &Метка1, &Метка5, &Метка6, &Метка7, &Метка8})
+        l->setCaption(QString());
+}
+
+void Rez_KD::AA()
+{
+    try {
+        const InchTaperRow* r = rowOf(коническаяДюймовая, Комбо1.Text().toStdString());
+        if (!r) kit::raise(kit::ErrInvalidCall);
+        const double n = числоСписка(текст(r->n));
+        const double d = числоСписка(текст(r->d)), d2 = числоСписка(текст(r->d2)), d1 = числоСписка(текст(r->d1));
+        Метка4.setCaption(число(d1));
+        Метка3.setCaption(QStringLiteral("d2 = D2 = ") + число(d2));
+        Метка1.setCaption(QStringLiteral("P = ") + сЗнаками(pipe::pitch(n), 3));
+        Метка2.setCaption(QStringLiteral("d = D = ") + число(d));
+        Метка5.setCaption(QStringLiteral("H = ") + сЗнаками(d2 - d1, 3));
+        Метка4.setCaption(QStringLiteral("d1 = D1 = ") + число(d1));
+        Метка6.setCaption(QStringLiteral("L1 = ") + текст(r->L1));
+        Метка7.setCaption(QStringLiteral("L2 = ") + текст(r->L2));
+        Метка9.setCaption(QStringLiteral("dт = ") + текст(r->dт));
+        Метка8.setCaption(текст(r->code) + QStringLiteral(" ГОСТ 6111-52"));
+    } catch (const kit::RuntimeError&) {
+        очистить();
+    }
+}
+
+KIT_FORM(Rez_KD, "Rez_KD")

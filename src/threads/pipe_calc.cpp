@@ -1,0 +1,21 @@
+#include "threads/pipe_calc.h"
+
+namespace threads::pipe {
+
+double pitch(double n) { return 25.4 / n; }
+double height(double n) { return 16.2643058 / n; }
+double pitchDiameter(double d, double n) { return d - 16.2643058 / n; }
+double minorDiameter(double d, double n) { return d - 32.5286116 / n; }
+
+double pitchDiameterP(double d, double P) { return d - P * 0.640327; }
+double minorDiameterP(double d, double P) { return d - P * 1.280654; }
+double heightP(double P) { return P * 0.640327; }
+
+double inchesToMm(int whole, int num, int den)
+{
+    if (num == 0) return 25.4 * whole;
+    if (whole == 0) return 25.4 * num / den;
+    return (double(num) / den + whole) * 25.4;
+}
+
+}  // namespace threads::pipe

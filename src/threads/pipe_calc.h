@@ -1,0 +1,22 @@
+// Formulas of the pipe and inch threads with the 55° profile, without Qt.
+#pragma once
+
+namespace threads::pipe {
+
+// With n threads per inch: P = 25,4/n and the profile's working height
+// 0,640327·P and full depth 1,280654·P.
+double pitch(double n);
+double height(double n);                    // 16,2643058/n
+double pitchDiameter(double d, double n);   // d − 16,2643058/n
+double minorDiameter(double d, double n);   // d − 32,5286116/n
+
+// The same from a pitch held already rounded (pipe taper).
+double pitchDiameterP(double d, double P);  // d − 0,640327·P
+double minorDiameterP(double d, double P);  // d − 1,280654·P
+double heightP(double P);                   // 0,640327·P
+
+// The size w a/b in inches as millimetres, multiplied in the order the
+// standard's values come out of in double precision (3/16 gives 4,762).
+double inchesToMm(int whole, int num, int den);
+
+}  // namespace threads::pipe

@@ -1,0 +1,61 @@
+// The bent angle lists and areas: the item layout over every item, and the
+// areas of the window's examples against the legs summed by hand.
+#include "sections/bent_angles_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <span>
+#include <string>
+
+namespace {
+
+double number(std::string_view s)
+{
+    std::string t(s);
+    for (char& c : t)
+        if (c == ',') c = '.';
+    const auto first = t.find_first_not_of(' ');
+    double v = 0;
+    std::from_chars(t.data() + first, t.data() + t.size(), v);
+    return v;
+}
+
+TEST(BentAngleLists, ItemsHoldTheirFieldsInPlace)
+{
+    for (auto list : {std::span<const std::string_view>(sections::bentAngles1), std::span<const std::string_view>(sections::bentAngles2)})
+        for (std::string_view item : list) {
+            SCOPED_TRACE(std::string(item));
+            ASSERT_EQ(item.size(), 14u);
+            EXPECT_EQ(item.substr(3, 3), " - ");
+            EXPECT_GT(number(item.substr(6, 3)), 0);
+            EXPECT_GT(number(item.substr(12, 2)), 0);
+        }
+    for (auto list : {std::span<const std::string_view>(sections::bentAngles3), std::span<const std::string_view>(sections::bentAngles4)})
+        for (std::string_view item : list) {
+            SCOPED_TRACE(std::string(item));
+            ASSERT_EQ(item.size(), 20u);
+            EXPECT_LE(number(item.substr(6, 3)), number(item.substr(0, 3)));
+            EXPECT_GT(number(item.substr(12, 3)), 0);
+            EXPECT_GT(number(item.substr(18, 2)), 0);
+        }
+    // The twelfth item of the third list keeps its dash one place earlier.
+    EXPECT_EQ(sections::bentAngles3[11], "120 - 100 - 8   - 12");
+    EXPECT_EQ(sections::bentAngles3[0], " 32 -  25 - 2    - 3");
+}
+
+TEST(BentAngleLists, Areas)
+{
+    struct Case { double b, b1, S, R, area; };
+    const Case cases[] = {{36, 36, 3, 4, 199.918}, {40, 40, 2.5, 3, 189.19}, {25, 32, 2, 3, 106.566}, {100, 120, 8, 12, 1641.06}};
+    for (const Case& c : cases) {
+        // Two straight legs less the outer radius, and a quarter ring.
+        const double hand = c.S * (c.b - (c.R + c.S)) + c.S * (c.b1 - (c.R + c.S)) +
+                            M_PI / 4 * (std::pow(c.R + c.S, 2) - c.R * c.R);
+        EXPECT_NEAR(sections::bentAngleArea(c.b, c.b1, c.S, c.R), hand, 1e-9);
+        EXPECT_NEAR(sections::bentAngleArea(c.b, c.b1, c.S, c.R), c.area, 0.01);
+    }
+}
+
+}  // namespace
