@@ -104,17 +104,17 @@ QPixmap jointDrawing(const Joint& j)
 
         s.centreLine({4, axisY}, {W - 4, axisY});
         s.text({W - 6, axisY - 2}, QStringLiteral("Ось резьбы"), Anchor::BottomRight);
-        s.line({plane, 14}, {plane, j.h - 4.0}, LineKind::Thin);
-        s.leader({plane, 20}, {plane + 10, 10}, 100, QStringLiteral("Основная плоскость"));
+        s.line({plane, 18}, {plane, j.h - 4.0}, LineKind::Thin);
+        s.leader({plane, 22}, {plane + 10, 16}, 100, QStringLiteral("Основная плоскость"));
         s.text({60, axisY - 20}, j.outer, Anchor::Centre);
         s.text({(nutFace + W) / 2 + 10, 38}, j.inner, Anchor::Centre);
-        s.leader({20, crestY(20) + 3}, {30, 4}, 60, QStringLiteral("Сбег резьбы"));
+        s.leader({20, crestY(20) + 3}, {30, 16}, 60, QStringLiteral("Сбег резьбы"));
 
         // The half-angle of the taper over the external thread.
-        s.line({84, 30}, {84 + 60, 30 + 6}, LineKind::Thin);
-        s.line({84, 30}, {84 + 60, 30}, LineKind::Thin);
-        s.arc({84, 30}, 56, -5.7, 5.7, LineKind::Thin);
-        s.text({146, 27}, j.halfAngle, Anchor::Left);
+        s.line({84, 34}, {144, 40}, LineKind::Thin);
+        s.line({84, 34}, {144, 34}, LineKind::Thin);
+        s.arc({84, 34}, 56, -5.7, 5.7, LineKind::Thin);
+        s.text({86, 32}, j.halfAngle, Anchor::BottomLeft);
 
         // Profile angle and pitch on the external thread outside the nut.
         const double gx = 40 + p / 2;
@@ -122,8 +122,8 @@ QPixmap jointDrawing(const Joint& j)
         const double half = j.profileAngle.startsWith(QLatin1String("60")) ? 30 : 27.5;
         for (double side : {-1.0, 1.0})
             s.line(groove, groove + QPointF(side * 18 * std::tan(half * M_PI / 180), -18 - depth), LineKind::Thin);
-        s.text({gx, crestY(gx) - 20}, j.profileAngle, Anchor::Bottom);
-        const double px = plane - 48;
+        s.text({gx + 8, crestY(gx) - 12}, j.profileAngle, Anchor::Left);
+        const double px = plane - 36;
         s.dimHorizontal({px, crestY(px)}, {px + p, crestY(px + p)}, crestY(px) - 12);
         s.text({px + p / 2, crestY(px) - 14}, QStringLiteral("P"), Anchor::Bottom);
         if (j.workingHeight) {
