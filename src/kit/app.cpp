@@ -68,9 +68,16 @@ public:
     {
         // The menu bar's own Alt handling would leave it with the keyboard
         // but nothing shown; the lone Alt is handled below instead.
-        if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Alt
-            && qobject_cast<QWidget*>(o) && formOf(static_cast<QWidget*>(o)))
-            return true;
+        if (e->type() == QEvent::ShortcutOverride) {
+            // Alt+letter is taken as a shortcut before any key press is
+            // delivered: the Alt is no longer alone.
+            if (static_cast<QKeyEvent*>(e)->key() != Qt::Key_Alt) {
+                m_loneAlt = nullptr;
+                return false;
+            }
+            if (qobject_cast<QWidget*>(o) && formOf(static_cast<QWidget*>(o))) return true;
+        }
+        if (e->type() == QEvent::MouseButtonPress) m_loneAlt = nullptr;
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
         if (m_bypass) return false;
         auto* w = qobject_cast<QWidget*>(o);
