@@ -366,6 +366,11 @@ figury::Данные Figury::данные() const
 void Figury::ИТОГО()
 {
     if (!фигураВыбрана) return;
+    if (НомерФигуры == 12 && !Текст2(0).Text().isEmpty()) {
+        // The ellipse takes an abscissa left empty, "." or "," as 0.
+        const QString x = Текст2(3).Text();
+        if (x.isEmpty() || x == QStringLiteral(".") || x == QStringLiteral(",")) Текст2(3).setText(QStringLiteral("0"));
+    }
     const figury::Исход исход = figury::ИТОГО(данные(), Текст2(0).Text().isEmpty(), значения);
     if (!исход.выполнен) return;
     показатьИсход(исход);

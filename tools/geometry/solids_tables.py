@@ -12,7 +12,8 @@ p07 = open(sys.argv[2], encoding="utf-8").read()
 
 
 def part(text, title):
-    start = text.index(f"# Part {title}")
+    # A section is found by its heading's title, whatever its number.
+    start = re.search(r"^# [^\n:]*: " + re.escape(title) + r"\s*$", text, re.M).start()
     end = text.find("\n# ", start + 5)
     return text[start:end if end > 0 else len(text)]
 
@@ -30,7 +31,7 @@ w("namespace geometry::solids {")
 w("")
 
 # ---- menu ----
-menu = part(p07, "8.201")
+menu = part(p07, "Solids window: menus, choice of solid and events")
 rows = []
 heading = None
 for line in menu.splitlines():
@@ -58,7 +59,7 @@ w("}};")
 w("")
 
 # ---- variants ----
-var = part(p06, "8.102")
+var = part(p06, "Given-data variants of the solids")
 var = var[var.index("Variants of each solid"):]
 lists = []
 for line in var.splitlines():
@@ -81,7 +82,7 @@ w("}};")
 w("")
 
 # ---- rows shown ----
-dano = part(p06, "8.103")
+dano = part(p06, "Per-solid set-up of the solids window")
 shown = []
 for line in dano.splitlines():
     m = re.match(r"\| ([\d, ]+) \| \d+ \(0 to (\d+)\) \| \d+ \(0 to (\d+)\) \|", line)

@@ -11,7 +11,8 @@ import sys
 from pathlib import Path
 
 spec = Path(sys.argv[1]).read_text(encoding="utf-8")
-start = spec.index("# Part 3.108")
+# The section is found by its heading's title, whatever its number.
+start = re.search(r"^# [^\n:]*: " + re.escape("Bent channel size lists") + r"\s*$", spec, re.M).start()
 part = spec[start:spec.find("\n# Part", start + 1)]
 
 

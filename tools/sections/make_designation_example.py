@@ -10,8 +10,9 @@ import sys
 from pathlib import Path
 
 spec = Path(sys.argv[1]).read_text(encoding="utf-8")
-start = spec.index("# Part 3.113")
-part = spec[start:spec.find("\n# Part", start + 1)]
+# The section is found by its heading's title, whatever its number.
+start = re.search(r"^# [^\n:]*: " + re.escape("Designation example of rolled products") + r"\s*$", spec, re.M).start()
+part = spec[start:spec.find("\n# ", start + 1)]
 
 
 def table(header):

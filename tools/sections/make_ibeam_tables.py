@@ -13,8 +13,9 @@ from pathlib import Path
 
 
 def part(text, title):
-    start = text.index(title)
-    end = text.find("\n# Part", start + 1)
+    # A section is found by its heading's title, whatever its number.
+    start = re.search(r"^# [^\n:]*: " + re.escape(title) + r"\s*$", text, re.M).start()
+    end = text.find("\n# ", start + 1)
     return text[start:end if end > 0 else len(text)]
 
 
@@ -86,9 +87,9 @@ def main():
     src_out = Path(sys.argv[3])
     test_out = Path(sys.argv[4])
 
-    p110 = part(spec, "# Part 3.110")
-    p111 = part(spec, "# Part 3.111")
-    p112 = part(spec, "# Part 3.112")
+    p110 = part(spec, "I-beams window, ГОСТ 8239-89")
+    p111 = part(spec, "Special I-beams window, ГОСТ 19425-74")
+    p112 = part(spec, "Parallel-flange I-beams window, ГОСТ 26020-83")
 
     # ГОСТ 8239-89: h 3, b 3, s 3, t 4, R 4 (the window's 3 do not hold 10,5), r 3.
     rows8239 = [(r[0], pack(r[1:], [3, 3, 3, 4, 4, 3])) for r in table(p110, "| Number | h |")]

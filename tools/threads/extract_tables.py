@@ -13,8 +13,9 @@ from decimal import Decimal
 text = open(sys.argv[1], encoding="utf-8").read()
 
 
-def part(number):
-    m = re.search(r"^# Part %s:.*?(?=^# )" % re.escape(number), text, re.S | re.M)
+def part(title):
+    # A section is found by its heading's title, whatever its number.
+    m = re.search(r"^# [^\n:]*: %s\s*$.*?(?=^# )" % re.escape(title), text, re.S | re.M)
     return m.group(0)
 
 
@@ -81,7 +82,7 @@ w("namespace threads {")
 w("")
 
 # ---- metric: coarse series -------------------------------------------------------
-p = part("5.102")
+p = part("Metric thread diameter and pitch series")
 coarse_list = quoted(re.search(r"The diameters in list order: (.*?)\. Their pitches", p).group(1))
 assert len(coarse_list) == 51, len(coarse_list)
 coarse_pitch = {}
@@ -125,7 +126,7 @@ w("}};")
 w("")
 
 # ---- metric: tolerances ------------------------------------------------------------
-p = part("5.101")
+p = part("Metric thread window")
 grades = re.findall(r'"(\d)" ([\d.]+)', re.search(r"Grade factor k.*?\n", p).group(0))
 assert len(grades) == 6
 w("const std::array<GradeFactor, 6> степениТочности{{")
@@ -147,7 +148,7 @@ w("const std::array<std::string_view, 12> поляГайки{{%s}};" % ", ".join
 w("")
 
 # ---- instrument thread ------------------------------------------------------------
-p = part("5.103")
+p = part("Metric thread for instruments")
 desc = re.search(r"Diameter texts of `Список1`, in list order \(.*?\): (.*?)\n", p).group(1)
 inst = []
 for piece in desc.rstrip(".").split("; "):
@@ -187,7 +188,7 @@ w("}};")
 w("")
 
 # ---- metric taper -------------------------------------------------------------------
-p = part("5.104")
+p = part("Metric taper thread")
 taper_items = quoted(re.search(r'text "6" at load; items (.*?) \|', p).group(1))
 assert len(taper_items) == 21
 w("const std::array<std::string_view, 21> рядКонический{{%s}};" % ", ".join(sv(s) for s in taper_items))
@@ -223,11 +224,11 @@ def pitch_table(p, name, count, listname):
     w("")
 
 
-pitch_table(part("5.105"), "трапеция", 72, "Список2")
-pitch_table(part("5.106"), "упорная", 69, "Список4")
+pitch_table(part("Trapezoidal thread"), "трапеция", 72, "Список2")
+pitch_table(part("Buttress thread"), "упорная", 69, "Список4")
 
 # ---- reinforced buttress 45° -----------------------------------------------------------
-p = part("5.107")
+p = part("Reinforced buttress thread 45°")
 vals = re.search(r"The diameters are: (.*?)\.\n", p).group(1).split(", ")
 assert len(vals) == 78
 pad = {2: "    ", 3: "  ", 4: ""}
@@ -246,7 +247,7 @@ for name, label in (("упорная45Мелкий", "The smaller pitch Pf"), ("
 w("")
 
 # ---- round ---------------------------------------------------------------------------------
-p = part("5.108")
+p = part("Round thread")
 desc = re.search(r"The values: (.*?)\.\n", p).group(1)
 rv = []
 for piece in re.split(r", then |, ", desc):

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct BoltsWindow : testing::Test {
@@ -33,9 +35,11 @@ struct BoltsWindow : testing::Test {
     void watch(std::initializer_list<QString (*)(ФормаБолты&)> reads)
     {
         seen.clear();
-        kit::msgcapture::setObserver([this, reads](const kit::CapturedMessage& m) {
+        // A copy: the initializer list's array dies with the caller's statement.
+        std::vector<QString (*)(ФормаБолты&)> kept(reads);
+        kit::msgcapture::setObserver([this, kept](const kit::CapturedMessage& m) {
             seen.push_back(m.text);
-            for (auto read : reads) seen.push_back(read(*w));
+            for (auto read : kept) seen.push_back(read(*w));
         });
     }
     static QString текст1(ФормаБолты& f) { return f.Текст1.Text(); }
