@@ -235,14 +235,17 @@ void TextBox::setText(const QString& t)
     rethrowPending();
 }
 
-bool TextBox::allowsKey(int code, bool keyDown) const
+namespace {
+// Whether a control's own key handler lets this KeyPress code (or KeyDown
+// code) through unchanged.
+bool controlAllowsKey(const Control& c, int code, bool keyDown)
 {
     try {
         int k = code;
         if (keyDown) {
-            if (KeyDown) KeyDown(k, 0);
-        } else if (KeyPress) {
-            KeyPress(k);
+            if (c.KeyDown) c.KeyDown(k, 0);
+        } else if (c.KeyPress) {
+            c.KeyPress(k);
         }
         return k == code;
     } catch (...) {
@@ -250,25 +253,27 @@ bool TextBox::allowsKey(int code, bool keyDown) const
     }
 }
 
-void TextBox::contextMenuEvent(QContextMenuEvent* e)
+// A line edit's context menu with only what its control's own key handlers
+// let through: a box that refuses Ctrl+V is not pasted into from its menu
+// either. The edits are known by their shortcuts (Ctrl+Z, Ctrl+Y, Ctrl+X,
+// Ctrl+C, Ctrl+V, Ctrl+A); the one without a shortcut is Delete.
+void showAllowedContextMenu(QLineEdit* edit, const Control& c, QContextMenuEvent* e)
 {
-    // Only what the box's own key handlers let through: a box that refuses
-    // Ctrl+V is not pasted into from its menu either. The edits are known by
-    // their shortcuts (Ctrl+Z, Ctrl+Y, Ctrl+X, Ctrl+C, Ctrl+V, Ctrl+A); the one
-    // without a shortcut is Delete.
-    QMenu* menu = createStandardContextMenu();
+    QMenu* menu = edit->createStandardContextMenu();
     for (QAction* a : menu->actions()) {
         if (a->isSeparator()) continue;
         const QString t = a->text();
         const qsizetype tab = t.indexOf(QLatin1Char('\t'));
         bool allowed = true;
         if (tab < 0) {
-            allowed = allowsKey(vbKeyDelete, true);
+            allowed = controlAllowsKey(c, vbKeyDelete, true);
         } else {
             const QKeySequence seq = QKeySequence::fromString(t.mid(tab + 1), QKeySequence::NativeText);
             const QKeyCombination k = seq.isEmpty() ? QKeyCombination() : seq[0];
             if (k.keyboardModifiers() == Qt::ControlModifier && k.key() >= Qt::Key_A && k.key() <= Qt::Key_Z)
-                allowed = allowsKey(k.key() - Qt::Key_A + 1);
+                allowed = controlAllowsKey(c, k.key() - Qt::Key_A + 1, false);
+            else if (k.keyboardModifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && k.key() == Qt::Key_Z)
+                allowed = controlAllowsKey(c, 25, false);  // redo, Ctrl+Y elsewhere
         }
         if (!allowed) {
             menu->removeAction(a);
@@ -289,15 +294,19 @@ void TextBox::contextMenuEvent(QContextMenuEvent* e)
         menu->removeAction(last);
         delete last;
     }
+    e->accept();
     if (menu->actions().isEmpty()) {
         delete menu;
-        e->accept();
         return;
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(e->globalPos());
-    e->accept();
 }
+}  // namespace
+
+bool TextBox::allowsKey(int code, bool keyDown) const { return controlAllowsKey(*this, code, keyDown); }
+
+void TextBox::contextMenuEvent(QContextMenuEvent* e) { showAllowedContextMenu(this, *this, e); }
 
 void TextBox::setAlignment(int a)
 {
@@ -648,9 +657,20 @@ void ComboBox::wheelEvent(QWheelEvent* e) { e->ignore(); }
 void ComboBox::focusInEvent(QFocusEvent* e) { QComboBox::focusInEvent(e); focusIn(); }
 void ComboBox::focusOutEvent(QFocusEvent* e) { QComboBox::focusOutEvent(e); focusOut(); }
 
+void ComboBox::contextMenuEvent(QContextMenuEvent* e)
+{
+    // From the keyboard the menu is asked of the list itself.
+    if (lineEdit()) showAllowedContextMenu(lineEdit(), *this, e);
+    else QComboBox::contextMenuEvent(e);
+}
+
 bool ComboBox::eventFilter(QObject* o, QEvent* e)
 {
     if (lineEdit() && o == lineEdit() && e->type() == QEvent::MouseButtonDblClick) fire(DblClick);
+    if (lineEdit() && o == lineEdit() && e->type() == QEvent::ContextMenu) {
+        showAllowedContextMenu(lineEdit(), *this, static_cast<QContextMenuEvent*>(e));
+        return true;
+    }
     return QComboBox::eventFilter(o, e);
 }
 

@@ -25,6 +25,7 @@ public:
     kit::TextBox Итог{this, "Итог", {120, 480, 600, 285}};
     kit::ComboBox Список{this, "Список", {120, 840, 1500, 315}, kit::ComboBox::DropDownList};
     kit::CommandButton Считать{this, "Считать", {1800, 120, 1200, 375}, "Считать"};
+    kit::ComboBox Толщина{this, "Толщина", {1800, 840, 1200, 315}};
     kit::Menu* Файл = nullptr;
     QString keys;  // what the key preview saw
     int clicks = 0, menuRuns = 0;
@@ -36,6 +37,7 @@ public:
         Список.AddItems({QStringLiteral("один"), QStringLiteral("два")});
         // An input box that takes digits only, as the section windows filter them.
         Ввод.KeyPress = [](int& k) { if (k != 8 && (k < '0' || k > '9')) k = 0; };
+        Толщина.KeyPress = Ввод.KeyPress;
         Итог.setLocked(true);
         Считать.Click = [this] { ++clicks; };
         Файл = addMenu(QStringLiteral("Файл"), QStringLiteral("&Файл"));
@@ -179,7 +181,7 @@ TEST_F(Routing, OpenPopupsOwnTheKeyboard)
 
 TEST_F(Routing, ContextMenusOfferOnlyWhatTheBoxAllowsInRussian)
 {
-    auto offered = [](kit::TextBox& box) {
+    auto offered = [](QWidget& box) {
         QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(&box, &e);
         kit::drive::settle();
@@ -196,10 +198,14 @@ TEST_F(Routing, ContextMenusOfferOnlyWhatTheBoxAllowsInRussian)
         return std::make_pair(names, texts);
     };
     // The digits-only box refuses Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z, Ctrl+A.
-    const auto input = offered(f->Ввод);
-    EXPECT_FALSE(input.first.isEmpty()) << "Delete stays";
-    for (const char* refused : {"Ctrl+C", "Ctrl+V", "Ctrl+X", "Ctrl+Z", "Ctrl+A"})
-        EXPECT_FALSE(input.first.contains(QLatin1String(refused))) << refused;
+    // So does an editable list with the same filter.
+    for (QWidget* box : {static_cast<QWidget*>(&f->Ввод), static_cast<QWidget*>(f->Толщина.lineEdit()),
+                         static_cast<QWidget*>(&f->Толщина)}) {
+        const auto input = offered(*box);
+        EXPECT_FALSE(input.first.isEmpty()) << "Delete stays";
+        for (const char* refused : {"Ctrl+C", "Ctrl+V", "Ctrl+X", "Ctrl+Z", "Ctrl+A", "Ctrl+Shift+Z", "Ctrl+Y"})
+            EXPECT_FALSE(input.first.contains(QLatin1String(refused))) << refused;
+    }
     // A locked result box without a key filter: copy and select all, in Russian.
     f->Итог.setText(QStringLiteral("706,5"));
     const auto result = offered(f->Итог);
