@@ -467,4 +467,27 @@ void Sketch::text(QPointF at, const QString& s, Anchor anchor, double angleDeg)
     m_painter.restore();
 }
 
+QPainterPath roundedOutline(const std::vector<QPointF>& pts, const std::vector<double>& radii)
+{
+    QPainterPath path;
+    const std::size_t n = pts.size();
+    auto towards = [](QPointF from, QPointF to, double d) {
+        const QPointF v = to - from;
+        return from + v * (d / std::hypot(v.x(), v.y()));
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const QPointF prev = pts[(i + n - 1) % n], p = pts[i], next = pts[(i + 1) % n];
+        const double r = radii[i];
+        const QPointF a = r > 0 ? towards(p, prev, r) : p;
+        const QPointF b = r > 0 ? towards(p, next, r) : p;
+        if (i == 0)
+            path.moveTo(a);
+        else
+            path.lineTo(a);
+        if (r > 0) path.quadTo(p, b);
+    }
+    path.closeSubpath();
+    return path;
+}
+
 }  // namespace kit

@@ -30,6 +30,7 @@
 #include <QRectF>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace kit {
 
@@ -155,5 +156,9 @@ private:
 // Dimension text helpers.
 QString diameterText(const QString& value);  // "⌀" + value
 QString radiusText(const QString& value);    // "R" + value
+
+// A closed outline through the points, each corner rounded by its radius
+// (0: a sharp corner), as rolled sections' flanges and fillets are drawn.
+QPainterPath roundedOutline(const std::vector<QPointF>& pts, const std::vector<double>& radii);
 
 }  // namespace kit

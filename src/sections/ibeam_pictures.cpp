@@ -17,30 +17,6 @@ namespace {
 using kit::LineKind;
 using kit::Sketch;
 
-// A closed outline through the points, corners rounded by their radii.
-QPainterPath roundedOutline(const std::vector<QPointF>& pts, const std::vector<double>& radii)
-{
-    QPainterPath path;
-    const std::size_t n = pts.size();
-    auto towards = [](QPointF from, QPointF to, double d) {
-        const QPointF v = to - from;
-        return from + v * (d / std::hypot(v.x(), v.y()));
-    };
-    for (std::size_t i = 0; i < n; ++i) {
-        const QPointF prev = pts[(i + n - 1) % n], p = pts[i], next = pts[(i + 1) % n];
-        const double r = radii[i];
-        const QPointF a = r > 0 ? towards(p, prev, r) : p;
-        const QPointF b = r > 0 ? towards(p, next, r) : p;
-        if (i == 0)
-            path.moveTo(a);
-        else
-            path.lineTo(a);
-        if (r > 0) path.quadTo(p, b);
-    }
-    path.closeSubpath();
-    return path;
-}
-
 constexpr double kLeft = 40, kRight = 160, kTop = 28, kBottom = 160, kWebL = 95, kWebR = 105, kT = 14;
 // Where the flange thickness is measured: half-way along the overhang.
 constexpr double kTX = kRight - (kRight - kWebR) / 2;
@@ -58,7 +34,7 @@ QPixmap ibeamSketch(bool sloped)
             {kLeft, kTop}, {kRight, kTop}, {kRight, kTop + th(kRight)}, {kWebR, kTop + th(kWebR)},
             {kWebR, kBottom - th(kWebR)}, {kRight, kBottom - th(kRight)}, {kRight, kBottom}, {kLeft, kBottom},
             {kLeft, kBottom - th(kLeft)}, {kWebL, kBottom - th(kWebL)}, {kWebL, kTop + th(kWebL)}, {kLeft, kTop + th(kLeft)}};
-        const QPainterPath outline = roundedOutline(pts, {0, 0, edge, fillet, fillet, edge, 0, 0, edge, fillet, fillet, edge});
+        const QPainterPath outline = kit::roundedOutline(pts, {0, 0, edge, fillet, fillet, edge, 0, 0, edge, fillet, fillet, edge});
         s.hatch(outline, 45, 6);
         s.path(outline);
         s.centreLine({100, kTop}, {100, kBottom}, 8);

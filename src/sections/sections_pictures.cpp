@@ -16,32 +16,6 @@ namespace {
 using kit::LineKind;
 using kit::Sketch;
 
-// A closed outline through the points, each corner rounded by its radius
-// (0: sharp).
-QPainterPath rounded(const std::vector<QPointF>& pts, const std::vector<double>& radii)
-{
-    QPainterPath path;
-    const std::size_t n = pts.size();
-    auto towards = [](QPointF from, QPointF to, double d) {
-        const QPointF v = to - from;
-        const double len = std::hypot(v.x(), v.y());
-        return from + v * (d / len);
-    };
-    for (std::size_t i = 0; i < n; ++i) {
-        const QPointF prev = pts[(i + n - 1) % n], p = pts[i], next = pts[(i + 1) % n];
-        const double r = radii[i];
-        const QPointF a = r > 0 ? towards(p, prev, r) : p;
-        const QPointF b = r > 0 ? towards(p, next, r) : p;
-        if (i == 0)
-            path.moveTo(a);
-        else
-            path.lineTo(a);
-        if (r > 0) path.quadTo(p, b);
-    }
-    path.closeSubpath();
-    return path;
-}
-
 // ---- channel ----------------------------------------------------------------
 
 constexpr double kWebX = 70, kWebS = 12, kTop = 40, kBottom = 210, kToeX = 170, kFlangeT = 16;
@@ -56,7 +30,7 @@ QPixmap channelSketch(bool sloped)
         const std::vector<QPointF> pts{
             {kWebX, kTop}, {kToeX, kTop}, {kToeX, kTop + th(kToeX)}, {inX, kTop + th(inX)},
             {inX, kBottom - th(inX)}, {kToeX, kBottom - th(kToeX)}, {kToeX, kBottom}, {kWebX, kBottom}};
-        const QPainterPath outline = rounded(pts, {0, 0, 4, 10, 10, 4, 0, 0});
+        const QPainterPath outline = kit::roundedOutline(pts, {0, 0, 4, 10, 10, 4, 0, 0});
         s.hatch(outline, 45, 6);
         s.path(outline);
 
@@ -96,7 +70,7 @@ QPixmap angleSketch(bool equal)
         const double x0 = 56, t = 14;
         const double top = equal ? 36 : 30, bottom = equal ? 180 : 186, toe = equal ? 200 : 146;
         const std::vector<QPointF> pts{{x0, top}, {x0 + t, top}, {x0 + t, bottom - t}, {toe, bottom - t}, {toe, bottom}, {x0, bottom}};
-        const QPainterPath outline = rounded(pts, {0, 3, 10, 3, 0, 0});
+        const QPainterPath outline = kit::roundedOutline(pts, {0, 3, 10, 3, 0, 0});
         s.hatch(outline, 45, 6);
         s.path(outline);
 

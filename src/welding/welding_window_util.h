@@ -7,6 +7,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/style.h"
+#include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
 
 namespace welding {
@@ -16,11 +17,7 @@ using shared::qs;
 
 inline QFont windowFont(bool bold = false) { return kit::font(QStringLiteral("MS Sans Serif"), 8.25, bold); }
 
-inline void useFontEverywhere(kit::Form& window, const QFont& font)
-{
-    window.client()->setFont(font);
-    for (QWidget* w : window.client()->findChildren<QWidget*>()) w->setFont(font);
-}
+using shared::useFontEverywhere;
 
 // Shows a sketch, drawing it on its first showing only: a window opens
 // without making the pictures it does not show.

@@ -1,88 +1,13 @@
 // Compute routines of figures 0 to 9: worked examples, every check with its
 // message and focus, the bounds, reordered inputs; texts as the result boxes
 // show them (three decimals and degrees unless a case says otherwise).
-#include "geometry/figure_calc.h"
-#include "geometry/figure_text.h"
-#include "kit/numtext.h"
+#include "figure_cases.h"
 
 #include <gtest/gtest.h>
 
-#include <QString>
-#include <QStringList>
-#include <vector>
-
 using namespace figury;
 
-namespace {
-
-// A text written with a comma, as the current locale writes it.
-QString вЛокали(const QString& s)
-{
-    QString t = s;
-    return t.replace(QLatin1Char(','), kit::decimalSign());
-}
-
-struct Случай {
-    int фигура, вариант;
-    QStringList входы;
-    QStringList ожидаемые;     // shown rows 0.., "*" not checked
-    QString сообщение = {};    // expected message, empty: none
-    int фокус = -1;
-    int единица = Градусы;
-    double знаков = 3;
-    double N = 0, m = 0;
-    QStringList новыеВходы = {};  // inputs rewritten by the routine
-};
-
-struct Прогон {
-    Исход исход;
-    QStringList строки;
-};
-
-Прогон прогнать(const Случай& с, ЗначенияРезультатов& значения)
-{
-    Данные д;
-    д.фигура = с.фигура;
-    д.вариант = с.вариант;
-    for (int i = 0; i < с.входы.size(); ++i) {
-        double x = 0;
-        if (kit::tryParseNumber(вЛокали(с.входы[i]), &x)) д.входы[size_t(i)] = x;
-    }
-    if (с.N > 0) д.N = с.N, д.m = с.m;
-    д.знаков = с.знаков;
-    д.единица = с.единица;
-    Прогон п{ИТОГО(д, с.входы.value(0).isEmpty(), значения), {}};
-    for (const Строка& s : п.исход.строки) п.строки << текстСтроки(s, с.знаков, с.единица);
-    return п;
-}
-
-void проверить(const std::vector<Случай>& случаи)
-{
-    for (const Случай& с : случаи) {
-        ЗначенияРезультатов значения;
-        const Прогон п = прогнать(с, значения);
-        const QString где = QStringLiteral("figure %1 variant %2 inputs %3").arg(с.фигура).arg(с.вариант).arg(с.входы.join(' '));
-        SCOPED_TRACE(где.toStdString());
-        EXPECT_TRUE(п.исход.выполнен);
-        EXPECT_EQ(QString::fromStdString(п.исход.сообщение), с.сообщение);
-        EXPECT_EQ(п.исход.фокус, с.фокус);
-        for (int k = 0; k < числоРезультатов; ++k) {
-            if (k < с.ожидаемые.size()) {
-                if (с.ожидаемые[k] != QStringLiteral("*")) EXPECT_EQ(п.строки[k], вЛокали(с.ожидаемые[k])) << "row " << k;
-            } else {
-                EXPECT_EQ(п.строки[k], QString()) << "row " << k;
-            }
-        }
-        for (int i = 0; i < с.новыеВходы.size(); ++i) {
-            ASSERT_TRUE(п.исход.новыеВходы[size_t(i)].has_value()) << "input " << i;
-            EXPECT_EQ(kit::formatNumber(*п.исход.новыеВходы[size_t(i)]), вЛокали(с.новыеВходы[i]));
-        }
-    }
-}
-
-const QString ошибка = QStringLiteral("ошибка в исходных данных. Уточните их.");
-
-}  // namespace
+using namespace figure_cases;
 
 TEST(FiguresCalc, SquareAndRegularPolygon)
 {

@@ -1,5 +1,6 @@
 // What the scenarios cannot see of the solids and body-of-rotation windows:
 // where the focus goes after a message, and the body window's height.
+#include "shown_window.h"
 #include "geometry/solids_window.h"
 #include "geometry/telow_window.h"
 #include "kit/controls.h"
@@ -11,23 +12,7 @@
 
 namespace {
 
-template <class T>
-T& shown(const char* name)
-{
-    kit::Form* f = kit::forms::instance(QString::fromUtf8(name));
-    EXPECT_NE(f, nullptr);
-    f->Show();
-    QApplication::processEvents();
-    return static_cast<T&>(*f);
-}
-
-struct GeometryWindows : testing::Test {
-    void TearDown() override
-    {
-        kit::forms::unloadAllSilently();
-        kit::msgcapture::clear();
-    }
-};
+struct GeometryWindows : WindowsTest {};
 
 // Runs the window's menu command with this name.
 void command(kit::Form& f, const char* name)

@@ -1,6 +1,7 @@
 // What the scenarios cannot see of the section windows: sizes and places,
 // the field b1 moving with the kind of angle, and a channel list without a
 // selection.
+#include "shown_window.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
@@ -13,23 +14,7 @@
 
 namespace {
 
-template <class T>
-T& shown(const char* name)
-{
-    kit::Form* f = kit::forms::instance(QString::fromUtf8(name));
-    EXPECT_NE(f, nullptr);
-    f->Show();
-    QApplication::processEvents();
-    return static_cast<T&>(*f);
-}
-
-struct SectionWindows : testing::Test {
-    void TearDown() override
-    {
-        kit::forms::unloadAllSilently();
-        kit::msgcapture::clear();
-    }
-};
+struct SectionWindows : WindowsTest {};
 
 TEST_F(SectionWindows, SizesAndOnTop)
 {

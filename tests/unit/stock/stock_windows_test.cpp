@@ -1,5 +1,6 @@
 // What the scenarios cannot see of the stock windows: where the focus goes,
 // the windows' sizes and whether they open on top.
+#include "shown_window.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "stock/balls_window.h"
@@ -15,23 +16,7 @@
 
 namespace {
 
-template <class T>
-T& shown(const char* name)
-{
-    kit::Form* f = kit::forms::instance(QString::fromUtf8(name));
-    EXPECT_NE(f, nullptr);
-    f->Show();
-    QApplication::processEvents();
-    return static_cast<T&>(*f);
-}
-
-struct StockWindows : testing::Test {
-    void TearDown() override
-    {
-        kit::forms::unloadAllSilently();
-        kit::msgcapture::clear();
-    }
-};
+struct StockWindows : WindowsTest {};
 
 TEST_F(StockWindows, ChoosingAPipeMovesTheFocusToTheOuterDiameter)
 {

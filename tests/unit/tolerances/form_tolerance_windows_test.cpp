@@ -1,5 +1,6 @@
 // What the scenarios cannot see of the form-and-position tolerance windows:
 // heights, sizes, focus, bringing to the front and the pointer over the symbols.
+#include "shown_window.h"
 #include "kit/form.h"
 #include "tolerances/fits_window.h"
 #include "tolerances/form_position_window.h"
@@ -13,19 +14,7 @@
 
 namespace {
 
-template <class T>
-T& shown(const char* name)
-{
-    kit::Form* f = kit::forms::instance(QString::fromUtf8(name));
-    EXPECT_NE(f, nullptr);
-    f->Show();
-    QApplication::processEvents();
-    return static_cast<T&>(*f);
-}
-
-struct FormToleranceWindows : testing::Test {
-    void TearDown() override { kit::forms::unloadAllSilently(); }
-};
+struct FormToleranceWindows : WindowsTest {};
 
 // The pointer moving, no button held, at `at` (pixels) over the widget.
 void pointerOver(QWidget* w, QPoint at = {2, 2})

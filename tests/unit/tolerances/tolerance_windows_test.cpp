@@ -1,5 +1,6 @@
 // What the scenarios cannot see of the tolerance and roughness windows:
 // sizes, the enlarged view, where the focus goes and which buttons work.
+#include "shown_window.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "tolerances/angle_window.h"
@@ -12,23 +13,7 @@
 
 namespace {
 
-template <class T>
-T& shown(const char* name)
-{
-    kit::Form* f = kit::forms::instance(QString::fromUtf8(name));
-    EXPECT_NE(f, nullptr);
-    f->Show();
-    QApplication::processEvents();
-    return static_cast<T&>(*f);
-}
-
-struct ToleranceWindows : testing::Test {
-    void TearDown() override
-    {
-        kit::forms::unloadAllSilently();
-        kit::msgcapture::clear();
-    }
-};
+struct ToleranceWindows : WindowsTest {};
 
 TEST_F(ToleranceWindows, ClientSizes)
 {

@@ -1,5 +1,6 @@
 // What the scenarios cannot see of the welding windows: where the focus goes
 // after a message, and that none opens on top.
+#include "shown_window.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "welding/bar_joint_window.h"
@@ -10,23 +11,7 @@
 
 namespace {
 
-template <class T>
-T& shown(const char* name)
-{
-    kit::Form* f = kit::forms::instance(QString::fromUtf8(name));
-    EXPECT_NE(f, nullptr);
-    f->Show();
-    QApplication::processEvents();
-    return static_cast<T&>(*f);
-}
-
-struct WeldingWindows : testing::Test {
-    void TearDown() override
-    {
-        kit::forms::unloadAllSilently();
-        kit::msgcapture::clear();
-    }
-};
+struct WeldingWindows : WindowsTest {};
 
 TEST_F(WeldingWindows, ADiameterOutOfRangeTakesTheFocusToTheDiameter)
 {
