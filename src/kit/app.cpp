@@ -47,6 +47,19 @@ void activateMenuBar(Form* f)
     }
 }
 
+// A click anywhere else in the window ends the menu bar's keyboard mode (F10
+// or a lone Alt, then Escape), as on the desktop these windows come from;
+// else the keys would stay with the bar until a second Escape.
+void leaveMenuBarKeys(QWidget* clicked)
+{
+    auto* f = dynamic_cast<Form*>(clicked->window());
+    if (!f) return;
+    auto* bar = f->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!bar || !bar->hasFocus() || bar == clicked || bar->isAncestorOf(clicked)) return;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &escape);
+}
+
 bool matchMenu(const std::vector<Menu*>& items, const QKeySequence& pressed, Menu** found)
 {
     for (Menu* m : items) {
@@ -77,7 +90,10 @@ public:
             }
             if (qobject_cast<QWidget*>(o) && formOf(static_cast<QWidget*>(o))) return true;
         }
-        if (e->type() == QEvent::MouseButtonPress) m_loneAlt = nullptr;
+        if (e->type() == QEvent::MouseButtonPress) {
+            m_loneAlt = nullptr;
+            if (auto* w = qobject_cast<QWidget*>(o)) leaveMenuBarKeys(w);
+        }
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
         if (m_bypass) return false;
         auto* w = qobject_cast<QWidget*>(o);
@@ -95,9 +111,11 @@ public:
         // An ignored key travels on to the parents: route it only once.
         if (e == m_last && m_lastReceiver && m_lastReceiver != w && w->isAncestorOf(m_lastReceiver)) return false;
         Form* f = formOf(w);
-        if (!f || !f->eventsEnabled()) return false;
         m_last = e;
         m_lastReceiver = w;
+        // A key the menu bar ignores travels on to its window: not to the
+        // window's handlers, since the bar had the keyboard.
+        if (!f || !f->eventsEnabled()) return false;
         auto* ke = static_cast<QKeyEvent*>(e);
         Control* c = controlOf(w);
         // A lone Alt, pressed and released with no other key, takes the menu

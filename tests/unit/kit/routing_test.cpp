@@ -11,6 +11,8 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -177,6 +179,26 @@ TEST_F(Routing, OpenPopupsOwnTheKeyboard)
     kit::drive::settle();
     EXPECT_EQ(f->menuRuns, 1);
     EXPECT_EQ(f->keys, QString());
+}
+
+TEST_F(Routing, AClickInTheWindowGivesTheKeysBackFromTheMenuBar)
+{
+    auto* bar = f->findChild<QMenuBar*>();
+    ASSERT_TRUE(bar);
+    press(keyTarget(f), Qt::Key_F10);
+    kit::drive::settle();
+    if (QWidget* p = QApplication::activePopupWidget()) press(p, Qt::Key_Escape);
+    kit::drive::settle();
+    ASSERT_TRUE(bar->hasFocus()) << "F10, then Escape: the bar keeps the keyboard";
+    press(keyTarget(f), Qt::Key_5, QStringLiteral("5"));
+    EXPECT_EQ(f->keys, QString());
+    QMouseEvent down(QEvent::MouseButtonPress, QPointF(3, 3), f->Итог.mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&f->Итог, &down);
+    kit::drive::settle();
+    EXPECT_FALSE(bar->hasFocus());
+    press(keyTarget(f), Qt::Key_5, QStringLiteral("5"));
+    EXPECT_EQ(f->keys, QStringLiteral("5"));
 }
 
 TEST_F(Routing, ContextMenusOfferOnlyWhatTheBoxAllowsInRussian)
