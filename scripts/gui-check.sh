@@ -43,7 +43,8 @@ PIDS+=($!)
 mkdir -p "$TMP/prog" "$TMP/xdg"
 chmod 700 "$TMP/xdg"
 cp "$BIN" "$TMP/prog/torvin"
-LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR="$TMP/xdg" "$TMP/prog/torvin" >"$TMP/prog.log" 2>&1 &
+# On the X server whatever platform the tests around it chose.
+QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR="$TMP/xdg" "$TMP/prog/torvin" >"$TMP/prog.log" 2>&1 &
 PIDS+=($!)
 
 W=""
