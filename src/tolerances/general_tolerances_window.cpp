@@ -1,4 +1,4 @@
-#include "tolerances/unspecified_window.h"
+#include "tolerances/general_tolerances_window.h"
 
 #include "kit/numtext.h"
 #include "shell/shared/window_font.h"

@@ -5,7 +5,7 @@
 #include "tolerances/fits_window.h"
 #include "tolerances/form_position_window.h"
 #include "tolerances/symbols_window.h"
-#include "tolerances/unspecified_window.h"
+#include "tolerances/general_tolerances_window.h"
 
 #include <QApplication>
 #include <QMimeData>
