@@ -190,7 +190,9 @@ Captions podpis11(int v, int)
 
 namespace {
 
-void parallelepiped(const Inputs& in, Outcome& out)
+}  // namespace
+
+void ravno11(const Inputs& in, Outcome& out)
 {
     double AD = 0, AB = 0, AE = 0, AG = 0, φ = 0, V = 0, base = 0, ADHE = 0, ABFE = 0;
     const auto edgesGiven = [&] {
@@ -268,17 +270,7 @@ void parallelepiped(const Inputs& in, Outcome& out)
     done(out, rows, V);
 }
 
-}  // namespace
-
-void ravno11(const Inputs& in, Outcome& out)
-{
-    // Its own error handler: an arithmetic failure is told, not silent.
-    try {
-        parallelepiped(in, out);
-    } catch (const kit::RuntimeError&) {
-        out.rows.clear();
-        refuse(out, {text("уточните исходные данные")}, -1);
-    }
-}
+// Its own error handler: an arithmetic failure is told, not silent.
+void error11(Outcome& out) { refuse(out, {text("уточните исходные данные")}, -1); }
 
 }  // namespace geometry::solids::parts

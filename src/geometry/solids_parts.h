@@ -48,9 +48,11 @@ void ravno8(const Inputs& in, Outcome& out);
 void ravno9(const Inputs& in, Outcome& out);
 void ravno16(const Inputs& in, Outcome& out);
 void ravno11(const Inputs& in, Outcome& out);
+void error11(Outcome& out);
 
 Captions podpis1_3(int variant, int section);
 void ravno0_3(const Inputs& in, Outcome& out);
+void error0_3(Outcome& out);
 Captions podpis25(int variant, int section);
 Captions podpis26(int variant, int section);
 Captions podpis27(int variant, int section);

@@ -253,3 +253,35 @@ TEST(PyramidsCalc, EqualEdgesOnARectangle)
     });
     EXPECT_EQ(run({29, 1, {0, 4, 5}}).status, s::Status::Failed);
 }
+
+// A list pick recomputes with the boxes as they stand: an unreadable box ends
+// in the solid's own error handling, which tells of it, or silently.
+TEST(PrismsCalc, UnreadableInputsAfterAListPick)
+{
+    const struct {
+        int n, variant;
+        s::Status status;
+        std::string message;
+    } cases[] = {
+        {11, 0, s::Status::Refused, "уточните исходные данные"},
+        {0, 0, s::Status::Refused, "ошибка в исходных данных. Уточните их."},
+        {3, 4, s::Status::Refused, "ошибка в исходных данных. Уточните их."},
+        {8, 0, s::Status::Failed, ""},
+        {29, 0, s::Status::Failed, ""},
+        {26, 1, s::Status::Failed, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        s::Inputs in;
+        in.n = c.n;
+        in.variant = c.variant;
+        in.g = {10, 10, 10, 10, 10, 10};
+        in.count = 5;
+        in.unreadable = true;
+        const s::Outcome o = s::compute(in);
+        EXPECT_EQ(o.status, c.status);
+        EXPECT_EQ(messageText(o), c.message);
+        EXPECT_EQ(o.focus, -1);
+        EXPECT_TRUE(o.rows.empty());
+    }
+}
