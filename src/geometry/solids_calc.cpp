@@ -705,6 +705,11 @@ const std::vector<SolidProcedures> table = {
     {{27}, parts::podpis27, parts::ravno25_28},
     {{28}, parts::podpis28, parts::ravno25_28},
     {{29}, parts::podpis29, parts::ravno29},
+    {{34}, parts::podpis34, parts::ravno34},
+    {{35}, parts::podpis35, parts::ravno35},
+    {{36}, parts::podpis36, parts::ravno36, parts::error36},
+    {{18}, parts::podpis18, parts::ravno18, parts::error18},
+    {{23}, parts::podpis23, parts::ravno23},
 };
 
 }  // namespace
