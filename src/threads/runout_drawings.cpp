@@ -237,8 +237,11 @@ QPixmap fastenerGroove(bool internal)
         s.dimLine({shoulder, 36}, {flank, 36});
         // The thread's diameter at the right, the flank's angle.
         s.text({142, crest - dir * 3}, QStringLiteral("d"), internal ? Anchor::TopRight : Anchor::BottomRight);
-        s.line({flat, bottomY}, {flat, bottomY - dir * 14}, LineKind::Thin);
-        s.text({flat + 6, bottomY - dir * 10}, QStringLiteral("30° min"), Anchor::Left);
+        // The flank's angle from the groove's wall, its text inside the groove.
+        s.line({flat, bottomY}, {flat, bottomY - dir * 20}, LineKind::Thin);
+        s.dimAngle({flat, bottomY}, 16, internal ? -90 : 58.4, 31.6);
+        s.setFont(kit::font(QStringLiteral("Arial"), 7));
+        s.text({flat - 2, (crest + bottomY) / 2}, QStringLiteral("30° min"), Anchor::Right);
         // Leaders: the groove's diameter from its bottom, the radius from the fillet.
         s.leader({44, bottomY}, {70, 112}, 52);
         s.leader({shoulder + fillet * 0.3, bottomY - dir * fillet * 0.3}, {10, 124}, 34);
