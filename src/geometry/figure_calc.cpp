@@ -2,6 +2,7 @@
 
 #include "geometry/figure_table.h"
 
+#include "kit/numtext.h"
 #include "kit/vb.h"
 #include "shell/shared/module1.h"
 
@@ -89,6 +90,11 @@ void Расчет::показатьУгол(int k, double радианы) { m_и
 
 void Расчет::отказ(std::string_view сообщение, int фокус) { throw Отказ{std::string(сообщение), фокус}; }
 
+void Расчет::отказ(std::string_view сообщение, double число, std::string_view после, int фокус)
+{
+    throw Отказ{std::string(сообщение), фокус, число, std::string(после)};
+}
+
 double округлить(double x, double k) { return Модуль1::ОкруглитьДо(kit::checked(x), k); }
 
 double уголКакПоказан(double радианы, double k, int единица)
@@ -96,6 +102,8 @@ double уголКакПоказан(double радианы, double k, int еди�
     const double v = единица == Радианы ? радианы : радианы * 180 / Пи;
     return округлить(v, k);
 }
+
+std::string текстЧисла(double x) { return kit::formatNumber(kit::checked(x)).toStdString(); }
 
 void Расчет::проверитьИтог(int последний)
 {
@@ -125,6 +133,8 @@ void Расчет::проверитьИтог(int последний)
     } catch (const Отказ& о) {
         и.сообщение = о.сообщение;
         и.фокус = о.фокус;
+        и.число = о.число;
+        и.послеЧисла = о.послеЧисла;
     } catch (const kit::RuntimeError&) {
         и.сообщение = std::string(ошибкаДанных);
         и.фокус = -1;
