@@ -85,36 +85,36 @@ Section sectionOf(const QString& id)
         s.outer = roundedRect({42, 40, 110, 110}, 12);
         s.inner = roundedRect({50, 48, 94, 94}, 4);
     } else if (id == И_пр || id == И_пр1) {
-        s.outer = roundedRect({42, 62, 118, 76}, 12);
-        s.inner = roundedRect({50, 70, 102, 60}, 4);
+        s.outer = roundedRect({42, 48, 118, 84}, 12);
+        s.inner = roundedRect({50, 56, 102, 68}, 4);
     } else if (id == И8644А) {
-        s.outer = roundedRect({42, 60, 118, 70}, 35);
-        s.inner = roundedRect({48, 66, 106, 58}, 29);
+        s.outer = roundedRect({42, 50, 118, 76}, 38);
+        s.inner = roundedRect({48, 56, 106, 64}, 32);
     } else if (id == И8644Б) {
-        s.outer.moveTo(55, 60);
-        s.outer.lineTo(147, 60);
-        s.outer.quadTo(168, 95, 147, 130);
-        s.outer.lineTo(55, 130);
-        s.outer.quadTo(34, 95, 55, 60);
-        s.inner.moveTo(58, 66);
-        s.inner.lineTo(144, 66);
-        s.inner.quadTo(160, 95, 144, 124);
-        s.inner.lineTo(58, 124);
-        s.inner.quadTo(42, 95, 58, 66);
+        s.outer.moveTo(55, 50);
+        s.outer.lineTo(147, 50);
+        s.outer.quadTo(168, 88, 147, 126);
+        s.outer.lineTo(55, 126);
+        s.outer.quadTo(34, 88, 55, 50);
+        s.inner.moveTo(58, 56);
+        s.inner.lineTo(144, 56);
+        s.inner.quadTo(160, 88, 144, 120);
+        s.inner.lineTo(58, 120);
+        s.inner.quadTo(42, 88, 58, 56);
     } else if (id == И8644В) {
-        s.outer.moveTo(77, 60);
-        s.outer.lineTo(147, 60);
-        s.outer.arcTo(142, 60, 10, 10, 90, -90);
-        s.outer.lineTo(152, 125);
-        s.outer.arcTo(142, 120, 10, 10, 0, -90);
-        s.outer.lineTo(77, 130);
-        s.outer.arcTo(42, 60, 70, 70, 270, -180);
+        s.outer.moveTo(80, 50);
+        s.outer.lineTo(147, 50);
+        s.outer.arcTo(142, 50, 10, 10, 90, -90);
+        s.outer.lineTo(152, 121);
+        s.outer.arcTo(142, 116, 10, 10, 0, -90);
+        s.outer.lineTo(80, 126);
+        s.outer.arcTo(42, 50, 76, 76, 270, -180);
         s.outer.closeSubpath();
-        s.inner.moveTo(77, 66);
-        s.inner.lineTo(146, 66);
-        s.inner.lineTo(146, 124);
-        s.inner.lineTo(77, 124);
-        s.inner.arcTo(48, 66, 58, 58, 270, -180);
+        s.inner.moveTo(80, 56);
+        s.inner.lineTo(146, 56);
+        s.inner.lineTo(146, 120);
+        s.inner.lineTo(80, 120);
+        s.inner.arcTo(48, 56, 64, 64, 270, -180);
         s.inner.closeSubpath();
     } else if (id == И8646А || id == И8646В) {
         // A ring with a flat double-walled fin (two for type В).
@@ -160,11 +160,11 @@ QPointF radiusTarget(const QString& id)
     if (id == И8638_А) return onCircle({75, 57}, 12, 45);
     if (id == И_кв) return onCircle({140, 52}, 12, 45);
     if (id == И_кв1) return onCircle({140, 52}, 4, 45);
-    if (id == И_пр) return onCircle({148, 74}, 12, 45);
-    if (id == И_пр1) return onCircle({148, 74}, 4, 45);
-    if (id == И8644А) return onCircle({125, 95}, 35, 45);
-    if (id == И8644Б) return {150, 70};
-    if (id == И8644В) return onCircle({147, 65}, 5, 45);
+    if (id == И_пр) return onCircle({148, 60}, 12, 45);
+    if (id == И_пр1) return onCircle({148, 60}, 4, 45);
+    if (id == И8644А) return onCircle({122, 88}, 38, 45);
+    if (id == И8644Б) return {151, 60};
+    if (id == И8644В) return onCircle({147, 55}, 5, 45);
     if (id == И8646Б) return {120, 68};
     return onCircle({90, 95}, 35, 60);  // the ring's wall
 }
