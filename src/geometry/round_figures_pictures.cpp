@@ -61,7 +61,7 @@ void эскизКольца(Sketch& s)
 void эскизЭллипса(Sketch& s)
 {
     const QPointF ц(88, 78);
-    const double A = 68, B = 44;
+    const double A = 66, B = 44;
     const double c = std::sqrt(A * A - B * B);
     s.ellipse(ц, A, B, LineKind::Contour, заливка);
     s.centreLine({ц.x() - A - 6, ц.y()}, {ц.x() + A + 6, ц.y()});
@@ -82,7 +82,7 @@ void эскизЭллипса(Sketch& s)
     s.text({(P.x() + ц.x()) / 2, P.y() - 1}, QStringLiteral("x"), kit::Anchor::Bottom);
     s.text({P.x() - 2, (P.y() + ц.y()) / 2}, QStringLiteral("y"), kit::Anchor::Right);
     s.dimHorizontal({ц.x() - A, ц.y()}, {ц.x() + A, ц.y()}, 146, QStringLiteral("a"));
-    s.dimVertical({ц.x(), ц.y() - B}, {ц.x(), ц.y() + B}, 172, QStringLiteral("b"));
+    s.dimVertical({ц.x(), ц.y() - B}, {ц.x(), ц.y() + B}, 168, QStringLiteral("b"));
 }
 
 void эскизОвала(Sketch& s)
@@ -96,7 +96,7 @@ void эскизОвала(Sketch& s)
     s.centreLine({x0 + R, y0 - 5}, {x0 + R, y1 + 5});
     s.centreLine({x1 - R, y0 - 5}, {x1 - R, y1 + 5});
     s.dimHorizontal({x0, (y0 + y1) / 2}, {x1, (y0 + y1) / 2}, 30, QStringLiteral("a"));
-    s.dimVertical({x1 - R, y0}, {x1 - R, y1}, 172, QStringLiteral("b"));
+    s.dimVertical({x1 - R, y0}, {x1 - R, y1}, 168, QStringLiteral("b"));
     s.dimRadius({x0 + R, (y0 + y1) / 2}, R, 225, QStringLiteral("R"));
 }
 
@@ -204,10 +204,10 @@ void эскизЗвезды(Sketch& s)
 void эскизСегмента(Sketch& s)
 {
     // The axis right of the middle, so that R stands beyond the arc and h
-    // above it, each beside its arrow, and a under its line.
+    // above it, each beside its arrow.
     const QPointF O(106, 124);
     const double R = 83;
-    const double от = qRadiansToDegrees(std::acos(66 / R)), до = 180 - от;
+    const double от = qRadiansToDegrees(std::acos(62 / R)), до = 180 - от;
     QPainterPath p;
     p.arcMoveTo(QRectF(O.x() - R, O.y() - R, 2 * R, 2 * R), от);
     p.arcTo(QRectF(O.x() - R, O.y() - R, 2 * R, 2 * R), от, до - от);
@@ -216,7 +216,7 @@ void эскизСегмента(Sketch& s)
     s.line(O, на(O, R, от), LineKind::Thin);
     s.line(O, на(O, R, до), LineKind::Thin);
     s.centreLine({O.x(), O.y() + 6}, {O.x(), O.y() - R - 6});
-    s.dimHorizontal(на(O, R, до), на(O, R, от), 18);                  // a
+    s.dimHorizontal(на(O, R, до), на(O, R, от), 18);                  // a, its letter under the line
     s.dimVertical({O.x(), O.y() - R}, на(O, R, от), 143);            // h
     s.dimRadius(O, R, 125);                                          // R
     s.dimAngle(O, 42, от, до - от);                                  // A
