@@ -243,6 +243,21 @@ p("    {%s, %s, %s, %s}," % (cstr(m.group(1)), "true" if m.group(2) == "4" else 
 p("};")
 assert ex >= 4, ex
 
+# The index of the tables: every plain size with its shortest and longest length.
+p("")
+p("struct PrintedScrewRange { std::string_view standard, size, lmin, lmax; };")
+p("inline constexpr PrintedScrewRange printedScrewRanges[] = {")
+n = 0
+for c in table_after(records, "| table | chosen by |"):
+    std = re.search(r"ГОСТ (\d+)", c[0]).group(1)
+    for item in c[2].split(";")[0].split(", "):
+        size, rng = item.split(" ")
+        lo, hi = rng.split("–")
+        p("    {%s, %s, %s, %s}," % (cstr(std), cstr(size), cstr(lo), cstr(hi)))
+        n += 1
+p("};")
+assert n == 18 * 4 + 9 + 9 + 5 + 17 + 6 + 7, n
+
 # ============================== studs ==============================
 studs_win = section("Studs window")
 studs_rec = section("Stud dimension records")
