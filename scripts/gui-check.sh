@@ -54,7 +54,13 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -n "$W" ] || { echo "gui-check: the main window did not show" >&2; cat "$TMP/prog.log" >&2; exit 1; }
-sleep 1
+# Clicks before the window manager has mapped and activated the window get
+# lost on a slow machine: wait for it as a user would.
+for _ in $(seq 100); do
+    [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$W" ] && break
+    sleep 0.1
+done
+sleep 0.3
 
 passed=0
 failed=0
@@ -72,8 +78,12 @@ boxes() { xdotool search --name '^Извините, но \.\.\.$' 2>/dev/null | 
 
 # The pin (its place in the window: client 432,8 px under a 20 px menu bar).
 xdotool mousemove --window "$W" 444 40 click 1
-sleep 0.7
-state=$(xprop -id "$W" _NET_WM_STATE)
+for _ in $(seq 30); do
+    state=$(xprop -id "$W" _NET_WM_STATE)
+    grep -q _NET_WM_STATE_ABOVE <<<"$state" && break
+    sleep 0.1
+done
+sleep 0.2
 check "the pin puts the window on top" yes "$(grep -q _NET_WM_STATE_ABOVE <<<"$state" && echo yes || echo no)"
 check "the window stays active" "$W" "$(xdotool getactivewindow 2>/dev/null || true)"
 # "7+" puts 7 into Y; Ctrl+C copies Y.

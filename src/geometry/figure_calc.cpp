@@ -2,6 +2,7 @@
 
 #include "geometry/figure_table.h"
 
+#include "kit/numtext.h"
 #include "kit/vb.h"
 #include "shell/shared/module1.h"
 
@@ -96,6 +97,8 @@ double уголКакПоказан(double радианы, double k, int еди�
     const double v = единица == Радианы ? радианы : радианы * 180 / Пи;
     return округлить(v, k);
 }
+
+std::string текстЧисла(double x) { return kit::formatNumber(kit::checked(x)).toStdString(); }
 
 void Расчет::проверитьИтог(int последний)
 {

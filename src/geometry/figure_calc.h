@@ -145,4 +145,7 @@ double округлить(double x, double k);
 // An angle in radians as its text in degrees or radians reads back.
 double уголКакПоказан(double радианы, double k, int единица);
 
+// A number as the locale writes it, for a message that quotes a bound.
+std::string текстЧисла(double x);
+
 }  // namespace figury

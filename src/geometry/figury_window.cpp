@@ -371,6 +371,8 @@ void Figury::ИТОГО()
         const QString x = Текст2(3).Text();
         if (x.isEmpty() || x == QStringLiteral(".") || x == QStringLiteral(",")) Текст2(3).setText(QStringLiteral("0"));
     }
+    // The annular sector lays its options out by the arrow's page first.
+    if (НомерФигуры == 16 && !Текст2(0).Text().isEmpty()) Strelka();
     const figury::Исход исход = figury::ИТОГО(данные(), Текст2(0).Text().isEmpty(), значения);
     if (!исход.выполнен) return;
     показатьИсход(исход);

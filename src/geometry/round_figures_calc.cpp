@@ -7,7 +7,10 @@
 
 #include "kit/vb.h"
 
+#include <array>
 #include <cmath>
+#include <string>
+#include <tuple>
 
 namespace figury {
 
@@ -228,8 +231,333 @@ void Ravno_15(Расчет& р)
     проверитьНеОтрицательные(р, 3);
 }
 
+// Annular sector: R outer and r inner radius, S the wall, A the angle, B the
+// outer chord, H the height along the bisector. Row 2 is the angle where it
+// is computed.
+void Ravno_16(Расчет& р)
+{
+    const int v = р.вариант();
+    if (v <= 1 && р.вход(2) > 180) р.отказ("угол не должен превышать 180!", 2);
+    double R = 0, r = 0, S = 0, A = 0, B = 0, H = 0;
+    auto половина = [&] { return A / 180 * Пи / 2; };
+    switch (v) {
+    case 0:
+        R = р.вход(0), S = р.вход(1), A = р.вход(2);
+        if (S >= R) р.отказ("стенка должна быть менее радиуса!", 1);
+        B = std::sin(половина()) * (2 * R);
+        r = R - S;
+        H = std::cos(половина()) * S + (1 - std::cos(половина())) * R;
+        break;
+    case 1:
+        S = р.вход(0), B = р.вход(1), A = р.вход(2);
+        R = дел(B / 2, std::sin(половина()));
+        r = R - S;
+        H = std::cos(половина()) * S + (1 - std::cos(половина())) * R;
+        break;
+    case 2: {
+        R = р.вход(0), S = р.вход(1), H = р.вход(2);
+        r = R - S;
+        const double c = дел(R - H, r);
+        // Beyond the radius the angle would pass 180°, which the given-angle
+        // variants refuse: no such sector, in any angle unit.
+        if (H > R) р.отказ(ошибкаДанных);
+        A = 360 * std::atan(дел(корень(1 - кв(c)), c)) / Пи;
+        B = std::sin(половина()) * (2 * R);
+        break;
+    }
+    default:
+        R = р.вход(0), S = р.вход(1), B = р.вход(2);
+        r = R - S;
+        A = 180 * (2 * std::atan(дел(дел(B / 2, R), корень(1 - дел(кв(B) / 4, кв(R)))))) / Пи;
+        H = std::cos(половина()) * S + (1 - std::cos(половина())) * R;
+        break;
+    }
+    const double z1 = v == 1 ? R : r;
+    const double z2 = v == 1 ? r : v == 3 ? H : B;
+    const double z3 = v <= 1 ? H : A * Пи / 180;
+    const double P = S != 0 ? 2 * S + (R + r) * (A / 180 * Пи) : R * (A / 180 * Пи);
+    const double F = (кв(R) - кв(r)) * (Пи * (A / 360));
+    р.значение(0, z1);
+    р.значение(1, z2);
+    р.значение(2, z3);
+    р.значение(3, P);
+    р.значение(4, F);
+    if (v <= 1) р.показатьДлину(2, z3);
+    else р.показатьУгол(2, z3);
+    for (int k : {0, 1, 3, 4}) р.показатьДлину(k, р.значение(k));
+    проверитьНеОтрицательные(р, 4);
+}
+
+// Concave kite: a the short sides at the re-entrant vertex, b the long ones
+// at the tip, d1 the inner diagonal on the axis, d2 the outer one, L the
+// length along the axis; A the re-entrant angle (over 180°), B at the side
+// vertices, C at the tip.
+void Ravno_17(Расчет& р)
+{
+    const int v = р.вариант();
+    double a = 0, b = 0, d1 = 0, d2 = 0, L = 0, A = 0, B = 0, C = 0;
+    if (v <= 5) {
+        р.значение(14, р.вход(0));
+        р.значение(15, р.вход(1));
+        std::tie(a, b) = р.упорядочить(0, false);
+    }
+    const std::string_view сторонаB = "сторона ''\u0430'' должна быть менее стороны ''b''";
+    auto сторонаМенее = [&](double предел) {
+        р.отказ("сторона ''\u0430'' должна быть менее " + текстЧисла(kit::Fix(предел * 100) / 100), 0);
+    };
+    auto d1ПоСторонам = [&] { return корень((кв(a) + кв(b)) - 2 * a * b * std::cos(B)); };
+    auto LПоУглу = [&] { return a * std::cos(Пи - A / 2) + d1; };
+    switch (v) {
+    case 0: {
+        d1 = р.вход(2);
+        if (d1 >= b) р.отказ("диагональ ''d1'' должна быть менее стороны ''b''", 2);
+        const double предел = корень(кв(b) - кв(d1));
+        if (предел < a) сторонаМенее(предел);
+        A = ДваПи - 2 * Фигуры::ArcCos(дел(дел(дел((кв(b) - кв(a)) - кв(d1), 2), a), d1));
+        B = Фигуры::ArcCos(дел(дел(дел((кв(a) + кв(b)) - кв(d1), 2), a), b));
+        C = ((Пи - B) - A / 2) * 2;
+        d2 = 2 * a * std::sin(Пи - A / 2);
+        L = LПоУглу();
+        break;
+    }
+    case 1:
+        d2 = р.вход(2);
+        if (a <= d2 / 2) р.отказ("половина диагонали ''d2'' должна быть менее стороны ''a''", 2);
+        if (a >= b) р.отказ(сторонаB, 0);
+        A = (Пи - Фигуры::ArcSin(дел(d2 / 2, a))) * 2;
+        C = 2 * Фигуры::ArcSin(дел(a, b) * std::sin(A / 2));
+        B = (Пи - A / 2) - C / 2;
+        d1 = d1ПоСторонам();
+        L = LПоУглу();
+        break;
+    case 2:
+        L = р.вход(2);
+        if (a >= b) р.отказ(сторонаB, 0);
+        if (L >= b) р.отказ("размер ''L'' должен быть меньше стороны ''b''", 2);
+        d2 = 2 * корень(кв(b) - кв(L));
+        C = 2 * Фигуры::ArcCos(дел(L, b));
+        A = (Пи - Фигуры::ArcSin(дел(d2 / 2, a))) * 2;
+        B = (Пи - A / 2) - C / 2;
+        d1 = d1ПоСторонам();
+        break;
+    case 3:
+        A = р.вход(2);
+        if (a >= b) р.отказ(сторонаB, 0);
+        if (A >= 360) р.отказ("угол ''A'' должен быть менее 360°", 2);
+        if (A <= 180) р.отказ("угол ''A'' должен быть более 180°", 2);
+        A = A * Пи / 180;
+        d2 = 2 * a * std::sin(Пи - A / 2);
+        L = корень(кв(b) - кв(d2) / 4);
+        C = 2 * Фигуры::ArcCos(дел(L, b));
+        B = (Пи - A / 2) - C / 2;
+        d1 = d1ПоСторонам();
+        break;
+    case 4: {
+        B = р.вход(2);
+        if (a >= b) р.отказ(сторонаB, 0);
+        if (B >= 90) р.отказ("угол ''B'' должен быть менее 90°", 2);
+        B = B * Пи / 180;
+        // A longer side a makes the kite convex: refused as at the
+        // inner diagonal's bound; at the bound itself it is a triangle.
+        const double предел = b * std::cos(B);
+        if (a > предел) сторонаМенее(предел);
+        d1 = d1ПоСторонам();
+        A = ДваПи - 2 * Фигуры::ArcCos(дел(дел(дел((кв(b) - кв(a)) - кв(d1), 2), a), d1));
+        C = ((Пи - B) - A / 2) * 2;
+        d2 = 2 * a * std::sin(Пи - A / 2);
+        L = LПоУглу();
+        break;
+    }
+    case 5:
+        C = р.вход(2);
+        if (a >= b) р.отказ(сторонаB, 0);
+        if (C >= 180) р.отказ("угол ''C'' должен быть менее 180°", 2);
+        C = C * Пи / 180;
+        A = ДваПи - 2 * Фигуры::ArcSin(дел(b, a) * std::sin(C / 2));
+        B = (Пи - C / 2) - A / 2;
+        d1 = d1ПоСторонам();
+        d2 = 2 * a * std::sin(Пи - A / 2);
+        L = LПоУглу();
+        break;
+    default:
+        d1 = р.вход(0), d2 = р.вход(1), L = р.вход(2);
+        if (d1 > L) р.отказ("размер ''L'' должен быть более диагонали ''d1''", 2);
+        a = корень(кв(d2) / 4 + кв(L - d1));
+        b = корень(кв(L) + кв(d2) / 4);
+        A = (Пи - Фигуры::ArcSin(дел(d2 / 2, a))) * 2;
+        C = 2 * Фигуры::ArcSin(дел(a, b) * std::sin(A / 2));
+        B = (Пи - A / 2) - C / 2;
+        break;
+    }
+    const double P = 2 * a + 2 * b;
+    const double S = d1 * d2 / 2;
+    const double w = дел(a * std::sin(A / 2), std::sin((Пи - A / 2) - B / 2));
+    const double r = std::sin(B / 2) * w;
+    std::array<double, 5> z{};
+    switch (v) {
+    case 0: z = {d2, L, A, B, C}; break;
+    case 1: z = {d1, L, A, B, C}; break;
+    case 2: z = {d1, d2, A, B, C}; break;
+    case 3: z = {d1, d2, L, B, C}; break;
+    case 4: z = {d1, d2, L, A, C}; break;
+    case 5: z = {d1, d2, L, A, B}; break;
+    default: z = {a, b, A, B, C}; break;
+    }
+    for (int j = 0; j < 5; ++j) р.значение(j, z[size_t(j)]);
+    р.значение(5, P);
+    р.значение(6, S);
+    р.значение(7, r);
+    р.значение(11, w);
+    const int первыйУгол = v >= 3 && v <= 5 ? 3 : 2;
+    for (int k = 0; k < 8; ++k) {
+        if (k >= первыйУгол && k <= 4) р.показатьУгол(k, р.значение(k));
+        else р.показатьДлину(k, р.значение(k));
+    }
+    проверитьНеОтрицательные(р, 7);
+}
+
+// Six-pointed star from any one of L (a side of its twelve), h (the
+// height of a point), D and d (the circles through the tips and through the
+// inner vertices), P and S. α and α′ are the two forms of 30° the figure
+// has always used.
+void Ravno_18(Расчет& р)
+{
+    const int v = р.вариант();
+    const double x = р.вход(0);
+    const double α = 30.0 / 180 * Пи, α2 = 94.2477796076937 / 180;
+    double L = 0, h = 0, D = 0, d = 0, P = 0, S = 0, пол = 0, высота = 0;
+    auto отСтороны = [&] {
+        пол = L * std::sin(α);
+        высота = пол / std::tan(α);
+        d = (пол * 2) / std::sin(α2);
+        P = L * 12;
+        S = (высота + h) * (пол * 6);
+    };
+    switch (v) {
+    case 0:
+    case 1:
+    case 4:
+        L = v == 0 ? x : v == 4 ? x / 12 : дел(x, std::cos(α));
+        h = v == 1 ? x : L * std::cos(α);
+        отСтороны();
+        D = (высота + h) * 2;
+        break;
+    case 2:
+        D = x;
+        h = ((D * std::tan(α2)) / (std::tan(α2) + std::tan(α2))) / 2;
+        L = h / std::cos(α);
+        отСтороны();
+        break;
+    case 3:
+        d = x;
+        пол = (d / 2) * std::sin(α);
+        h = пол / std::tan(α2);
+        L = h / std::cos(α);
+        P = L * 12;
+        D = ((d / 2) * std::cos(α2) + h) * 2;
+        высота = пол / std::tan(α);
+        S = (высота + h) * (пол * 6);
+        break;
+    default: {
+        S = x;
+        const double k = 1 / std::tan(α2) + 1 / std::tan(α2);
+        const double половинаСтороны = корень((S / 6) / k);
+        р.значение(10, k);
+        р.значение(11, половинаСтороны);
+        D = половинаСтороны * (k * 2);
+        h = ((D * std::tan(α2)) / (std::tan(α2) + std::tan(α2))) / 2;
+        L = h / std::cos(α);
+        пол = L * std::sin(α);
+        высота = пол / std::tan(α);
+        d = (пол * 2) / std::sin(α2);
+        P = L * 12;
+        break;
+    }
+    }
+    р.значение(14, пол);
+    р.значение(15, высота);
+    std::array<double, 5> z{};
+    switch (v) {
+    case 0: z = {h, D, d, P, S}; break;
+    case 1: z = {L, D, d, P, S}; break;
+    case 2: z = {L, h, d, P, S}; break;
+    case 3: z = {L, h, D, P, S}; break;
+    case 4: z = {L, h, D, d, S}; break;
+    default: z = {L, h, D, d, P}; break;
+    }
+    for (int j = 0; j < 5; ++j) р.длина(j, z[size_t(j)]);
+    проверитьНеОтрицательные(р, 4, true);
+}
+
+// Segment of a circle, at most a half circle: R the radius, a the chord, h
+// the height, A the central angle, h1 the centre's distance to the chord.
+void Ravno_19(Расчет& р)
+{
+    const int v = р.вариант();
+    double R = 0, a = 0, h = 0, h1 = 0, A = 0;
+    switch (v) {
+    case 0:
+        R = р.вход(0), a = р.вход(1);
+        if (a / 2 >= R) р.отказ("Хорда должна быть менее 2 радиусов!", 1);
+        h1 = корень(кв(R) - кв(a) / 4);
+        h = R - h1;
+        A = 2 * std::atan(дел(a / 2, h1));
+        break;
+    case 1:
+        R = р.вход(0), h = р.вход(1);
+        if (h >= R) р.отказ("высота не должна быть превышать радиуса!", 1);
+        h1 = R - h;
+        a = 2 * корень(кв(R) - кв(h1));
+        A = 2 * std::atan(дел(a / 2, h1));
+        break;
+    case 2:
+        a = р.вход(0), h = р.вход(1);
+        if (a / 2 <= h) р.отказ("Хорда должна быть более 2 высот!", 0);
+        R = дел((кв(h) + кв(a) / 4) / 2, h);
+        h1 = R - h;
+        A = 2 * std::atan(дел(a / 2, h1));
+        break;
+    default:
+        if (р.вход(0) > 180) р.отказ("Угол должен быть не более 180° !", 0);
+        A = р.вход(0) * Пи / 180;
+        if (v == 3) {
+            a = р.вход(1);
+            R = дел(a / 2, std::sin(A / 2));
+            h1 = R * std::cos(A / 2);
+            h = R - h1;
+        } else if (v == 4) {
+            R = р.вход(1);
+            h1 = R * std::cos(A / 2);
+            a = 2 * R * std::sin(A / 2);
+            h = R - h1;
+        } else {
+            h = р.вход(1);
+            R = дел(h, 1 - std::cos(A / 2));
+            h1 = R * std::cos(A / 2);
+            a = 2 * R * std::sin(A / 2);
+        }
+        break;
+    }
+    const double L = R * A;
+    const double P = a + L;
+    const double S = 0.5 * (R * L - a * h1);
+    static constexpr int строка0[] = {0, 1, 2, 2, 1, 2};   // h, a, R, R, a, R
+    const double значения[] = {h, a, R};
+    р.значение(0, значения[строка0[v]]);
+    р.значение(1, v <= 2 ? A : v == 5 ? a : h);
+    р.значение(2, h1);
+    р.значение(3, L);
+    р.значение(4, P);
+    р.значение(5, S);
+    for (int k = 0; k < 6; ++k) {
+        if (k == 1 && v <= 2) р.показатьУгол(1, A);
+        else р.показатьДлину(k, р.значение(k));
+    }
+    проверитьНеОтрицательные(р, 5);
+}
+
 const РегистрацияРасчета р10{10, Ravno_10}, р11{11, Ravno_11}, р12{12, Ravno_12}, р13{13, Ravno_13}, р14{14, Ravno_14},
-    р15{15, Ravno_15};
+    р15{15, Ravno_15}, р16{16, Ravno_16}, р17{17, Ravno_17}, р18{18, Ravno_18}, р19{19, Ravno_19};
 
 }  // namespace
 

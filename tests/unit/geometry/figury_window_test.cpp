@@ -7,6 +7,8 @@
 #include "kit/numtext.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -222,4 +224,123 @@ TEST_F(FiguryWindow, APressReleasedOutsideFlipsTheArrowWithoutTurningThePage)
     EXPECT_TRUE(f.Текст3(0).Visible());
     EXPECT_FALSE(f.Текст3(8).Visible());
     EXPECT_EQ(f.Рамка3.Caption(), QStringLiteral("Результат"));
+}
+
+TEST_F(FiguryWindow, RoundFiguresPlaceTheirLettersAndColourTheGivenOnes)
+{
+    struct Буква {
+        const char* текст;
+        int left, top;
+    };
+    struct Фигура {
+        int n;
+        std::vector<Буква> буквы;
+        std::vector<std::vector<const char*>> красные;   // per variant
+    };
+    const std::vector<Фигура> фигуры{
+        {10, {}, {{}, {}, {}, {}}},
+        {12, {}, {{}}},
+        {13, {}, {{}}},
+        {16,
+         {{"R", 350, 440}, {"r", 550, 1940}, {"A", 2000, 1830}, {"S", 1450, 360}, {"B", 1150, 70}, {"H", 2160, 1470}},
+         {{"R", "S", "A"}, {"S", "B", "A"}, {"R", "S", "H"}, {"R", "S", "B"}}},
+        {17,
+         {{"a", 600, 1360}, {"b", 1200, 580}, {"d1", 1500, 1900}, {"d2", 170, 1910}, {"A", 1440, 1600}, {"B", 430, 700},
+          {"C", 1900, 610}, {"L", 1340, 60}},
+         {{"a", "b", "d1"}, {"a", "b", "d2"}, {"a", "b", "L"}, {"a", "b", "A"}, {"a", "b", "B"}, {"a", "b", "C"},
+          {"d1", "d2", "L"}}},
+        {18, {{"L", 500, 0}, {"h", 2100, 0}}, {{"L"}, {"h"}, {}, {}, {}, {}}},
+        {19, {{"R", 600, 580}, {"a", 1100, 280}, {"h", 2150, 510}, {"A", 370, 1740}},
+         {{"R", "a"}, {"R", "h"}, {"a", "h"}, {"a", "A"}, {"R", "A"}, {"h", "A"}}},
+    };
+    Figury& f = окно();
+    for (const Фигура& ф : фигуры) {
+        f.И_0(ф.n).userClick();
+        for (size_t v = 0; v < ф.красные.size(); ++v) {
+            if (ф.красные.size() > 1) f.Опция1(int(v)).userClick();
+            SCOPED_TRACE(testing::Message() << "figure " << ф.n << " variant " << v);
+            for (int j = 0; j < 8; ++j) {
+                const kit::Label& л = f.Метка1(j);
+                ASSERT_EQ(л.Visible(), size_t(j) < ф.буквы.size()) << j;
+                if (!л.Visible()) continue;
+                const Буква& б = ф.буквы[size_t(j)];
+                EXPECT_EQ(л.Caption(), QString::fromUtf8(б.текст));
+                EXPECT_EQ(л.Left(), б.left);
+                EXPECT_EQ(л.Top(), б.top);
+                const auto& к = ф.красные[v];
+                const bool дана = std::any_of(к.begin(), к.end(), [&](const char* t) { return л.Caption() == QString::fromUtf8(t); });
+                EXPECT_EQ(л.ForeColor(), дана ? красный : чёрный) << б.текст;
+            }
+        }
+    }
+}
+
+TEST_F(FiguryWindow, RoundFiguresKeepTheirCyrillicLookAlikes)
+{
+    Figury& f = окно();
+    // Annular sector: В and Н Cyrillic in the inputs, B Latin in one result.
+    f.И_0(16).userClick();
+    EXPECT_EQ(f.Метка3(1).Caption().at(9), QChar(0x0412));
+    EXPECT_EQ(f.Метка3(2).Caption().at(9), QChar(0x041D));
+    f.Опция1(1).userClick();
+    EXPECT_EQ(f.Метка2(1).Caption().at(9), QChar(0x0412));
+    f.Опция1(2).userClick();
+    EXPECT_EQ(f.Метка2(2).Caption().at(9), QChar(0x041D));
+    EXPECT_EQ(f.Метка3(1).Caption(), QStringLiteral("Размер ''B'' = "));
+    EXPECT_EQ(f.Метка3(1).Caption().at(9), QChar('B'));
+    EXPECT_EQ(f.Метка3(2).Caption(), QStringLiteral("Угол A = "));
+    EXPECT_EQ(f.Метка3(4).Caption(), QStringLiteral("Площадь = "));
+    // Concave kite: the angles named in Cyrillic from variant 4 on.
+    f.И_0(17).userClick();
+    EXPECT_EQ(f.Метка2(2).Caption(), QStringLiteral("Диагональ ''d1'' = "));
+    EXPECT_EQ(f.Метка3(7).Caption(), QStringLiteral("Радиус впис. окр. = "));
+    EXPECT_EQ(f.Метка3(3).Caption().at(5), QChar('B'));
+    f.Опция1(4).userClick();
+    EXPECT_EQ(f.Метка2(2).Caption().at(5), QChar(0x0412));
+    EXPECT_EQ(f.Метка3(3).Caption().at(5), QChar(0x0410));
+    EXPECT_EQ(f.Метка3(4).Caption().at(5), QChar('C'));
+    f.Опция1(6).userClick();
+    EXPECT_EQ(f.Метка2(0).Caption(), QStringLiteral("Диагональ ''d1'' = "));
+    EXPECT_EQ(f.Метка3(0).Caption(), QStringLiteral("Сторона ''a'' = "));
+    for (int k : {2, 3, 4}) EXPECT_GE(f.Метка3(k).Caption().at(5).unicode(), 0x0410) << k;
+    // Star: one input row and the note.
+    f.И_0(18).userClick();
+    EXPECT_TRUE(f.Текст2(0).Visible());
+    EXPECT_FALSE(f.Текст2(1).Visible());
+    EXPECT_TRUE(f.Метка7.Visible());
+    f.Опция1(2).userClick();
+    EXPECT_EQ(f.Метка2(0).Caption(), QStringLiteral("Диам. опис.окр. = "));
+    EXPECT_EQ(f.Метка3(2).Caption(), QStringLiteral("Диаметр впис.окр. = "));
+    // Segment: the chord's caption with a Cyrillic а.
+    f.И_0(19).userClick();
+    EXPECT_EQ(f.Метка2(1).Caption().at(8), QChar(0x0430));
+    EXPECT_EQ(f.Метка3(1).Caption(), QStringLiteral("Угол A = "));
+    EXPECT_FALSE(f.Текст2(2).Visible());
+    f.Опция1(5).userClick();
+    EXPECT_EQ(f.Метка2(0).Caption(), QStringLiteral("Угол A = "));
+    EXPECT_EQ(f.Метка3(1).Caption().at(8), QChar(0x0430));
+    EXPECT_EQ(f.Метка3(2).Caption(), QStringLiteral("Размер ''h1'' = "));
+}
+
+TEST_F(FiguryWindow, TheKiteRefusesAConvexKiteWithTheFocusOnTheSide)
+{
+    Figury& f = окно();
+    f.И_0(17).userClick();
+    f.Опция1(4).userClick();
+    f.Текст2(0).setText(QStringLiteral("20"));
+    f.Текст2(1).setText(QStringLiteral("13"));
+    f.Текст2(2).setText(QStringLiteral("80"));
+    f.Комманда1.userClick();
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_EQ(kit::msgcapture::pending().front().text, вЛокали(QStringLiteral("сторона ''\u0430'' должна быть менее 3,47")));
+    EXPECT_EQ(QApplication::focusWidget(), &f.Текст2(0));
+    EXPECT_EQ(f.Текст2(0).Text(), QStringLiteral("13"));
+    EXPECT_EQ(f.Текст2(1).Text(), QStringLiteral("20"));
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(f.Текст3(k).Text(), QString()) << k;
+    kit::msgcapture::clear();
+    f.Текст2(2).setText(QStringLiteral("40"));
+    f.Комманда1.userClick();
+    EXPECT_TRUE(kit::msgcapture::pending().empty());
+    EXPECT_EQ(f.Текст3(3).Text(), вЛокали(QStringLiteral("200,467")));
+    EXPECT_EQ(f.PPPP.Text(), QStringLiteral("66"));
 }

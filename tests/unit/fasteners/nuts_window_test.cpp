@@ -1,0 +1,84 @@
+// What the scenarios cannot see of the nuts window: where the focus goes
+// after a message, where the captions of each special nut stand, the size
+// and the start on top.
+#include "fasteners/nuts_window.h"
+#include "kit/controls.h"
+#include "kit/form.h"
+#include "kit/msgbox.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NutsWindow : testing::Test {
+    void SetUp() override
+    {
+        kit::msgcapture::clear();
+        kit::Form* f = kit::forms::instance(QStringLiteral("ФормаГайки"));
+        ASSERT_NE(f, nullptr);
+        f->Show();
+        QApplication::processEvents();
+        w = static_cast<ФормаГайки*>(f);
+        ASSERT_TRUE(kit::msgcapture::pending().empty());
+    }
+    void TearDown() override
+    {
+        kit::forms::unloadAllSilently();
+        kit::msgcapture::clear();
+    }
+    ФормаГайки* w = nullptr;
+};
+
+TEST_F(NutsWindow, EachMessageSendsTheFocusToTheBoxItNames)
+{
+    w->Комбо2.setText(QString());
+    w->Текст6.userClick();
+    ASSERT_EQ(kit::msgcapture::pending().size(), 2u);
+    EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо2);
+    kit::msgcapture::clear();
+
+    w->Комбо2.setText(QStringLiteral("сталь"));
+    w->Комбо1.setText(QString());
+    w->Опция2.setValue(true);
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_EQ(kit::msgcapture::pending().front().text, QStringLiteral("Уточните номер ГОСТа"));
+    EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо1);
+}
+
+TEST_F(NutsWindow, TheCaptionsOfEachSpecialNutStandWhereItsDrawingHasThem)
+{
+    struct Case {
+        kit::OptionButton* option;
+        int top20, left20, top21, left21, top22, left22;
+        bool m23;
+    } cases[] = {
+        {&w->Опция4, 920, 2760, 1250, 2950, 2080, 3200, false},
+        {&w->Опция5, 920, 2760, 920, 3750, 2080, 3200, false},
+        {&w->Опция6, 920, 2600, 920, 3600, 2080, 3200, false},
+        {&w->Опция7, 920, 2760, 1250, 2950, 2080, 3200, false},
+        {&w->Опция3, 920, 2760, 1160, 2880, 2080, 3000, true},
+    };
+    for (const Case& c : cases) {
+        c.option->setValue(true);
+        const QString name = c.option->name();
+        EXPECT_EQ(w->Метка20.Top(), c.top20) << name.toStdString();
+        EXPECT_EQ(w->Метка20.Left(), c.left20) << name.toStdString();
+        EXPECT_EQ(w->Метка21.Top(), c.top21) << name.toStdString();
+        EXPECT_EQ(w->Метка21.Left(), c.left21) << name.toStdString();
+        EXPECT_EQ(w->Метка22.Top(), c.top22) << name.toStdString();
+        EXPECT_EQ(w->Метка22.Left(), c.left22) << name.toStdString();
+        EXPECT_EQ(w->Метка23.Visible(), c.m23) << name.toStdString();
+    }
+    EXPECT_EQ(w->Метка23.Top(), 2080);
+    EXPECT_EQ(w->Метка23.Left(), 3960);
+}
+
+TEST_F(NutsWindow, OpensAtItsSizeOnTop)
+{
+    EXPECT_EQ(w->пин.поверх(), true);
+    EXPECT_EQ(w->client()->width(), kit::px(7095));
+    EXPECT_EQ(w->client()->height(), kit::px(6030));
+}
+
+}  // namespace
