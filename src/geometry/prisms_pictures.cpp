@@ -224,6 +224,83 @@ QPixmap equalEdgesOnRectangle()
     return draw(s);
 }
 
+// Vertices about their mean, so that the hull sees the origin inside.
+std::vector<QVector3D> centred(std::vector<QVector3D> v)
+{
+    QVector3D m;
+    for (const auto& p : v) m += p;
+    m /= float(v.size());
+    for (auto& p : v) p -= m;
+    return v;
+}
+
+// Where the segments ab and cd of the (x, z) plane cross.
+QPointF crossing(QPointF a, QPointF b, QPointF c, QPointF d)
+{
+    const QPointF r = b - a, q = d - c;
+    const double t = ((c.x() - a.x()) * q.y() - (c.y() - a.y()) * q.x()) / (r.x() * q.y() - r.y() * q.x());
+    return a + t * r;
+}
+
+QPixmap prismOnTriangle()
+{
+    // ABC below, DEF above them.
+    Solid s;
+    s.v = prism({{-1.05, 0.45}, {0.95, 0.6}, {0.25, -0.7}}, 1.9);
+    s.letters = {{0, "A"}, {1, "B"}, {2, "C"}, {3, "D"}, {4, "E"}, {5, "F"}};
+    s.yaw = 0.3;
+    s.pitch = 0.35;
+    s.scale = 54;
+    return draw(s);
+}
+
+QPixmap inclinedParallelepiped()
+{
+    // A front left, B front right, C back right, D back left; E, F, G, H
+    // above them along the slanted edges.
+    const std::vector<QPointF> base = {{-1.0, 0.45}, {0.6, 0.45}, {1.05, -0.45}, {-0.55, -0.45}};
+    Solid s;
+    for (const auto& b : base) s.v.emplace_back(float(b.x()), -0.65f, float(b.y()));
+    for (const auto& b : base) s.v.emplace_back(float(b.x() + 0.3), 0.65f, float(b.y() - 0.35));
+    s.v = centred(s.v);
+    s.letters = {{0, "A"}, {1, "B"}, {2, "C"}, {3, "D"}, {4, "E"}, {5, "F"}, {6, "G"}, {7, "H"}};
+    s.segments = {{0, 2}, {1, 3}, {0, 6}};
+    s.yaw = 0.2;
+    s.pitch = 0.55;
+    s.scale = 54;
+    return draw(s);
+}
+
+QPixmap regularNGonalPrism()
+{
+    // A and D lower vertices some sides apart, B and C above them.
+    Solid s;
+    s.v = prism(regular(7, 0.95, 100), 1.9);
+    s.letters = {{2, "A"}, {9, "B"}, {11, "C"}, {4, "D"}};
+    s.sections = {{2, 4, 11, 9}};
+    s.yaw = 0.2;
+    s.pitch = 0.4;
+    s.scale = 52;
+    return draw(s);
+}
+
+// A right prism on the quadrilateral ABCD (x, z), EFGH above; O, where the
+// diagonals of the base cross, is the extra point 8.
+QPixmap prismWithCrossing(const std::vector<QPointF>& base)
+{
+    Solid s;
+    s.v = centred(prism(base, 1.5));
+    const QPointF o = crossing(base[0], base[2], base[1], base[3]);
+    const QVector3D shift = prism(base, 1.5)[0] - s.v[0];
+    s.extra = {QVector3D(float(o.x()), -0.75f, float(o.y())) - shift};
+    s.letters = {{0, "A"}, {1, "B"}, {2, "C"}, {3, "D"}, {4, "E"}, {5, "F"}, {6, "G"}, {7, "H"}, {8, "O"}};
+    s.segments = {{0, 2}, {1, 3}};
+    s.yaw = 0.3;
+    s.pitch = 0.45;
+    s.scale = 56;
+    return draw(s);
+}
+
 const struct Registrations {
     Registrations()
     {
@@ -241,6 +318,13 @@ const struct Registrations {
         reg(27, truncatedHexagonal);
         reg(28, truncatedNGonal);
         reg(29, equalEdgesOnRectangle);
+        reg(34, prismOnTriangle);
+        reg(18, inclinedParallelepiped);
+        reg(23, regularNGonalPrism);
+        // AB into the depth on the left, AD along the front.
+        reg(35, [] { return prismWithCrossing({{-1.1, 0.5}, {-0.6, -0.6}, {1.2, -0.6}, {0.7, 0.5}}); });
+        // AD the longer base in front, BC the shorter behind it.
+        reg(36, [] { return prismWithCrossing({{-1.2, 0.55}, {-0.55, -0.55}, {0.7, -0.55}, {1.2, 0.55}}); });
     }
 } registrations;
 

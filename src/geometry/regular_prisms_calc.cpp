@@ -1,7 +1,9 @@
-// The regular triangular, quadrangular and hexagonal prisms (8, 16, 9) and
-// the rectangular parallelepiped (11).
+// The regular triangular, quadrangular, hexagonal and N-gonal prisms (8, 16,
+// 9, 23) and the rectangular parallelepiped (11).
 #include "geometry/figures_module.h"
 #include "geometry/solids_parts.h"
+
+#include <cmath>
 
 namespace geometry::solids::parts {
 
@@ -190,7 +192,9 @@ Captions podpis11(int v, int)
 
 namespace {
 
-void parallelepiped(const Inputs& in, Outcome& out)
+}  // namespace
+
+void ravno11(const Inputs& in, Outcome& out)
 {
     double AD = 0, AB = 0, AE = 0, AG = 0, φ = 0, V = 0, base = 0, ADHE = 0, ABFE = 0;
     const auto edgesGiven = [&] {
@@ -268,17 +272,60 @@ void parallelepiped(const Inputs& in, Outcome& out)
     done(out, rows, V);
 }
 
-}  // namespace
+// Its own error handler: an arithmetic failure is told, not silent.
+void error11(Outcome& out) { refuse(out, {text("уточните исходные данные")}, -1); }
 
-void ravno11(const Inputs& in, Outcome& out)
+// ---- regular N-gonal prism (23) ---------------------------------------------------
+
+Captions podpis23(int v, int)
 {
-    // Its own error handler: an arithmetic failure is told, not silent.
-    try {
-        parallelepiped(in, out);
-    } catch (const kit::RuntimeError&) {
-        out.rows.clear();
-        refuse(out, {text("уточните исходные данные")}, -1);
+    Captions c;
+    switch (v) {
+    case 0: c = {{"Сторона основания", "Высота призмы"}, {"Объем", "Площадь боковой поверхности"}}; break;
+    case 1: c = {{"Сторона основания", "Площадь боковой поверхности"}, {"Высота призмы", "Объем"}}; break;
+    case 2: c = {{"Сторона основания", "Объем"}, {"Высота призмы", "Площадь боковой поверхности"}}; break;
+    case 3: c = {{"Высота призмы", "Объем"}, {"Сторона основания", "Площадь боковой поверхности"}}; break;
+    default: c.results = {{}, {}}; break;
     }
+    for (auto t : {"Площадь основания", "Площадь боковой грани", "Площадь полной поверхности", "Площадь сечения ABCD",
+                   "Диагональ боковой грани", "Диагональ BC", "Диагональ сечения AC",
+                   "Угол между диагональю AC и основанием", "Радиус описанного шара"})
+        c.results.push_back(t);
+    return c;
+}
+
+void ravno23(const Inputs& in, Outcome& out)
+{
+    const double N = in.count;
+    const double φ = Div(ДваПи, N);
+    double a = 0, h = 0, Sl = 0, S = 0, V = 0;
+    const auto radii = [&](double& r, double& R) {
+        r = Div(a / 2, std::tan(φ / 2));
+        R = Div(a / 2, std::sin(φ / 2));
+    };
+    double r = 0, R = 0;
+    switch (in.variant) {
+    case 0: a = in.g[0]; h = in.g[1]; radii(r, R); Sl = a * N * h; S = a * r * N / 2; V = h * S; break;
+    case 1: a = in.g[0]; Sl = in.g[1]; h = Div(Div(Sl, N), a); radii(r, R); S = a * r * N / 2; V = h * S; break;
+    case 2: a = in.g[0]; V = in.g[1]; radii(r, R); S = a * r * N / 2; h = Div(V, S); Sl = a * N * h; break;
+    default: h = in.g[0]; V = in.g[1]; S = Div(V, h); a = root(Div(4 * S, N) * std::tan(φ / 2)); radii(r, R); Sl = a * N * h; break;
+    }
+    const double face = h * a, total = Sl + 2 * S, faceDiagonal = root(sq(a) + sq(h));
+    const double K = in.faces;
+    const double BC = 2 * R * std::sin(φ * K / 2);
+    const double section = h * BC;
+    const double AC = root(sq(BC) + sq(h));
+    const double Rs = root(sq(h) + 4 * sq(R)) / 2;
+    const double ψ = Фигуры::ArcSin(unit(Div(h, AC)));
+    std::vector<Row> rows;
+    switch (in.variant) {
+    case 0: rows = {len(V), len(Sl)}; break;
+    case 1: rows = {len(h), len(V)}; break;
+    case 2: rows = {len(h), len(Sl)}; break;
+    default: rows = {len(a), len(Sl)}; break;
+    }
+    rows.insert(rows.end(), {len(S), len(face), len(total), len(section), len(faceDiagonal), len(BC), len(AC), ang(ψ), len(Rs)});
+    done(out, rows, V);
 }
 
 }  // namespace geometry::solids::parts

@@ -34,9 +34,7 @@ Captions podpis1_3(int v, int)
     return c;
 }
 
-namespace {
-
-void regularPyramid(const Inputs& in, Outcome& out)
+void ravno0_3(const Inputs& in, Outcome& out)
 {
     const double N = in.n == 0 ? 3 : in.n == 1 ? 4 : in.n == 2 ? 6 : in.count;
     const double α = Div(Пи, N);
@@ -94,18 +92,8 @@ void regularPyramid(const Inputs& in, Outcome& out)
     done(out, rows, V);
 }
 
-}  // namespace
-
-void ravno0_3(const Inputs& in, Outcome& out)
-{
-    // Its own error handler tells of the failure and empties the rows.
-    try {
-        regularPyramid(in, out);
-    } catch (const kit::RuntimeError&) {
-        out.rows.clear();
-        refuse(out, {text("ошибка в исходных данных. Уточните их.")}, -1);
-    }
-}
+// Its own error handler tells of the failure; the rows are emptied.
+void error0_3(Outcome& out) { refuse(out, {text("ошибка в исходных данных. Уточните их.")}, -1); }
 
 // ---- regular truncated pyramids (25 to 28) ----------------------------------------------
 

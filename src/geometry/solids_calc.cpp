@@ -697,14 +697,19 @@ const std::vector<SolidProcedures> table = {
     {{24}, filletCaptions, fillet24},
     {{8}, parts::podpis8, parts::ravno8},
     {{9}, parts::podpis9, parts::ravno9},
-    {{11}, parts::podpis11, parts::ravno11},
+    {{11}, parts::podpis11, parts::ravno11, parts::error11},
     {{16}, parts::podpis16, parts::ravno16},
-    {{0, 1, 2, 3}, parts::podpis1_3, parts::ravno0_3},
+    {{0, 1, 2, 3}, parts::podpis1_3, parts::ravno0_3, parts::error0_3},
     {{25}, parts::podpis25, parts::ravno25_28},
     {{26}, parts::podpis26, parts::ravno25_28},
     {{27}, parts::podpis27, parts::ravno25_28},
     {{28}, parts::podpis28, parts::ravno25_28},
     {{29}, parts::podpis29, parts::ravno29},
+    {{34}, parts::podpis34, parts::ravno34},
+    {{35}, parts::podpis35, parts::ravno35},
+    {{36}, parts::podpis36, parts::ravno36, parts::error36},
+    {{18}, parts::podpis18, parts::ravno18, parts::error18},
+    {{23}, parts::podpis23, parts::ravno23},
 };
 
 }  // namespace
@@ -723,10 +728,12 @@ Outcome compute(const Inputs& in)
     const SolidProcedures* s = solidProcedures(in.n);
     if (!s) return out;
     try {
+        if (in.unreadable) kit::raise(kit::ErrTypeMismatch);
         s->compute(in, out);
     } catch (const kit::RuntimeError&) {
         out.status = Status::Failed;
         out.rows.clear();
+        if (s->onError) s->onError(out);
     }
     return out;
 }

@@ -41,6 +41,9 @@ struct Inputs {
     double count = 0;             // the number shown in Комбо1 (sides, teeth)
     int section = 0;              // the row selected in Комбо1
     double faces = 0;             // the number shown in Комбо4
+    // A box's text reads as no number: a list pick recomputes with the
+    // inputs unchecked, and the run then ends in the solid's error handling.
+    bool unreadable = false;
 };
 
 enum class Status {
@@ -69,14 +72,18 @@ struct SolidProcedures {
     std::vector<int> numbers;                       // the solid numbers served
     Captions (*captions)(int variant, int section);
     void (*compute)(const Inputs& in, Outcome& out); // may raise a run-time error
+    // The solid's own error handling: it tells of a run-time error (a refusal
+    // with its message); nullptr: the run ends silently.
+    void (*onError)(Outcome& out) = nullptr;
 };
 
 // The procedures of solid n (107 and 119 included), or nullptr for a solid
 // whose procedures are not in the table.
 const SolidProcedures* solidProcedures(int n);
 
-// Runs the calculation of in.n: a run-time error gives Status::Failed with
-// the rewrites made before it. A solid without procedures fails.
+// Runs the calculation of in.n: a run-time error, unreadable inputs included,
+// goes to the solid's error handling, or else gives Status::Failed with the
+// rewrites made before it. A solid without procedures fails.
 Outcome compute(const Inputs& in);
 
 }  // namespace geometry::solids

@@ -37,6 +37,15 @@ inline void done(Outcome& out, std::vector<Row> rows, double volume)
     out.volume = num(volume);
 }
 
+// A ratio that the geometry keeps within −1..1 but rounding pushed a hair
+// beyond it is taken as ±1 (a right angle, not a failed arcsine).
+inline double unit(double x)
+{
+    if (x > 1 && x - 1 < 1e-12) return 1;
+    if (x < -1 && -1 - x < 1e-12) return -1;
+    return x;
+}
+
 // A bound shown in a message: three decimals, rounded.
 inline double threeDecimals(double x) { return kit::Fix(x * 1000 + 0.5) / 1000; }
 
@@ -48,9 +57,11 @@ void ravno8(const Inputs& in, Outcome& out);
 void ravno9(const Inputs& in, Outcome& out);
 void ravno16(const Inputs& in, Outcome& out);
 void ravno11(const Inputs& in, Outcome& out);
+void error11(Outcome& out);
 
 Captions podpis1_3(int variant, int section);
 void ravno0_3(const Inputs& in, Outcome& out);
+void error0_3(Outcome& out);
 Captions podpis25(int variant, int section);
 Captions podpis26(int variant, int section);
 Captions podpis27(int variant, int section);
@@ -58,5 +69,18 @@ Captions podpis28(int variant, int section);
 void ravno25_28(const Inputs& in, Outcome& out);
 Captions podpis29(int variant, int section);
 void ravno29(const Inputs& in, Outcome& out);
+
+Captions podpis34(int variant, int section);
+void ravno34(const Inputs& in, Outcome& out);
+Captions podpis35(int variant, int section);
+void ravno35(const Inputs& in, Outcome& out);
+Captions podpis36(int variant, int section);
+void ravno36(const Inputs& in, Outcome& out);
+void error36(Outcome& out);
+Captions podpis18(int variant, int section);
+void ravno18(const Inputs& in, Outcome& out);
+void error18(Outcome& out);
+Captions podpis23(int variant, int section);
+void ravno23(const Inputs& in, Outcome& out);
 
 }  // namespace geometry::solids::parts

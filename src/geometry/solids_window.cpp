@@ -406,15 +406,15 @@ void Tela::ИТОГО()
     in.n = n;
     in.variant = Список1.ListIndex();
     in.section = Комбо1.ListIndex();
-    solids::Outcome out;
-    try {
-        for (int i = 0; i <= solids::rowsOf(n).lastInput; ++i) in.g[size_t(i)] = kit::parseNumber(Текст1(i).Text());
-        if (countInКомбо1(n)) in.count = kit::parseNumber(Комбо1.Text());
-        if (n == 23 || n == 28) in.faces = kit::parseNumber(Комбо4.Text());
-        out = solids::compute(in);
-    } catch (const kit::RuntimeError&) {
-        out.status = solids::Status::Failed;
-    }
+    // An unreadable box goes to the solid's own error handling, which may
+    // tell of it.
+    const auto read = [&in](const QString& text, double* value) {
+        if (!kit::tryParseNumber(text, value)) in.unreadable = true;
+    };
+    for (int i = 0; i <= solids::rowsOf(n).lastInput; ++i) read(Текст1(i).Text(), &in.g[size_t(i)]);
+    if (countInКомбо1(n)) read(Комбо1.Text(), &in.count);
+    if (n == 23 || n == 28) read(Комбо4.Text(), &in.faces);
+    const solids::Outcome out = solids::compute(in);
     for (const auto& [box, value] : out.rewrites) Текст1(box).setText(kit::formatNumber(value));
 
     // A refused or failed run leaves no result standing beside the inputs,

@@ -253,3 +253,160 @@ TEST(PyramidsCalc, EqualEdgesOnARectangle)
     });
     EXPECT_EQ(run({29, 1, {0, 4, 5}}).status, s::Status::Failed);
 }
+
+// A list pick recomputes with the boxes as they stand: an unreadable box ends
+// in the solid's own error handling, which tells of it, or silently.
+TEST(PrismsCalc, UnreadableInputsAfterAListPick)
+{
+    const struct {
+        int n, variant;
+        s::Status status;
+        std::string message;
+    } cases[] = {
+        {11, 0, s::Status::Refused, "уточните исходные данные"},
+        {0, 0, s::Status::Refused, "ошибка в исходных данных. Уточните их."},
+        {3, 4, s::Status::Refused, "ошибка в исходных данных. Уточните их."},
+        {8, 0, s::Status::Failed, ""},
+        {29, 0, s::Status::Failed, ""},
+        {26, 1, s::Status::Failed, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        s::Inputs in;
+        in.n = c.n;
+        in.variant = c.variant;
+        in.g = {10, 10, 10, 10, 10, 10};
+        in.count = 5;
+        in.unreadable = true;
+        const s::Outcome o = s::compute(in);
+        EXPECT_EQ(o.status, c.status);
+        EXPECT_EQ(messageText(o), c.message);
+        EXPECT_EQ(o.focus, -1);
+        EXPECT_TRUE(o.rows.empty());
+    }
+}
+
+TEST(PrismsCalc, RightPrismOnATriangle)
+{
+    check({
+        {"sides 3 4 5, H 10", {34, 0, {3, 4, 5, 10}}, {53.13, 90, 36.87, 12, 2.5, 5.59, 6, 30, 40, 50, 120, 132, 60}},
+        {"AB 3, A 60, B 45", {34, 2, {3, 60, 45, 10}}, {2.196, 2.69, 75, any, any, any, any, 30, 26.897, 21.962, any, any, any}},
+        {"two sides and B 90", {34, 1, {3, 4, 90, 10}}, {5, 53.13, 36.87, 12, 2.5, 5.59, 6, 30, 40, 50, 120, 132, 60}},
+        // An obtuse angle from the arccosine's negative branch.
+        {"obtuse B", {34, 0, {3, 4, 6, 1}}, {any, 117.28, any, 13, any, any, any, any, any, any, any, any, any}},
+        {"equilateral as the regular prism", {34, 0, {10, 10, 10, 20}}, {60, 60, 60, 30, 5.774, 11.547, 43.301, any, any, any, 600, 686.603, 866.025}},
+        {"height 0", {34, 0, {3, 4, 5, 0}}, {any, any, any, 12, 2.5, 2.5, 6, 0, 0, 0, 0, 12, 0}},
+    });
+    EXPECT_EQ(run({34, 0, {3, 4, 5, 10}}).volume, 60);
+    checkRefusals({
+        {"BC as the sum", {34, 0, {3, 8, 5, 10}}, "сторона ''BC'' не может быть более суммы сторон ''AB''  и ''AC'' !", 1},
+        {"AC too long", {34, 0, {3, 4, 7.5, 10}}, "сторона ''AC'' не может быть более суммы сторон ''AB''  и ''BC'' !", 2},
+        {"AB too long", {34, 0, {9, 4, 5, 10}}, "сторона ''AB'' не может быть более суммы сторон ''BC''  и ''AC'' !", 0},
+        {"B 180", {34, 1, {3, 4, 180, 10}}, "угол B должен быть менее 180 !", 2},
+        {"A + B 180", {34, 2, {3, 100, 80, 10}}, "сумма углов A и  B должна быть менее 180 !", 2},
+    });
+    EXPECT_EQ(run({34, 1, {3, 4, 179.9, 10}}).status, s::Status::Done);
+    // A zero angle passes the checks and ends as a degenerate triangle, silently.
+    EXPECT_EQ(run({34, 2, {3, 0, 45, 10}}).status, s::Status::Failed);
+}
+
+TEST(PrismsCalc, InclinedParallelepiped)
+{
+    check({
+        {"c 50 a 30 b 20, 70 60 75",
+         {18, 0, {50, 30, 20, 70, 60, 75}},
+         {43.048, 61.84, 23.466, 50.085, 43.202, 25.128, 18.684, 83.806, 63.042, 59.426, 75.276, 60.8, 70.77, any}},
+        {"areas", {18, 0, {50, 30, 20, 70, 60, 75}, 0, 1}, {563.816, 1299.038, 965.926, any, any, any}},
+        {"diagonals",
+         {18, 0, {50, 30, 20, 70, 60, 75}, 0, 2},
+         {41.357, 29.826, 58.461, 48.809, 70, 43.589, 78.918, 46.827, 49.063, 66.121}},
+        {"H 40, faces 70 and 80", {18, 1, {40, 30, 20, 60, 70, 80}}, {45.671, any, any, any, any, any, any, 62.79, 68.754, any, any, any, any, any}},
+        {"H 40 diagonals", {18, 1, {40, 30, 20, 60, 70, 80}, 0, 2}, {any, any, any, any, any, any, 76.817, any, any, any}},
+        {"a box", {18, 1, {10, 30, 20, 90, 90, 90}}, {10, 30, 20, 30, 20, 30, 20, 90, 90, 90, 90, 90, 90, 6000}},
+        {"a box's areas", {18, 1, {10, 30, 20, 90, 90, 90}, 0, 1}, {600, 300, 200, 2200, 360.555, 360.555}},
+        {"a box's diagonals",
+         {18, 1, {10, 30, 20, 90, 90, 90}, 0, 2},
+         {36.056, 36.056, 22.361, 22.361, 31.623, 31.623, 37.417, 37.417, 37.417, 37.417}},
+        // A right parallelepiped on a parallelogram: both faces square to the base.
+        {"right on a parallelogram", {18, 0, {10, 30, 20, 60, 90, 90}}, {10, any, any, any, any, any, any, 90, 90, 90, 60, any, any, 5196.152}},
+        {"alpha 90", {18, 0, {10, 30, 20, 90, 90, 90}}, {10, 30, 20, 30, 20, 30, 20, 90, 90, 90, 90, 90, 90, 6000}},
+    });
+    const std::string impossible = "Измените исходные данные.\rПри этих данных расчет невозможен!";
+    checkRefusals({
+        {"alpha 90.001", {18, 0, {50, 30, 20, 90.001, 60, 75}}, "угол основания BAD не должен быть более 90°", 3},
+        {"alpha 90.001, variant 1", {18, 1, {40, 30, 20, 90.001, 70, 80}}, "угол основания BAD не должен быть более 90°", 3},
+        {"beta 91", {18, 0, {50, 30, 20, 70, 91, 75}}, "угол BAE не должен быть более 90°", 4},
+        {"gamma 91", {18, 0, {50, 30, 20, 70, 60, 91}}, "угол DAE не должен быть более 90°", 5},
+        {"psi2 91", {18, 1, {40, 30, 20, 60, 91, 80}}, "угол между гранью ADHE и основанием не должен быть более 90°", 4},
+        {"psi1 91", {18, 1, {40, 30, 20, 60, 70, 91}}, "угол между гранью ABFE и основанием не должен быть более 90°", 5},
+        {"no trihedral angle", {18, 0, {50, 30, 20, 80, 30, 30}}, impossible, -1},
+        {"face leaning out", {18, 0, {50, 30, 20, 60, 30, 85}}, impossible, -1},
+        {"edge 0", {18, 0, {0, 30, 20, 70, 60, 75}}, impossible, -1},
+        {"height 0", {18, 1, {0, 30, 20, 60, 70, 80}}, impossible, -1},
+    });
+}
+
+TEST(PrismsCalc, RegularNGonalPrism)
+{
+    check({
+        {"N 5 a 10 h 20", {23, 0, {10, 20}, 5, 0, 2}, {3440.955, 1000, 172.048, 200, 1344.095, 323.607, 22.361, 16.18, 25.726, 51.027, 13.129}},
+        {"N 5 a 10 lateral 1000", {23, 1, {10, 1000}, 5, 0, 2}, {20, 3440.955, 172.048, 200, 1344.095, 323.607, 22.361, 16.18, 25.726, 51.027, 13.129}},
+        {"N 5 h 20 volume", {23, 3, {20, 3440.95480117794}, 5, 0, 2}, {10, 1000, 172.048, any, any, any, any, any, any, any, any}},
+        {"N 5 a 10 volume", {23, 2, {10, 3440.95480117794}, 5, 0, 2}, {20, 1000, any, any, any, any, any, any, any, any, any}},
+        {"N 6 K 3", {23, 0, {10, 20}, 6, 0, 3}, {any, any, any, any, any, 400, any, 20, 28.284, 45, any}},
+        // ArcSin(0) is 0.
+        {"height 0", {23, 0, {10, 0}, 5, 0, 2}, {0, 0, 172.048, 0, 344.095, 0, 10, 16.18, 16.18, 0, 8.507}},
+        {"N 300 K 150", {23, 0, {1, 1}, 300, 0, 150}, {any, 300, any, any, any, any, any, any, any, any, any}},
+    });
+    EXPECT_NEAR(run({23, 0, {10, 20}, 5, 0, 2}).volume, 3440.95480117794, 1e-6);
+    EXPECT_EQ(run({23, 2, {0, 10}, 5, 0, 2}).status, s::Status::Failed);
+    EXPECT_EQ(run({23, 3, {0, 10}, 5, 0, 2}).status, s::Status::Failed);
+}
+
+TEST(PrismsCalc, RightPrismOnAParallelogram)
+{
+    check({
+        {"3 5 60 10", {35, 0, {3, 5, 60, 10}}, {16, 12.99, 30, 50, 160, 185.981, 70, 43.589, 129.904}},
+        {"3 5 60 10 angles", {35, 0, {3, 5, 60, 10}, 0, 1}, {120, 58.374, 121.626, 7, 4.359, 10.44, 11.18, 12.207, 10.909}},
+        {"5 3 60 10 angles", {35, 0, {5, 3, 60, 10}, 0, 1}, {120, 121.626, 58.374, 7, 4.359, any, any, any, any}},
+        {"a rectangle", {35, 0, {3, 4, 90, 10}, 0, 1}, {90, 73.74, 106.26, 5, 5, any, any, any, any}},
+        // A rhombus: the diagonals are square, whatever rounding gives the sine.
+        {"a rhombus", {35, 0, {5, 5, 60, 10}, 0, 1}, {120, 90, 90, 8.66, 5, any, any, any, any}},
+        {"a rhombus 37", {35, 0, {7, 7, 37, 1}, 0, 1}, {143, 90, 90, any, any, any, any, any, any}},
+        {"angle 0", {35, 0, {3, 5, 0, 10}, 0, 1}, {180, 0, 180, 8, 2, any, any, any, any}},
+    });
+    EXPECT_NEAR(run({35, 0, {3, 5, 60, 10}, 0, 1}).volume, 129.9038105676658, 1e-6);
+    checkRefusals({{"angle 90.5", {35, 0, {3, 5, 90.5, 10}}, "угол А не должен быть более 90° !", 2}});
+    EXPECT_EQ(run({35, 0, {5, 5, 0, 10}}).status, s::Status::Failed);
+}
+
+TEST(PrismsCalc, RightPrismOnATrapezoid)
+{
+    check({
+        {"isosceles", {36, 0, {5, 4, 5, 10, 10}}, {24, 28, 50, 40, 50, 100, 240, 296, 80.623, 80.623, 280}},
+        {"isosceles angles",
+         {36, 0, {5, 4, 5, 10, 10}, 0, 1},
+         {53.13, 126.87, 53.13, 126.87, 120.51, 59.49, 8.062, 8.062, 11.18, 10.77, 11.18, 14.142, 12.845, 12.845}},
+        {"right trapezoid", {36, 0, {4, 3, 5, 6, 1}, 0, 1}, {90, 90, 53.13, 126.87, 93.18, 86.82, any, any, any, any, any, any, any, any}},
+        // The upper base reaches beyond D: the angle ADB is obtuse.
+        {"obtuse ADB",
+         {36, 0, {std::sqrt(122.0), 2, std::sqrt(10.0), 10, 1}, 0, 1},
+         {any, any, any, any, 40.601, 139.399, any, any, any, any, any, any, any, any}},
+        {"upper base 0", {36, 0, {4, 0, 5, 3, 1}}, {12, 6, 4, 0, 5, 3, 12, 24, any, any, 6}},
+        {"height 0", {36, 0, {5, 4, 5, 10, 0}, 0, 1}, {any, any, any, any, any, any, 8.062, 8.062, 5, 4, 5, 10, 8.062, 8.062}},
+    });
+    EXPECT_EQ(run({36, 0, {5, 4, 5, 10, 10}}).volume, 280);
+    checkRefusals({
+        {"BC above AD", {36, 0, {5, 11, 5, 10, 10}}, "сторона ''BC'' не может быть более сторон ''AD'' !", 1},
+        {"difference too large", {36, 0, {2, 1, 2, 10, 10}}, "разность сторон  ''AD'' и ''BC'' должна быть менее суммы сторон ''AB''  и ''CD'' !", 0},
+        {"equal bases, AB >= CD", {36, 0, {5, 10, 5, 10, 10}}, "сторона ''AB'' должна быть менее суммы стороны ''CD''  с разностью сторон  ''AD'' и ''BC'' !", 2},
+        {"equal bases, CD > AB", {36, 0, {4, 10, 5, 10, 10}}, "сторона ''CD'' должна быть менее суммы стороны ''AB''  с разностью сторон  ''AD'' и ''BC'' !", 0},
+    });
+    s::Inputs in;
+    in.n = 36;
+    in.g = {5, 4, 5, 10, 0, 0};
+    in.unreadable = true;
+    const s::Outcome o = s::compute(in);
+    EXPECT_EQ(messageText(o), "уточните исходные данные");
+    EXPECT_EQ(o.focus, 0);
+}
