@@ -94,7 +94,7 @@ QPixmap triangularPrism()
     // The diagonal section through a lower side and the opposite upper vertex.
     s.sections = {{1, 2, 3}};
     s.notes = {{{-4, 72}, QStringLiteral("a")}, {{-58, 0}, QStringLiteral("H")}};
-    s.yaw = -0.35;
+    s.yaw = 0.75;
     s.pitch = 0.35;
     s.scale = 52;
     return draw(s);
@@ -301,6 +301,78 @@ QPixmap prismWithCrossing(const std::vector<QPointF>& base)
     return draw(s);
 }
 
+// The centre of the circle through three points of the (x, z) plane.
+QPointF circumcentre(QPointF a, QPointF b, QPointF c)
+{
+    const double d = 2 * (a.x() * (b.y() - c.y()) + b.x() * (c.y() - a.y()) + c.x() * (a.y() - b.y()));
+    const double a2 = a.x() * a.x() + a.y() * a.y(), b2 = b.x() * b.x() + b.y() * b.y(), c2 = c.x() * c.x() + c.y() * c.y();
+    return {(a2 * (b.y() - c.y()) + b2 * (c.y() - a.y()) + c2 * (a.y() - b.y())) / d,
+            (a2 * (c.x() - b.x()) + b2 * (a.x() - c.x()) + c2 * (b.x() - a.x())) / d};
+}
+
+// A pyramid on the base polygon (x, z) with its apex at height h over the
+// point `foot`: base vertices 0..n−1, the apex n, the foot n+1, then `more`
+// points of the base plane.
+Solid pyramidOver(const std::vector<QPointF>& base, QPointF foot, double h, const std::vector<QPointF>& more = {})
+{
+    Solid s;
+    for (const auto& b : base) s.v.emplace_back(float(b.x()), 0.f, float(b.y()));
+    s.v.emplace_back(float(foot.x()), float(h), float(foot.y()));
+    s.extra.emplace_back(float(foot.x()), 0.f, float(foot.y()));
+    for (const auto& m : more) s.extra.emplace_back(float(m.x()), 0.f, float(m.y()));
+    // About the middle of the solid, so that the hull sees the origin inside.
+    QVector3D mid;
+    for (const auto& v : s.v) mid += v;
+    mid /= float(s.v.size());
+    for (auto& v : s.v) v -= mid;
+    for (auto& e : s.extra) e -= mid;
+    const int n = int(base.size());
+    s.axes = {{n, n + 1}};
+    s.yaw = 0.3;
+    s.pitch = 0.35;
+    s.scale = 62;
+    return s;
+}
+
+QPixmap equalEdgesOnRightTriangle()
+{
+    // The right angle at C; the apex D over the midpoint of the hypotenuse AB.
+    const std::vector<QPointF> b = {{-1.2, 0.5}, {1.2, 0.5}, {-0.4, -0.63}};
+    Solid s = pyramidOver(b, (b[0] + b[1]) / 2, 1.8);
+    s.letters = {{0, "A"}, {1, "B"}, {2, "C"}, {3, "D"}};
+    s.yaw = 0.75;
+    return draw(s);
+}
+
+QPixmap equalEdgesOnIsoscelesTriangle()
+{
+    // AB = AC; E the midpoint of BC, the section ADE the plane of symmetry.
+    const std::vector<QPointF> b = {{-1.2, -0.1}, {0.9, 0.75}, {0.9, -0.75}};
+    Solid s = pyramidOver(b, circumcentre(b[0], b[1], b[2]), 1.8, {(b[1] + b[2]) / 2});
+    s.letters = {{0, "A"}, {1, "B"}, {2, "C"}, {3, "D"}, {5, "E"}};
+    s.sections = {{0, 5, 3}};
+    s.yaw = -0.55;
+    return draw(s);
+}
+
+QPixmap equalEdgesOnTriangle()
+{
+    const std::vector<QPointF> b = {{-1.2, 0.5}, {1.15, 0.45}, {0.1, -0.8}};
+    Solid s = pyramidOver(b, circumcentre(b[0], b[1], b[2]), 1.8);
+    s.letters = {{0, "A"}, {1, "B"}, {2, "C"}, {3, "D"}};
+    return draw(s);
+}
+
+QPixmap equalEdgesOnTrapezoid()
+{
+    // AD the longer base in front, BC behind; the apex E over the centre of
+    // the circle through the four vertices.
+    const std::vector<QPointF> b = {{-1.2, 0.55}, {-0.6, -0.6}, {0.6, -0.6}, {1.2, 0.55}};
+    Solid s = pyramidOver(b, circumcentre(b[0], b[1], b[2]), 1.7);
+    s.letters = {{0, "A"}, {1, "B"}, {2, "C"}, {3, "D"}, {4, "E"}};
+    return draw(s);
+}
+
 const struct Registrations {
     Registrations()
     {
@@ -318,6 +390,10 @@ const struct Registrations {
         reg(27, truncatedHexagonal);
         reg(28, truncatedNGonal);
         reg(29, equalEdgesOnRectangle);
+        reg(30, equalEdgesOnRightTriangle);
+        reg(31, equalEdgesOnIsoscelesTriangle);
+        reg(32, equalEdgesOnTriangle);
+        reg(33, equalEdgesOnTrapezoid);
         reg(34, prismOnTriangle);
         reg(18, inclinedParallelepiped);
         reg(23, regularNGonalPrism);

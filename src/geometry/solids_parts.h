@@ -69,6 +69,14 @@ Captions podpis28(int variant, int section);
 void ravno25_28(const Inputs& in, Outcome& out);
 Captions podpis29(int variant, int section);
 void ravno29(const Inputs& in, Outcome& out);
+Captions podpis30(int variant, int section);
+void ravno30(const Inputs& in, Outcome& out);
+Captions podpis31(int variant, int section);
+void ravno31(const Inputs& in, Outcome& out);
+Captions podpis32(int variant, int section);
+void ravno32(const Inputs& in, Outcome& out);
+Captions podpis33(int variant, int section);
+void ravno33(const Inputs& in, Outcome& out);
 
 Captions podpis34(int variant, int section);
 void ravno34(const Inputs& in, Outcome& out);

@@ -410,3 +410,106 @@ TEST(PrismsCalc, RightPrismOnATrapezoid)
     EXPECT_EQ(messageText(o), "уточните исходные данные");
     EXPECT_EQ(o.focus, 0);
 }
+
+TEST(PyramidsCalc, EqualEdgesOnARightTriangle)
+{
+    const std::vector<double> rest = {71.565, 75.964, 90, 3.521, 6, 9.487, 12.369, 15, 36.856, 42.856, 12};
+    const auto rows = [&](double a, double b, double c) {
+        std::vector<double> r = {a, b, c};
+        r.insert(r.end(), rest.begin(), rest.end());
+        return r;
+    };
+    check({
+        {"legs 3 4, edge 6.5", {30, 0, {3, 4, 6.5}}, rows(5, 6, 67.38)},
+        {"legs 3 4, height 6", {30, 1, {3, 4, 6}}, rows(5, 6.5, 67.38)},
+        {"leg 3, hypotenuse 5, edge 6.5", {30, 3, {3, 5, 6.5}}, rows(4, 6, 67.38)},
+        {"leg 3, hypotenuse 5, height 6", {30, 4, {3, 5, 6}}, rows(4, 6.5, 67.38)},
+        {"legs and angle", {30, 2, {3, 4, 67.3801350519596}}, rows(5, 6, 6.5)},
+        {"leg, hypotenuse and angle", {30, 5, {3, 5, 67.3801350519596}}, rows(4, 6, 6.5)},
+        {"edge 2.5001", {30, 0, {3, 4, 2.5001}}, {5, any, any, any, any, 90, any, 6, any, any, any, any, any, any}},
+        {"angle 0", {30, 2, {3, 4, 0}}, {5, 0, 2.5, 0, 0, 90, any, 6, any, any, any, any, any, 0}},
+        {"height 0", {30, 1, {3, 4, 0}}, {5, 2.5, 0, 0, 0, 90, any, any, any, any, any, any, any, 0}},
+    });
+    checkRefusals({
+        {"edge 2.5", {30, 0, {3, 4, 2.5}}, "боковое ребро \rдолжно быть более <2.500000>!", 2},
+        {"edge 2.5 from the hypotenuse", {30, 3, {3, 5, 2.5}}, "боковое ребро \rдолжно быть более <2.500000>!", 2},
+        {"leg as the hypotenuse", {30, 4, {5, 5, 6}}, "гипотенуза должна быть больше катета ", 1},
+        {"hypotenuse before angle", {30, 5, {6, 5, 95}}, "гипотенуза должна быть больше катета ", 1},
+        {"angle 90", {30, 2, {3, 4, 90}}, "угол между боковым ребром и основанием должен быть менее 90° ", 2},
+        {"angle 90 with hypotenuse", {30, 5, {3, 5, 90}}, "угол между боковым ребром и основанием должен быть менее 90° ", 2},
+    });
+    EXPECT_EQ(run({30, 2, {3, 4, 89.9}}).status, s::Status::Done);
+    EXPECT_EQ(run({30, 0, {0, 4, 3}}).status, s::Status::Failed);
+    EXPECT_EQ(run({30, 3, {0, 5, 3}}).status, s::Status::Failed);
+}
+
+TEST(PyramidsCalc, EqualEdgesOnAnIsoscelesTriangle)
+{
+    check({
+        {"5 6 edge 5", {31, 0, {5, 6, 5}}, {3.903, 51.318, 77.364, 64.341, 73.74, 4, 3.203, 12, 12, 10.825, 33.651, 45.651, 7.806, 15.612}},
+        {"5 6 height 4", {31, 1, {5, 6, 4}}, {5.076, any, any, any, any, any, any, 12, any, any, any, any, 8, 16}},
+        {"5 6 angle 45", {31, 2, {5, 6, 45}}, {3.125, 4.419, any, any, any, any, 3.125, any, any, any, any, any, any, any}},
+        {"edge 3.126", {31, 0, {5, 6, 3.126}}, {any, any, any, any, any, any, any, any, any, any, any, any, any, any}},
+        {"obtuse at A", {31, 0, {5, 8, 5}}, {2.764, any, 67.115, 39.664, 106.26, 3, any, any, any, any, any, any, any, 11.055}},
+        // A right angle at A: the face over BC stands upright.
+        {"right angle at A", {31, 1, {5, 5 * std::sqrt(2.0), 3}}, {any, any, 90, any, 90, any, any, 12.5, any, any, any, any, any, 12.5}},
+        {"height 0", {31, 1, {5, 6, 0}}, {3.125, 0, 0, 0, 73.74, any, any, 12, any, any, any, any, 0, 0}},
+        {"angle 89.9", {31, 2, {5, 6, 89.9}}, {any, any, any, any, any, any, any, any, any, any, any, any, any, any}},
+    });
+    EXPECT_NEAR(run({31, 0, {5, 6, 5}}).volume, 15.61249, 1e-5);
+    checkRefusals({
+        {"BC twice AB", {31, 0, {5, 10, 6}}, "уточните стороны основания \rсторона ''BC'' должна быть менее удвоенной стороны ''AB''", 0},
+        {"AB 0", {31, 1, {0, 0, 6}}, "уточните стороны основания \rсторона ''BC'' должна быть менее удвоенной стороны ''AB''", 0},
+        {"edge as R", {31, 0, {5, 6, 3.125}}, "боковое ребро \rдолжно быть более <3.125000>!", 2},
+        {"angle 90", {31, 2, {5, 6, 90}}, "угол  между боковым ребром и  основанием должен быть менее 90°", 2},
+    });
+    EXPECT_EQ(run({31, 0, {5, 0, 6}}).status, s::Status::Failed);
+}
+
+TEST(PyramidsCalc, EqualEdgesOnAnArbitraryTriangle)
+{
+    check({
+        {"3 4 5 edge 6.5", {32, 0, {3, 4, 5, 6.5}}, {6, 67.38, 71.565, 75.964, 90, 2.5, 3.521, 6, 9.487, 12.369, 15, 36.856, 42.856, 12}},
+        {"4 5 6 angle 60", {32, 2, {4, 5, 6, 60}}, {5.237, 6.047, any, any, any, 3.024, 3.491, 9.922, any, any, any, any, any, 17.321}},
+        {"obtuse 4 5 8", {32, 0, {4, 5, 8, 10}}, {any, any, 62.914, 64.283, 72.138, 4.889, any, any, any, any, any, any, any, any}},
+        {"3 4 5 height 6", {32, 1, {3, 4, 5, 6}}, {6.5, 67.38, 71.565, 75.964, 90, any, any, any, any, any, any, any, any, 12}},
+        {"edge 2.5001", {32, 0, {3, 4, 5, 2.5001}}, {any, any, any, any, any, any, any, any, any, any, any, any, any, any}},
+        {"angle 0", {32, 2, {4, 5, 6, 0}}, {0, any, 0, 0, 0, any, any, any, any, any, any, any, any, 0}},
+    });
+    const std::string sides = "уточните стороны основания \r";
+    checkRefusals({
+        {"2 1 1", {32, 0, {2, 1, 1, 5}}, sides + "сторона ''AB'' должна быть менее суммы сторон ''BC'' и ''AC'' ", 0},
+        {"1 3 1", {32, 0, {1, 3, 1, 5}}, sides + "сторона ''BC'' должна быть менее суммы сторон ''AB'' и ''AC'' ", 1},
+        {"1 2 3", {32, 0, {1, 2, 3, 5}}, sides + "сторона ''AC'' должна быть менее суммы сторон ''AB'' и ''BC'' ", 2},
+        {"edge 2.5", {32, 0, {3, 4, 5, 2.5}}, "боковое ребро \rдолжно быть более <2.500000>!", 3},
+        {"angle 90", {32, 2, {3, 4, 5, 90}}, "угол  между боковым ребром и  основанием должен быть менее 90°", 3},
+    });
+    // A flat pyramid on a right-angled base: the face over the hypotenuse has no height.
+    EXPECT_EQ(run({32, 1, {3, 4, 5, 0}}).status, s::Status::Failed);
+}
+
+TEST(PyramidsCalc, EqualEdgesOnAnIsoscelesTrapezoid)
+{
+    check({
+        {"rectangle 6 by 8", {33, 0, {8, 6, 6, 13}}, {12, 67.38, 75.964, 71.565, 71.565, 5, 7.042, 48, 49.477, 37.947, 37.947, 174.849, 222.849, 192}},
+        {"5 6 8 edge 10",
+         {33, 0, {5, 6, 8, 10}},
+         {8.999, 64.15, 68.35, 70.63, 79.087, 4.36, 5.556, 34.293, 24.206, 28.618, 36.661, 113.691, 147.984, 102.872}},
+        {"5 6 8 height", {33, 1, {5, 6, 8, 8.99944442729}}, {10, any, any, any, any, 4.36, any, any, any, any, any, any, any, any}},
+        {"centre beyond AD", {33, 0, {5, 4, 10, 8}}, {any, any, any, any, any, 5.039, any, any, any, any, any, any, any, any}},
+        {"leg 3.1", {33, 1, {3.1, 4, 10, 5}}, {any, any, any, any, any, any, any, any, any, any, any, any, any, any}},
+        {"edge 4.361", {33, 0, {5, 6, 8, 4.361}}, {any, any, any, any, any, any, any, any, any, any, any, any, any, any}},
+        // The centre on AD: the face ADE stands upright.
+        {"centre on AD", {33, 1, {std::sqrt(20.0), 6, 10, 3}}, {any, any, any, any, 90, 5, any, any, any, any, any, any, any, any}},
+    });
+    checkRefusals({
+        {"BC above AD", {33, 0, {5, 7, 6, 10}}, "сторона ''AD'' должна быть не менее стороны ''BC''", 2},
+        {"leg too short", {33, 0, {2.5, 4, 10, 10}}, "при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее <3.000000>", 0},
+        {"leg bound unrounded", {33, 0, {1, 4, 10.0002, 10}}, "при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее <3.000100>", 0},
+        {"edge 4", {33, 0, {5, 6, 8, 4}}, "боковое ребро \rдолжно быть более <4.360000>!", 3},
+        {"angle 90", {33, 2, {5, 6, 8, 90}}, "угол  между боковым ребром и  основанием должен быть менее 90°", 3},
+    });
+    for (const Given& g : std::vector<Given>{{33, 1, {3, 4, 10, 5}}, {33, 2, {5, 6, 8, 0}}, {33, 1, {5, 6, 8, 0}}})
+        EXPECT_EQ(run(g).status, s::Status::Failed) << g.g[0] << " " << g.g[3];
+    EXPECT_EQ(run({33, 1, {5, 6, 6, 4}}).status, s::Status::Done);
+}
