@@ -90,6 +90,11 @@ void Расчет::показатьУгол(int k, double радианы) { m_и
 
 void Расчет::отказ(std::string_view сообщение, int фокус) { throw Отказ{std::string(сообщение), фокус}; }
 
+void Расчет::отказ(std::string_view сообщение, double число, std::string_view после, int фокус)
+{
+    throw Отказ{std::string(сообщение), фокус, число, std::string(после)};
+}
+
 double округлить(double x, double k) { return Модуль1::ОкруглитьДо(kit::checked(x), k); }
 
 double уголКакПоказан(double радианы, double k, int единица)
@@ -128,6 +133,8 @@ void Расчет::проверитьИтог(int последний)
     } catch (const Отказ& о) {
         и.сообщение = о.сообщение;
         и.фокус = о.фокус;
+        и.число = о.число;
+        и.послеЧисла = о.послеЧисла;
     } catch (const kit::RuntimeError&) {
         и.сообщение = std::string(ошибкаДанных);
         и.фокус = -1;

@@ -62,6 +62,8 @@ struct Исход {
     std::array<Строка, числоРезультатов> строки{};   // rows written, Пусто for empty
     std::array<std::optional<double>, 4> новыеВходы{};  // inputs the routine rewrote
     std::string сообщение;                          // empty: none
+    std::optional<double> число;                    // a number the message ends in
+    std::string послеЧисла;                         // and the text after it
     int фокус = -1;                                 // input box to focus after it
 };
 
@@ -100,6 +102,8 @@ public:
 
     // Stops the routine with a message (and the focus in input box `фокус`).
     [[noreturn]] void отказ(std::string_view сообщение, int фокус = -1);
+    // The same with a number written after the message, then `после`.
+    [[noreturn]] void отказ(std::string_view сообщение, double число, std::string_view после, int фокус = -1);
 
     // The closing check: every shown row 0..последний, as its text reads
     // back, must be greater than 0, else "ошибка в исходных данных" and the
@@ -122,6 +126,8 @@ private:
 struct Отказ {
     std::string сообщение;
     int фокус = -1;
+    std::optional<double> число = {};
+    std::string послеЧисла = {};
 };
 
 using Процедура = void (*)(Расчет&);

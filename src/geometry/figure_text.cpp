@@ -39,6 +39,13 @@ QString текстСтроки(const Строка& строка, double k, int �
     }
 }
 
+QString текстСообщения(const Исход& исход)
+{
+    QString т = QString::fromStdString(исход.сообщение);
+    if (исход.число) т += kit::formatNumber(*исход.число) + QString::fromStdString(исход.послеЧисла);
+    return т;
+}
+
 QString текстЗначения(const std::optional<double>& значение)
 {
     return значение ? kit::formatNumber(*значение) : QString();

@@ -21,6 +21,10 @@ QString Ugol(double радианы, const QString& k, int единица);
 // A shown row as its result box shows it.
 QString текстСтроки(const Строка& строка, double k, int единица);
 
+// The message of a run as the window shows it: the routine's text, then the
+// number it ends in (as the locale writes it) and what follows the number.
+QString текстСообщения(const Исход& исход);
+
 // A result value copied as text: "" when empty, else its shortest form in
 // the locale.
 QString текстЗначения(const std::optional<double>& значение);

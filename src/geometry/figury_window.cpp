@@ -187,7 +187,10 @@ Figury::Figury()
     Комманда2.Click = [this] { Unload(); };
     Комманда3.Click = [this] { ОткрытьТело(QStringLiteral("1")); };
     Комманда4.Click = [this] { ОткрытьТело(QStringLiteral("2")); };
-    Комбо1.Click = Комбо3.Click = Комбо5.Click = [this] { ИТОГО(); };
+    Комбо1.Click = Комбо3.Click = [this] { ИТОГО(); };
+    Комбо5.Click = [this] {
+        if (!комбо5Заполняется) ИТОГО();
+    };
     Комбо2.Click = [this] { Комбо2_Click(); };
     Стрелка.MouseDown = [this](int, int, double, double) { стрелкаНажата(Стрелка, Изображение1); };
     Стрелка.MouseUp = [this](int, int, double, double) { стрелкаОтпущена(Стрелка, Изображение1); };
@@ -336,9 +339,12 @@ void Figury::Комбо2_Click()
 {
     double N = 0;
     if (!kit::tryParseNumber(Комбо2.Text(), &N)) return;
+    // Refilling the second list computes nothing: the figure is computed once, below.
+    комбо5Заполняется = true;
     Комбо5.Clear();
     for (int m = 2; m <= int(N) - 2; ++m) Комбо5.AddItem(QString::number(m));
     if (Комбо5.ListCount() > 0) Комбо5.setListIndex(0);
+    комбо5Заполняется = false;
     ИТОГО();
     if (НомерФигуры == 26)
         Метка7.setCaption((N == 5 ? QStringLiteral(" Примечание: стороны звезды лежат на диагоналях ")
@@ -388,7 +394,7 @@ void Figury::показатьИсход(const figury::Исход& исход)
     for (int k = 0; k <= ПоследнийРезультатФигуры; ++k)
         Текст3(k).setText(figury::текстСтроки(исход.строки[size_t(k)], д.знаков.value_or(0), д.единица));
     if (!исход.сообщение.empty()) {
-        сообщить(QString::fromStdString(исход.сообщение));
+        сообщить(figury::текстСообщения(исход));
         if (исход.фокус >= 0) Текст2(исход.фокус).SetFocus();
     }
 }

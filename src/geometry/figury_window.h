@@ -81,6 +81,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<QWidget>> m_own;
+    bool комбо5Заполняется = false;
     figury::Данные данные() const;
     void показатьИсход(const figury::Исход& исход);
     void стрелкаНажата(kit::Image& стрелка, kit::Array<kit::Image>& картинки);

@@ -33,7 +33,7 @@ struct Случай {
     int единица = Градусы;
     double знаков = 3;
     double N = 0, m = 0;
-    QStringList новыеВходы = {};  // inputs rewritten by the routine
+    QStringList новыеВходы = {};  // inputs rewritten by the routine, "*" not checked
 };
 
 struct Прогон {
@@ -66,7 +66,7 @@ inline void проверить(const std::vector<Случай>& случаи)
         const QString где = QStringLiteral("figure %1 variant %2 inputs %3").arg(с.фигура).arg(с.вариант).arg(с.входы.join(' '));
         SCOPED_TRACE(где.toStdString());
         EXPECT_TRUE(п.исход.выполнен);
-        EXPECT_EQ(QString::fromStdString(п.исход.сообщение), с.сообщение);
+        EXPECT_EQ(текстСообщения(п.исход), с.сообщение);
         EXPECT_EQ(п.исход.фокус, с.фокус);
         for (int k = 0; k < числоРезультатов; ++k) {
             if (k < с.ожидаемые.size()) {
@@ -76,6 +76,7 @@ inline void проверить(const std::vector<Случай>& случаи)
             }
         }
         for (int i = 0; i < с.новыеВходы.size(); ++i) {
+            if (с.новыеВходы[i] == QStringLiteral("*")) continue;
             ASSERT_TRUE(п.исход.новыеВходы[size_t(i)].has_value()) << "input " << i;
             EXPECT_EQ(kit::formatNumber(*п.исход.новыеВходы[size_t(i)]), вЛокали(с.новыеВходы[i]));
         }

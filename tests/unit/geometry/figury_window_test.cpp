@@ -50,7 +50,7 @@ TEST_F(FiguryWindow, EveryFigureShowsItsOptionsAndResultRows)
             строк += f.Текст3(k).Visible() && f.Метка3(k).Visible() && f.Текст3(k).Top() < 1695;
             EXPECT_EQ(f.Текст3(k).Text(), QString());
         }
-        EXPECT_EQ(опций, безКнопок && n != 25 && n != 27 ? 0 : ф.вариантов);
+        EXPECT_EQ(опций, безКнопок ? 0 : ф.вариантов);
         EXPECT_EQ(строк, std::min(ф.результатов, 8));
         EXPECT_TRUE(f.Опция1(0).Value());
         EXPECT_EQ(f.Текст4.Text(), QString::number(ф.результатов - 1));
