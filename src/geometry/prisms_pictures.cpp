@@ -30,12 +30,21 @@ struct Solid {
     std::vector<std::pair<QPointF, QString>> notes;   // picture offsets from the centre
     double yaw = 0.5, pitch = 0.35, scale = 60;
     std::optional<QPointF> letterCentre;
+    bool fit = false;   // the outline's box centred in the picture, not the vertices' mean
 };
 
 QPixmap draw(const Solid& solid)
 {
     return make([&](Sketch& s) {
-        const QPointF c(W / 2.0, H / 2.0 + 4);
+        QPointF c(W / 2.0, H / 2.0 + 4);
+        if (solid.fit) {
+            QPolygonF outline;
+            for (const auto& v : solid.v) {
+                const QVector3D t = turn(v, solid.yaw, solid.pitch);
+                outline << QPointF(solid.scale * t.x(), -solid.scale * t.y());
+            }
+            c -= outline.boundingRect().center();
+        }
         const Polyhedron p = hull(solid.v);
         auto pt = drawPolyhedron(s, p, solid.yaw, solid.pitch, c, solid.scale);
         for (const auto& e : solid.extra) {
@@ -330,7 +339,8 @@ Solid pyramidOver(const std::vector<QPointF>& base, QPointF foot, double h, cons
     s.axes = {{n, n + 1}};
     s.yaw = 0.3;
     s.pitch = 0.35;
-    s.scale = 62;
+    s.scale = 58;
+    s.fit = true;
     return s;
 }
 
@@ -373,6 +383,71 @@ QPixmap equalEdgesOnTrapezoid()
     return draw(s);
 }
 
+// A pyramid with its apex E (or D) straight above a base vertex.
+QPixmap heightThroughAcuteVertex()
+{
+    // The right angle at C; D above A.
+    const std::vector<QPointF> b = {{-1.1, 0.6}, {1.2, 0.6}, {-1.1, -0.7}};
+    Solid s = pyramidOver(b, b[0], 1.9);
+    s.axes.clear();
+    s.letters = {{0, "A"}, {1, "B"}, {2, "C"}, {3, "D"}};
+    s.yaw = 0.35;
+    return draw(s);
+}
+
+QPixmap heightThroughRightVertex()
+{
+    // The right angle at C; D above C; H the foot of the base height from C.
+    const QPointF A(-1.2, 0.6), B(1.2, -0.7), C(-1.2, -0.7);
+    const QPointF d = B - A;
+    const double t = ((C.x() - A.x()) * d.x() + (C.y() - A.y()) * d.y()) / (d.x() * d.x() + d.y() * d.y());
+    Solid s = pyramidOver({A, B, C}, C, 1.9, {A + t * d});
+    s.axes.clear();
+    s.letters = {{0, "A"}, {1, "B"}, {2, "C"}, {3, "D"}, {5, "H"}};
+    s.segments = {{2, 5}, {3, 5}};
+    s.yaw = -0.5;
+    return draw(s);
+}
+
+QPixmap heightThroughRectangleVertex()
+{
+    // ABCD below, the apex E above D.
+    const std::vector<QPointF> b = {{-1.2, 0.6}, {1.2, 0.6}, {1.2, -0.6}, {-1.2, -0.6}};
+    Solid s = pyramidOver(b, b[3], 1.8);
+    s.axes.clear();
+    s.letters = {{0, "A"}, {1, "B"}, {2, "C"}, {3, "D"}, {4, "E"}};
+    s.segments = {{0, 2}};
+    s.yaw = 0.35;
+    return draw(s);
+}
+
+// The centre of the circle inscribed in the triangle abc.
+QPointF incentre(QPointF a, QPointF b, QPointF c)
+{
+    const double la = std::hypot(b.x() - c.x(), b.y() - c.y()), lb = std::hypot(a.x() - c.x(), a.y() - c.y()),
+                 lc = std::hypot(a.x() - b.x(), a.y() - b.y());
+    return (la * a + lb * b + lc * c) / (la + lb + lc);
+}
+
+QPixmap equalFaceAnglesOnTriangle()
+{
+    const std::vector<QPointF> b = {{-1.2, 0.55}, {1.2, 0.5}, {0.2, -0.8}};
+    Solid s = pyramidOver(b, incentre(b[0], b[1], b[2]), 1.6);
+    s.letters = {{0, "A"}, {1, "B"}, {2, "C"}, {3, "D"}};
+    return draw(s);
+}
+
+QPixmap equalFaceAnglesOnRhombus()
+{
+    // ABCD around the rhombus, AC the long diagonal; the apex E over the crossing.
+    const std::vector<QPointF> b = {{-1.3, 0}, {0, 0.75}, {1.3, 0}, {0, -0.75}};
+    Solid s = pyramidOver(b, {0, 0}, 1.6);
+    s.letters = {{0, "A"}, {1, "B"}, {2, "C"}, {3, "D"}, {4, "E"}};
+    s.segments = {{0, 2}, {1, 3}};
+    s.yaw = 0.25;
+    return draw(s);
+}
+
 const struct Registrations {
     Registrations()
     {
@@ -394,6 +469,11 @@ const struct Registrations {
         reg(31, equalEdgesOnIsoscelesTriangle);
         reg(32, equalEdgesOnTriangle);
         reg(33, equalEdgesOnTrapezoid);
+        reg(37, heightThroughAcuteVertex);
+        reg(38, heightThroughRightVertex);
+        reg(39, heightThroughRectangleVertex);
+        reg(40, equalFaceAnglesOnTriangle);
+        reg(41, equalFaceAnglesOnRhombus);
         reg(34, prismOnTriangle);
         reg(18, inclinedParallelepiped);
         reg(23, regularNGonalPrism);

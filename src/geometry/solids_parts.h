@@ -77,6 +77,16 @@ Captions podpis32(int variant, int section);
 void ravno32(const Inputs& in, Outcome& out);
 Captions podpis33(int variant, int section);
 void ravno33(const Inputs& in, Outcome& out);
+Captions podpis37(int variant, int section);
+void ravno37(const Inputs& in, Outcome& out);
+Captions podpis38(int variant, int section);
+void ravno38(const Inputs& in, Outcome& out);
+Captions podpis39(int variant, int section);
+void ravno39(const Inputs& in, Outcome& out);
+Captions podpis40(int variant, int section);
+void ravno40(const Inputs& in, Outcome& out);
+Captions podpis41(int variant, int section);
+void ravno41(const Inputs& in, Outcome& out);
 
 Captions podpis34(int variant, int section);
 void ravno34(const Inputs& in, Outcome& out);

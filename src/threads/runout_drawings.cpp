@@ -123,9 +123,18 @@ QPixmap grooveDrawing(bool internal, int type, bool taper)
             const double face = 4, start = 56, end = 76, r = 14, root = 4, depth = 4;
             const QRectF part(face, 28, 92, 52);
             QPolygonF outline;
-            outline << QPointF(face, axis - r - 4) << QPointF(face + 4, axis - r) << QPointF(start, axis - r + off(start, face))
-                    << QPointF(start, axis - r - root - depth) << QPointF(end - 2, axis - r - root - depth)
-                    << QPointF(end, axis - r - root - depth + 2) << QPointF(end, axis);
+            const double дно = axis - r - root - depth;
+            outline << QPointF(face, axis - r - 4) << QPointF(face + 4, axis - r) << QPointF(start, axis - r + off(start, face));
+            if (type == 2) {
+                // The curved groove: from the thread into the flat bottom.
+                for (int i = 0; i <= 8; ++i) {
+                    const double u = i / 8.0, a = (1 - u) * (1 - u), b = 2 * u * (1 - u), c = u * u;
+                    outline << QPointF(a * start + b * start + c * (start + 10), a * (axis - r) + b * дно + c * дно);
+                }
+            } else {
+                outline << QPointF(start, дно);
+            }
+            outline << QPointF(end - 2, дно) << QPointF(end, дно + 2) << QPointF(end, axis);
             QPolygonF hole = outline;
             for (int i = int(outline.size()) - 1; i >= 0; --i) hole << QPointF(outline[i].x(), 2 * axis - outline[i].y());
             QPainterPath body, h;
@@ -224,12 +233,15 @@ QPixmap fastenerGroove(bool internal)
         s.line({shoulder, internal ? bottomY : crest - 30}, {shoulder, 12}, LineKind::Thin);
         s.line({flat, bottomY}, {flat, 12}, LineKind::Thin);
         s.line({flank, crest}, {flank, 30}, LineKind::Thin);
-        s.dimLine({shoulder, 16}, {flat, 16});
-        s.dimLine({shoulder, 34}, {flank, 34});
+        s.dimLine({shoulder, 18}, {flat, 18});
+        s.dimLine({shoulder, 36}, {flank, 36});
         // The thread's diameter at the right, the flank's angle.
         s.text({142, crest - dir * 3}, QStringLiteral("d"), internal ? Anchor::TopRight : Anchor::BottomRight);
-        s.line({flat, bottomY}, {flat, bottomY - dir * 14}, LineKind::Thin);
-        s.text({flat + 6, bottomY - dir * 10}, QStringLiteral("30° min"), Anchor::Left);
+        // The flank's angle from the groove's wall, its text inside the groove.
+        s.line({flat, bottomY}, {flat, bottomY - dir * 20}, LineKind::Thin);
+        s.dimAngle({flat, bottomY}, 16, internal ? -90 : 58.4, 31.6);
+        s.setFont(kit::font(QStringLiteral("Arial"), 7));
+        s.text({flat - 2, (crest + bottomY) / 2}, QStringLiteral("30° min"), Anchor::Right);
         // Leaders: the groove's diameter from its bottom, the radius from the fillet.
         s.leader({44, bottomY}, {70, 112}, 52);
         s.leader({shoulder + fillet * 0.3, bottomY - dir * fillet * 0.3}, {10, 124}, 34);

@@ -513,3 +513,116 @@ TEST(PyramidsCalc, EqualEdgesOnAnIsoscelesTrapezoid)
         EXPECT_EQ(run(g).status, s::Status::Failed) << g.g[0] << " " << g.g[3];
     EXPECT_EQ(run({33, 1, {5, 6, 6, 4}}).status, s::Status::Done);
 }
+
+TEST(PyramidsCalc, HeightThroughAVertexOfARightTriangle)
+{
+    check({
+        {"acute: legs 3 4, AD 12", {37, 0, {3, 4, 12}}, {5, 53.13, 36.87, 13, 12.369, 67.38, 75.964, 75.964, 6, 30, 24.739, 18, 78.739, 24}},
+        {"acute: leg 3, hypotenuse 5", {37, 1, {3, 5, 12}}, {4, 53.13, 36.87, 13, 12.369, 67.38, 75.964, 75.964, 6, 30, 24.739, 18, 78.739, 24}},
+        {"acute: edges 20 15 9",
+         {37, 5, {20, 15, 9}},
+         {12, 13.229, 17.861, 47.788, 42.212, 26.744, 36.87, 36.87, 79.373, 80.373, 99.216, 54, 312.961, 238.118}},
+        {"acute: adjacent angle", {37, 2, {3, 53.1301023541560, 12}}, {4, 5, 36.87, 13, 12.369, any, any, any, 6, any, any, any, any, 24}},
+        {"acute: opposite angle", {37, 3, {3, 36.8698976458440, 12}}, {4, 5, 53.13, 13, 12.369, any, any, any, 6, any, any, any, any, 24}},
+        {"acute: hypotenuse and angle", {37, 4, {5, 53.1301023541560, 12}}, {3, 4, 36.87, 13, 12.369, any, any, any, 6, any, any, any, any, 24}},
+        {"acute: leg as hypotenuse", {37, 1, {5, 5, 12}}, {0, 0, 90, any, any, any, any, any, 0, any, 0, any, any, 0}},
+        {"acute: angle 0", {37, 2, {3, 0, 12}}, {0, 3, 90, any, any, any, any, any, 0, any, any, any, any, 0}},
+        {"acute: height 0", {37, 0, {3, 4, 0}}, {5, any, any, 5, 3, 0, 0, 0, 6, 0, any, 0, any, 0}},
+        {"right vertex: legs 3 4, CD 12",
+         {38, 0, {3, 4, 12}},
+         {5, 53.13, 36.87, 12.369, 12.649, 75.964, 71.565, 78.69, 6, 30.594, 24, 18, 78.594, 24}},
+        {"right vertex: leg 3, hypotenuse 5", {38, 1, {3, 5, 12}}, {4, 53.13, 36.87, 12.369, 12.649, 75.964, 71.565, 78.69, 6, 30.594, 24, 18, 78.594, 24}},
+        {"right vertex: edges 15 20 12",
+         {38, 5, {15, 20, 12}},
+         {9, 16, 18.358, 60.642, 29.358, 53.13, 36.87, 56.828, 72, 131.59, 96, 54, 353.59, 288}},
+        {"right vertex: height 0", {38, 0, {3, 4, 0}}, {5, any, any, 3, 4, 0, 0, 0, 6, 6, 0, 0, 12, 0}},
+        {"right vertex: equal legs", {38, 0, {4, 4, 3}}, {any, 45, 45, any, any, 36.87, 36.87, any, any, any, any, any, any, any}},
+    });
+    checkRefusals({
+        {"acute: leg above hypotenuse", {37, 1, {10, 9, 12}}, "катет не может быть больше гипотенузы !", 1},
+        {"acute: angle A 90", {37, 2, {3, 90, 12}}, "угол \u0410 должен быть менее 90° !", 1},
+        {"acute: angle B 90", {37, 3, {3, 90, 12}}, "угол B должен быть менее 90° !", 1},
+        {"acute: hypotenuse and A 90", {37, 4, {5, 90, 12}}, "угол \u0410 должен быть менее 90° !", 1},
+        {"acute: BD = CD", {37, 5, {15, 15, 20}}, "ребро CD должно быть менее ребра BD !", 1},
+        {"acute: BD <= AD", {37, 5, {15, 10, 15}}, "ребро AD (высота пирамиды) должно быть менее ребра BD !", 2},
+        {"acute: CD <= AD", {37, 5, {20, 10, 10}}, "ребро AD (высота пирамиды) должно быть менее ребра \u0421D !", 2},
+        {"right vertex: AD = CD", {38, 5, {12, 5, 12}}, "ребро CD (высота пирамиды) должно быть менее ребра AD !", 2},
+        {"right vertex: BD <= CD", {38, 5, {15, 12, 12}}, "ребро CD (высота пирамиды) должно быть менее ребра BD !", 2},
+        {"right vertex: leg above hypotenuse", {38, 1, {10, 9, 12}}, "катет не может быть больше гипотенузы !", 1},
+    });
+    EXPECT_EQ(run({37, 1, {9, 10, 12}}).status, s::Status::Done);
+    EXPECT_EQ(run({37, 2, {3, 89.9, 12}}).status, s::Status::Done);
+    for (const Given& g : std::vector<Given>{{37, 3, {3, 0, 12}}, {37, 0, {0, 4, 12}}, {38, 1, {5, 5, 12}}, {38, 2, {3, 0, 12}},
+                                             {38, 3, {3, 0, 12}}, {38, 4, {5, 0, 12}}})
+        EXPECT_EQ(run(g).status, s::Status::Failed) << g.n << " variant " << g.variant;
+}
+
+TEST(PyramidsCalc, HeightThroughAVertexOfARectangle)
+{
+    check({
+        {"3 4 12 lengths and angles", {39, 0, {3, 4, 12}}, {5, 14, 12.649, 13, 12.369, 71.565, 67.38, 75.964, 71.565, 75.964}},
+        {"3 4 12 areas", {39, 0, {3, 4, 12}, 0, 1}, {12, 18.974, 24.739, 18, 24, 85.712, 97.712, 30.594, 30, 48}},
+        {"height 0", {39, 0, {3, 4, 0}, 0, 1}, {12, 6, 6, 0, 0, 12, 24, 6, 0, 0}},
+    });
+    EXPECT_EQ(run({39, 0, {3, 4, 12}, 0, 1}).volume, 48);
+    EXPECT_EQ(run({39, 0, {3, 4, 12}}).volume, 48);
+    EXPECT_EQ(run({39, 0, {3, 0, 12}}).status, s::Status::Failed);
+    EXPECT_EQ(run({39, 0, {0, 4, 12}, 0, 1}).status, s::Status::Failed);
+}
+
+TEST(PyramidsCalc, EqualFaceAnglesOnATriangle)
+{
+    check({
+        {"13 14 15, H 3", {40, 0, {13, 14, 15, 3}}, {59.49, 67.38, 53.13, 36.87, 20.41, 22.589, 18.542, 4, 8.125, 42, 8.602, 7.81, 9.434, 5}},
+        {"13 14 15, H 3 areas", {40, 0, {13, 14, 15, 3}, 0, 1}, {84, 32.5, 35, 37.5, 105, 189, 84}},
+        {"13 14 15, face 45", {40, 3, {13, 14, 15, 45}}, {any, any, any, 4, any, any, any, 4, any, any, 9, any, any, 5.657}},
+        {"13 14 15, face 45 areas", {40, 3, {13, 14, 15, 45}, 0, 1}, {any, any, any, any, any, any, 112}},
+        {"two sides and B", {40, 1, {13, 14, 67.38, 3}}, {15, 59.49, any, any, any, any, any, any, any, any, any, any, any, any}},
+        {"two sides and B, face 45", {40, 4, {13, 14, 67.3801350519596, 45}}, {15, any, any, 4, any, any, any, any, any, any, any, any, any, any}},
+        {"two sides and B, face 45 areas", {40, 4, {13, 14, 67.3801350519596, 45}, 0, 1}, {any, any, any, any, any, any, 112}},
+        {"side and angles", {40, 2, {13, 59.49, 67.38, 3}}, {15, 14, any, any, any, any, any, any, any, any, any, any, any, any}},
+        {"side and angles, face", {40, 5, {13, 59.49, 67.38, 45}}, {15, 14, any, any, any, any, any, any, any, any, any, any, any, any}},
+        {"right triangle", {40, 0, {3, 4, 5, 1}}, {any, 90, any, 45, any, any, any, 1, 2.5, 12, any, any, any, any}},
+        {"right triangle volume", {40, 0, {3, 4, 5, 1}, 0, 1}, {6, any, any, any, any, any, 2}},
+        {"equilateral", {40, 0, {10, 10, 10, 5}}, {60, 60, 60, any, any, any, any, 2.887, 5.774, 30, 7.638, 7.638, 7.638, any}},
+        {"equilateral faces", {40, 0, {10, 10, 10, 5}, 0, 1}, {any, 28.868, 28.868, 28.868, any, any, any}},
+        {"face angle 0", {40, 3, {13, 14, 15, 0}}, {any, any, any, 0, 0, 0, 0, 4, any, any, any, any, any, 4}},
+    });
+    checkRefusals({
+        {"BC as the sum", {40, 0, {1, 2, 1, 3}}, "сторона ''BC'' не может быть более суммы сторон ''AB''  и ''AC'' !", 1},
+        {"AB as the sum", {40, 3, {2, 1, 1, 30}}, "сторона ''AB'' не может быть более суммы сторон ''BC''  и ''AC'' !", 0},
+        {"AC too long", {40, 0, {1, 1, 3, 3}}, "сторона ''AC'' не может быть более суммы сторон ''AB''  и ''BC'' !", 2},
+        {"B 180", {40, 1, {13, 14, 180, 3}}, "угол \u0412 должен быть менее 180° !", 2},
+        {"A + B 180", {40, 2, {13, 100, 80, 3}}, "сумма углов \u0410 и \u0412 должна быть менее 180° !", 1},
+        {"face 90", {40, 3, {13, 14, 15, 90}}, "угол между боковыми гранями и  основанием должен быть менее 90° !", 3},
+        {"B 180 before the face", {40, 4, {13, 14, 180, 90}}, "угол \u0412 должен быть менее 180° !", 2},
+    });
+    EXPECT_EQ(run({40, 1, {13, 14, 179.99, 3}}).status, s::Status::Done);
+    EXPECT_EQ(run({40, 3, {13, 14, 15, 89.99}}).status, s::Status::Done);
+    EXPECT_EQ(run({40, 1, {13, 14, 0, 3}}).status, s::Status::Failed);
+}
+
+TEST(PyramidsCalc, EqualFaceAnglesOnARhombus)
+{
+    check({
+        {"a 10, A 60, H 12", {41, 0, {10, 60, 12}}, {17.321, 10, 120, 70.158, 54.182, 67.38, 4.33, 40, 14.799, 13, 12.757}},
+        {"a 10, A 60, H 12 areas", {41, 0, {10, 60, 12}, 0, 1}, {86.603, 63.787, 255.147, 341.75, 103.923, 60, 346.41}},
+        {"diagonals 16 12, H 10", {41, 1, {16, 12, 10}}, {10, 73.74, 106.26, 64.359, any, any, 4.8, 40, any, any, any}},
+        {"diagonals 16 12, H 10 areas", {41, 1, {16, 12, 10}, 0, 1}, {96, any, any, any, 80, 60, 320}},
+        {"diagonals 16 12, face 45", {41, 3, {16, 12, 45}}, {10, 73.74, 106.26, 4.8, any, any, 4.8, 40, any, any, any}},
+        {"diagonals 16 12, face 45 volume", {41, 3, {16, 12, 45}, 0, 1}, {any, any, any, any, any, any, 153.6}},
+        {"a square", {41, 2, {10, 90, 45}}, {14.142, 14.142, 90, 5, 35.264, 35.264, 5, 40, any, any, any}},
+        {"face angle 0", {41, 2, {10, 60, 0}}, {any, any, any, 0, 0, 0, any, any, any, any, any}},
+        {"face angle 0 areas", {41, 2, {10, 60, 0}, 0, 1}, {any, any, any, any, 0, 0, 0}},
+    });
+    EXPECT_NEAR(run({41, 0, {10, 60, 12}}).volume, run({41, 0, {10, 60, 12}, 0, 1}).volume, 0);
+    checkRefusals({
+        {"A 180", {41, 0, {10, 180, 12}}, "угол \u0410  должен быть менее 180° !", 1},
+        {"A 200 and face 95", {41, 2, {10, 200, 95}}, "угол \u0410  должен быть менее 180° !", 1},
+        {"face 90", {41, 2, {10, 60, 90}}, "угол между боковой гранью и  основанием  должен быть менее 90° !", 2},
+        {"face 90 on diagonals", {41, 3, {16, 12, 90}}, "угол между боковой гранью и  основанием  должен быть менее 90° !", 2},
+    });
+    EXPECT_EQ(run({41, 0, {10, 179.9, 12}}).status, s::Status::Done);
+    for (const Given& g : std::vector<Given>{{41, 0, {0, 60, 12}}, {41, 0, {10, 0, 12}}, {41, 1, {0, 12, 10}}, {41, 3, {16, 0, 45}}})
+        EXPECT_EQ(run(g).status, s::Status::Failed) << g.variant;
+}
