@@ -90,22 +90,20 @@ void месяц(Sketch& s)
     s.path(серп, LineKind::Contour, заливка);
     s.line({xc - полу, yc}, {xc + полу, yc}, LineKind::Centre);
     s.line({xc, yc - 4}, {xc, yc + h + 6}, LineKind::Centre);
-    // a over the chord, h on the left, S on the axis.
+    // a over the chord, h on the left, S on the axis; leaders from S to the
+    // thickness, from r to the outer arc and from R to the inner one.
     s.dimHorizontal({xc - полу, yc}, {xc + полу, yc}, 8);
     s.dimVertical({xc - полу, yc}, {xc, yc + h}, 8);
     s.dimNarrow({xc, yc + hR}, {xc, yc + h}, 8);
-    s.leader({xc + 2, yc + (hR + h) / 2}, буква(1480, 350) + QPointF(-2, 10), 0);
-    // r to the outer arc, R to the inner one.
-    s.dimRadius(цr, r, 200);
-    s.leader(точка(цr, r, 200), буква(70, 300) + QPointF(2, 8), 0);
-    s.dimRadius(цR, R, 250);
-    s.leader(точка(цR, R, 250) + QPointF(-1, 2), буква(800, 2060) + QPointF(0, -8), 0);
+    s.leader({xc + 1, yc + (hR + h) / 2}, буква(1480, 350) + QPointF(-4, 8), 0);
+    s.leader(точка(цr, r, 172), буква(70, 300) + QPointF(3, 8), 0);
+    s.leader(точка(цR, R, 250), буква(800, 2060) + QPointF(0, -9), 0);
 }
 
 // A strip of thickness a whose centre line is 2N arcs over the length L, each
 // rising (h − a)/2 over its chord.
 void волна(Sketch& s, int N, double x0, double x1, double y0, double высота, double a,
-           QPointF буквыL, QPointF буквыA, QPointF буквыH)
+           QPointF буквыL, QPointF буквыH)
 {
     const double w = (x1 - x0) / N, хорда = w / 2, стрела = (высота - a) / 2;
     const double ρ = (хорда * хорда / 4 + стрела * стрела) / (2 * стрела);
@@ -131,12 +129,15 @@ void волна(Sketch& s, int N, double x0, double x1, double y0, double выс
     double top = 1e9, bottom = -1e9;
     for (const QPointF& p : контур) top = std::min(top, p.y()), bottom = std::max(bottom, p.y());
     s.dimHorizontal(верх.first(), верх.last(), буквыL.y() - 8);
-    s.dimNarrow(верх.first(), низ.first(), 8);
-    s.line(верх.first(), {буквыA.x() - 8, верх.first().y()}, LineKind::Thin);
-    s.line(низ.first(), {буквыA.x() - 8, низ.first().y()}, LineKind::Thin);
+    if (N == 1) {
+        s.dimNarrow(верх.first(), низ.first(), 8);
+    } else {
+        // Across the first trough, where the letter stands below it.
+        const double x = x0 + хорда * 1.5;
+        s.dimNarrow({x, bottom - a}, {x, bottom}, 8);
+    }
     const double xh = буквыH.x() + 12;
     s.dimVertical({x1 - хорда / 2, top}, {x1 - хорда / 2 - 1, bottom}, xh);
-    Q_UNUSED(буквыA);
 }
 
 QPolygonF звезда(QPointF c, double R, double r, int лучей)
@@ -330,9 +331,9 @@ QPixmap эскиз20_41(int n)
         case 22: равнобедренный(s); break;
         case 23: треугольник(s); break;
         case 24: месяц(s); break;
-        case 25: волна(s, 1, 20, 150, 84, 80, 16, буква(1030, 110), буква(190, 1000), буква(2000, 1000)); break;
+        case 25: волна(s, 1, 20, 150, 84, 80, 16, буква(1030, 110), буква(2000, 1000)); break;
         case 26: звездаНаДиагоналях(s, 7, true, {88, 92}, 70); break;
-        case 27: волна(s, 3, 24, 150, 104, 56, 10, буква(1200, 140), буква(290, 2000), буква(2000, 2000)); break;
+        case 27: волна(s, 3, 24, 150, 118, 56, 10, буква(1200, 140), буква(2000, 2000)); break;
         case 28: звездаНаДиагоналях(s, 5, false, {88, 96}, 70); break;
         case 29: пилообразная(s); break;
         case 30: многоугольник(s, 5, 90); break;
