@@ -2,32 +2,41 @@
 
 #include <QStringList>
 #include <map>
-#include <optional>
 
 namespace kit {
 
 namespace {
 // No pixmap exists before the first use: registration runs at static
 // initialisation, before the application object that pixmaps need.
-struct Entry {
-    PictureMaker maker;
-    std::optional<QPixmap> made;
-};
-std::map<QString, Entry>& registry()
+// Entries never move (map nodes), so pictures may point at them for the
+// life of the program.
+std::map<QString, PictureEntry>& registry()
 {
-    static std::map<QString, Entry> r;
+    static std::map<QString, PictureEntry> r;
     return r;
 }
 }  // namespace
 
-void registerPicture(const QString& id, PictureMaker maker) { registry()[id] = Entry{std::move(maker), std::nullopt}; }
+void registerPicture(const QString& id, PictureMaker maker)
+{
+    PictureEntry& e = registry()[id];
+    e.maker = std::move(maker);
+    e.made.reset();
+}
 
 Picture picture(const QString& id)
 {
     auto it = registry().find(id);
     if (it == registry().end()) return {};
-    if (!it->second.made) it->second.made = it->second.maker();
-    return Picture(id, *it->second.made);
+    return Picture(id, &it->second);
+}
+
+const QPixmap& Picture::pixmap() const
+{
+    static const QPixmap none;
+    if (!m_entry) return none;
+    if (!m_entry->made) m_entry->made = m_entry->maker();
+    return *m_entry->made;
 }
 
 QStringList pictureIds()

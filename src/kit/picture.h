@@ -6,32 +6,42 @@
 #include <QPixmap>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace kit {
 
+using PictureMaker = std::function<QPixmap()>;
+
+// One registered picture: its maker and, once asked for, what it drew.
+struct PictureEntry {
+    PictureMaker maker;
+    std::optional<QPixmap> made;
+};
+
+// A handle on a registered picture. Windows take many pictures at load that
+// they show later or never (animation frames, pictures swapped in on a
+// pick), so the drawing waits until the pixmap or its size is first asked for.
 class Picture {
 public:
     Picture() = default;
-    Picture(QString id, QPixmap pixmap) : m_id(std::move(id)), m_pixmap(std::move(pixmap)) {}
+    Picture(QString id, PictureEntry* entry) : m_id(std::move(id)), m_entry(entry) {}
     const QString& id() const { return m_id; }
-    const QPixmap& pixmap() const { return m_pixmap; }
+    const QPixmap& pixmap() const;
     bool isNull() const { return m_id.isEmpty(); }
     // Size in pixels.
-    int width() const { return m_pixmap.width(); }
-    int height() const { return m_pixmap.height(); }
+    int width() const { return pixmap().width(); }
+    int height() const { return pixmap().height(); }
     bool operator==(const Picture& o) const { return m_id == o.m_id; }
     bool operator!=(const Picture& o) const { return m_id != o.m_id; }
 
 private:
     QString m_id;
-    QPixmap m_pixmap;
+    PictureEntry* m_entry = nullptr;
 };
-
-using PictureMaker = std::function<QPixmap()>;
 
 // Registers a maker under an id (done at start-up by static registration).
 void registerPicture(const QString& id, PictureMaker maker);
-// The picture with this id, made on first use; a null picture for an unknown id.
+// The picture with this id, drawn on first use of its pixmap; a null picture for an unknown id.
 Picture picture(const QString& id);
 // Every registered id, sorted (the gallery renders them all).
 QStringList pictureIds();
