@@ -932,7 +932,31 @@ void OptionButton::setBackColor(const QColor& c)
 
 void OptionButton::paintEvent(QPaintEvent* e)
 {
-    if (!paintStateFace(this, m_back, m_graphical)) QRadioButton::paintEvent(e);
+    if (paintStateFace(this, m_back, m_graphical)) return;
+    if (!m_wrap) {
+        QRadioButton::paintEvent(e);
+        return;
+    }
+    // The circle at the left, level with the first line; the caption beside
+    // it, broken into lines at the button's width.
+    QPainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QRect box = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
+    const QFontMetrics fm(font());
+    const QRect text = rect().adjusted(box.width() + 6, 0, 0, 0);
+    const QRect used = fm.boundingRect(text, Qt::TextWordWrap | Qt::AlignLeft, this->text());
+    const int top = (height() - used.height()) / 2;
+    opt.rect = QRect(box.left(), top + (fm.height() - box.height()) / 2, box.width(), box.height());
+    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &opt, &p, this);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(QRect(text.left(), top, text.width(), used.height()), Qt::TextWordWrap | Qt::AlignLeft, this->text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect f;
+        f.initFrom(this);
+        f.rect = QRect(text.left() - 2, top, used.width() + 4, used.height());
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &f, &p, this);
+    }
 }
 
 void OptionButton::focusInEvent(QFocusEvent* e) { QRadioButton::focusInEvent(e); focusIn(); }

@@ -343,6 +343,8 @@ public:
     QString Caption() const { return text(); }
     void setCaption(const QString& c) { setText(c); }
     void setGraphical(bool on) { m_graphical = on; update(); }
+    // A caption that wraps over several lines at the button's width.
+    void setWordWrap(bool on) { m_wrap = on; update(); }
     void setBackColor(const QColor& c) override;
     QString displayText() const override { return isChecked() ? QStringLiteral("on") : QStringLiteral("off"); }
     void userClick() override { click(); }
@@ -357,6 +359,7 @@ protected:
 
 private:
     bool m_graphical = false;
+    bool m_wrap = false;
 };
 
 // A frame with a caption; controls placed in it are relative to its corner.
