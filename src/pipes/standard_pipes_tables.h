@@ -1,0 +1,50 @@
+// Tables of the pipe windows by standard: pipeline and oil-line pipes.
+// Texts are UTF-8, written as the lists show them.
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace pipes {
+
+// The walls offered for the diameters of a row (no diameters: every other).
+struct WallRow {
+    std::vector<double> diameters;
+    std::vector<std::string_view> walls;
+};
+// The walls offered for the diameters least..greatest.
+struct BandRow {
+    double least, greatest;
+    std::vector<std::string_view> walls;
+};
+
+// ---- pipeline pipes (ГОСТ 20295-85) ----
+struct OilGasType {
+    std::string_view caption, digit;
+    double factor;
+};
+extern const std::array<OilGasType, 3> oilGasTypes;
+extern const std::array<std::vector<std::string_view>, 3> oilGasDiameters;
+extern const std::vector<WallRow> oilGasWalls;
+extern const std::array<std::string_view, 7> oilGasClasses;
+// The steel of the first two classes, and of the others.
+extern const std::array<std::string_view, 2> oilGasSteels;
+extern const std::array<std::string_view, 4> oilGasTreatments;
+extern const std::array<std::string_view, 4> oilGasTreatmentCodes;
+// The walls of a diameter: its row, or the last row when none names it.
+const std::vector<std::string_view>& oilGasWallsOf(double diameter);
+
+// ---- oil-line pipes (ГОСТ 19277-73) ----
+struct OilLineGrade {
+    std::string_view grade, range;
+    double factor;
+};
+extern const std::vector<OilLineGrade> oilLineGrades;
+extern const std::vector<std::string_view> oilLineDiameters;
+extern const std::vector<BandRow> oilLineWalls;
+const OilLineGrade* oilLineGrade(std::string_view grade);
+// The walls of a diameter; empty outside every row.
+std::vector<std::string_view> bandWalls(const std::vector<BandRow>& rows, double diameter);
+
+}  // namespace pipes
