@@ -1,0 +1,69 @@
+// Pipes by standard: the range-code reader at its layouts, and the lists and
+// wall tables against the standards' counts.
+#include "pipes/pipe_text.h"
+#include "pipes/range_code.h"
+#include "pipes/standard_pipes_tables.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using pipes::КодДиапазона;
+
+TEST(RangeCode, EveryValueBetweenTheEndsInSeriesOrder)
+{
+    const std::vector<std::string_view> series{"4", "5", "18", "19", "30", "31,5", "0,2", "1,0"};
+    struct Case {
+        const char* code;
+        pipes::RangeLayout layout;
+        std::vector<std::string_view> items;
+    };
+    const Case cases[] = {
+        {" 418", {1, 2, 3, 2}, {"4", "5", "18"}},
+        {"1930", {1, 2, 3, 2}, {"19", "30"}},
+        {"0,2S1,0", {1, 3, 5, 3}, {"0,2", "1,0"}},
+        {"0,51,0", {1, 3, 4, 3}, {"1,0"}},
+        {"  4  5", {1, 3, 4, 3}, {"4", "5"}},
+        {"3132", {1, 2, 3, 2}, {"31,5"}},
+        {"2029", {1, 2, 3, 2}, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(КодДиапазона(QString::fromUtf8(c.code), c.layout, series), c.items) << c.code;
+}
+
+TEST(RangeCode, ReadsEitherDecimalSign)
+{
+    const std::vector<std::string_view> series{"0,5", "0,6", "1.0"};
+    EXPECT_EQ(КодДиапазона(QStringLiteral("0.50,6"), {1, 3, 4, 3}, series),
+              (std::vector<std::string_view>{"0,5", "0,6"}));
+}
+
+TEST(OilLinePipes, GradeRangesCoverTheSeriesAndEveryDiameterHasWalls)
+{
+    ASSERT_EQ(pipes::oilLineDiameters.size(), 40u);
+    size_t offered = 0;
+    for (const auto& g : pipes::oilLineGrades) {
+        const auto items = КодДиапазона(QString::fromUtf8(g.range.data(), qsizetype(g.range.size())), {1, 2, 3, 2},
+                                        pipes::oilLineDiameters);
+        EXPECT_FALSE(items.empty()) << g.grade;
+        offered += items.size();
+    }
+    // 20А and 30ХГСА 15 each, 9, 6, and three -ВД grades of 10.
+    EXPECT_EQ(offered, 15u + 15 + 9 + 6 + 30);
+    for (std::string_view d : pipes::oilLineDiameters) {
+        int rows = 0;
+        for (const auto& r : pipes::oilLineWalls) rows += r.least <= pipes::tableNumber(d) && pipes::tableNumber(d) <= r.greatest;
+        EXPECT_EQ(rows, 1) << d;
+    }
+}
+
+TEST(PipelinePipes, WallRowsByDiameter)
+{
+    EXPECT_EQ(pipes::oilGasWallsOf(159).size(), 7u);
+    EXPECT_EQ(pipes::oilGasWallsOf(219).size(), 11u);
+    EXPECT_EQ(pipes::oilGasWallsOf(377).front(), "4,5");
+    EXPECT_EQ(pipes::oilGasWallsOf(820).size(), 12u);
+    EXPECT_EQ(pipes::oilGasWallsOf(820).back(), "12");
+    EXPECT_EQ(pipes::oilGasDiameters[1].size(), 12u);
+}
+
+}  // namespace
