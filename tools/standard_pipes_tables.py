@@ -120,5 +120,66 @@ for r in table(masl, 'outer diameter (series values) | walls'):
         o.append('    {%s, %s, %s},\n' % (lo, hi, strs(quoted(r[1]))))
 o.append('};\n\n')
 
+
+# ---- machining blanks ------------------------------------------------------------
+blank = section('Machining-blank pipe diameter and wall lists')
+blank_win = section('Machining-blank pipes window')
+
+
+def table_after(text, caption):
+    i = text.index(caption)
+    j = text.index('\n|', i)
+    rows = []
+    for r in text[j + 1:].split('\n')[2:]:
+        if not r.startswith('|'):
+            break
+        rows.append([c.strip() for c in r.strip().strip('|').split('|')])
+    return rows
+
+
+def wall_series(line, count):
+    """The quoted items; a pair "a" to "b" stands for every half millimetre between."""
+    body = line.split(':', 1)[1]
+    body = re.sub(r'\("[^)]*\)', '', body)   # a spelled-out run in brackets repeats the range
+    m = re.match(r'\s*(\d),(\d) to (\d),(\d) in steps of 0,5|\s*"(\d),(\d)" to "(\d),(\d)"', body)
+    g = [x for x in m.groups() if x is not None]
+    lo, hi = int(g[0]) * 2 + int(g[1]) // 5, int(g[2]) * 2 + int(g[3]) // 5
+    items = ['%d,%d' % (h // 2, 5 * (h % 2)) for h in range(lo, hi + 1)]
+    items += [q for q in quoted(body[m.end():]) if q.startswith(' ')]
+    assert len(items) == count, (len(items), count)
+    return items
+
+
+hot_d = quoted(line_after(blank, '- hot-deformed (`Опция1` chosen), 33 items:'))
+cold_d = quoted(line_after(blank, '- cold-deformed (otherwise), 35 items:'))
+assert len(hot_d) == 33 and len(cold_d) == 35
+hot_w = wall_series(line_after(blank, '- hot-deformed, 39 values:'), 39)
+cold_w = wall_series(line_after(blank, '- cold-deformed, 18 values:'), 18)
+grades_hot = quoted(line_after(blank_win, '  - hot-deformed (`Опция1`), 7 grades:'))
+grades_cold = quoted(line_after(blank_win, '  - cold-deformed (`Опция2`), 11 grades:'))
+assert len(grades_hot) == 7 and len(grades_cold) == 11
+
+
+def code_rows(caption):
+    out = []
+    for r in table_after(blank, caption):
+        m = re.match(r'(\d+)(?: to (\d+))?$', r[0])
+        lo, hi = m.group(1), m.group(2) or m.group(1)
+        out.append((lo, hi, quoted(r[1])[0], int(r[3].split(', ')[1].split()[0])))
+    return out
+
+
+hot_codes = code_rows('Codes of the hot-deformed diameters')
+cold_codes = code_rows('Codes of the cold-deformed diameters')
+for name, vals in (('blankHotDiameters', hot_d), ('blankColdDiameters', cold_d), ('blankHotWalls', hot_w),
+                   ('blankColdWalls', cold_w), ('blankHotGrades', grades_hot), ('blankColdGrades', grades_cold)):
+    o.append('const std::vector<std::string_view> %s%s;\n' % (name, strs(vals)))
+o.append('\n')
+for name, rows in (('blankHotCodes', hot_codes), ('blankColdCodes', cold_codes)):
+    o.append('const std::vector<CodeRow> %s{\n' % name)
+    for lo, hi, code, n in rows:
+        o.append('    {%s, %s, %s, %d},\n' % (lo, hi, cpp(code), n))
+    o.append('};\n\n')
+
 o.append('}  // namespace pipes\n')
 open(OUT, 'w', encoding='utf-8').write(''.join(o))

@@ -24,4 +24,11 @@ std::vector<std::string_view> bandWalls(const std::vector<BandRow>& rows, double
     return {};
 }
 
+const CodeRow* codeRow(const std::vector<CodeRow>& rows, double diameter)
+{
+    for (const auto& r : rows)
+        if (r.least <= diameter && diameter <= r.greatest) return &r;
+    return nullptr;
+}
+
 }  // namespace pipes

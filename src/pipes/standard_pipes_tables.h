@@ -1,4 +1,5 @@
-// Tables of the pipe windows by standard: pipeline and oil-line pipes.
+// Tables of the pipe windows by standard: pipeline, oil-line and
+// machining-blank pipes.
 // Texts are UTF-8, written as the lists show them.
 #pragma once
 
@@ -46,5 +47,20 @@ extern const std::vector<BandRow> oilLineWalls;
 const OilLineGrade* oilLineGrade(std::string_view grade);
 // The walls of a diameter; empty outside every row.
 std::vector<std::string_view> bandWalls(const std::vector<BandRow>& rows, double diameter);
+
+// ---- machining blanks (ГОСТ 23270-89) ----
+// The range code of the walls of the diameters least..greatest, and the
+// number of walls it offers.
+struct CodeRow {
+    double least, greatest;
+    std::string_view code;
+    int walls;
+};
+extern const std::vector<std::string_view> blankHotDiameters, blankColdDiameters;
+extern const std::vector<std::string_view> blankHotWalls, blankColdWalls;
+extern const std::vector<std::string_view> blankHotGrades, blankColdGrades;
+extern const std::vector<CodeRow> blankHotCodes, blankColdCodes;
+// The row holding a diameter; null outside every row.
+const CodeRow* codeRow(const std::vector<CodeRow>& rows, double diameter);
 
 }  // namespace pipes

@@ -67,3 +67,36 @@ TEST(PipelinePipes, WallRowsByDiameter)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BlankPipes, EveryDiameterInOneRowOfferingTheStatedWalls)
+{
+    struct Kind {
+        const std::vector<std::string_view>& diameters;
+        const std::vector<pipes::CodeRow>& rows;
+        const std::vector<std::string_view>& walls;
+        size_t count;
+    };
+    const Kind kinds[] = {{pipes::blankHotDiameters, pipes::blankHotCodes, pipes::blankHotWalls, 33},
+                          {pipes::blankColdDiameters, pipes::blankColdCodes, pipes::blankColdWalls, 35}};
+    for (const Kind& k : kinds) {
+        EXPECT_EQ(k.diameters.size(), k.count);
+        for (std::string_view d : k.diameters) {
+            int rows = 0;
+            for (const auto& r : k.rows) rows += r.least <= pipes::tableNumber(d) && pipes::tableNumber(d) <= r.greatest;
+            EXPECT_EQ(rows, 1) << d;
+        }
+        for (const auto& r : k.rows) {
+            const auto walls = КодДиапазона(QString::fromUtf8(r.code.data(), qsizetype(r.code.size())), {1, 3, 4, 3}, k.walls);
+            EXPECT_EQ(int(walls.size()), r.walls) << r.code;
+            EXPECT_GE(walls.size(), 7u);
+        }
+    }
+    EXPECT_EQ(pipes::blankHotWalls.size(), 39u);
+    EXPECT_EQ(pipes::blankColdWalls.size(), 18u);
+    for (const auto* series : {&pipes::blankHotWalls, &pipes::blankColdWalls})
+        for (std::string_view w : *series) EXPECT_EQ(QString::fromUtf8(w.data(), qsizetype(w.size())).size(), 3) << w;
+}
+
+}  // namespace
