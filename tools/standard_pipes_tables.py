@@ -181,5 +181,79 @@ for name, rows in (('blankHotCodes', hot_codes), ('blankColdCodes', cold_codes))
         o.append('    {%s, %s, %s, %d},\n' % (lo, hi, cpp(code), n))
     o.append('};\n\n')
 
+# ---- electric-welded pipes ---------------------------------------------------------
+wd = section('Electric-welded pipe diameter lists')
+ww = section('Electric-welded pipe wall lists')
+
+
+def semis(text):
+    return [x.strip() for x in text.split(';') if x.strip()]
+
+
+weld_d = {}
+for key, n in (('10704', 74), ('10706', 10), ('10707', 66), ('8696', 21)):
+    items = semis(line_after(wd, '- ГОСТ %s-' % key).split(':', 1)[1].split(' (')[0].rstrip('.'))
+    assert len(items) == n, (key, len(items))
+    weld_d[key] = items
+for r in table(wd, 'Option | Standard'):
+    key = r[1].split()[1].split('-')[0]
+    f = quoted(r[3])
+    assert weld_d[key][0] == f[0] and weld_d[key][-1] == f[1], key
+s10707 = quoted(line_after(ww, '- Wall series of ГОСТ 10707-80'))
+assert len(s10707) == 21
+line = line_after(ww, '- Wall series of ГОСТ 8696-74')
+first = quoted(line)[0]
+s8696 = [first] + ['%3d' % v for v in range(4, 26)]
+assert s8696[1:9] == quoted(line)[1:9] and ' 25' in quoted(line) and len(s8696) == 23
+s10704 = quoted(line_after(ww, '- Walls of ГОСТ 10704-91').split(':', 1)[1])
+assert len(s10704) == 45
+
+
+def walls_cell(cell, series):
+    if '…' in cell:
+        a, b = quoted(cell)
+        return series[series.index(a):series.index(b) + 1]
+    return quoted(cell)
+
+
+def num(x):
+    return x.replace(',', '.')
+
+
+def condition(c):
+    """(least, least included, greatest) of a row's test on D."""
+    c = c.replace(' ', '')
+    m = re.match(r'D=([\d,]+)$', c)
+    if m:
+        return num(m.group(1)), True, num(m.group(1))
+    m = re.match(r'D≤([\d,]+)$', c)
+    if m:
+        return '0', True, num(m.group(1))
+    m = re.match(r'([\d,]+)(<|≤)D≤([\d,]+)$', c)
+    return num(m.group(1)), m.group(2) == '≤', num(m.group(3))
+
+
+o.append('\n'.join('const std::vector<std::string_view> weld%sDiameters%s;' % (k, strs(v)) for k, v in weld_d.items()))
+o.append('\n\nconst std::vector<std::string_view> weld10707Walls%s;\n' % strs(s10707))
+o.append('const std::vector<std::string_view> weld8696Walls%s;\n\n' % strs(s8696))
+o.append('const std::vector<WeldRow> weld10704Rows{\n')
+for r in table(ww, 'D, mm | walls | list'):
+    lo, inc, hi = condition(r[0])
+    o.append('    {%s, %s, %s, %s},\n' % (lo, 'true' if inc else 'false', hi, strs(walls_cell(r[1], s10704))))
+o.append('};\n\n')
+for name, caption, series in (('weld10707Codes', 'Table 2, ГОСТ 10707-80', s10707),
+                              ('weld8696Codes', 'Table 3, ГОСТ 8696-74', s8696)):
+    o.append('const std::vector<CodeRow> %s{\n' % name)
+    i = ww.index(caption)
+    for r in table(ww[i:], 'D, mm | `КодДиапазона`'):
+        lo, inc, hi = condition(r[0])
+        assert inc
+        walls = walls_cell(r[2].split(' (')[0], series)
+        m = re.search(r'\((\d+)\)', r[2])
+        if m:
+            assert int(m.group(1)) == len(walls), r
+        o.append('    {%s, %s, %s, %d},\n' % (lo, hi, cpp(quoted(r[1])[0]), len(walls)))
+    o.append('};\n\n')
+
 o.append('}  // namespace pipes\n')
 open(OUT, 'w', encoding='utf-8').write(''.join(o))

@@ -31,4 +31,11 @@ const CodeRow* codeRow(const std::vector<CodeRow>& rows, double diameter)
     return nullptr;
 }
 
+std::vector<std::string_view> weld10704WallsOf(double diameter)
+{
+    for (const auto& r : weld10704Rows)
+        if ((r.leastIncluded ? r.least <= diameter : r.least < diameter) && diameter <= r.greatest) return r.walls;
+    return {};
+}
+
 }  // namespace pipes

@@ -1,5 +1,5 @@
-// Tables of the pipe windows by standard: pipeline, oil-line and
-// machining-blank pipes.
+// Tables of the pipe windows by standard: pipeline, oil-line,
+// machining-blank and electric-welded pipes.
 // Texts are UTF-8, written as the lists show them.
 #pragma once
 
@@ -62,5 +62,22 @@ extern const std::vector<std::string_view> blankHotGrades, blankColdGrades;
 extern const std::vector<CodeRow> blankHotCodes, blankColdCodes;
 // The row holding a diameter; null outside every row.
 const CodeRow* codeRow(const std::vector<CodeRow>& rows, double diameter);
+
+// ---- electric-welded pipes (ГОСТ 10704-91, 10706-76, 10707-80, 8696-74) ----
+extern const std::vector<std::string_view> weld10704Diameters, weld10706Diameters, weld10707Diameters,
+    weld8696Diameters;
+extern const std::vector<std::string_view> weld10707Walls, weld8696Walls;
+// A row of ГОСТ 10704-91 walls: the diameters above `least` (or from it,
+// when included) up to `greatest`.
+struct WeldRow {
+    double least;
+    bool leastIncluded;
+    double greatest;
+    std::vector<std::string_view> walls;
+};
+extern const std::vector<WeldRow> weld10704Rows;
+extern const std::vector<CodeRow> weld10707Codes, weld8696Codes;
+// The walls of the first row holding a diameter; empty outside every row.
+std::vector<std::string_view> weld10704WallsOf(double diameter);
 
 }  // namespace pipes

@@ -100,3 +100,39 @@ TEST(BlankPipes, EveryDiameterInOneRowOfferingTheStatedWalls)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WeldedPipes, EveryListedDiameterHasWalls)
+{
+    EXPECT_EQ(pipes::weld10704Diameters.size(), 74u);
+    EXPECT_EQ(pipes::weld10706Diameters.size(), 10u);
+    EXPECT_EQ(pipes::weld10707Diameters.size(), 66u);
+    EXPECT_EQ(pipes::weld8696Diameters.size(), 21u);
+    for (const auto* list : {&pipes::weld10704Diameters, &pipes::weld10706Diameters})
+        for (std::string_view d : *list) EXPECT_GE(pipes::weld10704WallsOf(pipes::tableNumber(d)).size(), 2u) << d;
+    EXPECT_TRUE(pipes::weld10704WallsOf(17.5).empty());
+    EXPECT_TRUE(pipes::weld10704WallsOf(1620).empty());
+    struct Kind {
+        const std::vector<std::string_view>& diameters;
+        const std::vector<pipes::CodeRow>& rows;
+        const std::vector<std::string_view>& walls;
+    };
+    const Kind kinds[] = {{pipes::weld10707Diameters, pipes::weld10707Codes, pipes::weld10707Walls},
+                          {pipes::weld8696Diameters, pipes::weld8696Codes, pipes::weld8696Walls}};
+    for (const Kind& k : kinds) {
+        for (std::string_view d : k.diameters) {
+            int rows = 0;
+            for (const auto& r : k.rows) rows += r.least <= pipes::tableNumber(d) && pipes::tableNumber(d) <= r.greatest;
+            EXPECT_EQ(rows, 1) << d;
+        }
+        for (const auto& r : k.rows) {
+            const auto walls = КодДиапазона(QString::fromUtf8(r.code.data(), qsizetype(r.code.size())), {1, 3, 4, 3}, k.walls);
+            EXPECT_EQ(int(walls.size()), r.walls) << r.code;
+        }
+    }
+    EXPECT_EQ(pipes::weld10707Walls.size(), 21u);
+    EXPECT_EQ(pipes::weld8696Walls.size(), 23u);
+}
+
+}  // namespace
