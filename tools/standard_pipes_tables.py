@@ -229,6 +229,9 @@ def condition(c):
     m = re.match(r'D≤([\d,]+)$', c)
     if m:
         return '0', True, num(m.group(1))
+    m = re.match(r'D>([\d,]+)$', c)
+    if m:
+        return num(m.group(1)), False, '1e300'
     m = re.match(r'([\d,]+)(<|≤)D≤([\d,]+)$', c)
     return num(m.group(1)), m.group(2) == '≤', num(m.group(3))
 
@@ -254,6 +257,61 @@ for name, caption, series in (('weld10707Codes', 'Table 2, ГОСТ 10707-80', s
             assert int(m.group(1)) == len(walls), r
         o.append('    {%s, %s, %s, %d},\n' % (lo, hi, cpp(quoted(r[1])[0]), len(walls)))
     o.append('};\n\n')
+
+# ---- corrosion-resistant pipes ---------------------------------------------------
+cw = section('Corrosion-resistant pipes window')
+cd = section('Corrosion-resistant pipe diameter lists')
+cs = section('Corrosion-resistant pipe wall lists')
+seamless = quoted(line_after(cw, '- `МаркиБесшовные`, 20 grades').split(':', 1)[1].split('. The same')[0])
+welded = quoted(line_after(cw, '- `МаркиЭлектросварные`, 14 grades').split(':', 1)[1])
+assert len(seamless) == 20 and len(welded) == 14
+dens = []
+for r in table(cw, 'Density | Grades'):
+    for g in quoted(r[1]):
+        dens.append((g, r[0].replace('.', ',')))
+assert len(dens) == 31 and set(g for g, _ in dens) == set(seamless) | set(welded)
+line = line_after(cd, '- ГОСТ 9941-81 (`Опция3`), 68 items')
+d9941 = nums(line.split('The diameters are', 1)[1].rstrip('.'))
+d9941 = [{1: '    ', 2: '  ', 3: ''}[len(d)] + d for d in d9941]
+assert len(d9941) == 68
+line = line_after(cd, '- ГОСТ 10498-82 (`Опция4`), 129 items')
+d10498 = ['%d' % (h // 2) if h % 2 == 0 else '%d,5' % (h // 2) for h in range(8, 120)]
+d10498 += quoted(line.split('112 items)', 1)[1])
+assert len(d10498) == 129 and d10498[111] == '59,5'
+d11068 = quoted(line_after(cd, '- ГОСТ 11068-81 (`Опция5`').split(':', 1)[1])
+assert len(d11068) == 41
+w9941 = quoted(line_after(cs, '- Wall series: 38 values').split('. The whole')[0])
+assert len(w9941) == 38
+codes9941 = {}
+for r in table(cs, '`КодДиапазона` | min | max | diameters'):
+    for d in nums(r[3]):
+        codes9941[d] = quoted(r[0])[0]
+assert [d.strip() for d in d9941] == list(codes9941)
+
+o.append('const std::vector<std::string_view> stainlessSeamlessGrades%s;\n' % strs(seamless))
+o.append('const std::vector<std::string_view> stainlessWeldedGrades%s;\n' % strs(welded))
+o.append('const std::vector<KeyText> stainlessDensities{\n')
+for g, d in dens:
+    o.append('    {%s, %s},\n' % (cpp(g), cpp(d)))
+o.append('};\n\n')
+o.append('const std::vector<std::string_view> stainless9941Diameters%s;\n' % strs(d9941))
+o.append('const std::vector<std::string_view> stainless10498Diameters%s;\n' % strs(d10498))
+o.append('const std::vector<std::string_view> stainless11068Diameters%s;\n' % strs(d11068))
+o.append('const std::vector<std::string_view> stainless9941Walls%s;\n\n' % strs(w9941))
+o.append('const std::vector<KeyText> stainless9941Codes{\n')
+for d in d9941:
+    o.append('    {%s, %s},\n' % (cpp(d), cpp(codes9941[d.strip()])))
+o.append('};\n\n')
+o.append('const std::vector<WeldRow> stainless10498Rows{\n')
+for r in table(cs, 'band | diameters of the list that fall in it | walls'):
+    lo, inc, hi = condition(r[0])
+    o.append('    {%s, %s, %s, %s},\n' % (lo, 'true' if inc else 'false', hi, strs(quoted(r[2]))))
+o.append('};\n\n')
+o.append('const std::vector<TailRow> stainless11068Rows{\n')
+for r in table(cs, 'band | diameters of the list that fall in it | base walls | tail'):
+    lo, inc, hi = condition(r[0])
+    o.append('    {%s, %s, %s, %s, %s},\n' % (lo, 'true' if inc else 'false', hi, strs(quoted(r[2])), strs(quoted(r[3]))))
+o.append('};\n\n')
 
 o.append('}  // namespace pipes\n')
 open(OUT, 'w', encoding='utf-8').write(''.join(o))

@@ -80,4 +80,31 @@ extern const std::vector<CodeRow> weld10707Codes, weld8696Codes;
 // The walls of the first row holding a diameter; empty outside every row.
 std::vector<std::string_view> weld10704WallsOf(double diameter);
 
+// ---- corrosion-resistant pipes (ГОСТ 9941-81, 10498-82, 11068-81) ----
+// A text looked up by its key, exactly.
+struct KeyText {
+    std::string_view key, text;
+};
+extern const std::vector<std::string_view> stainlessSeamlessGrades, stainlessWeldedGrades;
+// Densities in g/cm3, written with the comma.
+extern const std::vector<KeyText> stainlessDensities;
+extern const std::vector<std::string_view> stainless9941Diameters, stainless10498Diameters, stainless11068Diameters;
+extern const std::vector<std::string_view> stainless9941Walls;
+// The range code of each ГОСТ 9941-81 diameter, keyed by its padded text.
+extern const std::vector<KeyText> stainless9941Codes;
+extern const std::vector<WeldRow> stainless10498Rows;
+// A band of ГОСТ 11068-81 walls: the base list, and a tail that some grades lack.
+struct TailRow {
+    double least;
+    bool leastIncluded;
+    double greatest;
+    std::vector<std::string_view> base, tail;
+};
+extern const std::vector<TailRow> stainless11068Rows;
+// The text of a key; empty when no key is the same text.
+std::string_view textOf(const std::vector<KeyText>& table, std::string_view key);
+// The first row of a banded table holding a diameter; null outside every row.
+const WeldRow* rowOf(const std::vector<WeldRow>& rows, double diameter);
+const TailRow* rowOf(const std::vector<TailRow>& rows, double diameter);
+
 }  // namespace pipes

@@ -136,3 +136,56 @@ TEST(WeldedPipes, EveryListedDiameterHasWalls)
 }
 
 }  // namespace
+
+#include "pipes/pipe_rounding.h"
+
+namespace {
+
+TEST(PipeRounding, BandEdgesOfBothLadders)
+{
+    using Модуль1::ОкруглитьПоВеличине;
+    struct Case {
+        double x;
+        int stainless, copper;
+    };
+    const Case cases[] = {{0.00004, 4, 3}, {0.0999, 4, 3}, {0.1, 3, 3}, {0.999, 3, 3}, {1, 2, 2},
+                          {9.99, 2, 2},    {10, 2, 1},      {99.9, 2, 1}, {100, 1, 0}, {999, 1, 0}, {1000, 0, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(pipes::лестницаНержавеющих.знаковДля(c.x), c.stainless) << c.x;
+        EXPECT_EQ(pipes::лестницаМедных.знаковДля(c.x), c.copper) << c.x;
+    }
+    EXPECT_EQ(ОкруглитьПоВеличине(0.00004, pipes::лестницаНержавеющих), 0);
+    EXPECT_DOUBLE_EQ(ОкруглитьПоВеличине(0.0239766, pipes::лестницаНержавеющих), 0.024);
+    EXPECT_DOUBLE_EQ(ОкруглитьПоВеличине(41707.27, pipes::лестницаНержавеющих), 41707);
+}
+
+TEST(StainlessPipes, ListsAndWallTablesAgainstTheirCounts)
+{
+    EXPECT_EQ(pipes::stainless9941Diameters.size(), 68u);
+    EXPECT_EQ(pipes::stainless10498Diameters.size(), 129u);
+    EXPECT_EQ(pipes::stainless11068Diameters.size(), 41u);
+    EXPECT_EQ(pipes::stainless9941Codes.size(), 68u);
+    EXPECT_EQ(pipes::stainlessDensities.size(), 31u);
+    // The look-alike letters: Latin X, T, H in three welded grades, Cyrillic З in two seamless ones.
+    EXPECT_EQ(pipes::stainlessWeldedGrades[3], "04X17T");
+    EXPECT_EQ(pipes::stainlessWeldedGrades[5], "08X18T1");
+    EXPECT_EQ(pipes::stainlessWeldedGrades[6], "08X22H6T");
+    EXPECT_EQ(pipes::stainlessSeamlessGrades[2], "08\u0425" "17\u041d" "15\u041c\u0417\u0422");
+    EXPECT_EQ(pipes::stainlessSeamlessGrades[11], "10\u0425" "17\u041d" "1\u0417\u041c" "2\u0422");
+    for (const auto* grades : {&pipes::stainlessSeamlessGrades, &pipes::stainlessWeldedGrades})
+        for (std::string_view g : *grades) EXPECT_FALSE(pipes::textOf(pipes::stainlessDensities, g).empty()) << g;
+    for (std::string_view d : pipes::stainless9941Diameters) {
+        const std::string_view code = pipes::textOf(pipes::stainless9941Codes, d);
+        ASSERT_FALSE(code.empty()) << d;
+        EXPECT_GE(КодДиапазона(QString::fromUtf8(code.data(), qsizetype(code.size())), {1, 3, 5, 4},
+                               pipes::stainless9941Walls).size(), 2u) << d;
+    }
+    for (std::string_view d : pipes::stainless10498Diameters)
+        EXPECT_NE(pipes::rowOf(pipes::stainless10498Rows, pipes::tableNumber(d)), nullptr) << d;
+    for (std::string_view d : pipes::stainless11068Diameters)
+        EXPECT_NE(pipes::rowOf(pipes::stainless11068Rows, pipes::tableNumber(d)), nullptr) << d;
+    EXPECT_EQ(pipes::rowOf(pipes::stainless11068Rows, 23), nullptr);
+    EXPECT_EQ(pipes::rowOf(pipes::stainless10498Rows, 3.5), nullptr);
+}
+
+}  // namespace
