@@ -22,13 +22,13 @@ const QString длина = QStringLiteral("Длина, мм");
 
 Трубы_нефт::Трубы_нефт()
     : kit::Form(QStringLiteral("Трубы_нефт")),
-      Метка7(this, QStringLiteral("Метка7"), {120, 90, 6600, 255},
+      Метка7(this, QStringLiteral("Метка7"), {120, 90, 7200, 255},
              QStringLiteral("Трубы стальные сварные для магистральных газонефтепроводов")),
-      пин(this, 6840, 60),
-      Рамка7(this, QStringLiteral("Рамка7"), {120, 420, 7080, 1020}),
-      Опция1(&Рамка7, QStringLiteral("Опция1"), {120, 150, 6840, 240}, shared::qs(pipes::oilGasTypes[0].caption)),
-      Опция2(&Рамка7, QStringLiteral("Опция2"), {120, 420, 6840, 240}, shared::qs(pipes::oilGasTypes[1].caption)),
-      Опция3(&Рамка7, QStringLiteral("Опция3"), {120, 690, 6840, 240}, shared::qs(pipes::oilGasTypes[2].caption)),
+      пин(this, 7440, 60),
+      Рамка7(this, QStringLiteral("Рамка7"), {120, 420, 7680, 1020}),
+      Опция1(&Рамка7, QStringLiteral("Опция1"), {120, 150, 7440, 240}, shared::qs(pipes::oilGasTypes[0].caption)),
+      Опция2(&Рамка7, QStringLiteral("Опция2"), {120, 420, 7440, 240}, shared::qs(pipes::oilGasTypes[1].caption)),
+      Опция3(&Рамка7, QStringLiteral("Опция3"), {120, 690, 7440, 240}, shared::qs(pipes::oilGasTypes[2].caption)),
       Метка20(this, QStringLiteral("Метка20"), {240, 1605, 3120, 255}, QStringLiteral("наружный диаметр, мм")),
       Комбо3(this, QStringLiteral("Комбо3"), {3480, 1560, 1200, 315}, list),
       Метка18(this, QStringLiteral("Метка18"), {240, 2025, 3120, 255}, QStringLiteral("толщина стенки, мм")),
@@ -38,7 +38,7 @@ const QString длина = QStringLiteral("Длина, мм");
       Метка3(this, QStringLiteral("Метка3"), {4800, 2445, 2400, 255}, QStringLiteral("сталь")),
       Метка2(this, QStringLiteral("Метка2"), {240, 2865, 3120, 255}, QStringLiteral("Термическая обработка")),
       Комбо2(this, QStringLiteral("Комбо2"), {3480, 2820, 3720, 315}, combo),
-      Рамка1(this, QStringLiteral("Рамка1"), {120, 3300, 7080, 555}, QStringLiteral("Считать")),
+      Рамка1(this, QStringLiteral("Рамка1"), {120, 3300, 7680, 555}, QStringLiteral("Считать")),
       Опция4(&Рамка1, QStringLiteral("Опция4"), {240, 240, 2400, 255}, QStringLiteral("массу по длине")),
       Опция5(&Рамка1, QStringLiteral("Опция5"), {3480, 240, 2400, 255}, QStringLiteral("длину по массе")),
       Метка4(this, QStringLiteral("Метка4"), {240, 4035, 1200, 255}, длина),
@@ -47,14 +47,14 @@ const QString длина = QStringLiteral("Длина, мм");
       K(this, QStringLiteral("K"), {4800, 3990, 1080, 300}, QStringLiteral("1")),
       Метка5(this, QStringLiteral("Метка5"), {240, 4455, 3120, 255}, масса),
       Текст12(this, QStringLiteral("Текст12"), {3480, 4410, 2400, 300}),
-      Текст1(this, QStringLiteral("Текст1"), {120, 4890, 7080, 300}),
+      Текст1(this, QStringLiteral("Текст1"), {120, 4890, 7680, 300}),
       Комманда2(this, QStringLiteral("Комманда2"), {120, 5370, 1095, 375}, QStringLiteral("Выход"))
 {
     setCaption(QStringLiteral("Трубы для газонефтепроводов"));
     setBorderStyle(FixedSingle);
     setMaxButton(false);
     setStartCentered(false);
-    setClientSize(7320, 5865);
+    setClientSize(7920, 5865);
 
     Рамка7.setCaption(QString());
     for (std::string_view c : pipes::oilGasClasses) Комбо1.AddItem(qs(c));

@@ -30,39 +30,39 @@ const QString марка = QStringLiteral("12\u0425" "18\u041d" "10\u0422");
 Форма29::Форма29()
     : kit::Form(QStringLiteral("Форма29")),
       Picture1(this, QStringLiteral("Picture1"), {0, 0, 1920, 1920}),
-      Рамка2(this, QStringLiteral("Рамка2"), {120, 60, 5880, 1380}),
-      Опция3(&Рамка2, QStringLiteral("Опция3"), {120, 120, 5640, 495},
+      Рамка2(this, QStringLiteral("Рамка2"), {120, 60, 6480, 1500}),
+      Опция3(&Рамка2, QStringLiteral("Опция3"), {120, 150, 6240, 600},
              QStringLiteral("Трубы бесшовные холодно- и тепло-\r\nдеформированные из коррозионно-стойкой стали\r\n")),
-      Опция4(&Рамка2, QStringLiteral("Опция4"), {120, 690, 5640, 255},
+      Опция4(&Рамка2, QStringLiteral("Опция4"), {120, 810, 6240, 255},
              QStringLiteral("Трубы бесшовные особотонкостенные из коррозионно-стойкой стали")),
-      Опция5(&Рамка2, QStringLiteral("Опция5"), {120, 1005, 5640, 255},
+      Опция5(&Рамка2, QStringLiteral("Опция5"), {120, 1125, 6240, 255},
              QStringLiteral("Трубы электросварные из коррозионно-стойкой стали")),
-      пин(this, 6120, 60),
-      Метка2(this, QStringLiteral("Метка2"), {120, 1560, 1800, 255}, QStringLiteral("Наружный диаметр")),
-      Список1(this, QStringLiteral("Список1"), {120, 1860, 1680, 2760}),
-      Метка3(this, QStringLiteral("Метка3"), {1920, 1560, 1200, 255}, QStringLiteral("Стенка")),
-      Список2(this, QStringLiteral("Список2"), {1920, 1860, 1200, 2760}),
-      Метка4(this, QStringLiteral("Метка4"), {3240, 1560, 1200, 255}, QStringLiteral("Сталь")),
-      Комбо1(this, QStringLiteral("Комбо1"), {3240, 1860, 3240, 315}),
-      Рамка1(this, QStringLiteral("Рамка1"), {3240, 2340, 3240, 915}, QStringLiteral("Считать ...")),
+      пин(this, 6720, 60),
+      Метка2(this, QStringLiteral("Метка2"), {120, 1680, 1800, 255}, QStringLiteral("Наружный диаметр")),
+      Список1(this, QStringLiteral("Список1"), {120, 1980, 1680, 2760}),
+      Метка3(this, QStringLiteral("Метка3"), {1920, 1680, 1200, 255}, QStringLiteral("Стенка")),
+      Список2(this, QStringLiteral("Список2"), {1920, 1980, 1200, 2760}),
+      Метка4(this, QStringLiteral("Метка4"), {3240, 1680, 1200, 255}, QStringLiteral("Сталь")),
+      Комбо1(this, QStringLiteral("Комбо1"), {3240, 1980, 3840, 315}),
+      Рамка1(this, QStringLiteral("Рамка1"), {3240, 2460, 3840, 915}, QStringLiteral("Считать ...")),
       Опция1(&Рамка1, QStringLiteral("Опция1"), {120, 270, 3000, 255}, QStringLiteral("массу по длине")),
       Опция2(&Рамка1, QStringLiteral("Опция2"), {120, 570, 3000, 255}, QStringLiteral("длину по массе")),
-      Метка5(this, QStringLiteral("Метка5"), {3240, 3435, 1560, 255}, длина),
-      Текст1(this, QStringLiteral("Текст1"), {4920, 3390, 1560, 300}, QStringLiteral("1000")),
-      Метка6(this, QStringLiteral("Метка6"), {3240, 3855, 1560, 255}, QStringLiteral("Количество")),
-      Текст2(this, QStringLiteral("Текст2"), {4920, 3810, 1560, 300}, QStringLiteral("1")),
-      Метка7(this, QStringLiteral("Метка7"), {3240, 4275, 1560, 255}, масса),
-      Текст3(this, QStringLiteral("Текст3"), {4920, 4230, 1560, 300}),
-      Строка1(this, QStringLiteral("Строка1"), 120, 4740, 6480, 4740),
-      Строка2(this, QStringLiteral("Строка2"), 120, 4800, 6480, 4800),
-      Текст4(this, QStringLiteral("Текст4"), {120, 4920, 6360, 300}),
-      Комманда1(this, QStringLiteral("Комманда1"), {5280, 5370, 1200, 375}, QStringLiteral("Выход"))
+      Метка5(this, QStringLiteral("Метка5"), {3240, 3555, 1920, 255}, длина),
+      Текст1(this, QStringLiteral("Текст1"), {5280, 3510, 1800, 300}, QStringLiteral("1000")),
+      Метка6(this, QStringLiteral("Метка6"), {3240, 3975, 1920, 255}, QStringLiteral("Количество")),
+      Текст2(this, QStringLiteral("Текст2"), {5280, 3930, 1800, 300}, QStringLiteral("1")),
+      Метка7(this, QStringLiteral("Метка7"), {3240, 4395, 1920, 255}, масса),
+      Текст3(this, QStringLiteral("Текст3"), {5280, 4350, 1800, 300}),
+      Строка1(this, QStringLiteral("Строка1"), 120, 4860, 7080, 4860),
+      Строка2(this, QStringLiteral("Строка2"), 120, 4920, 7080, 4920),
+      Текст4(this, QStringLiteral("Текст4"), {120, 5040, 6960, 300}),
+      Комманда1(this, QStringLiteral("Комманда1"), {5880, 5490, 1200, 375}, QStringLiteral("Выход"))
 {
     setCaption(QStringLiteral("Трубы"));
     setBorderStyle(FixedSingle);
     setMaxButton(false);
     setStartCentered(false);
-    setClientSize(6600, 5865);
+    setClientSize(7200, 5985);
 
     Picture1.setVisible(false);
     Рамка2.setCaption(QString());

@@ -25,21 +25,21 @@ constexpr double надбавка10706 = 1.01;
 
 Трубы_свар::Трубы_свар()
     : kit::Form(QStringLiteral("Трубы_свар")),
-      Рамка1(this, QStringLiteral("Рамка1"), {120, 60, 8160, 1275}),
-      Опция1(&Рамка1, QStringLiteral("Опция1"), {120, 150, 7920, 255},
+      Рамка1(this, QStringLiteral("Рамка1"), {120, 60, 8520, 1275}),
+      Опция1(&Рамка1, QStringLiteral("Опция1"), {120, 150, 8280, 255},
              QStringLiteral(" - трубы стальные электросварные прямошовные по ГОСТ 10704-91")),
-      Опция2(&Рамка1, QStringLiteral("Опция2"), {120, 420, 7920, 255},
+      Опция2(&Рамка1, QStringLiteral("Опция2"), {120, 420, 8280, 255},
              QStringLiteral(" - трубы стальные электросварные прямошовные по ГОСТ 10706-76")),
-      Опция3(&Рамка1, QStringLiteral("Опция3"), {120, 690, 7920, 255},
+      Опция3(&Рамка1, QStringLiteral("Опция3"), {120, 690, 8280, 255},
              QStringLiteral(" - трубы стальные электросварные холоднодеформированные  по ГОСТ 10707-80")),
-      Опция6(&Рамка1, QStringLiteral("Опция6"), {120, 960, 7920, 255},
+      Опция6(&Рамка1, QStringLiteral("Опция6"), {120, 960, 8280, 255},
              QStringLiteral("- трубы стальные электросварные со спиральным швом общего назначения по ГОСТ 8696-74")),
-      пин(this, 8400, 60),
+      пин(this, 8760, 60),
       Метка20(this, QStringLiteral("Метка20"), {120, 1440, 1920, 480}, QStringLiteral("Наружный диаметр, мм")),
       Комбо7(this, QStringLiteral("Комбо7"), {120, 1920, 1800, 2880}),
       Метка18(this, QStringLiteral("Метка18"), {2160, 1440, 1920, 480}, QStringLiteral("Толщина стенки, мм")),
       Комбо8(this, QStringLiteral("Комбо8"), {2160, 1920, 1800, 2880}),
-      Рамка2(this, QStringLiteral("Рамка2"), {4200, 1500, 4560, 555}, QStringLiteral("Считать")),
+      Рамка2(this, QStringLiteral("Рамка2"), {4200, 1500, 4920, 555}, QStringLiteral("Считать")),
       Опция4(&Рамка2, QStringLiteral("Опция4"), {120, 240, 2100, 255}, QStringLiteral("массу по длине")),
       Опция5(&Рамка2, QStringLiteral("Опция5"), {2340, 240, 2100, 255}, QStringLiteral("длину по массе")),
       Метка4(this, QStringLiteral("Метка4"), {4320, 2295, 1800, 255}, длина),
@@ -48,14 +48,14 @@ constexpr double надбавка10706 = 1.01;
       K(this, QStringLiteral("K"), {6240, 2670, 1560, 300}, QStringLiteral("1")),
       Метка19(this, QStringLiteral("Метка19"), {4320, 3255, 1800, 255}, масса),
       Текст12(this, QStringLiteral("Текст12"), {6240, 3210, 1560, 300}),
-      Текст13(this, QStringLiteral("Текст13"), {4200, 3750, 4560, 300}),
-      Комманда2(this, QStringLiteral("Комманда2"), {7560, 4425, 1200, 375}, QStringLiteral("Выход"))
+      Текст13(this, QStringLiteral("Текст13"), {4200, 3750, 4920, 300}),
+      Комманда2(this, QStringLiteral("Комманда2"), {7920, 4425, 1200, 375}, QStringLiteral("Выход"))
 {
     setCaption(QStringLiteral("Трубы сварные"));
     setBorderStyle(FixedSingle);
     setMaxButton(false);
     setStartCentered(false);
-    setClientSize(8880, 4920);
+    setClientSize(9240, 4920);
 
     Рамка1.setCaption(QString());
     shared::useFontEverywhere(*this, shared::boldSansSerif());
