@@ -238,8 +238,12 @@ public:
     QStringList items() const;
     void userPick(int i);   // a user's click on item i
     QString displayText() const override { return Text(); }
+    void showPopup() override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
+    void changeEvent(QEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void focusInEvent(QFocusEvent*) override;
     void focusOutEvent(QFocusEvent*) override;
@@ -248,7 +252,10 @@ protected:
 
 private:
     void typed();
+    void applyFont() const;
     Style m_style;
+    mutable bool m_fontPending = false;
+    bool m_scrollPending = false;  // an editable list's scroll bar, set on its first popup
     QString m_text;   // editable: the text; list: unused
     int m_pick = -1;  // the item picked last (for repeated texts)
 };
