@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <set>
@@ -66,7 +67,9 @@ private:
             return std::pow(10.0, k);
         }
         EXPECT_FALSE(number.empty()) << m_s;
-        return std::strtod(number.c_str(), nullptr);
+        double v = 0;
+        std::from_chars(number.data(), number.data() + number.size(), v);  // the C locale's point
+        return v;
     }
     std::string_view m_s;
     std::size_t m_i = 0;
