@@ -89,6 +89,7 @@ extern const std::array<СтрокаШурупов, 6> шурупы11473;
 
 extern const std::array<std::string_view, 10> диаметрыШурупов;
 extern const std::array<std::string_view, 6> диаметрыШурупов11473;
-extern const std::array<int, 18> РядДлин, РядДлин11473;
+// The length series `РядДлин` and `РядДлин11473`.
+extern const std::array<int, 18> РядДлинШурупов, РядДлинШурупов11473;
 
 }  // namespace fasteners

@@ -133,10 +133,10 @@ def series(tag):
     return [int(x) for x in found[0].split(":", 1)[1].strip().rstrip(";.").split(",")]
 
 
-for tag in ("РядДлин", "РядДлин11473"):
+for tag, name in (("РядДлин", "РядДлинШурупов"), ("РядДлин11473", "РядДлинШурупов11473")):
     s = series(tag)
     assert len(s) == 18
-    out.append(f"const std::array<int, 18> {tag}{{{', '.join(map(str, s))}}};")
+    out.append(f"const std::array<int, 18> {name}{{{', '.join(map(str, s))}}};")
 out.append("")
 
 diam = [l for l in lines if re.match(r'- ГОСТ [0-9-, ГОСТ]+: "', l)]
