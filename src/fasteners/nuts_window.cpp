@@ -174,8 +174,8 @@ void поставить(kit::Label& метка, Место м)
         малые[i]->Click = номера[i]->Click = [o = опции[i]] { o->setValue(true); };
     }
     Изображение8.setVisible(false);
-    // The options stand over the top edge of the drawings.
-    for (kit::OptionButton* o : опции) o->raise();
+    // The drawings lie under the options and captions that reach over them.
+    for (kit::Image* и : чертежи) и->lower();
 
     // Starting texts: each box and list its own name.
     for (kit::ComboBox* c : {&Комбо2, &Комбо1, &Комбо3, &DD1, &DD2}) {

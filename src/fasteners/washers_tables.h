@@ -21,4 +21,12 @@ extern const std::array<ЗаписьТаблицыШайб, 225> записиШ�
 // The record when no class or type is chosen: 0, 0, 0.
 extern const std::string_view записьШайбыНет;
 
+// The four standards by their number in the window (ВидШайбы): the number,
+// its title and the classes ("A", "C", Latin) or spring types it offers.
+struct СтандартШайб {
+    std::string_view номер, подсказка;
+    std::array<std::string_view, 4> виды;  // unused places empty
+};
+extern const std::array<СтандартШайб, 4> стандартыШайб;
+
 }  // namespace fasteners

@@ -211,15 +211,12 @@ void ravno30(const Inputs& in, Outcome& out)
     const double ACD = isosceles(L, AC), BCD = isosceles(L, BC), ABD = isosceles(L, AB);
     const double lateral = ACD + BCD + ABD, total = lateral + base;
     const double V = base * H / 3;
-    std::vector<Row> rows = {len(v <= 2 ? AB : BC)};
-    switch (v % 3) {
-    case 0: rows.insert(rows.end(), {len(H), ang(α)}); break;
-    case 1: rows.insert(rows.end(), {len(L), ang(α)}); break;
-    default: rows.insert(rows.end(), {len(H), len(L)}); break;
-    }
-    rows.insert(rows.end(), {ang(βACD), ang(βBCD), ang(βABD), len(Rs), len(base), len(ACD), len(BCD), len(ABD),
-                             len(lateral), len(total), len(V)});
-    done(out, rows, V);
+    // Rows 1 and 2: the height or the edge, then the angle or the edge.
+    const Row second = len(v % 3 == 1 ? L : H), third = v % 3 == 2 ? len(L) : ang(α);
+    done(out,
+         {len(v <= 2 ? AB : BC), second, third, ang(βACD), ang(βBCD), ang(βABD), len(Rs), len(base), len(ACD), len(BCD),
+          len(ABD), len(lateral), len(total), len(V)},
+         V);
 }
 
 // ---- equal lateral edges on an isosceles triangle (31) ------------------------------

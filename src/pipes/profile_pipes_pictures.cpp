@@ -145,12 +145,22 @@ Section sectionOf(const QString& id)
 
 bool dropShape(const QString& id) { return id == И8638 || id == И8638_А; }
 
-// The outermost x at height y inside a path, scanning from the right.
+// The outermost x at height y inside a path.
 double rightFace(const QPainterPath& p, double y)
 {
-    for (double x = W; x > 0; x -= 0.25)
-        if (p.contains(QPointF(x, y))) return x;
-    return 0;
+    QPainterPath strip;
+    strip.addRect(0, y - 0.25, W, 0.5);
+    const QPainterPath cut = p.intersected(strip);
+    return cut.isEmpty() ? 0 : cut.boundingRect().right();
+}
+
+// The wall between the outer and the inner outline, without path arithmetic.
+QPainterPath wallOf(const Section& s)
+{
+    QPainterPath wall = s.outer;
+    wall.addPath(s.inner);
+    wall.setFillRule(Qt::OddEvenFill);
+    return wall;
 }
 
 // Where the upper-right leader points: the corner or end whose radius it names.
@@ -173,7 +183,7 @@ QPixmap sketch(const QString& id)
 {
     return Sketch::make(W, H, [&](Sketch& s) {
         const Section sec = sectionOf(id);
-        const QPainterPath wall = sec.outer.subtracted(sec.inner);
+        const QPainterPath wall = wallOf(sec);
         if (sec.hatched) s.hatch(wall, 45, 4);
         s.path(sec.outer);
         s.path(sec.inner);
@@ -215,7 +225,7 @@ QPixmap thumb(const QString& id)
         t.translate(8, 20);
         t.scale(k, k);
         t.translate(-box.center().x(), -box.center().y());
-        s.path(t.map(sec.outer.subtracted(sec.inner)), LineKind::Thin, Qt::black);
+        s.path(t.map(wallOf(sec)), LineKind::Thin, Qt::black);
     });
 }
 

@@ -129,7 +129,9 @@ std::string_view sv(const QString& s, QByteArray& keep)
     Метка16.setWordWrap(true);
     for (kit::TextBox* t : {&Текст2, &Текст3, &Текст4, &Текст9, &Текст1}) t->setBorder(false);
     for (kit::TextBox* t : {&Текст5, &Текст6, &Текст7, &Текст8}) t->setAlignment(kit::AlignCenter);
-    N.SetFocus();
+    // The size list first, then the given value and the count.
+    setTabOrder(&N, &Текст5);
+    setTabOrder(&Текст5, &Текст6);
 
     using shared::filterKeys;
     for (kit::Control* c : std::initializer_list<kit::Control*>{&N, &Текст1, &Текст2, &Текст3, &Текст4, &Текст9, &Метка14})
@@ -169,6 +171,7 @@ void Форма67::Form_Load()
     Podpisi();
     Eskiz();
     Raschet();
+    N.SetFocus();
 }
 
 void Форма67::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }

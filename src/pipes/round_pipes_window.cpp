@@ -122,11 +122,6 @@ QString shown(bool массаПоДлине, double value, double f)
                      QStringLiteral("под накатку резьбы")});
     for (const auto& d : pipes::hotDiameters) D1.AddItem(qs(d.text));
     for (const auto& d : pipes::coldDiameters) Комбо1.AddItem(qs(d.text));
-    // The design-time walls, replaced at load.
-    for (double w : pipes::hotWalls) {
-        S1.AddItem(kit::formatNumberComma(w));
-        Комбо4.AddItem(kit::formatNumberComma(w));
-    }
 
     shared::useFontEverywhere(*this, shared::boldSansSerif());
     for (kit::Label* l : {&Метка4, &Метка6, &Метка5, &Метка8, &Метка10, &Текст3, &Метка7, &Текст4, &Метка9, &Метка1,

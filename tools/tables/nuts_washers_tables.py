@@ -146,6 +146,10 @@ for i, l in enumerate(lines):
         assert len(rec) == int(m.group(6)), (l, rec)
         washers.append((int(m.group(3)), int(m.group(4)), quoted(r[0]), rec))
 assert len(washers) == 225, len(washers)
+kinds = []  # (number, tooltip, list items)
+for r in table_with_header("`ВидШайбы`", "caption of `М1`"):
+    kinds.append((quoted(r[1]), quoted(r[2]), re.findall(r'"([^"]*)"', r[4])))
+assert len(kinds) == 4, kinds
 fallback = re.search(r'The fallback record "([0-9]+)"', text).group(1)
 
 # ---- output ------------------------------------------------------------------------------
@@ -198,6 +202,11 @@ for k, p, key, rec in washers:
 w("}};")
 w("")
 w("const std::string_view записьШайбыНет = %s;" % cstr(fallback))
+w("")
+w("const std::array<СтандартШайб, 4> стандартыШайб{{")
+for number, tip, items in kinds:
+    w("    {%s, %s, {%s}}," % (cstr(number), cstr(tip), ", ".join(cstr(i) for i in items)))
+w("}};")
 w("")
 w("}  // namespace fasteners")
 (ROOT / "src/fasteners/washers_tables.cpp").write_text("\n".join(out) + "\n", encoding="utf-8")

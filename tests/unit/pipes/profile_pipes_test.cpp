@@ -9,6 +9,7 @@
 #include "pipes/profile_pipes_tables.h"
 #include "pipes/profile_pipes_window.h"
 
+#include <QApplication>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -216,6 +217,22 @@ TEST_F(ProfilePipesWindow, HeightFollowsTheKindAndStaysOnAnError)
     f.Опция12.setValue(true);
     EXPECT_EQ(f.Height(), 6900);  // the error path keeps the height
     EXPECT_TRUE(f.Текст7.Text().isEmpty());
+}
+
+TEST_F(ProfilePipesWindow, TheSizeListTakesTheFocusThenTheValueAndTheCount)
+{
+    auto& f = shown<Форма67>("Форма67");
+    QWidget* w = QApplication::focusWidget();
+    EXPECT_TRUE(w == &f.N || w == f.N.lineEdit());
+    // The next tab stop after a widget (its own inner widgets left out).
+    const auto nextStop = [](QWidget* from) {
+        QWidget* w = from->nextInFocusChain();
+        while (w != from && (!(w->focusPolicy() & Qt::TabFocus) || from->isAncestorOf(w) || !w->isVisible()))
+            w = w->nextInFocusChain();
+        return w;
+    };
+    EXPECT_EQ(nextStop(&f.N), &f.Текст5);
+    EXPECT_EQ(nextStop(&f.Текст5), &f.Текст6);
 }
 
 TEST_F(ProfilePipesWindow, TheSketchMovesItsBoxes)
