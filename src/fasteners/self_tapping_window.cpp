@@ -1,6 +1,6 @@
 #include "fasteners/self_tapping_window.h"
 
-#include "fasteners/screws_calc.h"
+#include "fasteners/tapping_wood_calc.h"
 #include "fasteners/self_tapping_pictures.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"

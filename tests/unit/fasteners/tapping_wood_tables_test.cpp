@@ -1,13 +1,13 @@
 // Tables of the self-tapping and wood screw windows checked against the
 // numbers the tables print: the mass cells against the grids, the length
 // lists against the cells, every packed row cut against its printed numbers.
-#include "fasteners/screws_calc.h"
+#include "fasteners/tapping_wood_calc.h"
 #include "kit/numtext.h"
 #include "kit/vb.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
 
-#include "screws_printed.h"
+#include "tapping_wood_printed.h"
 
 #include <gtest/gtest.h>
 

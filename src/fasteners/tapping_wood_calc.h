@@ -1,8 +1,8 @@
 // Lookups and formulas of the self-tapping and wood screw windows, over the
-// tables of screws_tables.h.
+// tables of tapping_wood_tables.h.
 #pragma once
 
-#include "fasteners/screws_tables.h"
+#include "fasteners/tapping_wood_tables.h"
 
 #include <span>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "fasteners/screws_calc.h"
+#include "fasteners/tapping_wood_calc.h"
 
 namespace fasteners {
 
