@@ -274,8 +274,8 @@ QPixmap inclinedParallelepiped()
     s.v = centred(s.v);
     s.letters = {{0, "A"}, {1, "B"}, {2, "C"}, {3, "D"}, {4, "E"}, {5, "F"}, {6, "G"}, {7, "H"}};
     s.segments = {{0, 2}, {1, 3}, {0, 6}};
-    s.yaw = 0.2;
-    s.pitch = 0.55;
+    s.yaw = -0.3;
+    s.pitch = 0.5;
     s.scale = 54;
     return draw(s);
 }

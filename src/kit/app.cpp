@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLibraryInfo>
@@ -122,6 +123,9 @@ public:
         // bar (remembered here; the release may already go to the bar).
         if (ke->key() == Qt::Key_Alt && !ke->isAutoRepeat() && e->type() == QEvent::KeyPress) m_loneAlt = f;
         else if (e->type() == QEvent::KeyPress) m_loneAlt = nullptr;
+        // A key's release may come without its symbol (a keyboard mapping
+        // that changed in between): it keeps the code of its press.
+        if (e->type() == QEvent::KeyPress && ke->nativeScanCode()) m_pressedCodes[ke->nativeScanCode()] = keyDownCode(ke);
         if (e->type() == QEvent::KeyRelease) return keyUp(f, c, ke);
         return keyDown(f, c, w, ke);
     }
@@ -130,6 +134,7 @@ private:
     bool keyUp(Form* f, Control* c, QKeyEvent* ke)
     {
         int code = keyDownCode(ke);
+        if (code == 0 && ke->nativeScanCode()) code = m_pressedCodes.value(ke->nativeScanCode());
         if (code == 0) return false;
         const int shift = shiftMask(ke);
         if (f->KeyPreview) invoke(f, [&] { f->Form_KeyUp(code, shift); });
@@ -202,6 +207,7 @@ private:
     }
 
     bool m_bypass = false;
+    QHash<quint32, int> m_pressedCodes;
     QPointer<Form> m_loneAlt;
     const QEvent* m_last = nullptr;
     QPointer<QWidget> m_lastReceiver;

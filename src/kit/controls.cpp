@@ -115,7 +115,6 @@ Control::Control(QWidget* self, Parent parent, const QString& name, int index, c
     self->setObjectName(name);
     self->setProperty("kitIndex", index);
     self->setGeometry(place.toPixels());
-    self->setFont(parent.widget->font());
 }
 
 Form* Control::form() const
@@ -494,7 +493,11 @@ ComboBox::ComboBox(Parent parent, const QString& name, const Tw& place, Style st
     setMaxVisibleItems(8);
     setFocusPolicy(Qt::StrongFocus);
     if (style == DropDownCombo) {
-        setEditable(true);
+        // What setEditable(true) does, less building the popup list now.
+        auto* edit = new QLineEdit(this);
+        edit->setPalette(palette());
+        setLineEdit(edit);
+        m_scrollPending = true;
         setCompleter(nullptr);
         setInsertPolicy(QComboBox::NoInsert);
         lineEdit()->installEventFilter(this);
@@ -517,6 +520,49 @@ ComboBox::ComboBox(Parent parent, const QString& name, const Tw& place, Style st
         }
         fire(Click);
     });
+}
+
+// A font change makes QComboBox build its popup list and lay out every
+// item; windows set fonts on many lists at load, most never opened. The
+// popup takes the font when it is first needed.
+void ComboBox::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::FontChange) {
+        m_fontPending = true;
+        QWidget::changeEvent(e);
+        return;
+    }
+    QComboBox::changeEvent(e);
+}
+
+void ComboBox::applyFont() const
+{
+    if (!m_fontPending) return;
+    m_fontPending = false;
+    QEvent change(QEvent::FontChange);
+    const_cast<ComboBox*>(this)->QComboBox::changeEvent(&change);
+}
+
+void ComboBox::showPopup()
+{
+    applyFont();
+    if (m_scrollPending) {
+        m_scrollPending = false;
+        view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    QComboBox::showPopup();
+}
+
+QSize ComboBox::sizeHint() const
+{
+    applyFont();
+    return QComboBox::sizeHint();
+}
+
+QSize ComboBox::minimumSizeHint() const
+{
+    applyFont();
+    return QComboBox::minimumSizeHint();
 }
 
 void ComboBox::typed()
@@ -886,7 +932,31 @@ void OptionButton::setBackColor(const QColor& c)
 
 void OptionButton::paintEvent(QPaintEvent* e)
 {
-    if (!paintStateFace(this, m_back, m_graphical)) QRadioButton::paintEvent(e);
+    if (paintStateFace(this, m_back, m_graphical)) return;
+    if (!m_wrap) {
+        QRadioButton::paintEvent(e);
+        return;
+    }
+    // The circle at the left, level with the first line; the caption beside
+    // it, broken into lines at the button's width.
+    QPainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QRect box = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
+    const QFontMetrics fm(font());
+    const QRect text = rect().adjusted(box.width() + 6, 0, 0, 0);
+    const QRect used = fm.boundingRect(text, Qt::TextWordWrap | Qt::AlignLeft, this->text());
+    const int top = (height() - used.height()) / 2;
+    opt.rect = QRect(box.left(), top + (fm.height() - box.height()) / 2, box.width(), box.height());
+    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &opt, &p, this);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(QRect(text.left(), top, text.width(), used.height()), Qt::TextWordWrap | Qt::AlignLeft, this->text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect f;
+        f.initFrom(this);
+        f.rect = QRect(text.left() - 2, top, used.width() + 4, used.height());
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &f, &p, this);
+    }
 }
 
 void OptionButton::focusInEvent(QFocusEvent* e) { QRadioButton::focusInEvent(e); focusIn(); }

@@ -238,8 +238,12 @@ public:
     QStringList items() const;
     void userPick(int i);   // a user's click on item i
     QString displayText() const override { return Text(); }
+    void showPopup() override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
+    void changeEvent(QEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void focusInEvent(QFocusEvent*) override;
     void focusOutEvent(QFocusEvent*) override;
@@ -248,7 +252,10 @@ protected:
 
 private:
     void typed();
+    void applyFont() const;
     Style m_style;
+    mutable bool m_fontPending = false;
+    bool m_scrollPending = false;  // an editable list's scroll bar, set on its first popup
     QString m_text;   // editable: the text; list: unused
     int m_pick = -1;  // the item picked last (for repeated texts)
 };
@@ -336,6 +343,8 @@ public:
     QString Caption() const { return text(); }
     void setCaption(const QString& c) { setText(c); }
     void setGraphical(bool on) { m_graphical = on; update(); }
+    // A caption that wraps over several lines at the button's width.
+    void setWordWrap(bool on) { m_wrap = on; update(); }
     void setBackColor(const QColor& c) override;
     QString displayText() const override { return isChecked() ? QStringLiteral("on") : QStringLiteral("off"); }
     void userClick() override { click(); }
@@ -350,6 +359,7 @@ protected:
 
 private:
     bool m_graphical = false;
+    bool m_wrap = false;
 };
 
 // A frame with a caption; controls placed in it are relative to its corner.

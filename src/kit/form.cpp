@@ -299,7 +299,7 @@ void Form::setOnTop(bool on)
     applyFlags();
 }
 
-Menu* Form::addMenu(const QString& name, const QString& caption)
+void Form::ensureMenuBar()
 {
     if (!m_menuBar) {
         m_menuBar = new QMenuBar(this);
@@ -312,6 +312,11 @@ Menu* Form::addMenu(const QString& name, const QString& caption)
         m_menuBar->show();
         applyGeometry();
     }
+}
+
+Menu* Form::addMenu(const QString& name, const QString& caption)
+{
+    ensureMenuBar();
     auto* qm = new QMenu(caption, m_menuBar);
     auto* m = new Menu(this, name, caption, qm, qm->menuAction());
     m_menuBar->addMenu(qm);
@@ -326,6 +331,17 @@ static Menu* findIn(const std::vector<Menu*>& items, const QString& name)
         if (Menu* f = findIn(m->items(), name)) return f;
     }
     return nullptr;
+}
+
+Menu* Form::addCommand(const QString& name, const QString& caption)
+{
+    ensureMenuBar();
+    auto* a = new QAction(m_menuBar);
+    m_menuBar->addAction(a);
+    auto* m = new Menu(this, name, caption, nullptr, a);
+    m->updateText();
+    m_menus.push_back(m);
+    return m;
 }
 
 Menu* Form::findMenu(const QString& name) const { return findIn(m_menus, name); }

@@ -113,6 +113,8 @@ public:
 
     // Menus: top-level menus of the menu bar (created on first use).
     Menu* addMenu(const QString& name, const QString& caption);
+    // A command standing in the menu bar itself, without a menu below it.
+    Menu* addCommand(const QString& name, const QString& caption);
     const std::vector<Menu*>& menus() const { return m_menus; }
     Menu* findMenu(const QString& name) const;
     bool hasMenuBar() const { return m_menuBar != nullptr; }
@@ -132,6 +134,7 @@ protected:
 private:
     friend class FormRegistry;
     void applyGeometry();
+    void ensureMenuBar();
     void applyFlags();
     bool maximizable() const;
     void keepInsideScreen();

@@ -16,6 +16,20 @@ const char16_t kHigh[128] = {
     0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437, 0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
     0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
+// A Cyrillic letter's key gives the code of the key it lies on in the
+// Russian layout, as on a Russian desktop: Й on Q, Б on the comma key.
+int russianLetterKey(int key)
+{
+    static const char16_t letters[] = u"ЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮЁ";
+    static const int codes[] = {'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', 219, 221,
+                                'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', 186, 222,
+                                'Z', 'X', 'C', 'V', 'B', 'N', 'M', 188, 190, 192};
+    if (key <= 0 || key > 0xFFFF) return 0;
+    const char16_t upper = QChar(char16_t(key)).toUpper().unicode();
+    for (int i = 0; letters[i]; ++i)
+        if (letters[i] == upper) return codes[i];
+    return 0;
+}
 }  // namespace
 
 int toAnsi(QChar c)
@@ -95,8 +109,12 @@ int keyDownCode(const QKeyEvent* e)
     case Qt::Key_Period: return pad ? vbKeyDecimal : 190;
     case Qt::Key_Comma: return pad ? vbKeyDecimal : 188;
     case Qt::Key_Equal: return 187;
-    default: return 0;
+    default: break;
     }
+    // Some X servers report a Russian letter only by its text.
+    if (const int code = russianLetterKey(key)) return code;
+    const QString t = e->text();
+    return t.size() == 1 ? russianLetterKey(t[0].unicode()) : 0;
 }
 
 int shiftMask(const QKeyEvent* e) { return modifierMask(e->modifiers()); }

@@ -183,6 +183,91 @@ QString formatNumber(double value) { return formatWith(value, g_sign); }
 
 QString formatNumberComma(double value) { return formatWith(value, QLatin1Char(',')); }
 
+QString formatPicture(double value, const QString& picture)
+{
+    checked(value);
+    const qsizetype point = picture.indexOf(QLatin1Char('.'));
+    const QString intPic = point < 0 ? picture : picture.left(point);
+    const QString fracPic = point < 0 ? QString() : picture.mid(point + 1);
+    int maxDec = 0, minDec = 0;
+    for (QChar c : fracPic) {
+        if (c == QLatin1Char('0')) ++minDec, ++maxDec;
+        else if (c == QLatin1Char('#')) ++maxDec;
+    }
+
+    // The value's 15 significant digits as whole and fraction digits.
+    std::string intDigits, fracDigits;
+    const bool neg = value < 0;
+    if (value != 0) {
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, std::abs(value), std::chars_format::scientific, 14);
+        const std::string s(buf, r.ptr);
+        const auto epos = s.find('e');
+        std::string all;
+        for (char c : s.substr(0, epos))
+            if (c != '.') all += c;
+        int exp = 0;
+        const char* e = s.c_str() + epos + 1;
+        if (*e == '+') ++e;
+        std::from_chars(e, s.c_str() + s.size(), exp);
+        long p = long(exp) + 1;  // digits before the point
+        if (p <= 0) {
+            all.insert(0, size_t(1 - p), '0');
+            p = 1;
+        }
+        if (long(all.size()) < p) all.append(size_t(p - long(all.size())), '0');
+        intDigits = all.substr(0, size_t(p));
+        fracDigits = all.substr(size_t(p));
+    }
+    // Half away from zero at maxDec decimals.
+    if (long(fracDigits.size()) > maxDec) {
+        const bool up = fracDigits[size_t(maxDec)] >= '5';
+        fracDigits.resize(size_t(maxDec));
+        if (up) {
+            std::string kept = intDigits + fracDigits;
+            long i = long(kept.size()) - 1;
+            while (i >= 0 && kept[size_t(i)] == '9') kept[size_t(i--)] = '0';
+            if (i >= 0) ++kept[size_t(i)];
+            else kept.insert(0, 1, '1');
+            intDigits = kept.substr(0, kept.size() - fracDigits.size());
+            fracDigits = kept.substr(kept.size() - fracDigits.size());
+        }
+    }
+    while (!intDigits.empty() && intDigits.front() == '0') intDigits.erase(0, 1);
+    while (long(fracDigits.size()) > minDec && fracDigits.back() == '0') fracDigits.pop_back();
+    const bool nonZero = !intDigits.empty() || fracDigits.find_first_not_of('0') != std::string::npos;
+
+    // Whole digits into the picture from the right; what is left over stands
+    // at the first digit place.
+    QString out;
+    qsizetype firstPlace = -1;
+    long next = long(intDigits.size()) - 1;
+    for (qsizetype k = intPic.size() - 1; k >= 0; --k) {
+        const QChar c = intPic[k];
+        if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+            if (next >= 0) out.prepend(QLatin1Char(intDigits[size_t(next--)]));
+            else if (c == QLatin1Char('0')) out.prepend(QLatin1Char('0'));
+            firstPlace = 0;
+        } else {
+            out.prepend(c);
+            if (firstPlace >= 0) ++firstPlace;
+        }
+    }
+    if (next >= 0) {
+        const QString rest = QString::fromLatin1(intDigits.substr(0, size_t(next + 1)).c_str());
+        if (firstPlace < 0) out.append(rest);
+        else out.insert(firstPlace, rest);
+    }
+    if (point >= 0) {
+        out += g_sign;
+        out += QString::fromLatin1(fracDigits.c_str());
+        for (qsizetype k = 0; k < fracPic.size(); ++k)
+            if (fracPic[k] != QLatin1Char('0') && fracPic[k] != QLatin1Char('#')) out += fracPic[k];
+    }
+    if (neg && nonZero) out.prepend(QLatin1Char('-'));
+    return out;
+}
+
 QString toLocaleSign(QString text)
 {
     const QChar other = commaLocale() ? QLatin1Char('.') : QLatin1Char(',');

@@ -40,6 +40,14 @@ QString formatNumber(double value);
 // The same, always with a comma (for table texts built from numbers).
 QString formatNumberComma(double value);
 
+// A result by a picture of digits: '0' shows a digit or a zero, '#' a digit
+// or nothing, the first '.' the locale's decimal sign (always shown), any
+// other character itself ("# ##0" gives " 14" and "1 234", "#" gives "" for
+// 0,4, "#0.###" gives "3," for 3). Rounded half away from zero on the value's
+// 15 significant digits; digits beyond the picture go to its first place.
+// A non-finite value raises error 6.
+QString formatPicture(double value, const QString& picture);
+
 // A text typed with either sign, with the other one turned into the
 // locale's (for the places that accept both signs by design).
 QString toLocaleSign(QString text);

@@ -2,6 +2,7 @@
 // result counts of every figure, option captions, sketch letters and their
 // colours, where the focus goes after a message, the hidden hand-over.
 #include "geometry/figure_table.h"
+#include "geometry/figury_pictures.h"
 #include "geometry/figury_window.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
@@ -343,4 +344,15 @@ TEST_F(FiguryWindow, TheKiteRefusesAConvexKiteWithTheFocusOnTheSide)
     EXPECT_TRUE(kit::msgcapture::pending().empty());
     EXPECT_EQ(f.Текст3(3).Text(), вЛокали(QStringLiteral("200,467")));
     EXPECT_EQ(f.PPPP.Text(), QStringLiteral("66"));
+}
+
+TEST_F(FiguryWindow, RoundFiguresShowTheirOwnSketches)
+{
+    Figury& f = окно();
+    for (int n = 10; n < 20; ++n) {
+        const kit::Picture свой = kit::picture(figury::idЭскиза(n));
+        ASSERT_FALSE(свой.isNull()) << n;
+        f.И_0(n).userClick();
+        EXPECT_EQ(f.Рисунок1.picture(), свой) << n;
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLockFile>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -117,6 +118,32 @@ TEST_F(Forms, OuterSizeInTwipsRoundTrips)
     f.setHeight(1700);
     EXPECT_EQ(f.Height(), 1700);
     EXPECT_EQ(f.Width(), 12345);
+}
+
+// A command in the menu bar itself (a window whose menus have no items):
+// clicking it runs its handler, and the bar keeps the window's outer size.
+TEST_F(Forms, MenuBarCommandRunsItsHandler)
+{
+    auto& f = kit::form<ОкноПроба>();
+    const int clientBefore = f.ScaleHeight();
+    int runs = 0;
+    kit::Menu* m = f.addCommand(QStringLiteral("Марки"), QStringLiteral("Марки"));
+    m->Click = [&runs] { ++runs; };
+    f.Show();
+    EXPECT_EQ(f.findMenu(QStringLiteral("Марки")), m);
+    EXPECT_FALSE(m->isSubmenu());
+    EXPECT_EQ(m->Caption(), QStringLiteral("Марки"));
+    EXPECT_LT(f.ScaleHeight(), clientBefore);
+
+    auto* bar = f.findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 1);
+    EXPECT_EQ(bar->actions().first()->text(), QStringLiteral("Марки"));
+    bar->actions().first()->trigger();
+    EXPECT_EQ(runs, 1);
+    m->setEnabled(false);
+    EXPECT_FALSE(m->trigger());
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(Forms, OnTopIsRecordedWithoutShowingTheWindow)

@@ -1,9 +1,11 @@
 #include "kit/numtext.h"
 #include "kit/vb.h"
+#include "error_of.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -252,4 +254,57 @@ TEST(NumberText, SetSystemLocaleSetsTheProcessAndTheSign)
     EXPECT_TRUE(kit::setSystemLocale(QStringLiteral("en_US.UTF-8")));
     EXPECT_EQ(kit::decimalSign(), QLatin1Char('.'));
     EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+}
+
+struct PictureCase {
+    double value;
+    const char* picture;
+    const char* comma;  // the text under a comma locale
+};
+
+TEST(NumberText, FormatsByPicture)
+{
+    SignGuard g;
+    const PictureCase cases[] = {
+        // a blank before the last three digit places, standing alone too
+        {52, "# ##0", " 52"},
+        {5.75, "# ##0", " 6"},
+        {2, "# ##0", " 2"},
+        {0.4, "# ##0", " 0"},
+        {999.5, "# ##0", "1 000"},
+        {3202, "# ##0", "3 202"},
+        {12345, "# ##0", "12 345"},
+        {1234567, "# ##0", "1234 567"},
+        // whole numbers, nothing for zero
+        {100, "#", "100"},
+        {0, "#", ""},
+        {0.4999, "#", ""},
+        {0.5, "#", "1"},
+        {2.5, "#", "3"},
+        {-2.5, "#", "-3"},
+        {-0.4, "#", ""},
+        {1e20, "#", "100000000000000000000"},
+        // at most three decimals, the sign kept after a whole value
+        {1.2, "#0.###", "1,2"},
+        {3, "#0.###", "3,"},
+        {0, "#0.###", "0,"},
+        {0.0005, "#0.###", "0,001"},
+        {0.00049, "#0.###", "0,"},
+        {1.23456, "#0.###", "1,235"},
+        {2.675, "#0.###", "2,675"},
+        {1.0005, "#0.###", "1,001"},
+        {9.9996, "#0.###", "10,"},
+        {0.1 + 0.2, "#0.###", "0,3"},
+        {12.5, "0.00", "12,50"},
+    };
+    for (const auto& c : cases) {
+        kit::setDecimalSign(QLatin1Char(','));
+        EXPECT_EQ(kit::formatPicture(c.value, QString::fromLatin1(c.picture)), QString::fromUtf8(c.comma))
+            << c.value << " " << c.picture;
+        kit::setDecimalSign(QLatin1Char('.'));
+        EXPECT_EQ(kit::formatPicture(c.value, QString::fromLatin1(c.picture)),
+                  QString::fromUtf8(c.comma).replace(QLatin1Char(','), QLatin1Char('.')))
+            << c.value << " " << c.picture;
+    }
+    EXPECT_EQ(errorOf([] { kit::formatPicture(std::nan(""), QStringLiteral("#")); }), kit::ErrOverflow);
 }

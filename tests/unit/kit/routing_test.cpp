@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -243,6 +244,32 @@ TEST_F(Routing, EnterPressesAFocusedButton)
     kit::drive::settle();
     EXPECT_EQ(f->clicks, 1);
     EXPECT_EQ(f->keys, QStringLiteral("\r")) << "the key preview sees Enter first";
+}
+
+// A Russian letter's key reaches KeyUp with the code of the key it lies on,
+// as a Latin letter's does: a handler that acts at every key release acts
+// on Russian typing too.
+TEST_F(Routing, RussianLettersReachKeyUpWithTheirKeysCodes)
+{
+    std::vector<int> codes;
+    f->Ввод.KeyUp = [&codes](int& code, int) { codes.push_back(code); };
+    f->Ввод.setFocus();
+    press(&f->Ввод, 0x0411, QStringLiteral("б"));
+    press(&f->Ввод, 0x0419, QStringLiteral("Й"));
+    press(&f->Ввод, 0x0401, QStringLiteral("ё"));
+    press(&f->Ввод, 0x042D, QStringLiteral("э"));
+    press(&f->Ввод, Qt::Key_C, QStringLiteral("c"));
+    EXPECT_EQ(codes, (std::vector<int>{188, 'Q', 192, 222, 'C'}));
+    EXPECT_EQ(f->Ввод.Text(), QStringLiteral("12")) << "the digit filter still drops the letters";
+
+    // A release that lost its symbol (the keyboard mapping changed while the
+    // key was down) keeps the code of its press.
+    codes.clear();
+    QKeyEvent down(QEvent::KeyPress, 0x0421, Qt::NoModifier, 8, 0x6d3, 0, QStringLiteral("с"));
+    QApplication::sendEvent(&f->Ввод, &down);
+    QKeyEvent up(QEvent::KeyRelease, 0, Qt::NoModifier, 8, 0, 0, QString());
+    QApplication::sendEvent(&f->Ввод, &up);
+    EXPECT_EQ(codes, (std::vector<int>{'C'}));
 }
 
 TEST_F(Routing, ABoxTheProgramWritesShowsItsStartAndTypingGoesOnAtTheEnd)

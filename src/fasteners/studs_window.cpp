@@ -1,0 +1,378 @@
+#include "fasteners/studs_window.h"
+
+#include "fasteners/material_box.h"
+#include "fasteners/stud_tables.h"
+#include "fasteners/studs_calc.h"
+#include "fasteners/studs_pictures.h"
+#include "kit/msgbox.h"
+#include "kit/numtext.h"
+#include "kit/picture.h"
+#include "kit/vb.h"
+#include "shell/main_window/send_to_calculator.h"
+#include "shell/shared/module1.h"
+#include "shell/shared/packed_row.h"
+#include "shell/shared/window_helpers.h"
+
+using namespace Модуль1;
+using shared::qs;
+
+namespace {
+
+const QString заголовок = QStringLiteral("Извините, но ...");
+
+QString число(double x) { return kit::formatNumber(x); }
+
+bool вСписке(const kit::ComboBox& список) { return список.items().contains(список.Text()); }
+
+std::string u8(const QString& s) { return s.toStdString(); }
+
+void сообщение(const QString& текст) { kit::MsgBox(текст, kit::vbInformation, заголовок); }
+
+// The nominal diameter of a size: "M2,5" 2.5, "M8" and "M8x1" 8, otherwise
+// the (at most two) characters after the "M". The size texts are the
+// window's own and read with the comma.
+double диаметр(const QString& размер)
+{
+    if (размер == QStringLiteral("M2,5")) return 2.5;
+    if (размер.startsWith(QStringLiteral("M8"))) return 8;
+    return kit::parseTableNumber(kit::Mid(размер, 2, 2));
+}
+
+}  // namespace
+
+ФормаШпильки::ФормаШпильки()
+    : kit::Form(QStringLiteral("ФормаШпильки")),
+      Метка18(this, QStringLiteral("Метка18"), {840, 120, 3255, 375}, QStringLiteral("Материал или его плотность")),
+      Комбо2(this, QStringLiteral("Комбо2"), {4200, 120, 1815, 360}),
+      Метка9(this, QStringLiteral("Метка9"), {240, 480, 1575, 255}, QStringLiteral("Исполнение: ")),
+      Опция3(this, QStringLiteral("Опция3"), {1800, 480, 615, 255}, QStringLiteral("1")),
+      Опция4(this, QStringLiteral("Опция4"), {2640, 480, 615, 255}, QStringLiteral("2")),
+      Рисунок1(this, QStringLiteral("Рисунок1"), {120, 840, 3135, 1575}),
+      Метка4(&Рисунок1, QStringLiteral("Метка4"), {0, 80, 1095, 255}),
+      Метка6(&Рисунок1, QStringLiteral("Метка6"), {1200, 75, 615, 255}),
+      Метка7(&Рисунок1, QStringLiteral("Метка7"), {1800, 75, 1095, 255}),
+      Поле6(&Рисунок1, QStringLiteral("Поле6"), {360, 900, 735, 255}),
+      Поле7(&Рисунок1, QStringLiteral("Поле7"), {1560, 900, 1095, 255}),
+      Поле1(&Рисунок1, QStringLiteral("Поле1"), {960, 1200, 975, 255}),
+      Рамка1(this, QStringLiteral("Рамка1"), {3480, 480, 2655, 2415}),
+      Метка1(&Рамка1, QStringLiteral("Метка1"), {120, 300, 1095, 255}, QStringLiteral("ГОСТ . . . .")),
+      Комбо1(&Рамка1, QStringLiteral("Комбо1"), {1080, 240, 1455, 360}),
+      Опция1(&Рамка1, QStringLiteral("Опция1"), {120, 720, 2055, 255}, QStringLiteral("шаг крупный")),
+      Опция2(&Рамка1, QStringLiteral("Опция2"), {120, 1080, 1815, 255}, QStringLiteral("шаг мелкий")),
+      Метка2(&Рамка1, QStringLiteral("Метка2"), {120, 1500, 855, 375}, QStringLiteral("Резьба")),
+      DD(&Рамка1, QStringLiteral("DD"), {1080, 1440, 1455, 360}),
+      Метка3(&Рамка1, QStringLiteral("Метка3"), {120, 1980, 1455, 255}, QStringLiteral("Длина . . . . . .")),
+      LL(&Рамка1, QStringLiteral("LL"), {1560, 1920, 975, 360}),
+      Метка5(this, QStringLiteral("Метка5"), {600, 2570, 1455, 255}, QStringLiteral("Количество")),
+      Текст6(this, QStringLiteral("Текст6"), {2160, 2520, 1095, 375}),
+      Текст8(this, QStringLiteral("Текст8"), {120, 3000, 6015, 375}),
+      Метка8(this, QStringLiteral("Метка8"), {600, 3540, 855, 255}, QStringLiteral("Масса")),
+      Текст7(this, QStringLiteral("Текст7"), {1560, 3480, 1695, 375}),
+      Комманда2(this, QStringLiteral("Комманда2"), {4920, 3480, 1215, 375}, QStringLiteral("Выход")),
+      Параметры(this, QStringLiteral("Параметры"), {240, 4560, 1215, 285}),
+      Lmin(this, QStringLiteral("Lmin"), {360, 4920, 615, 285}),
+      Lmax(this, QStringLiteral("Lmax"), {1560, 4920, 615, 285}),
+      Изображение1(this, QStringLiteral("Изображение1"), {0, 0, 2940, 1575}),
+      Изображение3(this, QStringLiteral("Изображение3"), {0, -120, 2940, 1575}),
+      Изображение2(this, QStringLiteral("Изображение2"), {0, 0, 2940, 1575}),
+      пин(this, 120, 120)
+{
+    setCaption(QStringLiteral("Шпильки"));
+    setBorderStyle(FixedSingle);
+    setMaxButton(false);
+    setStartCentered(true);
+    setClientSize(6240, 4065);
+
+    const QFont шрифт = kit::font(QStringLiteral("MS Sans Serif"), 9.75, true);
+    client()->setFont(шрифт);
+    for (QWidget* w : client()->findChildren<QWidget*>()) w->setFont(шрифт);
+
+    for (kit::Image* и : {&Изображение1, &Изображение3, &Изображение2}) и->setVisible(false);
+    for (kit::TextBox* t : {&Параметры, &Lmin, &Lmax}) t->setVisible(false);
+    Рисунок1.setBackColor(QColor(255, 255, 255));
+    Метка18.setForeColor(kit::RGB(128, 0, 128));
+    Комбо2.setForeColor(kit::RGB(128, 0, 128));
+    for (kit::Label* l : {&Метка4, &Метка6, &Метка7, &Поле6, &Поле7, &Поле1}) {
+        l->setTransparent(true);
+        l->setAlignment(kit::AlignCenter);
+    }
+    for (kit::Label* l : {&Метка1, &Метка2, &Метка3, &Метка5, &Метка8, &Метка9, &Метка18}) l->setTransparent(true);
+    Текст8.setAlignment(kit::AlignCenter);
+    Текст8.setForeColor(kit::RGB(255, 255, 192));
+    Текст8.setBackColor(kit::RGB(0, 0, 128));
+    for (kit::TextBox* t : {&Текст6, &Текст7}) t->setAlignment(kit::AlignCenter);
+    Комманда2.setBackColor(kit::RGB(255, 192, 128));
+
+    // Design texts: the boxes' names, as the first computations find them.
+    Комбо2.setText(QStringLiteral("Комбо2"));
+    Комбо1.setText(QStringLiteral("Комбо1"));
+    DD.setText(QStringLiteral("DD"));
+    LL.setText(QStringLiteral("Комбо3"));
+    for (kit::ComboBox* c : {&Комбо2, &Комбо1, &DD, &LL}) c->lineEdit()->setAlignment(Qt::AlignCenter);
+    for (const auto& с : fasteners::стандартыШпилек) Комбо1.AddItem(qs(с.номер));
+    fasteners::настроитьСписокМатериалов(Комбо2);
+
+    shared::filterKeys(Текст6, НаборЦифры);
+    for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо1, &DD, &LL, &Текст7, &Текст8})
+        shared::filterKeys(*c, НаборПусто);
+
+    Комбо1.Click = [this] { Комбо1_Click(); };
+    Опция1.Click = [this] { Опция1_Click(); };
+    Опция2.Click = [this] { Опция2_Click(); };
+    Опция3.Click = [this] { Опция3_Click(); };
+    Опция4.Click = [this] { Опция4_Click(); };
+    DD.Click = [this] { DD_Click(); };
+    LL.Click = [this] { LL_Click(); };
+    // A standard, size or length shortened by hand is no choice: what it gave
+    // is emptied.
+    Комбо1.Change = DD.Change = LL.Change = [this] {
+        for (const kit::ComboBox* c : {&Комбо1, &DD, &LL})
+            if (!c->Text().isEmpty() && !вСписке(*c)) {
+                Очистить();
+                return;
+            }
+    };
+    Комбо2.Click = [this] { Комбо2_Click(); };
+    Текст6.Change = [this] { Текст6_Change(); };
+    Текст7.DblClick = [this] { ВКалькулятор(Текст7.Text()); };
+    Комманда2.Click = [this] { Unload(); };
+}
+
+void ФормаШпильки::Form_Load()
+{
+    namespace pic = fasteners::pictures;
+    Изображение1.setPicture(kit::picture(pic::шпилька1));
+    Изображение3.setPicture(kit::picture(pic::шпилька2));
+    Изображение2.setPicture(kit::picture(pic::шпилькаПолная));
+
+    Очистить();
+    пин.начать(true);
+    LL.setText(QString());
+    Комбо1.setToolTipText(qs(fasteners::стандартыШпилек[0].название));
+    const QColor голубой = kit::RGB(225, 240, 255), кремовый = kit::RGB(255, 255, 235);
+    setBackColor(голубой);
+    Опция3.setBackColor(голубой);
+    Опция4.setBackColor(голубой);
+    Рамка1.setBackColor(кремовый);
+    Опция1.setBackColor(кремовый);
+    Опция2.setBackColor(кремовый);
+    Рисунок1.setPicture(Изображение1.picture());
+    Текст6.setText(QStringLiteral("1000"));
+    Текст7.setText(QString());
+    Комбо1.setText(qs(fasteners::стандартыШпилек[0].номер));
+    Параметры.setText(QString());
+    Комбо2.setText(QStringLiteral("сталь"));
+    Опция1.setValue(true);
+    Опция3.setValue(true);
+    Диаметры();
+    ДлинаРезьбы();
+}
+
+// ---- handlers -------------------------------------------------------------------
+
+void ФормаШпильки::Комбо1_Click()
+{
+    DD.setText(QString());
+    LL.setText(QString());
+    const std::string стандарт = u8(Комбо1.Text());
+    for (const auto& с : fasteners::стандартыШпилек)
+        if (с.номер == стандарт) Комбо1.setToolTipText(qs(с.название));
+    Очистить();
+    AA();
+}
+
+void ФормаШпильки::заполнитьРазмеры(bool мелкий)
+{
+    LL.setText(QString());
+    Очистить();
+    DD.Clear();
+    DD.setText(QString());
+    if (мелкий) {
+        // Every fine size that has rows, not only the eleven of the old list.
+        for (std::string_view р : fasteners::размерыШпилекМелкие()) DD.AddItem(qs(р));
+    } else {
+        for (std::string_view р : fasteners::размерыШпилекКрупные) DD.AddItem(qs(р));
+    }
+    Диаметры();
+    AA();
+}
+
+void ФормаШпильки::Опция1_Click() { заполнитьРазмеры(false); }
+void ФормаШпильки::Опция2_Click() { заполнитьРазмеры(true); }
+
+void ФормаШпильки::Опция3_Click()
+{
+    Рисунок1.setPicture(Изображение1.picture());
+    DD.setText(QString());
+    LL.setText(QString());
+    Очистить();
+}
+
+void ФормаШпильки::Опция4_Click()
+{
+    Рисунок1.setPicture(Изображение3.picture());
+    DD.setText(QString());
+    LL.setText(QString());
+    Очистить();
+}
+
+void ФормаШпильки::DD_Click()
+{
+    Очистить();
+    LL.setText(QString());
+    ДлинаРезьбы();
+    Диаметры();
+    LL.Clear();
+    try {
+        const double lmin = kit::parseTableNumber(Lmin.Text());
+        const double lmax = kit::parseTableNumber(Lmax.Text());
+        for (int v : fasteners::длиныШпильки(lmin, lmax)) LL.AddItem(QString::number(v));
+    } catch (const kit::RuntimeError&) {
+        return;
+    }
+    AA();
+}
+
+void ФормаШпильки::LL_Click()
+{
+    ДлинаРезьбы();
+    AA();
+}
+
+void ФормаШпильки::Комбо2_Click() { AA(); }
+void ФормаШпильки::Текст6_Change() { AA(); }
+
+// ---- procedures -------------------------------------------------------------------
+
+void ФормаШпильки::Очистить()
+{
+    for (kit::Label* l : {&Метка4, &Метка6, &Метка7, &Поле1, &Поле6, &Поле7}) l->setCaption(QString());
+    Текст7.setText(QString());
+    Текст8.setText(QString());
+}
+
+void ФормаШпильки::Диаметры()
+{
+    Метка4.setCaption(DD.Text());
+    Метка7.setCaption(DD.Text());
+}
+
+void ФормаШпильки::ДлинаРезьбы()
+{
+    const bool сквозная = fasteners::сквознаяШпилька(u8(Комбо1.Text()));
+    const std::string_view строка = fasteners::строкаШпильки(сквозная, u8(DD.Text()));
+    if (!строка.empty()) Параметры.setText(qs(строка));
+    const auto& п = fasteners::поляШпильки(сквозная);
+    try {
+        // A row of the other family does not cut into numbers: the range stays.
+        const double lmin = shared::fieldNumber(Параметры.Text(), п.lmin.начало, п.lmin.ширина);
+        const double lmax = shared::fieldNumber(Параметры.Text(), п.lmax.начало, п.lmax.ширина);
+        Lmin.setText(kit::formatNumberComma(lmin));
+        Lmax.setText(kit::formatNumberComma(lmax));
+    } catch (const kit::RuntimeError&) {
+    }
+}
+
+void ФормаШпильки::AA()
+{
+    if (Текст6.Text().isEmpty()) {
+        Текст7.setText(QString());
+        Текст8.setText(QString());
+        сообщение(QStringLiteral("Уточните количество"));
+        Текст6.SetFocus();
+        return;
+    }
+    if (Комбо1.Text().isEmpty()) {
+        сообщение(QStringLiteral("Уточните номер ГОСТа"));
+        Текст7.setText(QString());
+        Рисунок1.setPicture(Изображение3.picture());
+        Комбо1.SetFocus();
+        return;
+    }
+    if (Комбо2.Text().isEmpty()) {
+        сообщение(QStringLiteral("Уточните материал или его плотность"));
+        Текст7.setText(QString());
+        Текст8.setText(QString());
+        Комбо2.SetFocus();
+        return;
+    }
+    // Nothing is shown for a standard or size that is not chosen from its
+    // list (a length picked after the size was emptied included).
+    if (!вСписке(Комбо1) || !вСписке(DD)) {
+        Очистить();
+        return;
+    }
+    try {
+        const std::string стандарт = u8(Комбо1.Text());
+        const bool сквозная = fasteners::сквознаяШпилька(стандарт);
+        const QString размер = DD.Text();
+        const QString материал = Комбо2.Text();
+        const double d = диаметр(размер);
+
+        // Screw-in end and shank.
+        double b1 = 0;
+        if (!сквозная) {
+            const auto конец = fasteners::ввинчиваемыйКонец(стандарт, d);
+            if (!конец) return;
+            b1 = *конец;
+            Поле6.setCaption(число(b1));
+        }
+        if (Опция3.Value()) {
+            Метка6.setCaption(QStringLiteral("ф") + число(d));
+        } else if (const auto у = fasteners::уменьшенныйСтержень(u8(размер))) {
+            Метка6.setCaption(QStringLiteral("ф") + число(*у));
+        }
+
+        const QString ряд = Параметры.Text();
+        const auto& п = fasteners::поляШпильки(сквозная);
+        const auto поле = [&](fasteners::Поле f) { return shared::fieldNumber(ряд, f.начало, f.ширина); };
+        fasteners::РядШпильки р;
+        р.P = поле(п.P);
+        р.L0 = поле(п.L0);
+        р.L1 = поле(п.L1);
+        р.L2 = поле(п.L2);
+        р.b01 = поле(п.b01);
+        р.b02 = поле(п.b02);
+        р.b03 = поле(п.b03);
+
+        // A length shortened by hand is no length.
+        if (!вСписке(LL)) {
+            for (kit::Label* l : {&Поле1, &Поле7}) l->setCaption(QString());
+            if (сквозная) Поле6.setCaption(QString());
+            Текст7.setText(QString());
+            Текст8.setText(QString());
+            return;
+        }
+        const double L = kit::parseTableNumber(LL.Text());
+        const double Lt = fasteners::общаяДлинаШпильки(сквозная, L, b1);
+        Поле1.setCaption(число(Lt));
+        const auto резьба = fasteners::резьбаШпильки(сквозная, р, d, L, b1);
+        Текст8.setText(qs(fasteners::обозначениеШпильки(Опция3.Value(), резьба.полная, u8(размер), u8(LL.Text()), стандарт)));
+        if (сквозная) Поле6.setCaption(число(резьба.b6));
+        Поле7.setCaption(число(резьба.b7));
+
+        Рисунок1.setPicture(Изображение3.picture());
+        const bool подписи = !резьба.полная;
+        for (kit::Label* l : {&Метка6, &Метка7, &Поле6, &Поле7}) l->setVisible(подписи);
+        if (резьба.полная) Рисунок1.setPicture(Изображение2.picture());
+        else if (Опция3.Value()) Рисунок1.setPicture(Изображение1.picture());
+
+        // The density is read last: a typed one that is no number leaves no
+        // mass of an earlier material.
+        double ρ = 0;
+        try {
+            ρ = fasteners::плотностьИзСписка(материал);
+        } catch (const kit::RuntimeError&) {
+            Текст7.setText(QString());
+            return;
+        }
+        const bool дваДиаметра = Опция3.Value() && !резьба.полная;
+        const double m1 = fasteners::массаШпильки(дваДиаметра, ρ, d, р.P, Lt, резьба.b6, резьба.b7);
+        const double N = kit::parseNumber(Текст6.Text());
+        Текст7.setText(число(ОкруглитьПоВеличинеПоТексту(kit::checked(N * m1), ЛестницаМассыПартии)));
+    } catch (const kit::RuntimeError&) {
+        Текст7.setText(QString());
+    }
+}
+
+KIT_FORM(ФормаШпильки, "ФормаШпильки")

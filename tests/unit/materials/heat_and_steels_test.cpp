@@ -1,0 +1,181 @@
+// The hardness table, the heating and expansion formulas, the steel lists
+// and texts, and the page sizes of the steels window.
+#include "materials/heat_calc.h"
+#include "materials/steels_data.h"
+#include "materials/steels_window.h"
+
+#include "shown_window.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+int number(std::string_view s) { return std::stoi(std::string(s)); }
+
+// Element of the hidden lists by scale name.
+const std::array<std::string_view, materials::СтрокТвердости>& шкала(std::string_view name)
+{
+    for (const auto& r : materials::ПрогоныШкал)
+        if (r.шкала == name) return materials::Комбо5Элементы[std::size_t(r.элемент)];
+    throw std::runtime_error("no scale");
+}
+
+TEST(HardnessTable, EachScaleHasOneRunThatNeverRises)
+{
+    struct Run {
+        const char* scale;
+        int first, last;
+        const char* firstValue;
+        const char* lastValue;
+    };
+    const Run runs[] = {{"HRC", 0, 80, "80", "0"},   {"HRA", 0, 146, "92", "20"}, {"HRB", 25, 161, "120", "0"},
+                        {"HB", 15, 106, "739", "99"}, {"HSD", 10, 80, "101", "24"}, {"HV", 0, 161, "1865", "70"}};
+    for (const auto& run : runs) {
+        const auto& col = шкала(run.scale);
+        EXPECT_EQ(col[std::size_t(run.first)], run.firstValue) << run.scale;
+        EXPECT_EQ(col[std::size_t(run.last)], run.lastValue) << run.scale;
+        for (int r = 0; r < materials::СтрокТвердости; ++r) {
+            const bool inRun = r >= run.first && r <= run.last;
+            EXPECT_EQ(col[std::size_t(r)] == "-", !inRun) << run.scale << " row " << r;
+            if (inRun && r > run.first) EXPECT_LE(number(col[std::size_t(r)]), number(col[std::size_t(r - 1)])) << run.scale << r;
+        }
+    }
+    for (int r = 0; r <= 80; ++r) EXPECT_EQ(number(шкала("HRC")[std::size_t(r)]), 80 - r);
+    for (int r = 69; r <= 161; ++r) EXPECT_EQ(number(шкала("HRB")[std::size_t(r)]), 161 - r);
+    for (int r = 0; r < materials::СтрокТвердости; ++r) EXPECT_EQ(number(materials::Комбо5Элементы[0][std::size_t(r)]), r);
+}
+
+TEST(HardnessTable, RowsAgreeWithTheStandardConversion)
+{
+    // HRC, HV, HB of three rows of the standard conversion table for steel
+    const std::array<const char*, 3> rows[] = {{"60", "697", "654"}, {"45", "446", "421"}, {"30", "302", "286"}};
+    for (const auto& row : rows) {
+        const int r = 80 - std::stoi(row[0]);
+        EXPECT_EQ(шкала("HV")[std::size_t(r)], row[1]) << row[0];
+        EXPECT_EQ(шкала("HB")[std::size_t(r)], row[2]) << row[0];
+    }
+}
+
+TEST(HardnessTable, TheOtherScalesLeaveOutTheChosenOne)
+{
+    using materials::другиеШкалы;
+    EXPECT_EQ(другиеШкалы(0), (std::array<int, 5>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(другиеШкалы(3), (std::array<int, 5>{0, 1, 2, 4, 5}));
+    EXPECT_EQ(другиеШкалы(5), (std::array<int, 5>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(другиеШкалы(-1), (std::array<int, 5>{0, 1, 2, 3, 4})) << "no scale chosen reads as HV";
+    EXPECT_EQ(materials::прогонШкалы(-1).шкала, "HV");
+    EXPECT_EQ(materials::прогонШкалы(3).шкала, "HB");
+}
+
+TEST(HeatCalc, HeatingTimeAndExpansion)
+{
+    using materials::Нагрев;
+    const auto k = [](Нагрев l, const char* t) { return *materials::множительНагрева(l, t); };
+    struct Case {
+        double s;
+        const char *medium, *shape, *sides;
+        double minutes;
+    };
+    const Case cases[] = {
+        {100, "Газ", "Параллепипед", "Всесторонний", 52}, {100, "Металл", "Шар", "Всесторонний", 7},
+        {1000, "Газ", "Пластина", "Односторонний", 3202}, {12.5, "Соль", "Цилиндр", "Трехсторонний", 5.75},
+        {0, "Газ", "Пластина", "Односторонний", 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(materials::времяНагрева(c.s, k(Нагрев::Среда, c.medium), k(Нагрев::Форма, c.shape),
+                                                 k(Нагрев::Стороны, c.sides)),
+                         c.minutes)
+            << c.s << c.medium;
+    EXPECT_FALSE(materials::множительНагрева(Нагрев::Форма, "Параллепипе").has_value());
+    EXPECT_FALSE(materials::множительНагрева(Нагрев::Среда, "Шар").has_value()) << "an item of another list";
+    EXPECT_NEAR(materials::расширениеПриНагреве(100, 1000), 1.2, 1e-12);
+    EXPECT_NEAR(materials::температураНагрева(1.2, 1000), 100, 1e-9);
+    // the expansion at the temperature found gives the expansion back
+    EXPECT_NEAR(materials::расширениеПриНагреве(materials::температураНагрева(0.37, 250), 250), 0.37, 1e-12);
+    EXPECT_FALSE(std::isfinite(materials::температураНагрева(1, 0)));
+    EXPECT_FALSE(std::isfinite(materials::температураНагрева(0, 0)));
+}
+
+TEST(SteelLists, SubclassesAndClassesHoldTheirGrades)
+{
+    const std::size_t counts[] = {14, 32, 14, 21, 73, 7, 3, 16, 5, 5, 24, 14, 8};
+    for (std::size_t i = 0; i < materials::Подклассы.size(); ++i) {
+        const auto& p = materials::Подклассы[i];
+        EXPECT_EQ(p.марки.size(), counts[i]) << p.ключ;
+        EXPECT_EQ(p.ключ.front() == ' ', i >= materials::ПодклассовКонструкционных) << p.ключ;
+        std::set<std::string_view> once(p.марки.begin(), p.марки.end());
+        EXPECT_EQ(once.size(), p.марки.size()) << p.ключ;
+    }
+    EXPECT_EQ(materials::подкласс("легированная")->марки.size(), 73u);
+    EXPECT_EQ(materials::подкласс(" легированная")->марки.size(), 5u);
+    EXPECT_EQ(materials::подкласс("легированная "), nullptr);
+    EXPECT_EQ(materials::КлассКоррозионностойкие.марки.size(), 52u);
+    EXPECT_EQ(materials::КлассОтливки.марки.size(), 40u);
+    EXPECT_EQ(materials::КлассОтливки.марки.back(), "80ГСЛ");
+}
+
+TEST(SteelLists, TextsCarryTheirParagraphsAndItems)
+{
+    struct Text {
+        std::string_view text;
+        int paragraphs;
+        std::vector<const char*> items;
+    };
+    const Text texts[] = {
+        {materials::ТекстОбозначений, 11,
+         {"«Ст»", "Б и В", "«сп» (спокойная)", "«пс» (полуспокойная)", "«кп» (кипящая)", "кроме категории 1",
+          "05, 10, 15 … 80, 85", "сотых", "У7, У8", "десятых", "«АС»", "АС35Г2", "30ХГСА", "16Г2АФ",
+          "А — азот, К — кобальт, Т — титан, Б — ниобий, В — вольфрам, Г — марганец, Д — медь, М — молибден, "
+          "Н — никель, П — фосфор, Р — бор, С — кремний, Ф — ванадий, Х — хром, Ц — цирконий, Ю — алюминий",
+          "до 1,5 %", "1 % и более", "(Х, ХВГ)", "«ЭИ»", "«ЭП»", "«Р»", "вольфрама", "4 % хрома", "«Х»", "никеля",
+          "«Л»", "Прецизионные", "кроме железа", "высокого электрического сопротивления", "1 — горячекатаная изотропная",
+          "2 — холоднокатаная изотропная", "3 — холоднокатаная анизотропная с ребровой текстурой", "0 — до 0,4 %",
+          "5 — от 3,8 до 4,8 %", "четвертая — порядковый номер типа"}},
+        {materials::ТекстОпределений, 4,
+         {"Сталь — сплав железа с углеродом (до 2,1 %)", "Mn, Si, Cr, Ni, Mo, W, Co, Cu, Ti, V, Zr, Nb, Al, B",
+          "P, N, Se, Pb", "H, O, Sn, Sb, Bi", "от тысячных долей процента до десятков процентов", "Примеси —",
+          "Легированные стали —"}},
+    };
+    for (const auto& t : texts) {
+        const QString text = QString::fromUtf8(t.text.data(), qsizetype(t.text.size()));
+        EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
+        EXPECT_EQ(text.count(QLatin1Char('\n')), text.count(QStringLiteral("\r\n"))) << "every line ends with CR LF";
+        int paragraphs = 0;
+        for (const QString& line : text.split(QStringLiteral("\r\n")))
+            if (line.startsWith(QStringLiteral("     "))) ++paragraphs;
+        EXPECT_EQ(paragraphs, t.paragraphs);
+        for (const char* item : t.items) EXPECT_TRUE(text.contains(QString::fromUtf8(item))) << item;
+    }
+}
+
+struct SteelsWindow : WindowsTest {};
+
+TEST_F(SteelsWindow, EachPageGivesTheWindowItsSize)
+{
+    auto& f = shown<Форма48>("Форма48");
+    EXPECT_EQ(f.Width(), 6015);
+    EXPECT_EQ(f.Height(), 5490);
+    struct Page {
+        kit::Menu* command;
+        kit::Frame* frame;
+        int w, h, fw, fh;
+    };
+    const Page pages[] = {{f.Обозначения, &f.Рамка2, 6880, 4800, 6535, 3895}, {f.Определения, &f.Рамка4, 7150, 4630, 6850, 3740},
+                          {f.Хим, &f.Рамка1, 5200, 3200, 4850, 2280}, {f.Марки, &f.Рамка3, 6015, 5490, 5690, 4565}};
+    for (const auto& p : pages) {
+        EXPECT_TRUE(p.command->trigger());
+        EXPECT_EQ(f.Width(), p.w);
+        EXPECT_EQ(f.Height(), p.h);
+        EXPECT_TRUE(p.frame->Visible());
+        EXPECT_EQ((std::array<int, 4>{p.frame->Left(), p.frame->Top(), p.frame->Width(), p.frame->Height()}),
+                  (std::array<int, 4>{120, 100, p.fw, p.fh}));
+    }
+    EXPECT_EQ(f.menus().size(), 4u);
+    EXPECT_EQ(f.Текст2.Text(), QString::fromUtf8(materials::ТекстОбозначений.data(), qsizetype(materials::ТекстОбозначений.size())));
+}
+
+}  // namespace
