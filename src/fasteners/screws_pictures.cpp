@@ -203,7 +203,8 @@ void винт(Sketch& s, Винт в)
     else s.leader({kHead + 6, ht + 3}, {40, 28}, -36);
     s.dimHorizontal({лицо, ht}, {kUnder, ht}, 54);
     s.line({kUnder, 54}, {126, 54}, LineKind::Thin);
-    s.dimHorizontal({kBoundary, bottom}, {kEnd, bottom}, 102);
+    // The square-headed set screws show no thread length.
+    if (вид.голова != Голова::Квадрат) s.dimHorizontal({kBoundary, bottom}, {kEnd, bottom}, 102);
     s.dimHorizontal({лицо, hb}, {kEnd, bottom}, 127);
 }
 

@@ -28,6 +28,12 @@ QFont font(const QString& family, double points, bool bold, bool italic, bool un
     return q;
 }
 
-QFont defaultFont() { return font(QStringLiteral("MS Sans Serif"), 8.25); }
+// Every control starts with it: made once, and never destroyed, so that it
+// does not outlive the font cache at exit.
+QFont defaultFont()
+{
+    static const QFont* const f = new QFont(font(QStringLiteral("MS Sans Serif"), 8.25));
+    return *f;
+}
 
 }  // namespace kit

@@ -218,7 +218,8 @@ QPixmap fastenerGroove(bool internal)
         const double bottomY = crest + dir * 26, shoulder = 20, flat = 58, flank = 74, fillet = 6;
         const auto Y = [&](double dy) { return crest + dir * dy; };
         QPolygonF outline;
-        outline << QPointF(0, Y(-30)) << QPointF(shoulder, Y(-30)) << QPointF(shoulder, bottomY - dir * fillet);
+        const double плечо = internal ? -16 : -30;  // the internal one leaves room for the radius below
+        outline << QPointF(0, Y(плечо)) << QPointF(shoulder, Y(плечо)) << QPointF(shoulder, bottomY - dir * fillet);
         for (int i = 1; i <= 6; ++i) {
             const double a = M_PI / 2 * i / 6;
             outline << QPointF(shoulder + fillet - fillet * std::cos(a), bottomY - dir * fillet + dir * fillet * std::sin(a));
@@ -230,7 +231,7 @@ QPixmap fastenerGroove(bool internal)
         region << QPointF(146, bottomY + dir * 12) << QPointF(0, bottomY + dir * 12);
         s.hatch(region, 45, 5);
                 // Widths: the smaller over the flat bottom on top, the larger to the flank's end.
-        s.line({shoulder, internal ? bottomY : crest - 30}, {shoulder, 12}, LineKind::Thin);
+        s.line({shoulder, internal ? bottomY : Y(плечо)}, {shoulder, 12}, LineKind::Thin);
         s.line({flat, bottomY}, {flat, 12}, LineKind::Thin);
         s.line({flank, crest}, {flank, 30}, LineKind::Thin);
         s.dimLine({shoulder, 18}, {flat, 18});
@@ -238,10 +239,9 @@ QPixmap fastenerGroove(bool internal)
         // The thread's diameter at the right, the flank's angle.
         s.text({142, crest - dir * 3}, QStringLiteral("d"), internal ? Anchor::TopRight : Anchor::BottomRight);
         // The flank's angle from the groove's wall, its text inside the groove.
-        s.line({flat, bottomY}, {flat, bottomY - dir * 20}, LineKind::Thin);
         s.dimAngle({flat, bottomY}, 16, internal ? -90 : 58.4, 31.6);
-        s.setFont(kit::font(QStringLiteral("Arial"), 7));
-        s.text({flat - 2, (crest + bottomY) / 2}, QStringLiteral("30° min"), Anchor::Right);
+        s.setFont(kit::font(QStringLiteral("Arial"), 6));
+        s.text({shoulder + 3, bottomY - dir * 23}, QStringLiteral("30° min"), Anchor::Left);
         // Leaders: the groove's diameter from its bottom, the radius from the fillet.
         s.leader({44, bottomY}, {70, 112}, 52);
         s.leader({shoulder + fillet * 0.3, bottomY - dir * fillet * 0.3}, {10, 124}, 34);

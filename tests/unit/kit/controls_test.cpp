@@ -179,3 +179,42 @@ TEST_F(Controls, TwipsPlaceControlsAtFifteenPerPixel)
 }
 
 }  // namespace
+
+namespace {
+
+// The rows of the picture that hold pixels of the caption's colour.
+std::pair<int, int> captionRows(QWidget& w, const QColor& colour)
+{
+    const QImage img = w.grab().toImage();
+    int top = -1, bottom = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (const QColor c = img.pixelColor(x, y);
+                c.red() > colour.red() / 2 && c.green() < 96 && c.blue() < 96 && c.red() - c.green() > 80) {
+                if (top < 0) top = y;
+                bottom = y;
+                break;
+            }
+    return {top, bottom};
+}
+
+TEST(OptionButtons, AWrappingCaptionRunsOverSeveralLines)
+{
+    QWidget host;
+    kit::OptionButton o(&host, QStringLiteral("Опция3"), {0, 0, 2535, 855},
+                        QStringLiteral("- коррозионно- стойкие, жаростойкие, жаропрочные, износостойкие"));
+    const QColor red(192, 0, 0);
+    o.setBackColor(Qt::white);
+    o.setForeColor(red);
+    const int line = QFontMetrics(o.font()).height();
+    const auto one = captionRows(o, red);
+    ASSERT_GE(one.first, 0);
+    EXPECT_LT(one.second - one.first, line) << "one line, cut at the button's edge";
+    o.setWordWrap(true);
+    const auto wrapped = captionRows(o, red);
+    ASSERT_GE(wrapped.first, 0);
+    EXPECT_GT(wrapped.second - wrapped.first, 2 * line) << "at least three lines";
+    EXPECT_EQ(o.Caption(), QStringLiteral("- коррозионно- стойкие, жаростойкие, жаропрочные, износостойкие"));
+}
+
+}  // namespace
