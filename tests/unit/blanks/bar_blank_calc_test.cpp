@@ -32,7 +32,7 @@ TEST(BarBlankCalc, FacingAllowanceAndLength)
 TEST(BarBlankCalc, Masses)
 {
     const double m = массаПроката(7.85, 30, 106);
-    EXPECT_NEAR(m, 0.5883, 1e-4);
+    EXPECT_NEAR(m, 0.58818, 1e-5);
     EXPECT_NEAR(массаНаДеталь(m, 106, 1), m * 116 / 106, 1e-12);
     EXPECT_NEAR(массаПроката(7.85, 300, 3068), 1702.38, 0.01);
 }
