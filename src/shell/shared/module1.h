@@ -93,6 +93,9 @@ extern const ЛестницаОкругления ЛестницаМассыПа
 // The rivet and cotter-pin windows: below 0.001 five decimals, below 0.01
 // four, below 1 three, below 10 two, below 100 one, otherwise none.
 extern const ЛестницаОкругления ЛестницаЗаклепок;
+// The self-tapping and wood screw windows: below 0.01 four decimals, below 1
+// three, below 10 two, below 100 one, otherwise none.
+extern const ЛестницаОкругления ЛестницаМассыШурупов;
 
 // Fix(x·10^k + 0.5)/10^k with the decimals k the ladder gives for x. The
 // formula is applied as it stands to a negative value too (the windows with
