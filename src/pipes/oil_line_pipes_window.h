@@ -1,0 +1,37 @@
+// Seamless steel pipes for oil and fuel lines: the mass of a length or the
+// length of a mass by grade, diameter and wall, and the designation.
+#pragma once
+
+#include "kit/controls.h"
+#include "kit/form.h"
+#include "shell/shared/on_top.h"
+
+class Труб_масл : public kit::Form {
+public:
+    Труб_масл();
+
+    void Form_Load() override;
+    // Diameters of the chosen grade's range, walls of the chosen diameter.
+    void Diam();
+    void Sten();
+    // Result and designation.
+    void AA();
+
+    kit::Label Метка7;
+    Поверх::КнопкаПоверх пин;
+    kit::Label Метка2;
+    kit::ComboBox Комбо2;
+    kit::Label Метка20;
+    kit::ComboBox Комбо3;
+    kit::Label Метка18;
+    kit::ComboBox Комбо4;
+    kit::Frame Рамка1;
+    kit::OptionButton Опция4, Опция5;
+    kit::Label Метка4;
+    kit::TextBox L;
+    kit::Label Метка6;
+    kit::TextBox K;
+    kit::Label Метка5;
+    kit::TextBox Текст12, Текст1;
+    kit::CommandButton Комманда2;
+};
