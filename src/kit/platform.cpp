@@ -133,6 +133,13 @@ int NotifyIcon::shownCount() { return g_iconsShown; }
 
 void setPrintToFile(const QString& pdfPath) { g_printFile = pdfPath; }
 
+namespace {
+QImage g_lastPrinted;
+}
+
+QImage lastPrintedImage() { return g_lastPrinted; }
+void clearLastPrintedImage() { g_lastPrinted = QImage(); }
+
 bool printWidget(QWidget* w)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -143,6 +150,7 @@ bool printWidget(QWidget* w)
     QPainter p;
     if (!p.begin(&printer)) return false;
     const QPixmap shot = w->grab();
+    g_lastPrinted = shot.toImage();
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const double scale = qMin(double(page.width()) / shot.width(), double(page.height()) / shot.height());
     const double s = qMin(scale, printer.resolution() / 96.0);

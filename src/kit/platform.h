@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -58,5 +59,9 @@ void setNotifyAreaAvailable(bool on);  // tests force either case
 // Prints a window on the default printer (to a PDF file under test).
 bool printWidget(QWidget* w);
 void setPrintToFile(const QString& pdfPath);
+// Tests: the image of the window printed last (null before any print), and
+// a clear of it.
+QImage lastPrintedImage();
+void clearLastPrintedImage();
 
 }  // namespace kit

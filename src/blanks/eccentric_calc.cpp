@@ -1,0 +1,20 @@
+#include "blanks/eccentric_calc.h"
+
+#include <cmath>
+
+namespace blanks {
+
+double eccentricShim(double D, double e)
+{
+    const double R = D / 2;
+    return 1.5 * e - R + std::sqrt(R * R - 0.75 * e * e);
+}
+
+double eccentricityOfShim(double D, double t)
+{
+    const double R = D / 2;
+    const double a = (t + R) / 2;
+    return a - std::sqrt(R * R - a * a) / std::sqrt(3.0);
+}
+
+}  // namespace blanks

@@ -1,0 +1,100 @@
+#include "blanks/eccentric_window.h"
+
+#include "blanks/eccentric_calc.h"
+#include "kit/numtext.h"
+#include "kit/vb.h"
+#include "shell/main_window/send_to_calculator.h"
+#include "shell/shared/module1.h"
+#include "shell/shared/window_helpers.h"
+
+using namespace Модуль1;
+
+Форма56::Форма56()
+    : kit::Form(QStringLiteral("Форма56")),
+      Метка1(this, QStringLiteral("Метка1"), {120, 120, 5160, 495},
+             QStringLiteral("Изготовление деталей с эксцентриком, в 3-х кулачковом патроне")),
+      Рамка1(this, QStringLiteral("Рамка1"), {120, 720, 5160, 555}, QStringLiteral("Расчет . . .")),
+      Опция1(&Рамка1, QStringLiteral("Опция1"), {240, 240, 2400, 255}, QStringLiteral(" толщины прокладки")),
+      Опция2(&Рамка1, QStringLiteral("Опция2"), {2880, 240, 2100, 255}, QStringLiteral("эксцентрика")),
+      Текст1(this, QStringLiteral("Текст1"), {120, 1440, 1335, 315}),
+      Метка2(this, QStringLiteral("Метка2"), {1560, 1470, 3720, 255}, QStringLiteral("диаметр детали в кулачках, мм")),
+      Текст2(this, QStringLiteral("Текст2"), {120, 1875, 1335, 315}),
+      Метка3(this, QStringLiteral("Метка3"), {1560, 1905, 3720, 255}),
+      Текст3(this, QStringLiteral("Текст3"), {120, 2310, 1335, 315}),
+      Метка4(this, QStringLiteral("Метка4"), {1560, 2340, 3720, 255}),
+      Метка5(this, QStringLiteral("Метка5"), {120, 2760, 5160, 675},
+             QStringLiteral("     ЭКСЦЕНТРИК (от экс... и центр), диск (или цилиндр), насаженный на вал с "
+                            "эксцентриситетом, т. е. со смещением оси диска относительно оси вала.")),
+      Комманда2(this, QStringLiteral("Комманда2"), {4080, 3540, 1200, 375}, QStringLiteral("Выход"))
+{
+    setCaption(QStringLiteral("Эксцентрик"));
+    setBorderStyle(FixedSingle);
+    setMaxButton(false);
+    setClientSize(5400, 4035);
+
+    Метка1.setAlignment(kit::AlignCenter);
+    Метка1.setWordWrap(true);
+    Метка5.setWordWrap(true);
+    for (kit::Label* l : {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5}) l->setTransparent(true);
+    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3}) t->setAlignment(kit::AlignRight);
+
+    shared::filterKeys(Текст1, НаборЧисло);
+    shared::filterKeys(Текст2, НаборЧисло);
+    shared::filterKeys(Текст3, НаборПусто);
+
+    Опция1.Click = [this] { Опция1_Click(); };
+    Опция2.Click = [this] { Опция2_Click(); };
+    Текст1.Change = Текст2.Change = [this] { AA(); };
+    Текст3.DblClick = [this] { ВКалькулятор(Текст3.Text()); };
+    Комманда2.Click = [this] { Unload(); };
+}
+
+void Форма56::Form_Load()
+{
+    setBackColor(kit::RGB(240, 240, 240));
+    Рамка1.setBackColor(kit::RGB(220, 240, 220));
+    Опция1.setBackColor(Рамка1.BackColor());
+    Опция2.setBackColor(Рамка1.BackColor());
+    Текст1.setText(QString());
+    Текст2.setText(QString());
+    Опция1.setValue(true);
+    Метка3.setCaption(QStringLiteral("величина эксцентрика, мм"));
+    Метка4.setCaption(QStringLiteral("толщина прокладки, мм"));
+}
+
+void Форма56::Опция1_Click()
+{
+    Метка3.setCaption(QStringLiteral("величина эксцентрика, мм"));
+    Метка4.setCaption(QStringLiteral("толщина прокладки, мм"));
+    AA();
+}
+
+void Форма56::Опция2_Click()
+{
+    Метка3.setCaption(QStringLiteral("толщина прокладки, мм"));
+    Метка4.setCaption(QStringLiteral("величина эксцентрика, мм"));
+    AA();
+}
+
+void Форма56::AA()
+{
+    if (Текст1.Text().isEmpty() || Текст2.Text().isEmpty()) {
+        Текст3.setText(QString());
+        return;
+    }
+    try {
+        const double D = kit::parseNumber(Текст1.Text());
+        const double x = kit::parseNumber(Текст2.Text());
+        if (!(kit::Div(D, x) > 2)) {
+            Текст3.setText(QString());
+            return;
+        }
+        const double r = Опция1.Value() ? blanks::eccentricShim(D, x) : blanks::eccentricityOfShim(D, x);
+        Текст3.setText(kit::formatNumber(ОкруглитьДоПоТексту(r, 3)));
+    } catch (const kit::RuntimeError&) {
+        ОшибкаВвода();
+        Текст3.setText(QString());
+    }
+}
+
+KIT_FORM(Форма56, "Форма56")

@@ -1,0 +1,47 @@
+#include "blanks/print_window.h"
+
+#include "kit/msgbox.h"
+#include "kit/platform.h"
+#include "kit/style.h"
+
+#include <utility>
+
+namespace {
+const QString заголовок = QStringLiteral("Извините, но ...");
+}
+
+bool ПечатьОкна(kit::Form& окно, const НастройкиПечати& настройки)
+{
+    for (const kit::TextBox* t : настройки.проверить) {
+        if (t->Text().isEmpty()) {
+            kit::MsgBox(QStringLiteral("Введите исходные данные"), kit::vbInformation | kit::vbOKOnly, заголовок);
+            return false;
+        }
+    }
+
+    std::vector<kit::Control*> скрытые;
+    for (kit::Control* c : настройки.скрыть) {
+        if (!c->Visible()) continue;  // a control hidden already stays hidden
+        c->widget()->setVisible(false);
+        скрытые.push_back(c);
+    }
+    std::vector<std::pair<kit::Control*, QColor>> цвета;
+    for (kit::Control* c : настройки.перекрасить) {
+        цвета.emplace_back(c, c->BackColor());
+        c->setBackColor(kit::RGB(255, 255, 255));
+    }
+    const QColor фон = окно.BackColor();
+    окно.setBackColor(kit::RGB(255, 255, 255));
+
+    const bool напечатано = kit::printWidget(окно.client());
+
+    for (kit::Control* c : скрытые) c->widget()->setVisible(true);
+    окно.setBackColor(фон);
+    for (const auto& [c, цвет] : цвета) c->setBackColor(цвет);
+
+    if (!напечатано) {
+        kit::MsgBox(QStringLiteral("Не удалось напечатать."), kit::vbInformation | kit::vbOKOnly, заголовок);
+        return false;
+    }
+    return true;
+}

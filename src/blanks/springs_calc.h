@@ -1,0 +1,29 @@
+// Blank of a cylindrical coil spring of round wire: turns, developed wire
+// length, mass in steel and the mandrel diameter.
+#pragma once
+
+namespace blanks {
+
+inline constexpr double пи = 3.14159265358979;
+
+// Turns to one decimal: a compression spring of length H and pitch t, an
+// extension spring wound close over its body length H. Not finite for a
+// zero pitch or wire.
+double compressionTurns(double H, double d, double t);
+double extensionTurns(double H, double d);
+
+// Developed length of n turns plus two end turns; D is the outer diameter.
+double compressionLength(double D, double d, double t, double n);
+// The hooks of an extension spring are allowed for by the factor 3.2.
+double extensionLength(double D, double d, double n);
+
+// Mass in kg of a length L mm of steel wire of diameter d mm (7.85 g/cm3).
+double wireMass(double L, double d);
+
+// Mandrel diameter: 0.87 times the spring's inner diameter.
+double mandrelDiameter(double D, double d);
+
+// Whether wire d is thin enough for a spring of outer diameter D.
+inline bool wireFits(double D, double d) { return D > 3 * d; }
+
+}  // namespace blanks

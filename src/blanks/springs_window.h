@@ -1,0 +1,39 @@
+// Springs window: wire length, mass and mandrel of a compression or an
+// extension coil spring; prints itself.
+#pragma once
+
+#include "kit/controls.h"
+#include "kit/form.h"
+
+class Форма24 : public kit::Form {
+public:
+    Форма24();
+
+    void Form_Load() override;
+    void Опция1_Click();
+    void Опция2_Click();
+    void Комманда1_Click();
+    void Комманда3_Click();
+
+    kit::OptionButton Опция1, Опция2;
+    kit::Frame Рамка1;
+    kit::Label Метка2;
+    kit::TextBox D;
+    kit::Label Метка3;
+    kit::TextBox D1;
+    kit::Label Метка4;
+    kit::TextBox h;
+    kit::Label Метка1;
+    kit::TextBox t;
+    kit::PictureBox Рисунок1, Рисунок2;
+    kit::Label Метка6, Метка5;
+    kit::TextBox L;
+    kit::Label Метка7;
+    kit::TextBox M;
+    kit::Label Метка8;
+    kit::TextBox Текст1;
+    kit::CommandButton Комманда1, Комманда3, Комманда2;
+
+private:
+    void очиститьРезультаты();
+};

@@ -1,0 +1,96 @@
+// What a print of a pattern window holds, and that the window looks as
+// before afterwards.
+#include "shown_window.h"
+#include "blanks/springs_window.h"
+#include "kit/platform.h"
+#include "kit/style.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+struct PrintWindow : WindowsTest {
+    QTemporaryDir dir;
+    void SetUp() override
+    {
+        kit::setPrintToFile(dir.filePath(QStringLiteral("print.pdf")));
+        kit::clearLastPrintedImage();
+    }
+    void TearDown() override
+    {
+        WindowsTest::TearDown();
+        kit::setPrintToFile(QString());
+    }
+};
+
+Форма24& springWith(const char* D, const char* d, const char* H, const char* t)
+{
+    auto& f = shown<Форма24>("Форма24");
+    f.D.setText(QString::fromUtf8(D));
+    f.D1.setText(QString::fromUtf8(d));
+    f.h.setText(QString::fromUtf8(H));
+    f.t.setText(QString::fromUtf8(t));
+    return f;
+}
+
+bool covers(const QImage& img, const kit::Control& c)
+{
+    const QPoint at = c.widget()->mapTo(c.form()->client(), QPoint(0, 0));
+    return QRect(QPoint(0, 0), img.size()).contains(QRect(at, c.widget()->size()));
+}
+
+TEST_F(PrintWindow, SpringPrintIsWhiteWithoutButtonsAndRestoresTheWindow)
+{
+    auto& f = springWith("20", "2", "50", "6");
+    f.Комманда1.userClick();
+    const QImage before = f.client()->grab().toImage();
+    f.Комманда3.userClick();
+    EXPECT_TRUE(kit::msgcapture::pending().empty());
+
+    const QImage img = kit::lastPrintedImage();
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.pixelColor(1, img.height() - 2), QColor(255, 255, 255));
+    // The buttons, the heading and the other spring type are off the page:
+    // where they stood the page is white.
+    for (const kit::Control* c : std::initializer_list<const kit::Control*>{&f.Комманда1, &f.Комманда3, &f.Метка6, &f.Опция2}) {
+        ASSERT_TRUE(covers(img, *c)) << c->name().toStdString();
+        const QPoint mid = c->widget()->mapTo(f.client(), c->widget()->rect().center());
+        EXPECT_EQ(img.pixelColor(mid), QColor(255, 255, 255)) << c->name().toStdString();
+    }
+    // The frame keeps its colour.
+    const QPoint inFrame = f.Рамка1.widget()->mapTo(f.client(), QPoint(20, f.Рамка1.widget()->height() - 6));
+    EXPECT_EQ(img.pixelColor(inFrame), QColor(250, 250, 230));
+
+    // Afterwards everything is back.
+    for (const kit::Control* c : std::initializer_list<const kit::Control*>{&f.Комманда1, &f.Комманда2, &f.Комманда3, &f.Метка6, &f.Опция1, &f.Опция2})
+        EXPECT_TRUE(c->Visible()) << c->name().toStdString();
+    EXPECT_EQ(f.BackColor(), kit::RGB(230, 245, 250));
+    EXPECT_EQ(f.Опция1.BackColor(), kit::RGB(230, 245, 250));
+    EXPECT_EQ(f.Опция2.BackColor(), kit::RGB(230, 245, 250));
+    EXPECT_EQ(f.client()->grab().toImage(), before);
+}
+
+TEST_F(PrintWindow, RefusedPrintPrintsNothing)
+{
+    auto& f = springWith("20", "2", "50", "");
+    f.Комманда3.userClick();
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_EQ(kit::msgcapture::pending().front().text, QStringLiteral("Введите исходные данные"));
+    EXPECT_TRUE(kit::lastPrintedImage().isNull());
+}
+
+TEST_F(PrintWindow, FailedPrintSaysSoAndRestoresTheWindow)
+{
+    kit::setPrintToFile(QStringLiteral("/nonexistent-folder/x/print.pdf"));
+    auto& f = springWith("20", "2", "50", "6");
+    f.Комманда3.userClick();
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_EQ(kit::msgcapture::pending().front().text, QStringLiteral("Не удалось напечатать."));
+    EXPECT_EQ(kit::msgcapture::pending().front().title, QStringLiteral("Извините, но ..."));
+    EXPECT_TRUE(f.Комманда1.Visible());
+    EXPECT_TRUE(f.Опция2.Visible());
+    EXPECT_EQ(f.BackColor(), kit::RGB(230, 245, 250));
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include "blanks/springs_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Length of a helix by summing short chords, independent of the closed form.
+double helixLength(double meanDiameter, double pitch, double turns)
+{
+    const int steps = 200000;
+    double sum = 0;
+    for (int i = 0; i < steps; ++i) {
+        const double a0 = 2 * blanks::пи * turns * i / steps, a1 = 2 * blanks::пи * turns * (i + 1) / steps;
+        const double r = meanDiameter / 2;
+        const double dx = r * (std::cos(a1) - std::cos(a0)), dy = r * (std::sin(a1) - std::sin(a0));
+        const double dz = pitch * turns / steps;
+        sum += std::sqrt(dx * dx + dy * dy + dz * dz);
+    }
+    return sum;
+}
+
+TEST(Springs, CompressionWorkedCase)
+{
+    const double n = blanks::compressionTurns(50, 2, 6);
+    EXPECT_DOUBLE_EQ(n, 7.8);
+    EXPECT_NEAR(blanks::compressionLength(20, 2, 6, n), 557.3, 0.05);
+    EXPECT_NEAR(blanks::compressionLength(20, 2, 6, n), helixLength(18, 6, n + 2), 1e-3);
+    EXPECT_NEAR(blanks::wireMass(557, 2), 0.013737, 1e-6);
+    EXPECT_NEAR(blanks::mandrelDiameter(20, 2), 13.92, 1e-12);
+}
+
+TEST(Springs, ExtensionWorkedCase)
+{
+    const double n = blanks::extensionTurns(50, 2);
+    EXPECT_DOUBLE_EQ(n, 24);
+    EXPECT_NEAR(blanks::extensionLength(20, 2, n), 1497.6, 1e-9);
+    EXPECT_NEAR(blanks::wireMass(1498, 2), 0.036943, 1e-6);
+}
+
+TEST(Springs, TurnsRoundToTenthsHalfUp)
+{
+    struct Case { double H, d, t, n; };
+    for (const Case c : {Case{10, 0, 4, 2.5}, Case{10.1, 0, 4, 2.5}, Case{10.4, 0, 4, 2.6}, Case{3, 2, 6, 0}})
+        EXPECT_DOUBLE_EQ(blanks::compressionTurns(c.H, c.d, c.t), c.n) << c.H << " " << c.t;
+}
+
+TEST(Springs, ZeroPitchOrWireIsNotFinite)
+{
+    EXPECT_FALSE(std::isfinite(blanks::compressionTurns(50, 2, 0)));
+    EXPECT_FALSE(std::isfinite(blanks::extensionTurns(50, 0)));
+}
+
+TEST(Springs, WireCheck)
+{
+    EXPECT_FALSE(blanks::wireFits(6, 2));
+    EXPECT_TRUE(blanks::wireFits(6.1, 2));
+}
+
+}  // namespace
