@@ -1,0 +1,87 @@
+#include "blanks/blank_rules.h"
+
+#include <cmath>
+
+namespace blanks {
+
+namespace {
+
+template <class Band, std::size_t N>
+const Band* byText(const std::array<Band, N>& bands, std::string_view text)
+{
+    for (const Band& b : bands)
+        if (b.текст == text) return &b;
+    return nullptr;
+}
+
+// The by-hand row of a blank thickness; the first row also takes its lower edge 4.
+const ПолосаТолщины* rowOf(double t)
+{
+    if (!(t >= 4)) return nullptr;
+    for (const ПолосаТолщины& b : полосыТолщины)
+        if (t <= b.верх) return &b;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<ПрипускиРезки> припускиРезки(std::string_view сталь, bool вручную, std::string_view толщина,
+                                            std::string_view размер)
+{
+    const ПолосаТолщины* row = byText(полосыТолщины, толщина);
+    const ПолосаРазмера* column = byText(полосыРазмера, размер);
+    if (!row || !column) return std::nullopt;
+    const std::size_t j = std::size_t(column - полосыРазмера.data());
+    // Any steel text but the low-carbon item counts as medium-carbon.
+    const double e = сталь == низкоуглеродистая ? 0 : row->добавкаСредней;
+    // The machine column is empty for the thinnest band: it takes the 1.5 of its neighbours.
+    double k = вручную ? row->полуширинаВручную : row->полуширинаНаМашине;
+    if (k == нетПолуширины) k = row->полуширинаВручную;
+    const ПрипускИОтклонение cell = вручную ? row->вручную[j] : row->наМашине[j];
+    return ПрипускиРезки{e + cell.припуск, cell.отклонение, e + cell.припуск + k};
+}
+
+double ОкруглитьТолщину(double толщина)
+{
+    double t = std::trunc(толщина + 0.9999);
+    const auto multipleOf = [](double x, double n) { return x / n == std::trunc(x / n); };
+    if (t > 10 && !multipleOf(t, 5) && !multipleOf(t, 2)) t += 1;
+    return t;
+}
+
+double ПолуширинаРеза(double t)
+{
+    const ПолосаТолщины* row = rowOf(t);
+    return row ? row->полуширинаВручную : 0;
+}
+
+double ПрипускНаСторону(double t, double S)
+{
+    const ПолосаТолщины* row = rowOf(t);
+    if (!row) return 0;
+    std::size_t j = полосыРазмера.size() - 1;   // over 2000 and below 20
+    if (S >= 20)
+        for (std::size_t i = 0; i + 1 < полосыРазмера.size(); ++i)
+            if (S <= полосыРазмера[i].верх) { j = i; break; }
+    return row->вручную[j].припуск;
+}
+
+ПорядокРазмеров упорядочить(double x0, double x1, double x2)
+{
+    if (x0 >= x1 && x1 >= x2) return {0, 1, 2};
+    if (x0 >= x2 && x2 >= x1) return {0, 2, 1};
+    if (x1 >= x0 && x0 >= x2) return {1, 0, 2};
+    if (x1 >= x2 && x2 >= x0) return {1, 2, 0};
+    if (x2 >= x0 && x0 >= x1) return {2, 0, 1};
+    return {2, 1, 0};
+}
+
+int знаковМассыЗаготовки(double масса)
+{
+    if (масса > 1000) return 0;
+    if (масса > 100) return 1;
+    if (масса > 10) return 2;
+    return 3;
+}
+
+}  // namespace blanks

@@ -1,0 +1,75 @@
+// Rules shared by the blank windows: the oxygen-cutting allowances of steel
+// sheet (by hand and on a stationary machine), the blank thickness of a
+// sheet blank, and its half cut width and allowance per side, which are the
+// by-hand numbers of the same tables.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace blanks {
+
+struct ПрипускИОтклонение {
+    double припуск;
+    double отклонение;
+};
+
+struct ПолосаРазмера {
+    std::string_view текст;
+    double верх;   // the band includes its upper edge
+};
+
+inline constexpr double нетПолуширины = -1;   // a cell the table leaves empty
+
+struct ПолосаТолщины {
+    std::string_view текст;
+    double верх;                  // the band includes its upper edge
+    double добавкаСредней;        // extra allowance for medium-carbon steel
+    double полуширинаВручную;
+    double полуширинаНаМашине;    // нетПолуширины where the table has none
+    std::array<ПрипускИОтклонение, 4> вручную;
+    std::array<ПрипускИОтклонение, 4> наМашине;
+};
+
+#include "blanks/gas_cutting_tables.inc"
+
+inline constexpr std::string_view низкоуглеродистая = "низкоуглеродистой и низколегированной стали";
+inline constexpr std::string_view среднеуглеродистая = "среднеуглеродистой и среднелегированной стали";
+
+struct ПрипускиРезки {
+    double наСторону;     // allowance per side
+    double отклонение;    // its limit deviation
+    double разметки;      // allowance for marking out, half the cut included
+};
+
+// The three results for the bands named by their exact list texts; nothing
+// when a band text is none of the list's.
+std::optional<ПрипускиРезки> припускиРезки(std::string_view сталь, bool вручную, std::string_view толщина,
+                                            std::string_view размер);
+
+// Blank thickness: the finished thickness rounded up (up to 0.0001 mm over a
+// whole number stays there); above 10 an odd value that is no multiple of 5
+// goes up by one.
+double ОкруглитьТолщину(double толщина);
+
+// Half cut width by blank thickness (0 below 4 and over 300).
+double ПолуширинаРеза(double t);
+
+// Allowance per side by blank thickness and the largest finished size; sizes
+// below 20 take the last column, like those over 2000.
+double ПрипускНаСторону(double t, double S);
+
+// The finished-size ordering of three sizes: the indices (0 to 2) of the
+// largest, the middle and the smallest value. The six orders are tested in a
+// fixed sequence and the first that holds decides, a tie counting as holding.
+struct ПорядокРазмеров {
+    int наибольший, средний, наименьший;
+};
+ПорядокРазмеров упорядочить(double первый, double второй, double третий);
+
+// Decimals of a blank mass: none above 1000, one above 100, two above 10,
+// else three.
+int знаковМассыЗаготовки(double масса);
+
+}  // namespace blanks

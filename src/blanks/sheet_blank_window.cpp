@@ -1,0 +1,215 @@
+#include "blanks/sheet_blank_window.h"
+
+#include "blanks/blank_rules.h"
+#include "blanks/blank_window_util.h"
+#include "kit/numtext.h"
+#include "kit/picture.h"
+#include "kit/vb.h"
+#include "shell/main_window/send_to_calculator.h"
+#include "shell/shared/window_font.h"
+#include "shell/shared/window_helpers.h"
+
+using namespace Модуль1;
+using namespace blanks;
+
+Форма53::Форма53()
+    : kit::Form(QStringLiteral("Форма53")),
+      Рамка1(this, QStringLiteral("Рамка1"), {60, 60, 2760, 3720}, QStringLiteral("Чистовые габариты")),
+      Метка1(&Рамка1, QStringLiteral("Метка1"), {120, 345, 1440, 255}, QStringLiteral("Толщина (ho)")),
+      Метка2(&Рамка1, QStringLiteral("Метка2"), {120, 735, 1440, 255}, QStringLiteral("Ширина (Bo)")),
+      Метка3(&Рамка1, QStringLiteral("Метка3"), {120, 1125, 1440, 255}, QStringLiteral("Длина (Lo)")),
+      Метка4(&Рамка1, QStringLiteral("Метка4"), {120, 1515, 1440, 255}, QStringLiteral("Плотность")),
+      Метка5(&Рамка1, QStringLiteral("Метка5"), {120, 1905, 1440, 255}, QStringLiteral("К-во в заготовке")),
+      Текст1(&Рамка1, QStringLiteral("Текст1"), {1620, 300, 1020, 300}),
+      Текст2(&Рамка1, QStringLiteral("Текст2"), {1620, 690, 1020, 300}),
+      Текст3(&Рамка1, QStringLiteral("Текст3"), {1620, 1080, 1020, 300}),
+      Текст4(&Рамка1, QStringLiteral("Текст4"), {1620, 1470, 1020, 300}),
+      Текст5(&Рамка1, QStringLiteral("Текст5"), {1620, 1860, 1020, 300}, QStringLiteral("1")),
+      Метка6(&Рамка1, QStringLiteral("Метка6"), {120, 2340, 2520, 450},
+             QStringLiteral("Схема расположения деталей в заготовке")),
+      Опция1(&Рамка1, QStringLiteral("Опция1"), {120, 2880, 1260, 255}, QStringLiteral("по ширине")),
+      Опция2(&Рамка1, QStringLiteral("Опция2"), {120, 3240, 1260, 255}, QStringLiteral("по длине")),
+      Изображение1(&Рамка1, QStringLiteral("Изображение1"), {1560, 2880, 1035, 435}),
+      Изображение2(&Рамка1, QStringLiteral("Изображение2"), {1560, 2880, 1035, 435}),
+      Изображение3(&Рамка1, QStringLiteral("Изображение3"), {1560, 2880, 1035, 435}),
+      Изображение4(&Рамка1, QStringLiteral("Изображение4"), {1560, 2880, 1035, 435}),
+      Комманда3(this, QStringLiteral("Комманда3"), {2880, 60, 2505, 375}, QStringLiteral("Теоретическая заготовка")),
+      Рамка2(this, QStringLiteral("Рамка2"), {2880, 495, 2505, 2880}, QStringLiteral("Заготовка")),
+      Метка7(&Рамка2, QStringLiteral("Метка7"), {120, 345, 1200, 255}, QStringLiteral("Толщина (h)")),
+      Метка8(&Рамка2, QStringLiteral("Метка8"), {120, 735, 1200, 255}, QStringLiteral("Ширина (B)")),
+      Метка9(&Рамка2, QStringLiteral("Метка9"), {120, 1125, 1200, 255}, QStringLiteral("Длина (L)")),
+      Метка10(&Рамка2, QStringLiteral("Метка10"), {120, 1605, 1200, 255}, QStringLiteral("Вес заготовки")),
+      Метка11(&Рамка2, QStringLiteral("Метка11"), {120, 2085, 1200, 480}, QStringLiteral("Вес 1 шт. для калькуляции")),
+      Текст6(&Рамка2, QStringLiteral("Текст6"), {1380, 300, 1020, 300}),
+      Текст7(&Рамка2, QStringLiteral("Текст7"), {1380, 690, 1020, 300}),
+      Текст8(&Рамка2, QStringLiteral("Текст8"), {1380, 1080, 1020, 300}),
+      Текст9(&Рамка2, QStringLiteral("Текст9"), {1380, 1560, 1020, 300}),
+      Текст10(&Рамка2, QStringLiteral("Текст10"), {1380, 2130, 1020, 300}),
+      Комманда2(this, QStringLiteral("Комманда2"), {2880, 3435, 1200, 375}, QStringLiteral("Считать")),
+      Комманда1(this, QStringLiteral("Комманда1"), {4185, 3435, 1200, 375}, QStringLiteral("Выход")),
+      Метка12(this, QStringLiteral("Метка12"), {60, 3855, 5325, 450},
+              QStringLiteral("Примечание: после расчета теоретической заготовки, отредактируйте (при необходимости) ее "
+                             "размеры и нажмите кнопку ''Считать''.")),
+      Проверка1(this, QStringLiteral("Проверка1"), {0, 0, 200, 200})
+{
+    setCaption(QStringLiteral("Лист (заготовка)"));
+    setBorderStyle(FixedSingle);
+    setMaxButton(false);
+    setClientSize(5445, 4365);
+    setBackColor(QColor(224, 224, 224));
+
+    shared::useFontEverywhere(*this, shared::boldSansSerif());
+    Рамка1.setBackColor(QColor(255, 255, 192));
+    Рамка2.setBackColor(QColor(192, 255, 255));
+    for (kit::Label* l : {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6, &Метка7, &Метка8, &Метка9, &Метка10, &Метка11})
+        l->setTransparent(true);
+    for (kit::Label* l : {&Метка6, &Метка11, &Метка12}) l->setWordWrap(true);
+    Метка12.setBackColor(QColor(0, 0, 128));
+    Метка12.setForeColor(QColor(255, 255, 255));
+    for (kit::OptionButton* o : {&Опция1, &Опция2}) o->setBackColor(QColor(255, 255, 192));
+    Комманда3.setBackColor(QColor(255, 192, 192));
+    Комманда2.setBackColor(QColor(192, 255, 192));
+    Комманда1.setBackColor(QColor(255, 128, 128));
+    Проверка1.setVisible(false);
+    Изображение2.setPicture(kit::picture(QStringLiteral("blank-sheet-one")));
+    Изображение3.setPicture(kit::picture(QStringLiteral("blank-sheet-width")));
+    Изображение4.setPicture(kit::picture(QStringLiteral("blank-sheet-length")));
+    Изображение1.setPicture(Изображение2.picture());
+    for (kit::Image* i : {&Изображение2, &Изображение3, &Изображение4}) i->setVisible(false);
+    Текст4.setText(kit::formatNumber(7.85));
+    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст6, &Текст7, &Текст8, &Текст9, &Текст10})
+        t->setAlignment(kit::AlignCenter);
+
+    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст6, &Текст7, &Текст8})
+        shared::filterKeys(*t, НаборЧисло);
+    for (kit::TextBox* t : {&Текст9, &Текст10}) shared::filterKeys(*t, НаборПусто);
+
+    Опция1.Click = Опция2.Click = [this] { Опция_Click(); };
+    Текст5.LostFocus = [this] { Текст5_LostFocus(); };
+    Комманда3.Click = [this] { Теория(); };
+    Комманда2.Click = [this] { Комманда2_Click(); };
+    Комманда1.Click = [this] { Unload(); };
+    for (kit::TextBox* t : {&Текст9, &Текст10}) t->DblClick = [t] { ВКалькулятор(t->Text()); };
+}
+
+void Форма53::Form_Load()
+{
+    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст7, &Текст8}) t->setText(QString());
+    for (kit::TextBox* t : {&Текст6, &Текст9, &Текст10}) t->setText(QStringLiteral("0"));
+    Проверка1.setValue(0);
+}
+
+int Форма53::количество() const { return kit::CByte(kit::parseNumber(Текст5.Text())); }
+
+void Форма53::Схема()
+{
+    if (kit::parseNumber(Текст5.Text()) == 1) {
+        Изображение1.setPicture(Изображение2.picture());
+        Опция1.setValue(false);
+        Опция2.setValue(false);
+    } else if (Опция1.Value()) {
+        Изображение1.setPicture(Изображение3.picture());
+    } else if (Опция2.Value()) {
+        Изображение1.setPicture(Изображение4.picture());
+    } else {
+        Изображение1.setPicture(Изображение2.picture());
+    }
+    прежняяОпция1 = Опция1.Value();
+    прежняяОпция2 = Опция2.Value();
+}
+
+void Форма53::Опция_Click()
+{
+    // A count that is no number leaves the layout as it was.
+    if (!kit::tryParseNumber(Текст5.Text(), nullptr)) {
+        Опция1.setValue(false);
+        Опция2.setValue(false);
+        if (прежняяОпция1) Опция1.setValue(true);
+        if (прежняяОпция2) Опция2.setValue(true);
+        ОшибкаВвода();
+        return;
+    }
+    Схема();
+    Теория();
+}
+
+void Форма53::Текст5_LostFocus()
+{
+    double n = 0;
+    if (!kit::tryParseNumber(Текст5.Text(), &n)) {
+        ОшибкаВвода();
+        return;
+    }
+    if (n != 1)
+        Опция1.setValue(true);
+    else
+        Опция1.setValue(false);
+    Опция2.setValue(false);
+    Схема();
+    Теория();
+}
+
+void Форма53::массы(int n)
+{
+    const double ρ = kit::parseNumber(Текст4.Text());
+    const double t = kit::parseNumber(Текст6.Text());
+    const double B = kit::parseNumber(Текст7.Text());
+    const double L = kit::parseNumber(Текст8.Text());
+    const double a = ПолуширинаРеза(t);
+    Текст9.setText(kit::formatNumber(kit::checked(ρ * L * B * t / 1e6)));
+    Текст10.setText(kit::formatNumber(kit::checked(kit::Div(ρ * t * (B + 4 * a) * (L + 4 * a) / 1e6, n))));
+    ОкруглитьМассу(Текст9);
+    ОкруглитьМассу(Текст10);
+}
+
+void Форма53::Теория()
+{
+    try {
+        kit::TextBox* boxes[3] = {&Текст1, &Текст2, &Текст3};
+        const auto order = упорядочить(kit::parseNumber(Текст1.Text()), kit::parseNumber(Текст2.Text()),
+                                       kit::parseNumber(Текст3.Text()));
+        const QString largest = boxes[order.наибольший]->Text();
+        const QString middle = boxes[order.средний]->Text();
+        const QString smallest = boxes[order.наименьший]->Text();
+        Текст1.setText(smallest);
+        Текст2.setText(middle);
+        Текст3.setText(largest);
+
+        Текст6.setText(kit::formatNumber(ОкруглитьТолщину(kit::parseNumber(Текст1.Text()))));
+        const double t = kit::parseNumber(Текст6.Text());
+        const double Bo = kit::parseNumber(Текст2.Text());
+        const double Lo = kit::parseNumber(Текст3.Text());
+        const double a = ПолуширинаРеза(t);
+        const double c = ПрипускНаСторону(t, Lo);
+        const int n = количество();
+        if (n == 1) {
+            Текст7.setText(kit::formatNumber(Bo + 2 * c));
+            Текст8.setText(kit::formatNumber(Lo + 2 * c));
+        } else if (Опция1.Value()) {
+            Текст7.setText(kit::formatNumber(Lo + 2 * c));
+            Текст8.setText(kit::formatNumber(kit::checked(n * (Bo + 2 * c) + (n - 1) * 2 * a)));
+        } else if (Опция2.Value()) {
+            Текст7.setText(kit::formatNumber(Bo + 2 * c));
+            Текст8.setText(kit::formatNumber(kit::checked(n * (Lo + 2 * c) + (n - 1) * 2 * a)));
+        }
+        массы(n);
+        Проверка1.setValue(1);
+    } catch (const kit::RuntimeError&) {
+        ОшибкаВвода();
+    }
+}
+
+void Форма53::Комманда2_Click()
+{
+    if (Проверка1.Value() == 0) {
+        Теория();
+        return;
+    }
+    try {
+        массы(количество());
+    } catch (const kit::RuntimeError&) {
+        ОшибкаПересчета(QStringLiteral("Уточните размеры заготовки, плотность, количество!"));
+    }
+}
+
+KIT_FORM(Форма53, "Форма53")

@@ -1,0 +1,42 @@
+// Sheet blank for rectangular parts laid in a row: the theoretical blank from
+// the finished sizes, the blank mass and the costing mass of one part,
+// recomputed from edited sizes.
+#pragma once
+
+#include "kit/controls.h"
+#include "kit/form.h"
+
+class Форма53 : public kit::Form {
+public:
+    Форма53();
+
+    void Form_Load() override;
+    // Chooses the layout picture by the count and the options.
+    void Схема();
+    // The theoretical blank from the finished sizes.
+    void Теория();
+    // "Считать": the masses from the blank boxes as they stand.
+    void Комманда2_Click();
+    void Текст5_LostFocus();
+
+    kit::Frame Рамка1;
+    kit::Label Метка1, Метка2, Метка3, Метка4, Метка5;
+    kit::TextBox Текст1, Текст2, Текст3, Текст4, Текст5;
+    kit::Label Метка6;
+    kit::OptionButton Опция1, Опция2;
+    kit::Image Изображение1, Изображение2, Изображение3, Изображение4;
+    kit::CommandButton Комманда3;
+    kit::Frame Рамка2;
+    kit::Label Метка7, Метка8, Метка9, Метка10, Метка11;
+    kit::TextBox Текст6, Текст7, Текст8, Текст9, Текст10;
+    kit::CommandButton Комманда2, Комманда1;
+    kit::Label Метка12;
+    kit::CheckBox Проверка1;
+
+private:
+    void Опция_Click();
+    // The count of parts: a whole number 0 to 255 (halves to even).
+    int количество() const;
+    void массы(int n);
+    bool прежняяОпция1 = false, прежняяОпция2 = false;
+};

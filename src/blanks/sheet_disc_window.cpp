@@ -1,0 +1,185 @@
+#include "blanks/sheet_disc_window.h"
+
+#include "blanks/blank_rules.h"
+#include "blanks/blank_window_util.h"
+#include "kit/numtext.h"
+#include "kit/vb.h"
+#include "shell/main_window/send_to_calculator.h"
+#include "shell/shared/window_font.h"
+#include "shell/shared/window_helpers.h"
+
+#include <utility>
+
+using namespace Модуль1;
+using namespace blanks;
+
+namespace {
+
+const QColor тёмноСиний(0, 0, 128);
+
+}  // namespace
+
+Форма55::Форма55()
+    : kit::Form(QStringLiteral("Форма55")),
+      Рамка1(this, QStringLiteral("Рамка1"), {60, 60, 2760, 2760}, QStringLiteral("Чистовые габариты")),
+      Метка5(&Рамка1, QStringLiteral("Метка5"), {120, 270, 2520, 255}, QStringLiteral("Форма детали")),
+      Опция1(&Рамка1, QStringLiteral("Опция1"), {120, 540, 1080, 255}, QStringLiteral("Круг")),
+      Опция2(&Рамка1, QStringLiteral("Опция2"), {1320, 540, 1320, 255}, QStringLiteral("Кольцо")),
+      Метка1(&Рамка1, QStringLiteral("Метка1"), {120, 975, 1380, 255}, QStringLiteral("Толщина")),
+      Метка2(&Рамка1, QStringLiteral("Метка2"), {120, 1395, 1380, 255}, QStringLiteral("D наружный")),
+      Метка3(&Рамка1, QStringLiteral("Метка3"), {120, 1815, 1380, 255}, QStringLiteral("D внутренний")),
+      Метка4(&Рамка1, QStringLiteral("Метка4"), {120, 2235, 1380, 255}, QStringLiteral("Плотность")),
+      Текст1(&Рамка1, QStringLiteral("Текст1"), {1560, 930, 1080, 300}),
+      Текст2(&Рамка1, QStringLiteral("Текст2"), {1560, 1350, 1080, 300}),
+      Текст3(&Рамка1, QStringLiteral("Текст3"), {1560, 1770, 1080, 300}),
+      Текст4(&Рамка1, QStringLiteral("Текст4"), {1560, 2190, 1080, 300}),
+      Комманда3(this, QStringLiteral("Комманда3"), {60, 2910, 2760, 375}, QStringLiteral("Теоретическая заготовка")),
+      Рамка2(this, QStringLiteral("Рамка2"), {2880, 60, 2760, 2760}, QStringLiteral("Заготовка")),
+      Метка6(&Рамка2, QStringLiteral("Метка6"), {120, 345, 1380, 255}, QStringLiteral("Толщина")),
+      Метка7(&Рамка2, QStringLiteral("Метка7"), {120, 765, 1380, 255}, QStringLiteral("D наружный")),
+      Метка8(&Рамка2, QStringLiteral("Метка8"), {120, 1185, 1380, 255}, QStringLiteral("D внутренний")),
+      Метка9(&Рамка2, QStringLiteral("Метка9"), {120, 1650, 1380, 255}, QStringLiteral("Вес заготовки")),
+      Метка10(&Рамка2, QStringLiteral("Метка10"), {120, 2070, 1380, 480}, QStringLiteral("Вес для калькуляции")),
+      Текст5(&Рамка2, QStringLiteral("Текст5"), {1560, 300, 1080, 300}),
+      Текст6(&Рамка2, QStringLiteral("Текст6"), {1560, 720, 1080, 300}),
+      Текст7(&Рамка2, QStringLiteral("Текст7"), {1560, 1140, 1080, 300}),
+      Текст8(&Рамка2, QStringLiteral("Текст8"), {1560, 1605, 1080, 300}),
+      Текст9(&Рамка2, QStringLiteral("Текст9"), {1560, 2100, 1080, 300}),
+      Комманда2(this, QStringLiteral("Комманда2"), {2880, 2910, 1320, 375}, QStringLiteral("Считать")),
+      Комманда1(this, QStringLiteral("Комманда1"), {4320, 2910, 1320, 375}, QStringLiteral("Выход")),
+      Метка12(this, QStringLiteral("Метка12"), {60, 3345, 5580, 525},
+              QStringLiteral("Примечание: После расчета теоретической заготовки, отредактируйте (при необходимости) ее "
+                             "размеры и нажмите кнопку ''Считать''.")),
+      Проверка1(this, QStringLiteral("Проверка1"), {0, 0, 200, 200})
+{
+    setCaption(QStringLiteral("Лист (круг, кольцо)"));
+    setBorderStyle(FixedSingle);
+    setMaxButton(false);
+    setClientSize(5700, 3915);
+    setBackColor(QColor(192, 192, 192));
+
+    shared::useFontEverywhere(*this, shared::boldSansSerif());
+    Рамка1.setBackColor(QColor(255, 255, 192));
+    Рамка2.setBackColor(QColor(192, 255, 192));
+    for (kit::Label* l : {&Метка5, &Метка1, &Метка2, &Метка3, &Метка4, &Метка6, &Метка7, &Метка8, &Метка9, &Метка10, &Метка12})
+        l->setTransparent(true);
+    Метка10.setWordWrap(true);
+    Метка12.setWordWrap(true);
+    Метка12.setForeColor(QColor(255, 255, 255));   // the title-bar text colour of the classic scheme
+    for (kit::OptionButton* o : {&Опция1, &Опция2}) {
+        o->setBackColor(QColor(255, 255, 192));
+        o->setForeColor(тёмноСиний);
+    }
+    Комманда3.setBackColor(QColor(255, 192, 192));
+    Комманда2.setBackColor(QColor(255, 255, 192));
+    Комманда1.setBackColor(QColor(255, 128, 128));
+    Проверка1.setVisible(false);
+    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст6, &Текст7, &Текст8, &Текст9})
+        t->setAlignment(kit::AlignCenter);
+
+    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст6, &Текст7})
+        shared::filterKeys(*t, НаборЧисло);
+    for (kit::TextBox* t : {&Текст8, &Текст9}) shared::filterKeys(*t, НаборПусто);
+
+    Опция1.Click = Опция2.Click = [this] { Форма(); };
+    Комманда3.Click = [this] { Теория(); };
+    Комманда2.Click = [this] { Комманда2_Click(); };
+    Комманда1.Click = [this] { Unload(); };
+    for (kit::TextBox* t : {&Текст8, &Текст9}) t->DblClick = [t] { ВКалькулятор(t->Text()); };
+}
+
+void Форма55::Form_Load()
+{
+    Опция1.setValue(true);
+    Форма();
+    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст5, &Текст6, &Текст7, &Текст8, &Текст9})
+        t->setText(QString());
+    Текст4.setText(kit::formatNumber(7.85));
+    Проверка1.setValue(0);
+}
+
+void Форма55::Форма()
+{
+    const bool ring = !Опция1.Value();
+    for (kit::Control* c : std::initializer_list<kit::Control*>{&Метка3, &Текст3, &Метка8, &Текст7})
+        c->widget()->setVisible(ring);
+}
+
+void Форма55::массы(double a)
+{
+    const double ρ = kit::parseNumber(Текст4.Text());
+    const double t = kit::parseNumber(Текст5.Text());
+    const double Db = kit::parseNumber(Текст6.Text());
+    double m = kit::checked(ρ * t * (пи * Db * Db / 4) / 1e6);
+    if (!Опция1.Value()) {
+        const double db = kit::parseNumber(Текст7.Text());
+        m = kit::checked(m - ρ * t * (пи * db * db / 4) / 1e6);
+    }
+    Текст8.setText(kit::formatNumber(m));
+    Текст9.setText(kit::formatNumber(kit::checked(ρ * t * (Db + 4 * a) * (Db + 4 * a) / 1e6)));
+    ОкруглитьМассу(Текст9);
+    ОкруглитьМассу(Текст8);
+}
+
+void Форма55::Теория()
+{
+    try {
+        const bool disc = Опция1.Value();
+        if (disc) {
+            const double x1 = kit::parseNumber(Текст1.Text());
+            const double x2 = kit::parseNumber(Текст2.Text());
+            if (x1 > x2) {
+                const QString s = Текст1.Text();
+                Текст1.setText(Текст2.Text());
+                Текст2.setText(s);
+            }
+            Текст3.setText(QString());
+        } else {
+            kit::TextBox* boxes[3] = {&Текст1, &Текст2, &Текст3};
+            const auto order = упорядочить(kit::parseNumber(Текст1.Text()), kit::parseNumber(Текст2.Text()),
+                                           kit::parseNumber(Текст3.Text()));
+            const QString largest = boxes[order.наибольший]->Text();
+            const QString middle = boxes[order.средний]->Text();
+            const QString smallest = boxes[order.наименьший]->Text();
+            Текст1.setText(smallest);
+            Текст2.setText(largest);
+            Текст3.setText(middle);
+        }
+        Текст5.setText(kit::formatNumber(ОкруглитьТолщину(kit::parseNumber(Текст1.Text()))));
+        const double t = kit::parseNumber(Текст5.Text());
+        const double D = kit::parseNumber(Текст2.Text());
+        const double a = ПолуширинаРеза(t);
+        const double c = ПрипускНаСторону(t, D);
+        Текст6.setText(kit::formatNumber(kit::checked(D + 2 * c)));
+        if (!disc) {
+            // A hole that the allowances close leaves a blank without a hole.
+            const double db = kit::parseNumber(Текст3.Text()) - 2 * c;
+            Текст7.setText(kit::formatNumber(db > 0 ? db : 0));
+        }
+        массы(a);
+        Проверка1.setValue(1);
+    } catch (const kit::RuntimeError&) {
+        ОшибкаВвода();
+    }
+}
+
+void Форма55::Комманда2_Click()
+{
+    try {
+        const double a = ПолуширинаРеза(kit::parseNumber(Текст5.Text()));
+        if (Проверка1.Value() == 0) {
+            Теория();
+            return;
+        }
+        if (!Опция1.Value() && !(kit::parseNumber(Текст6.Text()) > kit::parseNumber(Текст7.Text()))) {
+            ОшибкаПересчета(QStringLiteral("Уточните размеры заготовки!"));
+            return;
+        }
+        массы(a);
+        Проверка1.setValue(1);
+    } catch (const kit::RuntimeError&) {
+        ОшибкаПересчета(QStringLiteral("Уточните исходные данные!"));
+    }
+}
+
+KIT_FORM(Форма55, "Форма55")

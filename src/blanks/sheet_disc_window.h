@@ -1,0 +1,36 @@
+// Sheet blank for a disc or a ring: the theoretical blank from the finished
+// sizes, its mass and the mass for costing, recomputed from edited sizes.
+#pragma once
+
+#include "kit/controls.h"
+#include "kit/form.h"
+
+class Форма55 : public kit::Form {
+public:
+    Форма55();
+
+    void Form_Load() override;
+    // Shows the inner-diameter rows for a ring only.
+    void Форма();
+    // The theoretical blank from the finished sizes.
+    void Теория();
+    // "Считать": the masses from the blank boxes as they stand.
+    void Комманда2_Click();
+
+    kit::Frame Рамка1;
+    kit::Label Метка5;
+    kit::OptionButton Опция1, Опция2;
+    kit::Label Метка1, Метка2, Метка3, Метка4;
+    kit::TextBox Текст1, Текст2, Текст3, Текст4;
+    kit::CommandButton Комманда3;
+    kit::Frame Рамка2;
+    kit::Label Метка6, Метка7, Метка8, Метка9, Метка10;
+    kit::TextBox Текст5, Текст6, Текст7, Текст8, Текст9;
+    kit::CommandButton Комманда2, Комманда1;
+    kit::Label Метка12;
+    kit::CheckBox Проверка1;
+
+private:
+    // Both masses from the boxes, then rounded (costing mass first).
+    void массы(double a);
+};

@@ -1,0 +1,106 @@
+#include "blanks/blank_rules.h"
+
+#include "shell/shared/module1.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace blanks;
+
+TEST(BlankRules, ThicknessRounding)
+{
+    const struct { double finished, blank; } cases[] = {
+        {3, 3}, {3.05, 4}, {10, 10}, {10.00005, 10}, {10.2, 12}, {13, 14}, {15, 15}, {16, 16},
+        {17, 18}, {20.5, 22}, {21, 22}, {25, 25}, {35, 35}, {300.5, 302},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ОкруглитьТолщину(c.finished), c.blank) << c.finished;
+}
+
+TEST(BlankRules, HalfCutWidthAtBandEdges)
+{
+    const struct { double t, a; } cases[] = {
+        {3.99, 0}, {4, 1.5}, {20, 1.5}, {20.5, 2}, {40, 2}, {41, 2.5}, {80, 2.5}, {81, 3}, {100, 3},
+        {101, 5}, {200, 5}, {201, 7}, {300, 7}, {301, 0}, {302, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ПолуширинаРеза(c.t), c.a) << c.t;
+}
+
+// The allowance table of the sheet-blank rules, written out here as the
+// design gives it, against the by-hand column of the cutting tables.
+TEST(BlankRules, AllowancePerSideAtEveryBandEdge)
+{
+    const double table[8][4] = {
+        {5, 6, 7, 8}, {6, 7, 8, 9}, {7, 8, 9, 11}, {8, 9, 11, 13},
+        {9, 11, 13, 15}, {11, 13, 15, 17}, {13, 15, 17, 19}, {15, 17, 19, 21},
+    };
+    const double rowEdges[8] = {10, 20, 40, 60, 80, 100, 200, 300};
+    const struct { double S; int column; } sizes[] = {
+        {19.9, 3}, {20, 0}, {500, 0}, {500.5, 1}, {1000, 1}, {1001, 2}, {2000, 2}, {2001, 3}, {15, 3},
+    };
+    for (int r = 0; r < 8; ++r)
+        for (const auto& s : sizes) {
+            EXPECT_EQ(ПрипускНаСторону(rowEdges[r], s.S), table[r][s.column]) << rowEdges[r] << " " << s.S;
+            if (r > 0) EXPECT_EQ(ПрипускНаСторону(rowEdges[r - 1] + 0.5, s.S), table[r][s.column]);
+        }
+    EXPECT_EQ(ПрипускНаСторону(4, 20), 5);
+    for (double t : {3.0, 3.99, 300.5, 302.0}) EXPECT_EQ(ПрипускНаСторону(t, 100), 0) << t;
+}
+
+TEST(BlankRules, OrderingOfThreeSizes)
+{
+    const struct { double x0, x1, x2; int largest, middle, smallest; } cases[] = {
+        {3, 2, 1, 0, 1, 2}, {3, 1, 2, 0, 2, 1}, {2, 3, 1, 1, 0, 2},
+        {1, 3, 2, 1, 2, 0}, {2, 1, 3, 2, 0, 1}, {1, 2, 3, 2, 1, 0},
+        {2, 2, 2, 0, 1, 2}, {2, 2, 1, 0, 1, 2}, {1, 2, 2, 1, 2, 0}, {2, 1, 2, 0, 2, 1},
+    };
+    for (const auto& c : cases) {
+        const auto o = упорядочить(c.x0, c.x1, c.x2);
+        EXPECT_EQ(o.наибольший, c.largest) << c.x0 << c.x1 << c.x2;
+        EXPECT_EQ(o.средний, c.middle) << c.x0 << c.x1 << c.x2;
+        EXPECT_EQ(o.наименьший, c.smallest) << c.x0 << c.x1 << c.x2;
+    }
+}
+
+TEST(BlankRules, MassRoundingBands)
+{
+    const struct { double x, rounded; } cases[] = {
+        {10, 10}, {10.0004, 10}, {9.99951, 10}, {12.3775032, 12.38}, {100, 100}, {100.06, 100.1},
+        {1000, 1000}, {1000.4, 1000}, {1000.6, 1001}, {1701.9, 1702}, {0.0005, 0.001},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(Модуль1::ОкруглитьДоБуквально(c.x, знаковМассыЗаготовки(c.x)), c.rounded) << c.x;
+    EXPECT_EQ(знаковМассыЗаготовки(1000), 1);
+    EXPECT_EQ(знаковМассыЗаготовки(100), 2);
+    EXPECT_EQ(знаковМассыЗаготовки(10), 3);
+}
+
+TEST(GasCutting, Examples)
+{
+    const struct {
+        std::string_view steel;
+        bool byHand;
+        std::string_view thickness, size;
+        double A, d, marking;
+    } cases[] = {
+        {низкоуглеродистая, true, "от 4 до 10", "от 20 до 500", 5, 3, 6.5},
+        {среднеуглеродистая, true, "св. 200 до 300", "св. 2000 до 5000", 24, 13, 31},
+        {среднеуглеродистая, false, "св. 20 до 40", "от 20 до 500", 6, 2, 7.5},
+        {низкоуглеродистая, false, "от 4 до 10", "от 20 до 500", 3, 1, 4.5},
+        {низкоуглеродистая, false, "от 4 до 10", "св. 500 до 1000", 3, 1.5, 4.5},
+        {низкоуглеродистая, false, "св. 10 до 20", "от 20 до 500", 3, 1.5, 4.5},
+        {"низкоуглеродистой", true, "св. 100 до 200", "св. 1000 до 2000", 20, 11, 25},
+        {"", false, "св. 200 до 300", "св. 1000 до 2000", 14, 7, 20},
+    };
+    for (const auto& c : cases) {
+        const auto r = припускиРезки(c.steel, c.byHand, c.thickness, c.size);
+        ASSERT_TRUE(r) << c.thickness;
+        EXPECT_EQ(r->наСторону, c.A) << c.thickness << " " << c.size;
+        EXPECT_EQ(r->отклонение, c.d) << c.thickness << " " << c.size;
+        EXPECT_EQ(r->разметки, c.marking) << c.thickness << " " << c.size;
+    }
+    EXPECT_FALSE(припускиРезки(низкоуглеродистая, true, "от 4 до 1", "от 20 до 500"));
+    EXPECT_FALSE(припускиРезки(низкоуглеродистая, true, "от 4 до 10", ""));
+}
+
+}  // namespace
