@@ -43,4 +43,21 @@ std::optional<double> ШагКрупный(double d)
 std::optional<double> ВысотаГайки(std::string_view стандарт, double d) { return найти(высотыГаек, стандарт, d); }
 std::optional<double> ТолщинаШайбы(std::string_view стандарт, double d) { return найти(толщиныШайб, стандарт, d); }
 
+const std::array<ШайбаДлины, 4> шайбыДлины = {{
+    {"6402-70", "Шайбы пружинные"},
+    {"6958-78", "Шайбы увеличенные"},
+    {"10450-78", "Шайбы уменьшенные"},
+    {"11371-78", "Шайбы нормальные"},
+}};
+
+std::vector<std::string_view> гайкиДляДиаметра(double d)
+{
+    // The table runs column by column, each from its smallest diameter up.
+    std::vector<std::string_view> г;
+    for (size_t i = 0; i < высотыГаек.size(); ++i)
+        if ((i == 0 || высотыГаек[i - 1].стандарт != высотыГаек[i].стандарт) && высотыГаек[i].d <= d)
+            г.push_back(высотыГаек[i].стандарт);
+    return г;
+}
+
 } // namespace fasteners

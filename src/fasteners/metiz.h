@@ -3,7 +3,9 @@
 #pragma once
 
 #include <optional>
+#include <array>
 #include <string_view>
+#include <vector>
 
 namespace fasteners {
 
@@ -18,6 +20,16 @@ std::optional<double> ШагКрупный(double d);
 // Height of a nut / thickness of a washer of exactly this standard text and diameter.
 std::optional<double> ВысотаГайки(std::string_view стандарт, double d);
 std::optional<double> ТолщинаШайбы(std::string_view стандарт, double d);
+
+// The nut standards the length windows offer for a diameter: each from the
+// first diameter of its column of heights on, in the columns' order.
+std::vector<std::string_view> гайкиДляДиаметра(double d);
+
+// The washer standards of the length windows' lists with their tooltips.
+struct ШайбаДлины {
+    std::string_view номер, подсказка;
+};
+extern const std::array<ШайбаДлины, 4> шайбыДлины;
 
 // Nothing as 0, for the windows' sums.
 inline double илиНоль(std::optional<double> v) { return v.value_or(0.0); }

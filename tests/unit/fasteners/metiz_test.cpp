@@ -4,6 +4,7 @@
 #include "fasteners/metiz.h"
 #include "fasteners/metiz_tables.h"
 #include "fasteners/nuts_calc.h"
+#include "fasteners/stud_tables.h"
 #include "fasteners/washers_calc.h"
 #include "shell/shared/packed_row.h"
 
@@ -176,6 +177,32 @@ TEST(MetizCalc, ThicknessesAgreeWithWasherRecords)
             EXPECT_TRUE(ТолщинаШайбы(standards[вид],
                                      kit::parseTableNumber(QString::fromUtf8(диаметр.data(), qsizetype(диаметр.size())))))
                 << standards[вид] << " " << диаметр;
+}
+
+} // namespace
+
+namespace {
+
+TEST(MetizCalc, NutListsByDiameter)
+{
+    using V = std::vector<std::string_view>;
+    const V four = {"5915-70", "5916-70", "5927-70", "5929-70"};
+    const V seven = {"5915-70", "5916-70", "5927-70", "5929-70", "15523-70", "15524-70", "15526-70"};
+    const V all = {"2524-70", "2526-70", "5915-70", "5916-70", "5927-70", "5929-70", "5931-70",
+                   "15521-70", "15522-70", "15523-70", "15524-70", "15525-70", "15526-70"};
+    EXPECT_EQ(fasteners::гайкиДляДиаметра(2), four);
+    EXPECT_EQ(fasteners::гайкиДляДиаметра(2.5), four);
+    EXPECT_EQ(fasteners::гайкиДляДиаметра(3), seven);
+    EXPECT_EQ(fasteners::гайкиДляДиаметра(6), seven);
+    EXPECT_EQ(fasteners::гайкиДляДиаметра(8), all);
+    EXPECT_EQ(fasteners::гайкиДляДиаметра(48), all);
+    // Every nut offered has a height, every washer a thickness, for every stud thread.
+    for (std::string_view размер : fasteners::размерыШпилекКрупные) {
+        const double d = kit::parseTableNumber(QString::fromUtf8(размер.data() + 1, qsizetype(размер.size() - 1)));
+        for (std::string_view г : fasteners::гайкиДляДиаметра(d)) EXPECT_TRUE(fasteners::ВысотаГайки(г, d)) << г << d;
+        for (const auto& ш : fasteners::шайбыДлины) EXPECT_TRUE(fasteners::ТолщинаШайбы(ш.номер, d)) << ш.номер << d;
+        EXPECT_TRUE(fasteners::ШагКрупный(d)) << d;
+    }
 }
 
 } // namespace
