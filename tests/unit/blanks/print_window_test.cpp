@@ -1,6 +1,7 @@
 // What a print of a pattern window holds, and that the window looks as
 // before afterwards.
 #include "shown_window.h"
+#include "blanks/cone_window.h"
 #include "blanks/springs_window.h"
 #include "kit/platform.h"
 #include "kit/style.h"
@@ -91,6 +92,29 @@ TEST_F(PrintWindow, FailedPrintSaysSoAndRestoresTheWindow)
     EXPECT_TRUE(f.Комманда1.Visible());
     EXPECT_TRUE(f.Опция2.Visible());
     EXPECT_EQ(f.BackColor(), kit::RGB(230, 245, 250));
+}
+
+TEST_F(PrintWindow, ConePrintHoldsThePatternWithoutButtonsAndRestoresColours)
+{
+    auto& f = shown<Форма23>("Форма23");
+    f.D.setText(QStringLiteral("200"));
+    f.D1.setText(QStringLiteral("100"));
+    f.h.setText(QStringLiteral("200"));
+    f.Комманда1.userClick();
+    f.Комманда3.userClick();
+    EXPECT_TRUE(kit::msgcapture::pending().empty());
+    const QImage img = kit::lastPrintedImage();
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.pixelColor(1, 1), QColor(255, 255, 255));
+    for (const kit::Control* c : std::initializer_list<const kit::Control*>{&f.Комманда1, &f.Комманда2, &f.Метка5}) {
+        const QPoint mid = c->widget()->mapTo(f.client(), c->widget()->rect().center());
+        EXPECT_EQ(img.pixelColor(mid), QColor(255, 255, 255)) << c->name().toStdString();
+    }
+    EXPECT_EQ(f.BackColor(), kit::RGB(220, 220, 220));
+    for (const kit::Label* l : {&f.Метка2, &f.Метка3, &f.Метка4}) EXPECT_EQ(l->BackColor(), kit::RGB(220, 220, 220));
+    EXPECT_TRUE(f.Комманда1.Visible());
+    EXPECT_TRUE(f.Метка5.Visible());
+    EXPECT_TRUE(f.Рисунок2.Visible());
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#include "blanks/bar_blank_calc.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace blanks {
+
+namespace {
+
+constexpr double пи = 3.14159265358979;
+constexpr double tan1_5 = 0.0261859215691869;
+
+}  // namespace
+
+double диаметрПроката(double D)
+{
+    double Db = std::trunc(D + 0.99999);
+    const auto multipleOf = [](double x, double n) { return x / n == std::trunc(x / n); };
+    if (Db > 10 && !multipleOf(Db, 5) && !multipleOf(Db, 2)) Db += 1;
+    return Db;
+}
+
+double торцовыйПрипуск(double Db)
+{
+    const double a = Db * tan1_5;
+    return a > 5 ? 5 : a;
+}
+
+double длинаПроката(double Db, double L, int n)
+{
+    const double Lb = Db > 70 ? n * L + 10 * (n - 1) + (2 * торцовыйПрипуск(Db) + 6) * n : n * L + 6 * n;
+    return std::trunc(Lb + 0.5);
+}
+
+double массаПроката(double ρ, double Db, double Lb) { return ρ * (Lb * (Db * Db * пи / 4)) / 1e6; }
+
+double массаНаДеталь(double m, double Lb, int n) { return (m / Lb) * (Lb + 10) / n; }
+
+}  // namespace blanks

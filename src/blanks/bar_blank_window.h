@@ -1,0 +1,37 @@
+// Blank from round bar stock for parts of round, rectangular or hexagonal
+// section: diameter, length, mass and the costing mass per part.
+#pragma once
+
+#include "kit/controls.h"
+#include "kit/form.h"
+
+class Форма54 : public kit::Form {
+public:
+    Форма54();
+
+    void Form_Load() override;
+    // Shows the thickness row and names the size row for the section chosen.
+    void Сечение();
+    // The theoretical blank from the part sizes.
+    void Теория();
+    // "Считать": the masses from the blank boxes as they stand.
+    void Комманда2_Click();
+
+    kit::Frame Рамка1;
+    kit::Label Метка6;
+    kit::OptionButton Опция1, Опция2, Опция3;
+    kit::Line Строка1;
+    kit::Label Метка1, Метка2, Метка3, Метка4, Метка5;
+    kit::TextBox Текст1, Текст2, Текст3, Текст4, Текст5;
+    kit::CommandButton Комманда3;
+    kit::Frame Рамка2;
+    kit::Label Метка7, Метка8, Метка9, Метка10;
+    kit::TextBox Текст6, Текст7, Текст8, Текст9;
+    kit::CommandButton Комманда2, Комманда1;
+    kit::Label Метка12;
+    kit::CheckBox Проверка1;
+
+private:
+    // Both masses from the blank sizes, written only when both exist.
+    void массы(double ρ, double Db, double Lb, int n);
+};

@@ -1,0 +1,29 @@
+// Cone window: the flat pattern of a truncated cone as a fan or an open
+// ring with its sizes on the sketch; prints itself.
+#pragma once
+
+#include "kit/controls.h"
+#include "kit/form.h"
+
+class Форма23 : public kit::Form {
+public:
+    Форма23();
+
+    void Form_Load() override;
+    void Комманда1_Click();
+    void Комманда3_Click();
+
+    kit::Label Метка5;
+    kit::PictureBox Рисунок1;
+    kit::Label Метка2;
+    kit::TextBox D;
+    kit::Label Метка3;
+    kit::TextBox D1;
+    kit::Label Метка4;
+    kit::TextBox h;
+    kit::CommandButton Комманда1, Комманда3, Комманда2;
+    kit::PictureBox Рисунок2;
+    kit::TextBox Текст1, Текст2, Текст3, Текст4, Текст5;
+    kit::PictureBox Рисунок3;
+    kit::TextBox Текст11, Текст22, Текст33, Текст44, Текст55;
+};
