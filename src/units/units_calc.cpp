@@ -1,0 +1,70 @@
+#include "units/units_calc.h"
+
+namespace units {
+
+const Величина* величина(std::string_view название)
+{
+    for (const auto& в : ЕдиницыВеличин)
+        if (в.название == название) return &в;
+    return nullptr;
+}
+
+bool единицаВеличины(std::string_view название, std::string_view единица)
+{
+    const Величина* в = величина(название);
+    if (!в) return false;
+    for (int i = 0; i < в->число; ++i)
+        if (в->единицы[i] == единица) return true;
+    return false;
+}
+
+std::optional<double> множительПары(std::string_view из, std::string_view в)
+{
+    for (const auto& м : МножителиПеревода)
+        if (м.из == из && м.в == в) return м.множитель;
+    return std::nullopt;
+}
+
+const ФормулаТемпературы* формулаПары(std::string_view из, std::string_view в)
+{
+    for (const auto& ф : ФормулыТемператур)
+        if (ф.из == из && ф.в == в) return &ф;
+    return nullptr;
+}
+
+std::string_view названиеИсходной(std::string_view единица)
+{
+    // Every factor of "бар" is the bar (10^5 Pa); the table's "бария" is the
+    // barye, a million times smaller.
+    if (единица == "бар") return "бар";
+    for (const auto& н : ПолныеНазванияЕдиниц)
+        if (н.единица == единица) return н.название;
+    return {};
+}
+
+std::string_view названиеЦелевой(std::string_view единица)
+{
+    if (единица == ИсключениеЦелевогоНазвания.единица) return ИсключениеЦелевогоНазвания.название;
+    return названиеИсходной(единица);
+}
+
+const Приставка* приставка(std::string_view название)
+{
+    for (const auto& п : ТаблицаПриставок)
+        if (п.название == название) return &п;
+    return nullptr;
+}
+
+const Приставка* приставкаПоТексту(std::string_view текст)
+{
+    for (int k : {12, 9, 6, -12, -9, -6})
+        for (const auto& п : ТаблицаПриставок)
+            if (п.степень == k && !п.текст.empty() && п.текст == текст) return &п;
+    return nullptr;
+}
+
+}  // namespace units
+
+#include <cmath>
+
+double units::степеньДесяти(int k) { return std::pow(10.0, k); }

@@ -1,0 +1,38 @@
+// Look-ups of the units window: units of a quantity, the factor or the
+// temperature formula of a pair of units, full names and prefixes.
+#pragma once
+
+#include "units/units_tables.h"
+
+#include <optional>
+#include <string_view>
+
+namespace units {
+
+inline constexpr std::string_view Температура = "температура";
+
+const Величина* величина(std::string_view название);
+// Whether `единица` is exactly one of the units listed for the quantity.
+bool единицаВеличины(std::string_view величина, std::string_view единица);
+
+// The factor of the ordered pair of two different units; none when the pair
+// is not in the table.
+std::optional<double> множительПары(std::string_view из, std::string_view в);
+const ФормулаТемпературы* формулаПары(std::string_view из, std::string_view в);
+
+// The name under the source list, and under the target list; empty for a
+// text that is no unit.
+std::string_view названиеИсходной(std::string_view единица);
+std::string_view названиеЦелевой(std::string_view единица);
+
+const Приставка* приставка(std::string_view название);
+// The prefix whose caret text is exactly `текст`, tested in the order
+// 12, 9, 6, -12, -9, -6.
+const Приставка* приставкаПоТексту(std::string_view текст);
+
+}  // namespace units
+
+namespace units {
+// 10 raised to the whole number k.
+double степеньДесяти(int k);
+}  // namespace units

@@ -1,0 +1,51 @@
+// Tables of the units window: quantities with their units, decimal
+// prefixes, conversion factors of every ordered pair of units, temperature
+// formulas and the full names of the units. The data is generated into
+// units_tables.cpp by tools/units/units_tables.py.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace units {
+
+struct Величина {
+    std::string_view название;
+    std::array<std::string_view, 8> единицы;
+    int число;
+};
+extern const std::array<Величина, 14> ЕдиницыВеличин;
+
+// `степень` is the power of ten; `текст` the caret text shown in place of
+// the number ("10 ^ 12"), empty where the number itself is shown.
+struct Приставка {
+    std::string_view название;
+    std::string_view текст;
+    int степень;
+    std::string_view обозначение;
+};
+extern const std::array<Приставка, 12> ТаблицаПриставок;
+
+// The factor of one ordered pair, with the expression it was written as.
+struct Множитель {
+    std::string_view из, в;
+    double множитель;
+    std::string_view выражение;
+};
+extern const std::array<Множитель, 300> МножителиПеревода;
+
+struct ФормулаТемпературы {
+    std::string_view из, в;
+    double (*формула)(double);
+    std::string_view выражение;
+};
+extern const std::array<ФормулаТемпературы, 20> ФормулыТемператур;
+
+struct ПолноеНазвание {
+    std::string_view единица, название;
+};
+extern const std::array<ПолноеНазвание, 70> ПолныеНазванияЕдиниц;
+// The one unit named differently under the target list.
+extern const ПолноеНазвание ИсключениеЦелевогоНазвания;
+
+}  // namespace units

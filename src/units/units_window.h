@@ -1,0 +1,42 @@
+// Units window: converts an amount between the units of fourteen
+// quantities, names both units and shows the decimal prefixes.
+#pragma once
+
+#include "kit/controls.h"
+#include "kit/form.h"
+
+class Форма40 : public kit::Form {
+public:
+    Форма40();
+    void Form_Load() override;
+
+    kit::Frame Рамка1;
+    kit::ListBox Список2;
+    kit::Label Метка1;
+    kit::Label Метка2;
+    kit::TextBox Текст1;
+    kit::ComboBox Комбо1;
+    kit::Label Метка3;
+    kit::Line Строка1;
+    kit::Label Метка6;
+    kit::TextBox Текст2;
+    kit::ComboBox Комбо2;
+    kit::Label Метка4;
+    kit::Frame Рамка2;
+    kit::ListBox Список1;
+    kit::Label Метка5;
+    kit::TextBox Текст3;
+    kit::Label Метка7;
+    kit::Label Метка8;
+    kit::CommandButton Комманда2;
+
+    void Пояснение();
+    void Пояснение1();
+    void Очистить();
+    void Перевод();
+
+private:
+    void выбранаВеличина();
+    void выбранаПриставка();
+    void отправитьПриставку();
+};

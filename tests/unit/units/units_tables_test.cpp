@@ -1,0 +1,252 @@
+// Tables of the units window: unit lists, the factors of every pair against
+// their written expressions and against the sizes of the units, the
+// temperature formulas, the full names and the prefixes.
+#include "units/units_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+using namespace std::string_view_literals;
+
+namespace {
+
+// Evaluates a factor as written: 10^k, decimal constants, × and / from left
+// to right, a parenthesised part first.
+class Expression {
+public:
+    explicit Expression(std::string_view s) : m_s(s) {}
+    double value()
+    {
+        const double v = product();
+        skip();
+        EXPECT_EQ(m_i, m_s.size()) << m_s;
+        return v;
+    }
+
+private:
+    void skip() { while (m_i < m_s.size() && m_s[m_i] == ' ') ++m_i; }
+    bool take(std::string_view t)
+    {
+        skip();
+        if (m_s.substr(m_i, t.size()) != t) return false;
+        m_i += t.size();
+        return true;
+    }
+    double product()
+    {
+        double v = factor();
+        for (;;) {
+            if (take("×")) v *= factor();
+            else if (take("/")) v /= factor();
+            else return v;
+        }
+    }
+    double factor()
+    {
+        if (take("(")) {
+            const double v = product();
+            EXPECT_TRUE(take(")")) << m_s;
+            return v;
+        }
+        skip();
+        std::size_t end = m_i;
+        while (end < m_s.size() && (std::isdigit(static_cast<unsigned char>(m_s[end])) || m_s[end] == '.')) ++end;
+        const std::string number(m_s.substr(m_i, end - m_i));
+        m_i = end;
+        if (number == "10" && take("^")) {
+            std::size_t e = m_i;
+            if (e < m_s.size() && m_s[e] == '-') ++e;
+            while (e < m_s.size() && std::isdigit(static_cast<unsigned char>(m_s[e]))) ++e;
+            const int k = std::stoi(std::string(m_s.substr(m_i, e - m_i)));
+            m_i = e;
+            return std::pow(10.0, k);
+        }
+        EXPECT_FALSE(number.empty()) << m_s;
+        double v = 0;
+        std::from_chars(number.data(), number.data() + number.size(), v);  // the C locale's point
+        return v;
+    }
+    std::string_view m_s;
+    std::size_t m_i = 0;
+};
+
+// The size of each unit in SI units (the metric horsepower, the
+// international calorie, the technical atmosphere).
+const std::map<std::string_view, double>& sizes()
+{
+    static const double pi = std::acos(-1.0);
+    static const double hp = 75 * 9.80665;
+    static const std::map<std::string_view, double> m{
+        {"ч", 3600}, {"мин", 60}, {"с", 1}, {"мс", 1e-3},
+        {"кгс•с/кв.м", 9.80665}, {"Па•с", 1}, {"П", 0.1},
+        {"кв.м/с", 1}, {"кв.м/ч", 1 / 3600.0}, {"Ст", 1e-4},
+        {"Па", 1}, {"бар", 1e5}, {"мм вод. ст.", 9.80665}, {"мм рт. ст.", 133.322387415}, {"атм", 101325},
+        {"кгс/кв. см", 98066.5}, {"Н/кв. мм", 1e6},
+        {"км", 1e3}, {"м", 1}, {"дм", 0.1}, {"см", 0.01}, {"мм", 1e-3}, {"мк", 1e-6},
+        {"т", 1e3}, {"ц", 100}, {"кг", 1}, {"г", 1e-3}, {"мг", 1e-6}, {"карат", 2e-4}, {"т. е. м.", 9.80665},
+        {"Вт", 1}, {"кал/с", 4.1868}, {"кгс•м/с", 9.80665}, {"л. с.", hp}, {"эрг/с", 1e-7},
+        {"куб. м", 1}, {"куб. дм", 1e-3}, {"куб. см", 1e-6}, {"куб. мм", 1e-9},
+        {"кв. км", 1e6}, {"га", 1e4}, {"а", 100}, {"кв. м", 1}, {"кв. дм", 1e-2}, {"кв. см", 1e-4}, {"кв. мм", 1e-6},
+        {"Вт•ч", 3600}, {"Дж", 1}, {"кал", 4.1868}, {"кВт•ч", 3.6e6}, {"кгс•м", 9.80665}, {"л•атм", 101.325},
+        {"л.с.ч.", hp * 3600}, {"эрг", 1e-7},
+        {"Н", 1}, {"кгс", 9.80665}, {"гс", 9.80665e-3}, {"дин", 1e-5}, {"сн", 1e3},
+        {"км/ч", 1 / 3.6}, {"м/с", 1}, {"см/с", 0.01},
+        {"рад/с", 1}, {"град/с", pi / 180}, {"об/мин", 2 * pi / 60},
+    };
+    return m;
+}
+
+double toKelvin(std::string_view scale, double x)
+{
+    if (scale == "°Ra") return x * 5 / 9;
+    if (scale == "°R") return x * 5 / 4 + 273.15;
+    if (scale == "°F") return (x + 459.67) * 5 / 9;
+    if (scale == "°C") return x + 273.15;
+    return x;
+}
+
+TEST(UnitsTables, QuantitiesListTheirUnitsInOrder)
+{
+    ASSERT_EQ(units::ЕдиницыВеличин.size(), 14u);
+    const std::map<std::string_view, std::vector<std::string_view>> expected{
+        {"время", {"ч", "мин", "с", "мс"}},
+        {"давление", {"Па", "бар", "мм вод. ст.", "мм рт. ст.", "атм", "кгс/кв. см", "Н/кв. мм"}},
+        {"масса", {"т", "ц", "кг", "г", "мг", "карат", "т. е. м."}},
+        {"мощность", {"Вт", "кал/с", "кгс•м/с", "л. с.", "эрг/с"}},
+        {"площадь", {"кв. км", "га", "а", "кв. м", "кв. дм", "кв. см", "кв. мм"}},
+        {"температура", {"°Ra", "°R", "°F", "°C", "°K"}},
+    };
+    std::set<std::string_view> seen;
+    int total = 0;
+    for (const auto& в : units::ЕдиницыВеличин) {
+        total += в.число;
+        for (int i = 0; i < в.число; ++i) EXPECT_TRUE(seen.insert(в.единицы[i]).second) << в.единицы[i];
+        auto it = expected.find(в.название);
+        if (it == expected.end()) continue;
+        ASSERT_EQ(std::size_t(в.число), it->second.size()) << в.название;
+        for (int i = 0; i < в.число; ++i) EXPECT_EQ(в.единицы[i], it->second[i]);
+    }
+    EXPECT_EQ(total, 70);
+    EXPECT_EQ(units::ЕдиницыВеличин.front().название, "время"sv);
+    EXPECT_EQ(units::ЕдиницыВеличин.back().название, "температура"sv);
+    // Latin letters in the scales, U+00B0 and U+2022 as written.
+    EXPECT_EQ(units::ЕдиницыВеличин.back().единицы[0], "\u00B0Ra"sv);
+    EXPECT_TRUE(units::единицаВеличины("работа и энергия", "\u0412\u0442\u2022\u0447"));
+    EXPECT_FALSE(units::единицаВеличины("площадь", "кв. "));
+    EXPECT_FALSE(units::единицаВеличины("площадь", "кв.м/с"));
+}
+
+TEST(UnitsTables, EveryPairOfEveryFactorQuantityHasItsWrittenFactor)
+{
+    std::set<std::pair<std::string_view, std::string_view>> pairs;
+    for (const auto& м : units::МножителиПеревода) {
+        EXPECT_TRUE(pairs.insert({м.из, м.в}).second) << м.из << " " << м.в;
+        EXPECT_EQ(м.множитель, Expression(м.выражение).value()) << м.из << " -> " << м.в << ": " << м.выражение;
+        const double expected = sizes().at(м.из) / sizes().at(м.в);
+        EXPECT_NEAR(м.множитель / expected, 1.0, 0.002) << м.из << " -> " << м.в;
+    }
+    int expectedPairs = 0;
+    for (const auto& в : units::ЕдиницыВеличин)
+        if (в.название != units::Температура) expectedPairs += в.число * (в.число - 1);
+    EXPECT_EQ(expectedPairs, 300);
+    EXPECT_EQ(pairs.size(), 300u);
+    // Each pair keeps its own rounded factor.
+    EXPECT_EQ(*units::множительПары("мин", "ч"), 0.016667);
+    EXPECT_EQ(*units::множительПары("Н", "кгс"), 0.10197);
+    EXPECT_EQ(*units::множительПары("кгс", "Н"), 9.80665);
+    EXPECT_EQ(*units::множительПары("Дж", "кгс•м"), 0.101967982053635);
+    EXPECT_EQ(*units::множительПары("кг", "т. е. м."), 1 / 9.80665);
+    EXPECT_EQ(*units::множительПары("кв.м/ч", "Ст"), 100.0 / 36);
+    EXPECT_FALSE(units::множительПары("ч", "ч"));
+    EXPECT_FALSE(units::множительПары("ч", "м"));
+}
+
+TEST(UnitsTables, TemperatureFormulasAgreeWithTheScales)
+{
+    std::set<std::pair<std::string_view, std::string_view>> pairs;
+    for (const auto& ф : units::ФормулыТемператур) {
+        EXPECT_TRUE(pairs.insert({ф.из, ф.в}).second);
+        for (double x : {-40.0, 0.0, 100.0})
+            EXPECT_NEAR(toKelvin(ф.в, ф.формула(x)), toKelvin(ф.из, x), 0.003) << ф.из << " -> " << ф.в << " at " << x;
+    }
+    EXPECT_EQ(pairs.size(), 20u);
+    struct Case {
+        std::string_view из, в;
+        double x, result;
+    };
+    for (const Case& c : {Case{"°C", "°F", 100, 212}, Case{"°C", "°F", -40, -40}, Case{"°K", "°C", 0, -273.15},
+                          Case{"°C", "°Ra", 0, 491.67}, Case{"°F", "°K", 32, 273.147777777778}})
+        EXPECT_NEAR(units::формулаПары(c.из, c.в)->формула(c.x), c.result, 1e-12) << c.из << " -> " << c.в;
+    // x × 9 / 5 multiplies first; the fraction in parentheses is taken first.
+    EXPECT_EQ(units::формулаПары("°C", "°F")->формула(0.1), 0.1 * 9 / 5 + 32);
+    EXPECT_EQ(units::формулаПары("°K", "°Ra")->формула(0.1), 0.1 * (9.0 / 5));
+    EXPECT_EQ(units::формулаПары("°C", "°C"), nullptr);
+}
+
+TEST(UnitsTables, EveryUnitHasItsFullName)
+{
+    ASSERT_EQ(units::ПолныеНазванияЕдиниц.size(), 70u);
+    std::size_t row = 0;
+    for (const auto& в : units::ЕдиницыВеличин)
+        for (int i = 0; i < в.число; ++i, ++row) {
+            EXPECT_EQ(units::ПолныеНазванияЕдиниц[row].единица, в.единицы[i]);
+            EXPECT_FALSE(units::названиеИсходной(в.единицы[i]).empty());
+        }
+    struct Case {
+        std::string_view unit, source, target;
+    };
+    for (const Case& c : {
+             Case{"м", "метр", "метр"},
+             Case{"мм", "миллиметр", "миллиметр"},
+             Case{"с", "секунда", "секунда"},
+             Case{"мс", "миллисекунда", "миллисекунда"},
+             Case{"т. е. м.", "техническая единица массы (кгс•с^2/м)", "техническая единица массы (кгс•с^2/м)"},
+             Case{"кгс/кв. см", "килограмм (силы) на кв. сантиметр (техническая атмосфера)",
+                  "килограмм (силы) на кв. см (техническая атмосфера)"},
+             Case{"бар", "бар", "бар"},
+             Case{"а", "декаметр (ар)", "декаметр (ар)"},
+             Case{"°Ra", "градус Ранкина", "градус Ранкина"},
+             Case{"°R", "градус Реомюра", "градус Реомюра"},
+             Case{"кв. ", "", ""},
+             Case{"", "", ""},
+         }) {
+        EXPECT_EQ(units::названиеИсходной(c.unit), c.source) << c.unit;
+        EXPECT_EQ(units::названиеЦелевой(c.unit), c.target) << c.unit;
+    }
+}
+
+TEST(UnitsTables, PrefixesWithTheirTextsAndPowers)
+{
+    struct Case {
+        std::string_view name, text;
+        int power;
+        std::string_view abbr;
+    };
+    const Case cases[] = {
+        {"тера", "10 ^ 12", 12, "Т"}, {"гига", "10 ^ 9", 9, "Г"},     {"мега", "10 ^ 6", 6, "М"},
+        {"кило", "", 3, "к"},         {"гекто", "", 2, "г"},          {"дека", "", 1, "да"},
+        {"деци", "", -1, "д"},        {"санти", "", -2, "с"},         {"милли", "", -3, "м"},
+        {"микро", "10 ^ -6", -6, "мк"}, {"нано", "10 ^ -9", -9, "н"}, {"пико", "10 ^ -12", -12, "п"},
+    };
+    ASSERT_EQ(units::ТаблицаПриставок.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& п = units::ТаблицаПриставок[i];
+        EXPECT_EQ(п.название, cases[i].name);
+        EXPECT_EQ(п.текст, cases[i].text);
+        EXPECT_EQ(п.степень, cases[i].power);
+        EXPECT_EQ(п.обозначение, cases[i].abbr);
+        if (!п.текст.empty()) EXPECT_EQ(units::приставкаПоТексту(п.текст), &п);
+    }
+    EXPECT_EQ(units::приставкаПоТексту("10 ^ 1"), nullptr);
+    EXPECT_EQ(units::приставкаПоТексту("10 ^ -6 "), nullptr);
+    EXPECT_EQ(units::приставкаПоТексту(""), nullptr);
+    EXPECT_EQ(units::степеньДесяти(-3), 0.001);
+    EXPECT_EQ(units::степеньДесяти(12), 1e12);
+}
+
+}  // namespace
