@@ -44,7 +44,7 @@ using namespace blanks;
       Текст9(&Рамка2, QStringLiteral("Текст9"), {1380, 1740, 1020, 300}),
       Комманда2(this, QStringLiteral("Комманда2"), {2880, 3225, 1200, 375}, QStringLiteral("Считать")),
       Комманда1(this, QStringLiteral("Комманда1"), {4185, 3225, 1200, 375}, QStringLiteral("Выход")),
-      Метка12(this, QStringLiteral("Метка12"), {60, 3690, 5325, 450},
+      Метка12(this, QStringLiteral("Метка12"), {60, 3690, 5325, 630},
               QStringLiteral("Примечание: После расчета теоретической заготовки, отредактируйте (при необходимости) ее "
                              "размеры и нажмите кнопку ''Считать''.")),
       Проверка1(this, QStringLiteral("Проверка1"), {0, 0, 200, 200})
@@ -52,7 +52,7 @@ using namespace blanks;
     setCaption(QStringLiteral("Прокат"));
     setBorderStyle(FixedSingle);
     setMaxButton(false);
-    setClientSize(5445, 4200);
+    setClientSize(5445, 4380);
 
     shared::useFontEverywhere(*this, shared::boldSansSerif());
     for (kit::Label* l : {&Метка10, &Метка12}) l->setWordWrap(true);

@@ -90,6 +90,9 @@ extern const ЛестницаОкругления ЛестницаМассыПа
 // below 0.1 five, below 1 four, below 10 three, below 100 two, below 1000 one,
 // otherwise none.
 extern const ЛестницаОкругления ЛестницаМассыПартии7;
+// The rivet and cotter-pin windows: below 0.001 five decimals, below 0.01
+// four, below 1 three, below 10 two, below 100 one, otherwise none.
+extern const ЛестницаОкругления ЛестницаЗаклепок;
 // The self-tapping and wood screw windows: below 0.01 four decimals, below 1
 // three, below 10 two, below 100 one, otherwise none.
 extern const ЛестницаОкругления ЛестницаМассыШурупов;
