@@ -115,7 +115,6 @@ for code, v in re.findall(r'(\d{5}), the last designation of [^,]+, the integer 
 printed_masses = dict(masses)
 
 # ---- dimensions and executions ----
-dim_part = section('# Part 24.106', '\n# Order of building') if '# Part 24.106' in src else None
 dim_part = src[src.index('| Standard | Codes | Dimension text | Execution | Lowest code | Highest code |'):]
 dim_part = dim_part[:dim_part.index('**Left to the implementer**')]
 # the rule of each standard
