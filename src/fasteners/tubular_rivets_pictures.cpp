@@ -139,8 +139,10 @@ void заклепка(Sketch& s, П п, bool свернутая)
     // The countersink angle, with a leader to its label at the left.
     if (п == П::Г12640) {
         const QPointF вершина(kFace + kR, kY);
-        s.dimAngle(вершина, вершина.x() - 40, 135, 90);
-        s.line({40.5, 80}, {33, 80}, LineKind::Thin);
+        const double r = 35;  // the arc just clear of the head's far face
+        s.dimAngle(вершина, r, 135, 90);
+        const double a = qDegreesToRadians(165.0);
+        s.line({вершина.x() + r * std::cos(a), kY - r * std::sin(a)}, {30, 78}, LineKind::Thin);
     }
 }
 
