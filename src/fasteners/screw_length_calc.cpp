@@ -2,6 +2,8 @@
 
 #include "fasteners/metiz.h"
 
+#include <algorithm>
+
 namespace fasteners {
 
 Винт винтДлины(int индекс)
@@ -38,11 +40,13 @@ std::vector<std::string_view> резьбыВинта(int индекс)
 
 ДлинаВинта длинаВинта(double A, double глубина, double s, double Lmin, double Lmax)
 {
-    const double x = A + глубина + s;
+    const double x = A + (глубина + s);  // A + allowance, as the largest A is told
     if (x > Lmax) return {ДлинаВинта::Превышена, 0, глубина};
     // The washer lies under the head in this case too.
     if (x < Lmin) return {ДлинаВинта::Кратчайший, Lmin, Lmin - A - s};
-    const double L = илиНоль(ДлинаБолтаПоРяду(x));
+    // Two longest lengths (7 and 11 of 17473 M1,2 and M1,4) lie between series
+    // values: the series must not give a screw longer than the size has.
+    const double L = std::min(илиНоль(ДлинаБолтаПоРяду(x)), Lmax);
     return {ДлинаВинта::ПоРяду, L, L - A - s};
 }
 

@@ -27,7 +27,7 @@ std::string_view строкаПределовВинта(int индекс, std::s
 std::vector<std::string_view> резьбыВинта(int индекс);
 
 // The length for A: over the longest length no screw; under the shortest the
-// shortest; otherwise A + allowance up the series. `ввинчивание` is the
+// shortest; otherwise A + allowance up the series, never past the longest. `ввинчивание` is the
 // thread left in the tapped part (length − A − washer), for the first case
 // the screw-in depth.
 struct ДлинаВинта {
