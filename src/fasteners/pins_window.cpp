@@ -195,6 +195,7 @@ void Shtifty::Опция1_Click(int i)
     Diam();
     Dlina();
     Комбо2.Clear();
+    Комбо2.setText(QString());
     Комбо2.AddItem(ТекстОкс);
     if (i < 4) Комбо2.AddItem(ТекстФос);
     Raschet();
@@ -236,6 +237,7 @@ void Shtifty::Kartinka()
     Метка2.setCaption(qs(с.вид));
     Метка3.setCaption(qs(с.название));
     Комбо1.Clear();
+    Комбо1.setText(QString());
     for (int k = 0; k < с.исполнений; ++k) Комбо1.AddItem(qs(с.исполнения[size_t(k)]));
     Метка4.setCaption(qs(с.подпись));
     Комбо1.setListIndex(0);
