@@ -122,7 +122,10 @@ TEST_F(MainMenu, BarReadsEntryByEntryWithCaptionsShortcutsAndStates)
             ASSERT_NE(m, nullptr);
             EXPECT_EQ(m->Caption(), q(e.caption));
             EXPECT_EQ(m->shortcut(), QKeySequence::fromString(q(e.shortcut), QKeySequence::PortableText));
-            const bool enabled = *e.window ? kit::forms::isRegistered(q(e.window)) : e.start != menu_expected::Disabled;
+            // A hidden command cannot run, even for a window that is built.
+            const bool enabled = e.start == menu_expected::Hidden ? false
+                                 : *e.window ? kit::forms::isRegistered(q(e.window))
+                                             : e.start != menu_expected::Disabled;
             EXPECT_EQ(a->isEnabled(), enabled);
             break;
         }
