@@ -122,11 +122,16 @@ TEST_F(MainMenu, BarReadsEntryByEntryWithCaptionsShortcutsAndStates)
             ASSERT_NE(m, nullptr);
             EXPECT_EQ(m->Caption(), q(e.caption));
             EXPECT_EQ(m->shortcut(), QKeySequence::fromString(q(e.shortcut), QKeySequence::PortableText));
-            // A hidden command cannot run, even for a window that is built.
-            const bool enabled = e.start == menu_expected::Hidden ? false
-                                 : *e.window ? kit::forms::isRegistered(q(e.window))
-                                             : e.start != menu_expected::Disabled;
-            EXPECT_EQ(a->isEnabled(), enabled);
+            const bool enabled = *e.window ? kit::forms::isRegistered(q(e.window)) : e.start != menu_expected::Disabled;
+            if (e.start == menu_expected::Hidden) {
+                // Qt disables an action while it is hidden; its own state
+                // shows again once it is shown.
+                a->setVisible(true);
+                EXPECT_EQ(a->isEnabled(), enabled);
+                a->setVisible(false);
+            } else {
+                EXPECT_EQ(a->isEnabled(), enabled);
+            }
             break;
         }
         }
