@@ -131,7 +131,8 @@ void метка1_50(Sketch& s, QPointF at)
 
 void цилиндр3128(Sketch& s, int исп)
 {
-    const double x0 = 40, x1 = 244, r = 17;
+    // The right end stops short of the radius label below it.
+    const double x0 = 40, x1 = 200, r = 17;
     const Конец левый = исп == 3 ? Конец::Прямой : Конец::Фаска15;
     const Конец правый = исп == 1 ? Конец::Сфера : исп == 2 ? Конец::Фаска15 : Конец::Прямой;
     s.path(тело(x0, r, x1, r, левый, правый));
