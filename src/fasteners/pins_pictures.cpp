@@ -131,7 +131,8 @@ void метка1_50(Sketch& s, QPointF at)
 
 void цилиндр3128(Sketch& s, int исп)
 {
-    const double x0 = 40, x1 = 244, r = 17;
+    // The right end stops short of the radius label below it.
+    const double x0 = 40, x1 = 200, r = 17;
     const Конец левый = исп == 3 ? Конец::Прямой : Конец::Фаска15;
     const Конец правый = исп == 1 ? Конец::Сфера : исп == 2 ? Конец::Фаска15 : Конец::Прямой;
     s.path(тело(x0, r, x1, r, левый, правый));
@@ -193,12 +194,12 @@ void конус9464(Sketch& s, int исп)
     s.line({x1, Y + r1}, {x1, м8.top() - 1}, LineKind::Thin);
     s.dimLine({x1 - 50, м8.top() - 4}, {x1, м8.top() - 4});
     длина(s, исп == 1 ? x0 - 6 : x0, x1, Y + r0, метка(1440, 2130, 1095));
-    метка1_50(s, {140, Y - r1 - 8});
+    метка1_50(s, {150, Y + r1 + 12});
 }
 
 void конус9465(Sketch& s, int исп)
 {
-    const double x0 = 34, x1 = 186, r0 = 13, r1 = 17;
+    const double x0 = 58, x1 = 186, r0 = 13, r1 = 17;
     const double шейка = 10, конец = 268, rs = 10;
     const Конец левый = исп == 1 ? Конец::Сфера : Конец::Фаска45;
     s.path(тело(x0, r0, x1, r1, левый, Конец::Прямой));
@@ -237,6 +238,7 @@ void заклепочный10774(Sketch& s, int исп)
     s.line({x1 - h, Y - rb}, {x1 - h, м4.bottom() + 4}, LineKind::Thin);
     s.line({x1, Y - r}, {x1, м4.bottom() + 4}, LineKind::Thin);
     s.dimLine({x1 - h, м4.bottom() + 1}, {x1, м4.bottom() + 1});
+    s.line({м4.right() - 4, м4.bottom() + 1}, {x1 - h, м4.bottom() + 1}, LineKind::Thin);
     if (исп == 1) {
         полка(s, {x0 + 3, Y - r + 1}, метка(1080, 810, 735));
         s.text({x0 - 4, Y + r + 12}, QStringLiteral("25°"), Anchor::Left);

@@ -19,6 +19,11 @@ extern const std::array<std::string_view, 80> строкиКолецВалов;
 extern const std::array<std::string_view, 92> диаметрыКолецОтверстий;
 extern const std::array<std::string_view, 92> строкиКолецОтверстий;
 
+// The steels of the spring rings for shafts in their list's order; position
+// 4, "65Г", is the steel their designation leaves out.
+extern const std::array<std::string_view, 15> сталиКолецВалов;
+inline constexpr int стальКольцаБезОбозначения = 4;
+
 // A field's place in a row: first character (1-based) and width.
 struct ПолеКольца {
     int начало;

@@ -25,40 +25,50 @@ constexpr double kGap = 7;                                // half the opening
 
 enum class Уши { Нет, Наружу, Внутрь };
 
-QPainterPath кругПуть(QPointF c, double r)
-{
-    QPainterPath p;
-    p.addEllipse(c, r, r);
-    return p;
-}
-
 QPointF наКруге(double r, double угол)
 {
     const double a = угол * M_PI / 180;
     return {kCx + r * std::cos(a), kCy - r * std::sin(a)};
 }
 
+// The ring open at the bottom, its end faces plain or with a V cut into
+// them, drawn as one outline of two arcs and the two faces.
+QPainterPath лента(bool надрез)
+{
+    const QRectF наружный(kCx - kR, kCy - kR, 2 * kR, 2 * kR), внутренний(kCx - kr, kCy - kr, 2 * kr, 2 * kr);
+    const double ao = std::asin(kGap / kR) * 180 / M_PI, ai = std::asin(kGap / kr) * 180 / M_PI;
+    const double yм = kCy + std::sqrt(kR * kR - kGap * kGap), yв = kCy + std::sqrt(kr * kr - kGap * kGap);
+    const double yс = (yм + yв) / 2;
+    auto торец = [&](QPainterPath& p, double x, double зн, double от, double до) {
+        if (надрез) {
+            const double к = от > до ? -1 : 1;
+            p.lineTo(x, yс - к * 4);
+            p.lineTo(x + зн * 5, yс);
+            p.lineTo(x, yс + к * 4);
+        }
+        p.lineTo(x, до);
+    };
+    QPainterPath p;
+    p.arcMoveTo(наружный, 270 + ao);
+    p.arcTo(наружный, 270 + ao, 360 - 2 * ao);
+    торец(p, kCx - kGap, -1, yм, yв);
+    p.arcTo(внутренний, 270 - ai, -(360 - 2 * ai));
+    торец(p, kCx + kGap, 1, yв, yм);
+    p.closeSubpath();
+    return p;
+}
+
 void кольцо(Sketch& s, Уши уши, bool отверстия, bool надрез, const QString& угол)
 {
-    QPainterPath кольцо = кругПуть({kCx, kCy}, kR).subtracted(кругПуть({kCx, kCy}, kr));
-    QPainterPath проём;
-    проём.addRect(QRectF(kCx - kGap, kCy, 2 * kGap, kR + 20));
+    QPainterPath кольцо = лента(надрез);
     if (уши != Уши::Нет) {
+        // The lugs stand out of the ring beside the opening.
         const double r = уши == Уши::Наружу ? kR : kr;
-        for (double угол : {270.0 - 22, 270.0 + 22}) кольцо = кольцо.united(кругПуть(наКруге(r, угол), 8));
-    }
-    кольцо = кольцо.subtracted(проём);
-    if (надрез) {
-        // A V cut into each end face.
-        const double yм = kCy + std::sqrt(kR * kR - kGap * kGap), yв = kCy + std::sqrt(kr * kr - kGap * kGap);
-        const double yс = (yм + yв) / 2;
-        for (double зн : {-1.0, 1.0}) {
-            const double x = kCx + зн * kGap;
-            QPolygonF v{QPointF(x + зн * 1, yс - 4), QPointF(x - зн * 5, yс), QPointF(x + зн * 1, yс + 4)};
-            QPainterPath вырез;
-            вырез.addPolygon(v);
-            кольцо = кольцо.subtracted(вырез);
-        }
+        QPainterPath ушки;
+        for (double угол : {270.0 - 22, 270.0 + 22}) ушки.addEllipse(наКруге(r, угол), 8, 8);
+        QPainterPath проём;
+        проём.addRect(QRectF(kCx - kGap, kCy, 2 * kGap, kR + 20));
+        кольцо = кольцо.united(ушки.subtracted(проём));
     }
     s.path(кольцо);
     if (отверстия) {

@@ -21,10 +21,10 @@ constexpr int kW = 160, kH = 110;
 constexpr double kX = 62;                 // the screw's axis
 constexpr double kR = 7, kRoot = 5.5;     // thread crest and root, half across
 constexpr double kHeadR = 12;             // head, half across
-constexpr double kTop = 22;               // face of the clamped part
-constexpr double kJoint = 46;             // between the two parts
-constexpr double kEnd = 84;               // the screw's end
-constexpr double kBottom = 94;            // bottom of the drilled hole
+constexpr double kTop = 25;               // face of the clamped part
+constexpr double kJoint = 49;             // between the two parts
+constexpr double kEnd = 87;               // the screw's end
+constexpr double kBottom = 97;            // bottom of the drilled hole
 constexpr double kLeft = 22, kRight = 102; // the parts' ends
 constexpr double kWasher = 5;             // washer thickness
 constexpr double kSink = 5;               // countersink depth (90°)
@@ -133,34 +133,27 @@ void винт(Sketch& s, std::string_view подпись)
     const double подГоловой = вид.шайба ? kTop - kWasher : kTop;  // where the head bears
     const bool сунута = потайная(вид.голова);
 
-    // The clamped part, its clearance hole (and countersink), hatched one way.
-    QPainterPath отверстие;
-    отверстие.addRect(kX - kR - 2, kTop - 1, 2 * (kR + 2), kJoint - kTop + 2);
-    if (сунута) {
-        QPolygonF зенковка;
-        зенковка << QPointF(kX - kHeadR, kTop - 1) << QPointF(kX + kHeadR, kTop - 1) << QPointF(kX + kR + 2, kTop + kSink)
-                 << QPointF(kX - kR - 2, kTop + kSink);
-        отверстие.addPolygon(зенковка);
-        отверстие = отверстие.simplified();
+    // The clamped part on both sides of its clearance hole (and countersink),
+    // hatched one way; the tapped part up to the screw's crests and the
+    // drilled hole's roots, the other way. Each side is mirrored from the left.
+    auto зеркало = [](const QPolygonF& левая) {
+        QPolygonF п;
+        for (const QPointF& т : левая) п << QPointF(2 * kX - т.x(), т.y());
+        return п;
+    };
+    QPolygonF верхняя;
+    верхняя << QPointF(kLeft, kTop);
+    if (сунута) верхняя << QPointF(kX - kHeadR, kTop) << QPointF(kX - kR - 2, kTop + kSink);
+    else верхняя << QPointF(kX - kR - 2, kTop);
+    верхняя << QPointF(kX - kR - 2, kJoint) << QPointF(kLeft, kJoint);
+    QPolygonF нижняя;
+    нижняя << QPointF(kLeft, kJoint) << QPointF(kX - kR, kJoint) << QPointF(kX - kR, kEnd) << QPointF(kX - kRoot, kEnd)
+           << QPointF(kX - kRoot, kBottom) << QPointF(kX, kBottom + 3.3) << QPointF(kX, kH - 4) << QPointF(kLeft, kH - 4);
+    for (const QPolygonF& п : {верхняя, зеркало(верхняя)}) {
+        s.hatch(п, 45, 5);
+        s.polygon(п);
     }
-    QPainterPath верхняя;
-    верхняя.addRect(kLeft, kTop, kRight - kLeft, kJoint - kTop);
-    верхняя = верхняя.subtracted(отверстие);
-    s.hatch(верхняя, 45, 5);
-    s.path(верхняя);
-
-    // The tapped part: hatched up to the screw's crests and the hole's roots.
-    QPainterPath резьбовое;
-    резьбовое.addRect(kX - kR, kJoint - 1, 2 * kR, kEnd - kJoint + 1);
-    QPolygonF сверление;
-    сверление << QPointF(kX - kRoot, kEnd - 0.5) << QPointF(kX + kRoot, kEnd - 0.5) << QPointF(kX + kRoot, kBottom)
-              << QPointF(kX, kBottom + 3.3) << QPointF(kX - kRoot, kBottom);
-    резьбовое.addPolygon(сверление);
-    резьбовое = резьбовое.simplified();
-    QPainterPath нижняя;
-    нижняя.addRect(kLeft, kJoint, kRight - kLeft, kH - 4 - kJoint);
-    const QPainterPath штрих = нижняя.subtracted(резьбовое);
-    s.hatch(штрих, -45, 5);
+    for (const QPolygonF& п : {нижняя, зеркало(нижняя)}) s.hatch(п, -45, 5);
     QPainterPath контур;
     контур.moveTo(kLeft, kH - 4);
     контур.lineTo(kLeft, kJoint);

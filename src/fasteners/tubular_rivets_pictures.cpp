@@ -102,7 +102,7 @@ void заклепка(Sketch& s, П п, bool свернутая)
     s.line({kFace, kY + kR}, {kEnd, kY + kR});
     s.line({kEnd, kY - kR}, {kEnd, kY + kR});
     s.line({kFace, kY + kB}, {kEnd, kY + kB}, LineKind::Hidden);
-    if (свернутая) s.line({kFace + 4, kY + kB + 2}, {kEnd, kY + kB + 2}, LineKind::Thin);  // the seam
+    if (свернутая) s.line({kFace + 2, kY + 6}, {kEnd, kY + 6}, LineKind::Thin);  // the seam
     s.centreLine({торец - 8, kY}, {kEnd + 6, kY});
 
     // The end view: the head's outline, the tube's end and the bore; a rolled

@@ -4,7 +4,7 @@
 Usage: retaining_rings_tables.py TEXT.md
 Writes src/fasteners/retaining_rings_tables.cpp (the list diameters and the
 packed rows, rebuilt from the printed fields by the row rule and checked
-against the rows the text quotes in full) and
+against the rows the text quotes in full; the steels of the spring rings) and
 tests/unit/fasteners/retaining_rings_printed_rows.h (the printed fields)."""
 import re
 import sys
@@ -108,6 +108,14 @@ for name, (diameters, packed, _) in (("Валов", shaft), ("Отверстий
         out.append(f"    {cstr(p)},")
     out.append("};")
     out.append("")
+# The steels of the spring rings window, in the list's order.
+m = re.search(r"The steel list `Комбо3`, in this order \(position 0 to (\d+)\): ([^\n]+?) \(all letters", section("Retaining rings window"))
+steels = re.findall(r'"([^"]+)"', m.group(2))
+assert len(steels) == int(m.group(1)) + 1 == 15 and steels[4] == "65Г"
+out.append(f"const std::array<std::string_view, {len(steels)}> сталиКолецВалов{{")
+out.append("    " + ", ".join(cstr(x) for x in steels) + ",")
+out.append("};")
+out.append("")
 out.append("}  // namespace fasteners")
 (ROOT / "src/fasteners/retaining_rings_tables.cpp").write_text("\n".join(out) + "\n", encoding="utf-8")
 

@@ -1,4 +1,7 @@
+#include "shown_window.h"
 #include "blanks/forging_calc.h"
+#include "blanks/forging_window.h"
+#include "kit/msgbox.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +166,28 @@ TEST(Forging, MassesAndBilletSections)
     EXPECT_EQ(площадьЗаготовки(СечениеЗаготовки::квадрат, 40, 99), 1600);
     EXPECT_EQ(площадьЗаготовки(СечениеЗаготовки::прямоугольник, 40, 60),
               площадьЗаготовки(СечениеЗаготовки::прямоугольник, 60, 40));
+}
+
+struct ForgingWindow : WindowsTest {};
+
+// Every box of the window, of either stage, is an exclamation titled "Ошибка!".
+TEST_F(ForgingWindow, MessagesAreExclamationsTitledОшибка)
+{
+    auto& f = shown<Форма52>("Форма52");
+    f.Комманда3.userClick();
+    f.Текст1.setText(QStringLiteral("650"));
+    f.Текст2.setText(QStringLiteral("400"));
+    f.Текст3.setText(QStringLiteral("300"));
+    f.Комманда3.userClick();
+    f.Комманда2.userClick();
+    f.Текст11.setText(QStringLiteral("40"));
+    f.Комманда2.userClick();
+    const auto& boxes = kit::msgcapture::pending();
+    ASSERT_EQ(boxes.size(), 4u);
+    for (const auto& m : boxes) {
+        EXPECT_EQ(m.title, QStringLiteral("Ошибка!"));
+        EXPECT_EQ(m.style & 0x70, kit::vbExclamation) << m.text.toStdString();
+    }
 }
 
 }  // namespace
