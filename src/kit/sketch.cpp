@@ -6,6 +6,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace kit {
@@ -65,7 +66,9 @@ QPixmap Sketch::make(int w, int h, const std::function<void(Sketch&)>& draw, QCo
     Sketch s(w, h, background);
     draw(s);
     s.m_painter.end();
-    return QPixmap::fromImage(s.m_image);
+    // Handing the image over lets the pixmap take its pixels as they are;
+    // a copy costs fresh pages, which are dear on first show.
+    return QPixmap::fromImage(std::move(s.m_image));
 }
 
 QImage Sketch::image() const { return m_image.copy(); }
