@@ -65,7 +65,8 @@ QPixmap Sketch::make(int w, int h, const std::function<void(Sketch&)>& draw, QCo
     Sketch s(w, h, background);
     draw(s);
     s.m_painter.end();
-    return QPixmap::fromImage(s.m_image);
+    // Handed over, not copied: the drawing is never used again.
+    return QPixmap::fromImage(std::move(s.m_image));
 }
 
 QImage Sketch::image() const { return m_image.copy(); }
