@@ -4,6 +4,8 @@
 #include "kit/platform.h"
 #include "kit/style.h"
 
+#include <QPointer>
+#include <QWidget>
 #include <utility>
 
 namespace {
@@ -19,6 +21,8 @@ bool ПечатьОкна(kit::Form& окно, const НастройкиПеча�
         }
     }
 
+    // Hiding the clicked button would pass the focus on; it comes back after.
+    QPointer<QWidget> фокус = окно.client()->focusWidget();
     std::vector<kit::Control*> скрытые;
     for (kit::Control* c : настройки.скрыть) {
         if (!c->Visible()) continue;  // a control hidden already stays hidden
@@ -38,6 +42,7 @@ bool ПечатьОкна(kit::Form& окно, const НастройкиПеча�
     for (kit::Control* c : скрытые) c->widget()->setVisible(true);
     окно.setBackColor(фон);
     for (const auto& [c, цвет] : цвета) c->setBackColor(цвет);
+    if (фокус && фокус->isVisible()) фокус->setFocus();
 
     if (!напечатано) {
         kit::MsgBox(QStringLiteral("Не удалось напечатать."), kit::vbInformation | kit::vbOKOnly, заголовок);

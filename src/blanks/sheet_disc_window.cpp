@@ -47,7 +47,7 @@ const QColor тёмноСиний(0, 0, 128);
       Текст9(&Рамка2, QStringLiteral("Текст9"), {1560, 2100, 1080, 300}),
       Комманда2(this, QStringLiteral("Комманда2"), {2880, 2910, 1320, 375}, QStringLiteral("Считать")),
       Комманда1(this, QStringLiteral("Комманда1"), {4320, 2910, 1320, 375}, QStringLiteral("Выход")),
-      Метка12(this, QStringLiteral("Метка12"), {60, 3345, 5580, 525},
+      Метка12(this, QStringLiteral("Метка12"), {60, 3315, 5580, 585},
               QStringLiteral("Примечание: После расчета теоретической заготовки, отредактируйте (при необходимости) ее "
                              "размеры и нажмите кнопку ''Считать''.")),
       Проверка1(this, QStringLiteral("Проверка1"), {0, 0, 200, 200})
@@ -66,6 +66,8 @@ const QColor тёмноСиний(0, 0, 128);
     Метка10.setWordWrap(true);
     Метка12.setWordWrap(true);
     Метка12.setForeColor(QColor(255, 255, 255));   // the title-bar text colour of the classic scheme
+    // In bold the note takes three lines, more than the window leaves it.
+    Метка12.setFont(kit::font(QStringLiteral("MS Sans Serif"), 8.25));
     for (kit::OptionButton* o : {&Опция1, &Опция2}) {
         o->setBackColor(QColor(255, 255, 192));
         o->setForeColor(тёмноСиний);

@@ -16,6 +16,7 @@ struct РазмерМетиза {
     double d, значение;
 };
 
+// Also the studs window's length list: one series for both.
 extern const std::array<double, 54> рядШпилек;
 extern const std::array<double, 49> рядБолтов;
 extern const std::array<ШагРезьбы, 26> шагиКрупные;

@@ -1,5 +1,6 @@
 #include "fasteners/stud_length_window.h"
 
+#include "fasteners/length_texts.h"
 #include "fasteners/metiz.h"
 #include "fasteners/nuts_calc.h"
 #include "fasteners/stud_length_pictures.h"
@@ -19,15 +20,9 @@ using shared::qs;
 
 namespace {
 
-// A value as the labels show it: nothing as the empty text.
-QString текст(std::optional<double> v) { return v ? kit::formatNumber(*v) : QString(); }
+using fasteners::текстМетиза;
 
-// The diameter after the thread's letter; the list's texts are the window's own.
-double диаметр(const QString& резьба)
-{
-    double v = 0;
-    return kit::tryParseNumber(kit::Mid(резьба, 2, 4).replace(QLatin1Char(','), kit::decimalSign()), &v) ? v : 0;
-}
+double диаметр(const QString& резьба) { return fasteners::диаметрРезьбы(резьба).value_or(0); }
 
 }  // namespace
 
@@ -224,10 +219,10 @@ void raschet_shp::AA()
     const auto H2 = ВысотаГайки(Комбо5.Text().toStdString(), d);
     const auto s2 = ТолщинаШайбы(Комбо4.Text().toStdString(), d);
     Метка9.setCaption(kit::formatNumber(Z));
-    Метка5.setCaption(текст(H));
-    Метка6.setCaption(текст(s));
-    Метка8.setCaption(текст(H2));
-    Метка7.setCaption(текст(s2));
+    Метка5.setCaption(текстМетиза(H));
+    Метка6.setCaption(текстМетиза(s));
+    Метка8.setCaption(текстМетиза(H2));
+    Метка7.setCaption(текстМетиза(s2));
 
     const bool насквозь = сквознаяШпилька(Комбо1.Text().toStdString());
     // A nut or washer without a value leaves no admissible A and no designation.
@@ -250,7 +245,7 @@ void raschet_shp::AA()
         return;
     }
     const auto L = x < Lmin ? std::optional<double>(Lmin) : ДлинаШпилькиПоРяду(x);
-    Метка12.setCaption(QStringLiteral("Шпилька ") + DD.Text() + QStringLiteral(" х ") + текст(L) +
+    Метка12.setCaption(QStringLiteral("Шпилька ") + DD.Text() + QStringLiteral(" х ") + текстМетиза(L) +
                        QStringLiteral(" ГОСТ ") + Комбо1.Text());
 }
 

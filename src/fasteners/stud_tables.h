@@ -1,7 +1,7 @@
 // The stud tables: the twelve stud standards with their titles, the coarse
-// sizes, the stud length series, the packed rows of both families
+// sizes, the packed rows of both families
 // (ЗаписьШпильки), the screw-in ends and the reduced shank diameters.
-// Plain data, no Qt.
+// Plain data, no Qt. The stud length series is рядШпилек of metiz_tables.h.
 #pragma once
 
 #include <array>
@@ -17,7 +17,6 @@ extern const std::array<СтандартШпильки, 12> стандартыШ
 
 // Latin "M" and "x", as the size list shows them.
 extern const std::array<std::string_view, 20> размерыШпилекКрупные;
-extern const std::array<int, 54> рядДлинШпилек;
 
 // One size with its row in each family: 20 coarse sizes, then 14 fine ones.
 struct СтрокаШпильки {

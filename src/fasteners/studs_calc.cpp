@@ -1,5 +1,7 @@
 #include "fasteners/studs_calc.h"
 
+#include "fasteners/metiz_tables.h"
+
 #include <cmath>
 
 namespace fasteners {
@@ -42,8 +44,8 @@ const ПоляШпильки& поляШпильки(bool сквозная) { re
 std::vector<int> длиныШпильки(double lmin, double lmax)
 {
     std::vector<int> out;
-    for (int v : рядДлинШпилек)
-        if (lmin <= v && v <= lmax) out.push_back(v);
+    for (double v : рядШпилек)
+        if (lmin <= v && v <= lmax) out.push_back(int(v));
     return out;
 }
 

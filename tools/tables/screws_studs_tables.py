@@ -268,7 +268,11 @@ assert len(stud_titles) == 12
 m = re.search(r"coarse pitch, 20 sizes: (.*?);\n", studs_win)
 coarse = quoted(m.group(1))
 assert len(coarse) == 20
+# The length series of `LL` is the stud series of the module Метиз (metiz_tables.py):
+# the text repeats it, the program holds it once.
 stud_series = series(studs_win, "Length series of `LL`: 54 values", 54)
+m = re.search(r"- Stud length series, 54 values[^:]*: ([0-9, ]+?)\.", text)
+assert m and [v.strip() for v in m.group(1).split(",")] == stud_series, "the two stud series differ"
 
 stud_rows = []
 for c in table_after(studs_rec, "| size | through row"):
@@ -302,7 +306,6 @@ for s, t in stud_titles:
 w("}};")
 w("")
 w("const std::array<std::string_view, 20> размерыШпилекКрупные{%s};" % ", ".join(cstr(s) for s in coarse))
-w("const std::array<int, 54> рядДлинШпилек{%s};" % ", ".join(stud_series))
 w("")
 w("const std::array<СтрокаШпильки, 34> строкиШпилек{{")
 for s, t, h in stud_rows:

@@ -123,7 +123,15 @@ TEST_F(MainMenu, BarReadsEntryByEntryWithCaptionsShortcutsAndStates)
             EXPECT_EQ(m->Caption(), q(e.caption));
             EXPECT_EQ(m->shortcut(), QKeySequence::fromString(q(e.shortcut), QKeySequence::PortableText));
             const bool enabled = *e.window ? kit::forms::isRegistered(q(e.window)) : e.start != menu_expected::Disabled;
-            EXPECT_EQ(a->isEnabled(), enabled);
+            if (e.start == menu_expected::Hidden) {
+                // Qt disables an action while it is hidden; its own state
+                // shows again once it is shown.
+                a->setVisible(true);
+                EXPECT_EQ(a->isEnabled(), enabled);
+                a->setVisible(false);
+            } else {
+                EXPECT_EQ(a->isEnabled(), enabled);
+            }
             break;
         }
         }

@@ -1,0 +1,71 @@
+#include "blanks/forging_calc.h"
+
+#include <cmath>
+
+namespace blanks {
+
+namespace {
+
+const double пи = 3.14159265358979;
+
+template <std::size_t N>
+std::optional<std::size_t> band(const std::array<double, N>& tops, double key)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (key <= tops[i]) return i;
+    return std::nullopt;
+}
+
+template <std::size_t R, std::size_t C>
+std::optional<ЯчейкаПоковки> ячейка(const ТаблицаПоковки<R, C>& t, double row, double column)
+{
+    const auto i = band(t.строки, row);
+    if (!i) return std::nullopt;
+    const auto j = band(t.столбцы, column);
+    if (!j) return std::nullopt;
+    const ЯчейкаПоковки c = t.ячейки[*i][*j];
+    if (c.p < 0) return std::nullopt;
+    return c;
+}
+
+}  // namespace
+
+std::optional<ЯчейкаПоковки> ячейкаДлинной(double T, double B) { return ячейка(длиннаяПоковка, T, B); }
+
+std::optional<ЯчейкаПоковки> ячейкаКороткой(double R, double C) { return ячейка(короткаяПоковка, R, C); }
+
+std::optional<РазмерыПоковки> теоретическаяПоковка(bool прямоугольник, double H, double B, double L, int n)
+{
+    const double T = n * L;
+    const double шаг = 7.0 * (n - 1);   // 7 mm between neighbouring parts
+    if (поДлиннойТаблице(T, B)) {
+        const auto c = ячейкаДлинной(T, B);
+        if (!c) return std::nullopt;
+        return РазмерыПоковки{прямоугольник ? H + c->p : 0, B + c->p, T + шаг + c->q};
+    }
+    // Short table: a rectangle by its total length and thickness, a round
+    // part by its diameter and total length (its height).
+    const auto c = прямоугольник ? ячейкаКороткой(T, H) : ячейкаКороткой(B, T);
+    if (!c) return std::nullopt;
+    if (прямоугольник) return РазмерыПоковки{H + c->q, B + c->p, T + шаг + c->p};
+    return РазмерыПоковки{0, B + c->p, T + шаг + c->q};
+}
+
+double массаПоковки(bool прямоугольник, double плотность, double H, double B, double L)
+{
+    if (прямоугольник) return плотность * H * B * L / 1e6;
+    return плотность * пи * B * B * L / 4 / 1e6;
+}
+
+double площадьЗаготовки(СечениеЗаготовки сечение, double a, double b)
+{
+    switch (сечение) {
+    case СечениеЗаготовки::круг: return a * a * пи / 4;
+    case СечениеЗаготовки::квадрат: return a * a;
+    case СечениеЗаготовки::прямоугольник: return a * b;
+    case СечениеЗаготовки::шестигранник: return std::pow(3, 0.5) * a * a / 2;
+    }
+    return 0;
+}
+
+}  // namespace blanks

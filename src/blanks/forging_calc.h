@@ -1,0 +1,54 @@
+// The forging: its two allowance tables, the theoretical forging of a part
+// of rectangular or round section, and the billet it is forged from.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+namespace blanks {
+
+// An allowance pair p / q in millimetres.
+struct ЯчейкаПоковки {
+    double p, q;
+};
+inline constexpr ЯчейкаПоковки нетЯчейки{-1, -1};   // a dash: the tables leave it out
+
+// Bands hold their upper edge; the first band also holds 0.
+template <std::size_t R, std::size_t C>
+struct ТаблицаПоковки {
+    std::array<double, R> строки;
+    std::array<double, C> столбцы;
+    std::array<std::array<ЯчейкаПоковки, C>, R> ячейки;
+};
+
+#include "blanks/forging_tables.inc"
+
+// The cell of the long table (row by the total length T, column by the width
+// or diameter B) or of the short one; nothing for a dash or a key beyond the
+// last band.
+std::optional<ЯчейкаПоковки> ячейкаДлинной(double T, double B);
+std::optional<ЯчейкаПоковки> ячейкаКороткой(double R, double C);
+
+// The long table serves when the total length exceeds 1.5 widths.
+inline bool поДлиннойТаблице(double T, double B) { return T / B > 1.5; }
+
+// Forging sizes; H is 0 for a round part.
+struct РазмерыПоковки {
+    double H, B, L;
+};
+
+// The theoretical forging of n parts of H x B x L (sorted, H <= B <= L) or of
+// diameter B and length L, forged end to end; nothing when the tables hold no
+// cell. B must not be 0.
+std::optional<РазмерыПоковки> теоретическаяПоковка(bool прямоугольник, double H, double B, double L, int n);
+
+// Mass in kg of a rectangular H x B x L or a round B x L forging, density in g/cm3.
+double массаПоковки(bool прямоугольник, double плотность, double H, double B, double L);
+
+enum class СечениеЗаготовки { круг = 0, квадрат = 1, прямоугольник = 2, шестигранник = 3 };
+
+// Section area in mm2: a the diameter, side, height or size across flats, b the width.
+double площадьЗаготовки(СечениеЗаготовки сечение, double a, double b);
+
+}  // namespace blanks

@@ -1,0 +1,50 @@
+// Bolt length window: the joint by its picture, the bolt standard, thread,
+// washers, nut and the material of the tapped part; the allowance over A,
+// the largest A and the designation.
+#pragma once
+
+#include "kit/controls.h"
+#include "kit/form.h"
+
+class raschet_bolt : public kit::Form {
+public:
+    raschet_bolt();
+
+    void Form_Load() override;
+
+    void DD_Click();
+    void Изображение3_Click();
+    void Изображение4_Click();
+    void Комбо1_Click();
+    void Комбо2_Click();
+    void Комбо3_Click();
+    void Комбо4_Click();
+    void Комбо5_Click();
+    void Текст2_Change();
+
+    void AA();
+
+    kit::Label Метка3;
+    kit::ComboBox Комбо3;
+    kit::Label Метка4;
+    kit::PictureBox Рисунок1;
+    kit::Image Изображение2, Изображение1;
+    kit::ComboBox Комбо2, Комбо4, Комбо5;
+    kit::Label Метка6, Метка7, Метка8, Метка5;
+    kit::Frame Рамка1;
+    kit::Image Изображение3, Изображение4;
+    kit::Label Метка1;
+    kit::ComboBox Комбо1;
+    kit::Label Метка2;
+    kit::ComboBox DD;
+    kit::TextBox Текст2;
+    kit::Label Метка10, Метка11, Метка12;
+    kit::CommandButton Комманда2;
+    kit::TextBox Параметр;
+
+private:
+    void joint(bool насквозь);
+    void результатыБезДлины(double глубина);
+    double d = 0;
+    bool насквозь = false;  // the nut list shown: the through joint
+};

@@ -1,0 +1,27 @@
+// Texts of the length windows: a look-up's value as a label shows it, and
+// the diameter of a thread text.
+#pragma once
+
+#include "kit/numtext.h"
+#include "kit/vb.h"
+
+#include <QString>
+#include <optional>
+
+namespace fasteners {
+
+// A value of the module Метиз as a label shows it: nothing as the empty text.
+inline QString текстМетиза(std::optional<double> v) { return v ? kit::formatNumber(*v) : QString(); }
+
+// The number after the thread's letter (at most four characters): "М2,5"
+// gives 2.5. The lists' texts are the program's own, so the comma is read
+// as the decimal sign in every locale; nothing when no number is there.
+inline std::optional<double> диаметрРезьбы(const QString& резьба)
+{
+    double v = 0;
+    if (!kit::tryParseNumber(kit::Mid(резьба, 2, 4).replace(QLatin1Char(','), kit::decimalSign()), &v))
+        return std::nullopt;
+    return v;
+}
+
+}  // namespace fasteners

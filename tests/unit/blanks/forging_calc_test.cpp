@@ -1,0 +1,193 @@
+#include "shown_window.h"
+#include "blanks/forging_calc.h"
+#include "blanks/forging_window.h"
+#include "kit/msgbox.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace blanks;
+
+// The two tables as the design writes them.
+const char* const длинная = R"(| T | B up to 50 | over 50 to 70 | over 70 to 90 | over 90 to 120 | over 120 to 160 | over 160 to 200 | over 200 to 250 | over 250 to 300 | over 300 to 360 |
+|---|---|---|---|---|---|---|---|---|---|
+| up to 250 | 5 / 12.5 | 6 / 15 | 7 / 17.5 | 8 / 20 | 6 / 15 | — | — | — | — |
+| over 250 to 500 | 6 / 15 | 7 / 17.5 | 8 / 20 | 9 / 22.5 | 10 / 25 | 11 / 27.5 | 12 / 30 | 13 / 32.5 | 14 / 35 |
+| over 500 to 800 | 7 / 17.5 | 8 / 20 | 9 / 22.5 | 10 / 25 | 11 / 27.5 | 12 / 30 | 13 / 32.5 | 14 / 35 | 15 / 37.5 |
+| over 800 to 1200 | 8 / 20 | 9 / 22.5 | 10 / 25 | 11 / 27.5 | 12 / 30 | 13 / 32.5 | 14 / 35 | 15 / 37.5 | 16 / 40 |
+| over 1200 to 1700 | — | 10 / 25 | 11 / 27.5 | 12 / 30 | 13 / 32.5 | 14 / 35 | 15 / 37.5 | 16 / 40 | 17 / 42.5 |
+| over 1700 to 2300 | — | 11 / 27.5 | 12 / 30 | 13 / 32.5 | 14 / 35 | 15 / 37.5 | 16 / 40 | 17 / 42.5 | 18 / 45 |
+| over 2300 to 3000 | — | — | 13 / 32.5 | 14 / 35 | 15 / 37.5 | 16 / 40 | 17 / 42.5 | 18 / 45 | 19 / 47.5 |
+| over 3000 to 4000 | — | — | — | 15 / 37.5 | 16 / 40 | 17 / 42.5 | 18 / 45 | 19 / 47.5 | 20 / 50 |
+| over 4000 to 5000 | — | — | — | 16 / 40 | 17 / 42.5 | 18 / 45 | 19 / 47.5 | 20 / 50 | 21 / 52.5 |
+| over 5000 to 6000 | — | — | — | — | 18 / 45 | 19 / 47.5 | 20 / 50 | 21 / 52.5 | 22 / 55 |)";
+const char* const короткая = R"(| R | C up to 50 | over 50 to 65 | over 65 to 80 | over 80 to 100 | over 100 to 125 | over 125 to 150 | over 150 to 180 | over 180 to 215 | over 215 to 250 | over 250 to 300 | over 300 to 360 |
+|---|---|---|---|---|---|---|---|---|---|---|---|
+| up to 50 | 6 / 6 | 6 / 6 | 7 / 7 | — | — | — | — | — | — | — | — |
+| over 50 to 80 | 7 / 6 | 7 / 7 | 8 / 8 | 9 / 9 | 9 / 9 | — | — | — | — | — | — |
+| over 80 to 110 | 8 / 7 | 8 / 8 | 9 / 8 | 10 / 9 | 10 / 10 | 11 / 11 | 12 / 12 | — | — | — | — |
+| over 110 to 150 | 9 / 7 | 9 / 8 | 10 / 8 | 11 / 9 | 11 / 10 | 12 / 11 | 13 / 12 | 14 / 13 | 14 / 14 | — | — |
+| over 150 to 200 | 10 / 7 | 10 / 8 | 11 / 8 | 12 / 9 | 12 / 10 | 13 / 11 | 13 / 12 | 14 / 13 | 14 / 14 | 15 / 15 | — |
+| over 200 to 250 | 11 / 8 | 11 / 9 | 12 / 9 | 13 / 10 | 13 / 11 | 14 / 12 | 14 / 13 | 15 / 14 | 16 / 15 | 17 / 16 | 18 / 17 |
+| over 250 to 300 | 12 / 9 | 12 / 10 | 13 / 10 | 14 / 11 | 14 / 12 | 15 / 13 | 15 / 14 | 16 / 15 | 17 / 16 | 18 / 17 | 19 / 18 |
+| over 300 to 360 | 13 / 9 | 13 / 10 | 14 / 10 | 15 / 11 | 15 / 12 | 16 / 13 | 16 / 14 | 17 / 15 | 18 / 16 | 19 / 17 | 20 / 18 |
+| over 360 to 420 | 14 / 10 | 14 / 11 | 15 / 11 | 16 / 12 | 16 / 13 | 17 / 14 | 17 / 15 | 18 / 16 | 19 / 17 | 20 / 18 | 21 / 19 |
+| over 420 to 485 | 15 / 10 | 15 / 11 | 16 / 11 | 17 / 12 | 17 / 13 | 18 / 14 | 18 / 15 | 19 / 16 | 20 / 17 | 21 / 18 | 22 / 19 |
+| over 485 to 550 | — | 16 / 12 | 17 / 12 | 18 / 13 | 18 / 14 | 19 / 15 | 19 / 16 | 20 / 17 | 21 / 18 | 22 / 19 | 23 / 20 |
+| over 550 to 620 | — | 17 / 13 | 18 / 13 | 19 / 14 | 19 / 15 | 20 / 16 | 20 / 17 | 21 / 18 | 22 / 19 | 23 / 20 | 24 / 21 |
+| over 620 to 700 | — | 18 / 14 | 19 / 14 | 20 / 15 | 20 / 16 | 21 / 17 | 21 / 18 | 22 / 19 | 23 / 20 | — | — |)";
+
+struct Текстовая {
+    std::vector<double> строки, столбцы;           // upper band edges
+    std::vector<std::vector<std::string>> ячейки;  // "p / q" or a dash
+};
+
+std::vector<std::string> cells(const std::string& line)
+{
+    std::vector<std::string> out;
+    std::stringstream ss(line);
+    std::string c;
+    std::getline(ss, c, '|');
+    while (std::getline(ss, c, '|')) {
+        const auto a = c.find_first_not_of(' '), b = c.find_last_not_of(' ');
+        if (a != std::string::npos) out.push_back(c.substr(a, b - a + 1));
+    }
+    return out;
+}
+
+double lastNumber(const std::string& s)
+{
+    const auto end = s.find_last_of("0123456789") + 1;
+    auto begin = s.find_last_not_of("0123456789.", end - 1) + 1;
+    double x = 0;
+    std::from_chars(s.data() + begin, s.data() + end, x);
+    return x;
+}
+
+Текстовая parse(const char* text)
+{
+    Текстовая t;
+    std::stringstream ss(text);
+    std::string line;
+    int n = 0;
+    while (std::getline(ss, line)) {
+        const auto c = cells(line);
+        if (n == 0)
+            for (std::size_t j = 1; j < c.size(); ++j) t.столбцы.push_back(lastNumber(c[j]));
+        if (n >= 2) {
+            t.строки.push_back(lastNumber(c[0]));
+            t.ячейки.emplace_back(c.begin() + 1, c.end());
+        }
+        ++n;
+    }
+    return t;
+}
+
+std::string текст(const std::optional<ЯчейкаПоковки>& c)
+{
+    if (!c) return "—";
+    std::ostringstream o;
+    o << c->p << " / " << c->q;
+    return o.str();
+}
+
+// Every cell at its band's upper edge and just above its lower edge, and a
+// refusal beyond the last band of either key.
+template <class Lookup>
+void checkEveryCell(const Текстовая& t, Lookup ячейка)
+{
+    ASSERT_FALSE(t.строки.empty());
+    for (std::size_t i = 0; i < t.строки.size(); ++i)
+        for (std::size_t j = 0; j < t.столбцы.size(); ++j) {
+            const double rowLow = i == 0 ? 0 : t.строки[i - 1] + 0.001;
+            const double colLow = j == 0 ? 0 : t.столбцы[j - 1] + 0.001;
+            for (double r : {rowLow, t.строки[i]})
+                for (double c : {colLow, t.столбцы[j]})
+                    EXPECT_EQ(текст(ячейка(r, c)), t.ячейки[i][j]) << r << " " << c;
+        }
+    EXPECT_FALSE(ячейка(t.строки.back() + 0.001, 1));
+    EXPECT_FALSE(ячейка(1, t.столбцы.back() + 0.001));
+}
+
+TEST(ForgingTables, EveryCellOfTheLongTable) { checkEveryCell(parse(длинная), ячейкаДлинной); }
+
+TEST(ForgingTables, EveryCellOfTheShortTable) { checkEveryCell(parse(короткая), ячейкаКороткой); }
+
+TEST(ForgingTables, LongAllowanceOnTheLengthIsTwoAndAHalfTimes)
+{
+    for (const auto& row : длиннаяПоковка.ячейки)
+        for (const auto& c : row)
+            if (c.p >= 0) EXPECT_EQ(c.q, 2.5 * c.p);
+}
+
+TEST(Forging, TheoreticalForgings)
+{
+    const struct { bool rect; double H, B, L; int n; double h, b, l; } cases[] = {
+        {true, 20, 40, 100, 1, 25, 45, 112.5},
+        {true, 20, 40, 100, 3, 26, 46, 329},
+        {true, 20, 40, 300, 2, 27, 47, 624.5},
+        {true, 20, 40, 250, 1, 25, 45, 262.5},
+        {true, 20, 50, 200, 1, 25, 55, 212.5},
+        {true, 20, 40, 60, 1, 26, 47, 67},     // T / B exactly 1.5: the short table
+        {true, 10, 130, 240, 1, 16, 136, 255},
+        {true, 40, 90, 100, 1, 47, 98, 108},
+        {false, 0, 40, 100, 1, 0, 45, 112.5},
+        {false, 0, 90, 100, 1, 0, 100, 109},
+    };
+    for (const auto& c : cases) {
+        const auto f = теоретическаяПоковка(c.rect, c.H, c.B, c.L, c.n);
+        ASSERT_TRUE(f) << c.B << " " << c.L;
+        EXPECT_EQ(f->H, c.h);
+        EXPECT_EQ(f->B, c.b);
+        EXPECT_EQ(f->L, c.l);
+    }
+    const struct { bool rect; double H, B, L; int n; } refused[] = {
+        {true, 300, 400, 650, 1}, {false, 0, 660, 300, 1}, {true, 260, 600, 650, 1},
+        {true, 30, 40, 7000, 1},  {false, 0, 800, 100, 1}, {true, 20, 30, 3500, 2},
+    };
+    for (const auto& r : refused) EXPECT_FALSE(теоретическаяПоковка(r.rect, r.H, r.B, r.L, r.n)) << r.B << " " << r.L;
+}
+
+TEST(Forging, MassesAndBilletSections)
+{
+    EXPECT_NEAR(массаПоковки(true, 7.85, 25, 45, 112.5), 0.99352, 1e-5);
+    EXPECT_NEAR(массаПоковки(false, 7.85, 0, 45, 112.5), 7.85 * 3.14159265358979 * 45 * 45 * 112.5 / 4e6, 1e-12);
+    // The hexagon against six equilateral triangles of side a / √3.
+    const double side = 40 / std::sqrt(3.0);
+    EXPECT_NEAR(площадьЗаготовки(СечениеЗаготовки::шестигранник, 40, 0), 6 * side * side * std::sqrt(3.0) / 4, 1e-9);
+    EXPECT_NEAR(площадьЗаготовки(СечениеЗаготовки::круг, 50, 0), 1963.4954, 1e-4);
+    EXPECT_EQ(площадьЗаготовки(СечениеЗаготовки::квадрат, 40, 99), 1600);
+    EXPECT_EQ(площадьЗаготовки(СечениеЗаготовки::прямоугольник, 40, 60),
+              площадьЗаготовки(СечениеЗаготовки::прямоугольник, 60, 40));
+}
+
+struct ForgingWindow : WindowsTest {};
+
+// Every box of the window, of either stage, is an exclamation titled "Ошибка!".
+TEST_F(ForgingWindow, MessagesAreExclamationsTitledОшибка)
+{
+    auto& f = shown<Форма52>("Форма52");
+    f.Комманда3.userClick();
+    f.Текст1.setText(QStringLiteral("650"));
+    f.Текст2.setText(QStringLiteral("400"));
+    f.Текст3.setText(QStringLiteral("300"));
+    f.Комманда3.userClick();
+    f.Комманда2.userClick();
+    f.Текст11.setText(QStringLiteral("40"));
+    f.Комманда2.userClick();
+    const auto& boxes = kit::msgcapture::pending();
+    ASSERT_EQ(boxes.size(), 4u);
+    for (const auto& m : boxes) {
+        EXPECT_EQ(m.title, QStringLiteral("Ошибка!"));
+        EXPECT_EQ(m.style & 0x70, kit::vbExclamation) << m.text.toStdString();
+    }
+}
+
+}  // namespace

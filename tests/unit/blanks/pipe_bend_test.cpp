@@ -1,0 +1,162 @@
+// Pipe-bend templates: the cut heights against the solid geometry, the row
+// texts, and what the scenarios cannot see of the window (list height,
+// focus after a message, the print).
+#include "shown_window.h"
+#include "blanks/pipe_bend_calc.h"
+#include "blanks/pipe_bend_window.h"
+#include "kit/msgbox.h"
+#include "kit/platform.h"
+#include "kit/style.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace blanks;
+
+// The cut plane through the heights H1 and H2 at opposite generators, at the
+// generator turned θ from the highest one.
+TEST(PipeBend, ObliqueCutFollowsThePlane)
+{
+    const double R = 50, H1 = 50, H2 = 100;
+    for (double θ : {0.0, 0.3, 1.0, 1.5707963, 2.5, 3.14159265}) {
+        const double x = R * std::cos(θ);   // across the pipe, from its axis towards the highest generator
+        const double plane = H1 + (H2 - H1) * (x + R) / (2 * R);
+        // The function gives the height counted from the other side.
+        EXPECT_NEAR(H1 + H2 - высотаКосогоСреза(true, θ * R, R, H1, H2, 1), plane, 1e-9) << θ;
+        // The pipe on its mean radius rises by k per millimetre of diameter.
+        const double k = (H2 - H1) / 104, r = 48;
+        EXPECT_NEAR(высотаКосогоСреза(false, θ * r, r, H1, H2, k) - H1, k * (r - r * std::cos(θ)), 1e-9) << θ;
+    }
+}
+
+// A branch of radius r on a pipe of radius H1: the generator at lateral
+// offset y = r·cos φ meets the pipe sqrt(H1² − y²) above its axis.
+TEST(PipeBend, SaddleMeetsTheCylinder)
+{
+    const double H1 = 80, d = 100, C = 100, r = d / 2;
+    const double α0 = арксинус(r / H1);
+    EXPECT_NEAR(α0, std::asin(r / H1), 1e-12);
+    for (int i = 0; i <= 8; ++i) {
+        const double φ = 6.28318530717958 * i / 16;
+        const double y = r * std::cos(φ);
+        const double expected = C - (std::sqrt(H1 * H1 - y * y) - std::sqrt(H1 * H1 - r * r));
+        EXPECT_NEAR(ординатаСедла(C, H1, d, φ, α0), expected, 1e-9) << i;
+    }
+}
+
+TEST(PipeBend, RowTextsStandRightInSevenPlaces)
+{
+    const struct { const char* x; const char* row; } cases[] = {
+        {"0", "      0 - 5"},       {"12", "     12 - 5"},      {"9,6", "    9,6 - 5"},
+        {"19,6", "   19,6 - 5"},    {"157,1", "  157,1 - 5"},   {"1157,1", " 1157,1 - 5"},
+        {"11157,1", "11157,1 - 5"}, {"111157,1", "111157,1 - 5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(СтрокаОтвода(QString::fromUtf8(c.x), QStringLiteral("5")), QString::fromUtf8(c.row)) << c.x;
+}
+
+struct PipeBendWindow : WindowsTest {
+    QTemporaryDir dir;
+    void SetUp() override
+    {
+        kit::setPrintToFile(dir.filePath(QStringLiteral("print.pdf")));
+        kit::clearLastPrintedImage();
+    }
+    void TearDown() override
+    {
+        WindowsTest::TearDown();
+        kit::setPrintToFile(QString());
+    }
+    Форма31& with(const char* D, const char* H1, const char* H2, const char* b)
+    {
+        auto& f = shown<Форма31>("Форма31");
+        f.D.setText(QString::fromUtf8(D));
+        f.H1.setText(QString::fromUtf8(H1));
+        f.H2.setText(QString::fromUtf8(H2));
+        f.b.setText(QString::fromUtf8(b));
+        return f;
+    }
+};
+
+TEST_F(PipeBendWindow, ListHeightFollowsTheDivisions)
+{
+    auto& f = with("100", "50", "100", "");
+    const struct { const char* n; int height; } cases[] = {{"16", 1840}, {"2", 440}, {"40", 4240}, {"42", 3930}, {"0", 240}};
+    for (const auto& c : cases) {
+        f.N.setText(QString::fromUtf8(c.n));
+        f.Комманда1.userClick();
+        kit::msgcapture::clear();
+        EXPECT_EQ(f.Список1.Height(), c.height) << c.n;
+    }
+    // A refused count leaves the list as it was.
+    f.N.setText(QStringLiteral("15"));
+    f.Комманда1.userClick();
+    kit::msgcapture::clear();
+    EXPECT_EQ(f.Список1.Height(), 240);
+}
+
+TEST_F(PipeBendWindow, MessagesPutTheFocusWhereThePartSays)
+{
+    auto& f = with("100", "50", "100", "");
+    f.N.setText(QStringLiteral("15"));
+    f.D.SetFocus();
+    f.Комманда1.userClick();
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_EQ(kit::msgcapture::pending().front().style & 0x70, kit::vbInformation);
+    kit::msgcapture::clear();
+    EXPECT_EQ(QApplication::focusWidget(), &f.N);
+
+    f.N.setText(QStringLiteral("16"));
+    f.H2.setText(QStringLiteral("40"));
+    f.b.SetFocus();
+    f.Комманда1.userClick();
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+    kit::msgcapture::clear();
+    EXPECT_EQ(QApplication::focusWidget(), &f.H1);
+
+    // The radius message leaves the focus where it was.
+    f.Опция3.userClick();
+    f.b.SetFocus();
+    f.Комманда1.userClick();
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_EQ(kit::msgcapture::pending().front().title, QStringLiteral("Внимание!"));
+    kit::msgcapture::clear();
+    EXPECT_EQ(QApplication::focusWidget(), &f.b);
+}
+
+TEST_F(PipeBendWindow, PrintHoldsSketchAndRowsWithoutButtonsOrKindPanel)
+{
+    auto& f = with("100", "50", "100", "4");
+    f.Комманда1.userClick();
+    f.Комманда3.SetFocus();   // as the click on it does
+    const QImage before = f.client()->grab().toImage();
+    f.Комманда3.userClick();
+    EXPECT_TRUE(kit::msgcapture::pending().empty());
+    const QImage img = kit::lastPrintedImage();
+    ASSERT_FALSE(img.isNull());
+    const QColor белый(255, 255, 255);
+    EXPECT_EQ(img.pixelColor(1, img.height() - 2), белый);
+    for (const kit::Control* c : std::initializer_list<const kit::Control*>{&f.Комманда1, &f.Комманда2, &f.Комманда3, &f.Рисунок1}) {
+        const QPoint mid = c->widget()->mapTo(f.client(), c->widget()->rect().center());
+        EXPECT_EQ(img.pixelColor(mid), белый) << c->name().toStdString();
+    }
+    // The labels are printed on white: their right-hand end holds no text.
+    const QPoint label = f.Метка4.widget()->mapTo(f.client(), QPoint(f.Метка4.widget()->width() - 2, 2));
+    EXPECT_EQ(img.pixelColor(label), белый);
+
+    const QColor фон(255, 230, 200);
+    for (const kit::Control* c : std::initializer_list<const kit::Control*>{&f.Комманда1, &f.Комманда2, &f.Комманда3, &f.Рисунок1})
+        EXPECT_TRUE(c->Visible()) << c->name().toStdString();
+    EXPECT_EQ(f.BackColor(), фон);
+    for (const kit::Label* l : {&f.Метка1, &f.Метка2, &f.Метка3, &f.Метка4, &f.Метка5}) EXPECT_EQ(l->BackColor(), фон);
+    EXPECT_EQ(f.Список1.ListCount(), 9);
+    // The focus stays on the button, so the window looks as before.
+    EXPECT_EQ(QApplication::focusWidget(), &f.Комманда3);
+    EXPECT_EQ(f.client()->grab().toImage(), before);
+}
+
+}  // namespace
