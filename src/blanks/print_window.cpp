@@ -21,8 +21,10 @@ bool ПечатьОкна(kit::Form& окно, const НастройкиПеча�
         }
     }
 
-    // Hiding the clicked button would pass the focus on; it comes back after.
+    // Hiding the clicked button would pass the focus on to a box, printed
+    // highlighted: no control holds it on the page, and it comes back after.
     QPointer<QWidget> фокус = окно.client()->focusWidget();
+    if (фокус) фокус->clearFocus();
     std::vector<kit::Control*> скрытые;
     for (kit::Control* c : настройки.скрыть) {
         if (!c->Visible()) continue;  // a control hidden already stays hidden

@@ -45,12 +45,14 @@ void заклепка(Sketch& s, Заклепка з)
     s.centreLine({kFace - h - купол - 8, kY}, {kEnd + 8, kY});
     const double верх = kFace - h - купол;  // the head's far end
 
-    // The head across: down to the label at the bottom left.
-    s.line({kFace - h / 2, kY + kR}, {kFace - h / 2, 170}, LineKind::Thin);
+    // The head across: down to the label at the bottom left. The extension
+    // lines stop at the head's edge, short of a rounded head.
+    const bool круглая = вид == Г::Полукруглая || вид == Г::Низкая;
+    const double край = круглая ? kFace - h / 2 : kFace - h;
     s.dimVertical({30, kY - kR}, {30, kY + kR}, 30);
     s.line({30, kY + kR}, {30, 160}, LineKind::Thin);
-    s.line({20, kY - kR}, {kFace - h / 2, kY - kR}, LineKind::Thin);
-    s.line({20, kY + kR}, {kFace - h / 2, kY + kR}, LineKind::Thin);
+    s.line({20, kY - kR}, {край, kY - kR}, LineKind::Thin);
+    s.line({20, kY + kR}, {край, kY + kR}, LineKind::Thin);
     // The shank across: a leader up to the label at the top right.
     s.dimVertical({245, kY - kD}, {245, kY + kD}, 245);
     s.line({245, kY - kD}, {228, 38}, LineKind::Thin);
@@ -71,10 +73,9 @@ void заклепка(Sketch& s, Заклепка з)
         s.dimHorizontal({kFace - h, kY + kR}, {kFace, kY + kD}, 124);
         s.line({kFace, 124}, {160, 124}, LineKind::Thin);
     }
-    // The countersink angle: an arc across the cone, its label at the left.
+    // The countersink angle: an arc across the cone, its label beside it.
     if (вид == Г::Потайная || вид == Г::Полупотайная) {
         s.arc({kFace + 20, kY}, 48, 150, 60, LineKind::Thin);
-        s.line({kFace - 20, kY - 24}, {60, 70}, LineKind::Thin);
     }
     if (вид == Г::Плоская) s.text({kFace - h / 2, 20}, QStringLiteral("15° max"));
 }

@@ -108,13 +108,24 @@ QString displayLines(const QString& text)
 
 // ---------------------------------------------------------------- Control
 
+namespace {
+
+// Where twips 0,0 of a container lie in its widget.
+QPoint originIn(const QWidget* container)
+{
+    auto* box = dynamic_cast<const PictureBox*>(container);
+    return box ? box->clientOrigin() : QPoint();
+}
+
+}  // namespace
+
 Control::Control(QWidget* self, Parent parent, const QString& name, int index, const Tw& place)
     : m_self(self), m_name(name), m_index(index), m_place(place)
 {
     self->setParent(parent.widget);
     self->setObjectName(name);
     self->setProperty("kitIndex", index);
-    self->setGeometry(place.toPixels());
+    self->setGeometry(place.toPixels().translated(originIn(parent.widget)));
 }
 
 Form* Control::form() const
@@ -139,7 +150,7 @@ void Control::Move(int left, int top, int width, int height)
     m_place.top = top;
     if (width >= 0) m_place.width = width;
     if (height >= 0) m_place.height = height;
-    m_self->setGeometry(m_place.toPixels());
+    m_self->setGeometry(m_place.toPixels().translated(originIn(m_self->parentWidget())));
 }
 
 void Control::setBackColor(const QColor& c)
@@ -1025,6 +1036,15 @@ void PictureBox::setPicture(const Picture& p)
     update();
 }
 
+void PictureBox::setBorder(bool on)
+{
+    if (m_border == on) return;
+    m_border = on;
+    for (QObject* o : children())
+        if (auto* c = dynamic_cast<Control*>(o)) c->placeAgain();
+    update();
+}
+
 void PictureBox::setAutoSize(bool on)
 {
     m_autoSize = on;
@@ -1133,7 +1153,8 @@ void Line::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setPen(QPen(m_color, m_width));
     // The ends against the widget, whatever room setEnds left around them.
-    const QPoint o = Tw{qMin(m_x1, m_x2), qMin(m_y1, m_y2), 0, 0}.toPixels().topLeft() - geometry().topLeft();
+    const QPoint o = Tw{qMin(m_x1, m_x2), qMin(m_y1, m_y2), 0, 0}.toPixels().topLeft() + originIn(parentWidget())
+                     - geometry().topLeft();
     const int l = qMin(m_x1, m_x2), t = qMin(m_y1, m_y2);
     p.drawLine(QPoint(px(m_x1 - l), px(m_y1 - t)) + o, QPoint(px(m_x2 - l), px(m_y2 - t)) + o);
 }

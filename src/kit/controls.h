@@ -100,6 +100,8 @@ public:
     // Fires a handler through the event boundary (nothing before Form_Load).
     void fire(const std::function<void()>& handler) const;
     void fireMouse(const std::function<void(int, int, double, double)>& h, QMouseEvent* e) const;
+    // Puts the widget at its place again (its container's border changed).
+    virtual void placeAgain() { Move(m_place.left, m_place.top); }
 
 protected:
     void focusIn();
@@ -389,8 +391,11 @@ public:
     PictureBox(Parent parent, const QString& name, const Tw& place, int index = -1);
     const Picture& picture() const { return m_picture; }
     void setPicture(const Picture& p);
-    void setBorder(bool on) { m_border = on; update(); }
+    // A bordered box holds its controls inside the border, where its
+    // picture and drawing start.
+    void setBorder(bool on);
     bool Border() const { return m_border; }
+    QPoint clientOrigin() const { return m_border ? QPoint(2, 2) : QPoint(); }
     void setStretch(bool on) { m_stretch = on; update(); }
     void setAutoSize(bool on);
     void setImageStyle();   // an Image control: no border, transparent
@@ -448,6 +453,7 @@ public:
     void setEnds(int x1, int y1, int x2, int y2);
     void setBorderColor(const QColor& c) { m_color = c; update(); }
     void setBorderWidth(int px) { m_width = px; update(); }
+    void placeAgain() override { setEnds(m_x1, m_y1, m_x2, m_y2); }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -48,7 +48,9 @@ QString текстГМС(const ЧастиУгла& части)
         D += части.минус ? -1 : 1;
     }
     QString градусы = kit::formatNumber(D);
-    if (части.минус && D == 0) градусы.prepend(QLatin1Char('-'));
+    // An angle above -1 degree keeps its sign on the 0 degrees, unless
+    // nothing of it shows at all.
+    if (части.минус && D == 0 && (M != 0 || S != 0)) градусы.prepend(QLatin1Char('-'));
     return градусы + QStringLiteral("° ") + kit::formatNumber(M) + QStringLiteral("' ") + kit::formatNumber(S) +
            QLatin1Char('"');
 }

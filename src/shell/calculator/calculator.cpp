@@ -90,8 +90,11 @@ void Форма1::цифра(int d)
 {
     if (d != 0) Заново();
     kit::TextBox& t = цельВвода();
-    const QString s = t.Text() + QChar(u'0' + d);
-    // A zero is appended as typed, so that zeros after the decimal sign stay.
+    QString s = t.Text() + QChar(u'0' + d);
+    // A zero is appended as typed, so that zeros after the decimal sign stay;
+    // after a lone minus (a sent "-") it makes no negative zero.
+    double v = 1;
+    if (d == 0 && s.startsWith(QLatin1Char('-')) && kit::tryParseNumber(s, &v) && v == 0) s.remove(0, 1);
     if (d == 0) t.setText(s);
     else записать(t, kit::parseNumber(s));
     if (&t == &Поле1) m_введено = true;

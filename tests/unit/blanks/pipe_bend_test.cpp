@@ -144,6 +144,13 @@ TEST_F(PipeBendWindow, PrintHoldsSketchAndRowsWithoutButtonsOrKindPanel)
         const QPoint mid = c->widget()->mapTo(f.client(), c->widget()->rect().center());
         EXPECT_EQ(img.pixelColor(mid), белый) << c->name().toStdString();
     }
+    // No box is printed with the focus on it (its text highlighted).
+    const QColor выделение = f.Комбо1.widget()->palette().color(QPalette::Highlight);
+    const QRect combo(f.Комбо1.widget()->mapTo(f.client(), QPoint(0, 0)), f.Комбо1.widget()->size());
+    int выделенных = 0;
+    for (int y = combo.top(); y <= combo.bottom(); ++y)
+        for (int x = combo.left(); x <= combo.right(); ++x) выделенных += img.pixelColor(x, y) == выделение;
+    EXPECT_EQ(выделенных, 0);
     // The labels are printed on white: their right-hand end holds no text.
     const QPoint label = f.Метка4.widget()->mapTo(f.client(), QPoint(f.Метка4.widget()->width() - 2, 2));
     EXPECT_EQ(img.pixelColor(label), белый);

@@ -217,4 +217,32 @@ TEST(OptionButtons, AWrappingCaptionRunsOverSeveralLines)
     EXPECT_EQ(o.Caption(), QStringLiteral("- коррозионно- стойкие, жаростойкие, жаропрочные, износостойкие"));
 }
 
+TEST(PictureBoxes, HoldTheirControlsInsideTheirBorder)
+{
+    // The box draws its picture inside its 2-pixel border; a control at 0,0
+    // must start there too, not cover the border's top and left edges.
+    QWidget host;
+    kit::PictureBox box(&host, QStringLiteral("Рисунок1"), {120, 120, 3000, 3000});
+    kit::Image sketch(&box, QStringLiteral("Изображение1"), {0, 0, 1500, 1500});
+    kit::Label label(&box, QStringLiteral("Метка1"), {300, 450, 600, 255});
+    kit::Line line(&box, QStringLiteral("Линия1"), 150, 300, 1500, 300);
+    kit::Image inner(&sketch, QStringLiteral("Изображение2"), {0, 0, 150, 150});
+    const QRect lineAt = line.geometry();
+
+    EXPECT_EQ(sketch.geometry(), QRect(2, 2, 100, 100));
+    EXPECT_EQ(label.geometry(), QRect(22, 32, 40, 17));
+    EXPECT_EQ(inner.geometry(), QRect(0, 0, 10, 10)) << "a borderless container has no margin";
+
+    box.setBorder(false);
+    EXPECT_EQ(sketch.geometry(), QRect(0, 0, 100, 100));
+    EXPECT_EQ(label.geometry(), QRect(20, 30, 40, 17));
+    EXPECT_EQ(line.geometry(), lineAt.translated(-2, -2));
+    EXPECT_EQ(label.Left(), 300) << "twips stay as the window set them";
+
+    box.setBorder(true);
+    label.Move(600, 600);
+    EXPECT_EQ(label.geometry().topLeft(), QPoint(42, 42));
+    EXPECT_EQ(line.geometry(), lineAt);
+}
+
 }  // namespace

@@ -367,6 +367,9 @@ TEST(AngleText, DegreesMinutesSeconds)
         {-26.565051177078, "-26° 33' 54\""},
         {0.0166157, "0° 1' 0\""},                         // 59.8 seconds carried into a minute
         {-0.572938697683486, "-0° 34' 23\""},             // the sign of an angle above -1 degree
+        {-0.0001, "0° 0' 0\""},                          // rounds to nothing: no "-0"
+        {-0.000138, "0° 0' 0\""},
+        {-0.00014, "-0° 0' 1\""},
         {1.9999, "2° 0' 0\""},                            // 60 minutes carried into a degree
         {-1.9999, "-2° 0' 0\""},
         {359.99991, "360° 0' 0\""},
