@@ -28,10 +28,18 @@
 
 namespace {
 
-constexpr double kStartupRatioTarget = 1.25;
-constexpr double kMemoryTargetMb = 15;
-constexpr double kShowTargetMs = 10;
+constexpr double kStartupRatioTarget = 1.15;
+constexpr double kMemoryTargetMb = 10;            // above the minimal window, after start-up
+constexpr double kMemoryEveryWindowTargetMb = 25;  // after every window opened once and closed
+constexpr double kShowTargetMs = 10;               // first show under a real X server
+constexpr double kShowOffscreenTargetMs = 5;       // first show without one
+constexpr double kShowAgainTargetMs = 5;
 constexpr double kRecomputeTargetMs = 1;
+
+// The minimal window's resident memory, when this run measured it.
+double g_minimalRssMb = -1;
+
+bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
 double median(std::vector<double> v)
 {
@@ -109,6 +117,7 @@ void startup(int runs)
     std::printf("  minimal window   %8.1f ms\n", m);
     std::printf("  ratio            %8.2f     target <= %.2f: %s\n", ratio, kStartupRatioTarget, verdict(ratio <= kStartupRatioTarget));
     const double rp = median(pm), rm = median(mm);
+    g_minimalRssMb = rm;
     std::printf("Resident memory after start-up:\n");
     std::printf("  program          %8.1f MB\n", rp);
     std::printf("  minimal window   %8.1f MB\n", rm);
@@ -281,6 +290,7 @@ void windows(const QStringList& names, int repeat)
     }
     kit::forms::unloadAllSilently();
     settle();
+    const double everyWindowRssMb = double(bench::residentKb()) / 1024;
 
     std::printf("\nEvery window (load and show to the first paint, from the main window; recomputation after\n"
                 "one keystroke in the slowest of its input boxes; medians of %d):\n", repeat);
@@ -308,20 +318,23 @@ void windows(const QStringList& names, int repeat)
             if (w.firstShowMs >= 0 && key(w) >= limit) names << w.name;
         return names;
     };
+    const double showTarget = offscreen() ? kShowOffscreenTargetMs : kShowTargetMs;
     auto first = [](const WindowFigures& w) { return w.firstShowMs; };
     auto warm = [](const WindowFigures& w) { return w.showMs; };
     auto rec = [](const WindowFigures& w) { return w.recomputeMs; };
     std::printf("\nSummary over %d windows:\n", int(all.size()));
     if (const WindowFigures* s = slowest(first)) {
-        const QStringList o = over(first, kShowTargetMs);
+        const QStringList o = over(first, showTarget);
         std::printf("  slowest first show   %s, %.2f ms; %d window(s) at %.0f ms or more   target < %.0f ms: %s\n",
-                    qPrintable(s->name), s->firstShowMs, int(o.size()), kShowTargetMs, kShowTargetMs, verdict(o.isEmpty()));
+                    qPrintable(s->name), s->firstShowMs, int(o.size()), showTarget, showTarget, verdict(o.isEmpty()));
         if (!o.isEmpty()) std::printf("    %s\n", qPrintable(o.join(QStringLiteral(", "))));
     }
     if (const WindowFigures* s = slowest(warm)) {
-        const QStringList o = over(warm, kShowTargetMs);
-        std::printf("  slowest show again   %s, %.2f ms; %d window(s) at %.0f ms or more\n", qPrintable(s->name), s->showMs,
-                    int(o.size()), kShowTargetMs);
+        const QStringList o = over(warm, kShowAgainTargetMs);
+        std::printf("  slowest show again   %s, %.2f ms; %d window(s) at %.0f ms or more   target < %.0f ms: %s\n",
+                    qPrintable(s->name), s->showMs, int(o.size()), kShowAgainTargetMs, kShowAgainTargetMs,
+                    verdict(o.isEmpty()));
+        if (!o.isEmpty()) std::printf("    %s\n", qPrintable(o.join(QStringLiteral(", "))));
     }
     if (const WindowFigures* s = slowest(rec)) {
         const QStringList o = over(rec, kRecomputeTargetMs);
@@ -329,6 +342,13 @@ void windows(const QStringList& names, int repeat)
                     qPrintable(s->name), qPrintable(s->slowestBox), s->recomputeMs, int(o.size()), kRecomputeTargetMs,
                     kRecomputeTargetMs, verdict(o.isEmpty()));
         if (!o.isEmpty()) std::printf("    %s\n", qPrintable(o.join(QStringLiteral(", "))));
+    }
+    std::printf("Resident memory after every window was opened and closed:\n");
+    std::printf("  this process     %8.1f MB\n", everyWindowRssMb);
+    if (g_minimalRssMb >= 0) {
+        std::printf("  minimal window   %8.1f MB\n", g_minimalRssMb);
+        std::printf("  difference       %8.1f MB     target <= %.0f MB: %s\n", everyWindowRssMb - g_minimalRssMb,
+                    kMemoryEveryWindowTargetMb, verdict(everyWindowRssMb - g_minimalRssMb <= kMemoryEveryWindowTargetMb));
     }
 }
 

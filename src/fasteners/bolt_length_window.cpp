@@ -243,9 +243,7 @@ void raschet_bolt::AA()
                            QStringLiteral(" ГОСТ ") + Комбо1.Text());
         break;
     }
-    // The engagement is a difference of typed and tabulated decimals: its
-    // binary residue (8,00000000000001 for 90 - 80,6 - 1,4) is no length.
-    Метка5.setCaption(kit::formatNumber(ОкруглитьДо(р.метка5, 10)));
+    Метка5.setCaption(текстДлины(р.метка5));
 }
 
 KIT_FORM(raschet_bolt, "raschet_bolt")

@@ -1,9 +1,10 @@
-// Texts of the length windows: a look-up's value as a label shows it, and
-// the diameter of a thread text.
+// Texts of the length windows: a look-up's value as a label shows it, a
+// length computed from decimals, and the diameter of a thread text.
 #pragma once
 
 #include "kit/numtext.h"
 #include "kit/vb.h"
+#include "shell/shared/module1.h"
 
 #include <QString>
 #include <optional>
@@ -12,6 +13,10 @@ namespace fasteners {
 
 // A value of the module Метиз as a label shows it: nothing as the empty text.
 inline QString текстМетиза(std::optional<double> v) { return v ? kit::formatNumber(*v) : QString(); }
+
+// A length added and subtracted from typed and tabulated decimals: its binary
+// residue (8,00000000000001 for 90 - 80,6 - 1,4) is no length and goes.
+inline QString текстДлины(double x) { return kit::formatNumber(Модуль1::ОкруглитьДо(x, 10)); }
 
 // The number after the thread's letter (at most four characters): "М2,5"
 // gives 2.5. The lists' texts are the program's own, so the comma is read

@@ -1,6 +1,7 @@
 #include "fasteners/screw_length_window.h"
 
 #include "fasteners/length_materials.h"
+#include "fasteners/length_texts.h"
 #include "fasteners/metiz.h"
 #include "fasteners/screw_length_calc.h"
 #include "fasteners/screw_length_pictures.h"
@@ -235,7 +236,7 @@ void raschet_wint::AA()
         else
             Метка12.setCaption(QStringLiteral("Винт ") + DD.Text() + QStringLiteral(" х ") + kit::formatNumber(итог.L) +
                                QStringLiteral(" ГОСТ ") + qs(винтыДлины[size_t(винт)].стандарт));
-        Метка4.setCaption(kit::formatNumber(итог.ввинчивание));
+        Метка4.setCaption(текстДлины(итог.ввинчивание));
     } catch (const kit::RuntimeError&) {
         // Nothing stale beside inputs that give no result.
         Метка11.setCaption(QString());

@@ -6,7 +6,6 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <vector>
 
 namespace kit {
@@ -66,8 +65,7 @@ QPixmap Sketch::make(int w, int h, const std::function<void(Sketch&)>& draw, QCo
     Sketch s(w, h, background);
     draw(s);
     s.m_painter.end();
-    // Handing the image over lets the pixmap take its pixels as they are;
-    // a copy costs fresh pages, which are dear on first show.
+    // Handed over, not copied: the drawing is never used again.
     return QPixmap::fromImage(std::move(s.m_image));
 }
 

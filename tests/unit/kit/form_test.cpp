@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLockFile>
 #include <QMenuBar>
+#include <QWindow>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -155,6 +156,51 @@ TEST_F(Forms, OnTopIsRecordedWithoutShowingTheWindow)
     EXPECT_FALSE(f.isVisible());
     f.setOnTop(false);
     EXPECT_FALSE(f.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+// What a window manager is told decides its title buttons: no maximise
+// hint without the maximise button, and a fixed window of one size only
+// (the manager then offers no maximising at all), whether the window is
+// set up before it shows or changed while it shows.
+TEST_F(Forms, TheMaximiseButtonFollowsTheDesign)
+{
+    struct Case {
+        int border;
+        bool maxButton, shownFirst, hint, fixed;
+    };
+    using F = kit::Form;
+    const Case cases[] = {
+        {F::FixedSingle, false, false, false, true},
+        {F::FixedSingle, true, false, false, true},  // a fixed window can't be maximised
+        {F::FixedSingle, false, true, false, true},
+        {F::FixedDialog, false, false, false, true},
+        {F::Sizable, false, false, false, false},
+        {F::Sizable, true, false, true, false},
+        {F::Sizable, false, true, false, false},
+        {F::Sizable, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "border " << c.border << ", max " << c.maxButton << ", shown " << c.shownFirst);
+        kit::Form f(QStringLiteral("ОкноКнопки"));
+        f.setBorderStyle(kit::Form::Sizable);
+        f.setMaxButton(true);
+        if (c.shownFirst) f.Show();
+        f.setBorderStyle(c.border);
+        f.setMaxButton(c.maxButton);
+        if (!c.shownFirst) f.Show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bool(f.windowFlags() & Qt::WindowMaximizeButtonHint), c.hint);
+        ASSERT_NE(f.windowHandle(), nullptr);
+        EXPECT_EQ(bool(f.windowHandle()->flags() & Qt::WindowMaximizeButtonHint), c.hint);
+        EXPECT_TRUE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_EQ(f.minimumSize() == f.maximumSize(), c.fixed);
+        // Maximised all the same (by the manager): undone at once.
+        f.setWindowState(Qt::WindowMaximized);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.isMaximized(), c.hint);
+        f.hide();
+    }
 }
 
 TEST_F(Forms, NestedErrorReachesTheCodeThatCausedIt)

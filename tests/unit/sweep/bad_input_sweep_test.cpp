@@ -67,10 +67,13 @@ const QRegularExpression& nonFinite()
 }
 
 // A negative zero written as a number of its own: "-0", "-0,0", "-0.000",
-// but not "-0,5", "-0,05", "10-0" or "М-0".
+// but not "-0,5", "-0,05", "10-0" or "М-0"; nor the degrees of an angle
+// between -1° and 0° ("-0° 34' 23\""), unless its minutes and seconds are
+// zero too.
 const QRegularExpression& negativeZero()
 {
-    static const QRegularExpression re(QStringLiteral("(?<![\\p{L}\\p{N}_.,])-0+(?:[.,]0+)?(?![.,]?\\p{N})"),
+    static const QRegularExpression re(
+        QStringLiteral("(?<![\\p{L}\\p{N}_.,])-0+(?:[.,]0+)?(?![.,]?\\p{N})(?!°\\s*(?!0+'\\s*0+(?:[.,]0+)?\")\\d)"),
                                        QRegularExpression::UseUnicodePropertiesOption);
     return re;
 }
@@ -547,7 +550,8 @@ TEST(BadInputSweep, CheckersTellBadNumbersFromGoodTexts)
         {"inf", true}, {"-inf", true}, {"INF", true}, {"Infinity", true}, {"nan", true}, {"NaN", true},
         {"-nan", true}, {"1.#INF", true}, {"-1,#IND", true}, {"масса inf кг", true}, {"= nan", true},
         {"-0", true}, {"-0,0", true}, {"-0.000", true}, {"-00", true}, {"x = -0", true}, {"(-0)", true},
-        {"-0 мм", true}, {"от -0,0 до 5", true},
+        {"-0 мм", true}, {"от -0,0 до 5", true}, {"-0° 0' 0\"", true}, {"-0° 00' 0,0\"", true},
+        {"-0° 34' 23\"", false}, {"-0° 0' 12\"", false}, {"-0°5'", false},
         {"-0,5", false}, {"-0.05", false}, {"-0,001", false}, {"0", false}, {"0,0", false}, {"10-0", false},
         {"М-0", false}, {"-05", false}, {"-10", false}, {"1E-07", false}, {"-1,5E-07", false},
         {"Info", false}, {"Information", false}, {"финансы", false}, {"nano", false}, {"sinf", false},
