@@ -7,17 +7,13 @@ Usage: bolt_length_tables.py DESIGN.md > src/fasteners/bolt_length_tables.cpp"""
 import re, sys
 from pathlib import Path
 
-text = open(sys.argv[1], encoding='utf-8').read()
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from design_text import read, section, quoted, cstr  # noqa: E402
+
+text = read(sys.argv[1])
 
 
-def section(title):
-    # A section is found by its heading's title, whatever its number.
-    m = re.search(r'^# [^\n:]*: ' + re.escape(title) + r'\s*$', text, re.M)
-    end = text.find('\n# ', m.end())
-    return text[m.start():end if end > 0 else len(text)]
-
-
-sec = section('Bolt length window')
+sec = section(text, 'Bolt length window')
 lines = sec.split('\n')
 
 
@@ -34,14 +30,6 @@ def table(header):
 def unquote(cell):
     assert cell[0] == '"' and cell[-1] == '"', cell
     return cell[1:-1]
-
-
-def quoted(s):
-    return re.findall(r'"([^"]*)"', s)
-
-
-def cstr(s):
-    return '"' + s.replace('\\', '\\\\').replace('"', '\\"') + '"'
 
 
 limits = table('| d | row | minimum | maximum |')

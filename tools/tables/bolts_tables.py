@@ -8,28 +8,15 @@ import re
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from design_text import read, section, cells, cstr  # noqa: E402
+
 ROOT = Path(__file__).resolve().parents[2]
-text = Path(sys.argv[1]).read_text(encoding="utf-8")
-
-
-def section(title):
-    # A section is found by its heading's title, whatever its number.
-    m = re.search(r"^# [^\n:]*: " + re.escape(title) + r"\s*$", text, re.M)
-    start = m.start()
-    end = text.find("\n# ", start + 3)
-    return text[start:end if end > 0 else len(text)]
-
-
-def cells(line):
-    return [c.strip() for c in line.strip().strip("|").split("|")]
+text = read(sys.argv[1])
 
 
 def q(s):
     return s.strip().strip('"')
-
-
-def cstr(s):
-    return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
 out = []
@@ -41,7 +28,7 @@ w("namespace fasteners {")
 w("")
 
 # ---- thread-length rows ----
-lengths = section("Hex bolt thread-length rows")
+lengths = section(text, "Hex bolt thread-length rows")
 sizes = []
 for line in lengths.splitlines():
     c = cells(line)
@@ -75,7 +62,7 @@ w("const std::array<int, 50> РядДлин{%s};" % ", ".join(map(str, series)))
 w("")
 
 # ---- head rows ----
-heads = section("Hex bolt head rows")
+heads = section(text, "Hex bolt head rows")
 stage1 = []
 stage2 = []
 for line in heads.splitlines():
@@ -111,7 +98,7 @@ w("}};")
 w("")
 
 # ---- sub-head lengths and cross holes ----
-mass = section("Hex bolt mass and designation")
+mass = section(text, "Hex bolt mass and designation")
 k_rows = []
 holes_exact = []
 holes_by_d = []
@@ -149,7 +136,7 @@ w("}};")
 w("")
 
 # ---- T-slot rows ----
-tslot = section("T-slot bolt rows")
+tslot = section(text, "T-slot bolt rows")
 
 
 def expand(spec):
@@ -237,7 +224,7 @@ w("}};")
 w("")
 
 # ---- enlarged thread of the swing bolts ----
-result = section("T-slot bolt mass and designation")
+result = section(text, "T-slot bolt mass and designation")
 enlarged = []
 for line in result.splitlines():
     c = cells(line)

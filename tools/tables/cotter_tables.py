@@ -9,52 +9,14 @@ import re
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from design_text import read, section, cells, table_after, unq, cstr, quoted  # noqa: E402
+
 ROOT = Path(__file__).resolve().parents[2]
-text = Path(sys.argv[1]).read_text(encoding="utf-8")
+text = read(sys.argv[1])
 
 
-def section(title):
-    m = re.search(r"^# [^\n:]*: " + re.escape(title) + r"\s*$", text, re.M)
-    start = m.start()
-    end = text.find("\n# ", start + 3)
-    return text[start:end if end > 0 else len(text)]
-
-
-def cells(line):
-    return [c.strip() for c in line.strip().strip("|").split("|")]
-
-
-def table_after(sec, caption):
-    i = sec.index(caption)
-    rows = []
-    started = False
-    for line in sec[i:].splitlines():
-        if line.startswith("|"):
-            started = True
-            c = cells(line)
-            if set("".join(c)) <= set("-: "):
-                continue
-            rows.append(c)
-        elif started:
-            break
-    return rows[1:]
-
-
-def unq(s):
-    s = s.strip()
-    assert s.startswith('"') and s.endswith('"'), s
-    return s[1:-1]
-
-
-def cstr(s):
-    return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
-
-
-def quoted(s):
-    return re.findall(r'"([^"]*)"', s)
-
-
-window = section("Cotter pins window")
+window = section(text, "Cotter pins window")
 
 materials = table_after(window, "Material table.")
 assert len(materials) == 4

@@ -11,8 +11,11 @@ import re
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from design_text import read, cells, cstr  # noqa: E402
+
 ROOT = Path(__file__).resolve().parents[2]
-text = Path(sys.argv[1]).read_text(encoding="utf-8")
+text = read(sys.argv[1])
 lines = text.split("\n")
 
 # Records whose printed mass is impossible: (standard, record) -> record stored.
@@ -25,18 +28,10 @@ MENDED = {
 }
 
 
-def cells(line):
-    return [c.strip() for c in line.strip().strip("|").split("|")]
-
-
 def quoted(cell):
     """The text between the first and the last double quote of a cell."""
     a, b = cell.find('"'), cell.rfind('"')
     return cell[a + 1:b] if 0 <= a < b else None
-
-
-def cstr(s):
-    return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
 def table_after(i):

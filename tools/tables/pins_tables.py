@@ -10,54 +10,11 @@ import re
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from design_text import read, section, cells, raw_cells, table_after, unq, quoted, cstr  # noqa: E402
+
 ROOT = Path(__file__).resolve().parents[2]
-text = Path(sys.argv[1]).read_text(encoding="utf-8")
-
-
-def section(title):
-    m = re.search(r"^# [^\n:]*: " + re.escape(title) + r"\s*$", text, re.M)
-    start = m.start()
-    end = text.find("\n# ", start + 3)
-    return text[start:end if end > 0 else len(text)]
-
-
-def cells(line):
-    return [c.strip() for c in line.strip().strip("|").split("|")]
-
-
-def raw_cells(line):
-    # Cells with their inner blanks kept (the packed rows hold blanks).
-    return [c[1:-1] if c.startswith(" ") and c.endswith(" ") else c for c in line.strip()[1:-1].split("|")]
-
-
-def table_after(sec, caption, raw=False):
-    i = sec.index(caption)
-    rows = []
-    started = False
-    for line in sec[i:].splitlines():
-        if line.startswith("|"):
-            started = True
-            c = cells(line)
-            if set("".join(c)) <= set("-: "):
-                continue
-            rows.append(raw_cells(line) if raw else c)
-        elif started:
-            break
-    return rows[1:]
-
-
-def unq(s):
-    s = s.strip()
-    assert s.startswith('"') and s.endswith('"'), s
-    return s[1:-1]
-
-
-def quoted(s):
-    return re.findall(r'"([^"]*)"', s)
-
-
-def cstr(s):
-    return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
+text = read(sys.argv[1])
 
 
 def num(s):
@@ -66,8 +23,8 @@ def num(s):
     return None if s == "-" else s
 
 
-window = section("Pins window")
-rows_part = section("Pin dimension rows")
+window = section(text, "Pins window")
+rows_part = section(text, "Pin dimension rows")
 
 # Standards: titles, kinds, the caption of the execution list and its items.
 standards = table_after(window, "Standards. The index of the set option")

@@ -4,27 +4,16 @@ screws of the screw length window (caption and standard), the thread sizes of
 each and the six-character limits rows by screw and size.
 Usage: screw_length_tables.py DESIGN.md > src/fasteners/screw_length_tables.cpp"""
 import re, sys
+from pathlib import Path
 
-lines = open(sys.argv[1], encoding='utf-8').read().split('\n')
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from design_text import read, table_below, quoted  # noqa: E402
 
-
-def table_after(lead):
-    i = next(k for k, l in enumerate(lines) if l.startswith(lead))
-    while not lines[i].startswith('|'):
-        i += 1
-    rows = []
-    while i < len(lines) and lines[i].startswith('|'):
-        rows.append([c.strip() for c in lines[i].strip().strip('|').split('|')])
-        i += 1
-    return rows[0], rows[2:]
-
-
-def quoted(cell):
-    return re.findall(r'"([^"]*)"', cell)
+lines = read(sys.argv[1]).split('\n')
 
 
 # The screws: index, caption, standard.
-head, rows = table_after('The eight screws;')
+head, rows = table_below(lines, 'The eight screws;')
 assert head[:3] == ['index', 'caption', 'standard in the designation'], head
 screws = {}
 for r in rows:
@@ -33,7 +22,7 @@ assert sorted(screws) == list(range(8))
 index_of = {std: i for i, (cap, std) in screws.items()}
 
 # Thread sizes: a row may name several indexes and refer to another's list.
-head, rows = table_after('Thread sizes offered per screw')
+head, rows = table_below(lines, 'Thread sizes offered per screw')
 sizes = {}
 for r in rows:
     own = quoted(r[1])
@@ -47,7 +36,7 @@ assert sorted(lists) == list(range(8))
 
 # Limits: a "min–max" cell becomes the row, each number written with a comma
 # and padded with blanks to three characters.
-head, rows = table_after('Limits rows: six characters')
+head, rows = table_below(lines, 'Limits rows: six characters')
 columns = []
 for h in head[1:]:
     columns.append([index_of[s.strip()] for s in h.split(',')])

@@ -8,45 +8,11 @@ import re
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from design_text import read, section, cells, table_after, quoted, cstr  # noqa: E402
+
 ROOT = Path(__file__).resolve().parents[2]
-text = Path(sys.argv[1]).read_text(encoding="utf-8")
-
-
-def section(title):
-    # A section is found by its heading's title, whatever its number.
-    m = re.search(r"^# [^\n:]*: " + re.escape(title) + r"\s*$", text, re.M)
-    start = m.start()
-    end = text.find("\n# ", start + 3)
-    return text[start:end if end > 0 else len(text)]
-
-
-def cells(line):
-    return [c.strip() for c in line.strip().strip("|").split("|")]
-
-
-def table_after(sec, caption):
-    """The rows (cell lists) of the first table after the line starting with `caption`."""
-    i = sec.index(caption)
-    rows = []
-    started = False
-    for line in sec[i:].splitlines():
-        if line.startswith("|"):
-            started = True
-            c = cells(line)
-            if set("".join(c)) <= set("-: "):
-                continue
-            rows.append(c)
-        elif started:
-            break
-    return rows[1:]  # without the header
-
-
-def quoted(s):
-    return re.findall(r'"([^"]*)"', s)
-
-
-def cstr(s):
-    return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
+text = read(sys.argv[1])
 
 
 def series(sec, lead, count):
@@ -57,9 +23,9 @@ def series(sec, lead, count):
 
 
 # ============================== screws ==============================
-window = section("Screws window")
-sizes_sec = section("Screw sizes, lengths and designation")
-records = section("Screw dimension records")
+window = section(text, "Screws window")
+sizes_sec = section(text, "Screw sizes, lengths and designation")
+records = section(text, "Screw dimension records")
 
 # Titles: standard, option, thumbnail, label, drawing, title.
 titles = []
@@ -259,9 +225,9 @@ p("};")
 assert n == 18 * 4 + 9 + 9 + 5 + 17 + 6 + 7, n
 
 # ============================== studs ==============================
-studs_win = section("Studs window")
-studs_rec = section("Stud dimension records")
-studs_aa = section("Stud mass, screw-in end and designation")
+studs_win = section(text, "Studs window")
+studs_rec = section(text, "Stud dimension records")
+studs_aa = section(text, "Stud mass, screw-in end and designation")
 
 stud_titles = [(c[0].strip('"'), c[1][1:-1]) for c in table_after(studs_win, "| standard | tooltip |")]
 assert len(stud_titles) == 12

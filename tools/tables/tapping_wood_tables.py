@@ -10,21 +10,16 @@ import re
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from design_text import read, cells, cstr  # noqa: E402
+
 ROOT = Path(__file__).resolve().parents[2]
-lines = Path(sys.argv[1]).read_text(encoding="utf-8").split("\n")
-
-
-def cells(line):
-    return [c.strip() for c in line.strip().strip("|").split("|")]
+lines = read(sys.argv[1]).split("\n")
 
 
 def quoted(cell):
     a, b = cell.find('"'), cell.rfind('"')
     return cell[a + 1:b] if 0 <= a < b else None
-
-
-def cstr(s):
-    return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
 def table_after(i):
