@@ -24,6 +24,10 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace kit {
 
 namespace {
@@ -340,6 +344,13 @@ void preparePlatform()
     // server and a page fault for each of its pages as it is first painted;
     // copying a window this size through the connection is cheaper.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+#ifdef __GLIBC__
+    // A window's pixels (a MB or two) come from the heap and go back to it
+    // when the window closes, so the next window reuses pages already
+    // mapped; glibc would map and unmap them afresh at every window.
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
 }
 
 int runProgram(int argc, char** argv)

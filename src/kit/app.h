@@ -9,7 +9,8 @@ namespace kit {
 
 // What must be settled before the application object exists: on X, windows
 // hand their pixels to the server through the connection instead of a
-// shared-memory segment per window (a user's own QT_XCB_NO_MITSHM wins).
+// shared-memory segment per window (a user's own QT_XCB_NO_MITSHM wins);
+// the heap keeps freed window pixels for the next window.
 void preparePlatform();
 
 // Installs the key router and the program's fonts and style; the number

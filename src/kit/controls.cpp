@@ -601,6 +601,23 @@ void ComboBox::AddItem(const QString& item, int at)
     }
 }
 
+void ComboBox::AddItems(const QStringList& items)
+{
+    if (items.isEmpty()) return;
+    // One insertion: item by item, each row re-laid the list and rewrote the
+    // text, which made filling a long list a good part of a window's load.
+    QSignalBlocker block(this);
+    const int cur = currentIndex();
+    insertItems(count(), items);
+    if (m_style == DropDownCombo) {
+        setCurrentIndex(-1);
+        QSignalBlocker b(lineEdit());
+        lineEdit()->setText(m_text);
+    } else {
+        setCurrentIndex(cur);
+    }
+}
+
 void ComboBox::RemoveItem(int i)
 {
     if (i < 0 || i >= count()) kit::raise(ErrInvalidCall);

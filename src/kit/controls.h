@@ -228,7 +228,7 @@ public:
     ComboBox(Parent parent, const QString& name, const Tw& place, Style style = DropDownCombo, int index = -1);
     Style style() const { return m_style; }
     void AddItem(const QString& item, int at = -1);
-    void AddItems(const QStringList& items) { for (const auto& i : items) AddItem(i); }
+    void AddItems(const QStringList& items);  // AddItem of each, at the end, in one insertion
     void RemoveItem(int i);
     void Clear();
     int ListCount() const { return count(); }

@@ -127,6 +127,8 @@ ClientArea::ClientArea(Form* form) : QWidget(form), m_form(form)
     setObjectName(QStringLiteral("client"));
     setMouseTracking(true);
     setAutoFillBackground(false);
+    // It paints every pixel of itself, so the window does not fill them first.
+    setAttribute(Qt::WA_OpaquePaintEvent, form->BackColor().isValid() && form->BackColor().alpha() == 255);
 }
 
 void ClientArea::paintEvent(QPaintEvent*)
@@ -312,6 +314,7 @@ void Form::setControlBox(bool on) { m_controlBox = on; applyFlags(); }
 void Form::setBackColor(const QColor& c)
 {
     m_back = c;
+    m_client->setAttribute(Qt::WA_OpaquePaintEvent, c.isValid() && c.alpha() == 255);
     m_client->update();
 }
 

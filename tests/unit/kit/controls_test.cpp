@@ -246,3 +246,45 @@ TEST(PictureBoxes, HoldTheirControlsInsideTheirBorder)
 }
 
 }  // namespace
+
+// A list filled in one go ends as it would item by item: items, index,
+// text and no events, in both styles, empty or not, picked or not.
+TEST_F(Controls, AddItemsEndsAsAddItemDoes)
+{
+    struct State {
+        QStringList items;
+        int index;
+        QString text;
+        int changes, clicks;
+        bool operator==(const State&) const = default;
+    };
+    auto state = [](ОкноКонтролы& f, kit::ComboBox& c) {
+        QStringList items;
+        for (int i = 0; i < c.ListCount(); ++i) items << c.List(i);
+        return State{items, c.ListIndex(), c.Text(), f.changes, f.clicks};
+    };
+    const QStringList more{QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("20")};
+    for (int box = 0; box < 2; ++box) {
+        for (int start = 0; start < 3; ++start) {  // empty; two items; two items, the second picked
+            State results[2];
+            for (int bulk = 0; bulk < 2; ++bulk) {
+                kit::forms::unloadAllSilently();
+                auto& f = kit::form<ОкноКонтролы>();
+                kit::ComboBox& c = box ? f.Комбо2 : f.Комбо1;
+                if (start > 0) c.AddItems({QStringLiteral("8"), QStringLiteral("10")});
+                if (start > 1) c.setListIndex(1);
+                if (box == 0) c.setText(QStringLiteral("набрано"));
+                f.changes = f.clicks = 0;
+                if (bulk) c.AddItems(more);
+                else
+                    for (const QString& s : more) c.AddItem(s);
+                results[bulk] = state(f, c);
+            }
+            EXPECT_EQ(results[1].items, results[0].items) << box << start;
+            EXPECT_EQ(results[1].index, results[0].index) << box << start;
+            EXPECT_EQ(results[1].text, results[0].text) << box << start;
+            EXPECT_EQ(results[1].changes, results[0].changes) << box << start;
+            EXPECT_EQ(results[1].clicks, results[0].clicks) << box << start;
+        }
+    }
+}
