@@ -334,8 +334,17 @@ bool startProgram()
     return true;
 }
 
+void preparePlatform()
+{
+    // A fresh segment for every window shown costs a round trip to the
+    // server and a page fault for each of its pages as it is first painted;
+    // copying a window this size through the connection is cheaper.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 int runProgram(int argc, char** argv)
 {
+    preparePlatform();
     QApplication app(argc, argv);
     initApplication(app);
     setDecimalSignFromSystem();

@@ -1,5 +1,6 @@
-// The cache of drawn pictures: bounded, least recently used first, and a
-// picture let go is drawn again the same when asked for.
+// What the program holds on to and how it talks to the platform: the
+// bounded cache of drawn pictures, the style's own arrow, the X transport.
+#include "kit/app.h"
 #include "kit/picture.h"
 
 #include <QApplication>
@@ -82,6 +83,21 @@ TEST(ProgramStyle, OverflowArrowsAreFusions)
         for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
             EXPECT_EQ(painted(ours, mode), painted(theirs, mode)) << sp << " mode " << mode;
     }
+}
+
+// The program's choice is made only where the user made none.
+TEST(PreparePlatform, SharedMemoryOffUnlessTheUserSaid)
+{
+    const QByteArray saved = qgetenv("QT_XCB_NO_MITSHM");
+    const bool wasSet = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+    qunsetenv("QT_XCB_NO_MITSHM");
+    kit::preparePlatform();
+    EXPECT_EQ(qgetenv("QT_XCB_NO_MITSHM"), QByteArray("1"));
+    qputenv("QT_XCB_NO_MITSHM", "0");
+    kit::preparePlatform();
+    EXPECT_EQ(qgetenv("QT_XCB_NO_MITSHM"), QByteArray("0"));
+    if (wasSet) qputenv("QT_XCB_NO_MITSHM", saved);
+    else qunsetenv("QT_XCB_NO_MITSHM");
 }
 
 }  // namespace
