@@ -34,7 +34,15 @@ QPainterPath круг(QPointF c, double r)
     return p;
 }
 
-QPainterPath кольцо() { return круг(kC, kR).subtracted(круг(kC, kr)); }
+// The two circles under the odd-even rule: the same ring as the outer circle
+// less the inner one, without a path operation of its own (the cuts that
+// follow give the same outline either way).
+QPainterPath кольцо()
+{
+    QPainterPath p = круг(kC, kR);
+    p.addPath(круг(kC, kr));
+    return p;
+}
 
 // What both executions show: the outer and inner diameters and the section
 // mark A–A through the top of the ring.

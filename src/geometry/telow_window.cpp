@@ -67,9 +67,6 @@ TeloW::TeloW()
     setMaxButton(false);
     setStartCentered(true);
 
-    // The taper items, converted once for all fifteen rows.
-    QStringList конусности;
-    for (const auto& t : geometry::telow::tapers) конусности << shared::qs(t.item);
     for (int i = 0; i <= 14; ++i) {
         auto* f = new kit::Frame(this, QStringLiteral("Frame1"), {1800, 600 + 375 * i, 5415, 375}, {}, i);
         f->setBorder(false);
@@ -81,11 +78,11 @@ TeloW::TeloW()
         Текст2.add(new kit::TextBox(f, QStringLiteral("Текст2"), {1800, 0, 885, 315}, {}, i));
         Текст3.add(new kit::TextBox(f, QStringLiteral("Текст3"), {2760, 0, 645, 315}, {}, i));
         auto* конус = new kit::ComboBox(f, QStringLiteral("Комбо4"), {3480, 0, 1335, 315}, kit::ComboBox::DropDownCombo, i);
-        конус->AddItems(конусности);
         конус->setText(QStringLiteral("нет"));
         Комбо4.add(конус);
         Текст3(i).setAlignment(kit::AlignRight);
     }
+    заполнитьКонусности(0);
     for (const auto& м : МатериалыТелоВ) Комбо2.AddItem(QString::fromStdU16String(std::u16string(м.название)));
 
     const QFont шрифт = kit::font(QStringLiteral("MS Sans Serif"), 8.25, true);
@@ -155,6 +152,17 @@ void TeloW::Form_Load()
     AA();
 }
 
+// A row's taper list is filled when the row first shows: fourteen hidden
+// lists of every taper made the window slow to open.
+void TeloW::заполнитьКонусности(int i)
+{
+    kit::ComboBox& конус = Комбо4(i);
+    if (конус.ListCount() > 0) return;
+    QStringList items;
+    for (const auto& t : geometry::telow::tapers) items << shared::qs(t.item);
+    конус.AddItems(items);
+}
+
 void TeloW::Form_Paint(QPainter& p) { p.fillRect(client()->rect(), фон); }
 
 void TeloW::setRowHeight()
@@ -168,6 +176,7 @@ void TeloW::Command1_Click()
         kit::MsgBox(QStringLiteral("программой предусмотрено только 15 элементов!"), kit::vbInformation, заголовок);
     } else {
         ++последняяСтрока;
+        заполнитьКонусности(последняяСтрока);
         Frame1(последняяСтрока).setVisible(true);
     }
     setRowHeight();

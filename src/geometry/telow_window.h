@@ -42,4 +42,5 @@ public:
 
 private:
     void setRowHeight();
+    void заполнитьКонусности(int i);
 };

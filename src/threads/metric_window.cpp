@@ -64,7 +64,9 @@ Rez_metr::Rez_metr()
     кнопкаВыход(Комманда1, *this);
 
     Рисунок1.setBorder(false);
-    Рисунок1.setPicture(kit::picture(drawings::metric(drawings::Side::Nut)));
+    // The nut's drawing lies under the bolt's, which covers it whole: it is
+    // given only when the bolt's is first hidden, so that the opening does
+    // not draw a picture nobody sees.
     Изображение1.setPicture(kit::picture(drawings::metric(drawings::Side::Bolt)));
     for (kit::Label* l : {&h, &D1, &D2, &D3, &P, &RR}) {
         l->setTransparent(true);
@@ -96,6 +98,7 @@ Rez_metr::Rez_metr()
         AA();
     };
     Опция2.Click = [this] {
+        if (Рисунок1.picture().isNull()) Рисунок1.setPicture(kit::picture(drawings::metric(drawings::Side::Nut)));
         Изображение1.setVisible(false);
         Метка5.setCaption(QStringLiteral("Оклонения для внутреннего диаметра гайки, мм"));
         Метка6.setCaption(QStringLiteral("Оклонения для среднего диаметра гайки, мм"));

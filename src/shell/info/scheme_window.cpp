@@ -56,6 +56,7 @@ Cxema::Cxema()
             sep->setFont(s.large ? шрифт(13.5) : font);
             sep->setAlignment(kit::AlignCenter);
             if (s.hidden) sep->setVisible(false);
+            sep->setTransparent(true);
             Метка2.add(sep);
         }
 
@@ -63,6 +64,7 @@ Cxema::Cxema()
         auto* name = new kit::Label(this, QStringLiteral("Метка3"), {c.left, c.top, c.width, 255},
                                     QString::fromUtf8(c.text), c.index);
         name->setFont(font);
+        name->setTransparent(true);
         Метка3.add(name);
 
         for (const info::SchemeLine& l : {f.toCaption, f.alongFoot})
@@ -81,7 +83,8 @@ Cxema::Cxema()
     for (const info::SchemeExample& e : info::kSchemeExamples) Комбо1.AddItem(QString::fromUtf8(e.designation));
     Метка7.setFont(font);
 
-    for (kit::Label* l : findChildren<kit::Label*>()) l->setTransparent(true);
+    // Every label of the window lies on its background.
+    for (kit::Label* l : {&Метка1, &Метка5, &Метка4, &Метка6, &Метка7}) l->setTransparent(true);
 
     Комбо1.Click = [this] {
         Метка7.setCaption(QString::fromUtf8(info::kSchemeExamples[Комбо1.ListIndex() == 0 ? 0 : 1].explanation));
