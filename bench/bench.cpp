@@ -356,6 +356,7 @@ void windows(const QStringList& names, int repeat)
 
 int main(int argc, char** argv)
 {
+    kit::preparePlatform();
     QApplication app(argc, argv);
     QTemporaryDir folder;
     kit::initApplication(app);

@@ -15,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    kit::preparePlatform();
     QApplication app(argc, argv);
     QTemporaryDir folder;
     kit::setProgramFolder(folder.path());

@@ -67,6 +67,9 @@ TeloW::TeloW()
     setMaxButton(false);
     setStartCentered(true);
 
+    // The taper items, converted once for all fifteen rows.
+    QStringList конусности;
+    for (const auto& t : geometry::telow::tapers) конусности << shared::qs(t.item);
     for (int i = 0; i <= 14; ++i) {
         auto* f = new kit::Frame(this, QStringLiteral("Frame1"), {1800, 600 + 375 * i, 5415, 375}, {}, i);
         f->setBorder(false);
@@ -78,7 +81,7 @@ TeloW::TeloW()
         Текст2.add(new kit::TextBox(f, QStringLiteral("Текст2"), {1800, 0, 885, 315}, {}, i));
         Текст3.add(new kit::TextBox(f, QStringLiteral("Текст3"), {2760, 0, 645, 315}, {}, i));
         auto* конус = new kit::ComboBox(f, QStringLiteral("Комбо4"), {3480, 0, 1335, 315}, kit::ComboBox::DropDownCombo, i);
-        for (const auto& t : geometry::telow::tapers) конус->AddItem(shared::qs(t.item));
+        конус->AddItems(конусности);
         конус->setText(QStringLiteral("нет"));
         Комбо4.add(конус);
         Текст3(i).setAlignment(kit::AlignRight);
@@ -103,7 +106,9 @@ TeloW::TeloW()
     filterKeys(Комбо2, НаборЧисло);
     filterKeys(Massa, НаборПусто);
     filterKeys(Текст4, НаборПусто);
-    const auto aa = [this] { AA(); };
+    const auto aa = [this] {
+        if (!загружается) AA();
+    };
     K.Change = aa;
     Комбо2.Change = Комбо2.Click = aa;
     for (int i = 0; i <= 14; ++i) {
@@ -128,6 +133,8 @@ TeloW::TeloW()
 
 void TeloW::Form_Load()
 {
+    // Filling the rows computes nothing: the mass is computed once, at the end.
+    загружается = true;
     setBackColor(фон);
     for (int i = 0; i <= 14; ++i) Frame1(i).setBackColor(фон);
     setHeight(наименьшаяВысота);
@@ -144,6 +151,8 @@ void TeloW::Form_Load()
     }
     Комбо2.setText(QString::fromStdU16String(std::u16string(МатериалыТелоВ[0].название)));
     Frame1(0).setVisible(true);
+    загружается = false;
+    AA();
 }
 
 void TeloW::Form_Paint(QPainter& p) { p.fillRect(client()->rect(), фон); }

@@ -37,6 +37,7 @@ public:
 
     int последняяСтрока = 0;    // index of the last visible row
     int текущаяСтрока = 0;      // the row being computed
+    bool загружается = false;   // Form_Load fills the rows
     static constexpr int наименьшаяВысота = 5205;
 
 private:

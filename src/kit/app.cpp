@@ -8,13 +8,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
+#include <QIconEngine>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -231,11 +237,85 @@ bool loadQtTranslations(QApplication& app)
     return true;
 }
 
+// The arrow of an overflowing menu bar, read from Qt's PNGs only when it is
+// first drawn: a menu bar builds its arrow button at once, though the arrow
+// shows only when the menus do not fit.
+class OverflowArrow : public QIconEngine {
+public:
+    explicit OverflowArrow(const char* const* names) : m_names(names) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPaintDevice* device = painter->device();
+        const qreal dpr = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * dpr, mode, state, dpr));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(scale > 0 ? size / scale : size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new OverflowArrow(*this); }
+
+private:
+    // Read with the format given: detection would load every image plugin
+    // on the system to ask each whether it reads PNG.
+    const QIcon& icon()
+    {
+        if (!m_read) {
+            m_read = true;
+            for (int i = 0; i < 3; ++i) {
+                QImageReader reader(
+                    QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1.png").arg(QLatin1String(m_names[i])), "png");
+                reader.setAutoDetectImageFormat(false);
+                const QImage image = reader.read();
+                if (!image.isNull()) m_icon.addPixmap(QPixmap::fromImage(image));
+            }
+        }
+        return m_icon;
+    }
+
+    const char* const* m_names;
+    bool m_read = false;
+    QIcon m_icon;
+};
+
+// Fusion with the menu bar's overflow arrow above.
+class ProgramStyle : public QProxyStyle {
+public:
+    ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    QIcon standardIcon(StandardPixmap sp, const QStyleOption* option, const QWidget* widget) const override
+    {
+        static const char* const horizontal[] = {"toolbar-ext-h-8", "toolbar-ext-h-16", "toolbar-ext-h-32"};
+        static const char* const horizontalRtl[] = {"toolbar-ext-h-rtl-8", "toolbar-ext-h-rtl-16", "toolbar-ext-h-rtl-32"};
+        static const char* const vertical[] = {"toolbar-ext-v-5", "toolbar-ext-v-10", "toolbar-ext-v-20"};
+        const bool rtl = (option ? option->direction : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
+        if (sp == SP_ToolBarHorizontalExtensionButton) return QIcon(new OverflowArrow(rtl ? horizontalRtl : horizontal));
+        if (sp == SP_ToolBarVerticalExtensionButton) return QIcon(new OverflowArrow(vertical));
+        return QProxyStyle::standardIcon(sp, option, widget);
+    }
+};
+
 void initApplication(QApplication& app)
 {
     static KeyRouter router;
     app.installEventFilter(&router);
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setStyle(new ProgramStyle);
+    // The style keeps the bevels and gradients it drew; a quarter of Qt's
+    // default holds everything this program's small windows draw again.
+    QPixmapCache::setCacheLimit(2560);
     loadQtTranslations(app);
     // Every window carries the program's icon unless it has its own.
     if (const Picture icon = picture(QStringLiteral("Форма1.значок")); !icon.isNull())
@@ -254,8 +334,17 @@ bool startProgram()
     return true;
 }
 
+void preparePlatform()
+{
+    // A fresh segment for every window shown costs a round trip to the
+    // server and a page fault for each of its pages as it is first painted;
+    // copying a window this size through the connection is cheaper.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 int runProgram(int argc, char** argv)
 {
+    preparePlatform();
     QApplication app(argc, argv);
     initApplication(app);
     setDecimalSignFromSystem();

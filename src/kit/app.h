@@ -7,6 +7,11 @@ class QApplication;
 
 namespace kit {
 
+// What must be settled before the application object exists: on X, windows
+// hand their pixels to the server through the connection instead of a
+// shared-memory segment per window (a user's own QT_XCB_NO_MITSHM wins).
+void preparePlatform();
+
 // Installs the key router and the program's fonts and style; the number
 // locale comes from the system unless a test set one.
 // Also: Qt's Russian translations loaded; keys of message boxes, menus and

@@ -3,6 +3,7 @@
 #include "kit/controls.h"
 #include "kit/keys.h"
 #include "kit/msgbox.h"
+#include "kit/picture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,9 +16,30 @@
 #include <exception>
 #include <map>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace kit {
 
 namespace {
+
+// After a window goes: pictures beyond the cache's size are let go, and once
+// several MB lie free in the heap they go back to the system (glibc keeps
+// them otherwise, and the next window seldom needs them all).
+void releaseMemorySoon()
+{
+    static bool pending = false;
+    if (pending || !QCoreApplication::instance() || QCoreApplication::closingDown()) return;
+    pending = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        pending = false;
+        trimPictureCache();
+#ifdef __GLIBC__
+        if (mallinfo2().fordblks > (4 << 20)) malloc_trim(0);
+#endif
+    });
+}
 constexpr int kMenuBarPx = 20;
 
 struct ClassEntry {
@@ -161,6 +183,7 @@ Form::~Form()
     auto& inst = instances();
     auto it = inst.find(m_name);
     if (it != inst.end() && it->second == this) inst.erase(it);
+    releaseMemorySoon();
 }
 
 void Form::reportUnhandledError(const RuntimeError&)

@@ -1,7 +1,9 @@
 #include "kit/picture.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace kit {
 
@@ -15,13 +17,26 @@ std::map<QString, PictureEntry>& registry()
     static std::map<QString, PictureEntry> r;
     return r;
 }
+
+qint64 g_cachedBytes = 0;
+quint64 g_useClock = 0;
+
+qint64 bytesOf(const QPixmap& p) { return qint64(p.width()) * p.height() * std::max(p.depth(), 1) / 8; }
+
+void letGo(PictureEntry& e)
+{
+    if (!e.made) return;
+    g_cachedBytes -= bytesOf(*e.made);
+    e.made.reset();
+}
 }  // namespace
 
 void registerPicture(const QString& id, PictureMaker maker)
 {
     PictureEntry& e = registry()[id];
     e.maker = std::move(maker);
-    e.made.reset();
+    letGo(e);
+    e.size = QSize();
 }
 
 Picture picture(const QString& id)
@@ -35,8 +50,33 @@ const QPixmap& Picture::pixmap() const
 {
     static const QPixmap none;
     if (!m_entry) return none;
-    if (!m_entry->made) m_entry->made = m_entry->maker();
+    if (!m_entry->made) {
+        m_entry->made = m_entry->maker();
+        m_entry->size = m_entry->made->size();
+        g_cachedBytes += bytesOf(*m_entry->made);
+    }
+    m_entry->lastUse = ++g_useClock;
     return *m_entry->made;
+}
+
+QSize Picture::size() const
+{
+    if (m_entry && m_entry->size.isValid()) return m_entry->size;
+    return pixmap().size();
+}
+
+qint64 trimPictureCache(qint64 bytes)
+{
+    if (g_cachedBytes <= bytes) return g_cachedBytes;
+    std::vector<PictureEntry*> made;
+    for (auto& [id, e] : registry())
+        if (e.made) made.push_back(&e);
+    std::sort(made.begin(), made.end(), [](const PictureEntry* a, const PictureEntry* b) { return a->lastUse < b->lastUse; });
+    for (PictureEntry* e : made) {
+        if (g_cachedBytes <= bytes) break;
+        letGo(*e);
+    }
+    return g_cachedBytes;
 }
 
 QStringList pictureIds()

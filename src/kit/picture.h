@@ -12,10 +12,14 @@ namespace kit {
 
 using PictureMaker = std::function<QPixmap()>;
 
-// One registered picture: its maker and, once asked for, what it drew.
+// One registered picture: its maker and, once asked for, what it drew and
+// its size (kept when the drawing is let go, so asking the size does not
+// draw it again).
 struct PictureEntry {
     PictureMaker maker;
     std::optional<QPixmap> made;
+    QSize size;
+    quint64 lastUse = 0;
 };
 
 // A handle on a registered picture. Windows take many pictures at load that
@@ -29,8 +33,9 @@ public:
     const QPixmap& pixmap() const;
     bool isNull() const { return m_id.isEmpty(); }
     // Size in pixels.
-    int width() const { return pixmap().width(); }
-    int height() const { return pixmap().height(); }
+    QSize size() const;
+    int width() const { return size().width(); }
+    int height() const { return size().height(); }
     bool operator==(const Picture& o) const { return m_id == o.m_id; }
     bool operator!=(const Picture& o) const { return m_id != o.m_id; }
 
@@ -45,6 +50,13 @@ void registerPicture(const QString& id, PictureMaker maker);
 Picture picture(const QString& id);
 // Every registered id, sorted (the gallery renders them all).
 QStringList pictureIds();
+// Drawn pictures stay cached, so a window shown again does not draw them
+// again; above this many bytes the ones used longest ago are let go (drawn
+// again if asked for).
+constexpr qint64 PictureCacheBytes = 4 << 20;
+// Lets go of the pictures used longest ago until the cache holds at most
+// `bytes`; returns what it holds then.
+qint64 trimPictureCache(qint64 bytes = PictureCacheBytes);
 
 struct PictureRegistration {
     PictureRegistration(const QString& id, PictureMaker maker) { registerPicture(id, std::move(maker)); }

@@ -4,6 +4,7 @@
 #include "kit/platform.h"
 #include "shell/info/contact.h"
 #include "shell/info/info_pictures.h"
+#include "shell/info/late_icon.h"
 #include "shell/shared/on_top.h"
 
 #include <QPainter>
@@ -56,7 +57,7 @@ Autor::Autor()
     setMinButton(false);
     setClientSize(8340, 3975);
     setStartCentered(false);
-    setWindowIcon(QIcon(kit::picture(info::pictures::aboutIcon()).pixmap()));
+    info::iconAfterFirstPaint(*this, info::pictures::aboutIcon());
 
     const QString sans = QStringLiteral("MS Sans Serif");
     Метка2.setAlignment(kit::AlignCenter);

@@ -2,6 +2,7 @@
 
 #include "shell/info/help_topics.h"
 #include "shell/info/info_pictures.h"
+#include "shell/info/late_icon.h"
 
 namespace {
 const QString kFirstTopic = QString::fromUtf8(info::kHelpTopics[0].title);
@@ -19,7 +20,7 @@ const QString kFirstTopic = QString::fromUtf8(info::kHelpTopics[0].title);
     setMinButton(false);
     setWidth(10300);
     setHeight(7280);
-    setWindowIcon(QIcon(kit::picture(info::pictures::helpIcon()).pixmap()));
+    info::iconAfterFirstPaint(*this, info::pictures::helpIcon());
 
     const QFont text = kit::font(QStringLiteral("MS Sans Serif"), 9.75);
     Список1.setFont(text);

@@ -7,6 +7,7 @@
 #include "kit/style.h"
 
 #include <QConicalGradient>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -31,14 +32,18 @@ namespace {
 
 using Draw = std::function<void(QPainter&)>;
 
+// Drawn on an image in the pixmap's own transparent format and handed over
+// whole: no opaque buffer made first and thrown away, no copy at the end.
 QPixmap canvas(int w, int h, const Draw& draw)
 {
-    QPixmap pm(w, h);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    draw(p);
-    return pm;
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        draw(p);
+    }
+    return QPixmap::fromImage(std::move(image));
 }
 
 const QColor kOutline(40, 44, 52);

@@ -1,6 +1,7 @@
 #include "shell/info/scheme_window.h"
 
 #include "shell/info/info_pictures.h"
+#include "shell/info/late_icon.h"
 #include "shell/info/scheme_data.h"
 #include "shell/shared/module1.h"
 
@@ -30,7 +31,7 @@ Cxema::Cxema()
     setMaxButton(false);
     setMinButton(true);
     setClientSize(9075, 8010);
-    setWindowIcon(QIcon(kit::picture(info::pictures::schemeIcon()).pixmap()));
+    info::iconAfterFirstPaint(*this, info::pictures::schemeIcon());
     const QFont font = шрифт(8.25);
     setFont(font);
 
