@@ -6,6 +6,8 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
+#include <string_view>
+
 class Форма48 : public kit::Form {
 public:
     Форма48();
@@ -43,4 +45,7 @@ public:
 private:
     // Shows one page at its place and gives the window the page's size.
     void показатьСтраницу(kit::Frame& рамка, int ширинаРамки, int высотаРамки, int ширинаОкна, int высотаОкна);
+    // The long texts of the two hidden pages are laid out when their page first shows.
+    void заполнитьТекст(kit::TextArea& текст, std::string_view содержание, bool& заполнен);
+    bool обозначенияЗаполнены = false, определенияЗаполнены = false;
 };
