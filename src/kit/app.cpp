@@ -18,7 +18,6 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -317,9 +316,6 @@ void initApplication(QApplication& app)
     static KeyRouter router;
     app.installEventFilter(&router);
     app.setStyle(new ProgramStyle);
-    // The style keeps the bevels and gradients it drew; a quarter of Qt's
-    // default holds everything this program's small windows draw again.
-    QPixmapCache::setCacheLimit(2560);
     loadQtTranslations(app);
     // Every window carries the program's icon unless it has its own.
     if (const Picture icon = picture(QStringLiteral("Форма1.значок")); !icon.isNull())

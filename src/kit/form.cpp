@@ -10,23 +10,19 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <exception>
 #include <map>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace kit {
 
 namespace {
 
-// After a window goes: pictures beyond the cache's size are let go, and once
-// several MB lie free in the heap they go back to the system (glibc keeps
-// them otherwise, and the next window seldom needs them all).
+// After a window goes, the caches shrink back: pictures beyond the cache's
+// size are let go, and the style keeps its most recent drawings only.
 void releaseMemorySoon()
 {
     static bool pending = false;
@@ -35,9 +31,11 @@ void releaseMemorySoon()
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
         pending = false;
         trimPictureCache();
-#ifdef __GLIBC__
-        if (mallinfo2().fordblks > (4 << 20)) malloc_trim(0);
-#endif
+        // The style's bevels and gradients: all of them while windows show,
+        // the most recent 2.5 MB once one has closed.
+        const int limit = QPixmapCache::cacheLimit();
+        QPixmapCache::setCacheLimit(2560);
+        QPixmapCache::setCacheLimit(limit);
     });
 }
 constexpr int kMenuBarPx = 20;

@@ -53,7 +53,7 @@ QStringList pictureIds();
 // Drawn pictures stay cached, so a window shown again does not draw them
 // again; above this many bytes the ones used longest ago are let go (drawn
 // again if asked for).
-constexpr qint64 PictureCacheBytes = 4 << 20;
+constexpr qint64 PictureCacheBytes = 2 << 20;
 // Lets go of the pictures used longest ago until the cache holds at most
 // `bytes`; returns what it holds then.
 qint64 trimPictureCache(qint64 bytes = PictureCacheBytes);
