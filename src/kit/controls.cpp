@@ -5,6 +5,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
+#include <QPointer>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -497,6 +499,17 @@ void Label::mouseDoubleClickEvent(QMouseEvent*) { fire(DblClick); }
 
 // ---------------------------------------------------------------- ComboBox
 
+namespace {
+// One completer with no list, never used to complete: it only stands in an
+// edit while QComboBox adopts the edit (see the constructor).
+QCompleter* standInCompleter()
+{
+    static QPointer<QCompleter> c;
+    if (!c) c = new QCompleter(qApp);
+    return c;
+}
+}  // namespace
+
 ComboBox::ComboBox(Parent parent, const QString& name, const Tw& place, Style style, int index)
     : QComboBox(parent.widget), Control(this, parent, name, index, place), m_style(style)
 {
@@ -507,6 +520,9 @@ ComboBox::ComboBox(Parent parent, const QString& name, const Tw& place, Style st
         // What setEditable(true) does, less building the popup list now.
         auto* edit = new QLineEdit(this);
         edit->setPalette(palette());
+        // An edit without a completer gets one of Qt's own, built over the
+        // list's model and thrown away just below; a stand-in spares that.
+        edit->setCompleter(standInCompleter());
         setLineEdit(edit);
         m_scrollPending = true;
         setCompleter(nullptr);
@@ -585,6 +601,18 @@ void ComboBox::typed()
     fire(Change);
 }
 
+// After the list changed, an editable list shows the text it had, with no
+// item current. Only an insertion into an empty list moves them; rewriting
+// an unchanged text would lay it out again and move the caret.
+void ComboBox::keepText()
+{
+    if (currentIndex() != -1) setCurrentIndex(-1);
+    if (lineEdit()->text() != m_text) {
+        QSignalBlocker b(lineEdit());
+        lineEdit()->setText(m_text);
+    }
+}
+
 void ComboBox::AddItem(const QString& item, int at)
 {
     QSignalBlocker block(this);
@@ -593,9 +621,7 @@ void ComboBox::AddItem(const QString& item, int at)
     else insertItem(at, item);
     if (m_style == DropDownCombo) {
         if (m_pick >= 0 && at >= 0 && at <= m_pick) ++m_pick;
-        setCurrentIndex(-1);
-        QSignalBlocker b(lineEdit());
-        lineEdit()->setText(m_text);
+        keepText();
     } else {
         setCurrentIndex(cur < 0 ? -1 : (at >= 0 && at <= cur ? cur + 1 : cur));
     }
@@ -610,9 +636,7 @@ void ComboBox::AddItems(const QStringList& items)
     const int cur = currentIndex();
     insertItems(count(), items);
     if (m_style == DropDownCombo) {
-        setCurrentIndex(-1);
-        QSignalBlocker b(lineEdit());
-        lineEdit()->setText(m_text);
+        keepText();
     } else {
         setCurrentIndex(cur);
     }
@@ -626,9 +650,7 @@ void ComboBox::RemoveItem(int i)
     if (m_style == DropDownCombo) {
         if (m_pick == i) m_pick = -1;
         else if (m_pick > i) --m_pick;
-        setCurrentIndex(-1);
-        QSignalBlocker b(lineEdit());
-        lineEdit()->setText(m_text);
+        keepText();
     }
 }
 
@@ -768,6 +790,15 @@ void ListBox::AddItem(const QString& item, int at)
     m_quiet = true;
     if (at < 0 || at > count()) addItem(item);
     else insertItem(at, item);
+    m_quiet = false;
+}
+
+void ListBox::AddItems(const QStringList& items)
+{
+    // One insertion: the view re-lays itself and restarts its timers for
+    // every row inserted, which made long lists a good part of a load.
+    m_quiet = true;
+    addItems(items);
     m_quiet = false;
 }
 
@@ -1041,6 +1072,14 @@ PictureBox::PictureBox(Parent parent, const QString& name, const Tw& place, int 
     setFont(defaultFont());
     m_back = buttonFace();
     setMouseTracking(true);
+    updateOpacity();
+}
+
+// A box that fills itself wholly hides what lies under it (a box shown in
+// place of another): Qt need not paint that first.
+void PictureBox::updateOpacity()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_transparent && m_back.isValid() && m_back.alpha() == 255);
 }
 
 void PictureBox::setPicture(const Picture& p)
@@ -1072,12 +1111,14 @@ void PictureBox::setImageStyle()
 {
     m_border = false;
     m_transparent = true;
+    updateOpacity();
 }
 
 void PictureBox::setBackColor(const QColor& c)
 {
     m_back = c;
     m_transparent = false;
+    updateOpacity();
     update();
 }
 

@@ -254,6 +254,7 @@ protected:
 
 private:
     void typed();
+    void keepText();
     void applyFont() const;
     Style m_style;
     mutable bool m_fontPending = false;
@@ -266,6 +267,7 @@ class ListBox : public QListWidget, public Control {
 public:
     ListBox(Parent parent, const QString& name, const Tw& place, int index = -1);
     void AddItem(const QString& item, int at = -1);
+    void AddItems(const QStringList& items);  // AddItem of each, at the end, in one insertion
     void RemoveItem(int i);
     void Clear();
     int ListCount() const { return count(); }
@@ -412,6 +414,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:
+    void updateOpacity();
     Picture m_picture;
     bool m_border = true, m_stretch = false, m_autoSize = false, m_transparent = false, m_pressed = false;
 };

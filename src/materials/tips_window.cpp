@@ -130,7 +130,9 @@ void Форма59::показатьЗаголовок()
 void Форма59::ГОСТ()
 {
     Обозначение.Clear();
-    for (std::string_view код : materials::обозначения(Стандарт.Text().toStdString())) Обозначение.AddItem(qs(код));
+    QStringList коды;
+    for (std::string_view код : materials::обозначения(Стандарт.Text().toStdString())) коды << qs(код);
+    Обозначение.AddItems(коды);
 }
 
 void Форма59::Splav()

@@ -79,9 +79,6 @@ kit::Tw наЭскизе(int x, int y, int w) { return {эскизX + x * 15, э
         p->setBorder(false);
         p->setBackColor(Qt::white);
     }
-    // The sketches fill their whole box: while Рисунок2 shows, the one under
-    // it is neither painted nor drawn.
-    for (kit::PictureBox* p : {&Рисунок2, &Рисунок4}) p->setAttribute(Qt::WA_OpaquePaintEvent);
 
     stock::useFontEverywhere(*this, stock::boldSansSerif());
     Комманда2.setFont(kit::font(QStringLiteral("MS Sans Serif"), 9.75, false));

@@ -21,12 +21,14 @@ public:
     kit::Timer Таймер1{this, "Таймер1", 150, false};
     kit::OptionButton Опция1{this, "Опция1", {3000, 120, 3000, 255}, "Да"};
     kit::TextBox Текст1{this, "Текст1", {3000, 600, 1000, 285}};
+    kit::ListBox Список1{this, "Список1", {120, 2000, 1500, 1200}};
     int changes = 0, clicks = 0, scrollChanges = 0, ticks = 0;
     ОкноКонтролы() : kit::Form(QStringLiteral("ОкноКонтролы"))
     {
         Комбо1.Change = [this] { ++changes; };
         Комбо1.Click = [this] { ++clicks; };
         Комбо2.Click = [this] { ++clicks; };
+        Список1.Click = [this] { ++clicks; };
         Полоса1.setRange(0, 10);
         Полоса1.Change = [this] { ++scrollChanges; };
         Таймер1.Timer_ = [this] { ++ticks; };
@@ -287,4 +289,48 @@ TEST_F(Controls, AddItemsEndsAsAddItemDoes)
             EXPECT_EQ(results[1].clicks, results[0].clicks) << box << start;
         }
     }
+}
+
+TEST_F(Controls, ListBoxAddItemsEndsAsAddItemDoes)
+{
+    const QStringList more{QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("20")};
+    for (int start = 0; start < 3; ++start) {  // empty; two items; two items, the second picked
+        QStringList items[2];
+        int index[2], clicks[2];
+        for (int bulk = 0; bulk < 2; ++bulk) {
+            kit::forms::unloadAllSilently();
+            auto& f = kit::form<ОкноКонтролы>();
+            if (start > 0) f.Список1.AddItems({QStringLiteral("8"), QStringLiteral("10")});
+            if (start > 1) f.Список1.setListIndex(1);
+            f.clicks = 0;
+            if (bulk) f.Список1.AddItems(more);
+            else
+                for (const QString& s : more) f.Список1.AddItem(s);
+            items[bulk] = f.Список1.items();
+            index[bulk] = f.Список1.ListIndex();
+            clicks[bulk] = f.clicks;
+        }
+        EXPECT_EQ(items[1], items[0]) << start;
+        EXPECT_EQ(index[1], index[0]) << start;
+        EXPECT_EQ(clicks[1], clicks[0]) << start;
+        EXPECT_EQ(clicks[0], 0) << start;
+    }
+}
+
+// Adding to an editable list leaves what the user is typing alone: the
+// caret stays where it was and nothing fires.
+TEST_F(Controls, AddItemLeavesTheTypedTextAndCaret)
+{
+    auto& f = kit::form<ОкноКонтролы>();
+    f.Комбо1.AddItem(QStringLiteral("Сталь"));
+    f.Комбо1.setText(QStringLiteral("12,5"));
+    f.changes = 0;
+    f.Комбо1.lineEdit()->setCursorPosition(1);
+    f.Комбо1.AddItem(QStringLiteral("Медь"));
+    f.Комбо1.AddItems({QStringLiteral("Латунь"), QStringLiteral("Бронза")});
+    EXPECT_EQ(f.Комбо1.Text(), QStringLiteral("12,5"));
+    EXPECT_EQ(f.Комбо1.lineEdit()->cursorPosition(), 1);
+    EXPECT_EQ(f.Комбо1.ListIndex(), -1);
+    EXPECT_EQ(f.changes, 0);
+    EXPECT_EQ(f.Комбо1.ListCount(), 4);
 }
