@@ -340,6 +340,10 @@ void preparePlatform()
     // server and a page fault for each of its pages as it is first painted;
     // copying a window this size through the connection is cheaper.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    // Qt's own event loop instead of GLib's: GLib writes to its wake-up
+    // descriptor for every event posted, and showing a window posts one for
+    // each of its controls. The program runs no GLib or GTK code of its own.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
 #ifdef __GLIBC__
     // A window's pixels (a MB or two) come from the heap and go back to it
     // when the window closes, so the next window reuses pages already

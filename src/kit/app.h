@@ -9,8 +9,9 @@ namespace kit {
 
 // What must be settled before the application object exists: on X, windows
 // hand their pixels to the server through the connection instead of a
-// shared-memory segment per window (a user's own QT_XCB_NO_MITSHM wins);
-// the heap keeps freed window pixels for the next window.
+// shared-memory segment per window, and Qt's event loop runs instead of
+// GLib's (a user's own QT_XCB_NO_MITSHM or QT_NO_GLIB wins); the heap keeps
+// freed window pixels for the next window.
 void preparePlatform();
 
 // Installs the key router and the program's fonts and style; the number

@@ -85,19 +85,22 @@ TEST(ProgramStyle, OverflowArrowsAreFusions)
     }
 }
 
-// The program's choice is made only where the user made none.
-TEST(PreparePlatform, SharedMemoryOffUnlessTheUserSaid)
+// The program's choices are made only where the user made none.
+TEST(PreparePlatform, ChoicesOnlyWhereTheUserMadeNone)
 {
-    const QByteArray saved = qgetenv("QT_XCB_NO_MITSHM");
-    const bool wasSet = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
-    qunsetenv("QT_XCB_NO_MITSHM");
-    kit::preparePlatform();
-    EXPECT_EQ(qgetenv("QT_XCB_NO_MITSHM"), QByteArray("1"));
-    qputenv("QT_XCB_NO_MITSHM", "0");
-    kit::preparePlatform();
-    EXPECT_EQ(qgetenv("QT_XCB_NO_MITSHM"), QByteArray("0"));
-    if (wasSet) qputenv("QT_XCB_NO_MITSHM", saved);
-    else qunsetenv("QT_XCB_NO_MITSHM");
+    for (const char* name : {"QT_XCB_NO_MITSHM", "QT_NO_GLIB"}) {
+        const QByteArray saved = qgetenv(name);
+        const bool wasSet = qEnvironmentVariableIsSet(name);
+        qunsetenv(name);
+        kit::preparePlatform();
+        EXPECT_EQ(qgetenv(name), QByteArray("1")) << name;
+        qputenv(name, "");
+        kit::preparePlatform();
+        EXPECT_TRUE(qEnvironmentVariableIsSet(name)) << name;
+        EXPECT_EQ(qgetenv(name), QByteArray()) << name;
+        if (wasSet) qputenv(name, saved);
+        else qunsetenv(name);
+    }
 }
 
 }  // namespace
