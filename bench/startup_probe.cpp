@@ -8,6 +8,7 @@
 #include "kit/datafile.h"
 #include "kit/form.h"
 #include "kit/numtext.h"
+#include "kit/picture.h"
 #include "kit/platform.h"
 
 #include <QTemporaryDir>
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const int rc = app.exec();
+    kit::finishDrawingAhead();
     kit::forms::unloadAllSilently();
     kit::releaseCopyLock();
     return rc;

@@ -328,8 +328,14 @@ void initApplication(QApplication& app)
 
 bool startProgram()
 {
+    // The start-up window's pictures (named after it) are drawn on a worker
+    // while its controls are built.
+    drawAhead(forms::startupForm() + QLatin1Char('.'));
     Form* f = forms::instance(forms::startupForm());
-    if (!f || forms::ended()) return false;
+    if (!f || forms::ended()) {
+        finishDrawingAhead();
+        return false;
+    }
     f->Show();
     return true;
 }
@@ -360,7 +366,9 @@ int runProgram(int argc, char** argv)
     initApplication(app);
     setDecimalSignFromSystem();
     if (!startProgram()) return 0;
-    return app.exec();
+    const int rc = app.exec();
+    finishDrawingAhead();
+    return rc;
 }
 
 }  // namespace kit

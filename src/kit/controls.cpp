@@ -21,14 +21,12 @@ namespace kit {
 
 namespace {
 
-void setPaletteColor(QWidget* w, QPalette::ColorRole role, const QColor& c)
+// One palette change for the roles together: each change is resolved and
+// handed down to every child.
+void setPaletteColor(QWidget* w, std::initializer_list<QPalette::ColorRole> roles, const QColor& c)
 {
     QPalette p = w->palette();
-    p.setColor(role, c);
-    if (role == QPalette::Base || role == QPalette::Window || role == QPalette::Button) {
-        p.setColor(QPalette::Inactive, role, c);
-        p.setColor(QPalette::Disabled, role, c);
-    }
+    for (QPalette::ColorRole role : roles) p.setColor(role, c);  // in every colour group
     w->setPalette(p);
 }
 
@@ -126,7 +124,6 @@ Control::Control(QWidget* self, Parent parent, const QString& name, int index, c
 {
     self->setParent(parent.widget);
     self->setObjectName(name);
-    self->setProperty("kitIndex", index);
     self->setGeometry(place.toPixels().translated(originIn(parent.widget)));
 }
 
@@ -159,18 +156,14 @@ void Control::setBackColor(const QColor& c)
 {
     m_back = c;
     m_self->setAutoFillBackground(true);
-    setPaletteColor(m_self, QPalette::Base, c);
-    setPaletteColor(m_self, QPalette::Window, c);
-    setPaletteColor(m_self, QPalette::Button, c);
+    setPaletteColor(m_self, {QPalette::Base, QPalette::Window, QPalette::Button}, c);
     m_self->update();
 }
 
 void Control::setForeColor(const QColor& c)
 {
     m_fore = c;
-    setPaletteColor(m_self, QPalette::Text, c);
-    setPaletteColor(m_self, QPalette::WindowText, c);
-    setPaletteColor(m_self, QPalette::ButtonText, c);
+    setPaletteColor(m_self, {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}, c);
     m_self->update();
 }
 

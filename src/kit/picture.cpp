@@ -1,8 +1,12 @@
 #include "kit/picture.h"
 
+#include <QGuiApplication>
 #include <QStringList>
 #include <algorithm>
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace kit {
@@ -31,9 +35,100 @@ void letGo(PictureEntry& e)
 }
 }  // namespace
 
+// Drawing ahead: the worker draws from copies of the makers and hands each
+// pixmap over under the lock; the GUI thread alone touches the registry.
+namespace {
+struct Ahead {
+    std::thread worker;
+    std::mutex lock;
+    std::condition_variable drawn;
+    std::map<PictureEntry*, QPixmap> ready;  // drawn, not yet taken
+    std::vector<PictureEntry*> pending;      // handed to the worker, not yet taken
+    ~Ahead()
+    {
+        if (worker.joinable()) worker.join();
+    }
+};
+// Made on first use; pictures register at static initialisation, before
+// this file's own objects may exist, and look only at the pointer.
+Ahead* g_aheadMade = nullptr;
+Ahead& ahead()
+{
+    static Ahead a;
+    g_aheadMade = &a;
+    return a;
+}
+
+bool isAhead(PictureEntry* e)
+{
+    const auto& pending = ahead().pending;
+    return std::find(pending.begin(), pending.end(), e) != pending.end();
+}
+
+// The worker's pixmap for `e`, waited for; null if it drew none.
+QPixmap takeAhead(PictureEntry* e)
+{
+    Ahead& a = ahead();
+    QPixmap p;
+    {
+        std::unique_lock<std::mutex> l(a.lock);
+        a.drawn.wait(l, [&] { return a.ready.count(e) > 0; });
+        p = std::move(a.ready[e]);
+        a.ready.erase(e);
+    }
+    a.pending.erase(std::find(a.pending.begin(), a.pending.end(), e));
+    if (a.pending.empty() && a.worker.joinable()) a.worker.join();
+    return p;
+}
+
+void keep(PictureEntry& e, QPixmap p)
+{
+    e.made = std::move(p);
+    e.size = e.made->size();
+    g_cachedBytes += bytesOf(*e.made);
+}
+}  // namespace
+
+void drawAhead(const QString& prefix)
+{
+    finishDrawingAhead();
+    // Platforms whose pixmaps are images in memory, which Qt lets other
+    // threads make.
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb") && platform != QLatin1String("wayland") &&
+        platform != QLatin1String("offscreen"))
+        return;
+    std::vector<std::pair<PictureEntry*, PictureMaker>> work;
+    for (auto& [id, e] : registry())
+        if (id.startsWith(prefix) && !e.made && e.maker) work.emplace_back(&e, e.maker);
+    if (work.empty()) return;
+    Ahead& a = ahead();
+    for (const auto& w : work) a.pending.push_back(w.first);
+    a.worker = std::thread([&a, work = std::move(work)] {
+        for (const auto& [e, maker] : work) {
+            QPixmap p = maker();
+            std::lock_guard<std::mutex> l(a.lock);
+            a.ready[e] = std::move(p);
+            a.drawn.notify_all();
+        }
+    });
+}
+
+void finishDrawingAhead()
+{
+    if (!g_aheadMade) return;
+    Ahead& a = *g_aheadMade;
+    if (a.worker.joinable()) a.worker.join();
+    for (auto& [e, p] : a.ready)
+        if (!e->made && !p.isNull()) keep(*e, std::move(p));
+    a.ready.clear();
+    a.pending.clear();
+}
+
 void registerPicture(const QString& id, PictureMaker maker)
 {
     PictureEntry& e = registry()[id];
+    if (g_aheadMade && isAhead(&e)) takeAhead(&e);  // drawn by the maker replaced
     e.maker = std::move(maker);
     letGo(e);
     e.size = QSize();
@@ -51,9 +146,10 @@ const QPixmap& Picture::pixmap() const
     static const QPixmap none;
     if (!m_entry) return none;
     if (!m_entry->made) {
-        m_entry->made = m_entry->maker();
-        m_entry->size = m_entry->made->size();
-        g_cachedBytes += bytesOf(*m_entry->made);
+        QPixmap p;
+        if (g_aheadMade && !g_aheadMade->pending.empty() && isAhead(m_entry)) p = takeAhead(m_entry);
+        if (p.isNull()) p = m_entry->maker();
+        keep(*m_entry, std::move(p));
     }
     m_entry->lastUse = ++g_useClock;
     return *m_entry->made;

@@ -10,8 +10,11 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <gtest/gtest.h>
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -58,6 +61,60 @@ TEST(PictureCache, LetsGoOfTheLeastRecentlyUsedAndDrawsThemAgainAlike)
     kit::trimPictureCache(0);
     EXPECT_EQ(kit::picture(a).pixmap().toImage(), firstA);
     EXPECT_EQ(g_drawn[a], 2);
+    kit::trimPictureCache(0);
+}
+
+// Pictures drawn ahead on a worker are the ones the GUI thread draws, each
+// drawn once, whether asked for before or after the worker reached them.
+TEST(DrawAhead, SamePicturesEachDrawnOnce)
+{
+    static std::atomic<int> calls[3];
+    const QString prefix = QStringLiteral("ahead-test.");
+    for (int i = 0; i < 3; ++i) {
+        calls[i] = 0;
+        kit::registerPicture(prefix + QString::number(i), [i] {
+            ++calls[i];
+            if (i == 0) std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the others wait their turn
+            QPixmap p(40 + i, 30);
+            p.fill(Qt::transparent);
+            QPainter g(&p);
+            g.setRenderHint(QPainter::Antialiasing);
+            g.setFont(QFont(QStringLiteral("Liberation Sans"), 11, QFont::Bold));
+            g.drawText(p.rect(), Qt::AlignCenter, QStringLiteral("Ж%1").arg(i));
+            g.drawEllipse(QRectF(2.5, 3.5, 20, 12));
+            return p;
+        });
+    }
+    std::map<QString, QImage> onGui;
+    for (int i = 0; i < 3; ++i) onGui[prefix + QString::number(i)] = kit::picture(prefix + QString::number(i)).pixmap().toImage();
+    kit::trimPictureCache(0);
+
+    kit::drawAhead(prefix);
+    // The last one, asked for while the worker still draws the first.
+    EXPECT_EQ(kit::picture(prefix + QStringLiteral("2")).pixmap().toImage(), onGui[prefix + QStringLiteral("2")]);
+    kit::finishDrawingAhead();
+    for (int i = 0; i < 3; ++i) {
+        const QString id = prefix + QString::number(i);
+        EXPECT_EQ(kit::picture(id).pixmap().toImage(), onGui[id]) << i;
+        EXPECT_EQ(calls[i], 2) << i;  // once on the GUI thread, once on the worker
+    }
+    kit::trimPictureCache(0);
+}
+
+// The main window's key faces (text in several fonts) come out of the worker
+// pixel for pixel as the GUI thread draws them.
+TEST(DrawAhead, MainWindowPicturesAlike)
+{
+    const QString prefix = QStringLiteral("Форма1.");
+    std::map<QString, QImage> onGui;
+    kit::trimPictureCache(0);
+    for (const QString& id : kit::pictureIds())
+        if (id.startsWith(prefix)) onGui[id] = kit::picture(id).pixmap().toImage();
+    ASSERT_GT(onGui.size(), 20u);
+    kit::trimPictureCache(0);
+    kit::drawAhead(prefix);
+    for (const auto& [id, image] : onGui) EXPECT_EQ(kit::picture(id).pixmap().toImage(), image) << qPrintable(id);
+    kit::finishDrawingAhead();
     kit::trimPictureCache(0);
 }
 
