@@ -136,7 +136,8 @@ QPixmap marble(int w, int h, QRgb light, QRgb dark, int fx, int fy, double bend,
             const double t = sum / norm;
             const double phase = 2 * M_PI * (fx * u + fy * v) + bend * 2 * M_PI * t;
             // Thin dark veins where the sine is near its peak, a calm field elsewhere.
-            const double vein = std::pow(std::abs(std::sin(phase)), 6.0);
+            const double s = std::sin(phase), s2 = s * s;
+            const double vein = s2 * s2 * s2;
             const double cloud = (t - 0.5) * 0.6;
             const double fine = (grain.front().at(grainAcross[size_t(x)], grainDown[size_t(y)]) - 0.5) * 0.25;
             line[x] = mix(light, dark, (vein * 0.8 + cloud + fine) * strength + 0.15 * strength);
