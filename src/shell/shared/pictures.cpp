@@ -106,6 +106,16 @@ QRgb mix(QRgb a, QRgb b, double t)
     return qRgb(ch(qRed(a), qRed(b)), ch(qGreen(a), qGreen(b)), ch(qBlue(a), qBlue(b)));
 }
 
+// mix() for channels that stay at 1 or more (the marble's pale colours):
+// there adding a half and cutting off the fraction rounds as lround does,
+// without a library call per channel.
+QRgb mixLight(QRgb a, QRgb b, double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    auto ch = [&](int x, int y) { return int(x + (y - x) * t + 0.5); };
+    return qRgb(ch(qRed(a), qRed(b)), ch(qGreen(a), qGreen(b)), ch(qBlue(a), qBlue(b)));
+}
+
 // A soft marble: veins along a wrapped direction, bent by the noise.
 QPixmap marble(int w, int h, QRgb light, QRgb dark, int fx, int fy, double bend, double strength, int cells,
                uint32_t seed)
@@ -140,7 +150,7 @@ QPixmap marble(int w, int h, QRgb light, QRgb dark, int fx, int fy, double bend,
             const double vein = s2 * s2 * s2;
             const double cloud = (t - 0.5) * 0.6;
             const double fine = (grain.front().at(grainAcross[size_t(x)], grainDown[size_t(y)]) - 0.5) * 0.25;
-            line[x] = mix(light, dark, (vein * 0.8 + cloud + fine) * strength + 0.15 * strength);
+            line[x] = mixLight(light, dark, (vein * 0.8 + cloud + fine) * strength + 0.15 * strength);
         }
     }
     return QPixmap::fromImage(std::move(img));
