@@ -12,6 +12,7 @@
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
 #include "shell/shared/window_helpers.h"
+#include "shell/shared/item_texts.h"
 
 #include <QEvent>
 
@@ -174,7 +175,7 @@ void сообщение(const QString& текст) { kit::MsgBox(текст, kit
         c->setText(c->name());
         c->lineEdit()->setAlignment(Qt::AlignCenter);
     }
-    for (const auto& с : fasteners::стандартыБолтов) Комбо1.AddItem(qs(с));
+    Комбо1.AddItems(shared::textsOf(fasteners::стандартыБолтов, [&](const auto& с) { return qs(с); }));
     Комбо3.AddItems({крупный, QStringLiteral("мелкий")});
     Комбо6.AddItems({QStringLiteral("нормальная"), увеличенная});
     fasteners::настроитьСписокМатериалов(Комбо2);
@@ -315,7 +316,7 @@ void ФормаБолты::Исполнение()
     Комбо3.setText(крупный);
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо4, &Метка2, &Метка4}) c->widget()->setVisible(true);
     const std::string стандарт = u8(Комбо1.Text());
-    for (std::string_view и : fasteners::исполненияСтандарта(стандарт)) Комбо4.AddItem(qs(и));
+    Комбо4.AddItems(shared::textsOf(fasteners::исполненияСтандарта(стандарт), [&](std::string_view и) { return qs(и); }));
     if (стандарт == "15589-70") {
         for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо4, &Метка4, &Метка2, &Комбо3})
             c->widget()->setVisible(false);
@@ -331,7 +332,7 @@ void ФормаБолты::Резьба1()
     DD1.Clear();
     DD1.setText(QString());
     const auto список = fasteners::размерыРезьбы(u8(Комбо3.Text()), u8(Комбо1.Text()));
-    for (std::string_view р : список.размеры) DD1.AddItem(qs(р));
+    DD1.AddItems(shared::textsOf(список.размеры, [&](std::string_view р) { return qs(р); }));
     DD1.setText(qs(список.поУмолчанию));
     ДлинаРезьбы();
     LL1.setText(число(kit::parseNumber(Lmin.Text())));
@@ -372,7 +373,7 @@ void ФормаБолты::ДлинаРезьбы()
     double lmin = 0, lmax = 0;
     // Whole numbers: the same in every locale.
     if (kit::tryParseNumber(Lmin.Text(), &lmin) && kit::tryParseNumber(Lmax.Text(), &lmax)) {
-        for (int v : fasteners::длиныОтДо(lmin, lmax)) LL1.AddItem(QString::number(v));
+        LL1.AddItems(shared::textsOf(fasteners::длиныОтДо(lmin, lmax), [&](int v) { return QString::number(v); }));
         LL1.setText(число(lmin));
     }
 }
@@ -544,7 +545,7 @@ void ФормаБолты::Рисунок_1()
         return;
     }
     const auto коды = fasteners::кодыПазовых(с);
-    for (const auto& к : коды) DD2.AddItem(qs(к));
+    DD2.AddItems(shared::textsOf(коды, [&](const auto& к) { return qs(к); }));
     DD2.setText(qs(коды.front()));
 }
 

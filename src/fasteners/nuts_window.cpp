@@ -13,6 +13,7 @@
 #include "shell/shared/packed_row.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
+#include "shell/shared/item_texts.h"
 
 using namespace Модуль1;
 using fasteners::СпецГайки;
@@ -182,7 +183,7 @@ void поставить(kit::Label& метка, Место м)
         c->setText(c->name());
         c->lineEdit()->setAlignment(Qt::AlignCenter);
     }
-    for (const auto& с : fasteners::стандартыГаек) Комбо1.AddItem(qs(с.номер));
+    Комбо1.AddItems(shared::textsOf(fasteners::стандартыГаек, [&](const auto& с) { return qs(с.номер); }));
     Комбо3.AddItems({крупный, мелкий});
     fasteners::настроитьСписокМатериалов(Комбо2);
 
@@ -311,7 +312,7 @@ void ФормаГайки::Опция8_Click()
 void ФормаГайки::Резьба()
 {
     DD1.Clear();
-    for (std::string_view р : fasteners::размерыГаек(u8(Комбо3.Text()), u8(Комбо1.Text()))) DD1.AddItem(qs(р));
+    DD1.AddItems(shared::textsOf(fasteners::размерыГаек(u8(Комбо3.Text()), u8(Комбо1.Text())), [&](std::string_view р) { return qs(р); }));
     DD1.setText(qs(fasteners::размерГайкиПоУмолчанию(u8(Комбо3.Text()))));
     Метка9.setCaption(DD1.Text());
 }
@@ -413,7 +414,7 @@ void ФормаГайки::Резьба1()
     if (вид >= 0) {
         if (СпецГайки(вид) == СпецГайки::Г8918) Метка16.setCaption(QStringLiteral("Обозначение"));
         const auto ключи = fasteners::ключиСпецГаек(СпецГайки(вид));
-        for (std::string_view к : ключи) DD2.AddItem(qs(к));
+        DD2.AddItems(shared::textsOf(ключи, [&](std::string_view к) { return qs(к); }));
         DD2.setText(qs(ключи.front()));
     }
     AA1();

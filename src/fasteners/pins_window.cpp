@@ -11,6 +11,7 @@
 #include "shell/shared/packed_row.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
+#include "shell/shared/item_texts.h"
 
 using namespace Модуль1;
 using namespace fasteners;
@@ -224,7 +225,7 @@ void Shtifty::Diam()
     Список1.Clear();
     const int ст = стандарт();
     if (ст < 0) return;
-    for (const СтрокаШтифта& с : стандартыШтифтов[size_t(ст)].строки) Список1.AddItem(qs(с.диаметр));
+    Список1.AddItems(shared::textsOf(стандартыШтифтов[size_t(ст)].строки, [&](const СтрокаШтифта& с) { return qs(с.диаметр); }));
     Список1.setListIndex(0);
 }
 
@@ -279,7 +280,7 @@ void Shtifty::Dlina()
     const double мин = shared::fieldNumber(Stroka, п.мин.начало, п.мин.ширина);
     const double макс = shared::fieldNumber(Stroka, п.макс.начало, п.макс.ширина);
     Список2.Clear();
-    for (double L : длиныШтифта(ст, мин, макс)) Список2.AddItem(kit::formatNumber(L));
+    Список2.AddItems(shared::textsOf(длиныШтифта(ст, мин, макс), [&](double L) { return kit::formatNumber(L); }));
     if (Список2.ListCount() > 0) Список2.setListIndex(0);
 }
 

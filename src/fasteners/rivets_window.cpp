@@ -9,6 +9,7 @@
 #include "shell/shared/packed_row.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
+#include "shell/shared/item_texts.h"
 
 using namespace Модуль1;
 using fasteners::Заклепка;
@@ -108,7 +109,7 @@ zaklep::zaklep()
     Комманда2.setFont(kit::font(QStringLiteral("MS Sans Serif"), 9.75, true));
     Рисунок1.setBackColor(kit::RGB(255, 255, 255));
 
-    for (const auto& г : fasteners::группыЗаклепок) Комбо3.AddItem(qs(г.код));
+    Комбо3.AddItems(shared::textsOf(fasteners::группыЗаклепок, [&](const auto& г) { return qs(г.код); }));
 
     shared::filterKeys(K, НаборЦифры);
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо3, &Текст1, &Текст12})
@@ -177,7 +178,7 @@ void zaklep::Diametr()
     Комбо1.Clear();
     const auto з = стандарт();
     if (!з) return;
-    for (std::string_view д : fasteners::диаметрыЗаклепок(*з)) Комбо1.AddItem(qs(д));
+    Комбо1.AddItems(shared::textsOf(fasteners::диаметрыЗаклепок(*з), [&](std::string_view д) { return qs(д); }));
     Комбо1.setListIndex(0);
 }
 
@@ -214,7 +215,7 @@ void zaklep::Massa()
         МассаМакс = shared::fieldNumber(СтрокаМассы, 11, 7);
     }
     Комбо2.Clear();
-    for (int L : fasteners::длиныЗаклепки(ДлинаМин, ДлинаМакс)) Комбо2.AddItem(QString::number(L));
+    Комбо2.AddItems(shared::textsOf(fasteners::длиныЗаклепки(ДлинаМин, ДлинаМакс), [&](int L) { return QString::number(L); }));
     if (Комбо2.ListCount() > 0) Комбо2.setListIndex(0);
 }
 

@@ -9,6 +9,7 @@
 #include "shell/shared/packed_row.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
+#include "shell/shared/item_texts.h"
 
 using namespace Модуль1;
 using fasteners::Пустотелая;
@@ -125,7 +126,7 @@ Zaklep_pust::Zaklep_pust()
 
     Комбо4.AddItem(QStringLiteral("1"));
     Комбо4.AddItem(QStringLiteral("2"));
-    for (const auto& г : fasteners::группыПустотелых) Комбо3.AddItem(qs(г.код));
+    Комбо3.AddItems(shared::textsOf(fasteners::группыПустотелых, [&](const auto& г) { return qs(г.код); }));
 
     shared::filterKeys(K, НаборЦифры);
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо3, &Текст1, &Текст12})
@@ -178,10 +179,10 @@ void Zaklep_pust::Комбо1_Click()
         return;
     }
     Комбо3.Clear();
-    for (std::string_view к : fasteners::группыПоДиаметру(п.value_or(Пустотелая::Г12639), d)) Комбо3.AddItem(qs(к));
+    Комбо3.AddItems(shared::textsOf(fasteners::группыПоДиаметру(п.value_or(Пустотелая::Г12639), d), [&](std::string_view к) { return qs(к); }));
     if (п == Пустотелая::Г12640) {
         Комбо4.Clear();
-        for (std::string_view и : fasteners::исполненияПустотелой(*п, d > 2.5)) Комбо4.AddItem(qs(и));
+        Комбо4.AddItems(shared::textsOf(fasteners::исполненияПустотелой(*п, d > 2.5), [&](std::string_view и) { return qs(и); }));
         Комбо4.setListIndex(0);
     }
     Комбо3.setListIndex(0);
@@ -237,7 +238,7 @@ void Zaklep_pust::Diametr()
     Комбо1.Clear();
     const auto п = стандарт();
     if (!п) return;
-    for (std::string_view д : fasteners::диаметрыПустотелой(*п)) Комбо1.AddItem(qs(д));
+    Комбо1.AddItems(shared::textsOf(fasteners::диаметрыПустотелой(*п), [&](std::string_view д) { return qs(д); }));
     Комбо1.setListIndex(0);
 }
 
@@ -249,7 +250,7 @@ void Zaklep_pust::Kartinka()
     Метка4.setVisible(*п == Пустотелая::Г12640);
     Метка4.setCaption(QStringLiteral("90°"));
     Комбо4.Clear();
-    for (std::string_view и : fasteners::исполненияПустотелой(*п, false)) Комбо4.AddItem(qs(и));
+    Комбо4.AddItems(shared::textsOf(fasteners::исполненияПустотелой(*п, false), [&](std::string_view и) { return qs(и); }));
     Комбо4.setListIndex(0);
 }
 
@@ -280,7 +281,7 @@ void Zaklep_pust::Stenka()
     }
     // The flat and countersunk standards share one table.
     const Пустотелая часть = стандарт() == Пустотелая::Г12638 ? Пустотелая::Г12638 : Пустотелая::Г12639;
-    for (std::string_view s : fasteners::стенкиПустотелой(часть, d, u8(КлассМатериала))) Комбо5.AddItem(qs(s));
+    Комбо5.AddItems(shared::textsOf(fasteners::стенкиПустотелой(часть, d, u8(КлассМатериала)), [&](std::string_view s) { return qs(s); }));
     if (Комбо5.ListCount() > 0) Комбо5.setListIndex(0);
 }
 

@@ -5,6 +5,7 @@
 #include "geometry/figure_text.h"
 #include "geometry/figury_pictures.h"
 #include "kit/msgbox.h"
+#include "kit/picture.h"
 #include "kit/numtext.h"
 #include "shell/main_window/send_to_calculator.h"
 #include "shell/shared/window_helpers.h"
@@ -40,6 +41,7 @@ const QColor красный(255, 0, 0), чёрный(0, 0, 0);
 
 Figury::Figury()
     : kit::Form(QStringLiteral("Figury")),
+      миниатюрыРисуются((kit::drawAhead(QStringLiteral("figury_thumb_")), true)),
       Рамка1(this, QStringLiteral("Рамка1"), {120, 120, 4455, 5295}, QStringLiteral("Кликните мышкой на нужную фигуру")),
       Текст1(&Рамка1, QStringLiteral("Текст1"), {120, 4800, 375, 285}),
       Текст4(&Рамка1, QStringLiteral("Текст4"), {600, 4800, 375, 285}),

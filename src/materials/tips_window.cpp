@@ -9,6 +9,7 @@
 #include "shell/shared/module1.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
+#include "shell/shared/item_texts.h"
 
 using namespace Модуль1;
 using shared::qs;
@@ -47,7 +48,7 @@ kit::Picture рисунок(std::string_view имя) { return kit::picture(QStri
     Изображение1.setStretch(true);
     Стандарт.setText(QStringLiteral("Стандарт"));
     Стандарт.AddItem(qs(materials::ВсеГосты));
-    for (const auto& с : materials::СтандартыПластин) Стандарт.AddItem(qs(с.имя));
+    Стандарт.AddItems(shared::textsOf(materials::СтандартыПластин, [&](const auto& с) { return qs(с.имя); }));
     МаркаСплава.setText(QStringLiteral("Комбо1"));
     Текст1.setToolTipText(QStringLiteral("Наберите число и нажмите \"Enter\" или \"Пробел\""));
 

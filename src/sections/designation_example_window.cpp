@@ -4,6 +4,7 @@
 #include "kit/sketch.h"
 #include "sections/designation_example_data.h"
 #include "shell/shared/window_helpers.h"
+#include "shell/shared/item_texts.h"
 
 #include <QCoreApplication>
 
@@ -55,6 +56,7 @@ Q_COREAPP_STARTUP_FUNCTION(registerPictures)
 
 Primer_o::Primer_o()
     : kit::Form(QStringLiteral("Primer_o")),
+      рисунокРисуется((kit::drawAhead(картинка(0)), true)),
       Метка1(this, QStringLiteral("Метка1"), {240, 90, 6840, 690}, заголовок),
       Метка3(this, QStringLiteral("Метка3"), {480, 2880, 855, 375}, QStringLiteral("X . . .")),
       Метка4(this, QStringLiteral("Метка4"), {1560, 2640, 495, 375}, QStringLiteral("X")),
@@ -133,11 +135,11 @@ Primer_o::Primer_o()
     Метка20.setWordWrap(true);
     Комманда1.setBackColor(kit::RGB(255, 128, 128));
 
-    for (const auto& k : sections::productKinds) Комбо2.AddItem(shared::qs(k.item));
+    Комбо2.AddItems(shared::textsOf(sections::productKinds, [&](const auto& k) { return shared::qs(k.item); }));
     for (std::string_view g : {"Ст0", "Ст3кп", "Ст3пс", "Ст3сп", "Ст4кп", "Ст4пс", "Ст4сп", "Ст5пс", "Ст5сп", "Ст6пс", "Ст6сп"})
         Комбо1.AddItem(shared::qs(g));
-    for (const auto& g : sections::purposeGroups) Комбо3.AddItem(shared::qs(g.item));
-    for (const auto& e : sections::designationExamples) Комбо4.AddItem(shared::qs(e.item));
+    Комбо3.AddItems(shared::textsOf(sections::purposeGroups, [&](const auto& g) { return shared::qs(g.item); }));
+    Комбо4.AddItems(shared::textsOf(sections::designationExamples, [&](const auto& e) { return shared::qs(e.item); }));
     const auto картинки = изображения();
     for (int i = 0; i < 5; ++i) {
         картинки[std::size_t(i)]->setPicture(kit::picture(картинка(i)));

@@ -8,6 +8,7 @@
 #include "threads/thread_calc.h"
 #include "threads/thread_texts.h"
 #include "threads/thread_window.h"
+#include "shell/shared/item_texts.h"
 
 using namespace Модуль1;
 using namespace threads;
@@ -93,7 +94,7 @@ Rez_metr::Rez_metr()
         Метка6.setCaption(QStringLiteral("Оклонения для среднего диаметра винта, мм"));
         RR.setVisible(true);
         Комбо1.Clear();
-        for (std::string_view f : поляВинта) Комбо1.AddItem(текст(f));
+        Комбо1.AddItems(shared::textsOf(поляВинта, [&](std::string_view f) { return текст(f); }));
         Комбо1.setText(QStringLiteral("7h"));
         AA();
     };
@@ -104,7 +105,7 @@ Rez_metr::Rez_metr()
         Метка6.setCaption(QStringLiteral("Оклонения для среднего диаметра гайки, мм"));
         RR.setVisible(false);
         Комбо1.Clear();
-        for (std::string_view f : поляГайки) Комбо1.AddItem(текст(f));
+        Комбо1.AddItems(shared::textsOf(поляГайки, [&](std::string_view f) { return текст(f); }));
         Комбо1.setText(QStringLiteral("7H"));
         AA();
     };
@@ -141,7 +142,7 @@ void Rez_metr::Diametr()
 {
     if (Опция3.Value()) {
         N.Clear();
-        for (const CoarseRow& r : крупныйРяд) N.AddItem(текст(r.diameter));
+        N.AddItems(shared::textsOf(крупныйРяд, [&](const CoarseRow& r) { return текст(r.diameter); }));
     } else {
         заполнить(N, мелкийРяд);
     }

@@ -5,6 +5,7 @@
 #include "shell/shared/background.h"
 #include "threads/overview_texts.h"
 #include "threads/thread_window.h"
+#include "shell/shared/item_texts.h"
 
 using namespace threads;
 
@@ -27,7 +28,7 @@ Rez_Vid::Rez_Vid()
     оформитьОкно(*this, 9.75);
     кнопкаВыход(Комманда1, *this);
 
-    for (const overview::Образец& о : overview::образцы) Список1.AddItem(QString::fromUtf8(о.designation));
+    Список1.AddItems(shared::textsOf(overview::образцы, [&](const overview::Образец& о) { return QString::fromUtf8(о.designation); }));
     Комбо1.AddItems(overview::темы());
     Список1.setForeColor(kit::RGB(128, 0, 0));
     Комбо1.setForeColor(kit::RGB(0, 0, 128));

@@ -26,7 +26,9 @@ template <class Texts>
 void заполнить(kit::ListBox& список, const Texts& texts)
 {
     список.Clear();
-    for (std::string_view t : texts) список.AddItem(QString::fromUtf8(t.data(), qsizetype(t.size())));
+    QStringList items;
+    for (std::string_view t : texts) items << QString::fromUtf8(t.data(), qsizetype(t.size()));
+    список.AddItems(items);
 }
 
 }  // namespace threads

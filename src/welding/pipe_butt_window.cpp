@@ -9,6 +9,7 @@
 #include "welding/pipe_joints_calc.h"
 #include "welding/welding_pictures.h"
 #include "welding/welding_window_util.h"
+#include "shell/shared/item_texts.h"
 
 using namespace Модуль1;
 using welding::ButtJoint;
@@ -73,7 +74,7 @@ void сообщение(const QString& first, const QString& second)
     setClientSize(9300, 6540);
 
     Комбо1.AddItems({QStringLiteral("С17"), QStringLiteral("С8"), QStringLiteral("С2")});
-    for (std::string_view d : welding::диаметрыТруб) Комбо5.AddItem(welding::qs(d));
+    Комбо5.AddItems(shared::textsOf(welding::диаметрыТруб, [&](std::string_view d) { return welding::qs(d); }));
     welding::useFontEverywhere(*this, welding::windowFont());
     for (kit::Label* l : {&Метка10, &Метка11, &Метка14}) l->setAlignment(kit::AlignCenter);
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст6, &Текст7, &Текст8})
@@ -131,10 +132,10 @@ void Форма44::Стенка()
 {
     Комбо2.Clear();
     if (Комбо1.Text() == QStringLiteral("С2")) {
-        for (int s : welding::стенкиС2) Комбо2.AddItem(QString::number(s));
+        Комбо2.AddItems(shared::textsOf(welding::стенкиС2, [&](int s) { return QString::number(s); }));
         Комбо2.setText(QStringLiteral("2"));
     } else {
-        for (int s : welding::стенкиТруб) Комбо2.AddItem(QString::number(s));
+        Комбо2.AddItems(shared::textsOf(welding::стенкиТруб, [&](int s) { return QString::number(s); }));
         Комбо2.setText(QStringLiteral("3"));
     }
 }

@@ -9,6 +9,7 @@
 #include "welding/pipe_joints_calc.h"
 #include "welding/welding_pictures.h"
 #include "welding/welding_window_util.h"
+#include "shell/shared/item_texts.h"
 
 using namespace Модуль1;
 using welding::FlangeJoint;
@@ -72,7 +73,7 @@ const QString катетК = QStringLiteral("- катет (К), мм");
     setClientSize(9300, 7500);
 
     Комбо1.AddItems({QStringLiteral("У5"), QStringLiteral("У7"), QStringLiteral("У8")});
-    for (std::string_view d : welding::диаметрыТруб) Комбо5.AddItem(welding::qs(d));
+    Комбо5.AddItems(shared::textsOf(welding::диаметрыТруб, [&](std::string_view d) { return welding::qs(d); }));
     for (int s = welding::flangeWallFirst; s <= welding::flangeWallLast; ++s) Комбо2.AddItem(QString::number(s));
     welding::useFontEverywhere(*this, welding::windowFont());
     for (kit::Label* l : {&Метка_13, &Метка6, &Метка15}) l->setAlignment(kit::AlignRight);

@@ -39,8 +39,37 @@ public:
         return (a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy;
     }
 
+    // Where pixel p of n across (or down) the tile falls on the lattice:
+    // its two cells and the blend between them, as at() works them out.
+    struct Step {
+        int i0, i1;
+        double f;
+    };
+    std::vector<Step> stepsX(int n) const { return steps(n, m_nx, 1); }
+    std::vector<Step> stepsY(int n) const { return steps(n, m_ny, m_nx); }
+    // at() for a pixel whose column and row steps are known: the same sums
+    // in the same order, so the same value to the last bit.
+    double at(const Step& sx, const Step& sy) const
+    {
+        const double fx = sx.f, fy = sy.f;
+        const double a = m_v[size_t(sy.i0 + sx.i0)], b = m_v[size_t(sy.i0 + sx.i1)];
+        const double c = m_v[size_t(sy.i1 + sx.i0)], d = m_v[size_t(sy.i1 + sx.i1)];
+        return (a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy;
+    }
+
 private:
     static double smooth(double t) { return t * t * (3 - 2 * t); }
+    static std::vector<Step> steps(int n, int cells, int stride)
+    {
+        std::vector<Step> s(static_cast<size_t>(n));
+        for (int p = 0; p < n; ++p) {
+            const double x = (double(p) / n) * cells;
+            const int x0 = int(std::floor(x));
+            s[size_t(p)] = {wrap(x0, cells) * stride, wrap(x0 + 1, cells) * stride, smooth(x - x0)};
+        }
+        return s;
+    }
+    static int wrap(int i, int n) { return ((i % n) + n) % n; }
     double cell(int x, int y) const
     {
         x = ((x % m_nx) + m_nx) % m_nx;
@@ -84,19 +113,37 @@ QPixmap marble(int w, int h, QRgb light, QRgb dark, int fx, int fy, double bend,
     QImage img(w, h, QImage::Format_RGB32);
     const auto noise = octaves(cells, std::max(1, cells * h / w), 3, seed);
     const auto grain = octaves(std::max(2, w / 4), std::max(2, h / 4), 1, seed ^ 0x5bd1e995u);
+    // The lattice steps of every column and row, worked out once rather
+    // than for every pixel (the tile is drawn while its window first shows).
+    std::vector<std::vector<WrappedNoise::Step>> across, down;
+    for (const WrappedNoise& n : noise) {
+        across.push_back(n.stepsX(w));
+        down.push_back(n.stepsY(h));
+    }
+    const auto grainAcross = grain.front().stepsX(w), grainDown = grain.front().stepsY(h);
     for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        const double v = double(y) / h;
         for (int x = 0; x < w; ++x) {
-            const double u = double(x) / w, v = double(y) / h;
-            const double t = turbulence(noise, u, v);
+            const double u = double(x) / w;
+            // turbulence(noise, u, v), term by term.
+            double sum = 0, amp = 0.5, norm = 0;
+            for (size_t o = 0; o < noise.size(); ++o) {
+                sum += noise[o].at(across[o][size_t(x)], down[o][size_t(y)]) * amp;
+                norm += amp;
+                amp *= 0.5;
+            }
+            const double t = sum / norm;
             const double phase = 2 * M_PI * (fx * u + fy * v) + bend * 2 * M_PI * t;
             // Thin dark veins where the sine is near its peak, a calm field elsewhere.
-            const double vein = std::pow(std::abs(std::sin(phase)), 6.0);
+            const double s = std::sin(phase), s2 = s * s;
+            const double vein = s2 * s2 * s2;
             const double cloud = (t - 0.5) * 0.6;
-            const double fine = (grain.front().at(u, v) - 0.5) * 0.25;
-            img.setPixel(x, y, mix(light, dark, (vein * 0.8 + cloud + fine) * strength + 0.15 * strength));
+            const double fine = (grain.front().at(grainAcross[size_t(x)], grainDown[size_t(y)]) - 0.5) * 0.25;
+            line[x] = mix(light, dark, (vein * 0.8 + cloud + fine) * strength + 0.15 * strength);
         }
     }
-    return QPixmap::fromImage(img);
+    return QPixmap::fromImage(std::move(img));
 }
 
 // A calm woven texture: fine noise over faint threads in both directions.
