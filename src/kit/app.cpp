@@ -294,10 +294,18 @@ private:
     QIcon m_icon;
 };
 
-// Fusion with the menu bar's overflow arrow above.
+// Fusion with the menu bar's overflow arrow above, and menu titles side by
+// side without gaps, as the system draws a menu bar: a full bar then fits its
+// window instead of folding its last menus behind an extension button.
 class ProgramStyle : public QProxyStyle {
 public:
     ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int pixelMetric(PixelMetric m, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (m == PM_MenuBarItemSpacing) return 0;
+        return QProxyStyle::pixelMetric(m, option, widget);
+    }
 
     QIcon standardIcon(StandardPixmap sp, const QStyleOption* option, const QWidget* widget) const override
     {

@@ -329,10 +329,6 @@ void Form::ensureMenuBar()
         m_menuBar = new QMenuBar(this);
         m_menuBar->setNativeMenuBar(false);
         m_menuBar->setFont(kit::font(QStringLiteral("MS Sans Serif"), 8.25));
-        // Titles side by side without gaps, as the system draws a menu bar:
-        // a full bar then fits its window instead of folding its last menus
-        // behind an extension button.
-        m_menuBar->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; }"));
         m_menuBar->show();
         applyGeometry();
     }
