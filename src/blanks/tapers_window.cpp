@@ -32,7 +32,9 @@ using blanks::пи;
     setClientSize(7800, 4530);
     setBackColor(kit::RGB(224, 224, 224));
 
-    for (const auto& row : blanks::нормальныеКонусности) Список1.AddItem(shared::qs(row.item));
+    QStringList items;
+    for (const auto& row : blanks::нормальныеКонусности) items.append(shared::qs(row.item));
+    Список1.AddItems(items);
     for (kit::Label* l : {&Метка1, &Метка2, &Метка3}) l->setTransparent(true);
     Текст1.setAlignment(kit::AlignCenter);
     Текст2.setAlignment(kit::AlignCenter);

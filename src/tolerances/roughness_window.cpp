@@ -99,7 +99,9 @@ const char* const направления[] = {"Параллельное", "Пе�
     Рамка1.setBackColor(белый);
     Комбо10.setForeColor(пурпур);
     Метка7.setForeColor(пурпур);
-    for (int i = 0; i < 6; ++i) Комбо10.AddItem(QString::fromUtf8(направления[i]));
+    QStringList directions;
+    for (int i = 0; i < 6; ++i) directions.append(QString::fromUtf8(направления[i]));
+    Комбо10.AddItems(directions);
     Комбо10.setText(QString::fromUtf8(направления[0]));
     Изображение1.setAutoSize(true);  // the circular patterns are taller than the field ones
     Изображение1.setPicture(Изображение2.picture());
@@ -124,7 +126,9 @@ const char* const направления[] = {"Параллельное", "Пе�
     Метка30.setBackColor(kit::windowColor());
     Комманда1.setFont(kit::font(QStringLiteral("MS Sans Serif"), 8.25, true));
     Комманда1.setBackColor(QColor(255, 128, 128));
-    for (const auto& k : tolerances::surfaceKinds) Комбо1.AddItem(shared::qs(k.name));
+    QStringList kinds;
+    for (const auto& k : tolerances::surfaceKinds) kinds.append(shared::qs(k.name));
+    Комбо1.AddItems(kinds);
     setTabOrder(&Комбо10, &Комбо1);
     setTabOrder(&Комбо1, &Комбо2);
     setTabOrder(&Комбо2, &Комбо3);
@@ -163,7 +167,9 @@ void Форма27::Oper()
     const int вид = Комбо1.ListIndex();
     if (вид < 0) return;
     const auto& kind = tolerances::surfaceKinds[std::size_t(вид)];
-    for (int i = 0; i < kind.count; ++i) Комбо2.AddItem(shared::qs(kind.methods[std::size_t(i)]));
+    QStringList methods;
+    for (int i = 0; i < kind.count; ++i) methods.append(shared::qs(kind.methods[std::size_t(i)]));
+    Комбо2.AddItems(methods);
     Комбо2.setListIndex(0);
 }
 
@@ -172,7 +178,9 @@ void Форма27::SSS()
     Комбо3.Clear();
     const auto* stages = tolerances::stagesOf(tolerances::choiceKey(Комбо1.ListIndex(), Комбо2.ListIndex()));
     if (!stages) return;
-    for (int i = 0; i < stages->count; ++i) Комбо3.AddItem(shared::qs(stages->items[std::size_t(i)]));
+    QStringList items;
+    for (int i = 0; i < stages->count; ++i) items.append(shared::qs(stages->items[std::size_t(i)]));
+    Комбо3.AddItems(items);
     Комбо3.setListIndex(0);
     Комбо3.setVisible(Комбо3.Text().size() > 2);
 }

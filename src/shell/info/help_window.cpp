@@ -24,7 +24,9 @@ const QString kFirstTopic = QString::fromUtf8(info::kHelpTopics[0].title);
 
     const QFont text = kit::font(QStringLiteral("MS Sans Serif"), 9.75);
     Список1.setFont(text);
-    for (const info::HelpTopic& t : info::kHelpTopics) Список1.AddItem(QString::fromUtf8(t.title));
+    QStringList titles;
+    for (const info::HelpTopic& t : info::kHelpTopics) titles.append(QString::fromUtf8(t.title));
+    Список1.AddItems(titles);
 
     // A read-only box without a border on the frame's colour reads as a label.
     Метка1.setFont(text);

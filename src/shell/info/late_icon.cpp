@@ -3,10 +3,10 @@
 #include "kit/form.h"
 #include "kit/picture.h"
 
+#include <QAbstractEventDispatcher>
 #include <QEvent>
 #include <QIcon>
 #include <QPointer>
-#include <QTimer>
 
 namespace info {
 
@@ -24,8 +24,13 @@ public:
     {
         if (e->type() != QEvent::Paint || m_queued) return false;
         m_queued = true;
-        // Queued: the paint in progress and its flush end first.
-        QTimer::singleShot(0, this, [this] {
+        // When the event loop next has nothing to do: the paint in progress,
+        // its flush and whatever was queued with it come first.
+        auto* dispatcher = QAbstractEventDispatcher::instance();
+        if (!dispatcher) return false;
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (m_done) return;
+            m_done = true;
             if (m_window) m_window->setWindowIcon(QIcon(kit::picture(m_id).pixmap()));
             deleteLater();
         });
@@ -36,6 +41,7 @@ private:
     QPointer<kit::Form> m_window;
     QString m_id;
     bool m_queued = false;
+    bool m_done = false;
 };
 
 }  // namespace

@@ -80,7 +80,9 @@ Cxema::Cxema()
     Метка6.setForeColor(хвоя);
     Комбо1.setFont(font);
     Комбо1.setForeColor(хвоя);
-    for (const info::SchemeExample& e : info::kSchemeExamples) Комбо1.AddItem(QString::fromUtf8(e.designation));
+    QStringList designations;
+    for (const info::SchemeExample& e : info::kSchemeExamples) designations.append(QString::fromUtf8(e.designation));
+    Комбо1.AddItems(designations);
     Метка7.setFont(font);
 
     // Every label of the window lies on its background.
