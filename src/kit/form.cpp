@@ -32,9 +32,9 @@ void releaseMemorySoon()
         pending = false;
         trimPictureCache();
         // The style's bevels and gradients: all of them while windows show,
-        // the most recent 2.5 MB once one has closed.
+        // the most recent 2 MB once one has closed.
         const int limit = QPixmapCache::cacheLimit();
-        QPixmapCache::setCacheLimit(2560);
+        QPixmapCache::setCacheLimit(2048);
         QPixmapCache::setCacheLimit(limit);
     });
 }
