@@ -102,6 +102,10 @@ void drawAhead(const QString& prefix)
     for (auto& [id, e] : registry())
         if (id.startsWith(prefix) && !e.made && e.maker) work.emplace_back(&e, e.maker);
     if (work.empty()) return;
+    // However the program ends, the worker stops drawing before the
+    // application object (and the platform it draws with) goes.
+    static const bool joinsAtExit = (qAddPostRoutine(finishDrawingAhead), true);
+    Q_UNUSED(joinsAtExit);
     Ahead& a = ahead();
     for (const auto& w : work) a.pending.push_back(w.first);
     a.worker = std::thread([&a, work = std::move(work)] {
