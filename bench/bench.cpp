@@ -352,10 +352,10 @@ void windows(const QStringList& names, int repeat)
     }
 }
 
-// A desktop's X server has served many programs before this one opens; a
-// server started for this run has not, and its first client pays for the
-// server's own memory as it grows. A short pass in a separate process, not
-// measured, brings it to the state users have.
+// A desktop's X server has served many windows before this program opens
+// its own; a server started for this run has not, and grows its own memory
+// as it serves windows of new sizes. One pass over the windows in a
+// separate process, not measured, brings it to the state users have.
 void warmServer(const QStringList& names)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariableIsSet("TORVIN_BENCH_WARMING"))
@@ -368,8 +368,8 @@ void warmServer(const QStringList& names)
     p.setStandardErrorFile(QProcess::nullDevice());
     p.start(QCoreApplication::applicationFilePath(),
             {QStringLiteral("--no-startup"), QStringLiteral("--repeat"), QStringLiteral("1"), QStringLiteral("--windows"),
-             names.mid(0, 3).join(QLatin1Char(','))});
-    p.waitForFinished(60000);
+             names.join(QLatin1Char(','))});
+    p.waitForFinished(180000);
 }
 
 }  // namespace
