@@ -68,6 +68,12 @@ void drawAhead(const QString& prefix);
 // or the application object it uses go.
 void finishDrawingAhead();
 
+// A window member declared before its controls: the window's pictures are
+// drawn ahead while the controls are built.
+struct DrawingAhead {
+    explicit DrawingAhead(const QString& prefix) { drawAhead(prefix); }
+};
+
 struct PictureRegistration {
     PictureRegistration(const QString& id, PictureMaker maker) { registerPicture(id, std::move(maker)); }
 };

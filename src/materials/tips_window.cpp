@@ -131,9 +131,7 @@ void Форма59::показатьЗаголовок()
 void Форма59::ГОСТ()
 {
     Обозначение.Clear();
-    QStringList коды;
-    for (std::string_view код : materials::обозначения(Стандарт.Text().toStdString())) коды << qs(код);
-    Обозначение.AddItems(коды);
+    Обозначение.AddItems(shared::textsOf(materials::обозначения(Стандарт.Text().toStdString()), [](std::string_view код) { return qs(код); }));
 }
 
 void Форма59::Splav()

@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "shell/shared/item_texts.h"
 
 #include <QString>
 #include <string_view>
@@ -26,9 +27,7 @@ template <class Texts>
 void заполнить(kit::ListBox& список, const Texts& texts)
 {
     список.Clear();
-    QStringList items;
-    for (std::string_view t : texts) items << QString::fromUtf8(t.data(), qsizetype(t.size()));
-    список.AddItems(items);
+    список.AddItems(shared::textsOf(texts, [](std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); }));
 }
 
 }  // namespace threads

@@ -4,6 +4,9 @@
 #include "shell/shared/window_helpers.h"
 #include "tolerances/roughness_calc.h"
 #include "tolerances/tolerance_pictures.h"
+#include "shell/shared/item_texts.h"
+
+#include <span>
 
 using namespace Модуль1;
 
@@ -99,9 +102,7 @@ const char* const направления[] = {"Параллельное", "Пе�
     Рамка1.setBackColor(белый);
     Комбо10.setForeColor(пурпур);
     Метка7.setForeColor(пурпур);
-    QStringList directions;
-    for (int i = 0; i < 6; ++i) directions.append(QString::fromUtf8(направления[i]));
-    Комбо10.AddItems(directions);
+    Комбо10.AddItems(shared::textsOf(направления, [](const char* d) { return QString::fromUtf8(d); }));
     Комбо10.setText(QString::fromUtf8(направления[0]));
     Изображение1.setAutoSize(true);  // the circular patterns are taller than the field ones
     Изображение1.setPicture(Изображение2.picture());
@@ -126,9 +127,7 @@ const char* const направления[] = {"Параллельное", "Пе�
     Метка30.setBackColor(kit::windowColor());
     Комманда1.setFont(kit::font(QStringLiteral("MS Sans Serif"), 8.25, true));
     Комманда1.setBackColor(QColor(255, 128, 128));
-    QStringList kinds;
-    for (const auto& k : tolerances::surfaceKinds) kinds.append(shared::qs(k.name));
-    Комбо1.AddItems(kinds);
+    Комбо1.AddItems(shared::textsOf(tolerances::surfaceKinds, [](const auto& k) { return shared::qs(k.name); }));
     setTabOrder(&Комбо10, &Комбо1);
     setTabOrder(&Комбо1, &Комбо2);
     setTabOrder(&Комбо2, &Комбо3);
@@ -167,9 +166,7 @@ void Форма27::Oper()
     const int вид = Комбо1.ListIndex();
     if (вид < 0) return;
     const auto& kind = tolerances::surfaceKinds[std::size_t(вид)];
-    QStringList methods;
-    for (int i = 0; i < kind.count; ++i) methods.append(shared::qs(kind.methods[std::size_t(i)]));
-    Комбо2.AddItems(methods);
+    Комбо2.AddItems(shared::textsOf(std::span(kind.methods).first(std::size_t(kind.count)), shared::qs));
     Комбо2.setListIndex(0);
 }
 
@@ -178,9 +175,7 @@ void Форма27::SSS()
     Комбо3.Clear();
     const auto* stages = tolerances::stagesOf(tolerances::choiceKey(Комбо1.ListIndex(), Комбо2.ListIndex()));
     if (!stages) return;
-    QStringList items;
-    for (int i = 0; i < stages->count; ++i) items.append(shared::qs(stages->items[std::size_t(i)]));
-    Комбо3.AddItems(items);
+    Комбо3.AddItems(shared::textsOf(std::span(stages->items).first(std::size_t(stages->count)), shared::qs));
     Комбо3.setListIndex(0);
     Комбо3.setVisible(Комбо3.Text().size() > 2);
 }

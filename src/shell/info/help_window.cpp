@@ -3,6 +3,7 @@
 #include "shell/info/help_topics.h"
 #include "shell/info/info_pictures.h"
 #include "shell/info/late_icon.h"
+#include "shell/shared/item_texts.h"
 
 namespace {
 const QString kFirstTopic = QString::fromUtf8(info::kHelpTopics[0].title);
@@ -24,9 +25,7 @@ const QString kFirstTopic = QString::fromUtf8(info::kHelpTopics[0].title);
 
     const QFont text = kit::font(QStringLiteral("MS Sans Serif"), 9.75);
     Список1.setFont(text);
-    QStringList titles;
-    for (const info::HelpTopic& t : info::kHelpTopics) titles.append(QString::fromUtf8(t.title));
-    Список1.AddItems(titles);
+    Список1.AddItems(shared::textsOf(info::kHelpTopics, [](const info::HelpTopic& t) { return QString::fromUtf8(t.title); }));
 
     // A read-only box without a border on the frame's colour reads as a label.
     Метка1.setFont(text);

@@ -4,6 +4,7 @@
 #include "shell/info/late_icon.h"
 #include "shell/info/scheme_data.h"
 #include "shell/shared/module1.h"
+#include "shell/shared/item_texts.h"
 
 using namespace Модуль1;
 
@@ -80,9 +81,7 @@ Cxema::Cxema()
     Метка6.setForeColor(хвоя);
     Комбо1.setFont(font);
     Комбо1.setForeColor(хвоя);
-    QStringList designations;
-    for (const info::SchemeExample& e : info::kSchemeExamples) designations.append(QString::fromUtf8(e.designation));
-    Комбо1.AddItems(designations);
+    Комбо1.AddItems(shared::textsOf(info::kSchemeExamples, [](const info::SchemeExample& e) { return QString::fromUtf8(e.designation); }));
     Метка7.setFont(font);
 
     // Every label of the window lies on its background.
