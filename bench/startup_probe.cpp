@@ -1,7 +1,9 @@
 // The program's own start (as kit::runProgram does it) with one addition:
 // it prints "shown <resident kB>" once the start-up window has been
 // painted, then quits. It keeps its data file and copy lock in a folder of
-// its own, so that a running copy of the program does not stop it.
+// its own, so that a running copy of the program does not stop it; the
+// folder lies where the program keeps its lock, in the session's runtime
+// folder.
 #include "shown.h"
 
 #include "kit/app.h"
@@ -11,6 +13,7 @@
 #include "kit/picture.h"
 #include "kit/platform.h"
 
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -18,7 +21,8 @@ int main(int argc, char** argv)
 {
     kit::preparePlatform();
     QApplication app(argc, argv);
-    QTemporaryDir folder;
+    QTemporaryDir folder(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+                         QStringLiteral("/torvin-startup-probe-XXXXXX"));
     kit::setProgramFolder(folder.path());
     kit::setLockFolder(folder.path());
     kit::initApplication(app);

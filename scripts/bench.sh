@@ -15,7 +15,13 @@ BUILD=${BENCH_BUILD_DIR:-$ROOT/build/bench}
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTORVIN_BENCH=ON >/dev/null
 cmake --build "$BUILD" -j"$(nproc)" --target torvin-bench
 
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# A desktop session's runtime folder (where the program keeps its copy lock)
+# is in memory; so is this one, where the machine has a memory file system.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  if [ -d /dev/shm ] && [ -w /dev/shm ]; then XDG_RUNTIME_DIR=$(mktemp -d -p /dev/shm); else XDG_RUNTIME_DIR=$(mktemp -d); fi
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+export XDG_RUNTIME_DIR
 chmod 700 "$XDG_RUNTIME_DIR"
 if command -v xvfb-run >/dev/null; then
   xvfb-run -a -s "-screen 0 1280x1024x24" "$BUILD/bench/torvin-bench" "$@"

@@ -23,6 +23,9 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include <dlfcn.h>
+#include <thread>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -319,8 +322,39 @@ public:
     }
 };
 
+namespace {
+// Reading the font configuration (a few dozen XML files) is most of what
+// the first text costs; it runs on its own thread while the application
+// object connects to the display, which is mostly waiting.
+struct FontConfigWarmUp {
+    std::thread thread;
+    ~FontConfigWarmUp() { finish(); }
+    void finish()
+    {
+        if (thread.joinable()) thread.join();
+    }
+};
+FontConfigWarmUp& fontConfigWarmUp()
+{
+    static FontConfigWarmUp w;
+    return w;
+}
+
+void startFontConfigWarmUp()
+{
+    // The library comes with Qt's GUI module: looked up, not linked, so
+    // that nothing changes where it is missing.
+    using Init = int (*)();
+    const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
+    FontConfigWarmUp& w = fontConfigWarmUp();
+    if (!init || w.thread.joinable()) return;
+    w.thread = std::thread(init);
+}
+}  // namespace
+
 void initApplication(QApplication& app)
 {
+    fontConfigWarmUp().finish();
     static KeyRouter router;
     app.installEventFilter(&router);
     app.setStyle(new ProgramStyle);
@@ -350,6 +384,7 @@ bool startProgram()
 
 void preparePlatform()
 {
+    startFontConfigWarmUp();
     // A fresh segment for every window shown costs a round trip to the
     // server and a page fault for each of its pages as it is first painted;
     // copying a window this size through the connection is cheaper.
