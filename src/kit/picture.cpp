@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -37,13 +38,16 @@ void letGo(PictureEntry& e)
 
 // Drawing ahead: the worker draws from copies of the makers and hands each
 // pixmap over under the lock; the GUI thread alone touches the registry.
+// A picture the worker has not begun when the GUI thread asks for it is
+// drawn there and then instead of waited for.
 namespace {
 struct Ahead {
     std::thread worker;
     std::mutex lock;
     std::condition_variable drawn;
-    std::map<PictureEntry*, QPixmap> ready;  // drawn, not yet taken
-    std::vector<PictureEntry*> pending;      // handed to the worker, not yet taken
+    std::deque<std::pair<PictureEntry*, PictureMaker>> queue;  // not begun
+    std::map<PictureEntry*, QPixmap> ready;                     // drawn, not yet taken
+    std::vector<PictureEntry*> pending;                         // handed to the worker, not yet taken
     ~Ahead()
     {
         if (worker.joinable()) worker.join();
@@ -65,16 +69,39 @@ bool isAhead(PictureEntry* e)
     return std::find(pending.begin(), pending.end(), e) != pending.end();
 }
 
-// The worker's pixmap for `e`, waited for; null if it drew none.
+void drawQueue(Ahead& a)
+{
+    for (;;) {
+        std::pair<PictureEntry*, PictureMaker> job;
+        {
+            std::lock_guard<std::mutex> l(a.lock);
+            if (a.queue.empty()) return;
+            job = std::move(a.queue.front());
+            a.queue.pop_front();
+        }
+        QPixmap p = job.second();
+        std::lock_guard<std::mutex> l(a.lock);
+        a.ready[job.first] = std::move(p);
+        a.drawn.notify_all();
+    }
+}
+
+// The worker's pixmap for `e`, waited for if the worker is drawing it; null
+// if it drew none or had not begun it (the caller draws it then).
 QPixmap takeAhead(PictureEntry* e)
 {
     Ahead& a = ahead();
     QPixmap p;
     {
         std::unique_lock<std::mutex> l(a.lock);
-        a.drawn.wait(l, [&] { return a.ready.count(e) > 0; });
-        p = std::move(a.ready[e]);
-        a.ready.erase(e);
+        const auto queued = std::find_if(a.queue.begin(), a.queue.end(), [e](const auto& job) { return job.first == e; });
+        if (queued != a.queue.end()) {
+            a.queue.erase(queued);
+        } else {
+            a.drawn.wait(l, [&] { return a.ready.count(e) > 0; });
+            p = std::move(a.ready[e]);
+            a.ready.erase(e);
+        }
     }
     a.pending.erase(std::find(a.pending.begin(), a.pending.end(), e));
     if (a.pending.empty() && a.worker.joinable()) a.worker.join();
@@ -107,15 +134,11 @@ void drawAhead(const QString& prefix)
     static const bool joinsAtExit = (qAddPostRoutine(finishDrawingAhead), true);
     Q_UNUSED(joinsAtExit);
     Ahead& a = ahead();
-    for (const auto& w : work) a.pending.push_back(w.first);
-    a.worker = std::thread([&a, work = std::move(work)] {
-        for (const auto& [e, maker] : work) {
-            QPixmap p = maker();
-            std::lock_guard<std::mutex> l(a.lock);
-            a.ready[e] = std::move(p);
-            a.drawn.notify_all();
-        }
-    });
+    for (auto& w : work) {
+        a.pending.push_back(w.first);
+        a.queue.push_back(std::move(w));
+    }
+    a.worker = std::thread([&a] { drawQueue(a); });
 }
 
 void finishDrawingAhead()

@@ -65,16 +65,23 @@ TEST(PictureCache, LetsGoOfTheLeastRecentlyUsedAndDrawsThemAgainAlike)
 }
 
 // Pictures drawn ahead on a worker are the ones the GUI thread draws, each
-// drawn once, whether asked for before or after the worker reached them.
+// drawn once: one the worker is drawing is waited for, one it has not begun
+// is drawn on the GUI thread at once instead.
 TEST(DrawAhead, SamePicturesEachDrawnOnce)
 {
     static std::atomic<int> calls[3];
+    static std::atomic<bool> firstBegun, firstMayEnd;
+    static std::thread::id drewLast;
     const QString prefix = QStringLiteral("ahead-test.");
     for (int i = 0; i < 3; ++i) {
         calls[i] = 0;
         kit::registerPicture(prefix + QString::number(i), [i] {
             ++calls[i];
-            if (i == 0) std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the others wait their turn
+            if (i == 0) {
+                firstBegun = true;
+                while (!firstMayEnd) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            if (i == 2) drewLast = std::this_thread::get_id();
             QPixmap p(40 + i, 30);
             p.fill(Qt::transparent);
             QPainter g(&p);
@@ -85,18 +92,27 @@ TEST(DrawAhead, SamePicturesEachDrawnOnce)
             return p;
         });
     }
+    firstMayEnd = true;
     std::map<QString, QImage> onGui;
     for (int i = 0; i < 3; ++i) onGui[prefix + QString::number(i)] = kit::picture(prefix + QString::number(i)).pixmap().toImage();
     kit::trimPictureCache(0);
 
+    firstBegun = false;
+    firstMayEnd = false;
     kit::drawAhead(prefix);
-    // The last one, asked for while the worker still draws the first.
+    while (!firstBegun) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The last one, asked for while the worker still draws the first: not
+    // waited for.
     EXPECT_EQ(kit::picture(prefix + QStringLiteral("2")).pixmap().toImage(), onGui[prefix + QStringLiteral("2")]);
+    EXPECT_EQ(drewLast, std::this_thread::get_id());
+    firstMayEnd = true;
+    // The first, which the worker is drawing: waited for.
+    EXPECT_EQ(kit::picture(prefix + QStringLiteral("0")).pixmap().toImage(), onGui[prefix + QStringLiteral("0")]);
     kit::finishDrawingAhead();
     for (int i = 0; i < 3; ++i) {
         const QString id = prefix + QString::number(i);
         EXPECT_EQ(kit::picture(id).pixmap().toImage(), onGui[id]) << i;
-        EXPECT_EQ(calls[i], 2) << i;  // once on the GUI thread, once on the worker
+        EXPECT_EQ(calls[i], 2) << i;  // once before, once with the worker about
     }
     kit::trimPictureCache(0);
 }
