@@ -502,7 +502,9 @@ private:
 // A menu of the menu bar, a command in it, a submenu or a separator.
 class Menu : public QObject {
 public:
+    // A menu of the bar (made by newMenu), or a command of the bar (menu null).
     Menu(Form* form, const QString& name, const QString& caption, QMenu* menu, QAction* action);
+    static QMenu* newMenu(const QString& caption, QWidget* parent);
     const QString& name() const { return m_name; }
     QString Caption() const { return m_caption; }
     void setCaption(const QString& c);
@@ -513,8 +515,8 @@ public:
     bool Checked() const;
     void setChecked(bool on);
     const QKeySequence& shortcut() const { return m_shortcut; }
-    bool isSeparator() const { return m_separator; }
-    bool isSubmenu() const { return m_menu != nullptr; }
+    bool isSeparator() const { return m_kind == Kind::Separator; }
+    bool isSubmenu() const { return m_kind == Kind::Submenu; }
     const std::vector<Menu*>& items() const { return m_items; }
     Menu* parentMenu() const { return m_parent; }
 
@@ -529,13 +531,23 @@ public:
     bool reachable() const;
 
 private:
+    enum class Kind { Command, Submenu, Separator };
+    // An entry of a menu: its own state until its menu first opens, when
+    // the entries are made (most menus of a window are never opened).
+    Menu(Menu* parent, const QString& name, const QString& caption, Kind kind);
+    Menu* add(Menu* item);
+    void watchMenu();
+    void makeEntries();
+    void makeEntry(Menu* item);
     void updateText();
     Form* m_form;
     QString m_name, m_caption;
-    QMenu* m_menu;
-    QAction* m_action;
+    Kind m_kind;
+    QMenu* m_menu = nullptr;
+    QAction* m_action = nullptr;
     QKeySequence m_shortcut;
-    bool m_separator = false;
+    bool m_enabled = true, m_visible = true, m_checked = false, m_checkable = false;
+    bool m_entriesMade = false;
     Menu* m_parent = nullptr;
     std::vector<Menu*> m_items;
     friend class Form;

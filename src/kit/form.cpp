@@ -337,7 +337,7 @@ void Form::ensureMenuBar()
 Menu* Form::addMenu(const QString& name, const QString& caption)
 {
     ensureMenuBar();
-    auto* qm = new QMenu(caption, m_menuBar);
+    QMenu* qm = Menu::newMenu(caption, m_menuBar);
     auto* m = new Menu(this, name, caption, qm, qm->menuAction());
     m_menuBar->addMenu(qm);
     m_menus.push_back(m);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLockFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QWindow>
 #include <QTemporaryDir>
@@ -145,6 +146,68 @@ TEST_F(Forms, MenuBarCommandRunsItsHandler)
     m->setEnabled(false);
     EXPECT_FALSE(m->trigger());
     EXPECT_EQ(runs, 1);
+}
+
+// A menu's entries are made when it is first measured or opened; what the
+// program set on them before holds then, and entries added later appear.
+TEST_F(Forms, MenuEntriesKeepTheirStateUntilTheMenuOpens)
+{
+    auto& f = kit::form<ОкноПроба>();
+    kit::Menu* file = f.addMenu(QStringLiteral("Файл"), QStringLiteral("&Файл"));
+    kit::Menu* off = file->addItem(QStringLiteral("Выкл"), QStringLiteral("Выключено"), QKeySequence(QStringLiteral("Ctrl+M")));
+    kit::Menu* hidden = file->addItem(QStringLiteral("Скрыто"), QStringLiteral("Скрыто"));
+    kit::Menu* mark = file->addItem(QStringLiteral("Метка"), QStringLiteral("Отмечено"));
+    file->addSeparator(QStringLiteral("черта"));
+    kit::Menu* sub = file->addSubmenu(QStringLiteral("Ещё"), QStringLiteral("Ещё"));
+    kit::Menu* inner = sub->addItem(QStringLiteral("Внутри"), QStringLiteral("Внутри"));
+    int runs = 0;
+    inner->Click = [&runs] { ++runs; };
+    off->setEnabled(false);
+    hidden->setVisible(false);
+    mark->setChecked(true);
+    mark->setCaption(QStringLiteral("Отмечено!"));
+    f.Show();
+
+    // Before the menu opens: the state is the program's, as Qt would give it.
+    EXPECT_FALSE(off->Enabled());
+    EXPECT_FALSE(hidden->Visible());
+    EXPECT_FALSE(hidden->Enabled());  // hidden entries read as disabled
+    EXPECT_TRUE(mark->Checked());
+    EXPECT_TRUE(inner->trigger());
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(f.findMenu(QStringLiteral("Внутри")), inner);
+
+    auto* bar = f.findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QMenu* menu = bar->actions().first()->menu();
+    ASSERT_NE(menu, nullptr);
+    menu->sizeHint();  // the bar measures a menu before it opens it
+    const QList<QAction*> entries = menu->actions();
+    ASSERT_EQ(entries.size(), 5);
+    EXPECT_EQ(entries[0]->objectName(), QStringLiteral("Выкл"));
+    EXPECT_EQ(entries[0]->text(), QStringLiteral("Выключено\t") + QKeySequence(QStringLiteral("Ctrl+M")).toString(QKeySequence::NativeText));
+    EXPECT_FALSE(entries[0]->isEnabled());
+    EXPECT_FALSE(entries[1]->isVisible());
+    EXPECT_TRUE(entries[2]->isCheckable());
+    EXPECT_TRUE(entries[2]->isChecked());
+    EXPECT_EQ(entries[2]->text(), QStringLiteral("Отмечено!"));
+    EXPECT_TRUE(entries[3]->isSeparator());
+    ASSERT_NE(entries[4]->menu(), nullptr);
+    EXPECT_EQ(entries[4]->menu()->title(), QStringLiteral("Ещё"));
+
+    // Entries of the submenu are made as it opens; a click runs the handler.
+    Q_EMIT entries[4]->menu()->aboutToShow();
+    ASSERT_EQ(entries[4]->menu()->actions().size(), 1);
+    entries[4]->menu()->actions().first()->trigger();
+    EXPECT_EQ(runs, 2);
+
+    // Changes and entries after the menu opened reach it at once.
+    off->setEnabled(true);
+    EXPECT_TRUE(entries[0]->isEnabled());
+    kit::Menu* late = file->addItem(QStringLiteral("Позже"), QStringLiteral("Позже"));
+    ASSERT_EQ(menu->actions().size(), 6);
+    EXPECT_EQ(menu->actions().last()->objectName(), QStringLiteral("Позже"));
+    EXPECT_EQ(f.findMenu(QStringLiteral("Позже")), late);
 }
 
 TEST_F(Forms, OnTopIsRecordedWithoutShowingTheWindow)

@@ -79,11 +79,15 @@ struct Seen {
     QAction* action;
 };
 
+// A menu's entries are made as it first opens.
 void collect(const QList<QAction*>& actions, int depth, std::vector<Seen>& out)
 {
     for (QAction* a : actions) {
         out.push_back({depth, a});
-        if (a->menu()) collect(a->menu()->actions(), depth + 1, out);
+        if (a->menu()) {
+            Q_EMIT a->menu()->aboutToShow();
+            collect(a->menu()->actions(), depth + 1, out);
+        }
     }
 }
 
