@@ -39,7 +39,9 @@ void letGo(PictureEntry& e)
 // Drawing ahead: the worker draws from copies of the makers and hands each
 // pixmap over under the lock; the GUI thread alone touches the registry.
 // A picture the worker has not begun when the GUI thread asks for it is
-// drawn there and then instead of waited for.
+// drawn there and then instead of waited for; the worker starts from the
+// end of the list and a window paints from its start, so that the two
+// share a window's pictures.
 namespace {
 struct Ahead {
     std::thread worker;
@@ -76,8 +78,8 @@ void drawQueue(Ahead& a)
         {
             std::lock_guard<std::mutex> l(a.lock);
             if (a.queue.empty()) return;
-            job = std::move(a.queue.front());
-            a.queue.pop_front();
+            job = std::move(a.queue.back());
+            a.queue.pop_back();
         }
         QPixmap p = job.second();
         std::lock_guard<std::mutex> l(a.lock);

@@ -43,6 +43,7 @@ constexpr МестоКартинки kКольцо[8] = {
 
 Autor::Autor()
     : kit::Form(QStringLiteral("Autor")),
+      рисункиРисуются(QStringLiteral("autor_")),
       Метка2(this, QStringLiteral("Метка2"), {4200, 240, 3975, 375}, QStringLiteral("Калькулятор Торвин")),
       Метка5(this, QStringLiteral("Метка5"), {4320, 720, 3975, 255}, QStringLiteral("Версия 4.8  август 2009 г.   ")),
       Метка7(this, QStringLiteral("Метка7"), {4200, 1440, 855, 255}, QStringLiteral("E-mail:")),

@@ -70,18 +70,18 @@ TEST(PictureCache, LetsGoOfTheLeastRecentlyUsedAndDrawsThemAgainAlike)
 TEST(DrawAhead, SamePicturesEachDrawnOnce)
 {
     static std::atomic<int> calls[3];
-    static std::atomic<bool> firstBegun, firstMayEnd;
-    static std::thread::id drewLast;
+    static std::atomic<bool> lastBegun, lastMayEnd;
+    static std::thread::id drewFirst;
     const QString prefix = QStringLiteral("ahead-test.");
     for (int i = 0; i < 3; ++i) {
         calls[i] = 0;
         kit::registerPicture(prefix + QString::number(i), [i] {
             ++calls[i];
-            if (i == 0) {
-                firstBegun = true;
-                while (!firstMayEnd) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (i == 2) {
+                lastBegun = true;
+                while (!lastMayEnd) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
-            if (i == 2) drewLast = std::this_thread::get_id();
+            if (i == 0) drewFirst = std::this_thread::get_id();
             QPixmap p(40 + i, 30);
             p.fill(Qt::transparent);
             QPainter g(&p);
@@ -92,22 +92,23 @@ TEST(DrawAhead, SamePicturesEachDrawnOnce)
             return p;
         });
     }
-    firstMayEnd = true;
+    lastMayEnd = true;
     std::map<QString, QImage> onGui;
     for (int i = 0; i < 3; ++i) onGui[prefix + QString::number(i)] = kit::picture(prefix + QString::number(i)).pixmap().toImage();
     kit::trimPictureCache(0);
 
-    firstBegun = false;
-    firstMayEnd = false;
+    lastBegun = false;
+    lastMayEnd = false;
     kit::drawAhead(prefix);
-    while (!firstBegun) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    // The last one, asked for while the worker still draws the first: not
+    // The worker begins at the end of the list.
+    while (!lastBegun) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The first one, asked for while the worker still draws the last: not
     // waited for.
-    EXPECT_EQ(kit::picture(prefix + QStringLiteral("2")).pixmap().toImage(), onGui[prefix + QStringLiteral("2")]);
-    EXPECT_EQ(drewLast, std::this_thread::get_id());
-    firstMayEnd = true;
-    // The first, which the worker is drawing: waited for.
     EXPECT_EQ(kit::picture(prefix + QStringLiteral("0")).pixmap().toImage(), onGui[prefix + QStringLiteral("0")]);
+    EXPECT_EQ(drewFirst, std::this_thread::get_id());
+    lastMayEnd = true;
+    // The last, which the worker is drawing: waited for.
+    EXPECT_EQ(kit::picture(prefix + QStringLiteral("2")).pixmap().toImage(), onGui[prefix + QStringLiteral("2")]);
     kit::finishDrawingAhead();
     for (int i = 0; i < 3; ++i) {
         const QString id = prefix + QString::number(i);
