@@ -118,21 +118,23 @@ TEST(DrawAhead, SamePicturesEachDrawnOnce)
     kit::trimPictureCache(0);
 }
 
-// The main window's key faces (text in several fonts) come out of the worker
-// pixel for pixel as the GUI thread draws them.
-TEST(DrawAhead, MainWindowPicturesAlike)
+// The pictures windows draw ahead (the main window's key faces with text in
+// several fonts, the About window's rings, the figure thumbnails) come out of
+// the worker pixel for pixel as the GUI thread draws them.
+TEST(DrawAhead, WindowPicturesAlike)
 {
-    const QString prefix = QStringLiteral("Форма1.");
-    std::map<QString, QImage> onGui;
-    kit::trimPictureCache(0);
-    for (const QString& id : kit::pictureIds())
-        if (id.startsWith(prefix)) onGui[id] = kit::picture(id).pixmap().toImage();
-    ASSERT_GT(onGui.size(), 20u);
-    kit::trimPictureCache(0);
-    kit::drawAhead(prefix);
-    for (const auto& [id, image] : onGui) EXPECT_EQ(kit::picture(id).pixmap().toImage(), image) << qPrintable(id);
-    kit::finishDrawingAhead();
-    kit::trimPictureCache(0);
+    for (const QString prefix : {QStringLiteral("Форма1."), QStringLiteral("autor_"), QStringLiteral("figury_thumb_")}) {
+        std::map<QString, QImage> onGui;
+        kit::trimPictureCache(0);
+        for (const QString& id : kit::pictureIds())
+            if (id.startsWith(prefix)) onGui[id] = kit::picture(id).pixmap().toImage();
+        ASSERT_GT(onGui.size(), 15u) << qPrintable(prefix);
+        kit::trimPictureCache(0);
+        kit::drawAhead(prefix);
+        for (const auto& [id, image] : onGui) EXPECT_EQ(kit::picture(id).pixmap().toImage(), image) << qPrintable(id);
+        kit::finishDrawingAhead();
+        kit::trimPictureCache(0);
+    }
 }
 
 // The program's style reads the menu bar's overflow arrow itself; it must be
