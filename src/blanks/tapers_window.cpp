@@ -7,6 +7,7 @@
 #include "kit/style.h"
 #include "shell/main_window/send_to_calculator.h"
 #include "shell/shared/module1.h"
+#include "shell/shared/item_texts.h"
 #include "shell/shared/window_helpers.h"
 
 using namespace Модуль1;
@@ -32,9 +33,7 @@ using blanks::пи;
     setClientSize(7800, 4530);
     setBackColor(kit::RGB(224, 224, 224));
 
-    QStringList items;
-    for (const auto& row : blanks::нормальныеКонусности) items.append(shared::qs(row.item));
-    Список1.AddItems(items);
+    Список1.AddItems(shared::textsOf(blanks::нормальныеКонусности, [](const auto& row) { return shared::qs(row.item); }));
     for (kit::Label* l : {&Метка1, &Метка2, &Метка3}) l->setTransparent(true);
     Текст1.setAlignment(kit::AlignCenter);
     Текст2.setAlignment(kit::AlignCenter);

@@ -131,7 +131,7 @@ void Форма59::показатьЗаголовок()
 void Форма59::ГОСТ()
 {
     Обозначение.Clear();
-    Обозначение.AddItems(shared::textsOf(materials::обозначения(Стандарт.Text().toStdString()), [](std::string_view код) { return qs(код); }));
+    Обозначение.AddItems(shared::textsOf(materials::обозначения(Стандарт.Text().toStdString()), qs));
 }
 
 void Форма59::Splav()

@@ -11,6 +11,7 @@
 #include "shell/shared/background.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/window_font.h"
+#include "shell/shared/item_texts.h"
 #include "shell/shared/window_helpers.h"
 
 using namespace Модуль1;
@@ -25,14 +26,6 @@ constexpr pipes::RangeLayout раскладка9941{1, 3, 5, 4};
 // Welded grades that stop at the base walls: their list positions.
 constexpr int безХвоста1 = 3, безХвоста2 = 5;
 const QString марка = QStringLiteral("12\u0425" "18\u041d" "10\u0422");
-
-QStringList тексты(const std::vector<std::string_view>& items)
-{
-    QStringList list;
-    list.reserve(qsizetype(items.size()));
-    for (std::string_view s : items) list.append(qs(s));
-    return list;
-}
 }  // namespace
 
 Форма29::Форма29()
@@ -74,7 +67,7 @@ QStringList тексты(const std::vector<std::string_view>& items)
 
     Picture1.setVisible(false);
     Рамка2.setCaption(QString());
-    Комбо1.AddItems(тексты(pipes::stainlessSeamlessGrades));
+    Комбо1.AddItems(shared::textsOf(pipes::stainlessSeamlessGrades, qs));
 
     shared::useFontEverywhere(*this, shared::boldSansSerif());
     for (kit::Label* l : {&Метка2, &Метка3, &Метка4, &Метка5, &Метка6, &Метка7}) l->setTransparent(true);
@@ -134,7 +127,7 @@ void Форма29::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Pict
 void Форма29::Stal()
 {
     Комбо1.Clear();
-    Комбо1.AddItems(тексты(Опция5.Value() ? pipes::stainlessWeldedGrades : pipes::stainlessSeamlessGrades));
+    Комбо1.AddItems(shared::textsOf(Опция5.Value() ? pipes::stainlessWeldedGrades : pipes::stainlessSeamlessGrades, qs));
     Комбо1.setText(марка);
 }
 
@@ -144,7 +137,7 @@ void Форма29::Diam()
     const std::vector<std::string_view>& list = Опция3.Value()   ? pipes::stainless9941Diameters
                                                 : Опция4.Value() ? pipes::stainless10498Diameters
                                                                  : pipes::stainless11068Diameters;
-    Список1.AddItems(тексты(list));
+    Список1.AddItems(shared::textsOf(list, qs));
     Список1.setListIndex(0);
 }
 
@@ -167,7 +160,7 @@ void Форма29::Stenka()
         if (i != безХвоста1 && i != безХвоста2) walls.insert(walls.end(), r->tail.begin(), r->tail.end());
     }
     // A diameter in no row or band offers no wall (none of the listed ones).
-    Список2.AddItems(тексты(walls));
+    Список2.AddItems(shared::textsOf(walls, qs));
     if (Список2.ListCount() > 0) Список2.setListIndex(0);
 }
 

@@ -6,6 +6,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "shell/shared/item_texts.h"
+#include "shell/shared/window_helpers.h"
 
 #include <QString>
 #include <string_view>
@@ -27,7 +28,7 @@ template <class Texts>
 void заполнить(kit::ListBox& список, const Texts& texts)
 {
     список.Clear();
-    список.AddItems(shared::textsOf(texts, [](std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); }));
+    список.AddItems(shared::textsOf(texts, shared::qs));
 }
 
 }  // namespace threads
