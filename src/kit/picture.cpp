@@ -2,13 +2,12 @@
 
 #include <QGuiApplication>
 #include <QStringList>
-#include <QThread>
-#include <QThreadPool>
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace kit {
@@ -37,57 +36,23 @@ void letGo(PictureEntry& e)
 }
 }  // namespace
 
-// Drawing ahead: the workers draw from copies of the makers and hand each
+// Drawing ahead: the worker draws from copies of the makers and hands each
 // pixmap over under the lock; the GUI thread alone touches the registry.
-// A picture no worker has begun when the GUI thread asks for it is drawn
-// there and then instead of waited for; the workers start from the end of
-// the list and a window paints from its start, so that they share a
-// window's pictures.
+// A picture the worker has not begun when the GUI thread asks for it is
+// drawn there and then instead of waited for; the worker starts from the
+// end of the list and a window paints from its start, so that the two
+// share a window's pictures.
 namespace {
-// The workers are tasks of Qt's global thread pool. The raster engine
-// shares out a large fill among that pool's threads and waits for them,
-// unless it is drawing on one of them: a picture drawn there is filled
-// straight through instead of waking other threads for every shape.
-class Workers {
-public:
-    template <class F>
-    void start(int count, F f)
-    {
-        m_started = true;
-        m_running = count;
-        for (int i = 0; i < count; ++i)
-            QThreadPool::globalInstance()->start([this, f] {
-                f();
-                std::lock_guard<std::mutex> l(m_lock);
-                --m_running;
-                m_ended.notify_all();
-            });
-    }
-    bool joinable() const { return m_started; }
-    void join()
-    {
-        std::unique_lock<std::mutex> l(m_lock);
-        m_ended.wait(l, [this] { return m_running == 0; });
-        m_started = false;
-    }
-
-private:
-    std::mutex m_lock;
-    std::condition_variable m_ended;
-    int m_running = 0;       // under m_lock
-    bool m_started = false;  // the starting thread's own
-};
-
 struct Ahead {
-    Workers workers;
+    std::thread worker;
     std::mutex lock;
     std::condition_variable drawn;
     std::deque<std::pair<PictureEntry*, PictureMaker>> queue;  // not begun
     std::map<PictureEntry*, QPixmap> ready;                     // drawn, not yet taken
-    std::vector<PictureEntry*> pending;                         // handed to the workers, not yet taken
+    std::vector<PictureEntry*> pending;                         // handed to the worker, not yet taken
     ~Ahead()
     {
-        if (workers.joinable()) workers.join();
+        if (worker.joinable()) worker.join();
     }
 };
 // Made on first use; pictures register at static initialisation, before
@@ -123,8 +88,8 @@ void drawQueue(Ahead& a)
     }
 }
 
-// The workers' pixmap for `e`, waited for if one is drawing it; null if
-// they drew none or had not begun it (the caller draws it then).
+// The worker's pixmap for `e`, waited for if the worker is drawing it; null
+// if it drew none or had not begun it (the caller draws it then).
 QPixmap takeAhead(PictureEntry* e)
 {
     Ahead& a = ahead();
@@ -141,7 +106,7 @@ QPixmap takeAhead(PictureEntry* e)
         }
     }
     a.pending.erase(std::find(a.pending.begin(), a.pending.end(), e));
-    if (a.pending.empty() && a.workers.joinable()) a.workers.join();
+    if (a.pending.empty() && a.worker.joinable()) a.worker.join();
     return p;
 }
 
@@ -166,7 +131,7 @@ void drawAhead(const QString& prefix)
     for (auto& [id, e] : registry())
         if (id.startsWith(prefix) && !e.made && e.maker) work.emplace_back(&e, e.maker);
     if (work.empty()) return;
-    // However the program ends, the workers stop drawing before the
+    // However the program ends, the worker stops drawing before the
     // application object (and the platform it draws with) goes.
     static const bool joinsAtExit = (qAddPostRoutine(finishDrawingAhead), true);
     Q_UNUSED(joinsAtExit);
@@ -175,15 +140,14 @@ void drawAhead(const QString& prefix)
         a.pending.push_back(w.first);
         a.queue.push_back(std::move(w));
     }
-    // A few at once, leaving a core to the GUI thread.
-    a.workers.start(std::clamp(QThread::idealThreadCount() - 1, 1, 3), [&a] { drawQueue(a); });
+    a.worker = std::thread([&a] { drawQueue(a); });
 }
 
 void finishDrawingAhead()
 {
     if (!g_aheadMade) return;
     Ahead& a = *g_aheadMade;
-    if (a.workers.joinable()) a.workers.join();
+    if (a.worker.joinable()) a.worker.join();
     for (auto& [e, p] : a.ready)
         if (!e->made && !p.isNull()) keep(*e, std::move(p));
     a.ready.clear();

@@ -64,26 +64,22 @@ TEST(PictureCache, LetsGoOfTheLeastRecentlyUsedAndDrawsThemAgainAlike)
     kit::trimPictureCache(0);
 }
 
-// Pictures drawn ahead by the workers are the ones the GUI thread draws,
-// each drawn once: one a worker is drawing is waited for, one no worker has
-// begun is drawn on the GUI thread at once instead.
+// Pictures drawn ahead on a worker are the ones the GUI thread draws, each
+// drawn once: one the worker is drawing is waited for, one it has not begun
+// is drawn on the GUI thread at once instead.
 TEST(DrawAhead, SamePicturesEachDrawnOnce)
 {
-    // More held pictures than there are workers, so that every worker is
-    // held while the first picture waits in the queue.
-    constexpr int kCount = 6;
-    static std::atomic<int> calls[kCount];
-    static std::atomic<int> begun;
-    static std::atomic<bool> mayEnd;
+    static std::atomic<int> calls[3];
+    static std::atomic<bool> lastBegun, lastMayEnd;
     static std::thread::id drewFirst;
     const QString prefix = QStringLiteral("ahead-test.");
-    for (int i = 0; i < kCount; ++i) {
+    for (int i = 0; i < 3; ++i) {
         calls[i] = 0;
         kit::registerPicture(prefix + QString::number(i), [i] {
             ++calls[i];
-            if (i > 0) {
-                ++begun;
-                while (!mayEnd) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (i == 2) {
+                lastBegun = true;
+                while (!lastMayEnd) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
             if (i == 0) drewFirst = std::this_thread::get_id();
             QPixmap p(40 + i, 30);
@@ -96,35 +92,35 @@ TEST(DrawAhead, SamePicturesEachDrawnOnce)
             return p;
         });
     }
-    mayEnd = true;
+    lastMayEnd = true;
     std::map<QString, QImage> onGui;
-    for (int i = 0; i < kCount; ++i) onGui[prefix + QString::number(i)] = kit::picture(prefix + QString::number(i)).pixmap().toImage();
+    for (int i = 0; i < 3; ++i) onGui[prefix + QString::number(i)] = kit::picture(prefix + QString::number(i)).pixmap().toImage();
     kit::trimPictureCache(0);
 
-    begun = 0;
-    mayEnd = false;
+    lastBegun = false;
+    lastMayEnd = false;
     kit::drawAhead(prefix);
-    // The workers begin at the end of the list.
-    while (begun == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    // The first one, asked for while the workers are held: not waited for.
-    const QString first = prefix + QStringLiteral("0"), last = prefix + QString::number(kCount - 1);
-    EXPECT_EQ(kit::picture(first).pixmap().toImage(), onGui[first]);
+    // The worker begins at the end of the list.
+    while (!lastBegun) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The first one, asked for while the worker still draws the last: not
+    // waited for.
+    EXPECT_EQ(kit::picture(prefix + QStringLiteral("0")).pixmap().toImage(), onGui[prefix + QStringLiteral("0")]);
     EXPECT_EQ(drewFirst, std::this_thread::get_id());
-    mayEnd = true;
-    // The last, which a worker is drawing: waited for.
-    EXPECT_EQ(kit::picture(last).pixmap().toImage(), onGui[last]);
+    lastMayEnd = true;
+    // The last, which the worker is drawing: waited for.
+    EXPECT_EQ(kit::picture(prefix + QStringLiteral("2")).pixmap().toImage(), onGui[prefix + QStringLiteral("2")]);
     kit::finishDrawingAhead();
-    for (int i = 0; i < kCount; ++i) {
+    for (int i = 0; i < 3; ++i) {
         const QString id = prefix + QString::number(i);
         EXPECT_EQ(kit::picture(id).pixmap().toImage(), onGui[id]) << i;
-        EXPECT_EQ(calls[i], 2) << i;  // once before, once with the workers about
+        EXPECT_EQ(calls[i], 2) << i;  // once before, once with the worker about
     }
     kit::trimPictureCache(0);
 }
 
 // The pictures windows draw ahead (the main window's key faces with text in
 // several fonts, the About window's rings, the figure thumbnails) come out of
-// the workers pixel for pixel as the GUI thread draws them.
+// the worker pixel for pixel as the GUI thread draws them.
 TEST(DrawAhead, WindowPicturesAlike)
 {
     for (const QString prefix : {QStringLiteral("Форма1."), QStringLiteral("autor_"), QStringLiteral("figury_thumb_")}) {
