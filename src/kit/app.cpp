@@ -6,6 +6,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
@@ -21,13 +22,16 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QThreadPool>
 #include <QTranslator>
 
+#include <atomic>
 #include <dlfcn.h>
 #include <thread>
 
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <unistd.h>
 #endif
 
 namespace kit {
@@ -352,9 +356,71 @@ void startFontConfigWarmUp()
 }
 }  // namespace
 
+namespace {
+#ifdef __GLIBC__
+// Memory the heap takes from the system costs a page fault at its first
+// use, several times what filling the page costs: a window's first paint
+// fills a MB or more of fresh pixels. The block is taken on the GUI thread
+// (the heap the windows use), written on a pool thread and given back.
+constexpr size_t kWarmBlock = 2 << 20;
+void* g_heapEndWarmed = nullptr;  // the GUI thread's own
+std::atomic<bool> g_warming{false};
+
+void warmHeap()
+{
+    if (g_warming || sbrk(0) == g_heapEndWarmed) return;
+    void* block = malloc(kWarmBlock);
+    if (!block) return;
+    g_warming = true;
+    g_heapEndWarmed = sbrk(0);
+    QThreadPool::globalInstance()->start([block] {
+        const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE)), begin = uintptr_t(block);
+        // Every page the block touches, the first and last included.
+        for (uintptr_t a = begin; a < begin + kWarmBlock; a = (a | (page - 1)) + 1) *reinterpret_cast<volatile char*>(a) = 0;
+        free(block);
+        g_warming = false;
+    });
+}
+#endif
+
+// Keeps the heap warm from the start-up window's first paint on: not
+// before, while the start-up itself needs every core it can get.
+class WarmAfterPaint : public QObject {
+public:
+    explicit WarmAfterPaint(Form& f) : QObject(&f)
+    {
+        f.installEventFilter(this);
+        if (f.client()) f.client()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint || m_done) return false;
+        m_done = true;
+        keepHeapWarm();
+        deleteLater();
+        return false;
+    }
+
+private:
+    bool m_done = false;
+};
+}  // namespace
+
+void keepHeapWarm()
+{
+#ifdef __GLIBC__
+    static bool kept = false;
+    auto* d = QAbstractEventDispatcher::instance();
+    if (kept || !d) return;
+    kept = true;
+    QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, warmHeap);
+#endif
+}
+
 void initApplication(QApplication& app)
 {
     fontConfigWarmUp().finish();
+
     static KeyRouter router;
     app.installEventFilter(&router);
     app.setStyle(new ProgramStyle);
@@ -378,6 +444,7 @@ bool startProgram()
         finishDrawingAhead();
         return false;
     }
+    new WarmAfterPaint(*f);
     f->Show();
     return true;
 }

@@ -29,6 +29,12 @@ int runProgram(int argc, char** argv);
 
 // Loads and shows the start-up window, as the program's start does.
 // False when loading ended the program (another copy running, say).
+// Once the window has painted, the heap is kept warm (below).
 bool startProgram();
+
+// From now on, whenever the event loop waits and the heap has grown since
+// the last time, a block of the heap's free memory is written page by page
+// on a pool thread, so that the next window takes pages already mapped.
+void keepHeapWarm();
 
 }  // namespace kit
