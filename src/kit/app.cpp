@@ -383,8 +383,8 @@ void warmHeap()
 }
 #endif
 
-// Keeps the heap warm from the start-up window's first paint on: not
-// before, while the start-up itself needs every core it can get.
+// Keeps the heap warm from the start-up window's first paint on: before
+// it, the block would only compete with the start-up's own work.
 class WarmAfterPaint : public QObject {
 public:
     explicit WarmAfterPaint(Form& f) : QObject(&f)
@@ -420,7 +420,6 @@ void keepHeapWarm()
 void initApplication(QApplication& app)
 {
     fontConfigWarmUp().finish();
-
     static KeyRouter router;
     app.installEventFilter(&router);
     app.setStyle(new ProgramStyle);
