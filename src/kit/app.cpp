@@ -24,6 +24,7 @@
 #include <QStyleFactory>
 #include <QThreadPool>
 #include <QTranslator>
+#include <QWindow>
 
 #include <atomic>
 #include <dlfcn.h>
@@ -369,6 +370,11 @@ std::atomic<bool> g_warming{false};
 void warmHeap()
 {
     if (g_warming || sbrk(0) == g_heapEndWarmed) return;
+    // Not while a window is on its way to the screen: the loop waits for
+    // the display server then, and the block's page faults would hold up
+    // the window's own first paint. It waits again once the window shows.
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !(w->windowHandle() && w->windowHandle()->isExposed())) return;
     void* block = malloc(kWarmBlock);
     if (!block) return;
     g_warming = true;
