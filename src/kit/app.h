@@ -32,9 +32,10 @@ int runProgram(int argc, char** argv);
 // Once the window has painted, the heap is kept warm (below).
 bool startProgram();
 
-// From now on, whenever the event loop waits and the heap has grown since
-// the last time, a block of the heap's free memory is written page by page
-// on a pool thread, so that the next window takes pages already mapped.
+// From now on, whenever the event loop waits with every window on screen
+// and the heap has grown since the last time, a block of the heap's free
+// memory is written page by page on a pool thread, so that the next window
+// takes pages already mapped.
 void keepHeapWarm();
 
 }  // namespace kit
