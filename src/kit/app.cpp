@@ -389,27 +389,6 @@ void warmHeap()
 }
 #endif
 
-// Keeps the heap warm from the start-up window's first paint on: before
-// it, the block would only compete with the start-up's own work.
-class WarmAfterPaint : public QObject {
-public:
-    explicit WarmAfterPaint(Form& f) : QObject(&f)
-    {
-        f.installEventFilter(this);
-        if (f.client()) f.client()->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::Paint || m_done) return false;
-        m_done = true;
-        keepHeapWarm();
-        deleteLater();
-        return false;
-    }
-
-private:
-    bool m_done = false;
-};
 }  // namespace
 
 void keepHeapWarm()
@@ -449,7 +428,9 @@ bool startProgram()
         finishDrawingAhead();
         return false;
     }
-    new WarmAfterPaint(*f);
+    // Warming the heap before the start-up window's first paint would only
+    // compete with the start-up's own work.
+    onFirstPaint(*f, keepHeapWarm);
     f->Show();
     return true;
 }

@@ -75,6 +75,36 @@ void programEnds()
 }
 }  // namespace
 
+// ---------------------------------------------------------- onFirstPaint
+
+namespace {
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(Form& f, std::function<void()> run) : QObject(&f), m_run(std::move(run))
+    {
+        f.installEventFilter(this);
+        if (f.client()) f.client()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint || !m_run) return false;
+        const auto run = std::move(m_run);
+        m_run = nullptr;
+        deleteLater();
+        run();
+        return false;
+    }
+
+private:
+    std::function<void()> m_run;
+};
+}  // namespace
+
+void onFirstPaint(Form& f, std::function<void()> run)
+{
+    if (run) new FirstPaintWatch(f, std::move(run));
+}
+
 // ---------------------------------------------------------------- invoke
 
 void invoke(Form* f, const std::function<void()>& handler)

@@ -157,6 +157,10 @@ private:
 // program never ends on an error. Nested handlers hand errors back to the
 // code that caused them (see rethrowPending).
 void invoke(Form* f, const std::function<void()>& handler);
+
+// Runs once, at the first paint of window f (its frame or its client area),
+// for work that should not hold up the window's first appearance.
+void onFirstPaint(Form& f, std::function<void()> run);
 // Called by kit code after a Qt call that may have run nested handlers:
 // rethrows the error one of them raised, in the caller's handler.
 void rethrowPending();

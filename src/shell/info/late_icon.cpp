@@ -4,48 +4,25 @@
 #include "kit/picture.h"
 
 #include <QAbstractEventDispatcher>
-#include <QEvent>
 #include <QIcon>
 #include <QPointer>
 
 namespace info {
 
-namespace {
-
-class IconAfterPaint : public QObject {
-public:
-    IconAfterPaint(kit::Form& window, const QString& pictureId) : QObject(&window), m_window(&window), m_id(pictureId)
-    {
-        window.installEventFilter(this);
-        if (window.client()) window.client()->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::Paint || m_queued) return false;
-        m_queued = true;
+void iconAfterFirstPaint(kit::Form& window, const QString& pictureId)
+{
+    kit::onFirstPaint(window, [w = QPointer<kit::Form>(&window), pictureId] {
         // When the event loop next has nothing to do: the paint in progress,
         // its flush and whatever was queued with it come first.
         auto* dispatcher = QAbstractEventDispatcher::instance();
-        if (!dispatcher) return false;
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-            if (m_done) return;
-            m_done = true;
-            if (m_window) m_window->setWindowIcon(QIcon(kit::picture(m_id).pixmap()));
-            deleteLater();
+        if (!dispatcher || !w) return;
+        auto* once = new QObject(w);
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, once, [w, pictureId, once] {
+            if (w) w->setWindowIcon(QIcon(kit::picture(pictureId).pixmap()));
+            QObject::disconnect(QAbstractEventDispatcher::instance(), nullptr, once, nullptr);
+            once->deleteLater();
         });
-        return false;
-    }
-
-private:
-    QPointer<kit::Form> m_window;
-    QString m_id;
-    bool m_queued = false;
-    bool m_done = false;
-};
-
-}  // namespace
-
-void iconAfterFirstPaint(kit::Form& window, const QString& pictureId) { new IconAfterPaint(window, pictureId); }
+    });
+}
 
 }  // namespace info
