@@ -16,11 +16,13 @@
 #include "kit/numtext.h"
 #include "kit/platform.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdio>
@@ -135,6 +137,23 @@ struct WindowFigures {
     int boxes = 0;
 };
 
+// A user's click comes long after the window it is made in has shown: by
+// then the event loop has waited for input at least once and what the
+// program does while it waits has finished.
+void waitUntilIdle()
+{
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher) return;
+    QEventLoop loop;
+    const auto c = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &loop,
+                                    [&] { QTimer::singleShot(1, &loop, &QEventLoop::quit); });
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(c);
+    QThreadPool::globalInstance()->waitForDone(2000);
+    settle();
+}
+
 // The state a user opens a section window from: the main window alone.
 void mainWindowOnly()
 {
@@ -147,6 +166,7 @@ void mainWindowOnly()
     bench::PaintWatch watch([&](QWidget* w) { return w->objectName() == startup; });
     if (kit::startProgram()) watch.wait(2000);
     settle();
+    waitUntilIdle();
 }
 
 // Load and show until the window's first paint is done.

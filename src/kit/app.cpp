@@ -363,7 +363,9 @@ namespace {
 // use, several times what filling the page costs: a window's first paint
 // fills a MB or more of fresh pixels. The block is taken on the GUI thread
 // (the heap the windows use), written on a pool thread and given back.
-constexpr size_t kWarmBlock = 2 << 20;
+// A MB holds most windows' pixels; the heap it stays mapped in is memory
+// the program keeps, so the block is no larger.
+constexpr size_t kWarmBlock = 1 << 20;
 void* g_heapEndWarmed = nullptr;  // the GUI thread's own
 std::atomic<bool> g_warming{false};
 

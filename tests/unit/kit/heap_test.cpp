@@ -64,7 +64,7 @@ TEST(HeapWarm, GrownHeapMappedInWhileIdle)
     for (void* end = sbrk(0); sbrk(0) == end && held.size() < 4096;) held.push_back(malloc(1 << 20));
     waitOnce();
     // The next large block is where the heap was warmed.
-    const size_t size = 2 << 20;
+    const size_t size = 1 << 20;
     void* next = malloc(size);
     ASSERT_NE(next, nullptr);
     EXPECT_GE(residentPages(next, size), size / size_t(sysconf(_SC_PAGESIZE)) - 1);
