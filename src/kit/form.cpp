@@ -45,16 +45,41 @@ struct ClassEntry {
     forms::Factory factory;
 };
 
-std::map<QString, ClassEntry>& classes()
+// Registrations made at static initialisation, in their order: plain data
+// (zero-initialised before any constructor runs), entered into the maps
+// below when either is first used. A program has fewer windows than this;
+// any beyond go straight in.
+struct StartRegistration {
+    const char* name;
+    const std::type_info* type;
+    Form* (*make)();
+};
+constexpr int kStartRegistrations = 256;
+StartRegistration g_atStart[kStartRegistrations];
+int g_atStartCount = 0;
+
+struct Registry {
+    std::map<QString, ClassEntry> classes;
+    std::map<std::type_index, QString> namesByType;
+    void enter(const QString& name, std::type_index type, forms::Factory factory)
+    {
+        classes.insert_or_assign(name, ClassEntry{type, std::move(factory)});
+        namesByType[type] = name;
+    }
+};
+Registry& registry()
 {
-    static std::map<QString, ClassEntry> c;
-    return c;
+    static Registry r;
+    if (g_atStartCount > 0) {
+        const int n = g_atStartCount;
+        g_atStartCount = 0;
+        for (int i = 0; i < n; ++i)
+            r.enter(QString::fromUtf8(g_atStart[i].name), std::type_index(*g_atStart[i].type), g_atStart[i].make);
+    }
+    return r;
 }
-std::map<std::type_index, QString>& namesByType()
-{
-    static std::map<std::type_index, QString> n;
-    return n;
-}
+std::map<QString, ClassEntry>& classes() { return registry().classes; }
+std::map<std::type_index, QString>& namesByType() { return registry().namesByType; }
 std::map<QString, Form*>& instances()
 {
     static std::map<QString, Form*> i;
@@ -524,8 +549,13 @@ namespace forms {
 
 void registerClass(const QString& name, std::type_index type, Factory factory)
 {
-    classes().insert_or_assign(name, ClassEntry{type, std::move(factory)});
-    namesByType()[type] = name;
+    registry().enter(name, type, std::move(factory));
+}
+
+void registerClassAtStart(const char* name, const std::type_info& type, Form* (*make)())
+{
+    if (g_atStartCount < kStartRegistrations) g_atStart[g_atStartCount++] = {name, &type, make};
+    else registerClass(QString::fromUtf8(name), std::type_index(type), make);
 }
 
 bool isRegistered(const QString& name) { return classes().count(name) != 0; }
