@@ -71,6 +71,30 @@ TEST_F(Forms, DefaultInstanceLoadsOnceAndRunsLoadAfterDesignValues)
     EXPECT_FALSE(f.isVisible());  // loaded, not shown
 }
 
+class ОкноРегА : public kit::Form {
+public:
+    ОкноРегА() : kit::Form(QStringLiteral("ОкноРег")) {}
+};
+class ОкноРегБ : public kit::Form {
+public:
+    ОкноРегБ() : kit::Form(QStringLiteral("ОкноРег")) {}
+};
+
+// Registrations made before main wait as plain data until the registry is
+// first asked; one made after that is entered at the next question, and of
+// two under one name the later wins, as when both went straight in.
+TEST_F(Forms, RegistrationsFromStartAreEnteredInTheirOrder)
+{
+    EXPECT_TRUE(kit::forms::isRegistered(QStringLiteral("ОкноПроба")));
+    kit::forms::registerClassAtStart("ОкноРег", typeid(ОкноРегА), []() -> kit::Form* { return new ОкноРегА; });
+    kit::forms::registerClassAtStart("ОкноРег", typeid(ОкноРегБ), []() -> kit::Form* { return new ОкноРегБ; });
+    EXPECT_TRUE(kit::forms::classNames().contains(QStringLiteral("ОкноРег")));
+    EXPECT_EQ(kit::forms::nameOf(typeid(ОкноРегБ)), QStringLiteral("ОкноРег"));
+    kit::Form* f = kit::forms::instance(QStringLiteral("ОкноРег"));
+    EXPECT_NE(dynamic_cast<ОкноРегБ*>(f), nullptr);
+    if (f) f->Unload();
+}
+
 TEST_F(Forms, UnloadDestroysAndTheNextReferenceLoadsAfresh)
 {
     auto* first = &kit::form<ОкноПроба>();
