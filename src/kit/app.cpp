@@ -363,9 +363,10 @@ namespace {
 // use, several times what filling the page costs: a window's first paint
 // fills a MB or more of fresh pixels. The block is taken on the GUI thread
 // (the heap the windows use), written on a pool thread and given back.
-// A MB holds most windows' pixels; the heap it stays mapped in is memory
-// the program keeps, so the block is no larger.
-constexpr size_t kWarmBlock = 1 << 20;
+// It holds the largest window's pixels (785 x 489 at 4 bytes, 1.5 MB) with
+// a little to spare; the heap it stays mapped in is memory the program
+// keeps, so the block is no larger.
+constexpr size_t kWarmBlock = 1600 << 10;
 void* g_heapEndWarmed = nullptr;  // the GUI thread's own
 std::atomic<bool> g_warming{false};
 
