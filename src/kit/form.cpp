@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <exception>
 #include <map>
+#include <utility>
 
 namespace kit {
 
@@ -45,18 +46,12 @@ struct ClassEntry {
     forms::Factory factory;
 };
 
-// Registrations made at static initialisation, in their order: plain data
-// (zero-initialised before any constructor runs), entered into the maps
-// below when either is first used. A program has fewer windows than this;
-// any beyond go straight in.
-struct StartRegistration {
-    const char* name;
-    const std::type_info* type;
-    Form* (*make)();
-};
-constexpr int kStartRegistrations = 256;
-StartRegistration g_atStart[kStartRegistrations];
-int g_atStartCount = 0;
+// Registrations made at static initialisation, in their order: a list
+// through the registrations themselves (its ends constant-initialised before
+// any constructor runs), entered into the maps below when either is first
+// used.
+const forms::StartRegistration* g_firstAtStart = nullptr;
+const forms::StartRegistration* g_lastAtStart = nullptr;
 
 struct Registry {
     std::map<QString, ClassEntry> classes;
@@ -70,12 +65,9 @@ struct Registry {
 Registry& registry()
 {
     static Registry r;
-    if (g_atStartCount > 0) {
-        const int n = g_atStartCount;
-        g_atStartCount = 0;
-        for (int i = 0; i < n; ++i)
-            r.enter(QString::fromUtf8(g_atStart[i].name), std::type_index(*g_atStart[i].type), g_atStart[i].make);
-    }
+    for (const forms::StartRegistration* s = std::exchange(g_firstAtStart, nullptr); s; s = s->next)
+        r.enter(QString::fromUtf8(s->name), std::type_index(*s->type), s->make);
+    g_lastAtStart = nullptr;
     return r;
 }
 std::map<QString, ClassEntry>& classes() { return registry().classes; }
@@ -552,10 +544,11 @@ void registerClass(const QString& name, std::type_index type, Factory factory)
     registry().enter(name, type, std::move(factory));
 }
 
-void registerClassAtStart(const char* name, const std::type_info& type, Form* (*make)())
+void registerClassAtStart(const StartRegistration& r)
 {
-    if (g_atStartCount < kStartRegistrations) g_atStart[g_atStartCount++] = {name, &type, make};
-    else registerClass(QString::fromUtf8(name), std::type_index(type), make);
+    r.next = nullptr;
+    (g_lastAtStart ? g_lastAtStart->next : g_firstAtStart) = &r;
+    g_lastAtStart = &r;
 }
 
 bool isRegistered(const QString& name) { return classes().count(name) != 0; }

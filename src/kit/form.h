@@ -161,7 +161,6 @@ void invoke(Form* f, const std::function<void()>& handler);
 // Runs once, at the first paint of window f (its frame or its client area),
 // for work that should not hold up the window's first appearance.
 void onFirstPaint(Form& f, std::function<void()> run);
-
 // Called by kit code after a Qt call that may have run nested handlers:
 // rethrows the error one of them raised, in the caller's handler.
 void rethrowPending();
@@ -193,15 +192,23 @@ void resetEnded();
 // quits; the scenario runner records it).
 void setProgramEndHandler(std::function<void()> handler);
 
-// What KIT_FORM records at static initialisation: kept as it is, without
-// allocating, and entered into the registry when it is first asked.
-void registerClassAtStart(const char* name, const std::type_info& type, Form* (*make)());
+// What KIT_FORM records at static initialisation: the registration itself,
+// linked after the one before it without allocating, and entered into the
+// registry when it is first asked.
+struct StartRegistration {
+    const char* name;
+    const std::type_info* type;
+    Form* (*make)();
+    mutable const StartRegistration* next = nullptr;
+};
+void registerClassAtStart(const StartRegistration& r);
 
 template <class T>
-struct Registration {
+struct Registration : StartRegistration {
     explicit Registration(const char* name)
+        : StartRegistration{name, &typeid(T), []() -> Form* { return new T; }}
     {
-        registerClassAtStart(name, typeid(T), []() -> Form* { return new T; });
+        registerClassAtStart(*this);
     }
 };
 }  // namespace forms

@@ -86,8 +86,9 @@ public:
 TEST_F(Forms, RegistrationsFromStartAreEnteredInTheirOrder)
 {
     EXPECT_TRUE(kit::forms::isRegistered(QStringLiteral("ОкноПроба")));
-    kit::forms::registerClassAtStart("ОкноРег", typeid(ОкноРегА), []() -> kit::Form* { return new ОкноРегА; });
-    kit::forms::registerClassAtStart("ОкноРег", typeid(ОкноРегБ), []() -> kit::Form* { return new ОкноРегБ; });
+    // As KIT_FORM makes them, after the registry was first asked.
+    static const kit::forms::Registration<ОкноРегА> first("ОкноРег");
+    static const kit::forms::Registration<ОкноРегБ> second("ОкноРег");
     EXPECT_TRUE(kit::forms::classNames().contains(QStringLiteral("ОкноРег")));
     EXPECT_EQ(kit::forms::nameOf(typeid(ОкноРегБ)), QStringLiteral("ОкноРег"));
     kit::Form* f = kit::forms::instance(QStringLiteral("ОкноРег"));
