@@ -119,12 +119,14 @@ void малая(Sketch& s, bool насквозь)
     }
 }
 
-const kit::PictureRegistration kJoints[] = {
-    {болтВГнездо, [] { return Sketch::make(207, 125, вГнездо); }},
-    {болтСквозь, [] { return Sketch::make(204, 164, сквозь); }},
-    {болтВГнездоМалая, [] { return Sketch::make(45, 60, [](Sketch& s) { малая(s, false); }); }},
-    {болтСквозьМалая, [] { return Sketch::make(45, 60, [](Sketch& s) { малая(s, true); }); }},
-};
+const kit::PictureGroup jointsGroup([] {
+    kit::registerPictures({
+        {болтВГнездо, [] { return Sketch::make(207, 125, вГнездо); }},
+        {болтСквозь, [] { return Sketch::make(204, 164, сквозь); }},
+        {болтВГнездоМалая, [] { return Sketch::make(45, 60, [](Sketch& s) { малая(s, false); }); }},
+        {болтСквозьМалая, [] { return Sketch::make(45, 60, [](Sketch& s) { малая(s, true); }); }},
+    });
+});
 
 }  // namespace
 

@@ -263,28 +263,32 @@ QPixmap selectorPicture(int вид)
     });
 }
 
-const kit::PictureRegistration kHex[] = {
-    {болт[1], [] { return hexBoltPicture(Простой); }},
-    {болт[2], [] { return hexBoltPicture(ОтверстиеВРезьбе); }},
-    {болт[3], [] { return hexBoltPicture(ОтверстияВГоловке); }},
-    {болт[4], [] { return hexBoltPicture(Углубление); }},
-    {болт[5], [] { return hexBoltPicture(УглублениеИОтверстие); }},
-    {болт[6], [] { return withSubHead(Простой); }},
-    {болт[7], [] { return withSubHead(Углубление); }},
-    {подголовок, subHeadPicture},
-    {заплатка, whitePatch},
-    {полнаяРезьба, fullThreadPicture},
-};
+const kit::PictureGroup hexGroup([] {
+    kit::registerPictures({
+        {болт[1], [] { return hexBoltPicture(Простой); }},
+        {болт[2], [] { return hexBoltPicture(ОтверстиеВРезьбе); }},
+        {болт[3], [] { return hexBoltPicture(ОтверстияВГоловке); }},
+        {болт[4], [] { return hexBoltPicture(Углубление); }},
+        {болт[5], [] { return hexBoltPicture(УглублениеИОтверстие); }},
+        {болт[6], [] { return withSubHead(Простой); }},
+        {болт[7], [] { return withSubHead(Углубление); }},
+        {подголовок, subHeadPicture},
+        {заплатка, whitePatch},
+        {полнаяРезьба, fullThreadPicture},
+    });
+});
 
-const kit::PictureRegistration kSlot[] = {
-    {болт12201, [] { return slotPicture(Пазовый::Г12201); }},
-    {болт13152_1, [] { return slotPicture(Пазовый::Г13152_1); }},
-    {болт13152_2, [] { return slotPicture(Пазовый::Г13152_2); }},
-    {болт14724, [] { return slotPicture(Пазовый::Г14724); }},
-    {выбор12201, [] { return selectorPicture(1); }},
-    {выбор13152, [] { return selectorPicture(2); }},
-    {выбор14724, [] { return selectorPicture(3); }},
-};
+const kit::PictureGroup slotGroup([] {
+    kit::registerPictures({
+        {болт12201, [] { return slotPicture(Пазовый::Г12201); }},
+        {болт13152_1, [] { return slotPicture(Пазовый::Г13152_1); }},
+        {болт13152_2, [] { return slotPicture(Пазовый::Г13152_2); }},
+        {болт14724, [] { return slotPicture(Пазовый::Г14724); }},
+        {выбор12201, [] { return selectorPicture(1); }},
+        {выбор13152, [] { return selectorPicture(2); }},
+        {выбор14724, [] { return selectorPicture(3); }},
+    });
+});
 
 }  // namespace
 

@@ -222,21 +222,23 @@ QPixmap miniature(int вид)
     });
 }
 
-const kit::PictureRegistration kNuts[] = {
-    {гайка[1], [] { return Sketch::make(140, 132, [](Sketch& s) { hexNut(s, 1); }); }},
-    {гайка[2], [] { return Sketch::make(140, 132, [](Sketch& s) { hexNut(s, 2); }); }},
-    {гайка[3], [] { return Sketch::make(140, 132, [](Sketch& s) { hexNut(s, 3); }); }},
-    {спецГайка[0], [] { return Sketch::make(145, 104, wingNut); }},
-    {спецГайка[1], [] { return Sketch::make(145, 104, [](Sketch& s) { roundNut(s, true); }); }},
-    {спецГайка[2], [] { return Sketch::make(145, 104, [](Sketch& s) { hexSpecial(s, false); }); }},
-    {спецГайка[3], [] { return Sketch::make(145, 104, [](Sketch& s) { hexSpecial(s, true); }); }},
-    {спецГайка[4], [] { return Sketch::make(145, 104, [](Sketch& s) { roundNut(s, false); }); }},
-    {малаяГайка[0], [] { return miniature(0); }},
-    {малаяГайка[1], [] { return miniature(1); }},
-    {малаяГайка[2], [] { return miniature(2); }},
-    {малаяГайка[3], [] { return miniature(3); }},
-    {малаяГайка[4], [] { return miniature(4); }},
-};
+const kit::PictureGroup nutsGroup([] {
+    kit::registerPictures({
+        {гайка[1], [] { return Sketch::make(140, 132, [](Sketch& s) { hexNut(s, 1); }); }},
+        {гайка[2], [] { return Sketch::make(140, 132, [](Sketch& s) { hexNut(s, 2); }); }},
+        {гайка[3], [] { return Sketch::make(140, 132, [](Sketch& s) { hexNut(s, 3); }); }},
+        {спецГайка[0], [] { return Sketch::make(145, 104, wingNut); }},
+        {спецГайка[1], [] { return Sketch::make(145, 104, [](Sketch& s) { roundNut(s, true); }); }},
+        {спецГайка[2], [] { return Sketch::make(145, 104, [](Sketch& s) { hexSpecial(s, false); }); }},
+        {спецГайка[3], [] { return Sketch::make(145, 104, [](Sketch& s) { hexSpecial(s, true); }); }},
+        {спецГайка[4], [] { return Sketch::make(145, 104, [](Sketch& s) { roundNut(s, false); }); }},
+        {малаяГайка[0], [] { return miniature(0); }},
+        {малаяГайка[1], [] { return miniature(1); }},
+        {малаяГайка[2], [] { return miniature(2); }},
+        {малаяГайка[3], [] { return miniature(3); }},
+        {малаяГайка[4], [] { return miniature(4); }},
+    });
+});
 
 }  // namespace
 

@@ -330,19 +330,15 @@ void чертёж(Sketch& s, int k)
     }
 }
 
-struct Регистрация {
-    Регистрация()
-    {
-        for (int k = 0; k < int(чертежиШтифтов.size()); ++k)
-            kit::registerPicture(QLatin1String(чертежиШтифтов[size_t(k)].id),
-                                 [k] { return Sketch::make(kW, kH, [k](Sketch& s) { чертёж(s, k); }); });
-        for (int i = 0; i < 6; ++i)
-            kit::registerPicture(миниатюраШтифта(i), [i] {
-                return Sketch::make(32, 72, [i](Sketch& s) { миниатюра(s, i); }, Qt::transparent);
-            });
-    }
-};
-const Регистрация регистрация;
+const kit::PictureGroup регистрация([] {
+    for (int k = 0; k < int(чертежиШтифтов.size()); ++k)
+        kit::registerPicture(QLatin1String(чертежиШтифтов[size_t(k)].id),
+                             [k] { return Sketch::make(kW, kH, [k](Sketch& s) { чертёж(s, k); }); });
+    for (int i = 0; i < 6; ++i)
+        kit::registerPicture(миниатюраШтифта(i), [i] {
+            return Sketch::make(32, 72, [i](Sketch& s) { миниатюра(s, i); }, Qt::transparent);
+        });
+});
 
 }  // namespace
 

@@ -181,23 +181,19 @@ void канавкаОтверстия(Sketch& s)
     s.polyline(QPolygonF{QPointF(52, торец), QPointF(52, 176), QPointF(98, 176)}, LineKind::Thin);
 }
 
-struct Регистрация {
-    Регистрация()
-    {
-        auto рег = [](const char* номер, int w, std::function<void(Sketch&)> f) {
-            kit::registerPicture(плоскоеКольцо(номер), [w, f] { return Sketch::make(w, 190, f); });
-        };
-        рег("13940_1", 185, [](Sketch& s) { кольцо(s, Уши::Нет, false, true, QString()); });
-        рег("13940_2", 185, [](Sketch& s) { кольцо(s, Уши::Наружу, true, false, QString()); });
-        рег("13941_1", 185, [](Sketch& s) { кольцо(s, Уши::Нет, false, true, QStringLiteral("90°")); });
-        рег("13941_2", 185, [](Sketch& s) { кольцо(s, Уши::Внутрь, false, false, QString()); });
-        рег("13940_3", 64, [](Sketch& s) { сечение(s, false); });
-        рег("13940_4", 64, [](Sketch& s) { сечение(s, true); });
-        рег("13940_5", 100, канавкаВала);
-        рег("13941_5", 100, канавкаОтверстия);
-    }
-};
-const Регистрация регистрация;
+const kit::PictureGroup регистрация([] {
+    auto рег = [](const char* номер, int w, std::function<void(Sketch&)> f) {
+        kit::registerPicture(плоскоеКольцо(номер), [w, f] { return Sketch::make(w, 190, f); });
+    };
+    рег("13940_1", 185, [](Sketch& s) { кольцо(s, Уши::Нет, false, true, QString()); });
+    рег("13940_2", 185, [](Sketch& s) { кольцо(s, Уши::Наружу, true, false, QString()); });
+    рег("13941_1", 185, [](Sketch& s) { кольцо(s, Уши::Нет, false, true, QStringLiteral("90°")); });
+    рег("13941_2", 185, [](Sketch& s) { кольцо(s, Уши::Внутрь, false, false, QString()); });
+    рег("13940_3", 64, [](Sketch& s) { сечение(s, false); });
+    рег("13940_4", 64, [](Sketch& s) { сечение(s, true); });
+    рег("13940_5", 100, канавкаВала);
+    рег("13941_5", 100, канавкаОтверстия);
+});
 
 }  // namespace
 

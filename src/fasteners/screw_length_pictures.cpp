@@ -212,17 +212,13 @@ void винт(Sketch& s, std::string_view подпись)
     s.dimVertical({kRight, kJoint}, {kX + kR, kEnd}, kRight + 6);
 }
 
-struct Регистрация {
-    Регистрация()
-    {
-        for (const auto& в : винтыДлины) {
-            const std::string_view подпись = в.подпись;
-            kit::registerPicture(длинаВинта(подпись),
-                                 [подпись] { return Sketch::make(kW, kH, [подпись](Sketch& s) { винт(s, подпись); }); });
-        }
+const kit::PictureGroup регистрация([] {
+    for (const auto& в : винтыДлины) {
+        const std::string_view подпись = в.подпись;
+        kit::registerPicture(длинаВинта(подпись),
+                             [подпись] { return Sketch::make(kW, kH, [подпись](Sketch& s) { винт(s, подпись); }); });
     }
-};
-const Регистрация регистрация;
+});
 
 }  // namespace
 

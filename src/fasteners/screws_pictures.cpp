@@ -262,20 +262,16 @@ QPixmap заплатка()
     });
 }
 
-struct Регистрация {
-    Регистрация()
-    {
-        for (Винт в : всеВинты) {
-            const std::string_view номер = инфоВинта(в).номер;
-            kit::registerPicture(чертежВинта(номер), [в] { return Sketch::make(kW, kH, [в](Sketch& s) { винт(s, в); }); });
-            kit::registerPicture(миниатюраВинта(номер), [в] {
-                return Sketch::make(16, 32, [в](Sketch& s) { миниатюра(s, в); });
-            });
-        }
-        kit::registerPicture(заплаткаВинта, заплатка);
+const kit::PictureGroup регистрация([] {
+    for (Винт в : всеВинты) {
+        const std::string_view номер = инфоВинта(в).номер;
+        kit::registerPicture(чертежВинта(номер), [в] { return Sketch::make(kW, kH, [в](Sketch& s) { винт(s, в); }); });
+        kit::registerPicture(миниатюраВинта(номер), [в] {
+            return Sketch::make(16, 32, [в](Sketch& s) { миниатюра(s, в); });
+        });
     }
-};
-const Регистрация регистрация;
+    kit::registerPicture(заплаткаВинта, заплатка);
+});
 
 }  // namespace
 

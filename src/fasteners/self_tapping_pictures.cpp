@@ -243,31 +243,28 @@ const QString woodIds[4] = {QStringLiteral("1144"), QStringLiteral("1145"), QStr
                             QStringLiteral("11473")};
 const Head woodHeads[4] = {Head::HalfRound, Head::Countersunk, Head::Raised, Head::Hexagon};
 
-struct Registrations {
-    Registrations()
-    {
-        for (int i = 0; i < 6; ++i) {
-            for (int e = 1; e <= 2; ++e) {
-                const Screw k{selfHeads[i], e == 1 ? Recess::Slot : Recess::Cross, i >= 3, true};
-                kit::registerPicture(саморез(i, e),
-                                     [k] { return Sketch::make(267, 160, [k](Sketch& s) { screw(s, k); }); });
-            }
-            const Head h = selfHeads[i];
-            const bool pointed = i >= 3;
-            kit::registerPicture(малыйСаморез(i), [h, pointed] { return selfTappingIcon(h, pointed); });
+const kit::PictureGroup registrations([] {
+    for (int i = 0; i < 6; ++i) {
+        for (int e = 1; e <= 2; ++e) {
+            const Screw k{selfHeads[i], e == 1 ? Recess::Slot : Recess::Cross, i >= 3, true};
+            kit::registerPicture(саморез(i, e),
+                                 [k] { return Sketch::make(267, 160, [k](Sketch& s) { screw(s, k); }); });
         }
-        for (int i = 0; i < 4; ++i) {
-            for (int e = 1; e <= (i == 3 ? 1 : 4); ++e) {
-                const Recess recess = i == 3 ? Recess::None : e <= 2 ? Recess::Slot : Recess::Cross;
-                const Screw k{woodHeads[i], recess, true, e == 2 || e == 4};
-                kit::registerPicture(шуруп(i, e),
-                                     [k] { return Sketch::make(267, 160, [k](Sketch& s) { screw(s, k); }); });
-            }
-            const Head h = woodHeads[i];
-            kit::registerPicture(малыйШуруп(i), [h] { return woodIcon(h); });
-        }
+        const Head h = selfHeads[i];
+        const bool pointed = i >= 3;
+        kit::registerPicture(малыйСаморез(i), [h, pointed] { return selfTappingIcon(h, pointed); });
     }
-} registrations;
+    for (int i = 0; i < 4; ++i) {
+        for (int e = 1; e <= (i == 3 ? 1 : 4); ++e) {
+            const Recess recess = i == 3 ? Recess::None : e <= 2 ? Recess::Slot : Recess::Cross;
+            const Screw k{woodHeads[i], recess, true, e == 2 || e == 4};
+            kit::registerPicture(шуруп(i, e),
+                                 [k] { return Sketch::make(267, 160, [k](Sketch& s) { screw(s, k); }); });
+        }
+        const Head h = woodHeads[i];
+        kit::registerPicture(малыйШуруп(i), [h] { return woodIcon(h); });
+    }
+});
 
 }  // namespace
 

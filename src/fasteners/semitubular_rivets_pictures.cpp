@@ -144,21 +144,17 @@ void миниатюра(Sketch& s, З з)
     s.line({26, 10.5}, {32, 10.5}, LineKind::Hidden);
 }
 
-struct Регистрация {
-    Регистрация()
-    {
-        for (З з : {З::Г12641, З::Г12642, З::Г12643}) {
-            for (int и : {1, 2}) {
-                if (и == 2 && з != З::Г12642) continue;
-                kit::registerPicture(чертежПолупустотелой(з, и),
-                                     [з, и] { return Sketch::make(kW, kH, [з, и](Sketch& s) { чертёж(s, з, и); }); });
-            }
-            kit::registerPicture(миниатюраПолупустотелой(з),
-                                 [з] { return Sketch::make(34, 18, [з](Sketch& s) { миниатюра(s, з); }); });
+const kit::PictureGroup регистрация([] {
+    for (З з : {З::Г12641, З::Г12642, З::Г12643}) {
+        for (int и : {1, 2}) {
+            if (и == 2 && з != З::Г12642) continue;
+            kit::registerPicture(чертежПолупустотелой(з, и),
+                                 [з, и] { return Sketch::make(kW, kH, [з, и](Sketch& s) { чертёж(s, з, и); }); });
         }
+        kit::registerPicture(миниатюраПолупустотелой(з),
+                             [з] { return Sketch::make(34, 18, [з](Sketch& s) { миниатюра(s, з); }); });
     }
-};
-const Регистрация регистрация;
+});
 
 }  // namespace
 

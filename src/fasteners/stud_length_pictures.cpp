@@ -104,12 +104,14 @@ void малая(Sketch& s, bool насквозь)
     }
 }
 
-const kit::PictureRegistration kJoints[] = {
-    {шпилькаВГнездо, [] { return Sketch::make(207, 165, вГнездо); }},
-    {шпилькаСквозь, [] { return Sketch::make(204, 198, сквозь); }},
-    {шпилькаВГнездоМалая, [] { return Sketch::make(45, 60, [](Sketch& s) { малая(s, false); }); }},
-    {шпилькаСквозьМалая, [] { return Sketch::make(45, 60, [](Sketch& s) { малая(s, true); }); }},
-};
+const kit::PictureGroup jointsGroup([] {
+    kit::registerPictures({
+        {шпилькаВГнездо, [] { return Sketch::make(207, 165, вГнездо); }},
+        {шпилькаСквозь, [] { return Sketch::make(204, 198, сквозь); }},
+        {шпилькаВГнездоМалая, [] { return Sketch::make(45, 60, [](Sketch& s) { малая(s, false); }); }},
+        {шпилькаСквозьМалая, [] { return Sketch::make(45, 60, [](Sketch& s) { малая(s, true); }); }},
+    });
+});
 
 }  // namespace
 

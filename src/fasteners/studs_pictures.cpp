@@ -66,11 +66,13 @@ void полная(Sketch& s)
     s.dimHorizontal({kLeft, kAxis + kR}, {kRight, kAxis + kR}, 80);
 }
 
-const kit::PictureRegistration kStuds[] = {
-    {шпилька1, [] { return Sketch::make(kW, kH, [](Sketch& s) { шпилька(s, kR); }); }},
-    {шпилька2, [] { return Sketch::make(kW, kH, [](Sketch& s) { шпилька(s, kR - 2); }); }},
-    {шпилькаПолная, [] { return Sketch::make(kW, kH, полная); }},
-};
+const kit::PictureGroup studsGroup([] {
+    kit::registerPictures({
+        {шпилька1, [] { return Sketch::make(kW, kH, [](Sketch& s) { шпилька(s, kR); }); }},
+        {шпилька2, [] { return Sketch::make(kW, kH, [](Sketch& s) { шпилька(s, kR - 2); }); }},
+        {шпилькаПолная, [] { return Sketch::make(kW, kH, полная); }},
+    });
+});
 
 }  // namespace
 

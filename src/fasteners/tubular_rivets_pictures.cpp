@@ -158,23 +158,19 @@ void миниатюра(Sketch& s, П п)
     s.line({12, 10}, {32, 10}, LineKind::Hidden);
 }
 
-struct Регистрация {
-    Регистрация()
-    {
-        const struct { П п; int исп; bool свернутая; } чертежи[] = {
-            {П::Г12638, 1, false}, {П::Г12638, 2, true}, {П::Г12639, 1, false},
-            {П::Г12639, 2, true},  {П::Г12640, 1, false}, {П::Г12640, 3, true},
-        };
-        for (const auto& ч : чертежи)
-            kit::registerPicture(чертежПустотелой(ч.п, ч.исп), [ч] {
-                return Sketch::make(kW, kH, [ч](Sketch& s) { заклепка(s, ч.п, ч.свернутая); });
-            });
-        for (П п : {П::Г12638, П::Г12639, П::Г12640})
-            kit::registerPicture(миниатюраПустотелой(п),
-                                 [п] { return Sketch::make(34, 18, [п](Sketch& s) { миниатюра(s, п); }); });
-    }
-};
-const Регистрация регистрация;
+const kit::PictureGroup регистрация([] {
+    const struct { П п; int исп; bool свернутая; } чертежи[] = {
+        {П::Г12638, 1, false}, {П::Г12638, 2, true}, {П::Г12639, 1, false},
+        {П::Г12639, 2, true},  {П::Г12640, 1, false}, {П::Г12640, 3, true},
+    };
+    for (const auto& ч : чертежи)
+        kit::registerPicture(чертежПустотелой(ч.п, ч.исп), [ч] {
+            return Sketch::make(kW, kH, [ч](Sketch& s) { заклепка(s, ч.п, ч.свернутая); });
+        });
+    for (П п : {П::Г12638, П::Г12639, П::Г12640})
+        kit::registerPicture(миниатюраПустотелой(п),
+                             [п] { return Sketch::make(34, 18, [п](Sketch& s) { миниатюра(s, п); }); });
+});
 
 }  // namespace
 

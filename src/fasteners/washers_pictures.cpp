@@ -52,13 +52,15 @@ void springMiniature(Sketch& s)
     s.line({cx + 8, 6}, {cx + 8, 14}, LineKind::Hidden);
 }
 
-const kit::PictureRegistration kWashers[] = {
-    {шайба, [] { return Sketch::make(219, 151, section); }},
-    {малаяШайба[0], [] { return Sketch::make(59, 20, [](Sketch& s) { flatMiniature(s, 28, 7); }); }},
-    {малаяШайба[1], [] { return Sketch::make(59, 20, [](Sketch& s) { flatMiniature(s, 16, 9); }); }},
-    {малаяШайба[2], [] { return Sketch::make(59, 20, [](Sketch& s) { flatMiniature(s, 21, 9); }); }},
-    {малаяШайба[3], [] { return Sketch::make(59, 20, springMiniature); }},
-};
+const kit::PictureGroup washersGroup([] {
+    kit::registerPictures({
+        {шайба, [] { return Sketch::make(219, 151, section); }},
+        {малаяШайба[0], [] { return Sketch::make(59, 20, [](Sketch& s) { flatMiniature(s, 28, 7); }); }},
+        {малаяШайба[1], [] { return Sketch::make(59, 20, [](Sketch& s) { flatMiniature(s, 16, 9); }); }},
+        {малаяШайба[2], [] { return Sketch::make(59, 20, [](Sketch& s) { flatMiniature(s, 21, 9); }); }},
+        {малаяШайба[3], [] { return Sketch::make(59, 20, springMiniature); }},
+    });
+});
 
 }  // namespace
 

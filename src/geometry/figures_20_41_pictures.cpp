@@ -352,12 +352,9 @@ QPixmap эскиз20_41(int n)
     });
 }
 
-struct Регистрация {
-    Регистрация()
-    {
-        for (int n = 20; n <= 41; ++n) kit::registerPicture(idЭскиза(n), [n] { return эскиз20_41(n); });
-    }
-} регистрация;
+const kit::PictureGroup регистрация([] {
+    for (int n = 20; n <= 41; ++n) kit::registerPicture(idЭскиза(n), [n] { return эскиз20_41(n); });
+});
 
 }  // namespace
 

@@ -448,41 +448,38 @@ QPixmap equalFaceAnglesOnRhombus()
     return draw(s);
 }
 
-const struct Registrations {
-    Registrations()
-    {
-        const auto reg = [](int n, kit::PictureMaker m) { kit::registerPicture(solidsPictureId(n), std::move(m)); };
-        reg(8, triangularPrism);
-        reg(16, quadrangularPrism);
-        reg(9, hexagonalPrism);
-        reg(11, parallelepiped);
-        reg(0, [] { return regularPyramid(3); });
-        reg(1, [] { return regularPyramid(4); });
-        reg(2, [] { return regularPyramid(6); });
-        reg(3, [] { return regularPyramid(7); });
-        reg(25, truncatedTriangular);
-        reg(26, truncatedQuadrangular);
-        reg(27, truncatedHexagonal);
-        reg(28, truncatedNGonal);
-        reg(29, equalEdgesOnRectangle);
-        reg(30, equalEdgesOnRightTriangle);
-        reg(31, equalEdgesOnIsoscelesTriangle);
-        reg(32, equalEdgesOnTriangle);
-        reg(33, equalEdgesOnTrapezoid);
-        reg(37, heightThroughAcuteVertex);
-        reg(38, heightThroughRightVertex);
-        reg(39, heightThroughRectangleVertex);
-        reg(40, equalFaceAnglesOnTriangle);
-        reg(41, equalFaceAnglesOnRhombus);
-        reg(34, prismOnTriangle);
-        reg(18, inclinedParallelepiped);
-        reg(23, regularNGonalPrism);
-        // AB into the depth on the left, AD along the front.
-        reg(35, [] { return prismWithCrossing({{-1.1, 0.5}, {-0.6, -0.6}, {1.2, -0.6}, {0.7, 0.5}}); });
-        // AD the longer base in front, BC the shorter behind it.
-        reg(36, [] { return prismWithCrossing({{-1.2, 0.55}, {-0.55, -0.55}, {0.7, -0.55}, {1.2, 0.55}}); });
-    }
-} registrations;
+const kit::PictureGroup registrations([] {
+    const auto reg = [](int n, kit::PictureMaker m) { kit::registerPicture(solidsPictureId(n), std::move(m)); };
+    reg(8, triangularPrism);
+    reg(16, quadrangularPrism);
+    reg(9, hexagonalPrism);
+    reg(11, parallelepiped);
+    reg(0, [] { return regularPyramid(3); });
+    reg(1, [] { return regularPyramid(4); });
+    reg(2, [] { return regularPyramid(6); });
+    reg(3, [] { return regularPyramid(7); });
+    reg(25, truncatedTriangular);
+    reg(26, truncatedQuadrangular);
+    reg(27, truncatedHexagonal);
+    reg(28, truncatedNGonal);
+    reg(29, equalEdgesOnRectangle);
+    reg(30, equalEdgesOnRightTriangle);
+    reg(31, equalEdgesOnIsoscelesTriangle);
+    reg(32, equalEdgesOnTriangle);
+    reg(33, equalEdgesOnTrapezoid);
+    reg(37, heightThroughAcuteVertex);
+    reg(38, heightThroughRightVertex);
+    reg(39, heightThroughRectangleVertex);
+    reg(40, equalFaceAnglesOnTriangle);
+    reg(41, equalFaceAnglesOnRhombus);
+    reg(34, prismOnTriangle);
+    reg(18, inclinedParallelepiped);
+    reg(23, regularNGonalPrism);
+    // AB into the depth on the left, AD along the front.
+    reg(35, [] { return prismWithCrossing({{-1.1, 0.5}, {-0.6, -0.6}, {1.2, -0.6}, {0.7, 0.5}}); });
+    // AD the longer base in front, BC the shorter behind it.
+    reg(36, [] { return prismWithCrossing({{-1.2, 0.55}, {-0.55, -0.55}, {0.7, -0.55}, {1.2, 0.55}}); });
+});
 
 }  // namespace
 

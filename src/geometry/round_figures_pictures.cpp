@@ -242,12 +242,9 @@ QPixmap эскизКруглой(int n)
     });
 }
 
-struct Регистрация {
-    Регистрация()
-    {
-        for (int n = 10; n < 20; ++n) kit::registerPicture(idЭскиза(n), [n] { return эскизКруглой(n); });
-    }
-} регистрация;
+const kit::PictureGroup регистрация([] {
+    for (int n = 10; n < 20; ++n) kit::registerPicture(idЭскиза(n), [n] { return эскизКруглой(n); });
+});
 
 }  // namespace
 

@@ -471,29 +471,26 @@ QPixmap starSketch()
     });
 }
 
-const struct Registrations {
-    Registrations()
-    {
-        const auto reg = [](int n, kit::PictureMaker m) { kit::registerPicture(solidsPictureId(n), std::move(m)); };
-        reg(4, [] { return polyhedronSketch(cube(), 0.55, 0.42, 50); });
-        reg(12, [] { return polyhedronSketch(tetrahedron(), 0.35, 0.25, 82); });
-        reg(13, [] { return polyhedronSketch(octahedron(), 0.45, 0.22, 80); });
-        reg(14, [] { return polyhedronSketch(dodecahedron(), 0.35, 0.3, 48); });
-        reg(15, [] { return polyhedronSketch(icosahedron(), 0.3, 0.25, 50); });
-        reg(5, coneSketch);
-        reg(6, sphereSketch);
-        reg(7, [] { return segmentSketch(true); });
-        reg(107, [] { return segmentSketch(false); });
-        reg(10, cylinderSketch);
-        reg(17, truncatedConeSketch);
-        reg(19, [] { return layerSketch(true); });
-        reg(119, [] { return layerSketch(false); });
-        reg(20, sectorSketch);
-        reg(21, starSketch);
-        reg(22, torusSketch);
-        reg(24, filletSketch);
-    }
-} registrations;
+const kit::PictureGroup registrations([] {
+    const auto reg = [](int n, kit::PictureMaker m) { kit::registerPicture(solidsPictureId(n), std::move(m)); };
+    reg(4, [] { return polyhedronSketch(cube(), 0.55, 0.42, 50); });
+    reg(12, [] { return polyhedronSketch(tetrahedron(), 0.35, 0.25, 82); });
+    reg(13, [] { return polyhedronSketch(octahedron(), 0.45, 0.22, 80); });
+    reg(14, [] { return polyhedronSketch(dodecahedron(), 0.35, 0.3, 48); });
+    reg(15, [] { return polyhedronSketch(icosahedron(), 0.3, 0.25, 50); });
+    reg(5, coneSketch);
+    reg(6, sphereSketch);
+    reg(7, [] { return segmentSketch(true); });
+    reg(107, [] { return segmentSketch(false); });
+    reg(10, cylinderSketch);
+    reg(17, truncatedConeSketch);
+    reg(19, [] { return layerSketch(true); });
+    reg(119, [] { return layerSketch(false); });
+    reg(20, sectorSketch);
+    reg(21, starSketch);
+    reg(22, torusSketch);
+    reg(24, filletSketch);
+});
 
 }  // namespace
 

@@ -456,6 +456,9 @@ void preparePlatform()
     mallopt(M_MMAP_THRESHOLD, 4 << 20);
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
 #endif
+    // The pictures' ids and makers are made while the application object
+    // connects to the display.
+    startRegisteringPictures();
 }
 
 int runProgram(int argc, char** argv)

@@ -11,7 +11,8 @@ namespace kit {
 // hand their pixels to the server through the connection instead of a
 // shared-memory segment per window, and Qt's event loop runs instead of
 // GLib's (a user's own QT_XCB_NO_MITSHM or QT_NO_GLIB wins); the heap keeps
-// freed window pixels for the next window.
+// freed window pixels for the next window; the pictures registered at static
+// initialisation are entered on a worker meanwhile.
 void preparePlatform();
 
 // Installs the key router and the program's fonts and style; the number

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -17,10 +18,70 @@ namespace {
 // initialisation, before the application object that pixmaps need.
 // Entries never move (map nodes), so pictures may point at them for the
 // life of the program.
-std::map<QString, PictureEntry>& registry()
+std::map<QString, PictureEntry>& entries()
 {
     static std::map<QString, PictureEntry> r;
     return r;
+}
+
+// Registrations waiting to be entered, in the order they were made: a
+// group's function, or one id and its maker.
+struct Pending {
+    void (*group)() = nullptr;
+    QString id;
+    PictureMaker maker;
+    Pending* next = nullptr;
+};
+Pending* g_firstPending = nullptr;
+Pending* g_lastPending = nullptr;
+// Set once the registry was first opened or handed to the worker; until
+// then registrations wait.
+bool g_opened = false;
+std::thread* g_registering = nullptr;
+// Set on the thread entering the waiting registrations: what they register
+// goes straight in.
+thread_local bool t_entering = false;
+
+void enqueue(Pending* p)
+{
+    if (g_lastPending) g_lastPending->next = p;
+    else g_firstPending = p;
+    g_lastPending = p;
+}
+
+void enterPending()
+{
+    t_entering = true;
+    while (Pending* p = g_firstPending) {
+        g_firstPending = p->next;
+        if (!g_firstPending) g_lastPending = nullptr;
+        if (p->group) p->group();
+        else entries()[p->id].maker = std::move(p->maker);
+        delete p;
+    }
+    t_entering = false;
+}
+
+void joinRegistering()
+{
+    if (!g_registering) return;
+    g_registering->join();
+    delete g_registering;
+    g_registering = nullptr;
+}
+
+// The worker's registrations are in (joined), and any left are entered here.
+void settleRegistrations()
+{
+    g_opened = true;
+    joinRegistering();
+    if (g_firstPending) enterPending();
+}
+
+std::map<QString, PictureEntry>& registry()
+{
+    if (!t_entering) settleRegistrations();
+    return entries();
 }
 
 qint64 g_cachedBytes = 0;
@@ -154,8 +215,47 @@ void finishDrawingAhead()
     a.pending.clear();
 }
 
+void registerPictures(std::initializer_list<std::pair<QString, PictureMaker>> pictures)
+{
+    for (const auto& [id, maker] : pictures) registerPicture(id, maker);
+}
+
+void startRegisteringPictures()
+{
+    if (g_opened) return;
+    g_opened = true;
+    if (!g_firstPending) return;
+    // Made here, so that it is destroyed after the worker is joined at exit.
+    entries();
+    g_registering = new std::thread(enterPending);
+    // A program that ends before its first look-up still waits for the worker.
+    std::atexit(joinRegistering);
+}
+
+PictureGroup::PictureGroup(void (*registerAll)())
+{
+    if (t_entering) {
+        registerAll();
+        return;
+    }
+    if (!g_opened) {
+        enqueue(new Pending{registerAll, {}, {}, nullptr});
+        return;
+    }
+    settleRegistrations();
+    registerAll();
+}
+
 void registerPicture(const QString& id, PictureMaker maker)
 {
+    if (t_entering) {
+        entries()[id].maker = std::move(maker);
+        return;
+    }
+    if (!g_opened) {
+        enqueue(new Pending{nullptr, id, std::move(maker), nullptr});
+        return;
+    }
     PictureEntry& e = registry()[id];
     if (g_aheadMade && isAhead(&e)) takeAhead(&e);  // drawn by the maker replaced
     e.maker = std::move(maker);

@@ -6,7 +6,9 @@
 #include <QPixmap>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace kit {
 
@@ -44,8 +46,16 @@ private:
     PictureEntry* m_entry = nullptr;
 };
 
-// Registers a maker under an id (done at start-up by static registration).
+// Registers a maker under an id. Registrations made before the first
+// look-up wait in their order until then (or until the worker below enters
+// them); a later registration of an id replaces an earlier one.
 void registerPicture(const QString& id, PictureMaker maker);
+// Registers each id with its maker, in turn.
+void registerPictures(std::initializer_list<std::pair<QString, PictureMaker>> pictures);
+// Enters the registrations made so far on a worker thread while the program
+// goes on starting; the first look-up of a picture waits for it. Called by
+// the program's start, after static initialisation.
+void startRegisteringPictures();
 // The picture with this id, drawn on first use of its pixmap; a null picture for an unknown id.
 Picture picture(const QString& id);
 // Every registered id, sorted (the gallery renders them all).
@@ -77,6 +87,13 @@ struct DrawingAhead {
 
 struct PictureRegistration {
     PictureRegistration(const QString& id, PictureMaker maker) { registerPicture(id, std::move(maker)); }
+};
+
+// A file's pictures registered together by one function, so that making
+// their ids and makers waits with the rest (see registerPicture) instead of
+// running at static initialisation.
+struct PictureGroup {
+    explicit PictureGroup(void (*registerAll)());
 };
 
 }  // namespace kit

@@ -88,12 +88,9 @@ QPixmap нарисовать(const РисунокПластины& р)
     });
 }
 
-struct Регистрация {
-    Регистрация()
-    {
-        for (const auto& р : рисунки())
-            kit::registerPicture(QStringLiteral("tips-") + QString::fromUtf8(р.имя), [&р] { return нарисовать(р); });
-    }
-} регистрация;
+const kit::PictureGroup регистрация([] {
+    for (const auto& р : рисунки())
+        kit::registerPicture(QStringLiteral("tips-") + QString::fromUtf8(р.имя), [&р] { return нарисовать(р); });
+});
 
 }  // namespace

@@ -233,19 +233,15 @@ const QString* const thumbs[] = {&И8638,  &И8638_А, &И_кв,   &И8644А, &�
                                  &И8646А, &И8646Б,  &И8646В, &И_кв1,  &И_пр1,  &И_кв,   &И_пр};
 const char* const suffixes[] = {"00", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
 
-struct Registrations {
-    Registrations()
-    {
-        for (const QString* id : {&И8638, &И8638_А, &И_кв, &И_кв1, &И_пр, &И_пр1, &И8644А, &И8644Б, &И8644В, &И8646А,
-                                  &И8646Б, &И8646В})
-            kit::registerPicture(*id, [id] { return sketch(*id); });
-        for (int i = 0; i < 14; ++i) {
-            const QString* id = thumbs[i];
-            kit::registerPicture(thumbnail(QString::fromLatin1(suffixes[i])), [id] { return thumb(*id); });
-        }
+const kit::PictureGroup registrations([] {
+    for (const QString* id : {&И8638, &И8638_А, &И_кв, &И_кв1, &И_пр, &И_пр1, &И8644А, &И8644Б, &И8644В, &И8646А,
+                              &И8646Б, &И8646В})
+        kit::registerPicture(*id, [id] { return sketch(*id); });
+    for (int i = 0; i < 14; ++i) {
+        const QString* id = thumbs[i];
+        kit::registerPicture(thumbnail(QString::fromLatin1(suffixes[i])), [id] { return thumb(*id); });
     }
-};
-const Registrations registrations;
+});
 
 }  // namespace
 

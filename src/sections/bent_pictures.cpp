@@ -6,8 +6,6 @@
 #include "kit/picture.h"
 #include "kit/sketch.h"
 
-#include <QCoreApplication>
-
 namespace sections::pictures {
 
 namespace {
@@ -95,4 +93,4 @@ void registerBent()
 }  // namespace sections::pictures
 
 static void registerBentPictures() { sections::pictures::registerBent(); }
-Q_COREAPP_STARTUP_FUNCTION(registerBentPictures)
+static const kit::PictureGroup bentPictures(registerBentPictures);

@@ -6,8 +6,6 @@
 #include "shell/shared/window_helpers.h"
 #include "shell/shared/item_texts.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 const QString заголовок = QStringLiteral(
@@ -52,7 +50,7 @@ void схема(kit::Label& l, const QColor& фон)
 
 }  // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(registerPictures)
+static const kit::PictureGroup designationPictures(registerPictures);
 
 Primer_o::Primer_o()
     : kit::Form(QStringLiteral("Primer_o")),

@@ -6,7 +6,6 @@
 #include "kit/picture.h"
 #include "kit/sketch.h"
 
-#include <QCoreApplication>
 #include <cmath>
 #include <vector>
 
@@ -76,4 +75,4 @@ void registerIBeams()
 }  // namespace sections::pictures
 
 static void registerIBeamPictures() { sections::pictures::registerIBeams(); }
-Q_COREAPP_STARTUP_FUNCTION(registerIBeamPictures)
+static const kit::PictureGroup iBeamPictures(registerIBeamPictures);

@@ -5,7 +5,6 @@
 #include "kit/picture.h"
 #include "kit/sketch.h"
 
-#include <QCoreApplication>
 #include <cmath>
 #include <vector>
 
@@ -103,6 +102,5 @@ void registerAll()
 
 }  // namespace sections::pictures
 
-// Registered once the application object exists (the registry keeps pixmaps).
 static void registerSectionPictures() { sections::pictures::registerAll(); }
-Q_COREAPP_STARTUP_FUNCTION(registerSectionPictures)
+static const kit::PictureGroup sectionPictures(registerSectionPictures);

@@ -4,7 +4,6 @@
 #include "kit/picture.h"
 #include "kit/sketch.h"
 
-#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <cmath>
@@ -374,7 +373,5 @@ void registerAll()
 
 }  // namespace stock::pictures
 
-// Registered once the application object exists: the registry keeps a
-// pixmap per entry, which cannot be made before it.
 static void registerStockPictures() { stock::pictures::registerAll(); }
-Q_COREAPP_STARTUP_FUNCTION(registerStockPictures)
+static const kit::PictureGroup stockPictures(registerStockPictures);

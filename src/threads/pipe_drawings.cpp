@@ -158,25 +158,27 @@ QPixmap jointDrawing(const Joint& j)
 
 QString sideName(Side side) { return side == Side::Bolt ? QStringLiteral("bolt") : QStringLiteral("nut"); }
 
-const kit::PictureRegistration regs[] = {
-    {QStringLiteral("thread_pipe55_bolt"), [] { return pipe55Drawing(Side::Bolt); }},
-    {QStringLiteral("thread_pipe55_nut"), [] { return pipe55Drawing(Side::Nut); }},
-    {QStringLiteral("thread_pipe_taper_joint"),
-     [] {
-         return jointDrawing({333, 156, QStringLiteral("55°"), QStringLiteral("1°47'24''"), QStringLiteral("Наружная резьба"),
-                              QStringLiteral("Внутренняя резьба"), false, false});
-     }},
-    {QStringLiteral("thread_valve_taper_joint"),
-     [] {
-         return jointDrawing({347, 155, QStringLiteral("55°"), QStringLiteral("3°26'02''"), QStringLiteral("Наружная резьба"),
-                              QStringLiteral("Внутренняя резьба"), true, false});
-     }},
-    {QStringLiteral("thread_inch_taper_joint"),
-     [] {
-         return jointDrawing({331, 158, QStringLiteral("60°"), QStringLiteral("1°47'24''"), QStringLiteral("Труба"),
-                              QStringLiteral("Муфта"), false, true});
-     }},
-};
+const kit::PictureGroup regsGroup([] {
+    kit::registerPictures({
+        {QStringLiteral("thread_pipe55_bolt"), [] { return pipe55Drawing(Side::Bolt); }},
+        {QStringLiteral("thread_pipe55_nut"), [] { return pipe55Drawing(Side::Nut); }},
+        {QStringLiteral("thread_pipe_taper_joint"),
+         [] {
+             return jointDrawing({333, 156, QStringLiteral("55°"), QStringLiteral("1°47'24''"), QStringLiteral("Наружная резьба"),
+                                  QStringLiteral("Внутренняя резьба"), false, false});
+         }},
+        {QStringLiteral("thread_valve_taper_joint"),
+         [] {
+             return jointDrawing({347, 155, QStringLiteral("55°"), QStringLiteral("3°26'02''"), QStringLiteral("Наружная резьба"),
+                                  QStringLiteral("Внутренняя резьба"), true, false});
+         }},
+        {QStringLiteral("thread_inch_taper_joint"),
+         [] {
+             return jointDrawing({331, 158, QStringLiteral("60°"), QStringLiteral("1°47'24''"), QStringLiteral("Труба"),
+                                  QStringLiteral("Муфта"), false, true});
+         }},
+    });
+});
 
 }  // namespace
 

@@ -414,19 +414,21 @@ QPixmap taperJointDrawing()
     });
 }
 
-const kit::PictureRegistration regs[] = {
-    {sideId("metric", Side::Bolt), [] { return metricDrawing(Side::Bolt); }},
-    {sideId("metric", Side::Nut), [] { return metricDrawing(Side::Nut); }},
-    {sideId("trapezoid", Side::Bolt), [] { return trapezoidDrawing(Side::Bolt); }},
-    {sideId("trapezoid", Side::Nut), [] { return trapezoidDrawing(Side::Nut); }},
-    {sideId("buttress", Side::Bolt), [] { return buttressDrawing(Side::Bolt); }},
-    {sideId("buttress", Side::Nut), [] { return buttressDrawing(Side::Nut); }},
-    {sideId("buttress45", Side::Bolt), [] { return buttress45Drawing(Side::Bolt); }},
-    {sideId("buttress45", Side::Nut), [] { return buttress45Drawing(Side::Nut); }},
-    {sideId("round", Side::Bolt), [] { return roundDrawing(Side::Bolt); }},
-    {sideId("round", Side::Nut), [] { return roundDrawing(Side::Nut); }},
-    {QStringLiteral("thread_metric_taper_joint"), [] { return taperJointDrawing(); }},
-};
+const kit::PictureGroup regsGroup([] {
+    kit::registerPictures({
+        {sideId("metric", Side::Bolt), [] { return metricDrawing(Side::Bolt); }},
+        {sideId("metric", Side::Nut), [] { return metricDrawing(Side::Nut); }},
+        {sideId("trapezoid", Side::Bolt), [] { return trapezoidDrawing(Side::Bolt); }},
+        {sideId("trapezoid", Side::Nut), [] { return trapezoidDrawing(Side::Nut); }},
+        {sideId("buttress", Side::Bolt), [] { return buttressDrawing(Side::Bolt); }},
+        {sideId("buttress", Side::Nut), [] { return buttressDrawing(Side::Nut); }},
+        {sideId("buttress45", Side::Bolt), [] { return buttress45Drawing(Side::Bolt); }},
+        {sideId("buttress45", Side::Nut), [] { return buttress45Drawing(Side::Nut); }},
+        {sideId("round", Side::Bolt), [] { return roundDrawing(Side::Bolt); }},
+        {sideId("round", Side::Nut), [] { return roundDrawing(Side::Nut); }},
+        {QStringLiteral("thread_metric_taper_joint"), [] { return taperJointDrawing(); }},
+    });
+});
 
 }  // namespace
 

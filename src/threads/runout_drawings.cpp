@@ -248,22 +248,24 @@ QPixmap fastenerGroove(bool internal)
     });
 }
 
-const kit::PictureRegistration regs[] = {
-    {QStringLiteral("runout_ext"), [] { return runoutDrawing(false, false); }},
-    {QStringLiteral("runout_ext_taper"), [] { return runoutDrawing(false, true); }},
-    {QStringLiteral("runout_int"), [] { return runoutDrawing(true, false); }},
-    {QStringLiteral("runout_int_taper"), [] { return runoutDrawing(true, true); }},
-    {QStringLiteral("groove_ext_1"), [] { return grooveDrawing(false, 1, false); }},
-    {QStringLiteral("groove_ext_2"), [] { return grooveDrawing(false, 2, false); }},
-    {QStringLiteral("groove_ext_taper"), [] { return grooveDrawing(false, 1, true); }},
-    {QStringLiteral("groove_int_1"), [] { return grooveDrawing(true, 1, false); }},
-    {QStringLiteral("groove_int_2"), [] { return grooveDrawing(true, 2, false); }},
-    {QStringLiteral("groove_int_taper"), [] { return grooveDrawing(true, 1, true); }},
-    {QStringLiteral("fastener_runout_ext"), [] { return fastenerEnd(false); }},
-    {QStringLiteral("fastener_runout_int"), [] { return fastenerEnd(true); }},
-    {QStringLiteral("fastener_groove_ext"), [] { return fastenerGroove(false); }},
-    {QStringLiteral("fastener_groove_int"), [] { return fastenerGroove(true); }},
-};
+const kit::PictureGroup regsGroup([] {
+    kit::registerPictures({
+        {QStringLiteral("runout_ext"), [] { return runoutDrawing(false, false); }},
+        {QStringLiteral("runout_ext_taper"), [] { return runoutDrawing(false, true); }},
+        {QStringLiteral("runout_int"), [] { return runoutDrawing(true, false); }},
+        {QStringLiteral("runout_int_taper"), [] { return runoutDrawing(true, true); }},
+        {QStringLiteral("groove_ext_1"), [] { return grooveDrawing(false, 1, false); }},
+        {QStringLiteral("groove_ext_2"), [] { return grooveDrawing(false, 2, false); }},
+        {QStringLiteral("groove_ext_taper"), [] { return grooveDrawing(false, 1, true); }},
+        {QStringLiteral("groove_int_1"), [] { return grooveDrawing(true, 1, false); }},
+        {QStringLiteral("groove_int_2"), [] { return grooveDrawing(true, 2, false); }},
+        {QStringLiteral("groove_int_taper"), [] { return grooveDrawing(true, 1, true); }},
+        {QStringLiteral("fastener_runout_ext"), [] { return fastenerEnd(false); }},
+        {QStringLiteral("fastener_runout_int"), [] { return fastenerEnd(true); }},
+        {QStringLiteral("fastener_groove_ext"), [] { return fastenerGroove(false); }},
+        {QStringLiteral("fastener_groove_int"), [] { return fastenerGroove(true); }},
+    });
+});
 
 }  // namespace
 

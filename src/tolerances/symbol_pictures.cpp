@@ -93,12 +93,9 @@ const std::function<void(kit::Sketch&)> знаки[15] = {
     },
 };
 
-struct Регистрация {
-    Регистрация()
-    {
-        for (int i = 0; i < 15; ++i)
-            kit::registerPicture(QStringLiteral("tolsymbol%1").arg(i + 1), [i] { return знак(знаки[i]); });
-    }
-} регистрация;
+const kit::PictureGroup регистрация([] {
+    for (int i = 0; i < 15; ++i)
+        kit::registerPicture(QStringLiteral("tolsymbol%1").arg(i + 1), [i] { return знак(знаки[i]); });
+});
 
 }  // namespace

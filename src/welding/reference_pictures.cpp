@@ -5,7 +5,6 @@
 #include "kit/picture.h"
 #include "kit/sketch.h"
 
-#include <QCoreApplication>
 #include <QPainterPath>
 #include <cmath>
 
@@ -395,4 +394,4 @@ void registerReferences()
 }  // namespace welding::pictures
 
 static void registerWeldingReferencePictures() { welding::pictures::registerReferences(); }
-Q_COREAPP_STARTUP_FUNCTION(registerWeldingReferencePictures)
+static const kit::PictureGroup weldingReferencePictures(registerWeldingReferencePictures);

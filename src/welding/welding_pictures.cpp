@@ -5,7 +5,6 @@
 #include "kit/picture.h"
 #include "kit/sketch.h"
 
-#include <QCoreApplication>
 #include <cmath>
 
 namespace welding::pictures {
@@ -222,4 +221,4 @@ void registerAll()
 }  // namespace welding::pictures
 
 static void registerWeldingPictures() { welding::pictures::registerAll(); }
-Q_COREAPP_STARTUP_FUNCTION(registerWeldingPictures)
+static const kit::PictureGroup weldingPictures(registerWeldingPictures);

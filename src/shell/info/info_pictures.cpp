@@ -551,33 +551,39 @@ QPixmap schemeIcon()
     });
 }
 
-const kit::PictureRegistration kSubjects[] = {
-    {info::pictures::subject(0), micrometer},
-    {info::pictures::subject(1), calculator},
-    {info::pictures::subject(2), channel},
-    {info::pictures::subject(3), screwThread},
-    {info::pictures::subject(4), boltAndNut},
-    {info::pictures::subject(5), squareAndCompasses},
-    {info::pictures::subject(6), coneAndCylinder},
-    {info::pictures::subject(7), weldingMask},
-};
+const kit::PictureGroup subjectsGroup([] {
+    kit::registerPictures({
+        {info::pictures::subject(0), micrometer},
+        {info::pictures::subject(1), calculator},
+        {info::pictures::subject(2), channel},
+        {info::pictures::subject(3), screwThread},
+        {info::pictures::subject(4), boltAndNut},
+        {info::pictures::subject(5), squareAndCompasses},
+        {info::pictures::subject(6), coneAndCylinder},
+        {info::pictures::subject(7), weldingMask},
+    });
+});
 
-const kit::PictureRegistration kFrames[] = {
-    {info::pictures::ringFrame(0), [] { return ring(0); }},
-    {info::pictures::ringFrame(1), [] { return ring(45); }},
-    {info::pictures::ringFrame(2), [] { return ring(90); }},
-    {info::pictures::ringFrame(3), [] { return ring(135); }},
-    {info::pictures::ringFrame(4), [] { return ring(180); }},
-    {info::pictures::ringFrame(5), [] { return ring(225); }},
-    {info::pictures::ringFrame(6), [] { return ring(270); }},
-    {info::pictures::ringFrame(7), [] { return ring(315); }},
-};
+const kit::PictureGroup framesGroup([] {
+    kit::registerPictures({
+        {info::pictures::ringFrame(0), [] { return ring(0); }},
+        {info::pictures::ringFrame(1), [] { return ring(45); }},
+        {info::pictures::ringFrame(2), [] { return ring(90); }},
+        {info::pictures::ringFrame(3), [] { return ring(135); }},
+        {info::pictures::ringFrame(4), [] { return ring(180); }},
+        {info::pictures::ringFrame(5), [] { return ring(225); }},
+        {info::pictures::ringFrame(6), [] { return ring(270); }},
+        {info::pictures::ringFrame(7), [] { return ring(315); }},
+    });
+});
 
-const kit::PictureRegistration kOthers[] = {
-    {info::pictures::ringDesign(), [] { return ring(0); }},
-    {info::pictures::helpIcon(), helpIcon},
-    {info::pictures::aboutIcon(), [] { return ring(0, 32); }},
-    {info::pictures::schemeIcon(), schemeIcon},
-};
+const kit::PictureGroup othersGroup([] {
+    kit::registerPictures({
+        {info::pictures::ringDesign(), [] { return ring(0); }},
+        {info::pictures::helpIcon(), helpIcon},
+        {info::pictures::aboutIcon(), [] { return ring(0, 32); }},
+        {info::pictures::schemeIcon(), schemeIcon},
+    });
+});
 
 }  // namespace

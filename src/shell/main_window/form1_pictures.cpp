@@ -106,141 +106,138 @@ void регистрация(const char* id, kit::PictureMaker сделать)
     kit::registerPicture(QString::fromUtf8(id), std::move(сделать));
 }
 
-const struct Регистрация {
-    Регистрация()
-    {
-        for (int d = 0; d < 10; ++d)
-            kit::registerPicture(QStringLiteral("Форма1.цифра") + QString::number(d),
-                                 [d] { return знак16(QString::number(d)); });
+const kit::PictureGroup регистрацияРисунков([] {
+    for (int d = 0; d < 10; ++d)
+        kit::registerPicture(QStringLiteral("Форма1.цифра") + QString::number(d),
+                             [d] { return знак16(QString::number(d)); });
 
-        регистрация("Форма1.плюс", [] {
-            return линии16([](QPainter& p) {
-                p.drawLine(QPointF(3, 8), QPointF(13, 8));
-                p.drawLine(QPointF(8, 3), QPointF(8, 13));
-            });
+    регистрация("Форма1.плюс", [] {
+        return линии16([](QPainter& p) {
+            p.drawLine(QPointF(3, 8), QPointF(13, 8));
+            p.drawLine(QPointF(8, 3), QPointF(8, 13));
         });
-        регистрация("Форма1.минус", [] { return линии16([](QPainter& p) { p.drawLine(QPointF(3, 8), QPointF(13, 8)); }); });
-        регистрация("Форма1.умножить", [] {
-            return линии16([](QPainter& p) {
-                p.drawLine(QPointF(4, 4), QPointF(12, 12));
-                p.drawLine(QPointF(12, 4), QPointF(4, 12));
-            });
+    });
+    регистрация("Форма1.минус", [] { return линии16([](QPainter& p) { p.drawLine(QPointF(3, 8), QPointF(13, 8)); }); });
+    регистрация("Форма1.умножить", [] {
+        return линии16([](QPainter& p) {
+            p.drawLine(QPointF(4, 4), QPointF(12, 12));
+            p.drawLine(QPointF(12, 4), QPointF(4, 12));
         });
-        регистрация("Форма1.делить", [] {
-            return линии16([](QPainter& p) {
-                p.drawLine(QPointF(3, 8), QPointF(13, 8));
-                p.setPen(Qt::NoPen);
-                p.drawEllipse(QPointF(8, 4), 1.6, 1.6);
-                p.drawEllipse(QPointF(8, 12), 1.6, 1.6);
-            });
+    });
+    регистрация("Форма1.делить", [] {
+        return линии16([](QPainter& p) {
+            p.drawLine(QPointF(3, 8), QPointF(13, 8));
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(QPointF(8, 4), 1.6, 1.6);
+            p.drawEllipse(QPointF(8, 12), 1.6, 1.6);
         });
-        регистрация("Форма1.процент", [] { return знак16(QStringLiteral("%"), 13, Синий); });
-        регистрация("Форма1.равно", [] {
-            return линии16([](QPainter& p) {
-                p.setPen(QPen(Красный, 2.2, Qt::SolidLine, Qt::RoundCap));
-                p.drawLine(QPointF(3, 6), QPointF(13, 6));
-                p.drawLine(QPointF(3, 11), QPointF(13, 11));
-            });
+    });
+    регистрация("Форма1.процент", [] { return знак16(QStringLiteral("%"), 13, Синий); });
+    регистрация("Форма1.равно", [] {
+        return линии16([](QPainter& p) {
+            p.setPen(QPen(Красный, 2.2, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(3, 6), QPointF(13, 6));
+            p.drawLine(QPointF(3, 11), QPointF(13, 11));
         });
-        регистрация("Форма1.пи", [] {
-            return холст(16, 16, [](QPainter& p) { надпись(p, QRectF(0, 0, 16, 16), QStringLiteral("π"), 16, Чернила); });
+    });
+    регистрация("Форма1.пи", [] {
+        return холст(16, 16, [](QPainter& p) { надпись(p, QRectF(0, 0, 16, 16), QStringLiteral("π"), 16, Чернила); });
+    });
+    регистрация("Форма1.дюйм", [] { return знак16(QStringLiteral("\""), 16); });
+    регистрация("Форма1.запятая", [] {
+        return холст(16, 16, [](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Чернила);
+            p.drawEllipse(QPointF(8, 11), 2, 2);
+            p.setPen(QPen(Чернила, 1.6, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(9.5, 11.5), QPointF(7, 15));
         });
-        регистрация("Форма1.дюйм", [] { return знак16(QStringLiteral("\""), 16); });
-        регистрация("Форма1.запятая", [] {
-            return холст(16, 16, [](QPainter& p) {
-                p.setPen(Qt::NoPen);
-                p.setBrush(Чернила);
-                p.drawEllipse(QPointF(8, 11), 2, 2);
-                p.setPen(QPen(Чернила, 1.6, Qt::SolidLine, Qt::RoundCap));
-                p.drawLine(QPointF(9.5, 11.5), QPointF(7, 15));
-            });
+    });
+    регистрация("Форма1.плюсминус", [] {
+        return линии16([](QPainter& p) {
+            p.setPen(QPen(Чернила, 1.8, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(3, 6), QPointF(13, 6));
+            p.drawLine(QPointF(8, 1.5), QPointF(8, 10.5));
+            p.drawLine(QPointF(3, 14), QPointF(13, 14));
         });
-        регистрация("Форма1.плюсминус", [] {
-            return линии16([](QPainter& p) {
-                p.setPen(QPen(Чернила, 1.8, Qt::SolidLine, Qt::RoundCap));
-                p.drawLine(QPointF(3, 6), QPointF(13, 6));
-                p.drawLine(QPointF(8, 1.5), QPointF(8, 10.5));
-                p.drawLine(QPointF(3, 14), QPointF(13, 14));
-            });
+    });
+    регистрация("Форма1.возврат", [] {
+        // An arrow pointing left into a key cap with a cross: delete back.
+        return холст(30, 14, [](QPainter& p) {
+            QPainterPath путь;
+            путь.moveTo(2, 7);
+            путь.lineTo(8, 1);
+            путь.lineTo(27, 1);
+            путь.lineTo(27, 13);
+            путь.lineTo(8, 13);
+            путь.closeSubpath();
+            p.setPen(QPen(Красный, 1.4));
+            p.setBrush(QColor(255, 255, 255, 160));
+            p.drawPath(путь);
+            p.setPen(QPen(Красный, 1.8, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(13, 4), QPointF(20, 10));
+            p.drawLine(QPointF(20, 4), QPointF(13, 10));
         });
-        регистрация("Форма1.возврат", [] {
-            // An arrow pointing left into a key cap with a cross: delete back.
-            return холст(30, 14, [](QPainter& p) {
-                QPainterPath путь;
-                путь.moveTo(2, 7);
-                путь.lineTo(8, 1);
-                путь.lineTo(27, 1);
-                путь.lineTo(27, 13);
-                путь.lineTo(8, 13);
-                путь.closeSubpath();
-                p.setPen(QPen(Красный, 1.4));
-                p.setBrush(QColor(255, 255, 255, 160));
-                p.drawPath(путь);
-                p.setPen(QPen(Красный, 1.8, Qt::SolidLine, Qt::RoundCap));
-                p.drawLine(QPointF(13, 4), QPointF(20, 10));
-                p.drawLine(QPointF(20, 4), QPointF(13, 10));
-            });
+    });
+    регистрация("Форма1.строка", [] {
+        // A line of an expression: a small screen strip over two rows of keys.
+        return холст(16, 16, [](QPainter& p) {
+            p.setPen(QPen(Чернила, 1));
+            p.setBrush(QColor(250, 250, 235));
+            p.drawRect(QRectF(1.5, 1.5, 13, 5));
+            надпись(p, QRectF(1, 1, 14, 6), QStringLiteral("1+2"), 6, Синий);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Синий);
+            for (int r = 0; r < 2; ++r)
+                for (int c = 0; c < 3; ++c) p.drawRect(QRectF(2 + c * 4.5, 9 + r * 3.5, 3, 2.5));
         });
-        регистрация("Форма1.строка", [] {
-            // A line of an expression: a small screen strip over two rows of keys.
-            return холст(16, 16, [](QPainter& p) {
-                p.setPen(QPen(Чернила, 1));
-                p.setBrush(QColor(250, 250, 235));
-                p.drawRect(QRectF(1.5, 1.5, 13, 5));
-                надпись(p, QRectF(1, 1, 14, 6), QStringLiteral("1+2"), 6, Синий);
-                p.setPen(Qt::NoPen);
-                p.setBrush(Синий);
-                for (int r = 0; r < 2; ++r)
-                    for (int c = 0; c < 3; ++c) p.drawRect(QRectF(2 + c * 4.5, 9 + r * 3.5, 3, 2.5));
-            });
-        });
-        регистрация("Форма1.X2", [] { return степень(u'X', QStringLiteral("2"), false); });
-        регистрация("Форма1.Y2", [] { return степень(u'Y', QStringLiteral("2"), false); });
-        регистрация("Форма1.X3", [] { return степень(u'X', QStringLiteral("3"), false); });
-        регистрация("Форма1.Y3", [] { return степень(u'Y', QStringLiteral("3"), false); });
-        регистрация("Форма1.Xa", [] { return степень(u'X', QStringLiteral("a"), false); });
-        регистрация("Форма1.Ya", [] { return степень(u'Y', QStringLiteral("a"), false); });
-        регистрация("Форма1.корень.X", [] { return степень(u'X', QString(), true); });
-        регистрация("Форма1.корень.Y", [] { return степень(u'Y', QString(), true); });
-        регистрация("Форма1.кубкорень.X", [] { return степень(u'X', QStringLiteral("3"), true); });
-        регистрация("Форма1.кубкорень.Y", [] { return степень(u'Y', QStringLiteral("3"), true); });
+    });
+    регистрация("Форма1.X2", [] { return степень(u'X', QStringLiteral("2"), false); });
+    регистрация("Форма1.Y2", [] { return степень(u'Y', QStringLiteral("2"), false); });
+    регистрация("Форма1.X3", [] { return степень(u'X', QStringLiteral("3"), false); });
+    регистрация("Форма1.Y3", [] { return степень(u'Y', QStringLiteral("3"), false); });
+    регистрация("Форма1.Xa", [] { return степень(u'X', QStringLiteral("a"), false); });
+    регистрация("Форма1.Ya", [] { return степень(u'Y', QStringLiteral("a"), false); });
+    регистрация("Форма1.корень.X", [] { return степень(u'X', QString(), true); });
+    регистрация("Форма1.корень.Y", [] { return степень(u'Y', QString(), true); });
+    регистрация("Форма1.кубкорень.X", [] { return степень(u'X', QStringLiteral("3"), true); });
+    регистрация("Форма1.кубкорень.Y", [] { return степень(u'Y', QStringLiteral("3"), true); });
 
-        регистрация("Форма1.документ", [] {
-            // A sheet with a folded corner and lines of numbers.
-            return холст(32, 32, [](QPainter& p) {
-                QPainterPath лист;
-                лист.moveTo(6, 2);
-                лист.lineTo(20, 2);
-                лист.lineTo(27, 9);
-                лист.lineTo(27, 30);
-                лист.lineTo(6, 30);
-                лист.closeSubpath();
-                p.setPen(QPen(Чернила, 1.2));
-                p.setBrush(Qt::white);
-                p.drawPath(лист);
-                p.drawLine(QPointF(20, 2), QPointF(20, 9));
-                p.drawLine(QPointF(20, 9), QPointF(27, 9));
-                p.setPen(QPen(Синий, 1.5));
-                for (int i = 0; i < 5; ++i) p.drawLine(QPointF(9, 13 + i * 3.5), QPointF(i % 2 ? 20 : 24, 13 + i * 3.5));
-            });
+    регистрация("Форма1.документ", [] {
+        // A sheet with a folded corner and lines of numbers.
+        return холст(32, 32, [](QPainter& p) {
+            QPainterPath лист;
+            лист.moveTo(6, 2);
+            лист.lineTo(20, 2);
+            лист.lineTo(27, 9);
+            лист.lineTo(27, 30);
+            лист.lineTo(6, 30);
+            лист.closeSubpath();
+            p.setPen(QPen(Чернила, 1.2));
+            p.setBrush(Qt::white);
+            p.drawPath(лист);
+            p.drawLine(QPointF(20, 2), QPointF(20, 9));
+            p.drawLine(QPointF(20, 9), QPointF(27, 9));
+            p.setPen(QPen(Синий, 1.5));
+            for (int i = 0; i < 5; ++i) p.drawLine(QPointF(9, 13 + i * 3.5), QPointF(i % 2 ? 20 : 24, 13 + i * 3.5));
         });
-        регистрация("Форма1.значок", [] {
-            // The program icon: a desk calculator with its display and keys.
-            return холст(32, 32, [](QPainter& p) {
-                p.setPen(QPen(QColor(40, 40, 60), 1.5));
-                p.setBrush(QColor(200, 200, 210));
-                p.drawRoundedRect(QRectF(4, 1.5, 24, 29), 3, 3);
-                p.setBrush(QColor(190, 230, 190));
-                p.drawRect(QRectF(7, 4.5, 18, 6));
-                p.setPen(Qt::NoPen);
-                for (int r = 0; r < 4; ++r)
-                    for (int c = 0; c < 4; ++c) {
-                        p.setBrush(c == 3 ? QColor(200, 60, 60) : QColor(60, 60, 90));
-                        p.drawRect(QRectF(7 + c * 4.7, 13 + r * 4.3, 3.4, 3));
-                    }
-            });
+    });
+    регистрация("Форма1.значок", [] {
+        // The program icon: a desk calculator with its display and keys.
+        return холст(32, 32, [](QPainter& p) {
+            p.setPen(QPen(QColor(40, 40, 60), 1.5));
+            p.setBrush(QColor(200, 200, 210));
+            p.drawRoundedRect(QRectF(4, 1.5, 24, 29), 3, 3);
+            p.setBrush(QColor(190, 230, 190));
+            p.drawRect(QRectF(7, 4.5, 18, 6));
+            p.setPen(Qt::NoPen);
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 4; ++c) {
+                    p.setBrush(c == 3 ? QColor(200, 60, 60) : QColor(60, 60, 90));
+                    p.drawRect(QRectF(7 + c * 4.7, 13 + r * 4.3, 3.4, 3));
+                }
         });
-    }
-} регистрацияРисунков;
+    });
+});
 
 }  // namespace
