@@ -330,7 +330,8 @@ public:
 namespace {
 // Reading the font configuration (a few dozen XML files) is most of what
 // the first text costs; it runs on its own thread while the application
-// object connects to the display, which is mostly waiting.
+// object connects to the display, which is mostly waiting. So does entering
+// the registered pictures, whose first look-up waits for it.
 struct FontConfigWarmUp {
     std::thread thread;
     ~FontConfigWarmUp() { finish(); }
@@ -353,7 +354,13 @@ void startFontConfigWarmUp()
     const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
     FontConfigWarmUp& w = fontConfigWarmUp();
     if (!init || w.thread.joinable()) return;
-    w.thread = std::thread(init);
+    // The pictures registered at static initialisation are entered on the
+    // same thread, after the font configuration.
+    const bool pictures = handOverPictures();
+    w.thread = std::thread([init, pictures] {
+        init();
+        if (pictures) enterHandedPictures();
+    });
 }
 }  // namespace
 
@@ -456,9 +463,6 @@ void preparePlatform()
     mallopt(M_MMAP_THRESHOLD, 4 << 20);
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
 #endif
-    // The pictures' ids and makers are made while the application object
-    // connects to the display.
-    startRegisteringPictures();
 }
 
 int runProgram(int argc, char** argv)

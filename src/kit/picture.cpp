@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
-#include <cstdlib>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -34,16 +34,21 @@ struct Pending {
 };
 Pending* g_firstPending = nullptr;
 Pending* g_lastPending = nullptr;
-// Set once the registry was first opened or handed to the worker; until
-// then registrations wait.
+// Set once the registry was first opened or handed to a worker; until then
+// registrations wait.
 bool g_opened = false;
-std::thread* g_registering = nullptr;
+// Set while a worker enters the waiting registrations; the first look-up
+// waits until it is cleared.
+std::atomic<bool> g_handedOver{false};
 // Set on the thread entering the waiting registrations: what they register
 // goes straight in.
 thread_local bool t_entering = false;
 
 void enqueue(Pending* p)
 {
+    // Made before anything the program's start makes, so that it outlives
+    // the worker that fills it.
+    entries();
     if (g_lastPending) g_lastPending->next = p;
     else g_firstPending = p;
     g_lastPending = p;
@@ -62,19 +67,11 @@ void enterPending()
     t_entering = false;
 }
 
-void joinRegistering()
-{
-    if (!g_registering) return;
-    g_registering->join();
-    delete g_registering;
-    g_registering = nullptr;
-}
-
-// The worker's registrations are in (joined), and any left are entered here.
+// The worker's registrations are in (waited for), and any left are entered here.
 void settleRegistrations()
 {
     g_opened = true;
-    joinRegistering();
+    g_handedOver.wait(true);
     if (g_firstPending) enterPending();
 }
 
@@ -220,16 +217,20 @@ void registerPictures(std::initializer_list<std::pair<QString, PictureMaker>> pi
     for (const auto& [id, maker] : pictures) registerPicture(id, maker);
 }
 
-void startRegisteringPictures()
+bool handOverPictures()
 {
-    if (g_opened) return;
+    if (g_opened) return false;
     g_opened = true;
-    if (!g_firstPending) return;
-    // Made here, so that it is destroyed after the worker is joined at exit.
-    entries();
-    g_registering = new std::thread(enterPending);
-    // A program that ends before its first look-up still waits for the worker.
-    std::atexit(joinRegistering);
+    if (!g_firstPending) return false;
+    g_handedOver = true;
+    return true;
+}
+
+void enterHandedPictures()
+{
+    enterPending();
+    g_handedOver = false;
+    g_handedOver.notify_all();
 }
 
 PictureGroup::PictureGroup(void (*registerAll)())

@@ -47,15 +47,17 @@ private:
 };
 
 // Registers a maker under an id. Registrations made before the first
-// look-up wait in their order until then (or until the worker below enters
-// them); a later registration of an id replaces an earlier one.
+// look-up wait in their order until then (or until a worker enters them, as
+// below); a later registration of an id replaces an earlier one.
 void registerPicture(const QString& id, PictureMaker maker);
 // Registers each id with its maker, in turn.
 void registerPictures(std::initializer_list<std::pair<QString, PictureMaker>> pictures);
-// Enters the registrations made so far on a worker thread while the program
-// goes on starting; the first look-up of a picture waits for it. Called by
-// the program's start, after static initialisation.
-void startRegisteringPictures();
+// The program's start hands the registrations made so far to a worker,
+// which enters them while the application object is made: true when there
+// are some, and then the first look-up waits until enterHandedPictures has
+// entered them on the worker.
+bool handOverPictures();
+void enterHandedPictures();
 // The picture with this id, drawn on first use of its pixmap; a null picture for an unknown id.
 Picture picture(const QString& id);
 // Every registered id, sorted (the gallery renders them all).
