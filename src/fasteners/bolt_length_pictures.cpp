@@ -119,14 +119,15 @@ void малая(Sketch& s, bool насквозь)
     }
 }
 
-const kit::PictureGroup jointsGroup([] {
+KIT_PICTURES(jointsGroup)
+{
     kit::registerPictures({
         {болтВГнездо, [] { return Sketch::make(207, 125, вГнездо); }},
         {болтСквозь, [] { return Sketch::make(204, 164, сквозь); }},
         {болтВГнездоМалая, [] { return Sketch::make(45, 60, [](Sketch& s) { малая(s, false); }); }},
         {болтСквозьМалая, [] { return Sketch::make(45, 60, [](Sketch& s) { малая(s, true); }); }},
     });
-});
+}
 
 }  // namespace
 

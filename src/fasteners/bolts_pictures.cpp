@@ -263,7 +263,8 @@ QPixmap selectorPicture(int вид)
     });
 }
 
-const kit::PictureGroup hexGroup([] {
+KIT_PICTURES(hexGroup)
+{
     kit::registerPictures({
         {болт[1], [] { return hexBoltPicture(Простой); }},
         {болт[2], [] { return hexBoltPicture(ОтверстиеВРезьбе); }},
@@ -276,9 +277,10 @@ const kit::PictureGroup hexGroup([] {
         {заплатка, whitePatch},
         {полнаяРезьба, fullThreadPicture},
     });
-});
+}
 
-const kit::PictureGroup slotGroup([] {
+KIT_PICTURES(slotGroup)
+{
     kit::registerPictures({
         {болт12201, [] { return slotPicture(Пазовый::Г12201); }},
         {болт13152_1, [] { return slotPicture(Пазовый::Г13152_1); }},
@@ -288,7 +290,7 @@ const kit::PictureGroup slotGroup([] {
         {выбор13152, [] { return selectorPicture(2); }},
         {выбор14724, [] { return selectorPicture(3); }},
     });
-});
+}
 
 }  // namespace
 

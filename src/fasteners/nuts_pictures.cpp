@@ -222,7 +222,8 @@ QPixmap miniature(int вид)
     });
 }
 
-const kit::PictureGroup nutsGroup([] {
+KIT_PICTURES(nutsGroup)
+{
     kit::registerPictures({
         {гайка[1], [] { return Sketch::make(140, 132, [](Sketch& s) { hexNut(s, 1); }); }},
         {гайка[2], [] { return Sketch::make(140, 132, [](Sketch& s) { hexNut(s, 2); }); }},
@@ -238,7 +239,7 @@ const kit::PictureGroup nutsGroup([] {
         {малаяГайка[3], [] { return miniature(3); }},
         {малаяГайка[4], [] { return miniature(4); }},
     });
-});
+}
 
 }  // namespace
 

@@ -330,7 +330,8 @@ void чертёж(Sketch& s, int k)
     }
 }
 
-const kit::PictureGroup регистрация([] {
+KIT_PICTURES(регистрация)
+{
     for (int k = 0; k < int(чертежиШтифтов.size()); ++k)
         kit::registerPicture(QLatin1String(чертежиШтифтов[size_t(k)].id),
                              [k] { return Sketch::make(kW, kH, [k](Sketch& s) { чертёж(s, k); }); });
@@ -338,7 +339,7 @@ const kit::PictureGroup регистрация([] {
         kit::registerPicture(миниатюраШтифта(i), [i] {
             return Sketch::make(32, 72, [i](Sketch& s) { миниатюра(s, i); }, Qt::transparent);
         });
-});
+}
 
 }  // namespace
 

@@ -156,12 +156,13 @@ void канавка(Sketch& s)
     s.dimHorizontal({к2, ось + R}, {конец, ось + R - фаска}, 181);
 }
 
-const kit::PictureGroup регистрация([] {
+KIT_PICTURES(регистрация)
+{
     // Transparent, so that the picture box's border shows around them.
     kit::registerPicture(кольцоВалаИсполнения1(), [] { return Sketch::make(kW, kH, исполнение1, Qt::transparent); });
     kit::registerPicture(кольцоВалаИсполнения2(), [] { return Sketch::make(kW, kH, исполнение2, Qt::transparent); });
     kit::registerPicture(канавкаКольцаВала(), [] { return Sketch::make(277, kH, канавка, Qt::transparent); });
-});
+}
 
 }  // namespace
 

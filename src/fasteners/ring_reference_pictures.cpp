@@ -181,7 +181,8 @@ void канавкаОтверстия(Sketch& s)
     s.polyline(QPolygonF{QPointF(52, торец), QPointF(52, 176), QPointF(98, 176)}, LineKind::Thin);
 }
 
-const kit::PictureGroup регистрация([] {
+KIT_PICTURES(регистрация)
+{
     auto рег = [](const char* номер, int w, std::function<void(Sketch&)> f) {
         kit::registerPicture(плоскоеКольцо(номер), [w, f] { return Sketch::make(w, 190, f); });
     };
@@ -193,7 +194,7 @@ const kit::PictureGroup регистрация([] {
     рег("13940_4", 64, [](Sketch& s) { сечение(s, true); });
     рег("13940_5", 100, канавкаВала);
     рег("13941_5", 100, канавкаОтверстия);
-});
+}
 
 }  // namespace
 

@@ -88,13 +88,14 @@ void миниатюра(Sketch& s, Заклепка з)
     s.rect({12, 6, 20, 6}, LineKind::Thin);
 }
 
-const kit::PictureGroup регистрация([] {
+KIT_PICTURES(регистрация)
+{
     for (Заклепка з : {Заклепка::Г10299, Заклепка::Г10300, Заклепка::Г10301, Заклепка::Г10302, Заклепка::Г10303}) {
         kit::registerPicture(чертежЗаклепки(з), [з] { return Sketch::make(kW, kH, [з](Sketch& s) { заклепка(s, з); }); });
         kit::registerPicture(миниатюраЗаклепки(з),
                              [з] { return Sketch::make(34, 18, [з](Sketch& s) { миниатюра(s, з); }); });
     }
-});
+}
 
 }  // namespace
 

@@ -212,13 +212,14 @@ void винт(Sketch& s, std::string_view подпись)
     s.dimVertical({kRight, kJoint}, {kX + kR, kEnd}, kRight + 6);
 }
 
-const kit::PictureGroup регистрация([] {
+KIT_PICTURES(регистрация)
+{
     for (const auto& в : винтыДлины) {
         const std::string_view подпись = в.подпись;
         kit::registerPicture(длинаВинта(подпись),
                              [подпись] { return Sketch::make(kW, kH, [подпись](Sketch& s) { винт(s, подпись); }); });
     }
-});
+}
 
 }  // namespace
 

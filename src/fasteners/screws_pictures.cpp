@@ -262,7 +262,8 @@ QPixmap заплатка()
     });
 }
 
-const kit::PictureGroup регистрация([] {
+KIT_PICTURES(регистрация)
+{
     for (Винт в : всеВинты) {
         const std::string_view номер = инфоВинта(в).номер;
         kit::registerPicture(чертежВинта(номер), [в] { return Sketch::make(kW, kH, [в](Sketch& s) { винт(s, в); }); });
@@ -271,7 +272,7 @@ const kit::PictureGroup регистрация([] {
         });
     }
     kit::registerPicture(заплаткаВинта, заплатка);
-});
+}
 
 }  // namespace
 

@@ -243,7 +243,8 @@ const QString woodIds[4] = {QStringLiteral("1144"), QStringLiteral("1145"), QStr
                             QStringLiteral("11473")};
 const Head woodHeads[4] = {Head::HalfRound, Head::Countersunk, Head::Raised, Head::Hexagon};
 
-const kit::PictureGroup registrations([] {
+KIT_PICTURES(registrations)
+{
     for (int i = 0; i < 6; ++i) {
         for (int e = 1; e <= 2; ++e) {
             const Screw k{selfHeads[i], e == 1 ? Recess::Slot : Recess::Cross, i >= 3, true};
@@ -264,7 +265,7 @@ const kit::PictureGroup registrations([] {
         const Head h = woodHeads[i];
         kit::registerPicture(малыйШуруп(i), [h] { return woodIcon(h); });
     }
-});
+}
 
 }  // namespace
 

@@ -144,7 +144,8 @@ void миниатюра(Sketch& s, З з)
     s.line({26, 10.5}, {32, 10.5}, LineKind::Hidden);
 }
 
-const kit::PictureGroup регистрация([] {
+KIT_PICTURES(регистрация)
+{
     for (З з : {З::Г12641, З::Г12642, З::Г12643}) {
         for (int и : {1, 2}) {
             if (и == 2 && з != З::Г12642) continue;
@@ -154,7 +155,7 @@ const kit::PictureGroup регистрация([] {
         kit::registerPicture(миниатюраПолупустотелой(з),
                              [з] { return Sketch::make(34, 18, [з](Sketch& s) { миниатюра(s, з); }); });
     }
-});
+}
 
 }  // namespace
 

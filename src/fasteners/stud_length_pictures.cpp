@@ -104,14 +104,15 @@ void малая(Sketch& s, bool насквозь)
     }
 }
 
-const kit::PictureGroup jointsGroup([] {
+KIT_PICTURES(jointsGroup)
+{
     kit::registerPictures({
         {шпилькаВГнездо, [] { return Sketch::make(207, 165, вГнездо); }},
         {шпилькаСквозь, [] { return Sketch::make(204, 198, сквозь); }},
         {шпилькаВГнездоМалая, [] { return Sketch::make(45, 60, [](Sketch& s) { малая(s, false); }); }},
         {шпилькаСквозьМалая, [] { return Sketch::make(45, 60, [](Sketch& s) { малая(s, true); }); }},
     });
-});
+}
 
 }  // namespace
 

@@ -66,13 +66,14 @@ void полная(Sketch& s)
     s.dimHorizontal({kLeft, kAxis + kR}, {kRight, kAxis + kR}, 80);
 }
 
-const kit::PictureGroup studsGroup([] {
+KIT_PICTURES(studsGroup)
+{
     kit::registerPictures({
         {шпилька1, [] { return Sketch::make(kW, kH, [](Sketch& s) { шпилька(s, kR); }); }},
         {шпилька2, [] { return Sketch::make(kW, kH, [](Sketch& s) { шпилька(s, kR - 2); }); }},
         {шпилькаПолная, [] { return Sketch::make(kW, kH, полная); }},
     });
-});
+}
 
 }  // namespace
 

@@ -158,7 +158,8 @@ void миниатюра(Sketch& s, П п)
     s.line({12, 10}, {32, 10}, LineKind::Hidden);
 }
 
-const kit::PictureGroup регистрация([] {
+KIT_PICTURES(регистрация)
+{
     const struct { П п; int исп; bool свернутая; } чертежи[] = {
         {П::Г12638, 1, false}, {П::Г12638, 2, true}, {П::Г12639, 1, false},
         {П::Г12639, 2, true},  {П::Г12640, 1, false}, {П::Г12640, 3, true},
@@ -170,7 +171,7 @@ const kit::PictureGroup регистрация([] {
     for (П п : {П::Г12638, П::Г12639, П::Г12640})
         kit::registerPicture(миниатюраПустотелой(п),
                              [п] { return Sketch::make(34, 18, [п](Sketch& s) { миниатюра(s, п); }); });
-});
+}
 
 }  // namespace
 

@@ -52,7 +52,8 @@ void springMiniature(Sketch& s)
     s.line({cx + 8, 6}, {cx + 8, 14}, LineKind::Hidden);
 }
 
-const kit::PictureGroup washersGroup([] {
+KIT_PICTURES(washersGroup)
+{
     kit::registerPictures({
         {шайба, [] { return Sketch::make(219, 151, section); }},
         {малаяШайба[0], [] { return Sketch::make(59, 20, [](Sketch& s) { flatMiniature(s, 28, 7); }); }},
@@ -60,7 +61,7 @@ const kit::PictureGroup washersGroup([] {
         {малаяШайба[2], [] { return Sketch::make(59, 20, [](Sketch& s) { flatMiniature(s, 21, 9); }); }},
         {малаяШайба[3], [] { return Sketch::make(59, 20, springMiniature); }},
     });
-});
+}
 
 }  // namespace
 

@@ -352,9 +352,10 @@ QPixmap эскиз20_41(int n)
     });
 }
 
-const kit::PictureGroup регистрация([] {
+KIT_PICTURES(регистрация)
+{
     for (int n = 20; n <= 41; ++n) kit::registerPicture(idЭскиза(n), [n] { return эскиз20_41(n); });
-});
+}
 
 }  // namespace
 

@@ -322,14 +322,15 @@ QPixmap стрелкаСтраниц(int i)
     }, нажата ? QColor(200, 200, 200) : QColor(236, 236, 236));
 }
 
-const kit::PictureGroup регистрация([] {
+KIT_PICTURES(регистрация)
+{
     for (int n = 0; n < числоФигур; ++n) {
         kit::registerPicture(idМиниатюры(n), [n] { return миниатюраФигуры(n); });
         if (n < 10) kit::registerPicture(idЭскиза(n), [n] { return эскизФигуры(n); });
         kit::registerPicture(QStringLiteral("figury_outline_%1").arg(n), [n] { return эскизФигуры(n); });
     }
     for (int i = 0; i < 4; ++i) kit::registerPicture(idСтрелки(i), [i] { return стрелкаСтраниц(i); });
-});
+}
 
 }  // namespace
 

@@ -448,7 +448,8 @@ QPixmap equalFaceAnglesOnRhombus()
     return draw(s);
 }
 
-const kit::PictureGroup registrations([] {
+KIT_PICTURES(registrations)
+{
     const auto reg = [](int n, kit::PictureMaker m) { kit::registerPicture(solidsPictureId(n), std::move(m)); };
     reg(8, triangularPrism);
     reg(16, quadrangularPrism);
@@ -479,7 +480,7 @@ const kit::PictureGroup registrations([] {
     reg(35, [] { return prismWithCrossing({{-1.1, 0.5}, {-0.6, -0.6}, {1.2, -0.6}, {0.7, 0.5}}); });
     // AD the longer base in front, BC the shorter behind it.
     reg(36, [] { return prismWithCrossing({{-1.2, 0.55}, {-0.55, -0.55}, {0.7, -0.55}, {1.2, 0.55}}); });
-});
+}
 
 }  // namespace
 

@@ -242,9 +242,10 @@ QPixmap эскизКруглой(int n)
     });
 }
 
-const kit::PictureGroup регистрация([] {
+KIT_PICTURES(регистрация)
+{
     for (int n = 10; n < 20; ++n) kit::registerPicture(idЭскиза(n), [n] { return эскизКруглой(n); });
-});
+}
 
 }  // namespace
 

@@ -471,7 +471,8 @@ QPixmap starSketch()
     });
 }
 
-const kit::PictureGroup registrations([] {
+KIT_PICTURES(registrations)
+{
     const auto reg = [](int n, kit::PictureMaker m) { kit::registerPicture(solidsPictureId(n), std::move(m)); };
     reg(4, [] { return polyhedronSketch(cube(), 0.55, 0.42, 50); });
     reg(12, [] { return polyhedronSketch(tetrahedron(), 0.35, 0.25, 82); });
@@ -490,7 +491,7 @@ const kit::PictureGroup registrations([] {
     reg(21, starSketch);
     reg(22, torusSketch);
     reg(24, filletSketch);
-});
+}
 
 }  // namespace
 

@@ -212,11 +212,6 @@ void finishDrawingAhead()
     a.pending.clear();
 }
 
-void registerPictures(std::initializer_list<std::pair<QString, PictureMaker>> pictures)
-{
-    for (const auto& [id, maker] : pictures) registerPicture(id, maker);
-}
-
 bool handOverPictures()
 {
     if (g_opened) return false;

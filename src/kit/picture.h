@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QString>
 #include <functional>
-#include <initializer_list>
+#include <cstddef>
 #include <optional>
 #include <utility>
 
@@ -51,7 +51,11 @@ private:
 // below); a later registration of an id replaces an earlier one.
 void registerPicture(const QString& id, PictureMaker maker);
 // Registers each id with its maker, in turn.
-void registerPictures(std::initializer_list<std::pair<QString, PictureMaker>> pictures);
+template <std::size_t N>
+void registerPictures(std::pair<QString, PictureMaker> (&&pictures)[N])
+{
+    for (auto& [id, maker] : pictures) registerPicture(id, std::move(maker));
+}
 // The program's start hands the registrations made so far to a worker,
 // which enters them while the application object is made: true when there
 // are some, and then the first look-up waits until enterHandedPictures has
@@ -97,5 +101,16 @@ struct PictureRegistration {
 struct PictureGroup {
     explicit PictureGroup(void (*registerAll)());
 };
+
+// Code run once at the start: the linker puts it all together, so that
+// running it maps few of the program's pages.
+#define KIT_START_CODE __attribute__((section(".text.sorted.start")))
+
+// Defines a file's group of pictures:
+//     KIT_PICTURES(pictures) { kit::registerPicture(...); ... }
+#define KIT_PICTURES(name)                                  \
+    static KIT_START_CODE void name##Registrations();        \
+    static const kit::PictureGroup name(name##Registrations); \
+    void name##Registrations()
 
 }  // namespace kit

@@ -88,9 +88,10 @@ QPixmap нарисовать(const РисунокПластины& р)
     });
 }
 
-const kit::PictureGroup регистрация([] {
+KIT_PICTURES(регистрация)
+{
     for (const auto& р : рисунки())
         kit::registerPicture(QStringLiteral("tips-") + QString::fromUtf8(р.имя), [&р] { return нарисовать(р); });
-});
+}
 
 }  // namespace

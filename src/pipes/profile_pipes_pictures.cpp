@@ -233,7 +233,8 @@ const QString* const thumbs[] = {&И8638,  &И8638_А, &И_кв,   &И8644А, &�
                                  &И8646А, &И8646Б,  &И8646В, &И_кв1,  &И_пр1,  &И_кв,   &И_пр};
 const char* const suffixes[] = {"00", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
 
-const kit::PictureGroup registrations([] {
+KIT_PICTURES(registrations)
+{
     for (const QString* id : {&И8638, &И8638_А, &И_кв, &И_кв1, &И_пр, &И_пр1, &И8644А, &И8644Б, &И8644В, &И8646А,
                               &И8646Б, &И8646В})
         kit::registerPicture(*id, [id] { return sketch(*id); });
@@ -241,7 +242,7 @@ const kit::PictureGroup registrations([] {
         const QString* id = thumbs[i];
         kit::registerPicture(thumbnail(QString::fromLatin1(suffixes[i])), [id] { return thumb(*id); });
     }
-});
+}
 
 }  // namespace
 

@@ -83,7 +83,7 @@ QPixmap bentAngleSketch()
 
 }  // namespace
 
-void registerBent()
+KIT_START_CODE void registerBent()
 {
     kit::registerPicture(bentChannelEqual, [] { return bentChannelSketch(true); });
     kit::registerPicture(bentChannelUnequal, [] { return bentChannelSketch(false); });
@@ -92,5 +92,4 @@ void registerBent()
 
 }  // namespace sections::pictures
 
-static void registerBentPictures() { sections::pictures::registerBent(); }
-static const kit::PictureGroup bentPictures(registerBentPictures);
+KIT_PICTURES(bentPictures) { sections::pictures::registerBent(); }

@@ -35,7 +35,7 @@ QPixmap рисунокПримера(const sections::DesignationPicture& p)
     });
 }
 
-void registerPictures()
+KIT_PICTURES(рисункиПримеров)
 {
     for (int i = 0; i < 5; ++i)
         kit::registerPicture(картинка(i), [i] { return рисунокПримера(sections::designationPictures[std::size_t(i)]); });
@@ -49,8 +49,6 @@ void схема(kit::Label& l, const QColor& фон)
 }
 
 }  // namespace
-
-static const kit::PictureGroup designationPictures(registerPictures);
 
 Primer_o::Primer_o()
     : kit::Form(QStringLiteral("Primer_o")),

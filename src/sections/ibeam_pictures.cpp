@@ -66,7 +66,7 @@ QPixmap ibeamSketch(bool sloped)
 
 }  // namespace
 
-void registerIBeams()
+KIT_START_CODE void registerIBeams()
 {
     kit::registerPicture(ibeamSloped, [] { return ibeamSketch(true); });
     kit::registerPicture(ibeamParallel, [] { return ibeamSketch(false); });
@@ -74,5 +74,4 @@ void registerIBeams()
 
 }  // namespace sections::pictures
 
-static void registerIBeamPictures() { sections::pictures::registerIBeams(); }
-static const kit::PictureGroup iBeamPictures(registerIBeamPictures);
+KIT_PICTURES(iBeamPictures) { sections::pictures::registerIBeams(); }

@@ -92,7 +92,7 @@ QPixmap angleSketch(bool equal)
 
 }  // namespace
 
-void registerAll()
+KIT_START_CODE void registerAll()
 {
     kit::registerPicture(channelSloped, [] { return channelSketch(true); });
     kit::registerPicture(channelParallel, [] { return channelSketch(false); });
@@ -102,5 +102,4 @@ void registerAll()
 
 }  // namespace sections::pictures
 
-static void registerSectionPictures() { sections::pictures::registerAll(); }
-static const kit::PictureGroup sectionPictures(registerSectionPictures);
+KIT_PICTURES(sectionPictures) { sections::pictures::registerAll(); }

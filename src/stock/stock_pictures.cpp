@@ -353,7 +353,7 @@ QPixmap ballsIconPicture()
 
 }  // namespace
 
-void registerAll()
+KIT_START_CODE void registerAll()
 {
     kit::registerPicture(barRound, barRoundSketch);
     kit::registerPicture(barHexagon, barHexagonSketch);
@@ -373,5 +373,4 @@ void registerAll()
 
 }  // namespace stock::pictures
 
-static void registerStockPictures() { stock::pictures::registerAll(); }
-static const kit::PictureGroup stockPictures(registerStockPictures);
+KIT_PICTURES(stockPictures) { stock::pictures::registerAll(); }

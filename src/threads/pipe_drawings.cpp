@@ -158,7 +158,8 @@ QPixmap jointDrawing(const Joint& j)
 
 QString sideName(Side side) { return side == Side::Bolt ? QStringLiteral("bolt") : QStringLiteral("nut"); }
 
-const kit::PictureGroup regsGroup([] {
+KIT_PICTURES(regsGroup)
+{
     kit::registerPictures({
         {QStringLiteral("thread_pipe55_bolt"), [] { return pipe55Drawing(Side::Bolt); }},
         {QStringLiteral("thread_pipe55_nut"), [] { return pipe55Drawing(Side::Nut); }},
@@ -178,7 +179,7 @@ const kit::PictureGroup regsGroup([] {
                                   QStringLiteral("Муфта"), false, true});
          }},
     });
-});
+}
 
 }  // namespace
 

@@ -414,7 +414,8 @@ QPixmap taperJointDrawing()
     });
 }
 
-const kit::PictureGroup regsGroup([] {
+KIT_PICTURES(regsGroup)
+{
     kit::registerPictures({
         {sideId("metric", Side::Bolt), [] { return metricDrawing(Side::Bolt); }},
         {sideId("metric", Side::Nut), [] { return metricDrawing(Side::Nut); }},
@@ -428,7 +429,7 @@ const kit::PictureGroup regsGroup([] {
         {sideId("round", Side::Nut), [] { return roundDrawing(Side::Nut); }},
         {QStringLiteral("thread_metric_taper_joint"), [] { return taperJointDrawing(); }},
     });
-});
+}
 
 }  // namespace
 

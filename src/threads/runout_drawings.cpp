@@ -248,7 +248,8 @@ QPixmap fastenerGroove(bool internal)
     });
 }
 
-const kit::PictureGroup regsGroup([] {
+KIT_PICTURES(regsGroup)
+{
     kit::registerPictures({
         {QStringLiteral("runout_ext"), [] { return runoutDrawing(false, false); }},
         {QStringLiteral("runout_ext_taper"), [] { return runoutDrawing(false, true); }},
@@ -265,7 +266,7 @@ const kit::PictureGroup regsGroup([] {
         {QStringLiteral("fastener_groove_ext"), [] { return fastenerGroove(false); }},
         {QStringLiteral("fastener_groove_int"), [] { return fastenerGroove(true); }},
     });
-});
+}
 
 }  // namespace
 

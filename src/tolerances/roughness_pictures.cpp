@@ -271,20 +271,22 @@ const kit::PictureRegistration regLeast(QStringLiteral("Форма27.наиме�
     return examples(QStringLiteral("Ra 3,2min"), QStringLiteral("Rz 40min"));
 });
 const kit::PictureRegistration regArrow(QStringLiteral("Форма27.стрелка"), arrow);
-const kit::PictureGroup regPatternsGroup([] {
+KIT_PICTURES(regPatternsGroup)
+{
     kit::registerPictures({
         {QStringLiteral("Форма27.узор0"), [] { return drawPattern(0); }}, {QStringLiteral("Форма27.узор1"), [] { return drawPattern(1); }},
         {QStringLiteral("Форма27.узор2"), [] { return drawPattern(2); }}, {QStringLiteral("Форма27.узор3"), [] { return drawPattern(3); }},
         {QStringLiteral("Форма27.узор4"), [] { return drawPattern(4); }}, {QStringLiteral("Форма27.узор5"), [] { return drawPattern(5); }},
     });
-});
-const kit::PictureGroup regDesignationsGroup([] {
+}
+KIT_PICTURES(regDesignationsGroup)
+{
     kit::registerPictures({
         {QStringLiteral("Форма27.знак0"), [] { return drawLayDesignation(0); }}, {QStringLiteral("Форма27.знак1"), [] { return drawLayDesignation(1); }},
         {QStringLiteral("Форма27.знак2"), [] { return drawLayDesignation(2); }}, {QStringLiteral("Форма27.знак3"), [] { return drawLayDesignation(3); }},
         {QStringLiteral("Форма27.знак4"), [] { return drawLayDesignation(4); }}, {QStringLiteral("Форма27.знак5"), [] { return drawLayDesignation(5); }},
     });
-});
+}
 
 }  // namespace
 

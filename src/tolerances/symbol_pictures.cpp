@@ -93,9 +93,10 @@ const std::function<void(kit::Sketch&)> знаки[15] = {
     },
 };
 
-const kit::PictureGroup регистрация([] {
+KIT_PICTURES(регистрация)
+{
     for (int i = 0; i < 15; ++i)
         kit::registerPicture(QStringLiteral("tolsymbol%1").arg(i + 1), [i] { return знак(знаки[i]); });
-});
+}
 
 }  // namespace

@@ -374,7 +374,7 @@ QSize termPictureSize(int n)
     return n >= 1 && n <= 13 ? sizes[n - 1] : QSize();
 }
 
-void registerReferences()
+KIT_START_CODE void registerReferences()
 {
     for (const char* j : {"С2", "С5", "С7", "С8", "С12", "С15", "С17", "С19", "С21", "С25", "Т6", "Т7", "Т8", "У6", "У7",
                           "У8", "У9", "У10"}) {
@@ -393,5 +393,4 @@ void registerReferences()
 
 }  // namespace welding::pictures
 
-static void registerWeldingReferencePictures() { welding::pictures::registerReferences(); }
-static const kit::PictureGroup weldingReferencePictures(registerWeldingReferencePictures);
+KIT_PICTURES(weldingReferencePictures) { welding::pictures::registerReferences(); }

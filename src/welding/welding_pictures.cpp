@@ -207,7 +207,7 @@ QPixmap flangeSketch(Flange kind)
 QString normJoint(const QString& joint) { return QStringLiteral("welding-norm-") + joint; }
 QString sheetJoint(const QString& joint) { return QStringLiteral("welding-sheet-") + joint; }
 
-void registerAll()
+KIT_START_CODE void registerAll()
 {
     kit::registerPicture(barC25, barSketch);
     kit::registerPicture(pipeC17, [] { return pipeSketch(true, true); });
@@ -220,5 +220,4 @@ void registerAll()
 
 }  // namespace welding::pictures
 
-static void registerWeldingPictures() { welding::pictures::registerAll(); }
-static const kit::PictureGroup weldingPictures(registerWeldingPictures);
+KIT_PICTURES(weldingPictures) { welding::pictures::registerAll(); }

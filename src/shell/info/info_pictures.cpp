@@ -551,7 +551,8 @@ QPixmap schemeIcon()
     });
 }
 
-const kit::PictureGroup subjectsGroup([] {
+KIT_PICTURES(subjectsGroup)
+{
     kit::registerPictures({
         {info::pictures::subject(0), micrometer},
         {info::pictures::subject(1), calculator},
@@ -562,9 +563,10 @@ const kit::PictureGroup subjectsGroup([] {
         {info::pictures::subject(6), coneAndCylinder},
         {info::pictures::subject(7), weldingMask},
     });
-});
+}
 
-const kit::PictureGroup framesGroup([] {
+KIT_PICTURES(framesGroup)
+{
     kit::registerPictures({
         {info::pictures::ringFrame(0), [] { return ring(0); }},
         {info::pictures::ringFrame(1), [] { return ring(45); }},
@@ -575,15 +577,16 @@ const kit::PictureGroup framesGroup([] {
         {info::pictures::ringFrame(6), [] { return ring(270); }},
         {info::pictures::ringFrame(7), [] { return ring(315); }},
     });
-});
+}
 
-const kit::PictureGroup othersGroup([] {
+KIT_PICTURES(othersGroup)
+{
     kit::registerPictures({
         {info::pictures::ringDesign(), [] { return ring(0); }},
         {info::pictures::helpIcon(), helpIcon},
         {info::pictures::aboutIcon(), [] { return ring(0, 32); }},
         {info::pictures::schemeIcon(), schemeIcon},
     });
-});
+}
 
 }  // namespace

@@ -235,7 +235,8 @@ QString iconId() { return QStringLiteral("Форма46.icon"); }
 }  // namespace shell::form46pictures
 
 // Registered at start-up; each picture is drawn on first use.
-static const kit::PictureGroup registered([] {
+KIT_PICTURES(registered)
+{
     using namespace shell::form46pictures;
     addSet("кн_1_0", "кн_1_2", "кн_1_3", calculator);
     addSet("кн_2_1в", "кн_2_2в", "кн_2_3в", [](QPainter& p) { pin(p, true); });
@@ -248,5 +249,5 @@ static const kit::PictureGroup registered([] {
     addSet("кн_8_1", "кн_8_2", "кн_8_3", hideGlyph);
     addSet("кн_7_1", "кн_7_2", "кн_7_3", exitGlyph);
     kit::registerPicture(iconId(), windowIcon);
-});
+}
 

@@ -106,7 +106,8 @@ void регистрация(const char* id, kit::PictureMaker сделать)
     kit::registerPicture(QString::fromUtf8(id), std::move(сделать));
 }
 
-const kit::PictureGroup регистрацияРисунков([] {
+KIT_PICTURES(регистрацияРисунков)
+{
     for (int d = 0; d < 10; ++d)
         kit::registerPicture(QStringLiteral("Форма1.цифра") + QString::number(d),
                              [d] { return знак16(QString::number(d)); });
@@ -238,6 +239,6 @@ const kit::PictureGroup регистрацияРисунков([] {
                 }
         });
     });
-});
+}
 
 }  // namespace
