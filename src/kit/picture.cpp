@@ -61,7 +61,7 @@ void enterPending()
         g_firstPending = p->next;
         if (!g_firstPending) g_lastPending = nullptr;
         if (p->group) p->group();
-        else entries()[p->id].maker = std::move(p->maker);
+        else registerPicture(p->id, std::move(p->maker));
         delete p;
     }
     t_entering = false;
@@ -230,16 +230,8 @@ void enterHandedPictures()
 
 PictureGroup::PictureGroup(void (*registerAll)())
 {
-    if (t_entering) {
-        registerAll();
-        return;
-    }
-    if (!g_opened) {
-        enqueue(new Pending{registerAll, {}, {}, nullptr});
-        return;
-    }
-    settleRegistrations();
-    registerAll();
+    if (!t_entering && !g_opened) enqueue(new Pending{registerAll, {}, {}, nullptr});
+    else registerAll();
 }
 
 void registerPicture(const QString& id, PictureMaker maker)

@@ -102,15 +102,13 @@ struct PictureGroup {
     explicit PictureGroup(void (*registerAll)());
 };
 
-// Code run once at the start: the linker puts it all together, so that
-// running it maps few of the program's pages.
-#define KIT_START_CODE __attribute__((section(".text.sorted.start")))
-
 // Defines a file's group of pictures:
 //     KIT_PICTURES(pictures) { kit::registerPicture(...); ... }
-#define KIT_PICTURES(name)                                  \
-    static KIT_START_CODE void name##Registrations();        \
-    static const kit::PictureGroup name(name##Registrations); \
+// The linker puts the groups' functions all together, so that running them
+// once at the start maps few of the program's pages.
+#define KIT_PICTURES(name)                                                          \
+    static __attribute__((section(".text.sorted.start"))) void name##Registrations(); \
+    static const kit::PictureGroup name(name##Registrations);                         \
     void name##Registrations()
 
 }  // namespace kit

@@ -83,7 +83,7 @@ QPixmap bentAngleSketch()
 
 }  // namespace
 
-KIT_START_CODE void registerBent()
+KIT_PICTURES(bentPictures)
 {
     kit::registerPicture(bentChannelEqual, [] { return bentChannelSketch(true); });
     kit::registerPicture(bentChannelUnequal, [] { return bentChannelSketch(false); });
@@ -91,5 +91,3 @@ KIT_START_CODE void registerBent()
 }
 
 }  // namespace sections::pictures
-
-KIT_PICTURES(bentPictures) { sections::pictures::registerBent(); }

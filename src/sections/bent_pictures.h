@@ -12,6 +12,4 @@ inline const QString bentChannelUnequal = QStringLiteral("sections-bent-channel-
 // Bent angle, a vertical leg and a horizontal one at its foot, 159 x 184 px.
 inline const QString bentAngle = QStringLiteral("sections-bent-angle");
 
-void registerBent();
-
 }  // namespace sections::pictures

@@ -66,12 +66,10 @@ QPixmap ibeamSketch(bool sloped)
 
 }  // namespace
 
-KIT_START_CODE void registerIBeams()
+KIT_PICTURES(iBeamPictures)
 {
     kit::registerPicture(ibeamSloped, [] { return ibeamSketch(true); });
     kit::registerPicture(ibeamParallel, [] { return ibeamSketch(false); });
 }
 
 }  // namespace sections::pictures
-
-KIT_PICTURES(iBeamPictures) { sections::pictures::registerIBeams(); }

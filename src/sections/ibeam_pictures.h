@@ -8,6 +8,4 @@ namespace sections::pictures {
 inline const QString ibeamSloped = QStringLiteral("sections-ibeam-sloped");
 inline const QString ibeamParallel = QStringLiteral("sections-ibeam-parallel");
 
-void registerIBeams();
-
 }  // namespace sections::pictures

@@ -92,7 +92,7 @@ QPixmap angleSketch(bool equal)
 
 }  // namespace
 
-KIT_START_CODE void registerAll()
+KIT_PICTURES(sectionPictures)
 {
     kit::registerPicture(channelSloped, [] { return channelSketch(true); });
     kit::registerPicture(channelParallel, [] { return channelSketch(false); });
@@ -101,5 +101,3 @@ KIT_START_CODE void registerAll()
 }
 
 }  // namespace sections::pictures
-
-KIT_PICTURES(sectionPictures) { sections::pictures::registerAll(); }

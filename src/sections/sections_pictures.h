@@ -16,6 +16,4 @@ inline const QString channelParallel = QStringLiteral("sections-channel-parallel
 inline const QString angleEqual = QStringLiteral("sections-angle-equal");
 inline const QString angleUnequal = QStringLiteral("sections-angle-unequal");
 
-void registerAll();
-
 }  // namespace sections::pictures

@@ -353,7 +353,7 @@ QPixmap ballsIconPicture()
 
 }  // namespace
 
-KIT_START_CODE void registerAll()
+KIT_PICTURES(stockPictures)
 {
     kit::registerPicture(barRound, barRoundSketch);
     kit::registerPicture(barHexagon, barHexagonSketch);
@@ -372,5 +372,3 @@ KIT_START_CODE void registerAll()
 }
 
 }  // namespace stock::pictures
-
-KIT_PICTURES(stockPictures) { stock::pictures::registerAll(); }

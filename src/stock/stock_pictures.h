@@ -30,7 +30,4 @@ inline const QString chainLinks = QStringLiteral("stock-chain-links");
 inline const QString chainIcon = QStringLiteral("stock-chain-icon");
 inline const QString ballsIcon = QStringLiteral("stock-balls-icon");
 
-// Registers the pictures above (done at start-up).
-void registerAll();
-
 }  // namespace stock::pictures

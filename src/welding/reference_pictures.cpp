@@ -374,7 +374,7 @@ QSize termPictureSize(int n)
     return n >= 1 && n <= 13 ? sizes[n - 1] : QSize();
 }
 
-KIT_START_CODE void registerReferences()
+KIT_PICTURES(weldingReferencePictures)
 {
     for (const char* j : {"С2", "С5", "С7", "С8", "С12", "С15", "С17", "С19", "С21", "С25", "Т6", "Т7", "Т8", "У6", "У7",
                           "У8", "У9", "У10"}) {
@@ -392,5 +392,3 @@ KIT_START_CODE void registerReferences()
 }
 
 }  // namespace welding::pictures
-
-KIT_PICTURES(weldingReferencePictures) { welding::pictures::registerReferences(); }

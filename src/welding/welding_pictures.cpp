@@ -207,7 +207,7 @@ QPixmap flangeSketch(Flange kind)
 QString normJoint(const QString& joint) { return QStringLiteral("welding-norm-") + joint; }
 QString sheetJoint(const QString& joint) { return QStringLiteral("welding-sheet-") + joint; }
 
-KIT_START_CODE void registerAll()
+KIT_PICTURES(weldingPictures)
 {
     kit::registerPicture(barC25, barSketch);
     kit::registerPicture(pipeC17, [] { return pipeSketch(true, true); });
@@ -219,5 +219,3 @@ KIT_START_CODE void registerAll()
 }
 
 }  // namespace welding::pictures
-
-KIT_PICTURES(weldingPictures) { welding::pictures::registerAll(); }

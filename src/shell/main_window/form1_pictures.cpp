@@ -6,7 +6,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -41,6 +43,15 @@ void надпись(QPainter& p, const QRectF& r, const QString& t, int пикс
 QPixmap знак16(const QString& t, int пикселей = 15, const QColor& цвет = Чернила)
 {
     return холст(16, 16, [&](QPainter& p) { надпись(p, QRectF(0, 0, 16, 16), t, пикселей, цвет); });
+}
+
+// A closed outline through the points, in their order.
+QPainterPath контур(std::initializer_list<QPointF> точки)
+{
+    QPainterPath путь;
+    путь.addPolygon(QPolygonF(точки));
+    путь.closeSubpath();
+    return путь;
 }
 
 // Strokes on a 16 x 16 grid (operation signs), drawn as lines so that they
@@ -165,16 +176,9 @@ KIT_PICTURES(регистрацияРисунков)
     регистрация("Форма1.возврат", [] {
         // An arrow pointing left into a key cap with a cross: delete back.
         return холст(30, 14, [](QPainter& p) {
-            QPainterPath путь;
-            путь.moveTo(2, 7);
-            путь.lineTo(8, 1);
-            путь.lineTo(27, 1);
-            путь.lineTo(27, 13);
-            путь.lineTo(8, 13);
-            путь.closeSubpath();
             p.setPen(QPen(Красный, 1.4));
             p.setBrush(QColor(255, 255, 255, 160));
-            p.drawPath(путь);
+            p.drawPath(контур({{2, 7}, {8, 1}, {27, 1}, {27, 13}, {8, 13}}));
             p.setPen(QPen(Красный, 1.8, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(13, 4), QPointF(20, 10));
             p.drawLine(QPointF(20, 4), QPointF(13, 10));
@@ -207,16 +211,9 @@ KIT_PICTURES(регистрацияРисунков)
     регистрация("Форма1.документ", [] {
         // A sheet with a folded corner and lines of numbers.
         return холст(32, 32, [](QPainter& p) {
-            QPainterPath лист;
-            лист.moveTo(6, 2);
-            лист.lineTo(20, 2);
-            лист.lineTo(27, 9);
-            лист.lineTo(27, 30);
-            лист.lineTo(6, 30);
-            лист.closeSubpath();
             p.setPen(QPen(Чернила, 1.2));
             p.setBrush(Qt::white);
-            p.drawPath(лист);
+            p.drawPath(контур({{6, 2}, {20, 2}, {27, 9}, {27, 30}, {6, 30}}));
             p.drawLine(QPointF(20, 2), QPointF(20, 9));
             p.drawLine(QPointF(20, 9), QPointF(27, 9));
             p.setPen(QPen(Синий, 1.5));
