@@ -11,7 +11,7 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BIN=${1:-$ROOT/build/torvin}
 TITLE='^Калькулятор Торвин$'
 
-for tool in Xvfb openbox xdotool xclip xprop; do
+for tool in Xvfb openbox xdotool xclip xprop xwininfo; do
     if ! command -v "$tool" >/dev/null; then
         echo "gui-check: $tool is missing (scripts/bootstrap.sh installs it)"
         [ "${GUI_CHECK_REQUIRED:-0}" = 1 ] && exit 1
@@ -38,6 +38,13 @@ for _ in $(seq 100); do [ -s "$TMP/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$TMP/display")"
 openbox >"$TMP/openbox.log" 2>&1 &
 PIDS+=($!)
+# A desktop's window manager runs before any program starts: a window mapped
+# before openbox manages the screen stays unframed, where clicks aimed at its
+# later place miss.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
 
 # The program from a folder of its own (its data file goes beside it).
 mkdir -p "$TMP/prog" "$TMP/xdg"
@@ -54,6 +61,12 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -n "$W" ] || { echo "gui-check: the main window did not show" >&2; cat "$TMP/prog.log" >&2; exit 1; }
+# Framed by the window manager: its parent is no longer the root window.
+ROOTWIN=$(xwininfo -root | awk '/Window id:/ {print $4}')
+for _ in $(seq 100); do
+    [ "$(xwininfo -tree -id "$W" 2>/dev/null | awk '/Parent window id:/ {print $4}')" != "$ROOTWIN" ] && break
+    sleep 0.1
+done
 # Clicks before the window manager has mapped and activated the window get
 # lost on a slow machine: wait for it as a user would.
 for _ in $(seq 100); do
