@@ -150,6 +150,14 @@ void waitUntilIdle()
     QTimer::singleShot(2000, &loop, &QEventLoop::quit);
     loop.exec();
     QObject::disconnect(c);
+    // The windows' fonts are made ready a turn of the loop each, a few
+    // milliseconds in all: long done when a user first clicks.
+    QElapsedTimer fonts;
+    fonts.start();
+    while (!kit::fontsAheadLoaded() && fonts.elapsed() < 2000) {
+        QTimer::singleShot(20, [] {});
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     QThreadPool::globalInstance()->waitForDone(2000);
     settle();
 }

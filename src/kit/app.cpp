@@ -5,6 +5,7 @@
 #include "kit/keys.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
+#include "kit/style.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -365,6 +366,14 @@ void startFontConfigWarmUp()
 }  // namespace
 
 namespace {
+// A window shown whose first paint has not reached the screen yet.
+bool windowOnItsWay()
+{
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !(w->windowHandle() && w->windowHandle()->isExposed())) return true;
+    return false;
+}
+
 #ifdef __GLIBC__
 // Memory the heap takes from the system costs a page fault at its first
 // use, several times what filling the page costs: a window's first paint
@@ -379,12 +388,10 @@ std::atomic<bool> g_warming{false};
 
 void warmHeap()
 {
-    if (g_warming || sbrk(0) == g_heapEndWarmed) return;
     // Not while a window is on its way to the screen: the loop waits for
     // the display server then, and the block's page faults would hold up
     // the window's own first paint. It waits again once the window shows.
-    for (const QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !(w->windowHandle() && w->windowHandle()->isExposed())) return;
+    if (g_warming || sbrk(0) == g_heapEndWarmed || windowOnItsWay()) return;
     void* block = malloc(kWarmBlock);
     if (!block) return;
     g_warming = true;
@@ -412,6 +419,50 @@ void keepHeapWarm()
 #endif
 }
 
+// ---------------------------------------------------------- fonts ahead
+
+namespace {
+std::span<const FontUse> g_fontsAhead;
+size_t g_fontsReady = 0;
+bool g_fontsArmed = false;
+
+// The letters a window's texts are made of.
+const char16_t kLetters[] =
+    u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя"
+    u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
+    u" .,:;!?-+=*/\\()[]<>%№°×²³±\"'";
+
+void readyNextFont()
+{
+    auto* d = QAbstractEventDispatcher::instance();
+    if (!d || g_fontsReady >= g_fontsAhead.size() || windowOnItsWay()) return;
+    const FontUse& u = g_fontsAhead[g_fontsReady++];
+    // The letters' images go to the font's cache, which every paint on this
+    // thread shares; one pixel is enough to draw them into.
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&pixel);
+    p.setFont(font(QString::fromUtf8(u.family), u.points, u.bold, u.italic));
+    p.drawText(QPointF(0, 0), QString::fromUtf16(kLetters));
+    p.end();
+    // The loop would wait now; it goes round once more for the next font.
+    if (g_fontsReady < g_fontsAhead.size()) d->wakeUp();
+}
+}  // namespace
+
+FontsAhead::FontsAhead(std::span<const FontUse> fonts) { g_fontsAhead = fonts; }
+
+std::span<const FontUse> fontsAhead() { return g_fontsAhead; }
+
+void loadFontsAhead()
+{
+    auto* d = QAbstractEventDispatcher::instance();
+    if (g_fontsArmed || !d) return;
+    g_fontsArmed = true;
+    QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, readyNextFont);
+}
+
+bool fontsAheadLoaded() { return g_fontsReady >= g_fontsAhead.size(); }
+
 void initApplication(QApplication& app)
 {
     fontConfigWarmUp().finish();
@@ -438,9 +489,12 @@ bool startProgram()
         finishDrawingAhead();
         return false;
     }
-    // Warming the heap before the start-up window's first paint would only
-    // compete with the start-up's own work.
-    onFirstPaint(*f, keepHeapWarm);
+    // Warming the heap or the fonts before the start-up window's first paint
+    // would only compete with the start-up's own work.
+    onFirstPaint(*f, [] {
+        keepHeapWarm();
+        loadFontsAhead();
+    });
     f->Show();
     return true;
 }

@@ -3,6 +3,9 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <span>
+
 class QApplication;
 
 namespace kit {
@@ -30,7 +33,8 @@ int runProgram(int argc, char** argv);
 
 // Loads and shows the start-up window, as the program's start does.
 // False when loading ended the program (another copy running, say).
-// Once the window has painted, the heap is kept warm (below).
+// Once the window has painted, the heap is kept warm and the windows'
+// fonts are made ready (below).
 bool startProgram();
 
 // From now on, whenever the event loop waits with every window on screen
@@ -38,5 +42,30 @@ bool startProgram();
 // memory is written page by page on a pool thread, so that the next window
 // takes pages already mapped.
 void keepHeapWarm();
+
+// A font as a window asks `font` for it. Underlining is drawn over the
+// letters, so an underlined font needs none of its own.
+struct FontUse {
+    const char* family;
+    double points;
+    bool bold = false;
+    bool italic = false;
+};
+
+// Names the fonts the program's windows use (one list in the program).
+// Matching a font and drawing its letters for the first time is most of
+// what a window's first paint costs beyond the start-up window's fonts:
+// once the start-up window has painted, each time the event loop is about
+// to wait with every window on screen, one more of these fonts is made
+// ready, its letters drawn off screen, until all are.
+class FontsAhead {
+public:
+    explicit FontsAhead(std::span<const FontUse> fonts);
+};
+std::span<const FontUse> fontsAhead();
+// Starts making them ready (once); startProgram does it.
+void loadFontsAhead();
+// Every named font ready (or none named).
+bool fontsAheadLoaded();
 
 }  // namespace kit

@@ -1,0 +1,17 @@
+// The fonts the windows set on their controls, the commonest first: made
+// ready while the program waits after start-up (kit::FontsAhead). A test
+// opens every window and holds this list to the fonts they use.
+#include "kit/app.h"
+
+namespace {
+
+constexpr kit::FontUse kWindowFonts[] = {
+    {"MS Sans Serif", 8.25, true},   {"MS Sans Serif", 9.75, true},  {"MS Sans Serif", 8.25},
+    {"MS Sans Serif", 12, true},     {"MS Sans Serif", 9.75},        {"MS Sans Serif", 13.5, true},
+    {"MS Sans Serif", 18, true},     {"MS Sans Serif", 15.75, true}, {"Times New Roman", 15.75, true},
+    {"MS Sans Serif", 9, true},
+};
+
+const kit::FontsAhead windowFonts(kWindowFonts);
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "kit/app.h"
+#include "kit/form.h"
+#include "kit/style.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+
+namespace {
+
+// What a font is matched by; underlining draws over the same letters.
+using FontKey = std::tuple<QString, int, int, bool>;
+FontKey keyOf(const QFont& f) { return {f.family(), f.pixelSize(), f.weight(), f.italic()}; }
+
+QString describe(const std::set<FontKey>& keys)
+{
+    QStringList out;
+    for (const auto& [family, pixels, weight, italic] : keys)
+        out << QStringLiteral("%1 %2px weight %3%4").arg(family).arg(pixels).arg(weight).arg(italic ? " italic" : "");
+    return out.join(QStringLiteral("; "));
+}
+
+}  // namespace
+
+// The list made ready after start-up is the fonts the windows use: one
+// missing is matched in the middle of a window's first paint, one no window
+// uses is work and memory for nothing.
+TEST(FontsAhead, TheListIsTheFontsTheWindowsUse)
+{
+    std::set<FontKey> used;
+    for (const QString& name : kit::forms::classNames()) {
+        kit::Form* f = kit::forms::instance(name);
+        ASSERT_NE(f, nullptr) << qPrintable(name);
+        f->Show();
+        QApplication::processEvents();
+        // The window may have gone at its load (a message, say).
+        if (!kit::forms::isLoaded(name)) continue;
+        used.insert(keyOf(f->font()));
+        for (const QWidget* w : f->findChildren<QWidget*>()) used.insert(keyOf(w->font()));
+        kit::forms::unloadAllSilently();
+    }
+    std::set<FontKey> listed;
+    for (const kit::FontUse& u : kit::fontsAhead())
+        listed.insert(keyOf(kit::font(QString::fromUtf8(u.family), u.points, u.bold, u.italic)));
+    std::set<FontKey> missing, unused;
+    for (const FontKey& k : used)
+        if (!listed.count(k)) missing.insert(k);
+    for (const FontKey& k : listed)
+        if (!used.count(k)) unused.insert(k);
+    EXPECT_TRUE(missing.empty()) << "used but not listed: " << qPrintable(describe(missing));
+    EXPECT_TRUE(unused.empty()) << "listed but unused: " << qPrintable(describe(unused));
+    EXPECT_EQ(listed.size(), kit::fontsAhead().size()) << "a font listed twice";
+}
+
+// Once started, the fonts are all made ready while the loop has nothing else
+// to do: each turn makes one ready and brings the loop round for the next,
+// with no event from outside.
+TEST(FontsAhead, AllReadyWhileTheLoopIdles)
+{
+    ASSERT_FALSE(kit::fontsAhead().empty());
+    kit::loadFontsAhead();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (kit::fontsAheadLoaded()) loop.quit();
+    });
+    // Long after the few milliseconds the fonts take, short of a test's patience.
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    // Checked only once a second, so that the loop waits between.
+    poll.start(1000);
+    loop.exec();
+    EXPECT_TRUE(kit::fontsAheadLoaded());
+}
