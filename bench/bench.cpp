@@ -144,20 +144,20 @@ void waitUntilIdle()
 {
     auto* dispatcher = QAbstractEventDispatcher::instance();
     if (!dispatcher) return;
-    QEventLoop loop;
-    const auto c = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &loop,
-                                    [&] { QTimer::singleShot(1, &loop, &QEventLoop::quit); });
-    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
-    loop.exec();
-    QObject::disconnect(c);
-    // The windows' fonts are made ready a turn of the loop each, a few
-    // milliseconds in all: long done when a user first clicks.
+    // The windows' fonts are made ready first, a turn of the loop each: a
+    // few milliseconds in all.
     QElapsedTimer fonts;
     fonts.start();
     while (!kit::fontsAheadLoaded() && fonts.elapsed() < 2000) {
         QTimer::singleShot(20, [] {});
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+    QEventLoop loop;
+    const auto c = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &loop,
+                                    [&] { QTimer::singleShot(1, &loop, &QEventLoop::quit); });
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(c);
     QThreadPool::globalInstance()->waitForDone(2000);
     settle();
 }

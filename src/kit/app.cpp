@@ -425,6 +425,15 @@ namespace {
 std::span<const FontUse> g_fontsAhead;
 size_t g_fontsReady = 0;
 bool g_fontsArmed = false;
+std::function<void()> g_afterFonts;
+
+void fontsDone()
+{
+    if (auto then = std::move(g_afterFonts)) {
+        g_afterFonts = nullptr;
+        then();
+    }
+}
 
 // The letters a window's texts are made of.
 const char16_t kLetters[] =
@@ -444,8 +453,10 @@ void readyNextFont()
     p.setFont(font(QString::fromUtf8(u.family), u.points, u.bold, u.italic));
     p.drawText(QPointF(0, 0), QString::fromUtf16(kLetters));
     p.end();
-    // The loop would wait now; it goes round once more for the next font.
-    if (g_fontsReady < g_fontsAhead.size()) d->wakeUp();
+    // The loop would wait now; it goes round once more, for the next font
+    // or for what comes after them.
+    if (g_fontsReady >= g_fontsAhead.size()) fontsDone();
+    d->wakeUp();
 }
 }  // namespace
 
@@ -453,11 +464,13 @@ FontsAhead::FontsAhead(std::span<const FontUse> fonts) { g_fontsAhead = fonts; }
 
 std::span<const FontUse> fontsAhead() { return g_fontsAhead; }
 
-void loadFontsAhead()
+void loadFontsAhead(std::function<void()> then)
 {
     auto* d = QAbstractEventDispatcher::instance();
     if (g_fontsArmed || !d) return;
     g_fontsArmed = true;
+    g_afterFonts = std::move(then);
+    if (fontsAheadLoaded()) return fontsDone();
     QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, readyNextFont);
 }
 
@@ -489,12 +502,11 @@ bool startProgram()
         finishDrawingAhead();
         return false;
     }
-    // Warming the heap or the fonts before the start-up window's first paint
-    // would only compete with the start-up's own work.
-    onFirstPaint(*f, [] {
-        keepHeapWarm();
-        loadFontsAhead();
-    });
+    // Warming the fonts or the heap before the start-up window's first paint
+    // would only compete with the start-up's own work. The heap comes after
+    // the fonts, which keep some of it: warmed first, the free memory at its
+    // end would no longer hold the largest window.
+    onFirstPaint(*f, [] { loadFontsAhead(keepHeapWarm); });
     f->Show();
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 #include <span>
 
 class QApplication;
@@ -33,8 +34,8 @@ int runProgram(int argc, char** argv);
 
 // Loads and shows the start-up window, as the program's start does.
 // False when loading ended the program (another copy running, say).
-// Once the window has painted, the heap is kept warm and the windows'
-// fonts are made ready (below).
+// Once the window has painted, the windows' fonts are made ready, then the
+// heap is kept warm (below).
 bool startProgram();
 
 // From now on, whenever the event loop waits with every window on screen
@@ -63,8 +64,9 @@ public:
     explicit FontsAhead(std::span<const FontUse> fonts);
 };
 std::span<const FontUse> fontsAhead();
-// Starts making them ready (once); startProgram does it.
-void loadFontsAhead();
+// Starts making them ready (once); `then` runs when they are. startProgram
+// does it.
+void loadFontsAhead(std::function<void()> then = {});
 // Every named font ready (or none named).
 bool fontsAheadLoaded();
 

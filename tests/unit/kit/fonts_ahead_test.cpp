@@ -59,11 +59,12 @@ TEST(FontsAhead, TheListIsTheFontsTheWindowsUse)
 
 // Once started, the fonts are all made ready while the loop has nothing else
 // to do: each turn makes one ready and brings the loop round for the next,
-// with no event from outside.
+// with no event from outside; what was to follow them runs.
 TEST(FontsAhead, AllReadyWhileTheLoopIdles)
 {
     ASSERT_FALSE(kit::fontsAhead().empty());
-    kit::loadFontsAhead();
+    bool then = false;
+    kit::loadFontsAhead([&] { then = true; });
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
@@ -75,4 +76,5 @@ TEST(FontsAhead, AllReadyWhileTheLoopIdles)
     poll.start(1000);
     loop.exec();
     EXPECT_TRUE(kit::fontsAheadLoaded());
+    EXPECT_TRUE(then);
 }
