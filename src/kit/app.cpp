@@ -30,6 +30,7 @@
 #include <atomic>
 #include <dlfcn.h>
 #include <thread>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -382,16 +383,28 @@ bool windowOnItsWay()
 // It holds the largest window's pixels (785 x 489 at 4 bytes, 1.5 MB) with
 // a little to spare; the heap it stays mapped in is memory the program
 // keeps, so the block is no larger.
+// A window closing gives its pixels back to the heap, but what the program
+// kept meanwhile (cached letters, bevels) may have landed after them and
+// left the free end smaller than the next window's pixels, the end itself
+// unmoved: the free end is then warmed again.
 constexpr size_t kWarmBlock = 1600 << 10;
 void* g_heapEndWarmed = nullptr;  // the GUI thread's own
+int g_windowsShown = 0;
+bool g_windowClosed = false;
 std::atomic<bool> g_warming{false};
 
 void warmHeap()
 {
+    int shown = 0;
+    for (const QWidget* w : QApplication::topLevelWidgets()) shown += w->isVisible();
+    g_windowClosed = g_windowClosed || shown < g_windowsShown;
+    g_windowsShown = shown;
     // Not while a window is on its way to the screen: the loop waits for
     // the display server then, and the block's page faults would hold up
     // the window's own first paint. It waits again once the window shows.
-    if (g_warming || sbrk(0) == g_heapEndWarmed || windowOnItsWay()) return;
+    if (g_warming || windowOnItsWay()) return;
+    const bool closed = std::exchange(g_windowClosed, false);
+    if (sbrk(0) == g_heapEndWarmed && !(closed && mallinfo2().keepcost < kWarmBlock)) return;
     void* block = malloc(kWarmBlock);
     if (!block) return;
     g_warming = true;

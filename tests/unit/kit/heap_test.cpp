@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QThreadPool>
 #include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -69,6 +70,45 @@ TEST(HeapWarm, GrownHeapMappedInWhileIdle)
     ASSERT_NE(next, nullptr);
     EXPECT_GE(residentPages(next, size), size / size_t(sysconf(_SC_PAGESIZE)) - 1);
     free(next);
+    for (void* p : held) free(p);
+#endif
+}
+
+// What a window keeps (cached letters, bevels) can land after its pixels
+// at the heap's free end: once it closes, the free end is smaller than the
+// next window's pixels though the end has not moved. It is warmed again.
+TEST(HeapWarm, FreeEndWarmedAgainAfterAWindowCloses)
+{
+#if !defined(__GLIBC__) || defined(TORVIN_OWN_ALLOCATOR)
+    GTEST_SKIP() << "the C library's own heap only";
+#else
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    kit::keepHeapWarm();
+    auto* window = new QWidget;
+    window->resize(120, 80);
+    window->show();
+    waitOnce();
+    // A free end just large enough for the window's pixels and what is
+    // kept after them.
+    std::vector<void*> held;
+    free(malloc(2 << 20));
+    while (mallinfo2().keepcost > (1500 << 10)) held.push_back(malloc(32 << 10));
+    void* const end = sbrk(0);
+    void* pixels = malloc(1400 << 10);
+    void* kept = malloc(64 << 10);
+    free(pixels);
+    ASSERT_EQ(sbrk(0), end);
+    delete window;
+    waitOnce();
+    // The next window's pixels, too many for the hole the last ones left,
+    // come from the free end.
+    const size_t size = 1500 << 10;
+    void* next = malloc(size);
+    ASSERT_NE(next, nullptr);
+    EXPECT_GE(residentPages(next, size), size / size_t(sysconf(_SC_PAGESIZE)) - 1);
+    free(next);
+    free(kept);
     for (void* p : held) free(p);
 #endif
 }
