@@ -43,6 +43,23 @@ void waitOnce()
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QThreadPool::globalInstance()->waitForDone(5000);
 }
+
+// As the program sets the heap up.
+void keepHeapWarmAsTheProgramDoes()
+{
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    kit::keepHeapWarm();
+}
+
+// Whether the next block of `size` bytes is memory already mapped in.
+void expectNextBlockMapped(size_t size)
+{
+    void* next = malloc(size);
+    ASSERT_NE(next, nullptr);
+    EXPECT_GE(residentPages(next, size), size / size_t(sysconf(_SC_PAGESIZE)) - 1);
+    free(next);
+}
 #endif
 
 }  // namespace
@@ -54,10 +71,7 @@ TEST(HeapWarm, GrownHeapMappedInWhileIdle)
 #if !defined(__GLIBC__) || defined(TORVIN_OWN_ALLOCATOR)
     GTEST_SKIP() << "the C library's own heap only";
 #else
-    // As the program sets the heap up.
-    mallopt(M_MMAP_THRESHOLD, 4 << 20);
-    mallopt(M_TRIM_THRESHOLD, 4 << 20);
-    kit::keepHeapWarm();
+    keepHeapWarmAsTheProgramDoes();
     waitOnce();
     // The heap grows by memory nothing has written yet (what it had free
     // is taken first).
@@ -65,11 +79,7 @@ TEST(HeapWarm, GrownHeapMappedInWhileIdle)
     for (void* end = sbrk(0); sbrk(0) == end && held.size() < 4096;) held.push_back(malloc(1 << 20));
     waitOnce();
     // The next large block is where the heap was warmed.
-    const size_t size = 1 << 20;
-    void* next = malloc(size);
-    ASSERT_NE(next, nullptr);
-    EXPECT_GE(residentPages(next, size), size / size_t(sysconf(_SC_PAGESIZE)) - 1);
-    free(next);
+    expectNextBlockMapped(1 << 20);
     for (void* p : held) free(p);
 #endif
 }
@@ -82,9 +92,7 @@ TEST(HeapWarm, FreeEndWarmedAgainAfterAWindowCloses)
 #if !defined(__GLIBC__) || defined(TORVIN_OWN_ALLOCATOR)
     GTEST_SKIP() << "the C library's own heap only";
 #else
-    mallopt(M_MMAP_THRESHOLD, 4 << 20);
-    mallopt(M_TRIM_THRESHOLD, 4 << 20);
-    kit::keepHeapWarm();
+    keepHeapWarmAsTheProgramDoes();
     auto* window = new QWidget;
     window->resize(120, 80);
     window->show();
@@ -103,11 +111,7 @@ TEST(HeapWarm, FreeEndWarmedAgainAfterAWindowCloses)
     waitOnce();
     // The next window's pixels, too many for the hole the last ones left,
     // come from the free end.
-    const size_t size = 1500 << 10;
-    void* next = malloc(size);
-    ASSERT_NE(next, nullptr);
-    EXPECT_GE(residentPages(next, size), size / size_t(sysconf(_SC_PAGESIZE)) - 1);
-    free(next);
+    expectNextBlockMapped(1500 << 10);
     free(kept);
     for (void* p : held) free(p);
 #endif
