@@ -24,6 +24,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QThreadPool>
+#include <QTimer>
 #include <QTranslator>
 #include <QWindow>
 
@@ -473,7 +474,12 @@ void readyNextFont()
 }
 }  // namespace
 
-FontsAhead::FontsAhead(std::span<const FontUse> fonts) { g_fontsAhead = fonts; }
+// Made at static initialisation: its code sits with the pictures' groups
+// (picture.h), whose pages the start touches anyway.
+__attribute__((section(".text.sorted.start"))) FontsAhead::FontsAhead(std::span<const FontUse> fonts)
+{
+    g_fontsAhead = fonts;
+}
 
 std::span<const FontUse> fontsAhead() { return g_fontsAhead; }
 
@@ -516,10 +522,11 @@ bool startProgram()
         return false;
     }
     // Warming the fonts or the heap before the start-up window's first paint
-    // would only compete with the start-up's own work. The heap comes after
-    // the fonts, which keep some of it: warmed first, the free memory at its
-    // end would no longer hold the largest window.
-    onFirstPaint(*f, [] { loadFontsAhead(keepHeapWarm); });
+    // would only compete with the start-up's own work; they start once what
+    // the paint left queued has run. The heap comes after the fonts, which
+    // keep some of it: warmed first, the free memory at its end would no
+    // longer hold the largest window.
+    onFirstPaint(*f, [] { QTimer::singleShot(0, [] { loadFontsAhead(keepHeapWarm); }); });
     f->Show();
     return true;
 }
