@@ -449,11 +449,12 @@ void fontsDone()
     }
 }
 
-// The letters a window's texts are made of.
+// The letters most of a window's texts are made of. Latin letters, fewer
+// and rarer in them, are left to the windows: drawing them too would keep
+// about 0.4 MB more.
 const char16_t kLetters[] =
     u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя"
-    u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
-    u" .,:;!?-+=*/\\()[]<>%№°×²³±\"'";
+    u"0123456789 .,:;!?-+=*/\\()[]<>%№°×²³±\"'";
 
 void readyNextFont()
 {
