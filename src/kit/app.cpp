@@ -443,10 +443,7 @@ std::function<void()> g_afterFonts;
 
 void fontsDone()
 {
-    if (auto then = std::move(g_afterFonts)) {
-        g_afterFonts = nullptr;
-        then();
-    }
+    if (auto then = std::exchange(g_afterFonts, nullptr)) then();
 }
 
 // The letters most of a window's texts are made of. Latin letters, fewer
