@@ -867,6 +867,19 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* e) { QListWidget::mouseDoubleCl
 void ListBox::focusInEvent(QFocusEvent* e) { QListWidget::focusInEvent(e); focusIn(); }
 void ListBox::focusOutEvent(QFocusEvent* e) { QListWidget::focusOutEvent(e); focusOut(); }
 
+// Qt repaints a list whenever its window is activated or deactivated, for
+// styles that draw an inactive selection apart. With one palette for both
+// the list looks the same, and every window opened would repaint the lists
+// of the window it came from and its own once more. A change of focus
+// still repaints the list (its focus frame).
+bool ListBox::viewportEvent(QEvent* e)
+{
+    if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate)
+        && palette().isEqual(QPalette::Active, QPalette::Inactive))
+        return QAbstractScrollArea::viewportEvent(e);
+    return QListWidget::viewportEvent(e);
+}
+
 // ---------------------------------------------------------------- CommandButton
 
 CommandButton::CommandButton(Parent parent, const QString& name, const Tw& place, const QString& caption, int index)

@@ -288,6 +288,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void focusInEvent(QFocusEvent*) override;
     void focusOutEvent(QFocusEvent*) override;
+    bool viewportEvent(QEvent*) override;
 
 private:
     bool m_quiet = false;

@@ -134,6 +134,44 @@ TEST_F(Controls, ListIndexByCodeClicksOnlyOnAChange)
     EXPECT_THROW(f.Комбо2.setListIndex(5), kit::RuntimeError);
 }
 
+// A list looks the same in an active and an inactive window, so opening
+// another window does not repaint it; taking or losing the focus does
+// (its frame).
+TEST_F(Controls, ListRepaintsOnFocusNotOnAnotherWindowOpening)
+{
+    struct Paints : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) ++n;
+            return false;
+        }
+    } paints;
+    auto settle = [] {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    };
+    auto& f = kit::form<ОкноКонтролы>();
+    f.Список1.AddItems({QStringLiteral("1"), QStringLiteral("2")});
+    f.Show();
+    settle();
+    f.Список1.viewport()->installEventFilter(&paints);
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    settle();
+    QApplication::setActiveWindow(&f);
+    settle();
+    EXPECT_EQ(paints.n, 0) << "repainted as windows took turns being active";
+    f.Список1.setFocus();
+    settle();
+    EXPECT_GT(paints.n, 0) << "the focus frame was not drawn";
+    paints.n = 0;
+    QApplication::setActiveWindow(&other);
+    settle();
+    EXPECT_GT(paints.n, 0) << "the focus frame stayed as its window went inactive";
+}
+
 TEST_F(Controls, MouseWheelDoesNotChangeAPick)
 {
     auto& f = kit::form<ОкноКонтролы>();
