@@ -449,9 +449,8 @@ void fontsDone()
 // The letters most of a window's texts are made of. Latin letters, fewer
 // and rarer in them, are left to the windows: drawing them too would keep
 // about 0.4 MB more.
-const char16_t kLetters[] =
-    u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя"
-    u"0123456789 .,:;!?-+=*/\\()[]<>%№°×²³±\"'";
+const char16_t kRussian[] = u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя";
+const char16_t kFigures[] = u"0123456789 .,:;!?-+=*/\\()[]<>%№°×²³±\"'";
 
 void readyNextFont()
 {
@@ -463,7 +462,9 @@ void readyNextFont()
     QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&pixel);
     p.setFont(font(QString::fromUtf8(u.family), u.points, u.bold, u.italic));
-    p.drawText(QPointF(0, 0), QString::fromUtf16(kLetters));
+    QString text = QString::fromUtf16(kFigures);
+    if (!u.figuresOnly) text.prepend(QString::fromUtf16(kRussian));
+    p.drawText(QPointF(0, 0), text);
     p.end();
     // The loop would wait now; it goes round once more, for the next font
     // or for what comes after them.

@@ -51,6 +51,8 @@ struct FontUse {
     double points;
     bool bold = false;
     bool italic = false;
+    // Only pictures' figures and signs: its Russian letters are not drawn ahead.
+    bool figuresOnly = false;
 };
 
 // Names the fonts the program's windows use (one list in the program).

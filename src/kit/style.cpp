@@ -6,6 +6,12 @@ QColor buttonFace() { return QColor(212, 208, 200); }
 QColor windowColor() { return QColor(255, 255, 255); }
 QColor windowText() { return QColor(0, 0, 0); }
 
+namespace {
+void (*g_fontRecorder)(const QFont&) = nullptr;
+}
+
+void setFontRecorder(void (*recorder)(const QFont&)) { g_fontRecorder = recorder; }
+
 QFont font(const QString& family, double points, bool bold, bool italic, bool underline)
 {
     QString f = family;
@@ -25,6 +31,7 @@ QFont font(const QString& family, double points, bool bold, bool italic, bool un
     q.setItalic(italic);
     q.setUnderline(underline);
     q.setStyleHint(QFont::SansSerif);
+    if (g_fontRecorder) g_fontRecorder(q);
     return q;
 }
 

@@ -1,6 +1,7 @@
-// The fonts the windows set on their controls, the commonest first: made
-// ready while the program waits after start-up (kit::FontsAhead). A test
-// opens every window and holds this list to the fonts they use.
+// The fonts the windows set on their controls, the commonest first, then
+// those only their pictures draw with: made ready while the program waits
+// after start-up (kit::FontsAhead). A test opens every window, draws every
+// picture and holds this list to the fonts they use.
 #include "kit/app.h"
 
 namespace {
@@ -10,6 +11,11 @@ constexpr kit::FontUse kWindowFonts[] = {
     {"MS Sans Serif", 12, true},     {"MS Sans Serif", 9.75},        {"MS Sans Serif", 13.5, true},
     {"MS Sans Serif", 18, true},     {"MS Sans Serif", 15.75, true}, {"Times New Roman", 15.75, true},
     {"MS Sans Serif", 9, true},
+    // Pictures: small print of dimensions and fits, and italic letters.
+    {"MS Sans Serif", 6, false, false, true},     {"MS Sans Serif", 6.75, false, false, true},
+    {"MS Sans Serif", 6.75, true, false, true},   {"MS Sans Serif", 7.5, true, false, true},
+    {"MS Sans Serif", 5.25, false, false, true},  {"MS Sans Serif", 8.25, false, true, true},
+    {"MS Sans Serif", 12, false, false, true},
 };
 
 const kit::FontsAhead windowFonts(kWindowFonts);

@@ -1,5 +1,6 @@
 #include "kit/app.h"
 #include "kit/form.h"
+#include "kit/picture.h"
 #include "kit/style.h"
 
 #include <QApplication>
@@ -27,9 +28,11 @@ QString describe(const std::set<FontKey>& keys)
 
 }  // namespace
 
-// The list made ready after start-up is the fonts the windows use: one
-// missing is matched in the middle of a window's first paint, one no window
-// uses is work and memory for nothing.
+std::set<FontKey> g_drawnWith;
+
+// The list made ready after start-up is the fonts the windows use, on their
+// controls and in their pictures: one missing is matched in the middle of a
+// window's first paint, one no window uses is work and memory for nothing.
 TEST(FontsAhead, TheListIsTheFontsTheWindowsUse)
 {
     std::set<FontKey> used;
@@ -44,6 +47,14 @@ TEST(FontsAhead, TheListIsTheFontsTheWindowsUse)
         for (const QWidget* w : f->findChildren<QWidget*>()) used.insert(keyOf(w->font()));
         kit::forms::unloadAllSilently();
     }
+    // Every picture drawn afresh, with the fonts it asks for recorded.
+    kit::finishDrawingAhead();
+    kit::trimPictureCache(0);
+    g_drawnWith.clear();
+    kit::setFontRecorder([](const QFont& f) { g_drawnWith.insert(keyOf(f)); });
+    for (const QString& id : kit::pictureIds()) kit::picture(id).pixmap();
+    kit::setFontRecorder(nullptr);
+    used.insert(g_drawnWith.begin(), g_drawnWith.end());
     std::set<FontKey> listed;
     for (const kit::FontUse& u : kit::fontsAhead())
         listed.insert(keyOf(kit::font(QString::fromUtf8(u.family), u.points, u.bold, u.italic)));
