@@ -1,5 +1,7 @@
 #include "kit/style.h"
 
+#include <atomic>
+
 namespace kit {
 
 QColor buttonFace() { return QColor(212, 208, 200); }
@@ -7,7 +9,8 @@ QColor windowColor() { return QColor(255, 255, 255); }
 QColor windowText() { return QColor(0, 0, 0); }
 
 namespace {
-void (*g_fontRecorder)(const QFont&) = nullptr;
+// Pictures drawn ahead ask for fonts on a worker thread.
+std::atomic<void (*)(const QFont&)> g_fontRecorder = nullptr;
 }
 
 void setFontRecorder(void (*recorder)(const QFont&)) { g_fontRecorder = recorder; }
@@ -31,7 +34,7 @@ QFont font(const QString& family, double points, bool bold, bool italic, bool un
     q.setItalic(italic);
     q.setUnderline(underline);
     q.setStyleHint(QFont::SansSerif);
-    if (g_fontRecorder) g_fontRecorder(q);
+    if (auto record = g_fontRecorder.load(std::memory_order_relaxed)) record(q);
     return q;
 }
 

@@ -12,10 +12,13 @@ constexpr kit::FontUse kWindowFonts[] = {
     {"MS Sans Serif", 18, true},     {"MS Sans Serif", 15.75, true}, {"Times New Roman", 15.75, true},
     {"MS Sans Serif", 9, true},
     // Pictures: small print of dimensions and fits, and italic letters.
-    {"MS Sans Serif", 6, false, false, true},     {"MS Sans Serif", 6.75, false, false, true},
-    {"MS Sans Serif", 6.75, true, false, true},   {"MS Sans Serif", 7.5, true, false, true},
-    {"MS Sans Serif", 5.25, false, false, true},  {"MS Sans Serif", 8.25, false, true, true},
-    {"MS Sans Serif", 12, false, false, true},
+    {.family = "MS Sans Serif", .points = 6, .figuresOnly = true},
+    {.family = "MS Sans Serif", .points = 6.75, .figuresOnly = true},
+    {.family = "MS Sans Serif", .points = 6.75, .bold = true, .figuresOnly = true},
+    {.family = "MS Sans Serif", .points = 7.5, .bold = true, .figuresOnly = true},
+    {.family = "MS Sans Serif", .points = 5.25, .figuresOnly = true},
+    {.family = "MS Sans Serif", .points = 8.25, .italic = true, .figuresOnly = true},
+    {.family = "MS Sans Serif", .points = 12, .figuresOnly = true},
 };
 
 const kit::FontsAhead windowFonts(kWindowFonts);

@@ -26,9 +26,9 @@ QString describe(const std::set<FontKey>& keys)
     return out.join(QStringLiteral("; "));
 }
 
-}  // namespace
-
 std::set<FontKey> g_drawnWith;
+
+}  // namespace
 
 // The list made ready after start-up is the fonts the windows use, on their
 // controls and in their pictures: one missing is matched in the middle of a
@@ -47,6 +47,7 @@ TEST(FontsAhead, TheListIsTheFontsTheWindowsUse)
         for (const QWidget* w : f->findChildren<QWidget*>()) used.insert(keyOf(w->font()));
         kit::forms::unloadAllSilently();
     }
+    const std::set<FontKey> onControls = used;
     // Every picture drawn afresh, with the fonts it asks for recorded.
     kit::finishDrawingAhead();
     kit::trimPictureCache(0);
@@ -55,9 +56,14 @@ TEST(FontsAhead, TheListIsTheFontsTheWindowsUse)
     for (const QString& id : kit::pictureIds()) kit::picture(id).pixmap();
     kit::setFontRecorder(nullptr);
     used.insert(g_drawnWith.begin(), g_drawnWith.end());
-    std::set<FontKey> listed;
-    for (const kit::FontUse& u : kit::fontsAhead())
-        listed.insert(keyOf(kit::font(QString::fromUtf8(u.family), u.points, u.bold, u.italic)));
+    std::set<FontKey> listed, figuresOnControls;
+    for (const kit::FontUse& u : kit::fontsAhead()) {
+        const FontKey k = keyOf(kit::font(QString::fromUtf8(u.family), u.points, u.bold, u.italic));
+        listed.insert(k);
+        // A control's Russian letters are drawn ahead; only pictures' fonts
+        // may leave them out.
+        if (u.figuresOnly && onControls.count(k)) figuresOnControls.insert(k);
+    }
     std::set<FontKey> missing, unused;
     for (const FontKey& k : used)
         if (!listed.count(k)) missing.insert(k);
@@ -66,6 +72,7 @@ TEST(FontsAhead, TheListIsTheFontsTheWindowsUse)
     EXPECT_TRUE(missing.empty()) << "used but not listed: " << qPrintable(describe(missing));
     EXPECT_TRUE(unused.empty()) << "listed but unused: " << qPrintable(describe(unused));
     EXPECT_EQ(listed.size(), kit::fontsAhead().size()) << "a font listed twice";
+    EXPECT_TRUE(figuresOnControls.empty()) << "figures only, but on controls: " << qPrintable(describe(figuresOnControls));
 }
 
 // Once started, the fonts are all made ready while the loop has nothing else
