@@ -1,6 +1,6 @@
 // Tables of the units window: unit lists, the factors of every pair against
-// their written expressions and against the sizes of the units, the
-// temperature formulas, the full names and the prefixes.
+// their written expressions and against the sizes of the units as defined,
+// the temperature formulas, the full names and the prefixes.
 #include "units/units_calc.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <set>
 #include <string>
 
@@ -15,8 +16,8 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// Evaluates a factor as written: 10^k, decimal constants, × and / from left
-// to right, a parenthesised part first.
+// Evaluates a factor as written: 10^k, π, decimal constants, × and / from
+// left to right, a parenthesised part first.
 class Expression {
 public:
     explicit Expression(std::string_view s) : m_s(s) {}
@@ -53,6 +54,7 @@ private:
             EXPECT_TRUE(take(")")) << m_s;
             return v;
         }
+        if (take("π")) return std::numbers::pi;
         skip();
         std::size_t end = m_i;
         while (end < m_s.size() && (std::isdigit(static_cast<unsigned char>(m_s[end])) || m_s[end] == '.')) ++end;
@@ -75,27 +77,32 @@ private:
     std::size_t m_i = 0;
 };
 
-// The size of each unit in SI units (the metric horsepower, the
-// international calorie, the technical atmosphere).
+// The size of each unit in SI units, from the definitions: 1 kgf = 9.80665 N
+// (the technical atmosphere, the mm of water, the technical unit of mass),
+// 1 atm = 101325 Pa = 760 mm of mercury, the international calorie
+// 4.1868 J, the metric horsepower 75 kgf·m/s, 1 km/h = 1/3.6 m/s,
+// 180° = π rad.
 const std::map<std::string_view, double>& sizes()
 {
     static const double pi = std::acos(-1.0);
-    static const double hp = 75 * 9.80665;
+    static const double kgf = 9.80665;
+    static const double atm = 101325;
+    static const double hp = 75 * kgf;
     static const std::map<std::string_view, double> m{
         {"ч", 3600}, {"мин", 60}, {"с", 1}, {"мс", 1e-3},
-        {"кгс•с/кв.м", 9.80665}, {"Па•с", 1}, {"П", 0.1},
+        {"кгс•с/кв.м", kgf}, {"Па•с", 1}, {"П", 0.1},
         {"кв.м/с", 1}, {"кв.м/ч", 1 / 3600.0}, {"Ст", 1e-4},
-        {"Па", 1}, {"бар", 1e5}, {"мм вод. ст.", 9.80665}, {"мм рт. ст.", 133.322387415}, {"атм", 101325},
-        {"кгс/кв. см", 98066.5}, {"Н/кв. мм", 1e6},
+        {"Па", 1}, {"бар", 1e5}, {"мм вод. ст.", kgf /* per m² */}, {"мм рт. ст.", atm / 760}, {"атм", atm},
+        {"кгс/кв. см", kgf / 1e-4}, {"Н/кв. мм", 1 / 1e-6},
         {"км", 1e3}, {"м", 1}, {"дм", 0.1}, {"см", 0.01}, {"мм", 1e-3}, {"мк", 1e-6},
-        {"т", 1e3}, {"ц", 100}, {"кг", 1}, {"г", 1e-3}, {"мг", 1e-6}, {"карат", 2e-4}, {"т. е. м.", 9.80665},
-        {"Вт", 1}, {"кал/с", 4.1868}, {"кгс•м/с", 9.80665}, {"л. с.", hp}, {"эрг/с", 1e-7},
+        {"т", 1e3}, {"ц", 100}, {"кг", 1}, {"г", 1e-3}, {"мг", 1e-6}, {"карат", 0.2e-3}, {"т. е. м.", kgf},
+        {"Вт", 1}, {"кал/с", 4.1868}, {"кгс•м/с", kgf}, {"л. с.", hp}, {"эрг/с", 1e-7},
         {"куб. м", 1}, {"куб. дм", 1e-3}, {"куб. см", 1e-6}, {"куб. мм", 1e-9},
         {"кв. км", 1e6}, {"га", 1e4}, {"а", 100}, {"кв. м", 1}, {"кв. дм", 1e-2}, {"кв. см", 1e-4}, {"кв. мм", 1e-6},
-        {"Вт•ч", 3600}, {"Дж", 1}, {"кал", 4.1868}, {"кВт•ч", 3.6e6}, {"кгс•м", 9.80665}, {"л•атм", 101.325},
+        {"Вт•ч", 3600}, {"Дж", 1}, {"кал", 4.1868}, {"кВт•ч", 3.6e6}, {"кгс•м", kgf}, {"л•атм", atm * 1e-3},
         {"л.с.ч.", hp * 3600}, {"эрг", 1e-7},
-        {"Н", 1}, {"кгс", 9.80665}, {"гс", 9.80665e-3}, {"дин", 1e-5}, {"сн", 1e3},
-        {"км/ч", 1 / 3.6}, {"м/с", 1}, {"см/с", 0.01},
+        {"Н", 1}, {"кгс", kgf}, {"гс", kgf * 1e-3}, {"дин", 1e-5}, {"сн", 1e3},
+        {"км/ч", 1000 / 3600.0}, {"м/с", 1}, {"см/с", 0.01},
         {"рад/с", 1}, {"град/с", pi / 180}, {"об/мин", 2 * pi / 60},
     };
     return m;
@@ -147,23 +154,60 @@ TEST(UnitsTables, EveryPairOfEveryFactorQuantityHasItsWrittenFactor)
     for (const auto& м : units::МножителиПеревода) {
         EXPECT_TRUE(pairs.insert({м.из, м.в}).second) << м.из << " " << м.в;
         EXPECT_EQ(м.множитель, Expression(м.выражение).value()) << м.из << " -> " << м.в << ": " << м.выражение;
+        // Every factor is the exact ratio of the two units, up to the
+        // rounding of the double arithmetic.
         const double expected = sizes().at(м.из) / sizes().at(м.в);
-        EXPECT_NEAR(м.множитель / expected, 1.0, 0.002) << м.из << " -> " << м.в;
+        EXPECT_NEAR(м.множитель / expected, 1.0, 1e-14) << м.из << " -> " << м.в << ": " << м.выражение;
     }
     int expectedPairs = 0;
     for (const auto& в : units::ЕдиницыВеличин)
         if (в.название != units::Температура) expectedPairs += в.число * (в.число - 1);
     EXPECT_EQ(expectedPairs, 300);
     EXPECT_EQ(pairs.size(), 300u);
-    // Each pair keeps its own rounded factor.
-    EXPECT_EQ(*units::множительПары("мин", "ч"), 0.016667);
-    EXPECT_EQ(*units::множительПары("Н", "кгс"), 0.10197);
+    // Each pair keeps its own factor.
     EXPECT_EQ(*units::множительПары("кгс", "Н"), 9.80665);
-    EXPECT_EQ(*units::множительПары("Дж", "кгс•м"), 0.101967982053635);
     EXPECT_EQ(*units::множительПары("кг", "т. е. м."), 1 / 9.80665);
     EXPECT_EQ(*units::множительПары("кв.м/ч", "Ст"), 100.0 / 36);
     EXPECT_FALSE(units::множительПары("ч", "ч"));
     EXPECT_FALSE(units::множительПары("ч", "м"));
+}
+
+// Values the definitions give, as published: 1 N/mm² = 1 MPa, 1 bar =
+// 0.1 N/mm², the litre-atmosphere 101.325 J, and so on.
+TEST(UnitsTables, FactorsGiveThePublishedValues)
+{
+    struct Case {
+        std::string_view из, в;
+        double value, tolerance;
+    };
+    const Case cases[] = {
+        {"Н/кв. мм", "Па", 1000000, 0},
+        {"Па", "Н/кв. мм", 1e-6, 0},
+        {"бар", "Н/кв. мм", 0.1, 0},
+        {"Н/кв. мм", "бар", 10, 0},
+        {"атм", "Н/кв. мм", 0.101325, 0},
+        {"кгс/кв. см", "Н/кв. мм", 0.0980665, 0},
+        {"Н/кв. мм", "кгс/кв. см", 10.1971621297793, 1e-12},
+        {"л•атм", "Дж", 101.325, 0},
+        {"л•атм", "кгс•м", 10.3323, 0.00005},
+        {"Вт•ч", "л•атм", 35.5292, 0.00005},
+        {"Дж", "л•атм", 0.00986923266716013, 1e-16},
+        {"л.с.ч.", "Дж", 2647795.5, 0},
+        {"л. с.", "Вт", 735.49875, 0},
+        {"кгс•м/с", "л. с.", 1 / 75.0, 1e-17},
+        {"мм рт. ст.", "Па", 133.322368421053, 1e-12},
+        {"атм", "мм рт. ст.", 760, 0},
+        {"мм рт. ст.", "атм", 1 / 760.0, 1e-18},
+        {"Н", "кгс", 0.101971621297793, 1e-15},
+        {"Дж", "кгс•м", 0.101971621297793, 1e-15},
+        {"мин", "ч", 1 / 60.0, 1e-17},
+        {"км/ч", "м/с", 1 / 3.6, 1e-16},
+        {"рад/с", "град/с", 57.2957795130823, 1e-12},
+        {"об/мин", "рад/с", 0.104719755119660, 1e-15},
+        {"кал", "Дж", 4.1868, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(*units::множительПары(c.из, c.в), c.value, c.tolerance) << c.из << " -> " << c.в;
 }
 
 TEST(UnitsTables, TemperatureFormulasAgreeWithTheScales)
@@ -172,7 +216,7 @@ TEST(UnitsTables, TemperatureFormulasAgreeWithTheScales)
     for (const auto& ф : units::ФормулыТемператур) {
         EXPECT_TRUE(pairs.insert({ф.из, ф.в}).second);
         for (double x : {-40.0, 0.0, 100.0})
-            EXPECT_NEAR(toKelvin(ф.в, ф.формула(x)), toKelvin(ф.из, x), 0.003) << ф.из << " -> " << ф.в << " at " << x;
+            EXPECT_NEAR(toKelvin(ф.в, ф.формула(x)), toKelvin(ф.из, x), 1e-9) << ф.из << " -> " << ф.в << " at " << x;
     }
     EXPECT_EQ(pairs.size(), 20u);
     struct Case {
@@ -180,11 +224,13 @@ TEST(UnitsTables, TemperatureFormulasAgreeWithTheScales)
         double x, result;
     };
     for (const Case& c : {Case{"°C", "°F", 100, 212}, Case{"°C", "°F", -40, -40}, Case{"°K", "°C", 0, -273.15},
-                          Case{"°C", "°Ra", 0, 491.67}, Case{"°F", "°K", 32, 273.147777777778}})
+                          Case{"°C", "°Ra", 0, 491.67}, Case{"°F", "°K", 32, 273.15}, Case{"°F", "°K", 212, 373.15},
+                          Case{"°K", "°F", 273.15, 32}})
         EXPECT_NEAR(units::формулаПары(c.из, c.в)->формула(c.x), c.result, 1e-12) << c.из << " -> " << c.в;
     // x × 9 / 5 multiplies first; the fraction in parentheses is taken first.
     EXPECT_EQ(units::формулаПары("°C", "°F")->формула(0.1), 0.1 * 9 / 5 + 32);
     EXPECT_EQ(units::формулаПары("°K", "°Ra")->формула(0.1), 0.1 * (9.0 / 5));
+    EXPECT_EQ(units::формулаПары("°F", "°K")->формула(32), 273.15);
     EXPECT_EQ(units::формулаПары("°C", "°C"), nullptr);
 }
 
