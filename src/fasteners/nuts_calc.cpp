@@ -1,6 +1,7 @@
 #include "fasteners/nuts_calc.h"
 
 #include "fasteners/fastener_materials.h"
+#include "shell/shared/designation_match.h"
 
 #include <algorithm>
 
@@ -109,8 +110,9 @@ std::vector<std::string_view> ключиСпецГаек(СпецГайки ви
 
 std::string_view записьСпецГайки(СпецГайки вид, std::string_view ключ)
 {
+    const std::u32string набранный = shared::foldedDesignation(ключ);
     for (const auto& г : спецГайки)
-        if (г.вид == int(вид) && г.ключ == ключ) return г.запись;
+        if (г.вид == int(вид) && shared::foldedDesignation(г.ключ) == набранный) return г.запись;
     return {};
 }
 

@@ -62,7 +62,8 @@ std::string_view подсказкаСпецГаек(СпецГайки вид); 
 // The keys offered for a standard, in list order (sizes, or codes for 8918-69).
 std::vector<std::string_view> ключиСпецГаек(СпецГайки вид);
 
-// The record of a key; empty when the standard has no such key.
+// The record of a key, whichever look-alike letters it was typed with
+// ("M8х1" finds "М8x1"); empty when the standard has no such key.
 std::string_view записьСпецГайки(СпецГайки вид, std::string_view ключ);
 
 // Places of the fields: D (0: none), L (0: none), S (0: none), H, mass.

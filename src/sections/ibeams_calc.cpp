@@ -1,5 +1,7 @@
 #include "sections/ibeams_calc.h"
 
+#include "shell/shared/designation_match.h"
+
 namespace sections {
 
 namespace {
@@ -9,8 +11,9 @@ constexpr double fourMinusPi = 0.85840734641021;
 
 const IBeamRow* findIBeam(std::span<const IBeamRow> table, std::string_view designation)
 {
+    const std::u32string typed = shared::foldedDesignation(designation);
     for (const IBeamRow& row : table)
-        if (row.designation == designation) return &row;
+        if (shared::foldedDesignation(row.designation) == typed) return &row;
     return nullptr;
 }
 

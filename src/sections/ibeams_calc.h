@@ -41,8 +41,8 @@ extern const std::array<std::string_view, 26> ibeamSeriesSh;
 extern const std::array<std::string_view, 18> ibeamSeriesK;
 extern const std::array<std::string_view, 10> ibeamSeriesD;
 
-// The first row whose designation is exactly `designation` (case and
-// alphabet count), else nullptr.
+// The row whose designation reads as `designation`, whichever look-alike
+// letters were typed (20K1 and 20к1 find 20К1, 60ШЗ finds 60Ш3), else nullptr.
 const IBeamRow* findIBeam(std::span<const IBeamRow> table, std::string_view designation);
 
 // Sloped inner flange faces, mm2: 0.995 × (2bt + s(h − 2t) + (4 − π)(R² − r²)).

@@ -7,9 +7,10 @@ double height(double n) { return 16.2643058 / n; }
 double pitchDiameter(double d, double n) { return d - 16.2643058 / n; }
 double minorDiameter(double d, double n) { return d - 32.5286116 / n; }
 
-double pitchDiameterP(double d, double P) { return d - P * 0.640327; }
-double minorDiameterP(double d, double P) { return d - P * 1.280654; }
 double heightP(double P) { return P * 0.640327; }
+
+double pitchDiameterH(double d, double h) { return d - h; }
+double minorDiameterH(double d, double h) { return d - 2 * h; }
 
 double inchesToMm(int whole, int num, int den)
 {

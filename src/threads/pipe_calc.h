@@ -11,9 +11,12 @@ double pitchDiameter(double d, double n);   // d − 16,2643058/n
 double minorDiameter(double d, double n);   // d − 32,5286116/n
 
 // The same from a pitch held already rounded (pipe taper).
-double pitchDiameterP(double d, double P);  // d − 0,640327·P
-double minorDiameterP(double d, double P);  // d − 1,280654·P
 double heightP(double P);                   // 0,640327·P
+
+// The pipe threads' tables (cylindrical and taper alike) take the working
+// height h rounded to 0,001 mm first, and both diameters from it.
+double pitchDiameterH(double d, double h);  // d − h
+double minorDiameterH(double d, double h);  // d − 2h
 
 // The size w a/b in inches as millimetres, multiplied in the order the
 // standard's values come out of in double precision (3/16 gives 4,762).

@@ -3,6 +3,7 @@
 #include "kit/picture.h"
 #include "kit/vb.h"
 #include "shell/shared/background.h"
+#include "shell/shared/module1.h"
 #include "threads/pipe_calc.h"
 #include "threads/pipe_drawings.h"
 #include "threads/pipe_tables.h"
@@ -10,6 +11,7 @@
 #include "threads/thread_window.h"
 
 using namespace threads;
+using Модуль1::ОкруглитьДо;
 
 // ---- pipe cylindrical ------------------------------------------------------------------
 
@@ -77,12 +79,15 @@ void Rez_trub_z::ATRZ()
         return;
     }
     const double n = r->n;
+    // The standard's diameters come from the working height rounded first:
+    // d1 of 3/4 is 24,117, not the 24,118 of d − 1,280654·P.
+    const double h = ОкруглитьДо(pipe::height(n), 3);
     Метка19.setCaption(сЗнаками(pipe::pitch(n), 3));
-    Метка22.setCaption(диаметр(pipe::pitchDiameter(r->d, n), 3));
-    Метка23.setCaption(диаметр(pipe::minorDiameter(r->d, n), 3));
+    Метка22.setCaption(диаметр(pipe::pitchDiameterH(r->d, h), 3));
+    Метка23.setCaption(диаметр(pipe::minorDiameterH(r->d, h), 3));
     Метка21.setCaption(диаметр(r->d, 3));
     // The profile's depth, which the dimension on the drawing shows.
-    Метка20.setCaption(сЗнаками(pipe::height(n), 3));
+    Метка20.setCaption(сЗнаками(h, 3));
     Метка24.setCaption(QStringLiteral("G") + текст(r->designation));
 }
 
@@ -153,13 +158,16 @@ void Rez_trub_K::ATK()
     }
     Метка32.setCaption(QStringLiteral("Р = ") + число(r->P));
     Метка33.setCaption(QStringLiteral("d = D = ") + число(r->d));
-    Метка34.setCaption(QStringLiteral("d2 = D2 = ") + сЗнаками(pipe::pitchDiameterP(r->d, r->P), 3));
-    Метка35.setCaption(QStringLiteral("d1 = D1 = ") + сЗнаками(pipe::minorDiameterP(r->d, r->P), 3));
+    // As for the cylindrical thread, the diameters come from the rounded
+    // working height: d1 of 3/4 is 24,117.
+    const double h = ОкруглитьДо(pipe::heightP(r->P), 3);
+    Метка34.setCaption(QStringLiteral("d2 = D2 = ") + сЗнаками(pipe::pitchDiameterH(r->d, h), 3));
+    Метка35.setCaption(QStringLiteral("d1 = D1 = ") + сЗнаками(pipe::minorDiameterH(r->d, h), 3));
     Метка36.setCaption(QStringLiteral("L1 = ") + число(r->L1));
     Метка37.setCaption(QStringLiteral("L2 = ") + число(r->L2));
     Метка38.setCaption(QStringLiteral("R ") + текст(r->designation));
     Метка39.setCaption(QStringLiteral("Rc ") + текст(r->designation));
-    Метка40.setCaption(QStringLiteral("H1 = ") + сЗнаками(pipe::heightP(r->P), 3));
+    Метка40.setCaption(QStringLiteral("H1 = ") + сЗнаками(h, 3));
 }
 
 KIT_FORM(Rez_trub_K, "Rez_trub_K")

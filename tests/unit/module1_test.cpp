@@ -139,11 +139,12 @@ TEST_F(Module1Test, EveryMaterialNameGivesItsDensity)
             EXPECT_EQ(ПлотностьМатериала(names[qsizetype(i)]), Материалы59[i].плотность) << names[qsizetype(i)].toStdString();
     }
     EXPECT_EQ(boxes(), 0);
-    // Spot checks against the table as printed.
+    // Spot checks against the handbooks.
     EXPECT_EQ(ПлотностьМатериала(QStringLiteral("Сталь конструкционная")), 7.85);
     EXPECT_EQ(ПлотностьМатериала(QStringLiteral("Алюминий")), 2.7);
     EXPECT_EQ(ПлотностьМатериала(QStringLiteral("Эбонит")), 1.25);
-    EXPECT_EQ(ПлотностьМатериала(QStringLiteral("Свинец")), 11.37);
+    EXPECT_EQ(ПлотностьМатериала(QStringLiteral("Свинец")), 11.34);
+    EXPECT_EQ(ПлотностьМатериала(QStringLiteral("Сталь быстрорежущая Р18")), 8.8);  // as in the grade table
     EXPECT_EQ(ПлотностьМатериала(QStringLiteral("Паронит")), 2.0);
     EXPECT_EQ(ПлотностьМатериала(QStringLiteral("Сталь быстрорежущая Р6М5")), 8.1);  // Cyrillic Р and М
     EXPECT_EQ(ПлотностьМатериала(QStringLiteral("Дерево (липа, сосна)")), 0.51);

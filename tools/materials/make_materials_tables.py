@@ -61,6 +61,14 @@ def sv_list(name, items, per_line=6):
 general = table_after('No. | Name (list text) | Density text')
 assert len(general) == 95, len(general)
 general = [(unq(n), unq(d)) for _, n, d in general]
+# Densities of the text that the handbooks do not bear out, mended: silicon
+# is 2,33, vanadium 6,11 (one value, not a range), lead 11,34; the 18 %
+# tungsten high-speed steel is Р18, 8,8 as in the grade table.
+GENERAL_FIXES = {'Кремний': ('2,55', '2,33'), 'Ванадий': ('6,5-7,1', '6,11'), 'Свинец': ('11,37', '11,34'),
+                 'Сталь быстрорежущая (18% вольфрама)': ('8,9', '8,8')}
+for name, (was, _) in GENERAL_FIXES.items():
+    assert (name, was) in general, name
+general = [(n, GENERAL_FIXES[n][1] if n in GENERAL_FIXES else d) for n, d in general]
 
 at = src.index('The tables. Each group is given by')
 groups = []
@@ -77,8 +85,12 @@ assert len(groups) == 18
 p3 = line_starting('The fixed items of `P3`')
 assert quoted(p3.split('. The start text')[0]) == [g for g, _ in groups], 'the group list and the group table differ'
 
-# Two faults of the text, mended: a transposed density and a lost letter.
-FIXES = {('Стали', '55'): ('55', '7,82'), ('Стали', '1017Н13М2Т'): ('10Х17Н13М2Т', '7,9')}
+# Faults of the text, mended: a transposed density and a lost letter; the
+# chromium-nickel steel 08Х18Н10 is 7,9 like its neighbours 08Х18Н10Т and
+# 12Х18Н10Т, and 50Г2 is 7,8 (no manganese steel is lighter than carbon
+# steel; the text's 7,5 is a slip).
+FIXES = {('Стали', '55'): ('55', '7,82'), ('Стали', '1017Н13М2Т'): ('10Х17Н13М2Т', '7,9'),
+         ('Стали', '08Х18Н10'): ('08Х18Н10', '7,9'), ('Стали', '50Г2'): ('50Г2', '7,8')}
 density = {}
 grouped = []
 for g, grades in groups:
@@ -166,6 +178,14 @@ for l in src[at:].split('\n')[1:]:
         values = [v.strip() for v in rest.split(',')]
     assert len(values) == b - a + 1, (name, len(values))
     scales[name] = (a, b, values)
+# HB of the text at HRC 20 to 23 (rows 57 to 60) are the HB of HRB 100 to 97
+# spliced in, and HRC 53 (row 27) has 523: the steel table of ASTM E140,
+# which DIN 50150 bears out, gives 243, 237, 231, 226 and 525.
+HB_FIXES = {27: ('523', '525'), 57: ('240', '243'), 58: ('234', '237'), 59: ('228', '231'), 60: ('222', '226')}
+a, b, values = scales['HB']
+for row, (was, now) in HB_FIXES.items():
+    assert values[row - a] == was, row
+    values[row - a] = now
 assert set(scales) == {'HRC', 'HRA', 'HRB', 'HB', 'HSD', 'HV'}
 
 ELEMENTS = ['HRC', 'HRA', 'HRB', 'HV', 'HB', 'HSD']  # elements 1 to 6 of the hidden lists

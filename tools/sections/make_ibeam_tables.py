@@ -55,8 +55,8 @@ def pack(fields, widths):
 
 
 def same_letters(d):
-    """Designations compared with К/K and З/3 alike (the data file writes
-    every К Cyrillic and 60Ш3, 70Ш3 with the digit)."""
+    """The standard's spelling of a designation: the Cyrillic К for a Latin
+    K, the digit 3 for the letter З."""
     return d.replace("K", "К").replace("З", "3")
 
 
@@ -104,20 +104,25 @@ def main():
     seriesC = quoted(p111[p111.index("- series С:"):].split("\n")[0])
 
     # ГОСТ 26020-83: h 5, b 5, s 4, t 4, r 2; s and t with one decimal.
+    # The window text writes 60ШЗ and 70ШЗ with the letter З and eleven names
+    # of series К with a Latin K; ГОСТ 26020-83 writes the digit 3 and the
+    # Cyrillic К (20К1, 60Ш3), and so does its data file. The names are
+    # shown as the standard writes them.
     series26020 = {}
     for key in ("Б", "Ш", "К", "Д"):
         line = p112[p112.index("- series %s," % key):].split("\n")[0]
-        series26020[key] = quoted(line)
+        series26020[key] = [same_letters(d) for d in quoted(line)]
     assert [len(series26020[k]) for k in "БШКД"] == [37, 26, 18, 10]
-    given = {r[0]: r[1:] for r in table(p112, "| Designation | h | b | s | t | r |")}
+    assert sum(d != same_letters(d) for d in quoted(p112[p112.index("- series Ш,"):p112.index("- series Д,")])) == 13
+    given = {same_letters(r[0]): r[1:] for r in table(p112, "| Designation | h | b | s | t | r |")}
     assert len(given) == 19
     with open(data / "gost_26020-83_ibeams.csv", encoding="utf-8") as f:
-        csvrows = {same_letters(r["designation"]): r for r in csv.DictReader(f)}
+        csvrows = {r["designation"]: r for r in csv.DictReader(f)}
     rows26020 = []
     reference26020 = []
     for key in "БШКД":
         for d in series26020[key]:
-            src = csvrows[same_letters(d)]
+            src = csvrows[d]
             if d in given:
                 h, b, s, t, r = given[d]
             else:

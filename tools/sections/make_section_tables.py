@@ -127,14 +127,31 @@ def angles(spec, data):
     # The standard's file writes the 75x50 angles as 75x60 (a typo in b).
     un_csv = csv_masses("gost_8510-86_unequal_angles.csv", lambda d: d.replace("75x60x", "75x50x"))
 
-    def lines_for(rows, masses):
+    def csv_radii(name, key_fix=lambda d: d):
+        return {key_fix(r["designation"].replace(".", ",")): (comma(r["R_mm"]), comma(r["r_mm"]))
+                for r in csv.DictReader(open(data / name))}
+
+    eq_radii = csv_radii("gost_8509_equal_angles.csv")
+    un_radii = csv_radii("gost_8510-86_unequal_angles.csv", lambda d: d.replace("75x60x", "75x50x"))
+    # The window text gives 56x36x4 and 56x36x5 the thickness as R (4 and 5);
+    # ГОСТ 8510-86 gives R 6, r 2, and only R 6 yields the area 3,58 cm2
+    # that its mass 2,81 kg/m stands for. Every other R and r agrees with the
+    # standard's file, which the generator checks.
+    RADII_FIXES = {"56x36x4": ("4", "6"), "56x36x5": ("5", "6")}
+
+    def lines_for(rows, masses, radii):
         out = []
         for d, R, r in rows:
+            if d in RADII_FIXES:
+                assert R == RADII_FIXES[d][0], d
+                R = RADII_FIXES[d][1]
+            if d in radii:
+                assert (R, r) == radii[d], (d, R, r, radii[d])
             mass = printed[d] if d in printed else comma(masses[d])
             out.append('    {"%s", "%s", "%s", "%s"},' % (d, R, r, mass))
         return out
 
-    return lines_for(equal, eq_csv), lines_for(unequal, un_csv)
+    return lines_for(equal, eq_csv, eq_radii), lines_for(unequal, un_csv, un_radii)
 
 
 # ---- rails ------------------------------------------------------------------
@@ -175,10 +192,11 @@ const std::array<ChannelRow, 78> channelTable{{
 
     eq, un = angles(spec, data)
     (out / "angles_data.cpp").write_text(head + """//
-// Legs, thickness and radii as the window's lists give them (56x36 takes R 4
-// and 5); the masses it prints hold, also 75x75x9, 100x100x6,5 and 125x80x8
-// where ГОСТ 8509/8510 round otherwise, and 40x30x4 2,26 and 40x30x5 2,46,
-// which its areas do not bear out. Every other mass is the standard's.
+// Legs, thickness and radii as the window's lists give them, but 56x36 has
+// R 6 as in ГОСТ 8510 (the lists give the thickness). The masses the window
+// prints hold, also 75x75x9, 100x100x6,5 and 125x80x8 where ГОСТ 8509/8510
+// round otherwise, and 40x30x4 2,26 and 40x30x5 2,46, which their areas do
+// not bear out. Every other mass is the standard's.
 #include "sections/angles_calc.h"
 
 namespace sections {

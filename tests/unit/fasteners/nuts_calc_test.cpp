@@ -199,9 +199,20 @@ TEST(SpecialNutTable, EveryPrintedRecordIsFoundAndListedInOrder)
         if (п.S) EXPECT_GT(field(r, size_t(п.S), size_t(п.длинаS)), 0) << r;
         if (п.L) EXPECT_GT(field(r, size_t(п.L), size_t(п.длинаL)), 0) << r;
     }
-    // A hex-nut size (Cyrillic х) is no key here.
-    EXPECT_TRUE(записьСпецГайки(СпецГайки::Г6393, "М8х1").empty());
+    // A size typed with look-alike letters (Latin M, Cyrillic х, small
+    // letters) finds its record; a size the standard lacks finds none.
+    for (const auto& p : printedSpecialNutRows) {
+        int вид = 0;
+        while (номерСпецГаек(СпецГайки(вид)) != p.standard) ++вид;
+        std::string typed(p.size);
+        if (typed.rfind("М", 0) == 0) typed.replace(0, std::string("М").size(), "m");
+        if (const auto x = typed.find('x'); x != std::string::npos) typed.replace(x, 1, "х");
+        EXPECT_EQ(записьСпецГайки(СпецГайки(вид), typed), expected(p)) << p.standard << " " << typed;
+    }
+    EXPECT_FALSE(записьСпецГайки(СпецГайки::Г6393, "М8х1").empty());
+    EXPECT_EQ(записьСпецГайки(СпецГайки::Г6393, "М8х1"), записьСпецГайки(СпецГайки::Г6393, "М8x1"));
     EXPECT_TRUE(записьСпецГайки(СпецГайки::Г11860, "М14").empty());
+    EXPECT_TRUE(записьСпецГайки(СпецГайки::Г11860, "М1").empty());
 }
 
 // The collar nuts' masses (one nut each) grow with the size once 7003-0305 is mended.

@@ -31,7 +31,7 @@ TEST(DensityTables, GeneralMaterialsAreUniqueCyrillicNamesWithTheirDensities)
         for (char c : m.плотность) EXPECT_TRUE((c >= '0' && c <= '9') || c == ',' || c == '-') << m.плотность;
     }
     EXPECT_EQ(names.size(), 95u);
-    EXPECT_EQ(densities["8,9"], 3);
+    EXPECT_EQ(densities["8,9"], 2);
     EXPECT_EQ(densities["7,2-7,4"], 3);
     for (const char* twice : {"1,25", "0,65", "0,51"}) EXPECT_EQ(densities[twice], 2) << twice;
     for (const auto& [d, n] : densities)
@@ -41,6 +41,19 @@ TEST(DensityTables, GeneralMaterialsAreUniqueCyrillicNamesWithTheirDensities)
     ASSERT_NE(materials::общийМатериал("Вода при 4°С"), nullptr);
     EXPECT_EQ(materials::общийМатериал("Вода при 4°С")->плотность, "1");
     EXPECT_EQ(materials::общийМатериал("Вода при 4°C"), nullptr) << "a Latin C names nothing";
+}
+
+// Densities the handbooks give, where the lists once had others.
+TEST(DensityTables, DensitiesAsTheHandbooksGiveThem)
+{
+    const std::pair<const char*, const char*> general[] = {
+        {"Кремний", "2,33"}, {"Ванадий", "6,11"}, {"Свинец", "11,34"}, {"Сталь быстрорежущая (18% вольфрама)", "8,8"}};
+    for (const auto& [name, density] : general) {
+        ASSERT_NE(materials::общийМатериал(name), nullptr) << name;
+        EXPECT_EQ(materials::общийМатериал(name)->плотность, density) << name;
+    }
+    const std::pair<const char*, const char*> grades[] = {{"Р18", "8,8"}, {"08Х18Н10", "7,9"}, {"50Г2", "7,8"}};
+    for (const auto& [grade, density] : grades) EXPECT_EQ(materials::плотностьМарки(grade), density) << grade;
 }
 
 TEST(DensityTables, GroupsHoldTheirGradesAndEveryGradeHasOneDensity)
@@ -76,10 +89,10 @@ TEST(DensityTables, GroupsHoldTheirGradesAndEveryGradeHasOneDensity)
         {"Л60", "8,4"}, {"Л63", "8,4"}, {"ЛАЖ60-1-1", "8,2"}, {"ЛЖМц59-1-1", "8,5"}, {"ЛМц58-2", "8,5"},
         {"АК12Д   ", "2,72"}, {"АК41ч   ", "2,8"}, {"АМг0,7   ", "2,68"}, {"АМцC (1401)", "2,73"},
         {"ВК3", "15-15,3"}, {"Бр. ОСЦ4-4-17", "9"}, {"ТН50", "6-6,4"},
-        // mended: the transposed digits of "55" and the lost letter of 10Х17Н13М2Т
-        {"55", "7,82"}, {"10Х17Н13М2Т", "7,9"},
+        // mended: the transposed digits of "55", the lost letter of 10Х17Н13М2Т, the slip of 50Г2
+        {"55", "7,82"}, {"10Х17Н13М2Т", "7,9"}, {"50Г2", "7,8"},
         // kept as given
-        {"50Г2", "7,5"}, {"У9, У9А", "7,745"},
+        {"У9, У9А", "7,745"},
     };
     for (const auto& c : cases) EXPECT_EQ(materials::плотностьМарки(c.grade), std::string_view(c.density)) << c.grade;
     // texts the table lacks: without the trailing blanks, with a Cyrillic С, the old misprint

@@ -60,6 +60,18 @@ TEST(HardnessTable, RowsAgreeWithTheStandardConversion)
     }
 }
 
+// HB of the steel table of ASTM E140 (DIN 50150 agrees) where the HRC rows
+// once held the HB of HRB 97 to 100, and at HRC 53.
+TEST(HardnessTable, BrinellOfTheRockwellCRowsAsPublished)
+{
+    const std::pair<int, const char*> published[] = {{20, "226"}, {21, "231"}, {22, "237"}, {23, "243"}, {53, "525"}};
+    for (const auto& [hrc, hb] : published) {
+        const std::size_t r = std::size_t(80 - hrc);
+        ASSERT_EQ(шкала("HRC")[r], std::to_string(hrc));
+        EXPECT_EQ(шкала("HB")[r], hb) << "HRC " << hrc;
+    }
+}
+
 TEST(HardnessTable, TheOtherScalesLeaveOutTheChosenOne)
 {
     using materials::другиеШкалы;

@@ -27,15 +27,6 @@ Dims cut(const IBeamRow& row, const IBeamLayout& l)
     return {f(l.h), f(l.b), f(l.s), f(l.t), f(l.R), f(l.r)};
 }
 
-// The data file writes every К Cyrillic and the З of 60ШЗ, 70ШЗ as a digit.
-QString sameLetters(std::string_view d)
-{
-    QString s = QString::fromUtf8(d.data(), qsizetype(d.size()));
-    s.replace(QChar(0x004B), QChar(0x041A));
-    s.replace(QChar(0x0417), QChar('3'));
-    return s;
-}
-
 template <std::size_t N>
 void expectRowsAsReference(const std::array<IBeamRow, N>& table, const IBeamLayout& layout,
                            std::span<const ReferenceDims> reference)
@@ -63,7 +54,8 @@ TEST(IBeamTables, EveryParallelFlangeAreaIsTheTabulatedOne)
     for (std::size_t i = 0; i < ibeams26020.size(); ++i) {
         const IBeamRow& row = ibeams26020[i];
         SCOPED_TRACE(std::string(row.designation));
-        EXPECT_EQ(sameLetters(row.designation), QString::fromUtf8(reference26020[i].designation));
+        // The standard's spelling, as its data file has it.
+        EXPECT_EQ(row.designation, std::string_view(reference26020[i].designation));
         const Dims d = cut(row, layout26020);
         const double area = parallelIBeamArea(d.h, d.b, d.s, d.t, d.r) / 100;
         const double deviation = std::abs(area / reference26020[i].area - 1);
@@ -83,25 +75,25 @@ TEST(IBeamTables, RowsKeepTheirWidths)
     EXPECT_EQ(findIBeam(ibeams26020, "50\u0414\u04281")->text, "496,2303,814,221,026");
 }
 
-TEST(IBeamTables, DesignationsAsTheListsWriteThem)
+TEST(IBeamTables, DesignationsAsTheStandardWritesThem)
 {
-    // Latin K in eleven, Cyrillic К in seven.
+    // ГОСТ 26020-83: the Cyrillic К throughout series К, the digit 3 in 60Ш3 and 70Ш3.
     const std::vector<std::string_view> k{
-        "20\u004B1", "20\u004B2", "23\u004B1", "23\u004B2", "26\u004B1", "26\u004B2", "26\u004B3", "30\u004B1", "30\u004B2",
-        "30\u041A3", "35\u041A1", "35\u041A2", "35\u004B3", "40\u041A1", "40\u041A2", "40\u004B3", "40\u041A4", "40\u041A5"};
+        "20\u041A1", "20\u041A2", "23\u041A1", "23\u041A2", "26\u041A1", "26\u041A2", "26\u041A3", "30\u041A1", "30\u041A2",
+        "30\u041A3", "35\u041A1", "35\u041A2", "35\u041A3", "40\u041A1", "40\u041A2", "40\u041A3", "40\u041A4", "40\u041A5"};
     EXPECT_EQ(std::vector<std::string_view>(ibeamSeriesK.begin(), ibeamSeriesK.end()), k);
-    EXPECT_EQ(ibeamSeriesSh[19], "60\u0428\u0417");
-    EXPECT_EQ(ibeamSeriesSh[23], "70\u0428\u0417");
+    EXPECT_EQ(ibeamSeriesSh[19], "60\u04283");
+    EXPECT_EQ(ibeamSeriesSh[23], "70\u04283");
     EXPECT_EQ(ibeamSeriesD[2], "36\u0414\u04111");
     EXPECT_EQ(ibeamSeriesD[3], "35\u0414\u04111");
     EXPECT_EQ(ibeamSeriesC[2], "20\u0421\u0430");
     EXPECT_EQ(ibeamSeriesM[0], "18\u041C");
-    // Each is found as written, and only so.
-    EXPECT_NE(findIBeam(ibeams26020, "20\u004B1"), nullptr);
-    EXPECT_NE(findIBeam(ibeams26020, "30\u041A3"), nullptr);
-    EXPECT_EQ(findIBeam(ibeams26020, "20\u041A1"), nullptr);
-    EXPECT_EQ(findIBeam(ibeams26020, "60\u04283"), nullptr);
-    EXPECT_EQ(findIBeam(ibeams19425, "20C"), nullptr);  // Latin C
+    // No name holds a Latin letter or the letter З.
+    for (auto table : {std::span<const IBeamRow>(ibeams8239), std::span<const IBeamRow>(ibeams19425), std::span<const IBeamRow>(ibeams26020)})
+        for (const IBeamRow& row : table) {
+            const QString d = QString::fromUtf8(row.designation.data(), qsizetype(row.designation.size()));
+            for (QChar c : d) EXPECT_TRUE(c.isDigit() || (c.unicode() >= 0x0410 && c.unicode() <= 0x044F && c != QChar(0x0417))) << row.designation;
+        }
 
     // The lists, series by series, are the table in its order.
     std::vector<std::string_view> lists;
@@ -114,6 +106,41 @@ TEST(IBeamTables, DesignationsAsTheListsWriteThem)
     lists.insert(lists.end(), ibeamSeriesM.begin(), ibeamSeriesM.end());
     ASSERT_EQ(lists.size(), ibeams19425.size());
     for (std::size_t i = 0; i < lists.size(); ++i) EXPECT_EQ(lists[i], ibeams19425[i].designation);
+}
+
+// A typed name finds its row whichever look-alike letters it was typed
+// with, and finds only that row.
+TEST(IBeamTables, TypedNamesFindTheirRowsWithLookAlikeLetters)
+{
+    struct Case {
+        std::span<const IBeamRow> table;
+        std::string_view typed, found;
+    };
+    const Case cases[] = {
+        {ibeams26020, "60\u0428\u0417", "60\u04283"},   // 60ШЗ, the letter З
+        {ibeams26020, "70\u04283", "70\u04283"},         // 70Ш3
+        {ibeams26020, "70\u0448\u0437", "70\u04283"},   // 70шз
+        {ibeams26020, "20\u004B1", "20\u041A1"},         // Latin K
+        {ibeams26020, "20\u041A1", "20\u041A1"},         // Cyrillic К
+        {ibeams26020, "40k5", "40\u041A5"},               // Latin k
+        {ibeams26020, "35\u043A3", "35\u041A3"},         // Cyrillic к
+        {ibeams26020, "20\u04311", "20\u04111"},         // 20б1
+        {ibeams26020, "26\u04482", "26\u04282"},         // 26ш2
+        {ibeams26020, "50\u0434\u04481", "50\u0414\u04281"},  // 50дш1
+        {ibeams19425, "20C", "20\u0421"},                 // Latin C
+        {ibeams19425, "20Ca", "20\u0421\u0430"},         // Latin C and a
+        {ibeams19425, "18M", "18\u041C"},                 // Latin M
+    };
+    for (const Case& c : cases) {
+        const IBeamRow* row = findIBeam(c.table, c.typed);
+        ASSERT_NE(row, nullptr) << c.typed;
+        EXPECT_EQ(row->designation, c.found) << c.typed;
+    }
+    for (std::string_view none : {"20\u041A7", "60\u0428", "20", "20\u04211", "", "20\u0421\u0430 "})
+        EXPECT_EQ(findIBeam(ibeams26020, none), nullptr) << none;
+    // No two names of a table read alike, so a name finds one row only.
+    for (auto table : {std::span<const IBeamRow>(ibeams8239), std::span<const IBeamRow>(ibeams19425), std::span<const IBeamRow>(ibeams26020)})
+        for (const IBeamRow& row : table) EXPECT_EQ(findIBeam(table, row.designation), &row) << row.designation;
 }
 
 // Areas in cm2, rounded as the windows show them.

@@ -148,8 +148,8 @@ TEST(AngleTable, RecordsAsPrinted)
         {"25x16x3", " 25 16  33,51,20,91", "0,91"},
         {"40x30x4", " 40 30  4  41,32,26", "2,26"},
         {"40x30x5", " 40 30  5  41,32,46", "2,46"},
-        {"56x36x4", " 56 36  4  4  22,81", "2,81"},
-        {"56x36x5", " 56 36  5  5  23,46", "3,46"},
+        {"56x36x4", " 56 36  4  6  22,81", "2,81"},
+        {"56x36x5", " 56 36  5  6  23,46", "3,46"},
         {"90x56x5,5", " 90 565,5  9  36,17", "6,17"},
         {"125x80x7", "125 80  7 113,711,04", "11,04"},
         {"125x80x8", "125 80  8 113,712,53", "12,53"},
@@ -200,8 +200,8 @@ TEST(AngleTable, RecordsCutBackIntoTheirFields)
 
 TEST(AngleTable, MassesAgreeWithTheSectionArea)
 {
-    // The window's own values: its radii at 56x36x4, its masses at 40x30.
-    const std::set<std::string_view> exceptions{"40x30x4", "40x30x5", "56x36x4"};
+    // The window's own values: its masses at 40x30.
+    const std::set<std::string_view> exceptions{"40x30x4", "40x30x5"};
     auto check = [&](const sections::AngleRow& row, bool equal) {
         if (exceptions.count(row.designation)) return;
         std::string d(row.designation);
@@ -215,8 +215,24 @@ TEST(AngleTable, MassesAgreeWithTheSectionArea)
     };
     for (const auto& row : sections::equalAngles) check(row, true);
     for (const auto& row : sections::unequalAngles) check(row, false);
-    EXPECT_EQ(findAngle("56x36x4")->R, "4");
-    EXPECT_EQ(findAngle("56x36x5")->R, "5");
+}
+
+// The radii of ГОСТ 8510-86 at 56x36, and the area they give: 3,58 cm2 for
+// the 4 mm angle, the 2,81 kg/m the standard lists.
+TEST(AngleTable, RadiiOf56x36AsTheStandardGivesThem)
+{
+    const struct {
+        std::string_view designation, R, r;
+        double area;
+    } published[] = {{"56x36x4", "6", "2", 3.58}, {"56x36x5", "6", "2", 4.41}};
+    for (const auto& p : published) {
+        const auto* row = findAngle(p.designation);
+        ASSERT_NE(row, nullptr) << p.designation;
+        EXPECT_EQ(row->R, p.R) << p.designation;
+        EXPECT_EQ(row->r, p.r) << p.designation;
+        const double t = p.designation == "56x36x4" ? 4 : 5, R = commaNumber(row->R), r = commaNumber(row->r);
+        EXPECT_NEAR((t * (56 + 36 - t) + 0.2146 * (R * R - 2 * r * r)) / 100, p.area, 0.005) << p.designation;
+    }
 }
 
 // ---- rails and the mass block --------------------------------------------------------

@@ -45,7 +45,7 @@ TEST(PipeCalc, ProfileOfThePipeThreads)
     }
     EXPECT_DOUBLE_EQ(r3(pipe::pitchDiameter(81.534, 11)), 80.055);
     EXPECT_DOUBLE_EQ(r3(pipe::minorDiameter(81.534, 11)), 78.577);
-    EXPECT_DOUBLE_EQ(r3(pipe::minorDiameterP(16.662, 1.337)), 14.95);
+    EXPECT_DOUBLE_EQ(r3(pipe::minorDiameterH(16.662, r3(pipe::heightP(1.337)))), 14.95);
 }
 
 // The listed texts of every inch size follow from the size and its thread count.
