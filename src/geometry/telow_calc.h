@@ -23,6 +23,11 @@ const Taper* taperItem(std::string_view text);
 // The full apex angle in degrees of the taper a : b.
 double apexAngle(double a, double b);
 
+// The small diameter of a cone of length L mm with the largest diameter D mm
+// and the apex angle in degrees: D − 2·L·tan(α/2); below zero when the cone
+// would pass its apex.
+double smallDiameter(double D, double L, double apexDegrees);
+
 // The volume in dm3 of n truncated cones of length L mm with the largest
 // diameter D mm and the apex angle in degrees, taken away for a hole.
 double elementVolume(bool shaft, double D, double L, double n, double apexDegrees);

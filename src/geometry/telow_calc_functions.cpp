@@ -17,11 +17,12 @@ const Taper* taperItem(std::string_view text)
 
 double apexAngle(double a, double b) { return std::atan((a / 2) / b) * 360 / Пи; }
 
+double smallDiameter(double D, double L, double apexDegrees) { return D - (L + L) * std::tan(apexDegrees / 360 * Пи); }
+
 double elementVolume(bool shaft, double D, double L, double n, double apexDegrees)
 {
     const double s = shaft ? 1 : -1;
-    // The small diameter: D − 2·L·tan(α/2).
-    const double d = D - (L + L) * std::tan(apexDegrees / 360 * Пи);
+    const double d = smallDiameter(D, L, apexDegrees);
     return (s * (n * (L * ((((D * d) + (d * d + D * D)) * Пи) / 1e6)))) / 12;
 }
 

@@ -346,6 +346,12 @@ private:
             kit::Control* c = control(owner);
             return expectEq(yesNo(c->widget()->isVisibleTo(c->form())), yesNo(parseYesNo(w[2])));
         }
+        if (prop == QLatin1String("focus")) {
+            kit::Control* c = control(owner);
+            QWidget* fw = QApplication::focusWidget();
+            const bool has = fw && (fw == c->widget() || c->widget()->isAncestorOf(fw));
+            return expectEq(yesNo(has), yesNo(parseYesNo(w[2])));
+        }
         if (prop == QLatin1String("enabled")) return expectEq(yesNo(control(owner)->widget()->isEnabled()), yesNo(parseYesNo(w[2])));
         if (prop == QLatin1String("tooltip")) return expectEq(control(owner)->ToolTipText(), w[2]);
         return expectEq(control(subject)->displayText(), w[2]);
