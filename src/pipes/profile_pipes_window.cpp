@@ -156,6 +156,16 @@ std::string_view sv(const QString& s, QByteArray& keep)
         Oboznachenie();
         Raschet();
     };
+    // Backspace is the one key the size box lets through: a text shortened
+    // to another size stands for that size, any other text for none.
+    N.Change = [this] {
+        if (загружается) return;
+        if (N.items().contains(N.Text())) {
+            RR1F();
+            Oboznachenie();
+        }
+        Raschet();
+    };
     Текст5.Change = Текст6.Change = [this] { Raschet(); };
     for (kit::TextBox* t : {&Текст7, &Текст8}) t->DblClick = [t] { ВКалькулятор(t->Text()); };
     Комманда2.Click = [this] { Unload(); };
@@ -220,7 +230,9 @@ void Форма67::загрузить(const std::vector<std::string_view>& сп�
 {
     N.Clear();
     for (std::string_view item : список) N.AddItem(qs(item));
+    загружается = true;
     N.setText(qs(список.front()));
+    загружается = false;
 }
 
 void Форма67::Размеры8638()
@@ -426,9 +438,7 @@ void Форма67::Raschet()
     // A size text that names none of the list's items (shortened with
     // Backspace) gives nothing rather than pieces cut from it.
     if (!N.items().contains(N.Text())) {
-        Текст7.setText(QString());
-        Текст8.setText(QString());
-        Метка14.setText(QString());
+        for (kit::TextBox* t : {&Текст7, &Текст8, &Метка14, &Текст1, &Текст2, &Текст3, &Текст4, &Текст9}) t->setText(QString());
         return;
     }
     try {

@@ -66,4 +66,5 @@ private:
     int вид() const;
     void четыреШага(int вид);
     void загрузить(const std::vector<std::string_view>& список);
+    bool загружается = false;  // a new size list puts its first size into N
 };
