@@ -71,6 +71,12 @@ using namespace Модуль1;
     filterKeys(Текст1, НаборЦифрыЗапятая);
 
     Комбо1.Click = Комбо2.Click = Комбо3.Click = Комбо4.Click = [this] { AA(); };
+    // Backspace is the one key the lists let through: the mass follows it.
+    Комбо1.Change = Комбо2.Change = Комбо3.Change = Комбо4.Change = [this] { AA(); };
+    Комбо6.Change = [this] {
+        Тип();
+        AA();
+    };
     Комбо5.Click = [this] {
         Область();
         Марка();
