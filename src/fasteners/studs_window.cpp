@@ -133,6 +133,7 @@ double диаметр(const QString& размер)
             }
     };
     Комбо2.Click = [this] { Комбо2_Click(); };
+    Комбо2.Change = [this] { Комбо2_Change(); };
     Текст6.Change = [this] { Текст6_Change(); };
     Текст7.DblClick = [this] { ВКалькулятор(Текст7.Text()); };
     Комманда2.Click = [this] { Unload(); };
@@ -240,6 +241,17 @@ void ФормаШпильки::LL_Click()
 }
 
 void ФормаШпильки::Комбо2_Click() { AA(); }
+
+// A typed density counts at once; while the box is being emptied to type
+// one there is no mass and no message yet.
+void ФормаШпильки::Комбо2_Change()
+{
+    if (Комбо2.Text().isEmpty()) {
+        Текст7.setText(QString());
+        return;
+    }
+    AA();
+}
 void ФормаШпильки::Текст6_Change() { AA(); }
 
 // ---- procedures -------------------------------------------------------------------

@@ -20,6 +20,7 @@ public:
     void DD_Click();
     void LL_Click();
     void Комбо2_Click();
+    void Комбо2_Change();
     void Текст6_Change();
 
     void Очистить();
