@@ -72,6 +72,14 @@ kit::Picture рисунок(std::string_view имя) { return kit::picture(QStri
     Стандарт.Click = [this] { Стандарт_Click(); };
     МаркаСплава.Click = [this] { МаркаСплава_Click(); };
     Текст1.Click = [this] { Масса(); };
+    // The mass line follows the count and a grade shortened with Backspace
+    // at once: nothing asks the user to press Enter.
+    Текст1.Change = [this] { Масса(true); };
+    МаркаСплава.Change = [this] {
+        if (пишетОкно) return;
+        КоэфСплава = materials::коэффициентСплава(МаркаСплава.Text().toStdString());
+        Масса(true);
+    };
     Текст1.KeyDown = [this](int& код, int) {
         if (код == 13 || код == 32) Масса();
     };
@@ -83,7 +91,9 @@ void Форма59::Form_Load()
     Стандарт.setText(qs(materials::ВсеГосты));
     ГОСТ();
     Splav();
+    пишетОкно = true;
     МаркаСплава.setText(qs(materials::СплавПоУмолчанию));
+    пишетОкно = false;
     КоэфСплава = 1.0;
     ПоправкаМассы = 1.0;
     Текст1.SetFocus();
@@ -148,12 +158,14 @@ void Форма59::Splav()
     } else {
         Изображение1.setPicture(рисунок("И00000"));
     }
+    пишетОкно = true;
     if (все) {
         МаркаСплава.setText(qs(materials::СплавПоУмолчанию));
         КоэфСплава = 1.0;
     } else {
         МаркаСплава.setText(марка);
     }
+    пишетОкно = false;
 }
 
 void Форма59::ДляЧего()
@@ -191,22 +203,35 @@ void Форма59::Показ3()
     Метка2.setCaption(Исполнение.Caption().isEmpty() ? QString() : QStringLiteral("Исполнение"));
 }
 
-void Форма59::Масса()
+void Форма59::Масса(bool молча)
 {
+    const QString пусто = QStringLiteral("Масса ");
+    double количество = 0;
+    // A count that does not read, or a grade text that names no grade, leaves
+    // no mass of an earlier count or grade on the line.
+    if (!kit::tryParseNumber(Текст1.Text(), &количество)) {
+        Метка5.setCaption(пусто);
+        if (!молча) kit::MsgBox(QStringLiteral("уточните количество пластин!"), kit::vbInformation, QStringLiteral("Извините, но ..."));
+        return;
+    }
+    if (КоэфСплава <= 0) {
+        Метка5.setCaption(пусто);
+        return;
+    }
+    // A tip the catalogue has no unit mass for shows no mass rather than 0 g.
+    if (МассаНеизвестна) {
+        Метка5.setCaption(пусто + нетДанных);
+        return;
+    }
     try {
-        const double количество = kit::parseNumber(Текст1.Text());
-        // A tip the catalogue has no unit mass for shows no mass rather than 0 g.
-        if (МассаНеизвестна) {
-            Метка5.setCaption(QStringLiteral("Масса ") + нетДанных);
-            return;
-        }
         const double m = kit::checked(МассаПластины * ПоправкаМассы * КоэфСплава * количество);
         const auto партия = materials::массаПартии(m);
         МассаПартии = партия.значение;
-        Метка5.setCaption(QStringLiteral("Масса ") + kit::formatNumber(партия.значение) +
+        Метка5.setCaption(пусто + kit::formatNumber(партия.значение) +
                           (партия.килограммы ? QStringLiteral(" кг") : QStringLiteral(" г")));
     } catch (const kit::RuntimeError&) {
-        kit::MsgBox(QStringLiteral("уточните количество пластин!"), kit::vbInformation, QStringLiteral("Извините, но ..."));
+        Метка5.setCaption(пусто);
+        if (!молча) kit::MsgBox(QStringLiteral("уточните количество пластин!"), kit::vbInformation, QStringLiteral("Извините, но ..."));
     }
 }
 

@@ -23,7 +23,9 @@ public:
     void Показ1();
     void Показ2();
     void Показ3();
-    void Масса();
+    // Reports a count that does not read unless asked to stay silent (the
+    // line follows each edit of the count).
+    void Масса(bool молча = false);
 
     kit::ListBox Обозначение;
     kit::ComboBox Стандарт;
@@ -47,6 +49,7 @@ public:
     double МассаПартии = 0;
     // The chosen code has no unit mass in the catalogue.
     bool МассаНеизвестна = false;
+    bool пишетОкно = false;  // the window itself puts a grade into its box
 
 private:
     void показатьЗаголовок();
