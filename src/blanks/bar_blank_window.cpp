@@ -134,6 +134,10 @@ void Форма54::Теория()
         массы(kit::parseNumber(Текст4.Text()), Db, Lb, n);
         Проверка1.setValue(1);
     } catch (const kit::RuntimeError&) {
+        // No blank of earlier inputs stays beside the message, and nothing
+        // is left for "Считать" to recompute.
+        for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8, &Текст9}) t->setText(QString());
+        Проверка1.setValue(0);
         ОшибкаВвода();
     }
 }
@@ -151,6 +155,9 @@ void Форма54::Комманда2_Click()
         массы(kit::parseNumber(Текст4.Text()), Db, Lb, n);
         Проверка1.setValue(1);
     } catch (const kit::RuntimeError&) {
+        // The blank sizes are the user's own: only the masses go.
+        Текст8.setText(QString());
+        Текст9.setText(QString());
         ОшибкаПересчета(QStringLiteral("Уточните исходные данные!"));
     }
 }

@@ -126,7 +126,7 @@ void Форма53::Опция_Click()
         Опция2.setValue(false);
         if (прежняяОпция1) Опция1.setValue(true);
         if (прежняяОпция2) Опция2.setValue(true);
-        ОшибкаВвода();
+        нетЗаготовки();
         return;
     }
     Схема();
@@ -137,7 +137,7 @@ void Форма53::Текст5_LostFocus()
 {
     double n = 0;
     if (!kit::tryParseNumber(Текст5.Text(), &n)) {
-        ОшибкаВвода();
+        нетЗаготовки();
         return;
     }
     if (n != 1)
@@ -195,8 +195,17 @@ void Форма53::Теория()
         массы(n);
         Проверка1.setValue(1);
     } catch (const kit::RuntimeError&) {
-        ОшибкаВвода();
+        нетЗаготовки();
     }
+}
+
+// A theoretical blank that failed leaves no blank of earlier inputs beside
+// the message, and nothing for "Считать" to recompute.
+void Форма53::нетЗаготовки()
+{
+    for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8, &Текст9, &Текст10}) t->setText(QString());
+    Проверка1.setValue(0);
+    ОшибкаВвода();
 }
 
 void Форма53::Комманда2_Click()
@@ -208,6 +217,9 @@ void Форма53::Комманда2_Click()
     try {
         массы(количество());
     } catch (const kit::RuntimeError&) {
+        // The blank sizes are the user's own: only the masses go.
+        Текст9.setText(QString());
+        Текст10.setText(QString());
         ОшибкаПересчета(QStringLiteral("Уточните размеры заготовки, плотность, количество!"));
     }
 }

@@ -38,5 +38,6 @@ private:
     // The count of parts: a whole number 0 to 255 (halves to even).
     int количество() const;
     void массы(int n);
+    void нетЗаготовки();
     bool прежняяОпция1 = false, прежняяОпция2 = false;
 };

@@ -161,6 +161,10 @@ void Форма55::Теория()
         массы(a);
         Проверка1.setValue(1);
     } catch (const kit::RuntimeError&) {
+        // No blank of earlier inputs stays beside the message, and nothing
+        // is left for "Считать" to recompute.
+        for (kit::TextBox* t : {&Текст5, &Текст6, &Текст7, &Текст8, &Текст9}) t->setText(QString());
+        Проверка1.setValue(0);
         ОшибкаВвода();
     }
 }
@@ -174,14 +178,22 @@ void Форма55::Комманда2_Click()
             return;
         }
         if (!Опция1.Value() && !(kit::parseNumber(Текст6.Text()) > kit::parseNumber(Текст7.Text()))) {
-            ОшибкаПересчета(QStringLiteral("Уточните размеры заготовки!"));
+            пересчетНеУдался(QStringLiteral("Уточните размеры заготовки!"));
             return;
         }
         массы(a);
         Проверка1.setValue(1);
     } catch (const kit::RuntimeError&) {
-        ОшибкаПересчета(QStringLiteral("Уточните исходные данные!"));
+        пересчетНеУдался(QStringLiteral("Уточните исходные данные!"));
     }
+}
+
+// The blank sizes are the user's own: only the masses go.
+void Форма55::пересчетНеУдался(const QString& text)
+{
+    Текст8.setText(QString());
+    Текст9.setText(QString());
+    ОшибкаПересчета(text);
 }
 
 KIT_FORM(Форма55, "Форма55")

@@ -33,4 +33,5 @@ public:
 private:
     // Both masses from the boxes, then rounded (costing mass first).
     void массы(double a);
+    void пересчетНеУдался(const QString& text);
 };
