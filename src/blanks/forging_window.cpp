@@ -204,7 +204,7 @@ void Форма52::Комманда3_Click()
         kit::Div(n * L, B);
         const auto поковка = теоретическаяПоковка(прямоугольник, H, B, L, n);
         if (!поковка) {
-            Ошибка(QStringLiteral("ГОСТ такой вариант не предусматривает!"));
+            нетПоковки(QStringLiteral("ГОСТ такой вариант не предусматривает!"));
             return;
         }
         Текст7.setText(прямоугольник ? число(kit::checked(поковка->H)) : QStringLiteral("0"));
@@ -214,8 +214,16 @@ void Форма52::Комманда3_Click()
                                       значение(Текст8), значение(Текст9));
         Текст10.setText(число(ОкруглитьДоБуквально(kit::checked(m), 3)));
     } catch (const kit::RuntimeError&) {
-        Ошибка(QStringLiteral("Уточните исходные параметры"));
+        нетПоковки(QStringLiteral("Уточните исходные параметры"));
     }
+}
+
+// A theoretical forging that failed leaves no forging of earlier sizes
+// beside its message.
+void Форма52::нетПоковки(const QString& текст)
+{
+    for (kit::TextBox* t : {&Текст7, &Текст8, &Текст9, &Текст10}) t->setText(QString());
+    Ошибка(текст);
 }
 
 void Форма52::Комманда2_Click()
@@ -235,11 +243,17 @@ void Форма52::Комманда2_Click()
         Текст13.setText(число(ОкруглитьДоБуквально(Мз, 3)));
 
         const int сечение = сечениеЗаготовки();
+        // The new masses stand; the billet's length and costing mass of the
+        // earlier billet go.
         if (Текст11.Text().isEmpty()) {
+            Текст12.setText(QString());
+            Текст14.setText(QString());
             Ошибка(вопросы[сечение]);
             return;
         }
         if (сечение == 2 && Текст15.Text().isEmpty()) {
+            Текст12.setText(QString());
+            Текст14.setText(QString());
             Ошибка(QStringLiteral("Уточните ширину сечения заготовки"));
             return;
         }
@@ -250,6 +264,8 @@ void Форма52::Комманда2_Click()
         const double w = kit::checked(kit::Div(kit::Div(Мз * (Lз + 10), Lз), значение(Текст6)));
         Текст14.setText(число(ОкруглитьДоБуквально(w, 3)));
     } catch (const kit::RuntimeError&) {
+        // The sizes are the user's own: only the masses and the length go.
+        for (kit::TextBox* t : {&Текст10, &Текст12, &Текст13, &Текст14}) t->setText(QString());
         Ошибка(QStringLiteral("Возможно не рассчитаны размеры поковки!"));
     }
 }

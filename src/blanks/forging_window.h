@@ -53,4 +53,5 @@ public:
 
 private:
     int сечениеЗаготовки() const;
+    void нетПоковки(const QString& текст);
 };
