@@ -84,7 +84,8 @@ constexpr pipes::RangeLayout раскладка{1, 3, 4, 3};
         Метка4.setCaption(масса);
         AA();
     };
-    L.Change = K.Change = aa;
+    // A grade shortened with Backspace takes the designation and result with it.
+    L.Change = K.Change = Комбо1.Change = aa;
     Текст12.DblClick = [this] { ВКалькулятор(Текст12.Text()); };
     Комманда2.Click = [this] { Unload(); };
 }

@@ -192,6 +192,9 @@ void explanation(kit::Label& l, const QColor& back)
     Комбо3.Click = [this] { explain(Метка20, pipes::copperStateCodes, Комбо3.Text()); AA(); };
     Комбо4.Click = [this] { Комбо4_Click(); };
     Комбо5.Click = [this] { explain(Метка22, pipes::copperSpecialCodes, Комбо5.Text()); AA(); };
+    // A code or grade shortened with Backspace takes its result and
+    // designation with it at once.
+    for (kit::ComboBox* c : {&Комбо1, &Комбо2, &Комбо3, &Комбо4, &Комбо5}) c->Change = aa;
     Опция4.Click = [this] {
         Метка24.setCaption(длина);
         Метка25.setCaption(масса);

@@ -92,7 +92,9 @@ const QString длина = QStringLiteral("Длина, мм");
         Метка4.setCaption(масса);
         AA();
     };
-    L.Change = K.Change = aa;
+    // A class or treatment shortened with Backspace takes the designation
+    // and the result with it at once.
+    L.Change = K.Change = Комбо1.Change = Комбо2.Change = aa;
     Текст12.DblClick = [this] { ВКалькулятор(Текст12.Text()); };
     Комманда2.Click = [this] { Unload(); };
 }

@@ -97,6 +97,12 @@ const QString марка = QStringLiteral("12\u0425" "18\u041d" "10\u0422");
         AA();
     };
     Список1.Click = Комбо1.Click = [this] { Stenka(); AA(); };
+    // A grade shortened with Backspace is that grade if it names one, else
+    // none: the designation and the result follow at once.
+    Комбо1.Change = [this] {
+        if (Комбо1.ListIndex() >= 0) Stenka();
+        AA();
+    };
     Список2.Click = aa;
     Текст1.Change = Текст2.Change = aa;
     Текст3.DblClick = [this] { ВКалькулятор(Текст3.Text()); };
