@@ -87,6 +87,9 @@ constexpr int высотаРамки = 1455;
         AA();
     };
     Текст1.Change = Текст1.Click = [this] { AA(); };
+    // Backspace is the one key the lists let through: the mass follows it.
+    Комбо1.Change = Комбо2.Change = Комбо3.Change = Комбо4.Change = [this] { AA(); };
+    Комбо6.Change = Комбо6.Click;
     Комманда1.Click = [this] { Unload(); };
 }
 
