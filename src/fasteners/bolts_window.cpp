@@ -198,6 +198,27 @@ void сообщение(const QString& текст) { kit::MsgBox(текст, kit
     Комбо2.Click = [this] { Комбо2_Click(); };
     Комбо2.Change = [this] { Комбо2_Change(); };
     Текст6.Change = [this] { Текст6_Change(); };
+    // A standard, execution, size or length shortened with Backspace names
+    // no bolt, or (a length of 100 cut to 10) another one: what it gave goes
+    // at once, or the other bolt shows.
+    for (kit::ComboBox* c : {&Комбо1, &Комбо4})
+        c->Change = [this, c] {
+            if (!вСписке(*c)) очиститьВерх();
+        };
+    DD1.Change = [this] {
+        if (заполняется) return;
+        if (вСписке(DD1)) DD1_Click();
+        else очиститьВерх();
+    };
+    LL1.Change = [this] {
+        if (заполняется) return;
+        if (вСписке(LL1)) LL1_Click();
+        else очиститьВерх();
+    };
+    for (kit::ComboBox* c : {&DD2, &Комбо6})
+        c->Change = [this, c] {
+            if (!вСписке(*c)) очиститьНиз();
+        };
     Текст1.DblClick = [this] { ВКалькулятор(Текст1.Text()); };
     Текст2.DblClick = [this] { ВКалькулятор(Текст2.Text()); };
     Комманда2.Click = [this] { Комманда2_Click(); };
@@ -329,13 +350,18 @@ void ФормаБолты::Исполнение()
 
 void ФормаБолты::Резьба1()
 {
+    const auto список = fasteners::размерыРезьбы(u8(Комбо3.Text()), u8(Комбо1.Text()));
+    заполняется = true;
     DD1.Clear();
     DD1.setText(QString());
-    const auto список = fasteners::размерыРезьбы(u8(Комбо3.Text()), u8(Комбо1.Text()));
     DD1.AddItems(shared::textsOf(список.размеры, [&](std::string_view р) { return qs(р); }));
     DD1.setText(qs(список.поУмолчанию));
+    заполняется = false;
     ДлинаРезьбы();
-    LL1.setText(число(kit::parseNumber(Lmin.Text())));
+    const QString длина = число(kit::parseNumber(Lmin.Text()));
+    заполняется = true;
+    LL1.setText(длина);
+    заполняется = false;
 }
 
 void ФормаБолты::Рисунок()
@@ -374,16 +400,20 @@ void ФормаБолты::ДлинаРезьбы()
     // Whole numbers: the same in every locale.
     if (kit::tryParseNumber(Lmin.Text(), &lmin) && kit::tryParseNumber(Lmax.Text(), &lmax)) {
         LL1.AddItems(shared::textsOf(fasteners::длиныОтДо(lmin, lmax), [&](int v) { return QString::number(v); }));
+        заполняется = true;
         LL1.setText(число(lmin));
+        заполняется = false;
     }
 }
 
 void ФормаБолты::Очистка()
 {
+    заполняется = true;
     DD1.Clear();
     DD1.setText(QString());
     LL1.Clear();
     LL1.setText(QString());
+    заполняется = false;
 }
 
 void ФормаБолты::очиститьВерх()

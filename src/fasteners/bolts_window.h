@@ -98,4 +98,5 @@ private:
     bool малыйРазмер7805() const;
     void очиститьВерх();
     void очиститьНиз();
+    bool заполняется = false;  // the window itself puts sizes and lengths into their lists
 };

@@ -99,6 +99,13 @@ Shplinty::Shplinty()
     Комбо4.Click = [this] { Комбо4_Click(); };
     Комбо5.Click = [this] { Raschet(); };
     Текст2.Change = [this] { Raschet(); };
+    // A list text shortened with Backspace takes the designation and mass
+    // with it at once; a diameter cut to another diameter is that one.
+    Комбо1.Change = Комбо2.Change = Комбо3.Change = Комбо5.Change = [this] { Raschet(); };
+    Комбо4.Change = [this] {
+        if (Комбо4.ListIndex() >= 0) Dlina();
+        Raschet();
+    };
     Текст1.DblClick = [this] { ВКалькулятор(Текст1.Text()); };
     Комманда2.Click = [this] { Unload(); };
 }

@@ -200,6 +200,25 @@ void поставить(kit::Label& метка, Место м)
         AA1();
     };
     Текст6.Change = [this] { Текст6_Change(); };
+    // A standard or size shortened with Backspace names no nut, or (М20 cut
+    // to М2) another one: what it gave goes at once, or the other nut shows.
+    Комбо1.Change = [this] {
+        if (!Комбо1.items().contains(Комбо1.Text())) очиститьГайку();
+    };
+    DD1.Change = [this] {
+        if (заполняется) return;
+        if (DD1.items().contains(DD1.Text())) {
+            DD1_Click();
+        } else {
+            Метка9.setCaption(QString());
+            очиститьГайку();
+        }
+    };
+    DD2.Change = [this] {
+        if (заполняется) return;
+        if (DD2.items().contains(DD2.Text())) AA1();
+        else очиститьСпецГайку();
+    };
     Опция1.Click = [this] { Опция1_Click(); };
     Опция2.Click = [this] { Опция2_Click(); };
     Опция8.Click = [this] { Опция8_Click(); };
@@ -311,9 +330,11 @@ void ФормаГайки::Опция8_Click()
 
 void ФормаГайки::Резьба()
 {
+    заполняется = true;
     DD1.Clear();
     DD1.AddItems(shared::textsOf(fasteners::размерыГаек(u8(Комбо3.Text()), u8(Комбо1.Text())), [&](std::string_view р) { return qs(р); }));
     DD1.setText(qs(fasteners::размерГайкиПоУмолчанию(u8(Комбо3.Text()))));
+    заполняется = false;
     Метка9.setCaption(DD1.Text());
 }
 
@@ -407,6 +428,7 @@ int выбранныйВид(std::initializer_list<const kit::OptionButton*> о�
 
 void ФормаГайки::Резьба1()
 {
+    заполняется = true;
     DD2.Clear();
     DD2.setText(QString());
     Метка16.setCaption(QStringLiteral("Резьба"));
@@ -417,6 +439,7 @@ void ФормаГайки::Резьба1()
         DD2.AddItems(shared::textsOf(ключи, [&](std::string_view к) { return qs(к); }));
         DD2.setText(qs(ключи.front()));
     }
+    заполняется = false;
     AA1();
 }
 

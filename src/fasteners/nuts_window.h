@@ -72,4 +72,5 @@ private:
     void показатьИсполнение(kit::Image& чертеж);
     void очиститьГайку();
     void очиститьСпецГайку();
+    bool заполняется = false;  // the window itself puts a size into its list
 };

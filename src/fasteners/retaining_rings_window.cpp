@@ -96,6 +96,12 @@ Kolzo::Kolzo()
     Комбо2.Click = [this] { AA(); };
     Комбо3.Click = [this] { AA(); };
     Текст1.Change = [this] { AA(); };
+    // A list text shortened with Backspace takes the designation with it at once.
+    Комбо1.Change = [this] {
+        if (Комбо1.ListIndex() >= 0) Комбо1_Click();
+        else AA();
+    };
+    Комбо2.Change = Комбо3.Change = [this] { AA(); };
     Текст2.DblClick = [this] { ВКалькулятор(Текст2.Text()); };
     Комманда1.Click = [this] { Unload(); };
 }

@@ -136,12 +136,21 @@ kit::Tw местоМиниатюры(int i)
     for (kit::OptionButton* о : {&Опция1, &Опция2, &Опция3, &Опция4}) о->Click = [this] { Опция_Click(); };
     DD.Click = [this] { DD_Click(); };
     LL.Click = [this] { LL_Click(); };
-    // A size or length shortened by hand is no choice: nothing stays that it
-    // no longer gives.
-    DD.Change = LL.Change = [this] {
-        if (!DD.Text().isEmpty() && !вСписке(DD)) неВыбрано();
-        if (!LL.Text().isEmpty() && !вСписке(LL)) неВыбрано();
-    };
+    // A size or length shortened by hand (М20 to М2, 100 to 10) is the item
+    // it now names; any other text, an empty one too, is no choice: nothing
+    // stays that it no longer gives.
+    for (kit::ComboBox* c : {&DD, &LL})
+        c->Change = [this, c] {
+            if (вСписке(*c)) {
+                if (c == &DD) DD_Click();
+                else LL_Click();
+            } else if (c->Text().isEmpty()) {
+                // Emptied (also by the window between picks): the drawing stays.
+                for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст7, &Текст8}) t->setText(QString());
+            } else {
+                неВыбрано();
+            }
+        };
     Комбо1.Change = Комбо1.Click = [this] { AA(); };
     Текст6.Change = [this] { AA(); };
     Текст7.DblClick = [this] { ВКалькулятор(Текст7.Text()); };

@@ -148,6 +148,12 @@ Zaklep_polu::Zaklep_polu()
     Комбо2.Click = [this] { Комбо2_Click(); };
     Комбо3.Click = [this] { Комбо3_Click(); };
     K.Change = [this] { Raschet(); };
+    // A group shortened with Backspace names no material: the designation
+    // and mass go at once.
+    Комбо3.Change = [this] {
+        if (Комбо3.ListIndex() >= 0) Комбо3_Click();
+        else Raschet();
+    };
     Текст12.DblClick = [this] { ВКалькулятор(Текст12.Text()); };
     Комманда2.Click = [this] { Unload(); };
 }

@@ -123,14 +123,19 @@ double диаметр(const QString& размер)
     Опция4.Click = [this] { Опция4_Click(); };
     DD.Click = [this] { DD_Click(); };
     LL.Click = [this] { LL_Click(); };
-    // A standard, size or length shortened by hand is no choice: what it gave
-    // is emptied.
-    Комбо1.Change = DD.Change = LL.Change = [this] {
-        for (const kit::ComboBox* c : {&Комбо1, &DD, &LL})
-            if (!c->Text().isEmpty() && !вСписке(*c)) {
-                Очистить();
-                return;
-            }
+    // A standard, size or length shortened by hand is no choice, or (M20
+    // to M2, 100 to 10) the size or length it now names: what it gave is
+    // emptied, or the other stud shows.
+    Комбо1.Change = [this] {
+        if (!вСписке(Комбо1)) Очистить();
+    };
+    DD.Change = [this] {
+        if (вСписке(DD)) DD_Click();
+        else Очистить();
+    };
+    LL.Change = [this] {
+        if (вСписке(LL)) LL_Click();
+        else Очистить();
     };
     Комбо2.Click = [this] { Комбо2_Click(); };
     Комбо2.Change = [this] { Комбо2_Change(); };

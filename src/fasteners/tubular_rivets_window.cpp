@@ -138,6 +138,12 @@ Zaklep_pust::Zaklep_pust()
     Комбо4.Click = [this] { Комбо4_Click(); };
     Комбо5.Click = [this] { Комбо5_Click(); };
     K.Change = [this] { Raschet(); };
+    // A group shortened with Backspace names no material: the designation
+    // and mass go at once.
+    Комбо3.Change = [this] {
+        if (Комбо3.ListIndex() >= 0) Комбо3_Click();
+        else Raschet();
+    };
     Текст12.DblClick = [this] { ВКалькулятор(Текст12.Text()); };
     Комманда2.Click = [this] { Unload(); };
 }

@@ -95,6 +95,17 @@ std::string u8(const QString& s) { return s.toStdString(); }
     DD.Click = [this] { DD_Click(); };
     Комбо2.Click = [this] { AA(); };
     Текст6.Change = [this] { AA(); };
+    // A list text shortened with Backspace is the item it now names, if
+    // any; else nothing stands beside it.
+    Комбо1.Change = [this] {
+        if (Комбо1.ListIndex() >= 0) Комбо1_Click();
+        else AA();
+    };
+    DD.Change = [this] {
+        if (DD.ListIndex() >= 0) DD_Click();
+        else AA();
+    };
+    Комбо2.Change = [this] { AA(); };
     Текст7.DblClick = [this] { ВКалькулятор(Текст7.Text()); };
     Комманда2.Click = [this] { Unload(); };
 }
