@@ -166,7 +166,31 @@ out.append('}  // namespace welding')
 open(OUT + 'norms_data.cpp', 'w', encoding='utf-8').write('\n'.join(out) + '\n')
 
 # ---- references ------------------------------------------------------------------------
-p7 = part('9.107')
+# Faults of the text, mended, by Part: a wrong word in a method's name
+# (ГОСТ 8713-79 and the МФ row say "на весу"), a lost letter, wrong endings.
+MENDED = {
+    '9.107': [
+        ('сварка автоматическая по весу', 'сварка автоматическая на весу'),
+        ('жлезоникелевой', 'железоникелевой'),
+        ('магниевых и медных сплавов, выполняемых', 'магниевых и медных сплавов, выполняемые'),
+        ('и никелевой основах, выполняемых дуговой', 'и никелевой основах, выполняемые дуговой'),
+    ],
+    '9.108': [
+        ('по обоим сторонам', 'по обеим сторонам'),
+        ('во внешнею часть', 'во внешнюю часть'),
+    ],
+}
+
+
+def mended(title):
+    text = part(title)
+    for old, new in MENDED[title]:
+        assert text.count(old) == 1, old
+        text = text.replace(old, new)
+    return text
+
+
+p7 = mended('9.107')
 out = [HEAD, '#include "welding/references.h"\n', 'namespace welding {\n']
 stds = re.findall(r'^- "([^"]+)"\n  - name: "(.*)"\n  - scope: "(.*)"\n  - seam designations: (.*)\n  - method codes: (.*)$', p7, re.M)
 assert len(stds) == 8
@@ -186,7 +210,7 @@ signs = table(p7, 'sign | description')
 out.append('const std::array<std::string_view, 7> вспомогательныеЗнаки{{')
 out += ['    %s,' % q(unq(d)) for s, d in signs]
 out.append('}};\n')
-p8 = part('9.108')
+p8 = mended('9.108')
 terms = table(p8, 'term | definition | picture')
 out.append('const std::array<WeldTerm, %d> терминыСварки{{' % len(terms))
 for t, d, pic in terms:

@@ -90,8 +90,8 @@ Rez_metr::Rez_metr()
 
     Опция1.Click = [this] {
         Изображение1.setVisible(true);
-        Метка5.setCaption(QStringLiteral("Оклонения для наружнего диаметра винта, мм"));
-        Метка6.setCaption(QStringLiteral("Оклонения для среднего диаметра винта, мм"));
+        Метка5.setCaption(QStringLiteral("Отклонения для наружного диаметра винта, мм"));
+        Метка6.setCaption(QStringLiteral("Отклонения для среднего диаметра винта, мм"));
         RR.setVisible(true);
         Комбо1.Clear();
         Комбо1.AddItems(shared::textsOf(поляВинта, [&](std::string_view f) { return текст(f); }));
@@ -101,8 +101,8 @@ Rez_metr::Rez_metr()
     Опция2.Click = [this] {
         if (Рисунок1.picture().isNull()) Рисунок1.setPicture(kit::picture(drawings::metric(drawings::Side::Nut)));
         Изображение1.setVisible(false);
-        Метка5.setCaption(QStringLiteral("Оклонения для внутреннего диаметра гайки, мм"));
-        Метка6.setCaption(QStringLiteral("Оклонения для среднего диаметра гайки, мм"));
+        Метка5.setCaption(QStringLiteral("Отклонения для внутреннего диаметра гайки, мм"));
+        Метка6.setCaption(QStringLiteral("Отклонения для среднего диаметра гайки, мм"));
         RR.setVisible(false);
         Комбо1.Clear();
         Комбо1.AddItems(shared::textsOf(поляГайки, [&](std::string_view f) { return текст(f); }));

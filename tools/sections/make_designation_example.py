@@ -35,7 +35,11 @@ def cpp(s):
     return '"' + s.replace('"', '\\"') + '"'
 
 
+# A fault of the text, mended: "горячекатаные" has one н.
+MENDED = {"профили горячекатанные СВП горных выработок": "профили горячекатаные СВП горных выработок"}
 kinds = [(q(a), q(b)) for a, b in table("| Item | `Метка15` |")]
+assert set(MENDED) <= {a for a, _ in kinds}
+kinds = [(MENDED.get(a, a), b) for a, b in kinds]
 groups = [(q(a), q(b)) for a, b in table("| Item | `Метка16` |")]
 examples = [(q(a), q(b)) for a, b, _ in table("| Item | `Метка20` | Picture |")]
 pictures = [(a, b, c) for _, a, b, c in table("| Picture | Name | Upper line | Lower line |")]

@@ -61,7 +61,7 @@ const MenuRow kRows[] = {
     {1, K::Command, "Гайки", "Гайки", "", S::Shown, "ФормаГайки"},
     {1, K::Command, "Kol_0", "Кольца упорные", "", S::Hidden, "Kolzo1"},
     {1, K::Command, "kolu", "Кольца упорные 1", "", S::Hidden, "Kolzo"},
-    {1, K::Submenu, "zak", "Залепки", "", S::Shown, ""},
+    {1, K::Submenu, "zak", "Заклепки", "", S::Shown, ""},
     {2, K::Command, "zel", "цельные", "", S::Shown, "zaklep"},
     {2, K::Command, "polu", "полупустотелые", "", S::Shown, "Zaklep_polu"},
     {2, K::Command, "pus", "пустотелые", "", S::Shown, "Zaklep_pust"},
