@@ -97,9 +97,37 @@ out.append('}};\n')
 out.append('}  // namespace welding')
 open(OUT + 'pipe_diameters_data.cpp', 'w', encoding='utf-8').write('\n'.join(out) + '\n')
 
+# Faults of the text, mended, by Part: a wrong word in a method's name
+# (ГОСТ 8713-79 and the МФ row say "на весу"), lost or doubled letters, wrong
+# endings.
+MENDED = {
+    '9.106': [
+        ('углеродистых горячекатанных сталей', 'углеродистых горячекатаных сталей'),
+    ],
+    '9.107': [
+        ('сварка автоматическая по весу', 'сварка автоматическая на весу'),
+        ('жлезоникелевой', 'железоникелевой'),
+        ('магниевых и медных сплавов, выполняемых', 'магниевых и медных сплавов, выполняемые'),
+        ('и никелевой основах, выполняемых дуговой', 'и никелевой основах, выполняемые дуговой'),
+    ],
+    '9.108': [
+        ('по обоим сторонам', 'по обеим сторонам'),
+        ('во внешнею часть', 'во внешнюю часть'),
+    ],
+}
+
+
+def mended(title):
+    text = part(title)
+    for old, new in MENDED[title]:
+        assert text.count(old) == 1, old
+        text = text.replace(old, new)
+    return text
+
+
 # ---- norms ----------------------------------------------------------------------------
 p5 = part('9.105')
-p6 = part('9.106')
+p6 = mended('9.106')
 out = [HEAD, '#include "welding/norms.h"\n', 'namespace welding {\n']
 lists = table(p5, 'joints | thicknesses offered')
 list_of = {}
@@ -166,30 +194,6 @@ out.append('}  // namespace welding')
 open(OUT + 'norms_data.cpp', 'w', encoding='utf-8').write('\n'.join(out) + '\n')
 
 # ---- references ------------------------------------------------------------------------
-# Faults of the text, mended, by Part: a wrong word in a method's name
-# (ГОСТ 8713-79 and the МФ row say "на весу"), a lost letter, wrong endings.
-MENDED = {
-    '9.107': [
-        ('сварка автоматическая по весу', 'сварка автоматическая на весу'),
-        ('жлезоникелевой', 'железоникелевой'),
-        ('магниевых и медных сплавов, выполняемых', 'магниевых и медных сплавов, выполняемые'),
-        ('и никелевой основах, выполняемых дуговой', 'и никелевой основах, выполняемые дуговой'),
-    ],
-    '9.108': [
-        ('по обоим сторонам', 'по обеим сторонам'),
-        ('во внешнею часть', 'во внешнюю часть'),
-    ],
-}
-
-
-def mended(title):
-    text = part(title)
-    for old, new in MENDED[title]:
-        assert text.count(old) == 1, old
-        text = text.replace(old, new)
-    return text
-
-
 p7 = mended('9.107')
 out = [HEAD, '#include "welding/references.h"\n', 'namespace welding {\n']
 stds = re.findall(r'^- "([^"]+)"\n  - name: "(.*)"\n  - scope: "(.*)"\n  - seam designations: (.*)\n  - method codes: (.*)$', p7, re.M)

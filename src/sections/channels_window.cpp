@@ -59,7 +59,7 @@ kit::Tw наРисунке(int x, int y, int w) { return {рисунокX + x, �
       Комманда2(this, QStringLiteral("Комманда2"), {3780, 5640, 1245, 375}, QStringLiteral("Выход")),
       пин(this, 4620, 120, QStringLiteral("Рисунок4"))
 {
-    setCaption(QStringLiteral("Швеллеры стальные горячекатанные"));
+    setCaption(QStringLiteral("Швеллеры стальные горячекатаные"));
     setBorderStyle(FixedSingle);
     setMaxButton(false);
     setStartCentered(false);

@@ -57,6 +57,13 @@ TEST(Norms, FieldBrandsAreBrandsOfTheTable)
     EXPECT_EQ(normBrand("ЦЛ-11", true)->coefficient, "1,8");
 }
 
+// The field's description as the sheets window shows it, spelt right.
+TEST(Norms, LoadBearingFieldDescription)
+{
+    EXPECT_EQ(областиПрименения[1].name, "несущие конструкции");
+    EXPECT_EQ(областиПрименения[1].description, "Сварка несущих конструкций из углеродистых горячекатаных сталей");
+}
+
 // Masses against the worked examples, before rounding.
 TEST(Norms, MassesOfTheWorkedExamples)
 {
