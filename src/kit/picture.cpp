@@ -292,6 +292,12 @@ qint64 trimPictureCache(qint64 bytes)
     return g_cachedBytes;
 }
 
+QPixmap drawPictureAfresh(const QString& id)
+{
+    auto it = registry().find(id);
+    return it == registry().end() ? QPixmap() : it->second.maker();
+}
+
 QStringList pictureIds()
 {
     QStringList ids;

@@ -153,6 +153,29 @@ private:
     QFont m_font;
 };
 
+// A text as a sketch wrote it, with the box it covers on the picture.
+struct SketchText {
+    QString text;
+    QRectF box;
+};
+
+// While one lives, the sketches drawn on its thread note their texts in it,
+// so that a check can tell what a picture writes and where.
+class SketchTextLog {
+public:
+    SketchTextLog();
+    ~SketchTextLog();
+    SketchTextLog(const SketchTextLog&) = delete;
+    SketchTextLog& operator=(const SketchTextLog&) = delete;
+    const std::vector<SketchText>& texts() const { return m_texts; }
+    void clear() { m_texts.clear(); }
+
+private:
+    friend class Sketch;
+    std::vector<SketchText> m_texts;
+    SketchTextLog* m_outer;
+};
+
 // Dimension text helpers.
 QString diameterText(const QString& value);  // "⌀" + value
 QString radiusText(const QString& value);    // "R" + value
