@@ -243,7 +243,10 @@ void дваКруга(Sketch& s)
     s.leader(точка(цR, R, 240), буква(350, 2000) + QPointF(0, -8), 0);
 }
 
-// ---- rolled-profile sections: hatched, no letters --------------------------------
+// ---- rolled-profile sections: hatched, with their letters ------------------------
+// The window puts no letters over these sketches: each names its sizes itself,
+// upright, with the letters of the window's input captions (В, the wider flange
+// of an unequal angle, is Cyrillic as there).
 
 void сечение(Sketch& s, const QPainterPath& p)
 {
@@ -259,26 +262,62 @@ QPainterPath многоугольникПуть(const QPolygonF& p)
     return path;
 }
 
+void буква(Sketch& s, QPointF где, const QString& текст, kit::Anchor привязка)
+{
+    s.text(где, текст, привязка);
+}
+
+// A flange thickness across the flange's end face at x, its extension lines
+// from the face at x0 and its letter beyond.
+void толщинаСправа(Sketch& s, double x0, double x, double y1, double y2)
+{
+    s.line({x0, y1}, {x + 3, y1}, LineKind::Thin);
+    s.line({x0, y2}, {x + 3, y2}, LineKind::Thin);
+    s.dimNarrow({x, y1}, {x, y2}, 4);
+    буква(s, {x + 4, (y1 + y2) / 2}, QStringLiteral("t"), kit::Anchor::Left);
+}
+
+// A web thickness across the web at height y, its letter above the tail on
+// the open side.
+void стенка(Sketch& s, double x1, double x2, double y, bool букваСправа)
+{
+    s.dimNarrow({x1, y}, {x2, y}, 6);
+    const double x = букваСправа ? x2 + 10 : x1 - 10;
+    буква(s, {x, y - 2}, QStringLiteral("S"), kit::Anchor::Bottom);
+}
+
 void двутавр(Sketch& s)
 {
-    const QPolygonF p{{38, 14}, {138, 14}, {138, 28}, {93, 28}, {93, 142}, {138, 142}, {138, 156}, {38, 156},
-                      {38, 142}, {83, 142}, {83, 28}, {38, 28}};
+    const double л = 30, п = 126, верх = 30, низ = 156, t = 13, ст1 = 73, ст2 = 83;
+    const QPolygonF p{{л, верх}, {п, верх}, {п, верх + t}, {ст2, верх + t}, {ст2, низ - t}, {п, низ - t}, {п, низ},
+                      {л, низ}, {л, низ - t}, {ст1, низ - t}, {ст1, верх + t}, {л, верх + t}};
     сечение(s, многоугольникПуть(p));
-    s.dimHorizontal({38, 14}, {138, 14}, 7);
-    s.dimVertical({138, 14}, {138, 156}, 158);
-    s.dimNarrow({38, 142}, {38, 156}, 8);
+    s.dimHorizontal({л, верх}, {п, верх}, 17, QStringLiteral("b"));
+    s.dimVertical({п, верх}, {п, низ}, 146);
+    буква(s, {150, (верх + низ) / 2}, QStringLiteral("h"), kit::Anchor::Left);
+    // t on the lower flange's left end, S across the web.
+    s.line({л, низ - t}, {12, низ - t}, LineKind::Thin);
+    s.line({л, низ}, {12, низ}, LineKind::Thin);
+    s.dimNarrow({15, низ - t}, {15, низ}, 4);
+    буква(s, {11, низ - t / 2}, QStringLiteral("t"), kit::Anchor::Right);
+    стенка(s, ст1, ст2, (верх + низ) / 2, false);
 }
 
 void швеллер(Sketch& s)
 {
-    const QPolygonF p{{50, 14}, {130, 14}, {130, 28}, {64, 28}, {64, 142}, {130, 142}, {130, 156}, {50, 156}};
+    const double л = 44, п = 132, верх = 30, низ = 156, t = 13, S = 12;
+    const QPolygonF p{{л, верх}, {п, верх}, {п, верх + t}, {л + S, верх + t}, {л + S, низ - t}, {п, низ - t}, {п, низ},
+                      {л, низ}};
     сечение(s, многоугольникПуть(p));
-    s.dimHorizontal({50, 14}, {130, 14}, 7);
-    s.dimVertical({50, 14}, {50, 156}, 30);
-    s.dimNarrow({130, 142}, {130, 156}, 8);
+    s.dimHorizontal({л, верх}, {п, верх}, 17, QStringLiteral("b"));
+    s.dimVertical({л, верх}, {л, низ}, 26);
+    буква(s, {22, (верх + низ) / 2}, QStringLiteral("h"), kit::Anchor::Right);
+    толщинаСправа(s, п, 150, низ - t, низ);
+    стенка(s, л, л + S, (верх + низ) / 2, true);
 }
 
-// A bent channel (or angle) of sheet thickness t with inner bend radius R.
+// A bent channel (or angle) of sheet thickness t with inner bend radius R:
+// the centre line, its corners rounded to R + t/2, stroked t wide.
 QPainterPath гнутый(const std::vector<QPointF>& средняя, double t, double R)
 {
     QPainterPathStroker обводка;
@@ -286,40 +325,76 @@ QPainterPath гнутый(const std::vector<QPointF>& средняя, double t, 
     обводка.setCapStyle(Qt::FlatCap);
     обводка.setJoinStyle(Qt::MiterJoin);
     QPainterPath линия;
-    // The centre line with its bends rounded to R + t/2.
     const double ρ = R + t / 2;
     линия.moveTo(средняя.front());
     for (size_t i = 1; i + 1 < средняя.size(); ++i) {
         const QPointF a = средняя[i - 1], b = средняя[i], c = средняя[i + 1];
         const QPointF u1 = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
         const QPointF u2 = (c - b) / std::hypot(c.x() - b.x(), c.y() - b.y());
-        линия.lineTo(b - u1 * ρ);
-        линия.quadTo(b, b + u2 * ρ);
+        const QPointF ц = b - u1 * ρ + u2 * ρ, начало = b - u1 * ρ, конец = b + u2 * ρ;
+        double размах = направление(ц, конец) - направление(ц, начало);
+        while (размах > 180) размах -= 360;
+        while (размах < -180) размах += 360;
+        линия.lineTo(начало);
+        линия.arcTo(QRectF(ц.x() - ρ, ц.y() - ρ, 2 * ρ, 2 * ρ), направление(ц, начало), размах);
     }
     линия.lineTo(средняя.back());
     return обводка.createStroke(линия).simplified();
 }
 
-void швеллерГнутый(Sketch& s)
+// The outer faces of a bend carried on, thin, to the sharp corner that the
+// sizes are taken from: from `угол` towards a and towards b, `длина` each.
+void острыйУгол(Sketch& s, QPointF угол, QPointF вдоль1, QPointF вдоль2, double длина)
 {
-    const double t = 12;
-    сечение(s, гнутый({{132, 20}, {56, 20}, {56, 150}, {132, 150}}, t, 12));
-    s.dimHorizontal({50, 14}, {132, 14}, 7);
-    s.dimVertical({50, 14}, {50, 156}, 30);
+    s.polyline(QPolygonF{угол + вдоль1 * длина, угол, угол + вдоль2 * длина}, LineKind::Thin);
 }
 
+// The inner bend radius: from the bend's centre to its inner arc, the letter
+// beside the centre on the open side.
+void радиус(Sketch& s, QPointF центр, double R, double градусы, QPointF буквы, kit::Anchor привязка)
+{
+    s.dimRadius(центр, R, градусы);
+    буква(s, буквы, QStringLiteral("R"), привязка);
+}
+
+void швеллерГнутый(Sketch& s)
+{
+    const double t = 12, R = 12, л = 50, п = 132, верх = 30, низ = 156;
+    сечение(s, гнутый({{п, верх + t / 2}, {л + t / 2, верх + t / 2}, {л + t / 2, низ - t / 2}, {п, низ - t / 2}}, t, R));
+    острыйУгол(s, {л, верх}, {1, 0}, {0, 1}, R + t);
+    острыйУгол(s, {л, низ}, {1, 0}, {0, -1}, R + t);
+    s.dimHorizontal({л, верх}, {п, верх}, 17, QStringLiteral("b"));
+    s.dimVertical({л, верх}, {л, низ}, 30);
+    буква(s, {26, (верх + низ) / 2}, QStringLiteral("h"), kit::Anchor::Right);
+    толщинаСправа(s, п, 150, низ - t, низ);
+    const QPointF ц(л + t + R, верх + t + R);
+    радиус(s, ц, R, 135, ц + QPointF(4, 3), kit::Anchor::TopLeft);
+}
+
+// An angle, its legs b along the bottom and B up the left (B = b for an
+// equal one, whose letters are then both b).
 void уголок(Sketch& s, double b, double B, bool гнутый_)
 {
-    const double x0 = 40, y0 = 150, t = 14;
+    const double x0 = 40, y0 = 136, t = 14, R = 14;
     if (гнутый_) {
-        сечение(s, гнутый({{x0 + t / 2, y0 - B}, {x0 + t / 2, y0 - t / 2}, {x0 + b, y0 - t / 2}}, t, 14));
+        сечение(s, гнутый({{x0 + t / 2, y0 - B}, {x0 + t / 2, y0 - t / 2}, {x0 + b, y0 - t / 2}}, t, R));
+        острыйУгол(s, {x0, y0}, {1, 0}, {0, -1}, R + t);
+        const QPointF ц(x0 + t + R, y0 - t - R);
+        радиус(s, ц, R, 225, ц + QPointF(4, -3), kit::Anchor::BottomLeft);
     } else {
         сечение(s, многоугольникПуть(QPolygonF{{x0, y0 - B}, {x0 + t, y0 - B}, {x0 + t, y0 - t}, {x0 + b, y0 - t},
                                             {x0 + b, y0}, {x0, y0}}));
     }
-    s.dimHorizontal({x0, y0}, {x0 + b, y0}, y0 + 10);
-    s.dimVertical({x0, y0 - B}, {x0, y0}, x0 - 14);
-    s.dimNarrow({x0 + b, y0 - t}, {x0 + b, y0}, 8);
+    const QString вдоль = b > B ? QStringLiteral("\u0412") : QStringLiteral("b");
+    s.dimHorizontal({x0, y0}, {x0 + b, y0}, y0 + 11);
+    буква(s, {x0 + b / 2, y0 + 12}, вдоль, kit::Anchor::Top);
+    s.dimVertical({x0, y0 - B}, {x0, y0}, x0 - 16);
+    буква(s, {x0 - 20, y0 - B / 2}, QStringLiteral("b"), kit::Anchor::Right);
+    // t across the top of the upright leg.
+    s.line({x0, y0 - B}, {x0, 13}, LineKind::Thin);
+    s.line({x0 + t, y0 - B}, {x0 + t, 13}, LineKind::Thin);
+    s.dimNarrow({x0, 16}, {x0 + t, 16}, 6);
+    буква(s, {x0 + t + 10, 14}, QStringLiteral("t"), kit::Anchor::Bottom);
 }
 
 QPixmap эскиз20_41(int n)

@@ -1,8 +1,12 @@
 // What the scenarios cannot see of figures 20 to 41 in the plane-figures
 // window: letter colours per variant, look-alike letters, the rows moved
-// beside the count lists, the focus after a message and one message per pick.
+// beside the count lists, the focus after a message and one message per pick,
+// the letters the profile sketches write.
+#include "geometry/figury_pictures.h"
 #include "geometry/figury_window.h"
 #include "kit/msgbox.h"
+#include "kit/picture.h"
+#include "kit/sketch.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -160,4 +164,41 @@ TEST_F(Figury20_41, APickInTheCountListComputesOnce)
     f.Комбо2.userPick(3);
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_TRUE(kit::msgcapture::pending().front().text.startsWith(QStringLiteral("диаметр вписанной")));
+}
+
+// The profile sections have no window letters over their sketches: each
+// sketch writes the letter of every size the window asks for, and nothing
+// else, upright, inside the picture and clear of the other letters.
+TEST_F(Figury20_41, ProfileSketchesWriteTheLettersOfTheirInputs)
+{
+    Figury& f = окно();
+    for (int n = 35; n <= 41; ++n) {
+        SCOPED_TRACE(n);
+        f.И_0(n).userClick();
+        EXPECT_EQ(видимыхБукв(f), 0);
+        EXPECT_EQ(f.Рисунок1.picture(), kit::picture(figury::idЭскиза(n)));
+        QStringList asked;
+        for (int i = 0; i < 4; ++i) {
+            if (!f.Текст2(i).Visible()) continue;
+            const QString c = f.Метка2(i).Caption();  // "Ширина полки ''b'' = "
+            const qsizetype a = c.indexOf(QStringLiteral("''")) + 2;
+            asked << c.mid(a, c.indexOf(QStringLiteral("''"), a) - a);
+        }
+        kit::SketchTextLog log;
+        const QPixmap p = kit::drawPictureAfresh(figury::idЭскиза(n));
+        QStringList written;
+        for (const kit::SketchText& t : log.texts()) {
+            SCOPED_TRACE(t.text.toStdString());
+            written << t.text;
+            EXPECT_TRUE(QRectF(0, 0, p.width(), p.height()).contains(t.box));
+            EXPECT_LT(t.box.width(), 2 * t.box.height());  // upright
+            for (const kit::SketchText& o : log.texts())
+                if (&o != &t) EXPECT_FALSE(t.box.intersects(o.box)) << o.text.toStdString();
+        }
+        asked.removeDuplicates();
+        written.removeDuplicates();
+        asked.sort();
+        written.sort();
+        EXPECT_EQ(written.join(QLatin1Char(' ')).toStdString(), asked.join(QLatin1Char(' ')).toStdString());
+    }
 }
