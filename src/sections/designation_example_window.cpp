@@ -14,23 +14,42 @@ const QString заголовок = QStringLiteral(
 
 QString картинка(int i) { return QStringLiteral("sections-designation-%1").arg(i + 1); }
 
-// A bold serif name, then the designation as a fraction.
+// A bold serif name, then the designation as a fraction centred in the room
+// the name leaves. A name that leaves too little goes on two lines; should
+// that not do either, the face gets smaller.
 QPixmap рисунокПримера(const sections::DesignationPicture& p)
 {
-    return kit::Sketch::make(280, 40, [&p](kit::Sketch& s) {
+    constexpr int ширина = 280, высота = 40;
+    constexpr double поле = 4, просвет = 6, выступ = 2;  // the bar reaches 2 px beyond its lines
+    return kit::Sketch::make(ширина, высота, [&p](kit::Sketch& s) {
         QFont f(QStringLiteral("Serif"));
         f.setStyleHint(QFont::Serif);
         f.setBold(true);
-        f.setPixelSize(13);
-        s.setFont(f);
         const QString имя = shared::qs(p.name), верх = shared::qs(p.upper), низ = shared::qs(p.lower);
-        const QFontMetricsF fm(f);
-        s.text({4, 20}, имя, kit::Anchor::Left);
-        const double x0 = 10 + fm.horizontalAdvance(имя);
-        const double w = std::max(fm.horizontalAdvance(верх), fm.horizontalAdvance(низ));
-        const double mid = x0 + (276 - x0) / 2;
+        const qsizetype пробел = имя.lastIndexOf(QLatin1Char(' '));
+        QStringList строки{имя};
+        double x0 = 0, w = 0;
+        for (int размер = 13;; --размер) {
+            f.setPixelSize(размер);
+            const QFontMetricsF fm(f);
+            w = std::max(fm.horizontalAdvance(верх), fm.horizontalAdvance(низ));
+            const auto помещается = [&](const QStringList& имена) {
+                double ш = 0;
+                for (const QString& и : имена) ш = std::max(ш, fm.horizontalAdvance(и));
+                x0 = поле + ш + просвет;
+                return x0 + w + 2 * выступ <= ширина - поле;
+            };
+            if (помещается(строки = {имя})) break;
+            if (пробел > 0 && помещается(строки = {имя.left(пробел), имя.mid(пробел + 1)})) break;
+            if (размер <= 8) break;
+        }
+        s.setFont(f);
+        const double шаг = QFontMetricsF(f).lineSpacing();
+        for (qsizetype i = 0; i < строки.size(); ++i)
+            s.text({поле, высота / 2 + (i - (строки.size() - 1) / 2.0) * шаг}, строки[i], kit::Anchor::Left);
+        const double mid = x0 + (ширина - поле - x0) / 2;
         s.text({mid, 11}, верх, kit::Anchor::Centre);
-        s.line({mid - w / 2 - 2, 20}, {mid + w / 2 + 2, 20}, kit::LineKind::Contour);
+        s.line({mid - w / 2 - выступ, 20}, {mid + w / 2 + выступ, 20}, kit::LineKind::Contour);
         s.text({mid, 30}, низ, kit::Anchor::Centre);
     });
 }
