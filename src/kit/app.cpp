@@ -54,14 +54,53 @@ Form* formOf(QWidget* w)
     return dynamic_cast<Form*>(w->window());
 }
 
+// Events the key router lets by untouched (the menu bar's own Alt below).
+bool g_routerAside = false;
+
+// The menu bar's keyboard mode, in which the arrows walk the bar, Enter runs
+// a command standing in it and Escape gives the keys back: Qt enters it on a
+// lone Alt, which the bar watches for at its window; it is shown that Alt.
+void barKeyboardMode(QMenuBar* bar)
+{
+    if (bar->hasFocus()) return;
+    QWidget* w = bar->window();
+    g_routerAside = true;
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(w, &release);
+    g_routerAside = false;
+}
+
+// A command standing in the bar has no menu to hold the keys: when the
+// arrows come to it from an open menu, the menu closes and the keys would go
+// back to the window; the bar keeps them. (While it closes the menu, the bar
+// holds the focus for a moment: a mere pointer over the bar never gives it.)
+void keepKeysOnCommands(QMenuBar* bar)
+{
+    if (bar->property("kitKeepsKeys").toBool()) return;
+    bar->setProperty("kitKeepsKeys", true);
+    QObject::connect(bar, &QMenuBar::hovered, bar, [bar](QAction* a) {
+        if (a->menu() || !bar->hasFocus()) return;
+        QTimer::singleShot(0, bar, [bar, a] {
+            if (bar->activeAction() == a && !QApplication::activePopupWidget() && bar->window()->isActiveWindow())
+                barKeyboardMode(bar);
+        });
+    });
+}
+
 // Gives the menu bar the keyboard: its first menu opens, and the arrows
-// walk the bar from there.
+// walk the bar from there; a command standing first is only highlighted.
 void activateMenuBar(Form* f)
 {
     auto* bar = f->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
     if (!bar || !bar->isVisible()) return;
+    keepKeysOnCommands(bar);
     for (QAction* a : bar->actions()) {
         if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+            // Made active after the keyboard mode, the command shows
+            // highlighted as an open menu's title does.
+            if (!a->menu()) barKeyboardMode(bar);
             bar->setActiveAction(a);
             return;
         }
@@ -100,6 +139,7 @@ class KeyRouter : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        if (g_routerAside) return false;
         // The menu bar's own Alt handling would leave it with the keyboard
         // but nothing shown; the lone Alt is handled below instead.
         if (e->type() == QEvent::ShortcutOverride) {

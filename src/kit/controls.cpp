@@ -7,14 +7,18 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QPointer>
+#include <QStandardItemModel>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
 namespace kit {
@@ -258,24 +262,47 @@ bool controlAllowsKey(const Control& c, int code, bool keyDown)
     }
 }
 
-// A line edit's context menu with only what its control's own key handlers
-// let through: a box that refuses Ctrl+V is not pasted into from its menu
-// either. The edits are known by their shortcuts (Ctrl+Z, Ctrl+Y, Ctrl+X,
-// Ctrl+C, Ctrl+V, Ctrl+A); the one without a shortcut is Delete.
+// Whether a control's key handler lets any printable character through.
+bool controlTakesTyping(const Control& c)
+{
+    if (!c.KeyPress) return true;
+    for (int code = 32; code < 127; ++code)
+        if (controlAllowsKey(c, code, false)) return true;
+    return false;
+}
+
+// A line edit's context menu. Copying and selecting all change nothing:
+// every box offers them, whatever its key handlers refuse (Ctrl+C stays
+// theirs), named as the system's own boxes name them. The edits come only
+// as far as the control's own key handlers let them through (a box that
+// refuses Ctrl+V is not pasted into from its menu either), and not at all
+// in a box that takes no typed character: a result is copied, never
+// deleted from its menu. The entries are known by their shortcuts (Ctrl+Z,
+// Ctrl+Y, Ctrl+X, Ctrl+C, Ctrl+V, Ctrl+A); the one without a shortcut is
+// Delete.
 void showAllowedContextMenu(QLineEdit* edit, const Control& c, QContextMenuEvent* e)
 {
     QMenu* menu = edit->createStandardContextMenu();
+    const bool edits = !edit->isReadOnly() && controlTakesTyping(c);
     for (QAction* a : menu->actions()) {
         if (a->isSeparator()) continue;
         const QString t = a->text();
         const qsizetype tab = t.indexOf(QLatin1Char('\t'));
-        bool allowed = true;
-        if (tab < 0) {
-            allowed = controlAllowsKey(c, vbKeyDelete, true);
-        } else {
+        QKeyCombination k;
+        if (tab >= 0) {
             const QKeySequence seq = QKeySequence::fromString(t.mid(tab + 1), QKeySequence::NativeText);
-            const QKeyCombination k = seq.isEmpty() ? QKeyCombination() : seq[0];
-            if (k.keyboardModifiers() == Qt::ControlModifier && k.key() >= Qt::Key_A && k.key() <= Qt::Key_Z)
+            if (!seq.isEmpty()) k = seq[0];
+        }
+        const bool ctrlLetter = k.keyboardModifiers() == Qt::ControlModifier && k.key() >= Qt::Key_A && k.key() <= Qt::Key_Z;
+        if (ctrlLetter && (k.key() == Qt::Key_C || k.key() == Qt::Key_A)) {
+            a->setText((k.key() == Qt::Key_C ? QStringLiteral("&Копировать") : QStringLiteral("Выделить все")) + t.mid(tab));
+            continue;
+        }
+        bool allowed = edits;
+        if (edits) {
+            if (tab < 0)
+                allowed = controlAllowsKey(c, vbKeyDelete, true);
+            else if (ctrlLetter)
                 allowed = controlAllowsKey(c, k.key() - Qt::Key_A + 1, false);
             else if (k.keyboardModifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && k.key() == Qt::Key_Z)
                 allowed = controlAllowsKey(c, 25, false);  // redo, Ctrl+Y elsewhere
@@ -310,6 +337,7 @@ void showAllowedContextMenu(QLineEdit* edit, const Control& c, QContextMenuEvent
 }  // namespace
 
 bool TextBox::allowsKey(int code, bool keyDown) const { return controlAllowsKey(*this, code, keyDown); }
+bool TextBox::takesTyping() const { return controlTakesTyping(*this); }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* e) { showAllowedContextMenu(this, *this, e); }
 
@@ -493,6 +521,42 @@ void Label::mouseDoubleClickEvent(QMouseEvent*) { fire(DblClick); }
 // ---------------------------------------------------------------- ComboBox
 
 namespace {
+// Type-ahead: an item is found by the letters typed, from its first
+// character or from its first after leading blanks (lists line their
+// numbers up with blanks: "  12 х 6" is found by typing 12).
+bool beginsWithTyped(QStringView item, QStringView typed, Qt::CaseSensitivity cs)
+{
+    if (item.startsWith(typed, cs)) return true;
+    qsizetype i = 0;
+    while (i < item.size() && item[i].isSpace()) ++i;
+    return i > 0 && item.mid(i).startsWith(typed, cs);
+}
+
+// The items of a combo box, searched by type-ahead as above: both the
+// drop-down list's search and a closed list's go through match.
+class ComboItems : public QStandardItemModel {
+public:
+    using QStandardItemModel::QStandardItemModel;
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                          Qt::MatchFlags flags) const override
+    {
+        if (role != Qt::DisplayRole || (flags & Qt::MatchTypeMask) != Qt::MatchStartsWith
+            || (flags & Qt::MatchRecursive) || start.parent().isValid() || value.typeId() != QMetaType::QString)
+            return QStandardItemModel::match(start, role, value, hits, flags);
+        const QString typed = value.toString();
+        const Qt::CaseSensitivity cs = (flags & Qt::MatchCaseSensitive) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        const int rows = rowCount(), from = start.isValid() ? start.row() : 0;
+        QModelIndexList found;
+        for (int n = 0; n < rows && (hits < 0 || found.size() < hits); ++n) {
+            const int row = from + n;
+            if (row >= rows && !(flags & Qt::MatchWrap)) break;
+            const QModelIndex i = index(row % rows, start.isValid() ? start.column() : 0);
+            if (beginsWithTyped(i.data(Qt::DisplayRole).toString(), typed, cs)) found << i;
+        }
+        return found;
+    }
+};
+
 // One completer with no list, never used to complete: it only stands in an
 // edit while QComboBox adopts the edit (see the constructor).
 QCompleter* standInCompleter()
@@ -509,6 +573,7 @@ ComboBox::ComboBox(Parent parent, const QString& name, const Tw& place, Style st
     setFont(defaultFont());
     setMaxVisibleItems(8);
     setFocusPolicy(Qt::StrongFocus);
+    setModel(new ComboItems(0, 1, this));
     if (style == DropDownCombo) {
         // What setEditable(true) does, less building the popup list now.
         auto* edit = new QLineEdit(this);
@@ -566,6 +631,7 @@ void ComboBox::applyFont() const
 void ComboBox::showPopup()
 {
     applyFont();
+    currentFromText();
     if (m_scrollPending) {
         m_scrollPending = false;
         view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -742,6 +808,38 @@ void ComboBox::userPick(int i)
     emit activated(i);
 }
 
+void ComboBox::currentFromText()
+{
+    if (m_style != DropDownCombo) return;
+    const int i = ListIndex();
+    if (currentIndex() == i) return;
+    QSignalBlocker block(this);
+    QSignalBlocker b(lineEdit());
+    setCurrentIndex(i);
+    if (lineEdit()->text() != m_text) lineEdit()->setText(m_text);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* e)
+{
+    // Qt moves an editable list from its current item, which a text the
+    // program set, a text typed or a list refilled leaves unset: the first
+    // press then only picked the first item, or nothing. Here the move
+    // starts from the item the text shows, and picks (Click, no Change).
+    if (m_style == DropDownCombo && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        int step = 0;
+        if (e->key() == Qt::Key_Up || e->key() == Qt::Key_PageUp) step = -1;
+        else if (e->key() == Qt::Key_Down || e->key() == Qt::Key_PageDown) step = 1;
+        if (step != 0) {
+            e->accept();
+            const int from = ListIndex();
+            const int to = from < 0 ? (step > 0 ? 0 : -1) : from + step;
+            if (to >= 0 && to < count()) userPick(to);
+            return;
+        }
+    }
+    QComboBox::keyPressEvent(e);
+}
+
 void ComboBox::wheelEvent(QWheelEvent* e) { e->ignore(); }
 void ComboBox::focusInEvent(QFocusEvent* e) { QComboBox::focusInEvent(e); focusIn(); }
 void ComboBox::focusOutEvent(QFocusEvent* e) { QComboBox::focusOutEvent(e); focusOut(); }
@@ -866,6 +964,37 @@ void ListBox::mouseReleaseEvent(QMouseEvent* e) { QListWidget::mouseReleaseEvent
 void ListBox::mouseDoubleClickEvent(QMouseEvent* e) { QListWidget::mouseDoubleClickEvent(e); fire(DblClick); }
 void ListBox::focusInEvent(QFocusEvent* e) { QListWidget::focusInEvent(e); focusIn(); }
 void ListBox::focusOutEvent(QFocusEvent* e) { QListWidget::focusOutEvent(e); focusOut(); }
+
+// Qt's own type-ahead, with its items compared from their first non-blank
+// character as well (beginsWithTyped).
+void ListBox::keyboardSearch(const QString& search)
+{
+    const int rows = count();
+    if (rows == 0) return;
+    const qint64 since = m_typedAt.isValid() ? m_typedAt.restart() : -1;
+    if (since < 0) m_typedAt.start();
+    int from = currentRow() >= 0 ? currentRow() : 0;
+    bool skipCurrent = false;
+    if (search.isEmpty() || since < 0 || since > QApplication::keyboardInputInterval()) {
+        m_typed = search;
+        skipCurrent = currentRow() >= 0;
+    } else {
+        m_typed += search;
+    }
+    if (m_typed.isEmpty()) return;
+    // The same letter again and again walks the items that begin with it.
+    const bool sameKey = m_typed.size() > 1 && m_typed.count(m_typed.back()) == m_typed.size();
+    if (sameKey) skipCurrent = true;
+    const QString typed = sameKey ? QString(m_typed.front()) : m_typed;
+    if (skipCurrent) from = (from + 1) % rows;
+    for (int n = 0; n < rows; ++n) {
+        const int row = (from + n) % rows;
+        if (beginsWithTyped(item(row)->text(), typed, Qt::CaseInsensitive) && (item(row)->flags() & Qt::ItemIsEnabled)) {
+            setCurrentRow(row);
+            return;
+        }
+    }
+}
 
 // Qt repaints a list whenever its window is activated or deactivated, for
 // styles that draw an inactive selection apart. With one palette for both
@@ -1228,6 +1357,8 @@ void Line::paintEvent(QPaintEvent*)
 ScrollBar::ScrollBar(Parent parent, const QString& name, const Tw& place, Qt::Orientation o, int index)
     : QScrollBar(o, parent.widget), Control(this, parent, name, index, place)
 {
+    // A scroll bar of its own is a tab stop (one in a scroll area is not).
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QScrollBar::valueChanged, this, [this] {
         if (isSliderDown()) fire(Scroll);
         else fire(Change);
@@ -1239,6 +1370,34 @@ void ScrollBar::setValue(int v)
 {
     QScrollBar::setValue(v);
     rethrowPending();
+}
+
+// Right and Left move a horizontal bar right and left (Qt turns them round
+// on a scroll bar, whose page keys it inverts).
+void ScrollBar::keyPressEvent(QKeyEvent* e)
+{
+    if (orientation() == Qt::Horizontal && e->modifiers() == Qt::NoModifier
+        && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) {
+        e->accept();
+        triggerAction(e->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
+        return;
+    }
+    QScrollBar::keyPressEvent(e);
+}
+
+// With the focus the box of the bar shows a dotted frame: a bar is a tab
+// stop, moved by the arrow and page keys.
+void ScrollBar::paintEvent(QPaintEvent* e)
+{
+    QScrollBar::paintEvent(e);
+    if (!hasFocus()) return;
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    QPainter p(this);
+    QStyleOptionFocusRect f;
+    f.initFrom(this);
+    f.rect = style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this).adjusted(2, 2, -2, -2);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &f, &p, this);
 }
 
 // ---------------------------------------------------------------- Timer

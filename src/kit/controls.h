@@ -11,8 +11,16 @@
 //   code setting Text raises Change; code setting ListIndex raises Click) or
 //   drop-down list (pick only; code setting Text selects that item and raises
 //   Click). Clear/AddItem raise nothing and keep an editable combo's text.
+//   Up and Down pick the item next to the one the text shows, however the
+//   text came there (one press, one item); none shown: Down picks the first.
 // - ListBox: Click when the selection changes (user or code) or the user
 //   clicks an item; DblClick.
+// - Lists and combo boxes find an item by its first letters typed (type-
+//   ahead), its leading blanks skipped.
+// - ScrollBar: a tab stop; the arrows and page keys move it.
+// - Text boxes: the context menu always offers copying and selecting all;
+//   other edits only as far as the box's own key handlers let them through,
+//   none in a box that takes no typed character (a result).
 // - CheckBox: Click when Value changes. OptionButton: Click only when it
 //   becomes selected; buttons of one container form a group, which may
 //   start with none selected.
@@ -24,6 +32,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -155,6 +164,9 @@ public:
     // Whether the box's own key handler lets this KeyPress code (or KeyDown
     // code) through unchanged: its context menu offers only those edits.
     bool allowsKey(int code, bool keyDown = false) const;
+    // Whether its key handler lets any printable character through: a box
+    // that takes none shows a result (its menu copies and selects only).
+    bool takesTyping() const;
 
 protected:
     void focusInEvent(QFocusEvent*) override;
@@ -249,12 +261,16 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
     void focusInEvent(QFocusEvent*) override;
     void focusOutEvent(QFocusEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
     void contextMenuEvent(QContextMenuEvent*) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void typed();
     void keepText();
+    // An editable list's current item made the one its text shows (the
+    // drop-down list opens on it).
+    void currentFromText();
     void applyFont() const;
     Style m_style;
     mutable bool m_fontPending = false;
@@ -280,6 +296,7 @@ public:
     void userPick(int i);
     QString displayText() const override { return Text(); }
     void userDblClick() override;
+    void keyboardSearch(const QString& search) override;
 
 protected:
     void mousePressEvent(QMouseEvent*) override;
@@ -292,6 +309,8 @@ protected:
 
 private:
     bool m_quiet = false;
+    QString m_typed;            // the type-ahead's letters so far
+    QElapsedTimer m_typedAt;    // since the last of them
 };
 
 class CommandButton : public QPushButton, public Control {
@@ -475,6 +494,10 @@ public:
     void setValue(int v);
     std::function<void()> Scroll;
     QString displayText() const override { return QString::number(value()); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
 };
 
 // A timer: Timer runs every Interval ms while Enabled.

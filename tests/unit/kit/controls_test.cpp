@@ -372,3 +372,162 @@ TEST_F(Controls, AddItemLeavesTheTypedTextAndCaret)
     EXPECT_EQ(f.changes, 0);
     EXPECT_EQ(f.Комбо1.ListCount(), 4);
 }
+
+namespace {
+
+void pressKey(QWidget* w, int key, const QString& text = {})
+{
+    QKeyEvent p(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &p);
+    QKeyEvent r(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &r);
+}
+
+// Up and Down in an editable list move from the item its text shows, however
+// the text came there, and pick it: one press, one item, a Click each and no
+// Change. A text that names no item: Down picks the first, Up nothing.
+TEST_F(Controls, UpAndDownMoveFromTheItemTheTextShows)
+{
+    const QStringList items{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("8"), QStringLiteral("9")};
+    struct Case {
+        const char* how;
+        std::function<void(kit::ComboBox&)> show;
+        int key;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"set by code, Up", [](kit::ComboBox& c) { c.setText(QStringLiteral("8")); }, Qt::Key_Up, "2"},
+        {"set by code, Down", [](kit::ComboBox& c) { c.setText(QStringLiteral("8")); }, Qt::Key_Down, "9"},
+        {"ListIndex by code", [](kit::ComboBox& c) { c.setListIndex(0); }, Qt::Key_Down, "2"},
+        {"picked, then the list refilled", [&](kit::ComboBox& c) {
+             c.userPick(1);
+             c.Clear();
+             c.AddItems(items);
+         }, Qt::Key_Down, "8"},
+        {"last item, Down", [](kit::ComboBox& c) { c.setText(QStringLiteral("9")); }, Qt::Key_Down, "9"},
+        {"first item, Up", [](kit::ComboBox& c) { c.setText(QStringLiteral("1")); }, Qt::Key_Up, "1"},
+        {"no item, Down", [](kit::ComboBox& c) { c.setText(QStringLiteral("5")); }, Qt::Key_Down, "1"},
+        {"no item, Up", [](kit::ComboBox& c) { c.setText(QStringLiteral("5")); }, Qt::Key_Up, "5"},
+        {"typed", [](kit::ComboBox& c) {
+             c.SetFocus();
+             for (QChar ch : QStringLiteral("2")) {
+                 QKeyEvent k(QEvent::KeyPress, ch.unicode(), Qt::NoModifier, QString(ch));
+                 QApplication::sendEvent(&c, &k);
+             }
+         }, Qt::Key_Down, "8"},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.how);
+        kit::forms::unloadAllSilently();
+        auto& f = kit::form<ОкноКонтролы>();
+        f.Show();
+        QApplication::setActiveWindow(&f);
+        f.Комбо1.AddItems(items);
+        t.show(f.Комбо1);
+        const QString before = f.Комбо1.Text();
+        f.Комбо1.SetFocus();
+        f.changes = f.clicks = 0;
+        pressKey(&f.Комбо1, t.key);
+        EXPECT_EQ(f.Комбо1.Text(), QString::fromUtf8(t.shown));
+        EXPECT_EQ(f.clicks, f.Комбо1.Text() == before ? 0 : 1);
+        EXPECT_EQ(f.changes, 0);
+    }
+    // Four presses from the first item reach the fifth, through the line
+    // edit as well (where the runner sends keys).
+    kit::forms::unloadAllSilently();
+    auto& f = kit::form<ОкноКонтролы>();
+    f.Show();
+    f.Комбо1.AddItems(items + QStringList{QStringLiteral("10")});
+    f.Комбо1.setListIndex(0);
+    for (int i = 0; i < 4; ++i) pressKey(f.Комбо1.lineEdit(), Qt::Key_Down);
+    EXPECT_EQ(f.Комбо1.Text(), QStringLiteral("10"));
+    EXPECT_EQ(f.Комбо1.ListIndex(), 4);
+}
+
+// The drop-down list opens on the item the text shows: its arrows go on from
+// there.
+TEST_F(Controls, TheDropDownListOpensOnTheItemShown)
+{
+    auto& f = kit::form<ОкноКонтролы>();
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    f.Комбо1.AddItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("8")});
+    f.Комбо1.setText(QStringLiteral("2"));
+    f.Комбо1.showPopup();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.Комбо1.view()->currentIndex().row(), 1);
+    f.Комбо1.hidePopup();
+    EXPECT_EQ(f.Комбо1.Text(), QStringLiteral("2"));
+}
+
+// Type-ahead finds an item by its first characters, leading blanks skipped:
+// in a list box, a drop-down list's list, and a closed drop-down list.
+TEST_F(Controls, TypeAheadSkipsLeadingBlanks)
+{
+    const QStringList sizes{QStringLiteral("  12 х 6 х 1"), QStringLiteral("  15 х 5 х 1"), QStringLiteral(" 100 х 3"),
+                            QStringLiteral("Сталь")};
+    auto& f = kit::form<ОкноКонтролы>();
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    struct Typed {
+        const char* text;
+        int row;
+    };
+    const Typed typed[] = {{"1", 0}, {"15", 1}, {"10", 2}, {"с", 3}};
+
+    f.Список1.AddItems(sizes);
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(t.text);
+        f.Список1.setListIndex(-1);
+        f.Список1.setFocus();
+        f.Список1.keyboardSearch(QString());  // a fresh search
+        for (QChar ch : QString::fromUtf8(t.text)) pressKey(&f.Список1, ch.toUpper().unicode(), QString(ch));
+        EXPECT_EQ(f.Список1.ListIndex(), t.row);
+    }
+
+    f.Комбо2.AddItems(sizes);
+    f.Комбо1.AddItems(sizes);
+    for (kit::ComboBox* c : {&f.Комбо2, &f.Комбо1}) {
+        for (const Typed& t : typed) {
+            SCOPED_TRACE(std::string(c->name().toStdString()) + " " + t.text);
+            c->showPopup();
+            QCoreApplication::processEvents();
+            QAbstractItemView* v = c->view();
+            v->keyboardSearch(QString());
+            v->setCurrentIndex(QModelIndex());
+            for (QChar ch : QString::fromUtf8(t.text)) pressKey(v, ch.toUpper().unicode(), QString(ch));
+            EXPECT_EQ(v->currentIndex().row(), t.row);
+            pressKey(v, Qt::Key_Return, QStringLiteral("\r"));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(c->Text(), sizes[t.row]);
+        }
+    }
+    // A closed drop-down list (no edit field) finds by the typed digit too.
+    f.Комбо2.setListIndex(3);
+    f.Комбо2.setFocus();
+    f.Комбо2.view()->keyboardSearch(QString());
+    pressKey(&f.Комбо2, Qt::Key_1, QStringLiteral("1"));
+    EXPECT_EQ(f.Комбо2.ListIndex(), 0);
+}
+
+// A scroll bar of its own is a tab stop, and its keys move it.
+TEST_F(Controls, AScrollBarTakesTheFocusAndItsKeys)
+{
+    auto& f = kit::form<ОкноКонтролы>();
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    EXPECT_TRUE(f.Полоса1.focusPolicy() & Qt::TabFocus);
+    f.Комбо2.setFocus();
+    for (int i = 0; i < 10 && QApplication::focusWidget() != &f.Полоса1; ++i) pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &f.Полоса1) << "Tab never reached the scroll bar";
+    f.scrollChanges = 0;
+    pressKey(&f.Полоса1, Qt::Key_Right);
+    EXPECT_EQ(f.Полоса1.Value(), 1);
+    pressKey(&f.Полоса1, Qt::Key_PageUp);
+    EXPECT_EQ(f.Полоса1.Value(), 0);
+    pressKey(&f.Полоса1, Qt::Key_End);
+    EXPECT_EQ(f.Полоса1.Value(), 10);
+    EXPECT_EQ(f.scrollChanges, 3);
+}
+
+}  // namespace

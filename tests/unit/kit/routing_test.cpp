@@ -6,6 +6,7 @@
 #include "kit/driver.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "kit/platform.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -29,6 +30,9 @@ public:
     kit::ComboBox Список{this, "Список", {120, 840, 1500, 315}, kit::ComboBox::DropDownList};
     kit::CommandButton Считать{this, "Считать", {1800, 120, 1200, 375}, "Считать"};
     kit::ComboBox Толщина{this, "Толщина", {1800, 840, 1200, 315}};
+    kit::TextBox Масса{this, "Масса", {120, 1200, 1200, 285}};
+    kit::TextBox Свободный{this, "Свободный", {1440, 1200, 1200, 285}};
+    kit::ComboBox Выбор{this, "Выбор", {120, 1560, 3000, 315}};
     kit::Menu* Файл = nullptr;
     QString keys;  // what the key preview saw
     int clicks = 0, menuRuns = 0;
@@ -41,6 +45,9 @@ public:
         // An input box that takes digits only, as the section windows filter them.
         Ввод.KeyPress = [](int& k) { if (k != 8 && (k < '0' || k > '9')) k = 0; };
         Толщина.KeyPress = Ввод.KeyPress;
+        // A result and a pick-only list: no typed character, Backspace only.
+        Масса.KeyPress = [](int& k) { if (k != 8) k = 0; };
+        Выбор.KeyPress = Масса.KeyPress;
         Итог.setLocked(true);
         Считать.Click = [this] { ++clicks; };
         Файл = addMenu(QStringLiteral("Файл"), QStringLiteral("&Файл"));
@@ -49,6 +56,29 @@ public:
     void Form_KeyPress(int& k) override { keys += QChar(k); }
 };
 KIT_FORM(ОкноКлавиш, "ОкноКлавиш")
+
+// Pages chosen by commands standing in the menu bar, with no menu below
+// them; the second window has a menu before them.
+class ОкноСтраниц : public kit::Form {
+public:
+    kit::TextBox Ввод{this, "Ввод", {120, 120, 1500, 285}};
+    QStringList runs;
+    explicit ОкноСтраниц(bool menuFirst = false) : kit::Form(menuFirst ? QStringLiteral("ОкноМенюСтраниц") : QStringLiteral("ОкноСтраниц"))
+    {
+        setClientSize(4800, 1200);
+        if (menuFirst)
+            addMenu(QStringLiteral("Файл"), QStringLiteral("&Файл"))->addItem(QStringLiteral("Пункт"), QStringLiteral("Пункт"))->Click =
+                [this] { runs << QStringLiteral("Пункт"); };
+        for (const QString name : {QStringLiteral("Марки"), QStringLiteral("Обозначения"), QStringLiteral("Хим")})
+            addCommand(name, name)->Click = [this, name] { runs << name; };
+    }
+};
+class ОкноМенюСтраниц : public ОкноСтраниц {
+public:
+    ОкноМенюСтраниц() : ОкноСтраниц(true) {}
+};
+KIT_FORM(ОкноСтраниц, "ОкноСтраниц")
+KIT_FORM(ОкноМенюСтраниц, "ОкноМенюСтраниц")
 
 void press(QWidget* w, int key, const QString& text = {})
 {
@@ -202,39 +232,123 @@ TEST_F(Routing, AClickInTheWindowGivesTheKeysBackFromTheMenuBar)
     EXPECT_EQ(f->keys, QStringLiteral("5"));
 }
 
-TEST_F(Routing, ContextMenusOfferOnlyWhatTheBoxAllowsInRussian)
+// Every box's context menu copies and selects all, in the system's words,
+// whatever its key filter refuses; the edits come as far as the filter lets
+// them, and not at all in a box that takes no typed character (a result).
+TEST_F(Routing, ContextMenusCopyAlwaysAndEditAsTheBoxAllows)
 {
-    auto offered = [](QWidget& box) {
+    // The entries offered, without their shortcuts and mnemonics.
+    auto offered = [](QWidget& box, QMenu** keep = nullptr) {
         QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(&box, &e);
         kit::drive::settle();
-        QStringList names, texts;
+        QStringList texts;
         if (QWidget* p = QApplication::activePopupWidget()) {
             for (QAction* a : p->actions())
-                if (!a->isSeparator()) {
-                    names << a->text().section(QLatin1Char('\t'), 1);
-                    texts << a->text();
-                }
-            p->close();
+                if (!a->isSeparator()) texts << a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+            if (keep) *keep = qobject_cast<QMenu*>(p);
+            else p->close();
         }
         kit::drive::settle();
-        return std::make_pair(names, texts);
+        return texts;
     };
-    // The digits-only box refuses Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z, Ctrl+A.
-    // So does an editable list with the same filter.
-    for (QWidget* box : {static_cast<QWidget*>(&f->Ввод), static_cast<QWidget*>(f->Толщина.lineEdit()),
-                         static_cast<QWidget*>(&f->Толщина)}) {
-        const auto input = offered(*box);
-        EXPECT_FALSE(input.first.isEmpty()) << "Delete stays";
-        for (const char* refused : {"Ctrl+C", "Ctrl+V", "Ctrl+X", "Ctrl+Z", "Ctrl+A", "Ctrl+Shift+Z", "Ctrl+Y"})
-            EXPECT_FALSE(input.first.contains(QLatin1String(refused))) << refused;
-    }
-    // A locked result box without a key filter: copy and select all, in Russian.
+    const QStringList resultMenu{QStringLiteral("Копировать"), QStringLiteral("Выделить все")};
+    const QStringList digitsMenu{QStringLiteral("Копировать"), QStringLiteral("Удалить"), QStringLiteral("Выделить все")};
     f->Итог.setText(QStringLiteral("706,5"));
-    const auto result = offered(f->Итог);
-    EXPECT_TRUE(result.first.contains(QStringLiteral("Ctrl+C"))) << result.first.join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(result.second.join(QLatin1Char(' ')).contains(QStringLiteral("Копировать")))
-        << result.second.join(QLatin1Char(' ')).toStdString();
+    f->Масса.setText(QStringLiteral("4,84"));
+    f->Свободный.setText(QStringLiteral("текст"));
+    f->Выбор.setText(QStringLiteral("Шплинт 0,6x4 ГОСТ 397-79"));
+    const std::pair<QWidget*, QStringList> cases[] = {
+        {&f->Свободный, {QStringLiteral("Отменить действие"), QStringLiteral("Повторить действие"), QStringLiteral("Вырезать"),
+                         QStringLiteral("Копировать"), QStringLiteral("Вставить"), QStringLiteral("Удалить"),
+                         QStringLiteral("Выделить все")}},
+        {&f->Ввод, digitsMenu},
+        {f->Толщина.lineEdit(), digitsMenu},
+        {&f->Толщина, digitsMenu},
+        {&f->Масса, resultMenu},
+        {&f->Итог, resultMenu},
+        {f->Выбор.lineEdit(), resultMenu},
+    };
+    for (const auto& [box, menu] : cases) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_EQ(offered(*box), menu);
+    }
+
+    // The result is copied from its menu; Ctrl+C stays the key filter's.
+    kit::clearClipboard();
+    f->Масса.setFocus();
+    press(&f->Масса, Qt::Key_C, QStringLiteral("\x03"));
+    EXPECT_EQ(kit::clipboardText(), QString());
+    for (const char* entry : {"Выделить все", "Копировать"}) {
+        QMenu* menu = nullptr;
+        offered(f->Масса, &menu);
+        ASSERT_TRUE(menu);
+        for (QAction* a : menu->actions())
+            if (a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == QString::fromUtf8(entry)) a->trigger();
+        menu->close();
+        kit::drive::settle();
+    }
+    EXPECT_EQ(f->Масса.selectedText(), QStringLiteral("4,84"));
+    EXPECT_EQ(kit::clipboardText(), QStringLiteral("4,84"));
+    EXPECT_EQ(f->Масса.Text(), QStringLiteral("4,84"));
+}
+
+// F10 or a lone Alt gives the menu bar the keys even where its entries are
+// commands with no menu: the arrows walk them, Enter runs one and gives the
+// keys back, Escape gives them back. From an open menu the arrows go on to
+// such a command and the bar keeps the keys.
+TEST_F(Routing, CommandsInTheMenuBarTakeTheKeyboard)
+{
+    auto focused = [] { return QApplication::focusWidget(); };
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way ? "Alt" : "F10");
+        kit::forms::unloadAllSilently();
+        auto& w = kit::form<ОкноСтраниц>();
+        w.Show();
+        QApplication::setActiveWindow(&w);
+        w.Ввод.setFocus();
+        kit::drive::settle();
+        auto* bar = w.findChild<QMenuBar*>();
+        ASSERT_TRUE(bar);
+        press(focused(), way ? Qt::Key_Alt : Qt::Key_F10);
+        kit::drive::settle();
+        ASSERT_EQ(focused(), bar) << "the bar did not take the keys";
+        ASSERT_TRUE(bar->activeAction());
+        EXPECT_EQ(bar->activeAction()->text(), QStringLiteral("Марки"));
+        press(focused(), Qt::Key_Right);
+        EXPECT_EQ(bar->activeAction()->text(), QStringLiteral("Обозначения"));
+        press(focused(), Qt::Key_Return, QStringLiteral("\r"));
+        kit::drive::settle();
+        EXPECT_EQ(w.runs, QStringList{QStringLiteral("Обозначения")});
+        EXPECT_EQ(focused(), &w.Ввод) << "the keys did not come back";
+        press(focused(), way ? Qt::Key_Alt : Qt::Key_F10);
+        kit::drive::settle();
+        press(focused(), Qt::Key_Escape);
+        kit::drive::settle();
+        EXPECT_EQ(focused(), &w.Ввод);
+        EXPECT_EQ(w.runs.size(), 1);
+    }
+
+    auto& w = kit::form<ОкноМенюСтраниц>();
+    w.Show();
+    QApplication::setActiveWindow(&w);
+    w.Ввод.setFocus();
+    kit::drive::settle();
+    auto* bar = w.findChild<QMenuBar*>();
+    press(focused(), Qt::Key_F10);
+    kit::drive::settle();
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_TRUE(menu) << "the first menu did not open";
+    press(menu, Qt::Key_Right);
+    kit::drive::settle();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_EQ(focused(), bar) << "the keys went back to the window on a command";
+    EXPECT_EQ(bar->activeAction()->text(), QStringLiteral("Марки"));
+    press(focused(), Qt::Key_Right);
+    press(focused(), Qt::Key_Return, QStringLiteral("\r"));
+    kit::drive::settle();
+    EXPECT_EQ(w.runs, QStringList{QStringLiteral("Обозначения")});
+    EXPECT_EQ(focused(), &w.Ввод);
 }
 
 TEST_F(Routing, EnterPressesAFocusedButton)

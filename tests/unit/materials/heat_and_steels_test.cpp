@@ -6,6 +6,13 @@
 
 #include "shown_window.h"
 
+#include "kit/driver.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScrollBar>
+
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -188,6 +195,45 @@ TEST_F(SteelsWindow, EachPageGivesTheWindowItsSize)
     }
     EXPECT_EQ(f.menus().size(), 4u);
     EXPECT_EQ(f.Текст2.Text(), QString::fromUtf8(materials::ТекстОбозначений.data(), qsizetype(materials::ТекстОбозначений.size())));
+}
+
+// Every page from the keyboard alone: F10 takes the menu bar, whose entries
+// are commands; the arrows walk them, Enter shows the page. The texts of the
+// pages then take the focus with Tab and scroll with the arrows.
+TEST_F(SteelsWindow, EveryPageAndTextFromTheKeyboard)
+{
+    auto& f = shown<Форма48>("Форма48");
+    QApplication::setActiveWindow(&f);
+    f.Опция1.setFocus();
+    auto key = [](int k, const QString& text = {}) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_TRUE(w);
+        QKeyEvent p(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &p);
+        QKeyEvent r(QEvent::KeyRelease, k, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &r);
+        kit::drive::settle();
+    };
+    const std::pair<int, kit::Frame*> pages[] = {{1, &f.Рамка2}, {2, &f.Рамка4}, {3, &f.Рамка1}, {0, &f.Рамка3}};
+    for (const auto& [rights, frame] : pages) {
+        SCOPED_TRACE(frame->name().toStdString());
+        key(Qt::Key_F10);
+        for (int i = 0; i < rights; ++i) key(Qt::Key_Right);
+        key(Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_FALSE(qobject_cast<QMenuBar*>(QApplication::focusWidget())) << "the keys stayed with the menu bar";
+    }
+    for (const auto& [rights, text] : {std::pair{1, &f.Текст2}, std::pair{2, &f.Текст1}}) {
+        SCOPED_TRACE(text->name().toStdString());
+        key(Qt::Key_F10);
+        for (int i = 0; i < rights; ++i) key(Qt::Key_Right);
+        key(Qt::Key_Return, QStringLiteral("\r"));
+        for (int i = 0; i < 20 && QApplication::focusWidget() != text; ++i) key(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), text) << "Tab never reached the text";
+        text->verticalScrollBar()->setValue(0);
+        key(Qt::Key_PageDown);
+        EXPECT_GT(text->verticalScrollBar()->value(), 0);
+    }
 }
 
 }  // namespace

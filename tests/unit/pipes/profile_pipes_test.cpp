@@ -9,7 +9,9 @@
 #include "pipes/profile_pipes_tables.h"
 #include "pipes/profile_pipes_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -254,6 +256,29 @@ TEST_F(ProfilePipesWindow, TheSketchMovesItsBoxes)
     EXPECT_EQ(f.Изображение5.picture().pixmap().width(), 16);
     EXPECT_EQ(f.Изображение5.picture().pixmap().height(), 32);
     EXPECT_TRUE(f.onTop());
+}
+
+// The size list's items begin with blanks: typed digits find them all the
+// same, in the open list.
+TEST_F(ProfilePipesWindow, TypedDigitsFindASize)
+{
+    auto& f = shown<Форма67>("Форма67");
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(f.N.List(0).startsWith(QLatin1Char(' ')));
+    f.N.showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* v = f.N.view();
+    v->keyboardSearch(QString());
+    for (QChar ch : QStringLiteral("15")) {
+        QKeyEvent k(QEvent::KeyPress, ch.unicode(), Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(v, &k);
+    }
+    ASSERT_GE(v->currentIndex().row(), 0);
+    EXPECT_TRUE(f.N.List(v->currentIndex().row()).trimmed().startsWith(QStringLiteral("15")));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(v, &enter);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.N.Text().trimmed().startsWith(QStringLiteral("15")));
 }
 
 }  // namespace

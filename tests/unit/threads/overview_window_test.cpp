@@ -5,6 +5,8 @@
 
 #include "kit/driver.h"
 
+#include <QApplication>
+
 namespace {
 
 using OverviewWindow = WindowsTest;
@@ -41,6 +43,25 @@ TEST_F(OverviewWindow, EditedTopicScrollsBySixty)
     w.ВСкролинг1.setValue(5);
     EXPECT_EQ(w.Метка1.Top(), -300);
     EXPECT_TRUE(w.Метка1.Caption().startsWith(QStringLiteral("1. Нарезание")));
+}
+
+// The text panel from the keyboard: Tab reaches its scroll bar, whose keys
+// move the text.
+TEST_F(OverviewWindow, TheTextScrollsFromTheKeyboard)
+{
+    Rez_Vid& w = shown<Rez_Vid>("Rez_Vid");
+    QApplication::setActiveWindow(&w);
+    w.Список1.setFocus();
+    auto key = [](int k) { kit::drive::sendKey(QApplication::focusWidget(), k, Qt::NoModifier, QString()); };
+    for (int i = 0; i < 10 && QApplication::focusWidget() != &w.ВСкролинг1; ++i) key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &w.ВСкролинг1) << "Tab never reached the text's scroll bar";
+    const QString sample = w.Список1.Text();
+    key(Qt::Key_Down);
+    EXPECT_EQ(w.ВСкролинг1.Value(), 1);
+    EXPECT_EQ(w.Метка1.Top(), -7);
+    key(Qt::Key_End);
+    EXPECT_EQ(w.ВСкролинг1.Value(), 100);
+    EXPECT_EQ(w.Список1.Text(), sample) << "the keys changed the sample";
 }
 
 }  // namespace
