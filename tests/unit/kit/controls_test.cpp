@@ -478,9 +478,9 @@ TEST_F(Controls, TypeAheadSkipsLeadingBlanks)
     f.Список1.AddItems(sizes);
     for (const Typed& t : typed) {
         SCOPED_TRACE(t.text);
+        f.Список1.keyboardSearch(QString());  // a fresh search
         f.Список1.setListIndex(-1);
         f.Список1.setFocus();
-        f.Список1.keyboardSearch(QString());  // a fresh search
         for (QChar ch : QString::fromUtf8(t.text)) pressKey(&f.Список1, ch.toUpper().unicode(), QString(ch));
         EXPECT_EQ(f.Список1.ListIndex(), t.row);
     }

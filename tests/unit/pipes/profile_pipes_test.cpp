@@ -268,7 +268,7 @@ TEST_F(ProfilePipesWindow, TypedDigitsFindASize)
     f.N.showPopup();
     QApplication::processEvents();
     QAbstractItemView* v = f.N.view();
-    v->keyboardSearch(QString());
+    ASSERT_EQ(v->currentIndex().row(), 0);
     for (QChar ch : QStringLiteral("15")) {
         QKeyEvent k(QEvent::KeyPress, ch.unicode(), Qt::NoModifier, QString(ch));
         QApplication::sendEvent(v, &k);
