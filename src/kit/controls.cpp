@@ -271,7 +271,8 @@ bool controlTakesTyping(const Control& c)
     return false;
 }
 
-// A line edit's context menu. Copying and selecting all change nothing:
+// A text box's context menu (Qt's standard one, of a line edit or a text
+// area, made by the caller). Copying and selecting all change nothing:
 // every box offers them, whatever its key handlers refuse (Ctrl+C stays
 // theirs), named as the system's own boxes name them. The edits come only
 // as far as the control's own key handlers let them through (a box that
@@ -280,10 +281,9 @@ bool controlTakesTyping(const Control& c)
 // deleted from its menu. The entries are known by their shortcuts (Ctrl+Z,
 // Ctrl+Y, Ctrl+X, Ctrl+C, Ctrl+V, Ctrl+A); the one without a shortcut is
 // Delete.
-void showAllowedContextMenu(QLineEdit* edit, const Control& c, QContextMenuEvent* e)
+void showAllowedContextMenu(QMenu* menu, bool readOnly, const Control& c, QContextMenuEvent* e)
 {
-    QMenu* menu = edit->createStandardContextMenu();
-    const bool edits = !edit->isReadOnly() && controlTakesTyping(c);
+    const bool edits = !readOnly && controlTakesTyping(c);
     for (QAction* a : menu->actions()) {
         if (a->isSeparator()) continue;
         const QString t = a->text();
@@ -339,7 +339,7 @@ void showAllowedContextMenu(QLineEdit* edit, const Control& c, QContextMenuEvent
 bool TextBox::allowsKey(int code, bool keyDown) const { return controlAllowsKey(*this, code, keyDown); }
 bool TextBox::takesTyping() const { return controlTakesTyping(*this); }
 
-void TextBox::contextMenuEvent(QContextMenuEvent* e) { showAllowedContextMenu(this, *this, e); }
+void TextBox::contextMenuEvent(QContextMenuEvent* e) { showAllowedContextMenu(createStandardContextMenu(), isReadOnly(), *this, e); }
 
 void TextBox::setAlignment(int a)
 {
@@ -428,6 +428,11 @@ void TextArea::textMayHaveChanged()
     if (now == m_last) return;
     m_last = now;
     fire(Change);
+}
+
+void TextArea::contextMenuEvent(QContextMenuEvent* e)
+{
+    showAllowedContextMenu(createStandardContextMenu(e->pos()), isReadOnly(), *this, e);
 }
 
 void TextArea::focusInEvent(QFocusEvent* e) { QPlainTextEdit::focusInEvent(e); focusIn(); }
@@ -847,7 +852,7 @@ void ComboBox::focusOutEvent(QFocusEvent* e) { QComboBox::focusOutEvent(e); focu
 void ComboBox::contextMenuEvent(QContextMenuEvent* e)
 {
     // From the keyboard the menu is asked of the list itself.
-    if (lineEdit()) showAllowedContextMenu(lineEdit(), *this, e);
+    if (lineEdit()) showAllowedContextMenu(lineEdit()->createStandardContextMenu(), lineEdit()->isReadOnly(), *this, e);
     else QComboBox::contextMenuEvent(e);
 }
 
@@ -855,7 +860,8 @@ bool ComboBox::eventFilter(QObject* o, QEvent* e)
 {
     if (lineEdit() && o == lineEdit() && e->type() == QEvent::MouseButtonDblClick) fire(DblClick);
     if (lineEdit() && o == lineEdit() && e->type() == QEvent::ContextMenu) {
-        showAllowedContextMenu(lineEdit(), *this, static_cast<QContextMenuEvent*>(e));
+        showAllowedContextMenu(lineEdit()->createStandardContextMenu(), lineEdit()->isReadOnly(), *this,
+                               static_cast<QContextMenuEvent*>(e));
         return true;
     }
     return QComboBox::eventFilter(o, e);

@@ -33,6 +33,7 @@ public:
     kit::TextBox Масса{this, "Масса", {120, 1200, 1200, 285}};
     kit::TextBox Свободный{this, "Свободный", {1440, 1200, 1200, 285}};
     kit::ComboBox Выбор{this, "Выбор", {120, 1560, 3000, 315}};
+    kit::TextArea Пояснение{this, "Пояснение", {3240, 1200, 1500, 600}, "Сталь конструкционная"};
     kit::Menu* Файл = nullptr;
     QString keys;  // what the key preview saw
     int clicks = 0, menuRuns = 0;
@@ -49,6 +50,7 @@ public:
         Масса.KeyPress = [](int& k) { if (k != 8) k = 0; };
         Выбор.KeyPress = Масса.KeyPress;
         Итог.setLocked(true);
+        Пояснение.setLocked(true);
         Считать.Click = [this] { ++clicks; };
         Файл = addMenu(QStringLiteral("Файл"), QStringLiteral("&Файл"));
         Файл->addItem(QStringLiteral("Пункт"), QStringLiteral("Пункт"))->Click = [this] { ++menuRuns; };
@@ -268,6 +270,7 @@ TEST_F(Routing, ContextMenusCopyAlwaysAndEditAsTheBoxAllows)
         {&f->Масса, resultMenu},
         {&f->Итог, resultMenu},
         {f->Выбор.lineEdit(), resultMenu},
+        {&f->Пояснение, resultMenu},
     };
     for (const auto& [box, menu] : cases) {
         SCOPED_TRACE(box->objectName().toStdString());
