@@ -42,8 +42,9 @@ QByteArray readBytes(qint64 position, int count)
 {
     QByteArray out(count, '\0');
     QFile f(path());
-    // Opening creates the file when it is absent, as the original did.
-    if (!f.open(QIODevice::ReadWrite)) return out;
+    // Opening creates the file when it is absent, as the original did; a
+    // file that may only be read is read all the same.
+    if (!(f.exists() ? f.open(QIODevice::ReadOnly) : f.open(QIODevice::ReadWrite))) return out;
     if (position >= 1 && f.size() >= position) {
         f.seek(position - 1);
         const QByteArray got = f.read(count);
@@ -56,6 +57,7 @@ bool writeBytes(qint64 position, const QByteArray& bytes)
 {
     if (position < 1) return false;
     QFile f(path());
+    // A file that may not be written is left as it is.
     if (!f.open(QIODevice::ReadWrite)) return false;
     if (f.size() < position - 1) {
         f.seek(f.size());

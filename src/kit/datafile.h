@@ -1,6 +1,7 @@
 // The program's data file: raw bytes at 1-based positions, created empty
 // when absent, closed after every access. A file that cannot be opened is
-// no error for the user: reads give zero, writes are skipped.
+// no error for the user: reads give zero, writes are skipped. A file that
+// may be read but not written is read as usual; writes to it are skipped.
 #pragma once
 
 #include <QByteArray>

@@ -1,7 +1,10 @@
 #include "kit/datafile.h"
 
+#include "read_only_file.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -70,6 +73,26 @@ TEST_F(DataFile, AnUnwritableFolderIsNoError)
     EXPECT_EQ(kit::datafile::readDouble(1001), 0.0);
     kit::datafile::writeDouble(1001, 5.0);  // skipped
     EXPECT_EQ(kit::datafile::readDouble(1001), 0.0);
+}
+
+// A file the user may read but not write keeps what it holds: every record
+// reads as saved, and a write changes nothing and says so.
+TEST_F(DataFile, AReadOnlyFileIsReadAndLeftAsItIs)
+{
+    kit::datafile::writeText(701, QStringLiteral("Сталь"), 10);
+    kit::datafile::writeDouble(1001, 11880.0);
+    QFile file(kit::datafile::path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    ReadOnlyFile readOnly(kit::datafile::path());
+    if (!readOnly.holds()) GTEST_SKIP() << "this process may write any file";
+    EXPECT_EQ(kit::datafile::readDouble(1001), 11880.0);
+    EXPECT_EQ(kit::datafile::readText(701, 10), QStringLiteral("Сталь     "));
+    EXPECT_FALSE(kit::datafile::writeBytes(1001, QByteArray(8, '\x7f')));
+    kit::datafile::writeDouble(2001, 1.0);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 }  // namespace

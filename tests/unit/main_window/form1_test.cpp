@@ -4,11 +4,14 @@
 #include "shell/main_window/form1.h"
 
 #include "kit/datafile.h"
+#include "kit/driver.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/platform.h"
 #include "shell/calculator/angle_text.h"
 #include "shell/main_window/send_to_calculator.h"
+
+#include "read_only_file.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -107,6 +110,20 @@ TEST_F(Form1Test, WidthFromTheDataFile)
     settle();
     kit::datafile::writeDouble(1001, nan);
     EXPECT_EQ(load()->Width(), 7000);
+}
+
+TEST_F(Form1Test, AReadOnlyDataFileStillGivesTheWidth)
+{
+    kit::datafile::writeDouble(1001, 8000);
+    ReadOnlyFile readOnly(kit::datafile::path());
+    if (!readOnly.holds()) GTEST_SKIP() << "this process may write any file";
+    Форма1* f = load();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Width(), 8000);
+    f->setWidth(7500);
+    f->close();
+    settle();
+    EXPECT_EQ(kit::datafile::readDouble(1001), 8000.0) << "nothing written, nothing lost";
 }
 
 TEST_F(Form1Test, ClosingSavesTheWidthAtPosition1001)
