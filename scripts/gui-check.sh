@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The program on a real X server with a window manager, in a comma locale,
-# driven by keys and clicks as a user drives it: the on-top pin keeps the
-# keyboard, numbers typed with the comma compute, and Enter on a message box
-# closes it instead of stacking more. Needs Xvfb, openbox, xdotool and xclip
-# (scripts/bootstrap.sh installs them); without them it says so and skips,
-# unless GUI_CHECK_REQUIRED=1.
+# driven by keys and clicks as a user drives it: a fresh start takes typed
+# sums with Enter, the on-top pin keeps the keyboard, numbers typed with the
+# comma compute, and Enter on a message box closes it instead of stacking
+# more. Needs Xvfb, openbox, xdotool and xclip (scripts/bootstrap.sh test
+# installs them); without them it says so and skips, unless
+# GUI_CHECK_REQUIRED=1.
 #   scripts/gui-check.sh [path/to/torvin]
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,7 +14,7 @@ TITLE='^Калькулятор Торвин$'
 
 for tool in Xvfb openbox xdotool xclip xprop xwininfo; do
     if ! command -v "$tool" >/dev/null; then
-        echo "gui-check: $tool is missing (scripts/bootstrap.sh installs it)"
+        echo "gui-check: $tool is missing (scripts/bootstrap.sh test installs it)"
         [ "${GUI_CHECK_REQUIRED:-0}" = 1 ] && exit 1
         echo "gui-check: skipped"
         exit 0
@@ -88,6 +89,20 @@ check() {  # name, expected, actual
 }
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 boxes() { xdotool search --name '^Извините, но \.\.\.$' 2>/dev/null | wc -l; }
+
+# A fresh start, the keyboard alone: the focus sits on the register switch,
+# so Enter gives the result and presses no key besides, and Space switches
+# the register instead of changing a sign.
+xdotool type --delay 50 "2+3"
+xdotool key Return
+xdotool key ctrl+c
+sleep 0.3
+check "a fresh start: 2+3 Enter gives 5" 5 "$(clipboard)"
+xdotool key space
+xdotool key ctrl+c
+sleep 0.3
+check "Space changes no sign" 5 "$(clipboard)"
+xdotool key space Escape
 
 # The pin (its place in the window: client 432,8 px under a 20 px menu bar).
 xdotool mousemove --window "$W" 444 40 click 1

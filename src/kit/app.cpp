@@ -7,6 +7,7 @@
 #include "kit/picture.h"
 #include "kit/style.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
@@ -229,10 +230,18 @@ private:
         const int original = keyPressCode(ke);
         if (original == 0) return code == 0 && keyDownCode(ke) != 0;  // a cancelled Delete or arrow
         int key = original;
-        if (f->KeyPreview) invoke(f, [&] { f->Form_KeyPress(key); });
+        bool handled = false;
+        if (f->KeyPreview) {
+            takeKeyHandled();
+            invoke(f, [&] { f->Form_KeyPress(key); });
+            handled = takeKeyHandled() && guard;
+        }
         if (guard && c && c->KeyPress && key) c->fire([&] { c->KeyPress(key); });
         if (!guard || !f->eventsEnabled()) return true;
         if (key == 0) return true;
+        // A key the window acted on does not also press the focused button
+        // (Enter as "=" must not click the key that has the focus).
+        if (handled && qobject_cast<QAbstractButton*>(w)) return true;
         // Enter presses a focused command button, after the handlers above
         // had their say (Space already does).
         if (key == 13) {

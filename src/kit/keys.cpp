@@ -1,6 +1,7 @@
 #include "kit/keys.h"
 
 #include <QKeyEvent>
+#include <utility>
 
 namespace kit {
 
@@ -136,5 +137,13 @@ int buttonMask(Qt::MouseButtons buttons)
     if (buttons & Qt::MiddleButton) m |= 4;
     return m;
 }
+
+namespace {
+bool g_keyHandled = false;
+}
+
+void keyHandled() { g_keyHandled = true; }
+
+bool takeKeyHandled() { return std::exchange(g_keyHandled, false); }
 
 }  // namespace kit

@@ -32,6 +32,12 @@ int keyPressCode(const QKeyEvent* e);
 // The virtual key code and shift mask of a key event.
 int keyDownCode(const QKeyEvent* e);
 int shiftMask(const QKeyEvent* e);
+// Called by a window's Form_KeyPress for a key it acted on: the key still
+// goes on to the focused control, but presses no button there.
+void keyHandled();
+// The key routing's side: whether keyHandled() was called since last asked.
+bool takeKeyHandled();
+
 // Masks of mouse events: buttons (1 left, 2 right, 4 middle) and shift keys.
 int buttonMask(Qt::MouseButtons buttons);
 int modifierMask(Qt::KeyboardModifiers modifiers);

@@ -3,6 +3,7 @@
 // the texts of the window's registers and fields, read and written anew by
 // every key.
 #include "geometry/figures_module.h"
+#include "kit/keys.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/vb.h"
@@ -403,10 +404,13 @@ void Форма1::Form_KeyPress(int& keyAscii)
             цифра(k - '0');
         } else if (k == '=' || k == 13) {
             итог();
+        } else {
+            return;
         }
     } catch (const kit::RuntimeError&) {
         ошибка(сообщение);
     }
+    kit::keyHandled();
 }
 
 // ---------------------------------------------------------------- functions

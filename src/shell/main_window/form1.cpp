@@ -303,6 +303,9 @@ void Форма1::Form_Load()
 
     setWidth(сохранённаяШирина());
     setHeight(ВысотаНормальная);
+    // The window opens with the focus where every key leaves it: Space
+    // switches the register from the start.
+    X_Y.setFocus();
 
     if (kit::anotherCopyRunning()) {
         kit::MsgBox(QStringLiteral("калькулятор уже загружен!"), kit::vbInformation, Извините);

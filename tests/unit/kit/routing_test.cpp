@@ -5,6 +5,7 @@
 #include "kit/controls.h"
 #include "kit/driver.h"
 #include "kit/form.h"
+#include "kit/keys.h"
 #include "kit/msgbox.h"
 #include "kit/platform.h"
 
@@ -36,6 +37,7 @@ public:
     kit::TextArea Пояснение{this, "Пояснение", {3240, 1200, 1500, 600}, "Сталь конструкционная"};
     kit::Menu* Файл = nullptr;
     QString keys;  // what the key preview saw
+    QString acts;  // the keys the key preview acts on
     int clicks = 0, menuRuns = 0;
 
     ОкноКлавиш() : kit::Form(QStringLiteral("ОкноКлавиш"))
@@ -55,7 +57,11 @@ public:
         Файл = addMenu(QStringLiteral("Файл"), QStringLiteral("&Файл"));
         Файл->addItem(QStringLiteral("Пункт"), QStringLiteral("Пункт"))->Click = [this] { ++menuRuns; };
     }
-    void Form_KeyPress(int& k) override { keys += QChar(k); }
+    void Form_KeyPress(int& k) override
+    {
+        keys += QChar(k);
+        if (acts.contains(QChar(k))) kit::keyHandled();
+    }
 };
 KIT_FORM(ОкноКлавиш, "ОкноКлавиш")
 
@@ -361,6 +367,29 @@ TEST_F(Routing, EnterPressesAFocusedButton)
     kit::drive::settle();
     EXPECT_EQ(f->clicks, 1);
     EXPECT_EQ(f->keys, QStringLiteral("\r")) << "the key preview sees Enter first";
+}
+
+// A key the window's preview acts on (Enter as "=" in a calculator) goes on
+// to the focused control but presses no button there; the keys it leaves
+// alone still do.
+TEST_F(Routing, AKeyTheWindowActedOnPressesNoFocusedButton)
+{
+    f->acts = QStringLiteral("\r ");
+    f->Считать.setFocus();
+    press(&f->Считать, Qt::Key_Return, QStringLiteral("\r"));
+    press(&f->Считать, Qt::Key_Space, QStringLiteral(" "));
+    kit::drive::settle();
+    EXPECT_EQ(f->clicks, 0);
+    EXPECT_EQ(f->keys, QStringLiteral("\r "));
+    f->acts.clear();
+    press(&f->Считать, Qt::Key_Space, QStringLiteral(" "));
+    kit::drive::settle();
+    EXPECT_EQ(f->clicks, 1) << "Space the window leaves alone presses the button";
+    // In a text box the acted-on key still arrives.
+    f->acts = QStringLiteral("5");
+    f->Ввод.setFocus();
+    press(&f->Ввод, Qt::Key_5, QStringLiteral("5"));
+    EXPECT_EQ(f->Ввод.Text(), QStringLiteral("125"));
 }
 
 // A Russian letter's key reaches KeyUp with the code of the key it lies on,

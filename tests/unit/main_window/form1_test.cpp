@@ -223,6 +223,50 @@ TEST_F(Form1Test, SwitchCaptionsAndColours)
     EXPECT_EQ(f->K_log.BackColor(), QColor(245, 235, 250));
 }
 
+// ---------------------------------------------------------------- keyboard at start
+
+// Keys typed into a freshly started window, wherever its focus is, as the
+// desktop delivers them.
+void typeAtFocus(Форма1* f, const QString& keys)
+{
+    for (QChar ch : keys) {
+        QWidget* at = f->focusWidget() ? f->focusWidget() : f;
+        if (ch == QLatin1Char('\r')) kit::drive::sendKey(at, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        else if (ch == QLatin1Char(' ')) kit::drive::sendKey(at, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        else kit::drive::sendKey(at, ch.unicode(), Qt::NoModifier, QString(ch));
+    }
+}
+
+TEST_F(Form1Test, AtStartEnterGivesTheResultAndSpaceSwitchesTheRegister)
+{
+    struct Case {
+        const char* keys;
+        const char* y;
+    };
+    for (const Case& k : {Case{"2+3\r", "5"}, Case{"7*6\r", "42"}, Case{"13%3500\r", "455"}}) {
+        SCOPED_TRACE(k.keys);
+        kit::forms::unloadAllSilently();
+        settle();
+        Форма1* f = load();
+        ASSERT_NE(f, nullptr);
+        QApplication::setActiveWindow(f);
+        settle();
+        EXPECT_EQ(f->focusWidget(), &f->X_Y) << "the window opens with the focus on the register switch";
+        typeAtFocus(f, QString::fromLatin1(k.keys));
+        EXPECT_EQ(f->Поле2.Text(), QString::fromLatin1(k.y));
+        EXPECT_EQ(f->X_Y.Value(), 0);
+    }
+    kit::forms::unloadAllSilently();
+    settle();
+    Форма1* f = load();
+    QApplication::setActiveWindow(f);
+    settle();
+    typeAtFocus(f, QStringLiteral(" "));
+    EXPECT_EQ(f->X_Y.Value(), 1) << "Space at start switches the register";
+    EXPECT_EQ(f->X_Y.Caption(), QStringLiteral("Y"));
+    EXPECT_EQ(f->Поле2.Text(), QStringLiteral("0"));
+}
+
 // ---------------------------------------------------------------- single copy
 
 TEST_F(Form1Test, ASecondCopyEndsWithItsMessageAndSavesNothing)
