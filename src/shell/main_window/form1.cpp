@@ -424,6 +424,8 @@ void Форма1::Строка_Click()
 void Форма1::принять(const QString& text)
 {
     Поле1.setText(text);
+    // An angle shown beside X belongs to the number it replaces.
+    ГМС.hide();
     m_введено = true;
 }
 

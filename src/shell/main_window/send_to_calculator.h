@@ -6,7 +6,8 @@
 #include <QString>
 
 // Shows the main window (loading it when it is closed) and puts the text,
-// unchanged, into register X. Nothing else of the calculator changes.
+// unchanged, into register X, hiding the degrees-minutes-seconds label of
+// the number it replaces. Nothing else of the calculator changes.
 void ВКалькулятор(const QString& text);
 
 // True when the main calculator's angle unit is radians (its `градусы`
