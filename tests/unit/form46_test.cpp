@@ -63,7 +63,7 @@ TEST_F(Form46Test, StartsOnTopAtNormalSize)
     EXPECT_EQ(w->Width(), 4220);
     EXPECT_TRUE(w->onTop());
     EXPECT_EQ(w->borderStyle(), kit::Form::BorderNone);
-    EXPECT_EQ(w->Caption(), QStringLiteral("Форма48"));
+    EXPECT_EQ(w->Caption(), QStringLiteral("Строчный калькулятор"));
     EXPECT_EQ(w->Проверка1.Value(), 1);
     EXPECT_EQ(w->Проверка2.Value(), 1);
     EXPECT_EQ(w->Текст2.Text(), QStringLiteral("0"));

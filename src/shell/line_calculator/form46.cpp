@@ -46,7 +46,7 @@ QString formatDecimals(double value, int decimals)
 
 Форма46::Форма46() : kit::Form(QStringLiteral("Форма46"))
 {
-    setCaption(QStringLiteral("Форма48"));
+    setCaption(QStringLiteral("Строчный калькулятор"));
     setBorderStyle(BorderNone);
     setBackColor(QColor(0xE0, 0xE0, 0xE0));
     setWindowIcon(QIcon(kit::picture(form46pictures::iconId()).pixmap()));
