@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -91,18 +92,62 @@ bool echoed(const QString& text, const QRegularExpressionMatch& m, const QString
     return false;
 }
 
-QString badNumberIn(const QString& text, const QStringList& echoes = {})
+// An entry being typed: the box's text grew or shrank by one character at
+// its end since the last look, as a key does to it. A result is written
+// whole. While typed, "-0," is a stage of "-0,5" (a pocket calculator shows
+// "-0." too), so an entry may show a negative zero; a result never may.
+bool typedEntry(const QString& before, const QString& now)
+{
+    if (now.size() == before.size() + 1) return now.startsWith(before);
+    if (now.size() + 1 == before.size()) return before.startsWith(now);
+    return false;
+}
+
+QString badNumberIn(const QString& text, const QStringList& echoes = {}, bool entry = false)
 {
     const std::pair<const QRegularExpression*, const char*> checks[] = {
         {&nonFinite(), "a non-finite number"},
         {&negativeZero(), "a negative zero"},
     };
     for (const auto& [re, what] : checks) {
+        if (entry && re == &negativeZero()) continue;
         auto it = re->globalMatch(text);
         while (it.hasNext())
             if (!echoed(text, it.next(), echoes)) return QString::fromLatin1(what);
     }
     return {};
+}
+
+// What each box of the loaded windows showed at the last look, to tell an
+// entry being typed from a result.
+class TextWatch {
+public:
+    void clear() { m_shown.clear(); }
+    // What is wrong with the text a box shows now ("" when nothing is).
+    QString look(QWidget* box, const QString& text, const QStringList& echoes)
+    {
+        auto last = m_shown.find(box);
+        bool entry = false;
+        if (last != m_shown.end()) {
+            // Left as it was, an entry stays one.
+            entry = last->second.first == text ? last->second.second : typedEntry(last->second.first, text);
+        }
+        m_shown[box] = {text, entry};
+        return badNumberIn(text, echoes, entry);
+    }
+
+private:
+    std::map<QWidget*, std::pair<QString, bool>> m_shown;  // the text, and whether it was an entry
+};
+
+// The text a control shows, for the controls whose text is checked.
+std::optional<QString> shownText(kit::Control* c)
+{
+    if (auto* t = dynamic_cast<kit::TextBox*>(c)) return t->Text();
+    if (auto* a = dynamic_cast<kit::TextArea*>(c)) return a->Text();
+    if (auto* l = dynamic_cast<kit::Label*>(c)) return l->Caption();
+    if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) return cb->Text();
+    return std::nullopt;
 }
 
 // ---------------------------------------------------------------- the corpus
@@ -218,6 +263,7 @@ private:
         kit::forms::resetEnded();
         kit::msgcapture::clear();
         m_written.clear();
+        m_watch.clear();
         open(QStringLiteral("open"));
     }
 
@@ -240,6 +286,7 @@ private:
         kit::Form* f = kit::forms::loaded(m_name);
         if (f && f->isVisible()) return f;
         m_written.clear();
+        m_watch.clear();
         open(QStringLiteral("reopen"));
         f = kit::forms::loaded(m_name);
         return f && f->isVisible() ? f : nullptr;
@@ -383,20 +430,20 @@ private:
         return true;
     }
 
-    // The next few buttons in turn; one that takes long (printing, say) is
-    // left to the round of choices.
+    // The next few buttons in turn; one that prints (slow, and the same
+    // whatever the input) is left to the round of choices. Which buttons
+    // are clicked never depends on how fast the machine is.
     void someButtons(const QString& what)
     {
         const size_t n = m_buttons.size();
         for (size_t k = 0, clicked = 0; k < n && clicked < size_t(kButtonsPerInput); ++k) {
             const Ref& b = m_buttons[m_nextButton++ % n];
-            if (m_slow.count(b.describe())) continue;
+            if (m_printing.count(b.describe())) continue;
             ++clicked;
-            QElapsedTimer t;
-            t.start();
             QPointer<kit::Form> before(kit::forms::loaded(m_name));
+            kit::clearLastPrintedImage();
             clickButton(b, what);
-            if (t.elapsed() > 25) m_slow.insert(b.describe());
+            if (!kit::lastPrintedImage().isNull()) m_printing.insert(b.describe());
             // It closed the window: the bad input went with it.
             if (!before || !kit::forms::loaded(m_name)) break;
         }
@@ -466,15 +513,12 @@ private:
         for (QWidget* w : f->findChildren<QWidget*>()) {
             auto* c = dynamic_cast<kit::Control*>(w);
             if (!c || c->widget() != w) continue;
-            QString text;
-            if (auto* t = dynamic_cast<kit::TextBox*>(c)) text = t->Text();
-            else if (auto* a = dynamic_cast<kit::TextArea*>(c)) text = a->Text();
-            else if (auto* l = dynamic_cast<kit::Label*>(c)) text = l->Caption();
-            else if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) text = cb->Text();
-            else continue;
+            const std::optional<QString> shown = shownText(c);
+            if (!shown) continue;
+            const QString& text = *shown;
             auto mine = m_written.find(w);
+            const QString bad = m_watch.look(w, text, echoes());
             if (mine != m_written.end() && mine->second == text) continue;
-            const QString bad = badNumberIn(text, echoes());
             if (!bad.isEmpty())
                 finding(r, action, QStringLiteral("%1.%2 shows %3: \"%4\"").arg(f->name(), refOf(c).describe(), bad, shortText(text)));
         }
@@ -522,7 +566,8 @@ private:
     std::vector<Ref> m_inputs, m_buttons, m_closing, m_choices, m_lists, m_boxes;
     size_t m_nextButton = 0;
     std::map<QWidget*, QString> m_written;
-    std::set<QString> m_slow, m_seen;
+    TextWatch m_watch;
+    std::set<QString> m_printing, m_seen;
     std::vector<Finding> m_findings;
     int m_actions = 0;
 };
@@ -567,6 +612,52 @@ TEST(BadInputSweep, CheckersTellBadNumbersFromGoodTexts)
     EXPECT_FALSE(badNumberIn(QStringLiteral("-0"), typed).isEmpty());
     EXPECT_FALSE(badNumberIn(QStringLiteral("Шар -0 масса -0"), {QStringLiteral("Шар -0")}).isEmpty());
     EXPECT_FALSE(badNumberIn(QStringLiteral("масса inf"), typed).isEmpty());
+}
+
+// The main calculator's register X while a number is typed: the decimal
+// key, 5, the sign key, then Backspace leave the entry "-0,", which is no
+// fault; a negative zero written whole, as a result is, is one.
+TEST(BadInputSweep, AnEntryBeingTypedIsNoResult)
+{
+    kit::forms::unloadAllSilently();
+    settle();
+    kit::Form* f = kit::forms::instance(QStringLiteral("Форма1"));
+    if (!f) GTEST_SKIP() << "no main window registered";
+    f->Show();
+    settle();
+    TextWatch watch;
+    auto* x = dynamic_cast<kit::TextBox*>(f->control(QStringLiteral("Поле1"), -1));
+    auto* y = dynamic_cast<kit::TextBox*>(f->control(QStringLiteral("Поле2"), -1));
+    ASSERT_TRUE(x && y);
+    QStringList found;
+    auto lookAtAll = [&] {
+        for (QWidget* w : f->findChildren<QWidget*>()) {
+            auto* c = dynamic_cast<kit::Control*>(w);
+            if (!c || c->widget() != w) continue;
+            if (const auto text = shownText(c)) {
+                const QString bad = watch.look(w, *text, {});
+                if (!bad.isEmpty()) found << c->name() + QStringLiteral(": ") + *text;
+            }
+        }
+    };
+    lookAtAll();
+    for (const char* key : {"Комманда8", "К_5", "KX", "Возврат"}) {
+        click(f->control(QString::fromUtf8(key), -1));
+        lookAtAll();
+    }
+    EXPECT_EQ(x->Text(), QStringLiteral("-0") + kit::decimalSign());
+    EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral(", ")).toStdString();
+    click(f->control(QStringLiteral("Возврат"), -1));
+    lookAtAll();
+    EXPECT_EQ(x->Text(), QStringLiteral("-0"));
+    EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral(", ")).toStdString();
+    // The same text written whole is a result.
+    kit::invoke(f, [&] { y->setText(QStringLiteral("-0")); });
+    lookAtAll();
+    EXPECT_EQ(found, QStringList{QStringLiteral("Поле2: -0")});
+    kit::forms::unloadAllSilently();
+    settle();
+    kit::msgcapture::clear();
 }
 
 TEST(BadInputSweep, EveryCategoryOfTheCorpusIsThere)
