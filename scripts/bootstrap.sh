@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks, builds, then either starts
-# the program (run) or runs every test headless (test).
+# the program (run) or runs every test headless (test). `run` installs and
+# builds only the program; `test` adds the test tools and builds everything.
 set -euo pipefail
 mode=${1:-run}
 cd "$(dirname "$0")/.."
+case "$mode" in
+run | test) ;;
+*) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
 
+# Building and running the program.
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl1-mesa-dev
-          libgtest-dev fonts-liberation fonts-dejavu-core xvfb xauth clang libclang-rt-14-dev
-          locales qt6-translations-l10n openbox xdotool xclip x11-utils)
+          fonts-liberation fonts-dejavu-core qt6-translations-l10n)
+# The tests: GoogleTest, an X server with a window manager and the tools that
+# drive it, clang with its sanitizer runtime for the fuzzers, and the locales.
+if [ "$mode" = test ]; then
+    packages+=(libgtest-dev xvfb xauth clang libclang-rt-14-dev locales openbox xdotool xclip x11-utils)
+fi
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
 missing=()
@@ -21,9 +31,11 @@ fi
 
 # The tests run in a user's comma and point locales: the C library needs both.
 need_gen=0
-for l in ru_RU en_US; do
-    locale -a 2>/dev/null | grep -qix "$l.utf-\?8" || need_gen=1
-done
+if [ "$mode" = test ]; then
+    for l in ru_RU en_US; do
+        locale -a 2>/dev/null | grep -qix "$l.utf-\?8" || need_gen=1
+    done
+fi
 if [ "$need_gen" -eq 1 ]; then
     for l in ru_RU en_US; do
         $sudo sed -i "s/^# *\($l.UTF-8 UTF-8\)/\1/" /etc/locale.gen
@@ -33,10 +45,14 @@ if [ "$need_gen" -eq 1 ]; then
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j"$(nproc)"
 
 case "$mode" in
-run) exec build/torvin ;;
-test) QT_QPA_PLATFORM=offscreen ctest --test-dir build -j"$(nproc)" --output-on-failure ;;
-*) echo "usage: $0 run|test" >&2; exit 2 ;;
+run)
+    cmake --build build -j"$(nproc)" --target torvin
+    exec build/torvin
+    ;;
+test)
+    cmake --build build -j"$(nproc)"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build -j"$(nproc)" --output-on-failure
+    ;;
 esac
