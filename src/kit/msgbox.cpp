@@ -1,6 +1,7 @@
 #include "kit/msgbox.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -99,12 +100,16 @@ int MsgBox(const QString& text, int style, const QString& title)
         if (b.answer == def) box.setDefaultButton(pb);
         if (b.answer == vbCancel || (buttons == vbOKOnly)) box.setEscapeButton(pb);
     }
-    // At least as wide as its title, with room for the title bar's icon and
-    // close button.
+    // At least as wide as its title bar needs: the title in the desktop's
+    // bold font (window managers draw titles in it, wider than the program's
+    // own), with room for the window's icon and three buttons beside it.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        QFont titleFont = QApplication::font();
-        titleFont.setBold(true);
-        const int need = QFontMetrics(titleFont).horizontalAdvance(t) + 90;
+        QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        QFont own = QApplication::font();
+        desktop.setBold(true);
+        own.setBold(true);
+        const int title = qMax(QFontMetrics(desktop).horizontalAdvance(t), QFontMetrics(own).horizontalAdvance(t));
+        const int need = title + 120;
         grid->addItem(new QSpacerItem(need, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                       grid->columnCount());
     }

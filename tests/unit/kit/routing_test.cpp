@@ -10,6 +10,7 @@
 #include "kit/platform.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -157,23 +158,32 @@ TEST_F(Routing, KeysOnARealMessageBoxReachOnlyTheBox)
     EXPECT_EQ(QApplication::focusWidget(), &f->Ввод) << "the focus goes back where it was";
 }
 
-TEST_F(Routing, ARealMessageBoxIsAsWideAsItsTitleAndHasNoMaximise)
+TEST_F(Routing, ARealMessageBoxIsAsWideAsItsTitleBarNeedsAndHasNoMaximise)
 {
-    const QString title = QStringLiteral("Нет результата, по той простой причине, что:");
-    int width = 0;
-    Qt::WindowFlags flags;
-    kit::msgcapture::setCapturing(false);
-    whenBoxIsUp([&](QWidget* box) {
-        width = box->width();
-        flags = box->windowFlags();
-    }, 200);
-    kit::MsgBox(QStringLiteral("ок"), kit::vbOKOnly, title);
-    kit::msgcapture::setCapturing(true);
-    QFont bold = QApplication::font();
-    bold.setBold(true);
-    EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(title));
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    // A title bar draws the title in the desktop's bold font beside the
+    // window's icon and up to three buttons: openbox's default theme needs
+    // 111 px besides the text. A narrower box cut "Извините, но ..." to
+    // "Извин... , но ...".
+    QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    desktop.setBold(true);
+    for (const char* t : {"Извините, но ...", "Ошибка!", "Внимание!", "Нет результата, по той простой причине, что:"}) {
+        const QString title = QString::fromUtf8(t);
+        int width = 0;
+        Qt::WindowFlags flags;
+        kit::msgcapture::setCapturing(false);
+        whenBoxIsUp([&](QWidget* box) {
+            width = box->width();
+            flags = box->windowFlags();
+        }, 200);
+        kit::MsgBox(QStringLiteral("ок"), kit::vbOKOnly, title);
+        kit::msgcapture::setCapturing(true);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(title)) << t;
+        EXPECT_GE(width, QFontMetrics(desktop).horizontalAdvance(title) + 111) << t;
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint) << t;
+        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint) << t;
+    }
 }
 
 TEST_F(Routing, OpenPopupsOwnTheKeyboard)
