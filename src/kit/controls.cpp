@@ -19,6 +19,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
+#include <QStylePainter>
 #include <QWheelEvent>
 
 namespace kit {
@@ -61,8 +62,9 @@ void drawFace(QPainter& p, const QRect& r, const QColor& face, bool sunken, bool
 }
 
 void drawButtonContent(QPainter& p, QWidget* w, const QRect& r, const QString& caption, const Picture& pic,
-                       bool sunken)
+                       bool sunken, const QFont* captionFont = nullptr)
 {
+    const QFont& font = captionFont ? *captionFont : w->font();
     const QRect inner = r.adjusted(2, 2, -2, -2).translated(sunken ? 1 : 0, sunken ? 1 : 0);
     const QColor text = w->isEnabled() ? w->palette().color(QPalette::ButtonText) : QColor(128, 128, 128);
     if (!pic.isNull()) {
@@ -75,25 +77,25 @@ void drawButtonContent(QPainter& p, QWidget* w, const QRect& r, const QString& c
         p.setOpacity(1.0);
         if (!caption.isEmpty()) {
             p.setPen(text);
-            p.setFont(w->font());
+            p.setFont(font);
             p.drawText(inner.adjusted(0, pm.height(), 0, 0), Qt::AlignCenter | Qt::TextShowMnemonic, caption);
         }
         return;
     }
     p.setPen(text);
-    p.setFont(w->font());
+    p.setFont(font);
     p.drawText(inner, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, caption);
 }
 // A check box or option button: in the graphical style a button face, sunk
 // while on (true: painted); else only its background, under the platform's
 // own drawing of the box and caption.
-bool paintStateFace(QAbstractButton* b, const QColor& back, bool graphical)
+bool paintStateFace(QAbstractButton* b, const QColor& back, bool graphical, const QFont& captionFont)
 {
     QPainter p(b);
     if (graphical) {
         const bool sunken = b->isChecked() || b->isDown();
         drawFace(p, b->rect(), back, sunken, b->hasFocus());
-        drawButtonContent(p, b, b->rect(), b->text(), Picture(), sunken);
+        drawButtonContent(p, b, b->rect(), b->text(), Picture(), sunken, &captionFont);
         return true;
     }
     p.fillRect(b->rect(), back);
@@ -108,6 +110,29 @@ QString displayLines(const QString& text)
     s.replace(QLatin1String("\n\r"), QLatin1String("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return s;
+}
+
+QFont fittedFont(const QFont& font, const QRectF& room, int flags, const QString& text)
+{
+    // Blanks and line breaks at the end draw nothing.
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace()) --end;
+    if (end == 0 || room.isEmpty()) return font;
+    const QString shown = text.left(end);
+    auto fits = [&](const QFont& f) {
+        const QFontMetricsF fm(f);
+        const QRectF need = fm.boundingRect(room, flags, shown);
+        // One line taller than the room shows no more for being narrower.
+        return need.width() <= room.width() + 0.5
+            && (need.height() <= room.height() + 0.5 || need.height() <= fm.height() + 0.5);
+    };
+    if (fits(font)) return font;
+    QFont f = font;
+    for (int stretch : {96, 92, 88, 85}) {
+        f.setStretch(stretch);
+        if (fits(f)) return f;
+    }
+    return font;
 }
 
 // ---------------------------------------------------------------- Control
@@ -468,6 +493,7 @@ void Label::setCaption(const QString& c)
         shown = out;
     }
     setText(shown);
+    m_fitted = false;
     if (m_autoSize) {
         adjustSize();
         m_place.width = tw(width());
@@ -480,6 +506,54 @@ void Label::setAlignment(int a)
     QLabel::setAlignment(a == AlignRight ? Qt::AlignRight | Qt::AlignTop
                         : a == AlignCenter ? Qt::AlignHCenter | Qt::AlignTop
                                            : Qt::AlignLeft | Qt::AlignTop);
+    m_fitted = false;
+}
+
+QRect Label::captionRect() const
+{
+    QRect r = contentsRect();
+    const int m = margin();
+    r.adjust(m, m, -m, -m);
+    // A framed label keeps its text half an x from the side it is aligned
+    // to; not from the top, which its lines were placed for.
+    if (frameWidth() > 0) {
+        const int in = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+        if (alignment() & Qt::AlignLeft) r.setLeft(r.left() + in);
+        if (alignment() & Qt::AlignRight) r.setRight(r.right() - in);
+    }
+    return r;
+}
+
+QFont Label::shownFont() const
+{
+    if (!m_fitted) {
+        m_fitted = true;
+        m_shown = m_autoSize ? font()
+                             : fittedFont(font(), captionRect(), int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0), text());
+    }
+    return m_shown;
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    // As QLabel draws plain text, in the caption's room and font.
+    QPainter p(this);
+    drawFrame(&p);
+    p.setFont(shownFont());
+    const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight;
+    style()->drawItemText(&p, captionRect(), flags, palette(), isEnabled(), text(), foregroundRole());
+}
+
+void Label::resizeEvent(QResizeEvent* e)
+{
+    m_fitted = false;
+    QLabel::resizeEvent(e);
+}
+
+void Label::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) m_fitted = false;
+    QLabel::changeEvent(e);
 }
 
 void Label::setTransparent(bool on)
@@ -493,6 +567,7 @@ void Label::setBorder(bool on)
 {
     setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
     setLineWidth(1);
+    m_fitted = false;
 }
 
 void Label::setAutoSize(bool on)
@@ -1081,9 +1156,49 @@ void CheckBox::setBackColor(const QColor& c)
     update();
 }
 
+QFont CheckBox::shownFont() const
+{
+    if (!m_fitted) {
+        m_fitted = true;
+        if (m_graphical) {
+            m_shown = fittedFont(font(), rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                                 text());
+        } else {
+            QStyleOptionButton opt;
+            initStyleOption(&opt);
+            m_shown = fittedFont(font(), style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this),
+                                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text());
+        }
+    }
+    return m_shown;
+}
+
 void CheckBox::paintEvent(QPaintEvent* e)
 {
-    if (!paintStateFace(this, m_back, m_graphical)) QCheckBox::paintEvent(e);
+    const QFont shown = shownFont();
+    if (paintStateFace(this, m_back, m_graphical, shown)) return;
+    if (shown == font()) {
+        QCheckBox::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.fontMetrics = QFontMetrics(shown);
+    p.setFont(shown);
+    p.drawControl(QStyle::CE_CheckBox, opt);
+}
+
+void CheckBox::resizeEvent(QResizeEvent* e)
+{
+    m_fitted = false;
+    QCheckBox::resizeEvent(e);
+}
+
+void CheckBox::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) m_fitted = false;
+    QCheckBox::changeEvent(e);
 }
 
 void CheckBox::focusInEvent(QFocusEvent* e) { QCheckBox::focusInEvent(e); focusIn(); }
@@ -1130,21 +1245,59 @@ void OptionButton::setBackColor(const QColor& c)
     update();
 }
 
+QRect OptionButton::wrappedCaptionRect() const
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QRect box = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
+    return rect().adjusted(box.width() + 6, 0, 0, 0);
+}
+
+QFont OptionButton::shownFont() const
+{
+    if (!m_fitted) {
+        m_fitted = true;
+        if (m_graphical) {
+            m_shown = fittedFont(font(), rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                                 text());
+        } else if (m_wrap) {
+            m_shown = fittedFont(font(), wrappedCaptionRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+        } else {
+            QStyleOptionButton opt;
+            initStyleOption(&opt);
+            m_shown = fittedFont(font(), style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this),
+                                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text());
+        }
+    }
+    return m_shown;
+}
+
 void OptionButton::paintEvent(QPaintEvent* e)
 {
-    if (paintStateFace(this, m_back, m_graphical)) return;
+    const QFont shown = shownFont();
+    if (paintStateFace(this, m_back, m_graphical, shown)) return;
     if (!m_wrap) {
-        QRadioButton::paintEvent(e);
+        if (shown == font()) {
+            QRadioButton::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        opt.fontMetrics = QFontMetrics(shown);
+        p.setFont(shown);
+        p.drawControl(QStyle::CE_RadioButton, opt);
         return;
     }
     // The circle at the left, level with the first line; the caption beside
     // it, broken into lines at the button's width.
     QPainter p(this);
+    p.setFont(shown);
     QStyleOptionButton opt;
     initStyleOption(&opt);
     const QRect box = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
-    const QFontMetrics fm(font());
-    const QRect text = rect().adjusted(box.width() + 6, 0, 0, 0);
+    const QFontMetrics fm(shown);
+    const QRect text = wrappedCaptionRect();
     const QRect used = fm.boundingRect(text, Qt::TextWordWrap | Qt::AlignLeft, this->text());
     const int top = (height() - used.height()) / 2;
     opt.rect = QRect(box.left(), top + (fm.height() - box.height()) / 2, box.width(), box.height());
@@ -1157,6 +1310,18 @@ void OptionButton::paintEvent(QPaintEvent* e)
         f.rect = QRect(text.left() - 2, top, used.width() + 4, used.height());
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &f, &p, this);
     }
+}
+
+void OptionButton::resizeEvent(QResizeEvent* e)
+{
+    m_fitted = false;
+    QRadioButton::resizeEvent(e);
+}
+
+void OptionButton::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) m_fitted = false;
+    QRadioButton::changeEvent(e);
 }
 
 void OptionButton::focusInEvent(QFocusEvent* e) { QRadioButton::focusInEvent(e); focusIn(); }

@@ -212,7 +212,7 @@ public:
     QString Caption() const { return m_caption; }
     void setCaption(const QString& c);
     void setAlignment(int a);
-    void setWordWrap(bool on) { QLabel::setWordWrap(on); }
+    void setWordWrap(bool on) { QLabel::setWordWrap(on); m_fitted = false; }
     void setTransparent(bool on);   // BackStyle 0
     void setBorder(bool on);        // BorderStyle 1
     void setAutoSize(bool on);
@@ -220,8 +220,16 @@ public:
     void setBackColor(const QColor& c) override;
     void setForeColor(const QColor& c) override;
     QString displayText() const override { return m_caption; }
+    // The font the caption is drawn in: the label's own, condensed as far as
+    // the caption needs to fit (see fittedFont).
+    QFont shownFont() const;
+    // Where the caption is laid out, as QLabel places plain text.
+    QRect captionRect() const;
 
 protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void changeEvent(QEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
@@ -230,10 +238,19 @@ protected:
 private:
     QString m_caption;
     bool m_mnemonic = true, m_autoSize = false, m_transparent = false, m_pressed = false;
+    mutable bool m_fitted = false;
+    mutable QFont m_shown;
 };
 
 // Normalises CR LF, LF CR and a lone CR to one line break for display.
 QString displayLines(const QString& text);
+
+// The windows were laid out for a narrower font than its metric twin drawn
+// here: a caption that does not fit its room in `font` (laid out with
+// `flags`, Qt::TextWordWrap included or not) is drawn condensed, the least
+// that makes it fit and no narrower than 85 %. A caption that fits no
+// better condensed keeps the font.
+QFont fittedFont(const QFont& font, const QRectF& room, int flags, const QString& text);
 
 class ComboBox : public QComboBox, public Control {
 public:
@@ -344,20 +361,27 @@ public:
     int Value() const { return isChecked() ? 1 : 0; }
     void setValue(int v);
     QString Caption() const { return text(); }
-    void setCaption(const QString& c) { setText(c); }
-    void setGraphical(bool on) { m_graphical = on; update(); }
+    void setCaption(const QString& c) { setText(c); m_fitted = false; }
+    void setGraphical(bool on) { m_graphical = on; m_fitted = false; update(); }
+    bool graphical() const { return m_graphical; }
     void setBackColor(const QColor& c) override;
     QString displayText() const override { return isChecked() ? QStringLiteral("on") : QStringLiteral("off"); }
     void userClick() override { click(); }
+    // The font the caption is drawn in (see fittedFont).
+    QFont shownFont() const;
 
 protected:
     bool hitButton(const QPoint& pos) const override;
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void changeEvent(QEvent*) override;
     void focusInEvent(QFocusEvent*) override;
     void focusOutEvent(QFocusEvent*) override;
 
 private:
     bool m_graphical = false;
+    mutable bool m_fitted = false;
+    mutable QFont m_shown;
 };
 
 class OptionButton : public QRadioButton, public Control {
@@ -366,25 +390,35 @@ public:
     bool Value() const { return isChecked(); }
     void setValue(bool on);
     QString Caption() const { return text(); }
-    void setCaption(const QString& c) { setText(c); }
-    void setGraphical(bool on) { m_graphical = on; update(); }
+    void setCaption(const QString& c) { setText(c); m_fitted = false; }
+    void setGraphical(bool on) { m_graphical = on; m_fitted = false; update(); }
+    bool graphical() const { return m_graphical; }
     // A caption that wraps over several lines at the button's width.
-    void setWordWrap(bool on) { m_wrap = on; update(); }
+    void setWordWrap(bool on) { m_wrap = on; m_fitted = false; update(); }
+    bool wordWrap() const { return m_wrap; }
     void setBackColor(const QColor& c) override;
     QString displayText() const override { return isChecked() ? QStringLiteral("on") : QStringLiteral("off"); }
     void userClick() override { click(); }
+    // The font the caption is drawn in (see fittedFont).
+    QFont shownFont() const;
+    // Where a wrapped caption is laid out.
+    QRect wrappedCaptionRect() const;
 
 protected:
     // The whole rectangle takes the click, not only the circle and caption.
     bool hitButton(const QPoint& pos) const override;
     void nextCheckState() override;
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void changeEvent(QEvent*) override;
     void focusInEvent(QFocusEvent*) override;
     void focusOutEvent(QFocusEvent*) override;
 
 private:
     bool m_graphical = false;
     bool m_wrap = false;
+    mutable bool m_fitted = false;
+    mutable QFont m_shown;
 };
 
 // A frame with a caption; controls placed in it are relative to its corner.
