@@ -64,7 +64,7 @@ const kit::PictureRegistration s1("bend1", [] {
         s.dimAngle(c, 30, 20, 140, QStringLiteral("A°"));
         s.dimRadius(c, 60, 110, QStringLiteral("R"));
         s.dimNarrow(c + QPointF(0, -60), c + QPointF(0, -70), 10);
-        s.line({152, 33}, {93, 33}, LineKind::Thin);
+        s.line({149, 33}, {93, 33}, LineKind::Thin);  // ends short of the S
         s.dimHorizontal({20, 135}, {180, 135}, 140, QStringLiteral("L"));
     });
 });

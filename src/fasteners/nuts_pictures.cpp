@@ -70,10 +70,13 @@ void hexNut(Sketch& s, int исполнение)
 
 void wingNut(Sketch& s)
 {
-    const double cx = 72, base = 86, top = 50;
+    // The base wide and high enough that its width's figure stands between
+    // the extension lines above the dimension line, and the height's figure
+    // below the base.
+    const double cx = 72, base = 82, top = 50, foot = 30;
     s.setColor(QColor(96, 96, 96));
     QPolygonF body;
-    body << QPointF(cx - 22, base) << QPointF(cx + 22, base) << QPointF(cx + 16, top) << QPointF(cx - 16, top);
+    body << QPointF(cx - foot, base) << QPointF(cx + foot, base) << QPointF(cx + 16, top) << QPointF(cx - 16, top);
     s.polygon(body, LineKind::Contour, QColor(220, 220, 200));
     // The wings rising to both sides.
     QPainterPath wings;
@@ -96,8 +99,8 @@ void wingNut(Sketch& s)
     // below, the height at the right.
     s.dimHorizontal({cx - 62, top - 18}, {cx + 62, top - 18}, 22);
     s.leader({cx - 6, top + 10}, {cx - 18, 38}, -38);
-    s.dimHorizontal({cx - 22, base}, {cx + 22, base}, 96);
-    s.dimVertical({cx + 62, top - 20}, {cx + 22, base}, 132);
+    s.dimHorizontal({cx - foot, base}, {cx + foot, base}, 100);
+    s.dimVertical({cx + 62, top - 20}, {cx + foot, base}, 132);
 }
 
 // A round nut in section: outer diameter across the top, the thread between

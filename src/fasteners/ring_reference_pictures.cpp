@@ -127,20 +127,22 @@ void канавкаВала(Sketch& s)
                   QPointF(xп, верх),        QPointF(xп, 0)};
     s.polyline(вал);
     s.line({xл, 0}, {xп, 0}, LineKind::Thin);
-    s.centreLine({50, 2}, {50, торец + 6});
+    // The axis stops short of the groove diameter's figure.
+    s.centreLine({50, 2}, {50, 23});
+    s.centreLine({50, 45}, {50, торец + 6});
     // The ring in the groove, standing out of the shaft.
     for (QRectF r : {QRectF(10, верх + 1, xл + xк - 10, низ - верх - 2), QRectF(xп - xк, верх + 1, 90 - (xп - xк), низ - верх - 2)}) {
         s.hatch(QPolygonF(r), 135, 2.5);
         s.rect(r, LineKind::Thin);
     }
-    s.dimLine({xл, 26}, {xп, 26});
+    s.dimLine({xл, 24}, {xп, 24});
     for (double x : {xл + xк, xп - xк}) s.line({x, верх - 2}, {x, 43}, LineKind::Thin);
     s.dimLine({xл + xк, 46}, {xп - xк, 46});
     // Groove width, led down to the left.
     for (double y : {верх, низ}) s.line({xл - 2, y}, {4, y}, LineKind::Thin);
     s.dimNarrow({7, верх}, {7, низ}, 7);
-    s.polyline(QPolygonF{QPointF(7, низ + 7), QPointF(7, 176), QPointF(0, 176)}, LineKind::Thin);
-    s.line({7, 176}, {30, 176}, LineKind::Thin);
+    // Its shelf reached from the right, clear of the figure on it.
+    s.polyline(QPolygonF{QPointF(7, низ + 7), QPointF(7, 140), QPointF(34, 176), QPointF(0, 176)}, LineKind::Thin);
     // From the groove to the end, led down to the right.
     s.dimVertical({xп, низ}, {xп, торец}, 88);
     s.polyline(QPolygonF{QPointF(88, торец), QPointF(98, 176), QPointF(56, 176)}, LineKind::Thin);

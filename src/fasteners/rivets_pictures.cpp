@@ -61,12 +61,12 @@ void заклепка(Sketch& s, Заклепка з)
     const double от = з == Заклепка::Г10303 ? kFace + 20 : kFace;
     s.dimHorizontal({kFace, kY + kD}, {kEnd, kY + kD}, 152);
     s.line({(от + kEnd) / 2 + 15, 152}, {(от + kEnd) / 2 + 15, 160}, LineKind::Thin);
-    // The rounded part above the head.
+    // The rounded part above the head, its shelf under the label.
     if (вид == Г::Полукруглая || вид == Г::Низкая || вид == Г::Полупотайная) {
         const double a = вид == Г::Полупотайная ? kFace - h : kFace;
-        s.dimHorizontal({верх, kY}, {a, kY - kR}, 30);
-        s.line({верх, 30}, {верх, kY}, LineKind::Thin);
-        s.line({(верх + a) / 2, 30}, {150, 30}, LineKind::Thin);
+        s.dimHorizontal({верх, kY}, {a, kY - kR}, 35);
+        s.line({верх, 35}, {верх, kY}, LineKind::Thin);
+        s.line({(верх + a) / 2, 35}, {180, 35}, LineKind::Thin);
     }
     // The countersunk or flat part below the head.
     if (вид == Г::Потайная || вид == Г::Полупотайная || вид == Г::Плоская) {

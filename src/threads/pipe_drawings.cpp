@@ -56,10 +56,11 @@ QPixmap pipe55Drawing(Side side)
         s.line({124, top}, {124, 25}, LineKind::Thin);
         thinLine(s, 25, 124, 192);
 
-        // Arrows up at the crest, pitch and root lines, shelves below them.
+        // Arrows up at the crest, pitch and root lines, shelves below them;
+        // each leader reaches its shelf left of the figure written on it.
         s.leader({148, top}, {156, 57}, 54);
-        s.leader({140, pitchY}, {142, 86}, 62);
-        s.leader({130, rootY}, {133, 113}, 70);
+        s.leader({134, pitchY}, {137, 86}, 67);
+        s.leader({122, rootY}, {127, 113}, 75);
         axis(s, 128);
     });
 }

@@ -137,7 +137,8 @@ QPixmap metricDrawing(Side side)
         s.dimAngle(apex, 40, 60, 60);
         s.text({87, 10}, QStringLiteral("60°"), Anchor::Centre);
 
-        if (side == Side::Bolt) s.leader({47.5, minorY - 1.5}, {34, 101}, -32);
+        // The root radius: the leader comes down right of its figure.
+        if (side == Side::Bolt) s.leader({47.5, minorY - 1.5}, {52, 101}, -50);
         axis(s, 118);
     });
 }
@@ -244,10 +245,11 @@ QPixmap buttressDrawing(Side side)
         extendLine(s, top, 113, 130);
         extendLine(s, rootY, 112, 130);
         s.dimLine({122, top}, {122, rootY});
+        // The diameters' leaders reach their shelves short of the figures.
         s.leader({122, 60}, {134, 37}, 60);
-        s.leader({128, top}, {134, 74}, 60);
-        s.leader({128, pitchY}, {134, 99}, 60);
-        s.leader({128, rootY}, {134, 124}, 60);
+        s.leader({128, top}, {131, 74}, 63);
+        s.leader({128, pitchY}, {131, 99}, 63);
+        s.leader({128, rootY}, {131, 124}, 63);
         axis(s, 140);
     });
 }
@@ -312,18 +314,19 @@ QPixmap roundDrawing(Side side)
         section(s, line, side, side == Side::Bolt ? 66 : 22, 40, 196);
         s.line({26, pitchY}, {200, pitchY}, LineKind::Centre);
 
-        // Height at the upper left.
+        // Height at the upper left, its tails short of the figures above
+        // and below.
         extendLine(s, top, 10, 40);
         extendLine(s, rootY, 10, 40);
-        s.dimNarrow({18, top}, {18, rootY}, 10);
+        s.dimNarrow({18, top}, {18, rootY}, 4);
 
         // Major diameter to the upper right, minor to the lower right,
-        // pitch diameter to the lower left.
+        // pitch diameter to the lower left; the lower leaders come down
+        // beside the figures on their shelves, not through them.
         extendLine(s, top, 196, 214);
         s.leader({212, top}, {230, 22}, -52);
-        extendLine(s, rootY, 196, 214);
-        s.leader({212, rootY}, {230, 82}, -52);
-        s.leader({30, pitchY}, {54, 82}, -52);
+        s.leader({180, rootY}, {176, 82}, 54);
+        s.leader({56, pitchY}, {60, 82}, -58);
 
         // Pitch between two crests at the bottom.
         s.dimHorizontal({80, top}, {120, top}, 80);

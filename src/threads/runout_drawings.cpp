@@ -215,7 +215,9 @@ QPixmap fastenerGroove(bool internal)
 {
     return Sketch::make(146, 130, [=](Sketch& s) {
         const double crest = internal ? 84 : 56, dir = internal ? -1 : 1;  // towards the groove's bottom
-        const double bottomY = crest + dir * 26, shoulder = 20, flat = 58, flank = 74, fillet = 6;
+        // Wide enough that the smaller width's line passes right of the
+        // larger width's figure below it.
+        const double bottomY = crest + dir * 26, shoulder = 20, flat = 70, flank = 90, fillet = 6;
         const auto Y = [&](double dy) { return crest + dir * dy; };
         QPolygonF outline;
         const double плечо = internal ? -16 : -30;  // the internal one leaves room for the radius below
@@ -243,8 +245,8 @@ QPixmap fastenerGroove(bool internal)
         s.setFont(kit::font(QStringLiteral("Arial"), 6));
         s.text({shoulder + 3, bottomY - dir * 23}, QStringLiteral("30° min"), Anchor::Left);
         // Leaders: the groove's diameter from its bottom, the radius from the fillet.
-        s.leader({44, bottomY}, {70, 112}, 52);
-        s.leader({shoulder + fillet * 0.3, bottomY - dir * fillet * 0.3}, {10, 124}, 34);
+        s.leader({50, bottomY}, {70, 112}, 52);
+        s.leader({shoulder + fillet * 0.3, bottomY - dir * fillet * 0.3}, {48, 124}, -42);
     });
 }
 
