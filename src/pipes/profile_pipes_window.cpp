@@ -79,7 +79,8 @@ std::string_view sv(const QString& s, QByteArray& keep)
       N(this, QStringLiteral("N"), {3000, 3240, 2295, 315}),
       Метка13(this, QStringLiteral("Метка13"), {3120, 3720, 600, 255}, QStringLiteral("Длина")),
       Текст5(this, QStringLiteral("Текст5"), {3720, 3720, 1095, 285}, QStringLiteral("1000")),
-      Метка12(this, QStringLiteral("Метка12"), {4800, 3720, 495, 255}, QStringLiteral("мм")),
+      // A pixel right of its place, clear of the box's right edge.
+      Метка12(this, QStringLiteral("Метка12"), {4815, 3720, 495, 255}, QStringLiteral("мм")),
       Метка11(this, QStringLiteral("Метка11"), {3000, 4200, 1200, 255}, QStringLiteral("Количество")),
       Текст6(this, QStringLiteral("Текст6"), {4200, 4200, 615, 285}, QStringLiteral("1")),
       Метка10(this, QStringLiteral("Метка10"), {120, 4920, 1680, 255}, QStringLiteral("Площадь сечения")),

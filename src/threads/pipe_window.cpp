@@ -177,7 +177,9 @@ KIT_FORM(Rez_trub_K, "Rez_trub_K")
 Rez_KW::Rez_KW()
     : kit::Form(QStringLiteral("Rez_KW")),
       Изображение1(this, QStringLiteral("Изображение1"), {240, 120, 5205, 2325}),
-      Метка1(this, QStringLiteral("Метка1"), {120, 2520, 1695, 735}, QStringLiteral("Номинальный диаметр резьбы")),
+      // Narrower than its place, so that the caption wraps into the three
+      // lines its height holds, left of the list.
+      Метка1(this, QStringLiteral("Метка1"), {120, 2520, 1470, 735}, QStringLiteral("Номинальный диаметр резьбы")),
       Список1(this, QStringLiteral("Список1"), {1200, 2880, 615, 750}),
       Метка3(this, QStringLiteral("Метка3"), {2160, 2520, 1815, 255}),
       Метка4(this, QStringLiteral("Метка4"), {2160, 2880, 1935, 255}),

@@ -70,9 +70,10 @@ const welding::SeamStandard* standardNamed(const QString& name)
     Метка1.setAlignment(kit::AlignCenter);
     for (kit::Label* l : {&Метка1_2, &Метка1_3, &Метка8, &Метка_способ, &Метка_знак}) l->setWordWrap(true);
     Метка8.setForeColor(QColor(0, 0, 128));
-    // The sign stands in the gap after "Знак" of its caption.
-    const QFontMetrics fm(Метка5.font());
-    Рисунок1.Move(Метка5.Left() + (fm.horizontalAdvance(QStringLiteral("4 - Знак")) + 2) * 15, Рисунок1.Top());
+    // The sign stands in the middle of the blanks after "Знак" of its caption.
+    const QFontMetricsF fm(Метка5.shownFont());
+    const double от = fm.horizontalAdvance(QStringLiteral("4 - Знак")), до = fm.horizontalAdvance(QStringLiteral("4 - Знак    "));
+    Рисунок1.Move(Метка5.Left() + int((от + до) / 2 * 15 - Рисунок1.Width() / 2.0 + 0.5), Рисунок1.Top());
 
     Список1.Click = [this] {
         Способ();

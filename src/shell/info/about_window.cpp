@@ -45,7 +45,8 @@ Autor::Autor()
     : kit::Form(QStringLiteral("Autor")),
       рисункиРисуются(QStringLiteral("autor_")),
       Метка2(this, QStringLiteral("Метка2"), {4200, 240, 3975, 375}, QStringLiteral("Калькулятор Торвин")),
-      Метка5(this, QStringLiteral("Метка5"), {4320, 720, 3975, 255}, QStringLiteral("Версия 4.8  август 2009 г.   ")),
+      // A pixel higher than its place: its 12-point line needs 18.
+      Метка5(this, QStringLiteral("Метка5"), {4320, 720, 3975, 270}, QStringLiteral("Версия 4.8  август 2009 г.   ")),
       Метка7(this, QStringLiteral("Метка7"), {4200, 1440, 855, 255}, QStringLiteral("E-mail:")),
       Текст1(this, QStringLiteral("Текст1"), {5040, 1440, 3135, 375}, QString::fromUtf8(info::kContactAddress)),
       Рисунок1(this, QStringLiteral("Рисунок1"), {120, 120, 3975, 3375}),

@@ -38,7 +38,7 @@ sections::НастройкаБлокаМассы настройка(Variant v)
     if (v == EmptyAfterSwitch) н.пустоПослеПереключения = true;
     if (v == TwoResults) {
         н.источник = sections::Источник::МассаМетра;
-        н.результаты.push_back({QStringLiteral("MM1"), {120, 1560, 1200, 300}, QStringLiteral("Метка4"), {120, 1300, 1200, 255}});
+        н.результаты.push_back({QStringLiteral("MM1"), {120, 1820, 1200, 300}, QStringLiteral("Метка4"), {120, 1560, 1200, 255}});
     }
     return н;
 }
