@@ -18,7 +18,9 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
+#include <QRegularExpression>
 #include <QStylePainter>
 #include <QWheelEvent>
 
@@ -365,6 +367,54 @@ bool TextBox::allowsKey(int code, bool keyDown) const { return controlAllowsKey(
 bool TextBox::takesTyping() const { return controlTakesTyping(*this); }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* e) { showAllowedContextMenu(createStandardContextMenu(), isReadOnly(), *this, e); }
+
+// Where QLineEdit draws its line of text.
+QRect TextBox::textRect() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    return r.adjusted(2, 0, -2, 0);
+}
+
+QString TextBox::shownText() const
+{
+    const QString t = text();
+    if (hasFocus() || echoMode() != Normal) return t;
+    const QFontMetrics fm(font());
+    const int room = textRect().width();
+    if (fm.horizontalAdvance(t) <= room) return t;
+    static const QRegularExpression number(QStringLiteral("^([-+]?\\d+)([.,]\\d+)?([Ee][-+]?\\d+)$"));
+    const QRegularExpressionMatch m = number.match(t);
+    if (!m.hasMatch()) return t;
+    const QString whole = m.captured(1), exponent = m.captured(3);
+    const QString mantissa = whole + m.captured(2);
+    for (qsizetype n = mantissa.size() - 1; n > whole.size(); --n) {
+        const QString s = mantissa.left(n) + QChar(0x2026) + exponent;
+        if (fm.horizontalAdvance(s) <= room) return s;
+    }
+    return whole + QChar(0x2026) + exponent;
+}
+
+void TextBox::paintEvent(QPaintEvent* e)
+{
+    const QString shown = shownText();
+    if (shown == text()) {
+        QLineEdit::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+    const QRect r = textRect();
+    p.setClipRect(r);
+    p.setFont(font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    const Qt::Alignment h = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    p.drawText(r, int(h | Qt::AlignVCenter), shown);
+}
+
 
 void TextBox::setAlignment(int a)
 {

@@ -167,8 +167,14 @@ public:
     // Whether its key handler lets any printable character through: a box
     // that takes none shows a result (its menu copies and selects only).
     bool takesTyping() const;
+    // What the box shows while it has no focus: its text, except that a
+    // number in exponent form too long for the box shows its mantissa
+    // shortened with "…" and its exponent whole (cut off, the exponent
+    // would leave a much smaller number in sight).
+    QString shownText() const;
 
 protected:
+    void paintEvent(QPaintEvent*) override;
     void focusInEvent(QFocusEvent*) override;
     void focusOutEvent(QFocusEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
@@ -179,6 +185,7 @@ protected:
 
 private:
     void textMayHaveChanged();
+    QRect textRect() const;
     QString m_last;
     bool m_caretToEnd = false;
 };
