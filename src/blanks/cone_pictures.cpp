@@ -18,11 +18,13 @@ QPointF polar(QPointF c, double r, double deg)
 
 const kit::PictureRegistration frustum("cone_frustum", [] {
     return Sketch::make(96, 102, [](Sketch& s) {
-        s.polygon(QPolygonF{QPointF(10, 80), QPointF(80, 80), QPointF(60, 25), QPointF(30, 25)});
-        s.centreLine({45, 15}, {45, 90});
-        s.dimHorizontal({10, 80}, {80, 80}, 94, QStringLiteral("D"));
+        // The base high enough above its dimension that the axis ends
+        // short of the D standing on it.
+        s.polygon(QPolygonF{QPointF(10, 76), QPointF(80, 76), QPointF(60, 25), QPointF(30, 25)});
+        s.centreLine({45, 15}, {45, 79});
+        s.dimHorizontal({10, 76}, {80, 76}, 94, QStringLiteral("D"));
         s.dimHorizontal({30, 25}, {60, 25}, 12, QStringLiteral("D1"));
-        s.dimVertical({80, 80}, {60, 25}, 90, QStringLiteral("h"));
+        s.dimVertical({80, 76}, {60, 25}, 90, QStringLiteral("h"));
     });
 });
 

@@ -45,7 +45,7 @@ thread_local SketchTextLog* t_textLog = nullptr;
 
 }  // namespace
 
-SketchTextLog::SketchTextLog() : m_outer(t_textLog) { t_textLog = this; }
+SketchTextLog::SketchTextLog(bool setAside) : m_outer(t_textLog), m_setAside(setAside) { t_textLog = this; }
 SketchTextLog::~SketchTextLog() { t_textLog = m_outer; }
 
 QString diameterText(const QString& value) { return QString(QChar(0x2300)) + value; }
@@ -469,8 +469,13 @@ void Sketch::text(QPointF at, const QString& s, Anchor anchor, double angleDeg)
     // Whole pixels keep horizontal text sharp.
     QPointF baseline(x, y + fm.ascent());
     if (angleDeg == 0) baseline = QPointF(std::round(at.x() + x) - at.x(), std::round(at.y() + y + fm.ascent()) - at.y());
-    m_painter.drawText(baseline, s);
-    if (t_textLog) t_textLog->m_texts.push_back({s, m_painter.transform().mapRect(QRectF(baseline.x(), baseline.y() - fm.ascent(), w, h))});
+    if (!t_textLog || !t_textLog->m_setAside) m_painter.drawText(baseline, s);
+    if (t_textLog) {
+        QPainterPath glyphs;
+        glyphs.addText(baseline, m_font, s);
+        t_textLog->m_texts.push_back({s, m_painter.transform().mapRect(QRectF(baseline.x(), baseline.y() - fm.ascent(), w, h)),
+                                      m_painter.transform().map(QPolygonF(glyphs.boundingRect()))});
+    }
     m_painter.restore();
 }
 

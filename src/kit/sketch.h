@@ -153,17 +153,22 @@ private:
     QFont m_font;
 };
 
-// A text as a sketch wrote it, with the box it covers on the picture.
+// A text as a sketch wrote it, with the box it covers on the picture (the
+// advance and the font's height) and the box of its glyphs' outlines, both
+// turned with the text.
 struct SketchText {
     QString text;
     QRectF box;
+    QPolygonF ink;
 };
 
 // While one lives, the sketches drawn on its thread note their texts in it,
-// so that a check can tell what a picture writes and where.
+// so that a check can tell what a picture writes and where. One made to set
+// the texts aside keeps them off the picture, so that a check can look at
+// what the lines draw under them.
 class SketchTextLog {
 public:
-    SketchTextLog();
+    explicit SketchTextLog(bool setAside = false);
     ~SketchTextLog();
     SketchTextLog(const SketchTextLog&) = delete;
     SketchTextLog& operator=(const SketchTextLog&) = delete;
@@ -174,6 +179,7 @@ private:
     friend class Sketch;
     std::vector<SketchText> m_texts;
     SketchTextLog* m_outer;
+    bool m_setAside;
 };
 
 // Dimension text helpers.

@@ -142,7 +142,9 @@ enum class Flange { У5, У7, У8 };
 QPixmap flangeSketch(Flange kind)
 {
     return Sketch::make(kW, kH, [=](Sketch& s) {
-        const double axis = 24, pin = 100, pout = 114, bore = 120, top = 48, bottom = 96;
+        // The flange ends well left of the picture's edge: the thickness
+        // at its end stands between the two.
+        const double axis = 24, pin = 100, pout = 114, bore = 120, top = 48, bottom = 96, end = 236;
         const double pipeEnd = kind == Flange::У8 ? bottom : bottom - 10;
         const bool bevel = kind != Flange::У5;
         const double f = 12, bevelTop = bore + 14;  // chamfer height, bevel width at the face
@@ -152,7 +154,7 @@ QPixmap flangeSketch(Flange kind)
             fl << QPointF(bevelTop, top) << QPointF(bore, top + f);
         else
             fl << QPointF(bore, top);
-        fl << QPointF(bore, bottom) << QPointF(250, bottom) << QPointF(250, top);
+        fl << QPointF(bore, bottom) << QPointF(end, bottom) << QPointF(end, top);
         part(s, fl);
         s.line({axis, 8}, {axis, 130}, LineKind::Centre);
         // The outer weld: fills the bevel, then a fillet of leg K with convexity.
@@ -173,8 +175,8 @@ QPixmap flangeSketch(Flange kind)
             w << QPointF(bore, bottom) << QPointF(pout, bottom) << QPointF(pin, bottom);
             weld(s, w);
             s.dimHorizontal({pin - 6, bottom}, {bore + 6, bottom}, 131, QStringLiteral("e"));
-            s.leader({bore + 3, bottom + 4}, {160, 120}, 12, QStringLiteral("g1"));
-            s.dimVertical({250, top}, {250, bottom}, 254, QStringLiteral("f1"));
+            s.leader({bore + 3, bottom + 4}, {150, 124}, 12, QStringLiteral("g1"));  // left of the b
+            s.dimVertical({end, top}, {end, bottom}, 254, QStringLiteral("f1"));
         } else {
             // The inner fillet K1 in the corner of the set-back pipe end and the bore.
             const double K1 = 10;
@@ -182,11 +184,11 @@ QPixmap flangeSketch(Flange kind)
             s.leader({pin + 6, pipeEnd + 4}, {80, 116}, -14, QStringLiteral("K1"));
             (void)K1;
         }
-        if (kind == Flange::У5) s.dimVertical({250, top}, {250, bottom}, 254, QStringLiteral("S1"));
+        if (kind == Flange::У5) s.dimVertical({end, top}, {end, bottom}, 254, QStringLiteral("S1"));
         if (bevel) {
             s.dimNarrow({190, top}, {190, top + f}, 8);
             s.line({bore, top + f}, {194, top + f}, LineKind::Thin);
-            s.text({197, top + f + 7}, QStringLiteral("f"), Anchor::Left);
+            s.text({194, top - 8}, QStringLiteral("f"), Anchor::Left);  // above the hatched section
             const double dir = deg(std::atan2(f, bevelTop - bore));
             s.dimAngle({bore, top + f}, 30, dir, 90 - dir, QString());
             const double mid = (dir + 90) / 2 * M_PI / 180;
@@ -195,10 +197,10 @@ QPixmap flangeSketch(Flange kind)
         s.dimNarrow({pout, 106}, {bore, 106}, 10);
         s.line({pout, pipeEnd}, {pout, 110}, LineKind::Thin);
         s.line({bore, bottom}, {bore, 110}, LineKind::Thin);
-        s.text({bore + 14, 106}, QStringLiteral("b"), Anchor::Left);
+        s.text({bore + 19, 106}, QStringLiteral("b"), Anchor::Left);  // beyond the line's end
         s.dimHorizontal({axis, 20}, {pout, 20}, 14, QStringLiteral("D/2"));
         s.dimNarrow({pin, 36}, {pout, 36}, 10);
-        s.text({pin - 12, 36}, QStringLiteral("S"), Anchor::Right);
+        s.text({pin - 19, 36}, QStringLiteral("S"), Anchor::Right);
     });
 }
 

@@ -275,3 +275,56 @@ TEST(Sketch, CentreLinesStartAndEndWithADash)
         EXPECT_GT(gaps, 0) << length;
     }
 }
+
+namespace {
+
+// The lines a picture draws under its texts: the picture drawn afresh with
+// its texts set aside, and each text's ink box.
+struct TextsAndLines {
+    QImage lines;
+    std::vector<QPolygonF> texts;
+};
+
+TextsAndLines textsAndLines(const QString& id)
+{
+    TextsAndLines out;
+    kit::SketchTextLog log(true);
+    out.lines = kit::drawPictureAfresh(id).toImage();
+    for (const kit::SketchText& t : log.texts()) out.texts.push_back(t.ink);
+    return out;
+}
+
+// The texts a picture's lines cross inside (half a pixel in from the box's
+// edge), each as "text number at x,y".
+QStringList crossings(const TextsAndLines& t)
+{
+    QStringList out;
+    const QRgb paper = t.lines.pixel(0, 0);
+    for (std::size_t i = 0; i < t.texts.size(); ++i) {
+        QPainterPath inside;
+        inside.addPolygon(t.texts[i]);
+        const QRect r = t.texts[i].boundingRect().toAlignedRect() & t.lines.rect();
+        bool found = false;
+        for (int y = r.top(); y <= r.bottom() && !found; ++y)
+            for (int x = r.left(); x <= r.right() && !found; ++x) {
+                const QRgb c = t.lines.pixel(x, y);
+                if (c == paper || qAlpha(c) == 0 || !inside.contains(QRectF(x + 0.25, y + 0.25, 0.5, 0.5))) continue;
+                out << QStringLiteral("text %1 at %2,%3").arg(i).arg(x).arg(y);
+                found = true;
+            }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(Sketch, NoLineCrossesATextOfTheConeAndFlangeSketches)
+{
+    // The letters of the cone and the flange joints stood on lines: the axis
+    // through the cone's D, the flange's end through S1 and f1.
+    for (const char* id : {"cone_frustum", "cone_fan", "cone_ring", "welding-flange-u5", "welding-flange-u7", "welding-flange-u8"}) {
+        const TextsAndLines t = textsAndLines(QString::fromLatin1(id));
+        ASSERT_FALSE(t.lines.isNull()) << id;
+        EXPECT_EQ(crossings(t).join(QStringLiteral("; ")).toStdString(), "") << id;
+    }
+}
