@@ -101,7 +101,8 @@ QPixmap bent(int n)
             s.dimVertical(p[2], p[1], 60, h);
             break;
         }
-        s.leader({p.last().x() - 4, p.last().y() - 2}, {172, 110}, 0);
+        // Ends short of the letter, which stands at 152 or at 172.
+        s.leader({p.last().x() - 4, p.last().y() - 2}, {170, 110}, 0);
     });
 }
 

@@ -107,7 +107,8 @@ void wingNut(Sketch& s)
 // arrows in the middle, the height at the right.
 void roundNut(Sketch& s, bool holes)
 {
-    const double cx = 72, R = 50, r = 26, y0 = 36, y1 = 66;
+    // Low enough that the thread's figure stands above the section.
+    const double cx = 72, R = 50, r = 26, y0 = 46, y1 = 76;
     QPolygonF leftPart, rightPart;
     leftPart << QPointF(cx - R, y0) << QPointF(cx - r, y0) << QPointF(cx - r, y1) << QPointF(cx - R, y1);
     rightPart << QPointF(cx + r, y0) << QPointF(cx + R, y0) << QPointF(cx + R, y1) << QPointF(cx + r, y1);
@@ -129,10 +130,11 @@ void roundNut(Sketch& s, bool holes)
     }
     s.centreLine({cx, y0 - 8}, {cx, y1 + 8});
     s.dimHorizontal({cx - R, y0}, {cx + R, y0}, 22);
-    s.dimLine({cx - r, 51}, {cx + r, 51});
+    s.dimLine({cx - r, (y0 + y1) / 2}, {cx + r, (y0 + y1) / 2});
+    // The height's shelf runs under its figure, which stands below the nut.
     s.dimVertical({cx + R, y0}, {cx + R, y1}, 134);
-    s.line({134, y1 + 3}, {134, 92}, LineKind::Thin);
-    s.line({134, 92}, {104, 92}, LineKind::Thin);
+    s.line({134, y1 + 3}, {134, 97}, LineKind::Thin);
+    s.line({134, 97}, {58, 97}, LineKind::Thin);
 }
 
 // A hexagon nut with a collar, or a cap nut: the wrench size across the top,

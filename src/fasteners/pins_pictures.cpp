@@ -171,7 +171,9 @@ void конус3129(Sketch& s, int исп)
 
 void конус9464(Sketch& s, int исп)
 {
-    const double x0 = 40, x1 = 240, r0 = 13, r1 = 18;
+    // The ends where the length's extension lines pass beside the figures
+    // of the radius (left) and of the thread's depth (right), not through.
+    const double x0 = 58, x1 = 262, r0 = 13, r1 = 18;
     const Конец левый = исп == 1 ? Конец::Сфера : Конец::Фаска45;
     s.path(тело(x0, r0, x1, r1, левый, Конец::Прямой));
     отверстие(s, x1, -1, r1, 6, 50, true);
@@ -181,7 +183,7 @@ void конус9464(Sketch& s, int исп)
     крест(s, x0 - 6, x1);
     диаметр(s, 76, r0 + 0.9, метка(660, 330, 975));
     // The thread: a leader onto its outer line.
-    полка(s, {200, Y - 7.5}, метка(2380, 330, 975));
+    полка(s, {x1 - 40, Y - 7.5}, метка(2380, 330, 975));
     полка(s, {x1 - 1, Y - 8}, метка(2160, 810, 975));
     if (исп == 1) {
         полка(s, {x0 - 3, Y - r0 + 4}, метка(1080, 810, 735));
@@ -231,7 +233,7 @@ void заклепочный10774(Sketch& s, int исп)
     отверстие(s, x0, 1, r, rb, h, false);
     отверстие(s, x1, -1, r, rb, h, false);
     крест(s, x0, x1);
-    диаметр(s, 97, r, метка(960, 330, 975));
+    диаметр(s, 140, r, метка(960, 330, 975));  // right of the chamfer's label
     // The bore across, at the right end.
     диаметр(s, x1 - 8, rb, метка(2280, 330, 975));
     // The bore depth.
@@ -253,8 +255,10 @@ void резьбовой12207(Sketch& s)
     s.path(тело(x0, r, x1, r, Конец::Фаска25, Конец::Фаска25));
     отверстие(s, x1, -1, r, rh, h, true);
     крест(s, x0, x1);
-    диаметр(s, 97, r, метка(960, 330, 975));
-    полка(s, {x1 - 24, Y - rh * 1.25}, метка(2280, 330, 975));
+    // The diameter right of the chamfer's label, the thread's leader right
+    // of the depth's.
+    диаметр(s, 140, r, метка(960, 330, 975));
+    полка(s, {x1 - 8, Y - rh * 1.25}, метка(2280, 330, 975));
     const QRectF м4 = метка(2160, 810, 975);
     s.line({x1 - h, Y - rh}, {x1 - h, м4.bottom() + 4}, LineKind::Thin);
     s.line({x1, Y - r + 3}, {x1, м4.bottom() + 4}, LineKind::Thin);

@@ -64,7 +64,8 @@ Shtifty::Shtifty()
       Рамка1(this, QStringLiteral("Рамка1"), {120, 120, 4455, 2055}),
       Метка3(this, QStringLiteral("Метка3"), {4800, 240, 2295, 375}),
       Метка2(this, QStringLiteral("Метка2"), {4800, 600, 2295, 615}),
-      Метка4(this, QStringLiteral("Метка4"), {4800, 1320, 1335, 255}),
+      // Ends where the list beside it begins: its dots lead up to the list.
+      Метка4(this, QStringLiteral("Метка4"), {4800, 1320, 1200, 255}),
       Комбо1(this, QStringLiteral("Комбо1"), {6000, 1260, 615, 315}),
       Метка5(this, QStringLiteral("Метка5"), {4800, 1680, 2775, 495}),
       Метка6(this, QStringLiteral("Метка6"), {4920, 2280, 975, 255}, QStringLiteral("Диаметр")),

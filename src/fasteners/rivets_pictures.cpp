@@ -49,10 +49,11 @@ void заклепка(Sketch& s, Заклепка з)
     // lines stop at the head's edge, short of a rounded head.
     const bool круглая = вид == Г::Полукруглая || вид == Г::Низкая;
     const double край = круглая ? kFace - h / 2 : kFace - h;
-    s.dimVertical({30, kY - kR}, {30, kY + kR}, 30);
-    s.line({30, kY + kR}, {30, 160}, LineKind::Thin);
-    s.line({20, kY - kR}, {край, kY - kR}, LineKind::Thin);
-    s.line({20, kY + kR}, {край, kY + kR}, LineKind::Thin);
+    // Right of the countersink angle's figure at the left.
+    s.dimVertical({34, kY - kR}, {34, kY + kR}, 34);
+    s.line({34, kY + kR}, {34, 160}, LineKind::Thin);
+    s.line({24, kY - kR}, {край, kY - kR}, LineKind::Thin);
+    s.line({24, kY + kR}, {край, kY + kR}, LineKind::Thin);
     // The shank across: a leader up to the label at the top right.
     s.dimVertical({245, kY - kD}, {245, kY + kD}, 245);
     s.line({245, kY - kD}, {228, 38}, LineKind::Thin);

@@ -27,7 +27,9 @@ struct Screw {
     bool threadToHead;  // else a plain shank between head and thread
 };
 
-constexpr double axis = 78, face = 72, under = 94, R = 26, r = 11, rMinor = 8, end = 182;
+// The head small and its face left enough that its underside keeps clear
+// of the raised part's figure below it.
+constexpr double axis = 78, face = 68, under = 94, R = 25, r = 11, rMinor = 8, end = 182;
 constexpr double ex = 228, ey = 80;  // end view centre
 constexpr double topDim = 38;        // dimension lines along the top
 constexpr double slotHalf = 3;

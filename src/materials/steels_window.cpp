@@ -11,7 +11,8 @@ using shared::qs;
 namespace {
 
 // An arrow pointing right: a light-grey body with a dark-grey lower edge
-// and a striped tail, outlined in black, on white.
+// and a striped tail, outlined in black; around it the frame's white shows
+// through (its box reaches down onto the caption of the option below).
 const kit::PictureRegistration стрелка(QStringLiteral("steels-arrow"), [] {
     return kit::Sketch::make(43, 29, [](kit::Sketch& s) {
         QPainter& p = s.painter();
@@ -33,7 +34,7 @@ const kit::PictureRegistration стрелка(QStringLiteral("steels-arrow"), []
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(Qt::NoBrush);
         p.drawPolygon(тело);
-    });
+    }, Qt::transparent);
 });
 
 QString строкиЭлементов(std::span<const std::string_view> пары)

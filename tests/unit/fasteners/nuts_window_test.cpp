@@ -53,11 +53,12 @@ TEST_F(NutsWindow, TheCaptionsOfEachSpecialNutStandWhereItsDrawingHasThem)
         int top20, left20, top21, left21, top22, left22;
         bool m23;
     } cases[] = {
-        {&w->Опция4, 920, 2760, 1250, 2950, 2080, 3200, false},
-        {&w->Опция5, 920, 2760, 920, 3750, 2080, 3200, false},
-        {&w->Опция6, 920, 2600, 920, 3600, 2080, 3200, false},
-        {&w->Опция7, 920, 2760, 1250, 2950, 2080, 3200, false},
-        {&w->Опция3, 920, 2760, 1160, 2880, 2080, 3000, true},
+        // The top row two pixels below its 920, clear of the options' circles.
+        {&w->Опция4, 950, 2760, 1250, 2950, 2080, 3200, false},
+        {&w->Опция5, 950, 2760, 950, 3750, 2080, 3200, false},
+        {&w->Опция6, 950, 2600, 950, 3600, 2080, 3200, false},
+        {&w->Опция7, 950, 2760, 1250, 2950, 2080, 3200, false},
+        {&w->Опция3, 950, 2760, 1160, 2880, 2080, 3000, true},
     };
     for (const Case& c : cases) {
         c.option->setValue(true);

@@ -1,6 +1,7 @@
 // Captions that fit: every registered window is opened as its menu command
 // opens it, and each caption of a label, option button or check box is laid
-// out as the control paints it (in its font, with its word wrap). The test
+// out as the control paints it (in its font, with its word wrap); again
+// after a click on each of its options and check boxes in turn. The test
 // fails when a caption needs more room than its control has, when the
 // window or a container cuts it, or when its lines meet what another visible
 // control paints. The few overlaps a window means are listed below with a
@@ -8,8 +9,8 @@
 //
 // ctest runs it at scale 1 and again at QT_SCALE_FACTOR=2, where text is
 // shaped without hinting and comes out wider or narrower.
-// TORVIN_CAPTION_SHOTS=<folder> saves each window checked as a PNG, the
-// lines at fault outlined.
+// TORVIN_CAPTION_SHOTS=<folder> saves each window as it opens and after
+// each click as PNGs, the lines at fault outlined.
 #include "kit/controls.h"
 #include "kit/driver.h"
 #include "kit/form.h"
@@ -407,7 +408,7 @@ std::vector<Fault> checkWindow(kit::Form* f)
     return faults;
 }
 
-void saveShot(kit::Form* f, const std::vector<Fault>& faults)
+void saveShot(kit::Form* f, const std::vector<Fault>& faults, const QString& suffix = QString())
 {
     const QString dir = qEnvironmentVariable("TORVIN_CAPTION_SHOTS");
     if (dir.isEmpty()) return;
@@ -418,7 +419,7 @@ void saveShot(kit::Form* f, const std::vector<Fault>& faults)
     for (const Fault& fault : faults)
         for (const QRectF& r : fault.where) p.drawRect(r);
     p.end();
-    img.save(QStringLiteral("%1/%2.png").arg(dir, f->name()));
+    img.save(QStringLiteral("%1/%2%3.png").arg(dir, f->name(), suffix));
 }
 
 using kit::drive::settle;
@@ -502,11 +503,33 @@ TEST(CaptionsFit, EveryCaptionFitsAndStaysClear)
         settle();
         f = kit::forms::loaded(name);
         if (!f || !f->isVisible()) continue;  // a window that closes itself at once
-        const std::vector<Fault> faults = checkWindow(f);
+        std::vector<Fault> faults = checkWindow(f);
+        saveShot(f, faults);
+        // Then after a click on each option and check box in turn: the
+        // choices that bring other pictures and captions.
+        std::vector<std::pair<QString, int>> choices;
+        for (QWidget* w : f->client()->findChildren<QWidget*>()) {
+            auto* c = dynamic_cast<kit::Control*>(w);
+            if (c && c->widget() == w && w->isVisible() && (dynamic_cast<kit::OptionButton*>(c) || dynamic_cast<kit::CheckBox*>(c)))
+                choices.emplace_back(c->name(), c->index());
+        }
+        for (const auto& [choice, index] : choices) {
+            f = kit::forms::loaded(name);
+            kit::Control* c = f && f->isVisible() ? f->control(choice, index) : nullptr;
+            if (!c || !kit::drive::usable(c)) continue;
+            kit::drive::click(c);
+            settle();
+            kit::msgcapture::clear();
+            f = kit::forms::loaded(name);
+            if (!f || !f->isVisible()) break;
+            std::vector<Fault> after = checkWindow(f);
+            for (Fault& fault : after) fault.what += QStringLiteral(" (after a click on %1)").arg(describe(c));
+            saveShot(f, after, QStringLiteral("-after-") + describe(c));
+            faults.insert(faults.end(), after.begin(), after.end());
+        }
         for (const Fault& fault : faults)
             ADD_FAILURE() << name.toStdString() << "." << fault.control.toStdString() << ": " << fault.what.toStdString();
         if (!faults.empty()) ++failing;
-        saveShot(f, faults);
     }
     unloadAll();
     RecordProperty("windows", int(names.size()));
