@@ -24,7 +24,7 @@ const kit::PictureRegistration compression(QStringLiteral("spring_compression"),
         const double top = 45, bottom = 115, wire = 8, pitch = 26;
         const double x0 = 40;
         const int turns = 8;
-        s.centreLine({24, 80}, {266, 80});
+        s.centreLine({24, 80}, {252, 80});  // short of the D at the right
         coils(s, x0, turns, pitch, top, bottom, wire);
         const double xEnd = x0 + (turns - 1) * pitch + pitch / 2 + wire / 2;
         s.dimHorizontal({x0 - wire / 2, bottom}, {xEnd, bottom}, 150, QStringLiteral("H"));
@@ -39,7 +39,7 @@ const kit::PictureRegistration extension(QStringLiteral("spring_extension"), [] 
         const double top = 55, bottom = 105, wire = 8, pitch = wire;
         const double x0 = 70;
         const int turns = 16;
-        s.centreLine({20, 80}, {270, 80});
+        s.centreLine({20, 80}, {252, 80});  // short of the D at the right
         coils(s, x0, turns, pitch, top, bottom, wire);
         const double xEnd = x0 + (turns - 1) * pitch + pitch / 2 + wire / 2;
         // Hooks: a turn bent up at each end.
