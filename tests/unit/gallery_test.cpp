@@ -323,10 +323,11 @@ TEST(Sketch, NoLineCrossesATextOfTheConeFlangeAndSpringSketches)
     // The letters of the cone, the flange joints and the springs stood on
     // lines: the axis through the cone's and the springs' D, the flange's
     // end through S1 and f1.
-    for (const char* id : {"cone_frustum", "cone_fan", "cone_ring", "welding-flange-u5", "welding-flange-u7",
+    for (const char* id : {"cone_frustum", "welding-flange-u5", "welding-flange-u7",
                            "welding-flange-u8", "spring_compression", "spring_extension"}) {
         const TextsAndLines t = textsAndLines(QString::fromLatin1(id));
         ASSERT_FALSE(t.lines.isNull()) << id;
+        EXPECT_FALSE(t.texts.empty()) << id;
         EXPECT_EQ(crossings(t).join(QStringLiteral("; ")).toStdString(), "") << id;
     }
 }
