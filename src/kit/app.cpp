@@ -612,19 +612,3 @@ int runProgram(int argc, char** argv)
 }
 
 }  // namespace kit
-
-// Qt's raster engine cuts every blend of more than 95 scan lines (a scroll
-// bar, a translucent band) into pieces for the global thread pool and waits
-// for them, unless the painting thread is one of the pool's own. The
-// program's fills are small: waking the pool's threads costs many times the
-// fill itself, and the waits add up to a third of a window's first show.
-// Counted as one of the global pool's own, every thread fills in place, to
-// the same pixels. Qt asks this only to choose between the two; other pools
-// are answered as before.
-bool QThreadPool::contains(const QThread* thread) const
-{
-    if (this == QThreadPool::globalInstance()) return true;
-    using Contains = bool (*)(const QThreadPool*, const QThread*);
-    static const auto qtContains = reinterpret_cast<Contains>(dlsym(RTLD_NEXT, "_ZNK11QThreadPool8containsEPK7QThread"));
-    return qtContains && qtContains(this, thread);
-}
