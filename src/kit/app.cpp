@@ -24,7 +24,6 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
-#include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
@@ -34,10 +33,6 @@
 #include <thread>
 #include <utility>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#include <unistd.h>
-#endif
 
 namespace kit {
 
@@ -425,62 +420,8 @@ bool windowOnItsWay()
     return false;
 }
 
-#ifdef __GLIBC__
-// Memory the heap takes from the system costs a page fault at its first
-// use, several times what filling the page costs: a window's first paint
-// fills a MB or more of fresh pixels. The block is taken on the GUI thread
-// (the heap the windows use), written on a pool thread and given back.
-// It holds the largest window's pixels (785 x 489 at 4 bytes, 1.5 MB) with
-// a little to spare; the heap it stays mapped in is memory the program
-// keeps, so the block is no larger.
-// A window closing gives its pixels back to the heap, but what the program
-// kept meanwhile (cached letters, bevels) may have landed after them and
-// left the free end smaller than the next window's pixels, the end itself
-// unmoved: the free end is then warmed again.
-constexpr size_t kWarmBlock = 1600 << 10;
-void* g_heapEndWarmed = nullptr;  // the GUI thread's own
-int g_windowsShown = 0;
-bool g_windowClosed = false;
-std::atomic<bool> g_warming{false};
-
-void warmHeap()
-{
-    int shown = 0;
-    for (const QWidget* w : QApplication::topLevelWidgets()) shown += w->isVisible();
-    g_windowClosed = g_windowClosed || shown < g_windowsShown;
-    g_windowsShown = shown;
-    // Not while a window is on its way to the screen: the loop waits for
-    // the display server then, and the block's page faults would hold up
-    // the window's own first paint. It waits again once the window shows.
-    if (g_warming || windowOnItsWay()) return;
-    const bool closed = std::exchange(g_windowClosed, false);
-    if (sbrk(0) == g_heapEndWarmed && !(closed && mallinfo2().keepcost < kWarmBlock)) return;
-    void* block = malloc(kWarmBlock);
-    if (!block) return;
-    g_warming = true;
-    g_heapEndWarmed = sbrk(0);
-    QThreadPool::globalInstance()->start([block] {
-        const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE)), begin = uintptr_t(block);
-        // Every page the block touches, the first and last included.
-        for (uintptr_t a = begin; a < begin + kWarmBlock; a = (a | (page - 1)) + 1) *reinterpret_cast<volatile char*>(a) = 0;
-        free(block);
-        g_warming = false;
-    });
-}
-#endif
 
 }  // namespace
-
-void keepHeapWarm()
-{
-#ifdef __GLIBC__
-    static bool kept = false;
-    auto* d = QAbstractEventDispatcher::instance();
-    if (kept || !d) return;
-    kept = true;
-    QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, warmHeap);
-#endif
-}
 
 // ---------------------------------------------------------- fonts ahead
 
@@ -569,12 +510,10 @@ bool startProgram()
         finishDrawingAhead();
         return false;
     }
-    // Warming the fonts or the heap before the start-up window's first paint
-    // would only compete with the start-up's own work; they start once what
-    // the paint left queued has run. The heap comes after the fonts, which
-    // keep some of it: warmed first, the free memory at its end would no
-    // longer hold the largest window.
-    onFirstPaint(*f, [] { QTimer::singleShot(0, [] { loadFontsAhead(keepHeapWarm); }); });
+    // Warming the fonts before the start-up window's first paint would only
+    // compete with the start-up's own work; they start once what the paint
+    // left queued has run.
+    onFirstPaint(*f, [] { QTimer::singleShot(0, [] { loadFontsAhead(); }); });
     f->Show();
     return true;
 }
@@ -590,13 +529,6 @@ void preparePlatform()
     // descriptor for every event posted, and showing a window posts one for
     // each of its controls. The program runs no GLib or GTK code of its own.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
-#ifdef __GLIBC__
-    // A window's pixels (a MB or two) come from the heap and go back to it
-    // when the window closes, so the next window reuses pages already
-    // mapped; glibc would map and unmap them afresh at every window.
-    mallopt(M_MMAP_THRESHOLD, 4 << 20);
-    mallopt(M_TRIM_THRESHOLD, 4 << 20);
-#endif
 }
 
 int runProgram(int argc, char** argv)

@@ -14,9 +14,8 @@ namespace kit {
 // What must be settled before the application object exists: on X, windows
 // hand their pixels to the server through the connection instead of a
 // shared-memory segment per window, and Qt's event loop runs instead of
-// GLib's (a user's own QT_XCB_NO_MITSHM or QT_NO_GLIB wins); the heap keeps
-// freed window pixels for the next window; the pictures registered at static
-// initialisation are entered on a worker meanwhile.
+// GLib's (a user's own QT_XCB_NO_MITSHM or QT_NO_GLIB wins); the pictures
+// registered at static initialisation are entered on a worker meanwhile.
 void preparePlatform();
 
 // Installs the key router and the program's fonts and style; the number
@@ -34,15 +33,8 @@ int runProgram(int argc, char** argv);
 
 // Loads and shows the start-up window, as the program's start does.
 // False when loading ended the program (another copy running, say).
-// Once the window has painted, the windows' fonts are made ready, then the
-// heap is kept warm (below).
+// Once the window has painted, the windows' fonts are made ready.
 bool startProgram();
-
-// From now on, whenever the event loop waits with every window on screen
-// and the heap has grown since the last time, a block of the heap's free
-// memory is written page by page on a pool thread, so that the next window
-// takes pages already mapped.
-void keepHeapWarm();
 
 // A font as a window asks `font` for it. Underlining is drawn over the
 // letters, so an underlined font needs none of its own.
