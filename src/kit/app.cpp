@@ -521,14 +521,6 @@ bool startProgram()
 void preparePlatform()
 {
     startFontConfigWarmUp();
-    // A fresh segment for every window shown costs a round trip to the
-    // server and a page fault for each of its pages as it is first painted;
-    // copying a window this size through the connection is cheaper.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
-    // Qt's own event loop instead of GLib's: GLib writes to its wake-up
-    // descriptor for every event posted, and showing a window posts one for
-    // each of its controls. The program runs no GLib or GTK code of its own.
-    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
 }
 
 int runProgram(int argc, char** argv)

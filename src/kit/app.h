@@ -11,10 +11,7 @@ class QApplication;
 
 namespace kit {
 
-// What must be settled before the application object exists: on X, windows
-// hand their pixels to the server through the connection instead of a
-// shared-memory segment per window, and Qt's event loop runs instead of
-// GLib's (a user's own QT_XCB_NO_MITSHM or QT_NO_GLIB wins); the pictures
+// What must be settled before the application object exists: the pictures
 // registered at static initialisation are entered on a worker meanwhile.
 void preparePlatform();
 

@@ -1,5 +1,5 @@
 // What the program holds on to and how it talks to the platform: the
-// bounded cache of drawn pictures, the style's own arrow, the X transport.
+// bounded cache of drawn pictures, the style's own arrow.
 #include "kit/app.h"
 #include "kit/picture.h"
 
@@ -158,24 +158,6 @@ TEST(ProgramStyle, OverflowArrowsAreFusions)
         };
         for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
             EXPECT_EQ(painted(ours, mode), painted(theirs, mode)) << sp << " mode " << mode;
-    }
-}
-
-// The program's choices are made only where the user made none.
-TEST(PreparePlatform, ChoicesOnlyWhereTheUserMadeNone)
-{
-    for (const char* name : {"QT_XCB_NO_MITSHM", "QT_NO_GLIB"}) {
-        const QByteArray saved = qgetenv(name);
-        const bool wasSet = qEnvironmentVariableIsSet(name);
-        qunsetenv(name);
-        kit::preparePlatform();
-        EXPECT_EQ(qgetenv(name), QByteArray("1")) << name;
-        qputenv(name, "");
-        kit::preparePlatform();
-        EXPECT_TRUE(qEnvironmentVariableIsSet(name)) << name;
-        EXPECT_EQ(qgetenv(name), QByteArray()) << name;
-        if (wasSet) qputenv(name, saved);
-        else qunsetenv(name);
     }
 }
 
