@@ -40,7 +40,6 @@ int main(int argc, char** argv)
         return 1;
     }
     const int rc = app.exec();
-    kit::finishDrawingAhead();
     kit::forms::unloadAllSilently();
     kit::releaseCopyLock();
     return rc;

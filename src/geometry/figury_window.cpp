@@ -41,7 +41,6 @@ const QColor красный(255, 0, 0), чёрный(0, 0, 0);
 
 Figury::Figury()
     : kit::Form(QStringLiteral("Figury")),
-      миниатюрыРисуются(QStringLiteral("figury_thumb_")),
       Рамка1(this, QStringLiteral("Рамка1"), {120, 120, 4455, 5295}, QStringLiteral("Кликните мышкой на нужную фигуру")),
       Текст1(&Рамка1, QStringLiteral("Текст1"), {120, 4800, 375, 285}),
       Текст4(&Рамка1, QStringLiteral("Текст4"), {600, 4800, 375, 285}),

@@ -44,10 +44,6 @@ public:
 
     int вариант() const;   // the option that is on (0 when none)
 
-    // The 42 thumbnails all show at the first paint: a worker draws them
-    // while the controls are built (so this comes before them).
-    kit::DrawingAhead миниатюрыРисуются;
-
     kit::Frame Рамка1;
     kit::Array<kit::Image> И_0;
     kit::TextBox Текст1, Текст4;

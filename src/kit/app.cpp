@@ -502,14 +502,8 @@ void initApplication(QApplication& app)
 
 bool startProgram()
 {
-    // The start-up window's pictures (named after it) are drawn on a worker
-    // while its controls are built.
-    drawAhead(forms::startupForm() + QLatin1Char('.'));
     Form* f = forms::instance(forms::startupForm());
-    if (!f || forms::ended()) {
-        finishDrawingAhead();
-        return false;
-    }
+    if (!f || forms::ended()) return false;
     // Warming the fonts before the start-up window's first paint would only
     // compete with the start-up's own work; they start once what the paint
     // left queued has run.
@@ -530,9 +524,7 @@ int runProgram(int argc, char** argv)
     initApplication(app);
     setDecimalSignFromSystem();
     if (!startProgram()) return 0;
-    const int rc = app.exec();
-    finishDrawingAhead();
-    return rc;
+    return app.exec();
 }
 
 }  // namespace kit

@@ -1,14 +1,9 @@
 #include "kit/picture.h"
 
-#include <QGuiApplication>
 #include <QStringList>
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <map>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace kit {
@@ -94,80 +89,7 @@ void letGo(PictureEntry& e)
 }
 }  // namespace
 
-// Drawing ahead: the worker draws from copies of the makers and hands each
-// pixmap over under the lock; the GUI thread alone touches the registry.
-// A picture the worker has not begun when the GUI thread asks for it is
-// drawn there and then instead of waited for; the worker starts from the
-// end of the list and a window paints from its start, so that the two
-// share a window's pictures.
 namespace {
-struct Ahead {
-    std::thread worker;
-    std::mutex lock;
-    std::condition_variable drawn;
-    std::deque<std::pair<PictureEntry*, PictureMaker>> queue;  // not begun
-    std::map<PictureEntry*, QPixmap> ready;                     // drawn, not yet taken
-    std::vector<PictureEntry*> pending;                         // handed to the worker, not yet taken
-    ~Ahead()
-    {
-        if (worker.joinable()) worker.join();
-    }
-};
-// Made on first use; pictures register at static initialisation, before
-// this file's own objects may exist, and look only at the pointer.
-Ahead* g_aheadMade = nullptr;
-Ahead& ahead()
-{
-    static Ahead a;
-    g_aheadMade = &a;
-    return a;
-}
-
-bool isAhead(PictureEntry* e)
-{
-    const auto& pending = ahead().pending;
-    return std::find(pending.begin(), pending.end(), e) != pending.end();
-}
-
-void drawQueue(Ahead& a)
-{
-    for (;;) {
-        std::pair<PictureEntry*, PictureMaker> job;
-        {
-            std::lock_guard<std::mutex> l(a.lock);
-            if (a.queue.empty()) return;
-            job = std::move(a.queue.back());
-            a.queue.pop_back();
-        }
-        QPixmap p = job.second();
-        std::lock_guard<std::mutex> l(a.lock);
-        a.ready[job.first] = std::move(p);
-        a.drawn.notify_all();
-    }
-}
-
-// The worker's pixmap for `e`, waited for if the worker is drawing it; null
-// if it drew none or had not begun it (the caller draws it then).
-QPixmap takeAhead(PictureEntry* e)
-{
-    Ahead& a = ahead();
-    QPixmap p;
-    {
-        std::unique_lock<std::mutex> l(a.lock);
-        const auto queued = std::find_if(a.queue.begin(), a.queue.end(), [e](const auto& job) { return job.first == e; });
-        if (queued != a.queue.end()) {
-            a.queue.erase(queued);
-        } else {
-            a.drawn.wait(l, [&] { return a.ready.count(e) > 0; });
-            p = std::move(a.ready[e]);
-            a.ready.erase(e);
-        }
-    }
-    a.pending.erase(std::find(a.pending.begin(), a.pending.end(), e));
-    if (a.pending.empty() && a.worker.joinable()) a.worker.join();
-    return p;
-}
-
 void keep(PictureEntry& e, QPixmap p)
 {
     e.made = std::move(p);
@@ -175,42 +97,6 @@ void keep(PictureEntry& e, QPixmap p)
     g_cachedBytes += bytesOf(*e.made);
 }
 }  // namespace
-
-void drawAhead(const QString& prefix)
-{
-    finishDrawingAhead();
-    // Platforms whose pixmaps are images in memory, which Qt lets other
-    // threads make.
-    const QString platform = QGuiApplication::platformName();
-    if (platform != QLatin1String("xcb") && platform != QLatin1String("wayland") &&
-        platform != QLatin1String("offscreen"))
-        return;
-    std::vector<std::pair<PictureEntry*, PictureMaker>> work;
-    for (auto& [id, e] : registry())
-        if (id.startsWith(prefix) && !e.made && e.maker) work.emplace_back(&e, e.maker);
-    if (work.empty()) return;
-    // However the program ends, the worker stops drawing before the
-    // application object (and the platform it draws with) goes.
-    static const bool joinsAtExit = (qAddPostRoutine(finishDrawingAhead), true);
-    Q_UNUSED(joinsAtExit);
-    Ahead& a = ahead();
-    for (auto& w : work) {
-        a.pending.push_back(w.first);
-        a.queue.push_back(std::move(w));
-    }
-    a.worker = std::thread([&a] { drawQueue(a); });
-}
-
-void finishDrawingAhead()
-{
-    if (!g_aheadMade) return;
-    Ahead& a = *g_aheadMade;
-    if (a.worker.joinable()) a.worker.join();
-    for (auto& [e, p] : a.ready)
-        if (!e->made && !p.isNull()) keep(*e, std::move(p));
-    a.ready.clear();
-    a.pending.clear();
-}
 
 bool handOverPictures()
 {
@@ -245,7 +131,6 @@ void registerPicture(const QString& id, PictureMaker maker)
         return;
     }
     PictureEntry& e = registry()[id];
-    if (g_aheadMade && isAhead(&e)) takeAhead(&e);  // drawn by the maker replaced
     e.maker = std::move(maker);
     letGo(e);
     e.size = QSize();
@@ -262,12 +147,7 @@ const QPixmap& Picture::pixmap() const
 {
     static const QPixmap none;
     if (!m_entry) return none;
-    if (!m_entry->made) {
-        QPixmap p;
-        if (g_aheadMade && !g_aheadMade->pending.empty() && isAhead(m_entry)) p = takeAhead(m_entry);
-        if (p.isNull()) p = m_entry->maker();
-        keep(*m_entry, std::move(p));
-    }
+    if (!m_entry->made) keep(*m_entry, m_entry->maker());
     m_entry->lastUse = ++g_useClock;
     return *m_entry->made;
 }

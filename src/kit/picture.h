@@ -77,23 +77,6 @@ constexpr qint64 PictureCacheBytes = 2 << 20;
 // `bytes`; returns what it holds then.
 qint64 trimPictureCache(qint64 bytes = PictureCacheBytes);
 
-// Draws the pictures whose ids start with `prefix` on a worker thread,
-// so that a window built meanwhile finds them drawn at its first paint (the
-// start-up window's pictures while its controls are built). The worker
-// starts from the last id; a picture asked for before the worker began it
-// is drawn there and then, one the worker is drawing is waited for. Nothing
-// happens where the platform cannot make pixmaps off the GUI thread.
-void drawAhead(const QString& prefix);
-// Waits for that drawing to end and keeps what it drew; before the windows
-// or the application object it uses go.
-void finishDrawingAhead();
-
-// A window member declared before its controls: the window's pictures are
-// drawn ahead while the controls are built.
-struct DrawingAhead {
-    explicit DrawingAhead(const QString& prefix) { drawAhead(prefix); }
-};
-
 struct PictureRegistration {
     PictureRegistration(const QString& id, PictureMaker maker) { registerPicture(id, std::move(maker)); }
 };

@@ -71,7 +71,6 @@ void схема(kit::Label& l, const QColor& фон)
 
 Primer_o::Primer_o()
     : kit::Form(QStringLiteral("Primer_o")),
-      рисунокРисуется(картинка(0)),
       Метка1(this, QStringLiteral("Метка1"), {240, 90, 6840, 690}, заголовок),
       Метка3(this, QStringLiteral("Метка3"), {480, 2880, 855, 375}, QStringLiteral("X . . .")),
       Метка4(this, QStringLiteral("Метка4"), {1560, 2640, 495, 375}, QStringLiteral("X")),

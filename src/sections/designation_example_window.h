@@ -16,10 +16,6 @@ public:
     Primer_o();
     void Form_Load() override;
 
-    // The first example's picture shows at opening: a worker draws it while
-    // the controls are built (so this comes before them).
-    kit::DrawingAhead рисунокРисуется;
-
     kit::Label Метка1;  // the heading
     kit::Label Метка3, Метка4, Метка6, Метка5, Метка7, Метка8, Метка10, Метка9, Метка11;
     kit::Line Строка1;

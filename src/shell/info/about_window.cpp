@@ -43,7 +43,6 @@ constexpr МестоКартинки kКольцо[8] = {
 
 Autor::Autor()
     : kit::Form(QStringLiteral("Autor")),
-      рисункиРисуются(QStringLiteral("autor_")),
       Метка2(this, QStringLiteral("Метка2"), {4200, 240, 3975, 375}, QStringLiteral("Калькулятор Торвин")),
       // A pixel higher than its place: its 12-point line needs 18.
       Метка5(this, QStringLiteral("Метка5"), {4320, 720, 3975, 270}, QStringLiteral("Версия 4.8  август 2009 г.   ")),

@@ -10,10 +10,6 @@ class Autor : public kit::Form {
 public:
     Autor();
 
-    // The ring pictures show at the first paint: a worker draws them while
-    // the controls are built (so this comes before them).
-    kit::DrawingAhead рисункиРисуются;
-
     kit::Label Метка2;
     kit::Label Метка5;
     kit::Label Метка7;

@@ -49,7 +49,6 @@ TEST(FontsAhead, TheListIsTheFontsTheWindowsUse)
     }
     const std::set<FontKey> onControls = used;
     // Every picture drawn afresh, with the fonts it asks for recorded.
-    kit::finishDrawingAhead();
     kit::trimPictureCache(0);
     g_drawnWith.clear();
     kit::setFontRecorder([](const QFont& f) { g_drawnWith.insert(keyOf(f)); });

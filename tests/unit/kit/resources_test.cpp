@@ -10,11 +10,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <gtest/gtest.h>
-#include <atomic>
-#include <chrono>
 #include <map>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -62,79 +59,6 @@ TEST(PictureCache, LetsGoOfTheLeastRecentlyUsedAndDrawsThemAgainAlike)
     EXPECT_EQ(kit::picture(a).pixmap().toImage(), firstA);
     EXPECT_EQ(g_drawn[a], 2);
     kit::trimPictureCache(0);
-}
-
-// Pictures drawn ahead on a worker are the ones the GUI thread draws, each
-// drawn once: one the worker is drawing is waited for, one it has not begun
-// is drawn on the GUI thread at once instead.
-TEST(DrawAhead, SamePicturesEachDrawnOnce)
-{
-    static std::atomic<int> calls[3];
-    static std::atomic<bool> lastBegun, lastMayEnd;
-    static std::thread::id drewFirst;
-    const QString prefix = QStringLiteral("ahead-test.");
-    for (int i = 0; i < 3; ++i) {
-        calls[i] = 0;
-        kit::registerPicture(prefix + QString::number(i), [i] {
-            ++calls[i];
-            if (i == 2) {
-                lastBegun = true;
-                while (!lastMayEnd) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            if (i == 0) drewFirst = std::this_thread::get_id();
-            QPixmap p(40 + i, 30);
-            p.fill(Qt::transparent);
-            QPainter g(&p);
-            g.setRenderHint(QPainter::Antialiasing);
-            g.setFont(QFont(QStringLiteral("Liberation Sans"), 11, QFont::Bold));
-            g.drawText(p.rect(), Qt::AlignCenter, QStringLiteral("Ж%1").arg(i));
-            g.drawEllipse(QRectF(2.5, 3.5, 20, 12));
-            return p;
-        });
-    }
-    lastMayEnd = true;
-    std::map<QString, QImage> onGui;
-    for (int i = 0; i < 3; ++i) onGui[prefix + QString::number(i)] = kit::picture(prefix + QString::number(i)).pixmap().toImage();
-    kit::trimPictureCache(0);
-
-    lastBegun = false;
-    lastMayEnd = false;
-    kit::drawAhead(prefix);
-    // The worker begins at the end of the list.
-    while (!lastBegun) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    // The first one, asked for while the worker still draws the last: not
-    // waited for.
-    EXPECT_EQ(kit::picture(prefix + QStringLiteral("0")).pixmap().toImage(), onGui[prefix + QStringLiteral("0")]);
-    EXPECT_EQ(drewFirst, std::this_thread::get_id());
-    lastMayEnd = true;
-    // The last, which the worker is drawing: waited for.
-    EXPECT_EQ(kit::picture(prefix + QStringLiteral("2")).pixmap().toImage(), onGui[prefix + QStringLiteral("2")]);
-    kit::finishDrawingAhead();
-    for (int i = 0; i < 3; ++i) {
-        const QString id = prefix + QString::number(i);
-        EXPECT_EQ(kit::picture(id).pixmap().toImage(), onGui[id]) << i;
-        EXPECT_EQ(calls[i], 2) << i;  // once before, once with the worker about
-    }
-    kit::trimPictureCache(0);
-}
-
-// The pictures windows draw ahead (the main window's key faces with text in
-// several fonts, the About window's rings, the figure thumbnails) come out of
-// the worker pixel for pixel as the GUI thread draws them.
-TEST(DrawAhead, WindowPicturesAlike)
-{
-    for (const QString prefix : {QStringLiteral("Форма1."), QStringLiteral("autor_"), QStringLiteral("figury_thumb_")}) {
-        std::map<QString, QImage> onGui;
-        kit::trimPictureCache(0);
-        for (const QString& id : kit::pictureIds())
-            if (id.startsWith(prefix)) onGui[id] = kit::picture(id).pixmap().toImage();
-        ASSERT_GT(onGui.size(), 15u) << qPrintable(prefix);
-        kit::trimPictureCache(0);
-        kit::drawAhead(prefix);
-        for (const auto& [id, image] : onGui) EXPECT_EQ(kit::picture(id).pixmap().toImage(), image) << qPrintable(id);
-        kit::finishDrawingAhead();
-        kit::trimPictureCache(0);
-    }
 }
 
 // The program's style reads the menu bar's overflow arrow itself; it must be
