@@ -377,8 +377,7 @@ public:
 namespace {
 // Reading the font configuration (a few dozen XML files) is most of what
 // the first text costs; it runs on its own thread while the application
-// object connects to the display, which is mostly waiting. So does entering
-// the registered pictures, whose first look-up waits for it.
+// object connects to the display, which is mostly waiting.
 struct FontConfigWarmUp {
     std::thread thread;
     ~FontConfigWarmUp() { finish(); }
@@ -401,13 +400,7 @@ void startFontConfigWarmUp()
     const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
     FontConfigWarmUp& w = fontConfigWarmUp();
     if (!init || w.thread.joinable()) return;
-    // The pictures registered at static initialisation are entered on the
-    // same thread, after the font configuration.
-    const bool pictures = handOverPictures();
-    w.thread = std::thread([init, pictures] {
-        init();
-        if (pictures) enterHandedPictures();
-    });
+    w.thread = std::thread(init);
 }
 }  // namespace
 
@@ -463,9 +456,8 @@ void readyNextFont()
 }
 }  // namespace
 
-// Made at static initialisation: its code sits with the pictures' groups
-// (picture.h), whose pages the start touches anyway.
-__attribute__((section(".text.sorted.start"))) FontsAhead::FontsAhead(std::span<const FontUse> fonts)
+// Made at static initialisation.
+FontsAhead::FontsAhead(std::span<const FontUse> fonts)
 {
     g_fontsAhead = fonts;
 }

@@ -11,8 +11,8 @@ class QApplication;
 
 namespace kit {
 
-// What must be settled before the application object exists: the pictures
-// registered at static initialisation are entered on a worker meanwhile.
+// What must be settled before the application object exists: the font
+// configuration is read on a thread of its own meanwhile.
 void preparePlatform();
 
 // Installs the key router and the program's fonts and style; the number

@@ -46,9 +46,8 @@ private:
     PictureEntry* m_entry = nullptr;
 };
 
-// Registers a maker under an id. Registrations made before the first
-// look-up wait in their order until then (or until a worker enters them, as
-// below); a later registration of an id replaces an earlier one.
+// Registers a maker under an id; a later registration of an id replaces an
+// earlier one.
 void registerPicture(const QString& id, PictureMaker maker);
 // Registers each id with its maker, in turn.
 template <std::size_t N>
@@ -56,12 +55,6 @@ void registerPictures(std::pair<QString, PictureMaker> (&&pictures)[N])
 {
     for (auto& [id, maker] : pictures) registerPicture(id, std::move(maker));
 }
-// The program's start hands the registrations made so far to a worker,
-// which enters them while the application object is made: true when there
-// are some, and then the first look-up waits until enterHandedPictures has
-// entered them on the worker.
-bool handOverPictures();
-void enterHandedPictures();
 // The picture with this id, drawn on first use of its pixmap; a null picture for an unknown id.
 Picture picture(const QString& id);
 // The picture with this id drawn afresh on this thread, the cache left as it
@@ -81,20 +74,17 @@ struct PictureRegistration {
     PictureRegistration(const QString& id, PictureMaker maker) { registerPicture(id, std::move(maker)); }
 };
 
-// A file's pictures registered together by one function, so that making
-// their ids and makers waits with the rest (see registerPicture) instead of
-// running at static initialisation.
+// A file's pictures registered together by one function, run at static
+// initialisation.
 struct PictureGroup {
     explicit PictureGroup(void (*registerAll)());
 };
 
 // Defines a file's group of pictures:
 //     KIT_PICTURES(pictures) { kit::registerPicture(...); ... }
-// The linker puts the groups' functions all together, so that running them
-// once at the start maps few of the program's pages.
-#define KIT_PICTURES(name)                                                          \
-    static __attribute__((section(".text.sorted.start"))) void name##Registrations(); \
-    static const kit::PictureGroup name(name##Registrations);                         \
+#define KIT_PICTURES(name)                                    \
+    static void name##Registrations();                        \
+    static const kit::PictureGroup name(name##Registrations); \
     void name##Registrations()
 
 }  // namespace kit
