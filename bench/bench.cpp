@@ -144,14 +144,6 @@ void waitUntilIdle()
 {
     auto* dispatcher = QAbstractEventDispatcher::instance();
     if (!dispatcher) return;
-    // The windows' fonts are made ready first, a turn of the loop each: a
-    // few milliseconds in all.
-    QElapsedTimer fonts;
-    fonts.start();
-    while (!kit::fontsAheadLoaded() && fonts.elapsed() < 2000) {
-        QTimer::singleShot(20, [] {});
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
     QEventLoop loop;
     const auto c = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &loop,
                                     [&] { QTimer::singleShot(1, &loop, &QEventLoop::quit); });

@@ -8,7 +8,6 @@
 #include "kit/style.h"
 
 #include <QAbstractButton>
-#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
@@ -24,11 +23,8 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
-#include <QTimer>
 #include <QTranslator>
-#include <QWindow>
 
-#include <atomic>
 #include <dlfcn.h>
 #include <thread>
 #include <utility>
@@ -404,78 +400,6 @@ void startFontConfigWarmUp()
 }
 }  // namespace
 
-namespace {
-// A window shown whose first paint has not reached the screen yet.
-bool windowOnItsWay()
-{
-    for (const QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !(w->windowHandle() && w->windowHandle()->isExposed())) return true;
-    return false;
-}
-
-
-}  // namespace
-
-// ---------------------------------------------------------- fonts ahead
-
-namespace {
-std::span<const FontUse> g_fontsAhead;
-size_t g_fontsReady = 0;
-bool g_fontsArmed = false;
-std::function<void()> g_afterFonts;
-
-void fontsDone()
-{
-    if (auto then = std::exchange(g_afterFonts, nullptr)) then();
-}
-
-// The letters most of a window's texts are made of. Latin letters, fewer
-// and rarer in them, are left to the windows: drawing them too would keep
-// about 0.4 MB more.
-const char16_t kRussian[] = u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя";
-const char16_t kFigures[] = u"0123456789 .,:;!?-+=*/\\()[]<>%№°×²³±\"'";
-
-void readyNextFont()
-{
-    auto* d = QAbstractEventDispatcher::instance();
-    if (!d || g_fontsReady >= g_fontsAhead.size() || windowOnItsWay()) return;
-    const FontUse& u = g_fontsAhead[g_fontsReady++];
-    // The letters' images go to the font's cache, which every paint on this
-    // thread shares; one pixel is enough to draw them into.
-    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&pixel);
-    p.setFont(font(QString::fromUtf8(u.family), u.points, u.bold, u.italic));
-    QString text = QString::fromUtf16(kFigures);
-    if (!u.figuresOnly) text.prepend(QString::fromUtf16(kRussian));
-    p.drawText(QPointF(0, 0), text);
-    p.end();
-    // The loop would wait now; it goes round once more, for the next font
-    // or for what comes after them.
-    if (g_fontsReady >= g_fontsAhead.size()) fontsDone();
-    d->wakeUp();
-}
-}  // namespace
-
-// Made at static initialisation.
-FontsAhead::FontsAhead(std::span<const FontUse> fonts)
-{
-    g_fontsAhead = fonts;
-}
-
-std::span<const FontUse> fontsAhead() { return g_fontsAhead; }
-
-void loadFontsAhead(std::function<void()> then)
-{
-    auto* d = QAbstractEventDispatcher::instance();
-    if (g_fontsArmed || !d) return;
-    g_fontsArmed = true;
-    g_afterFonts = std::move(then);
-    if (fontsAheadLoaded()) return fontsDone();
-    QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, readyNextFont);
-}
-
-bool fontsAheadLoaded() { return g_fontsReady >= g_fontsAhead.size(); }
-
 void initApplication(QApplication& app)
 {
     fontConfigWarmUp().finish();
@@ -496,10 +420,6 @@ bool startProgram()
 {
     Form* f = forms::instance(forms::startupForm());
     if (!f || forms::ended()) return false;
-    // Warming the fonts before the start-up window's first paint would only
-    // compete with the start-up's own work; they start once what the paint
-    // left queued has run.
-    onFirstPaint(*f, [] { QTimer::singleShot(0, [] { loadFontsAhead(); }); });
     f->Show();
     return true;
 }

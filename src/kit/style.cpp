@@ -1,19 +1,10 @@
 #include "kit/style.h"
 
-#include <atomic>
-
 namespace kit {
 
 QColor buttonFace() { return QColor(212, 208, 200); }
 QColor windowColor() { return QColor(255, 255, 255); }
 QColor windowText() { return QColor(0, 0, 0); }
-
-namespace {
-// Pictures drawn ahead ask for fonts on a worker thread.
-std::atomic<void (*)(const QFont&)> g_fontRecorder = nullptr;
-}
-
-void setFontRecorder(void (*recorder)(const QFont&)) { g_fontRecorder = recorder; }
 
 QFont font(const QString& family, double points, bool bold, bool italic, bool underline)
 {
@@ -34,7 +25,6 @@ QFont font(const QString& family, double points, bool bold, bool italic, bool un
     q.setItalic(italic);
     q.setUnderline(underline);
     q.setStyleHint(QFont::SansSerif);
-    if (auto record = g_fontRecorder.load(std::memory_order_relaxed)) record(q);
     return q;
 }
 

@@ -33,7 +33,5 @@ QColor windowText();
 QFont font(const QString& family, double points, bool bold = false, bool italic = false,
            bool underline = false);
 QFont defaultFont();  // MS Sans Serif 8.25
-// Tests: while set, every font `font` gives is passed to it as well.
-void setFontRecorder(void (*recorder)(const QFont&));
 
 }  // namespace kit
