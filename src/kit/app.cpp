@@ -12,14 +12,10 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHash>
-#include <QIcon>
-#include <QIconEngine>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -291,63 +287,9 @@ bool loadQtTranslations(QApplication& app)
     return true;
 }
 
-// The arrow of an overflowing menu bar, read from Qt's PNGs only when it is
-// first drawn: a menu bar builds its arrow button at once, though the arrow
-// shows only when the menus do not fit.
-class OverflowArrow : public QIconEngine {
-public:
-    explicit OverflowArrow(const char* const* names) : m_names(names) {}
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        const QPaintDevice* device = painter->device();
-        const qreal dpr = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
-        painter->drawPixmap(rect, scaledPixmap(rect.size() * dpr, mode, state, dpr));
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().pixmap(size, 1.0, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
-    {
-        return icon().pixmap(scale > 0 ? size / scale : size, scale, mode, state);
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().availableSizes(mode, state);
-    }
-    QIconEngine* clone() const override { return new OverflowArrow(*this); }
-
-private:
-    // Read with the format given: detection would load every image plugin
-    // on the system to ask each whether it reads PNG.
-    const QIcon& icon()
-    {
-        if (!m_read) {
-            m_read = true;
-            for (int i = 0; i < 3; ++i) {
-                QImageReader reader(
-                    QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1.png").arg(QLatin1String(m_names[i])), "png");
-                reader.setAutoDetectImageFormat(false);
-                const QImage image = reader.read();
-                if (!image.isNull()) m_icon.addPixmap(QPixmap::fromImage(image));
-            }
-        }
-        return m_icon;
-    }
-
-    const char* const* m_names;
-    bool m_read = false;
-    QIcon m_icon;
-};
-
-// Fusion with the menu bar's overflow arrow above, and menu titles side by
-// side without gaps, as the system draws a menu bar: a full bar then fits its
-// window instead of folding its last menus behind an extension button.
+// Fusion with menu titles side by side without gaps, as the system draws a
+// menu bar: a full bar then fits its window instead of folding its last
+// menus behind an extension button.
 class ProgramStyle : public QProxyStyle {
 public:
     ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -356,17 +298,6 @@ public:
     {
         if (m == PM_MenuBarItemSpacing) return 0;
         return QProxyStyle::pixelMetric(m, option, widget);
-    }
-
-    QIcon standardIcon(StandardPixmap sp, const QStyleOption* option, const QWidget* widget) const override
-    {
-        static const char* const horizontal[] = {"toolbar-ext-h-8", "toolbar-ext-h-16", "toolbar-ext-h-32"};
-        static const char* const horizontalRtl[] = {"toolbar-ext-h-rtl-8", "toolbar-ext-h-rtl-16", "toolbar-ext-h-rtl-32"};
-        static const char* const vertical[] = {"toolbar-ext-v-5", "toolbar-ext-v-10", "toolbar-ext-v-20"};
-        const bool rtl = (option ? option->direction : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
-        if (sp == SP_ToolBarHorizontalExtensionButton) return QIcon(new OverflowArrow(rtl ? horizontalRtl : horizontal));
-        if (sp == SP_ToolBarVerticalExtensionButton) return QIcon(new OverflowArrow(vertical));
-        return QProxyStyle::standardIcon(sp, option, widget);
     }
 };
 

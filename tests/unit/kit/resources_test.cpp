@@ -1,17 +1,9 @@
-// What the program holds on to and how it talks to the platform: the
-// bounded cache of drawn pictures, the style's own arrow.
-#include "kit/app.h"
+// What the program holds on to: the bounded cache of drawn pictures.
 #include "kit/picture.h"
 
-#include <QApplication>
-#include <QIcon>
 #include <QImage>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleFactory>
 #include <gtest/gtest.h>
 #include <map>
-#include <memory>
 
 namespace {
 
@@ -59,30 +51,6 @@ TEST(PictureCache, LetsGoOfTheLeastRecentlyUsedAndDrawsThemAgainAlike)
     EXPECT_EQ(kit::picture(a).pixmap().toImage(), firstA);
     EXPECT_EQ(g_drawn[a], 2);
     kit::trimPictureCache(0);
-}
-
-// The program's style reads the menu bar's overflow arrow itself; it must be
-// the arrow Fusion gives, at every size.
-TEST(ProgramStyle, OverflowArrowsAreFusions)
-{
-    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    for (QStyle::StandardPixmap sp : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
-        const QIcon ours = QApplication::style()->standardIcon(sp);
-        const QIcon theirs = fusion->standardIcon(sp);
-        ASSERT_FALSE(theirs.availableSizes().isEmpty());
-        EXPECT_EQ(ours.availableSizes(), theirs.availableSizes());
-        for (const QSize& s : theirs.availableSizes()) EXPECT_EQ(ours.pixmap(s).toImage(), theirs.pixmap(s).toImage()) << sp;
-        for (const QSize& s : {QSize(12, 12), QSize(24, 15)}) EXPECT_EQ(ours.pixmap(s).toImage(), theirs.pixmap(s).toImage()) << sp;
-        auto painted = [](const QIcon& icon, QIcon::Mode mode) {
-            QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::white);
-            QPainter p(&image);
-            icon.paint(&p, QRect(3, 2, 20, 14), Qt::AlignCenter, mode);
-            return image;
-        };
-        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
-            EXPECT_EQ(painted(ours, mode), painted(theirs, mode)) << sp << " mode " << mode;
-    }
 }
 
 }  // namespace
