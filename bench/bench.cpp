@@ -396,7 +396,6 @@ void warmServer(const QStringList& names)
 
 int main(int argc, char** argv)
 {
-    kit::preparePlatform();
     QApplication app(argc, argv);
     QTemporaryDir folder;
     kit::initApplication(app);

@@ -19,7 +19,6 @@
 
 int main(int argc, char** argv)
 {
-    kit::preparePlatform();
     QApplication app(argc, argv);
     QTemporaryDir folder(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
                          QStringLiteral("/torvin-startup-probe-XXXXXX"));

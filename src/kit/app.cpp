@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHash>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -21,8 +22,6 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
-#include <dlfcn.h>
-#include <thread>
 #include <utility>
 
 
@@ -301,39 +300,8 @@ public:
     }
 };
 
-namespace {
-// Reading the font configuration (a few dozen XML files) is most of what
-// the first text costs; it runs on its own thread while the application
-// object connects to the display, which is mostly waiting.
-struct FontConfigWarmUp {
-    std::thread thread;
-    ~FontConfigWarmUp() { finish(); }
-    void finish()
-    {
-        if (thread.joinable()) thread.join();
-    }
-};
-FontConfigWarmUp& fontConfigWarmUp()
-{
-    static FontConfigWarmUp w;
-    return w;
-}
-
-void startFontConfigWarmUp()
-{
-    // The library comes with Qt's GUI module: looked up, not linked, so
-    // that nothing changes where it is missing.
-    using Init = int (*)();
-    const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
-    FontConfigWarmUp& w = fontConfigWarmUp();
-    if (!init || w.thread.joinable()) return;
-    w.thread = std::thread(init);
-}
-}  // namespace
-
 void initApplication(QApplication& app)
 {
-    fontConfigWarmUp().finish();
     static KeyRouter router;
     app.installEventFilter(&router);
     app.setStyle(new ProgramStyle);
@@ -355,14 +323,8 @@ bool startProgram()
     return true;
 }
 
-void preparePlatform()
-{
-    startFontConfigWarmUp();
-}
-
 int runProgram(int argc, char** argv)
 {
-    preparePlatform();
     QApplication app(argc, argv);
     initApplication(app);
     setDecimalSignFromSystem();

@@ -7,10 +7,6 @@ class QApplication;
 
 namespace kit {
 
-// What must be settled before the application object exists: the font
-// configuration is read on a thread of its own meanwhile.
-void preparePlatform();
-
 // Installs the key router and the program's fonts and style; the number
 // locale comes from the system unless a test set one.
 // Also: Qt's Russian translations loaded; keys of message boxes, menus and
