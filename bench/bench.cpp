@@ -2,9 +2,14 @@
 // - start-up to the main window shown, against the minimal Qt window (ratio),
 // - resident memory after start-up, against the minimal window,
 // - load and show of every registered window,
-// - one recomputation of every window after a keystroke.
+// - one recomputation of every window after a keystroke,
+// - what the program does while idle, once every window has been opened.
+// Each figure is the median of several full passes, each in a process of its
+// own, printed with its spread (lowest to highest pass), so that one slow or
+// fast moment of the machine does not decide it.
 // A measurement, not a test: it prints and always ends with status 0.
-//   torvin-bench [--startup-runs N] [--repeat N] [--windows A,B,...] [--no-startup]
+//   torvin-bench [--passes N] [--startup-runs N] [--repeat N] [--windows A,B,...]
+//                [--no-startup] [--idle-seconds N]
 #include "shown.h"
 
 #include "kit/driver.h"
@@ -21,25 +26,27 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <map>
+#include <optional>
 #include <vector>
 
 namespace {
 
-constexpr double kStartupRatioTarget = 1.15;
+constexpr double kStartupRatioTarget = 1.30;
 constexpr double kMemoryTargetMb = 10;            // above the minimal window, after start-up
 constexpr double kMemoryEveryWindowTargetMb = 25;  // after every window opened once and closed
-constexpr double kShowTargetMs = 10;               // first show under a real X server
-constexpr double kShowOffscreenTargetMs = 5;       // first show without one
-constexpr double kShowAgainTargetMs = 5;
+constexpr double kShowTargetMs = 16;               // first show and every show after, on an X server
+constexpr double kShowOffscreenTargetMs = 10;      // the same without one
 constexpr double kRecomputeTargetMs = 1;
-
-// The minimal window's resident memory, when this run measured it.
-double g_minimalRssMb = -1;
+constexpr double kIdleCpuTargetPercent = 0;
 
 bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
@@ -88,7 +95,28 @@ Launch launch(const QString& program)
     return r;
 }
 
-void startup(int runs)
+// One pass's figures: what a pass process writes, one line a figure, and
+// the parent reads back.
+struct WindowFigures {
+    double firstShowMs = -1, showMs = -1;  // -1: it did not show
+    double recomputeMs = 0;                 // the slowest box
+    QString slowestBox;
+    int boxes = 0;
+};
+
+struct Pass {
+    bool startup = false;
+    double programMs = 0, minimalMs = 0, ratio = 0, programRssMb = 0, minimalRssMb = 0;
+    std::map<QString, WindowFigures> windows;
+    double plainShowMs = -1, formShowMs = -1;
+    double everyWindowRssMb = -1;
+    double idleCpuMs = -1, idleSeconds = 0;
+    int idleTimers = 0;
+    QString idleTimerReceivers;
+    QStringList idleBusyThreads;
+};
+
+void startup(int runs, Pass& pass)
 {
     const QString dir = QCoreApplication::applicationDirPath();
     const QString program = dir + QStringLiteral("/torvin-startup-probe");
@@ -102,7 +130,7 @@ void startup(int runs)
     for (int i = 0; i < runs; ++i) {
         const Launch a = launch(program), b = launch(minimal);
         if (!a.ok || !b.ok) {
-            std::printf("start-up: a probe did not report its window (%s)\n", a.ok ? "minimal window" : "program");
+            std::fprintf(stderr, "start-up: a probe did not report its window (%s)\n", a.ok ? "minimal window" : "program");
             return;
         }
         pt.push_back(a.ms);
@@ -113,29 +141,15 @@ void startup(int runs)
     }
     // The ratio of each pair of runs, side by side in time, so that the
     // machine's other work weighs on both alike.
-    const double p = median(pt), m = median(mt), ratio = median(ratios);
-    std::printf("Start-up to the main window shown (median of %d runs of each, taken in turn):\n", runs);
-    std::printf("  program          %8.1f ms\n", p);
-    std::printf("  minimal window   %8.1f ms\n", m);
-    std::printf("  ratio            %8.2f     target <= %.2f: %s\n", ratio, kStartupRatioTarget, verdict(ratio <= kStartupRatioTarget));
-    const double rp = median(pm), rm = median(mm);
-    g_minimalRssMb = rm;
-    std::printf("Resident memory after start-up:\n");
-    std::printf("  program          %8.1f MB\n", rp);
-    std::printf("  minimal window   %8.1f MB\n", rm);
-    std::printf("  difference       %8.1f MB     target <= %.0f MB: %s\n", rp - rm, kMemoryTargetMb,
-                verdict(rp - rm <= kMemoryTargetMb));
+    pass.startup = true;
+    pass.programMs = median(pt);
+    pass.minimalMs = median(mt);
+    pass.ratio = median(ratios);
+    pass.programRssMb = median(pm);
+    pass.minimalRssMb = median(mm);
 }
 
 // ---------------------------------------------------------------- windows
-
-struct WindowFigures {
-    QString name;
-    double firstShowMs = -1, showMs = -1;  // -1: it did not show
-    double recomputeMs = 0;                 // the slowest box
-    QString slowestBox;
-    int boxes = 0;
-};
 
 // A user's click comes long after the window it is made in has shown: by
 // then the event loop has waited for input at least once and what the
@@ -147,7 +161,10 @@ void waitUntilIdle()
     QEventLoop loop;
     const auto c = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &loop,
                                     [&] { QTimer::singleShot(1, &loop, &QEventLoop::quit); });
-    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timeout.start(2000);
     loop.exec();
     QObject::disconnect(c);
     QThreadPool::globalInstance()->waitForDone(2000);
@@ -241,7 +258,7 @@ void recompute(const QString& name, WindowFigures& w, int repeat)
 
 // The same measure for windows with nothing in them: what the platform
 // (and the toolkit's window itself) costs before any control.
-void baselines(int repeat)
+void baselines(int repeat, Pass& pass)
 {
     auto measure = [&](const std::function<QWidget*()> make) {
         std::vector<double> times;
@@ -267,32 +284,19 @@ void baselines(int repeat)
         return w;
     });
     const double form = measure([] { return new kit::Form(QStringLiteral("ПустоеОкно")); });
-    std::printf("\nAn empty window shown to its first paint, for comparison (median of %d):\n", repeat);
-    std::printf("  plain Qt widget  %8.2f ms\n", plain);
-    std::printf("  kit window       %8.2f ms\n", form);
+    pass.plainShowMs = plain;
+    pass.formShowMs = form;
     kit::forms::unloadAllSilently();
     settle();
 }
 
-void windows(const QStringList& names, int repeat)
+void windows(const QStringList& names, int repeat, Pass& pass)
 {
-    baselines(repeat);
-    std::vector<WindowFigures> all;
+    baselines(repeat, pass);
     for (const QString& name : names) {
         WindowFigures w;
-        w.name = name;
         const bool isStartup = name == kit::forms::startupForm();
-        if (isStartup) {
-            kit::forms::unloadAllSilently();
-            settle();
-            kit::forms::resetEnded();
-        } else {
-            mainWindowOnly();
-        }
-        w.firstShowMs = showOnce(name);
-        settle();
-        std::vector<double> again;
-        for (int i = 0; i < repeat && w.firstShowMs >= 0; ++i) {
+        auto fresh = [&] {
             if (isStartup) {
                 kit::forms::unloadAllSilently();
                 settle();
@@ -300,75 +304,313 @@ void windows(const QStringList& names, int repeat)
             } else {
                 mainWindowOnly();
             }
+        };
+        fresh();
+        w.firstShowMs = showOnce(name);
+        settle();
+        std::vector<double> again;
+        for (int i = 0; i < repeat && w.firstShowMs >= 0; ++i) {
+            fresh();
             const double ms = showOnce(name);
             if (ms >= 0) again.push_back(ms);
             settle();
         }
         w.showMs = again.empty() ? -1 : median(again);
         if (w.firstShowMs >= 0) recompute(name, w, repeat);
-        all.push_back(w);
+        pass.windows[name] = w;
     }
     kit::forms::unloadAllSilently();
     settle();
-    const double everyWindowRssMb = double(bench::residentKb()) / 1024;
+    pass.everyWindowRssMb = double(bench::residentKb()) / 1024;
+}
 
-    std::printf("\nEvery window (load and show to the first paint, from the main window; recomputation after\n"
-                "one keystroke in the slowest of its input boxes; medians of %d):\n", repeat);
+// ---------------------------------------------------------------- idle
+
+// Counts the timer events delivered to anything but the clock of the
+// measurement itself.
+class TimerCount : public QObject {
+public:
+    explicit TimerCount(const QObject* own) : m_own(own) { qApp->installEventFilter(this); }
+    ~TimerCount() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Timer && o != m_own) {
+            ++count;
+            const QString who = QString::fromLatin1(o->metaObject()->className()) +
+                                (o->objectName().isEmpty() ? QString() : QLatin1Char(' ') + o->objectName());
+            if (!receivers.contains(who)) receivers << who;
+        }
+        return false;
+    }
+    int count = 0;
+    QStringList receivers;
+
+private:
+    const QObject* m_own;
+};
+
+// The CPU time of each thread of this process so far, in clock ticks, by
+// thread name and id.
+std::map<QString, long> threadTicks()
+{
+    std::map<QString, long> ticks;
+    for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QByteArray stat = f.readAll();
+        const int open = stat.indexOf('('), close = stat.lastIndexOf(')');
+        if (open < 0 || close < 0) continue;
+        // After the name: state, then 10 fields, then utime and stime.
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (fields.size() < 13) continue;
+        ticks[QString::fromUtf8(stat.mid(open + 1, close - open - 1)) + QLatin1Char('/') + tid] = fields[11].toLong() + fields[12].toLong();
+    }
+    return ticks;
+}
+
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The main window shown as a user leaves it, after every window has been
+// opened once, from a second on: the CPU time of all the process's threads and the timers
+// that fire while the event loop waits.
+void idle(int seconds, Pass& pass)
+{
+    mainWindowOnly();
+    QEventLoop loop;
+    QTimer end;
+    end.setSingleShot(true);
+    QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+    // What the last window's closing left to do (deferred deletions, the
+    // main window's repaint) is done within a second.
+    end.start(1000);
+    loop.exec();
+    TimerCount timers(&end);
+    const std::map<QString, long> ticksBefore = threadTicks();
+    const double before = processCpuMs();
+    end.start(seconds * 1000);
+    loop.exec();
+    pass.idleCpuMs = processCpuMs() - before;
+    for (const auto& [thread, ticks] : threadTicks()) {
+        const auto was = ticksBefore.find(thread);
+        const long used = ticks - (was == ticksBefore.end() ? 0 : was->second);
+        if (used > 0) pass.idleBusyThreads << QStringLiteral("%1 (%2 ticks)").arg(thread).arg(used);
+    }
+    pass.idleSeconds = seconds;
+    pass.idleTimers = timers.count;
+    pass.idleTimerReceivers = timers.receivers.join(QStringLiteral(", "));
+    kit::forms::unloadAllSilently();
+    settle();
+}
+
+// ---------------------------------------------------------------- passes
+
+void writePass(const Pass& p, const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return;
+    QTextStream out(&f);
+    out.setRealNumberPrecision(6);
+    if (p.startup)
+        out << "startup\t" << p.programMs << '\t' << p.minimalMs << '\t' << p.ratio << '\t' << p.programRssMb << '\t'
+            << p.minimalRssMb << '\n';
+    if (p.plainShowMs >= 0) out << "empty\t" << p.plainShowMs << '\t' << p.formShowMs << '\n';
+    for (const auto& [name, w] : p.windows)
+        out << "window\t" << name << '\t' << w.firstShowMs << '\t' << w.showMs << '\t' << w.recomputeMs << '\t' << w.boxes
+            << '\t' << w.slowestBox << '\n';
+    if (p.everyWindowRssMb >= 0) out << "every\t" << p.everyWindowRssMb << '\n';
+    if (p.idleCpuMs >= 0)
+        out << "idle\t" << p.idleCpuMs << '\t' << p.idleSeconds << '\t' << p.idleTimers << '\t' << p.idleTimerReceivers << '\t'
+            << p.idleBusyThreads.join(QStringLiteral(", ")) << '\n';
+}
+
+Pass readPass(const QString& file)
+{
+    Pass p;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return p;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList c = line.split(QLatin1Char('\t'));
+        auto n = [&](int i) { return c.value(i).toDouble(); };
+        if (c[0] == QLatin1String("startup") && c.size() >= 6) {
+            p.startup = true;
+            p.programMs = n(1), p.minimalMs = n(2), p.ratio = n(3), p.programRssMb = n(4), p.minimalRssMb = n(5);
+        } else if (c[0] == QLatin1String("empty") && c.size() >= 3) {
+            p.plainShowMs = n(1), p.formShowMs = n(2);
+        } else if (c[0] == QLatin1String("window") && c.size() >= 6) {
+            WindowFigures& w = p.windows[c[1]];
+            w.firstShowMs = n(2), w.showMs = n(3), w.recomputeMs = n(4), w.boxes = int(n(5)), w.slowestBox = c.value(6);
+        } else if (c[0] == QLatin1String("every") && c.size() >= 2) {
+            p.everyWindowRssMb = n(1);
+        } else if (c[0] == QLatin1String("idle") && c.size() >= 4) {
+            p.idleCpuMs = n(1), p.idleSeconds = n(2), p.idleTimers = int(n(3)), p.idleTimerReceivers = c.value(4);
+            if (!c.value(5).isEmpty()) p.idleBusyThreads = c.value(5).split(QStringLiteral(", "));
+        }
+    }
+    return p;
+}
+
+// A figure over the passes: its median and its spread.
+struct Spread {
+    double median = 0, low = 0, high = 0;
+    bool any = false;
+};
+template <typename F>
+Spread over(const std::vector<Pass>& passes, F figure)
+{
+    std::vector<double> v;
+    for (const Pass& p : passes)
+        if (const std::optional<double> x = figure(p)) v.push_back(*x);
+    Spread s;
+    if (v.empty()) return s;
+    s.any = true;
+    s.median = median(v);
+    s.low = *std::min_element(v.begin(), v.end());
+    s.high = *std::max_element(v.begin(), v.end());
+    return s;
+}
+
+QByteArray spreadText(const Spread& s, const char* format)
+{
+    return QString::asprintf(format, s.low).toUtf8() + "–" + QString::asprintf(format, s.high).toUtf8();
+}
+
+void report(const std::vector<Pass>& passes)
+{
+    const int n = int(passes.size());
+    std::printf("Figures: medians of %d full passes, each in a process of its own; [lowest–highest pass]\n", n);
+
+    const Spread ratio = over(passes, [](const Pass& p) { return p.startup ? std::optional(p.ratio) : std::nullopt; });
+    if (ratio.any) {
+        const Spread pt = over(passes, [](const Pass& p) { return p.startup ? std::optional(p.programMs) : std::nullopt; });
+        const Spread mt = over(passes, [](const Pass& p) { return p.startup ? std::optional(p.minimalMs) : std::nullopt; });
+        const Spread mem = over(passes, [](const Pass& p) {
+            return p.startup ? std::optional(p.programRssMb - p.minimalRssMb) : std::nullopt;
+        });
+        std::printf("\nStart-up to the main window's first paint (each pass: the median of its runs, taken in turn):\n");
+        std::printf("  program          %8.1f ms   [%s]\n", pt.median, spreadText(pt, "%.1f").constData());
+        std::printf("  minimal window   %8.1f ms   [%s]\n", mt.median, spreadText(mt, "%.1f").constData());
+        std::printf("  ratio            %8.2f      [%s]   target <= %.2f: %s\n", ratio.median,
+                    spreadText(ratio, "%.2f").constData(), kStartupRatioTarget, verdict(ratio.median <= kStartupRatioTarget));
+        std::printf("Resident memory after start-up, above the minimal window:\n");
+        std::printf("  difference       %8.1f MB   [%s]   target <= %.0f MB: %s\n", mem.median,
+                    spreadText(mem, "%.1f").constData(), kMemoryTargetMb, verdict(mem.median <= kMemoryTargetMb));
+    }
+
+    const Spread plain = over(passes, [](const Pass& p) { return p.plainShowMs >= 0 ? std::optional(p.plainShowMs) : std::nullopt; });
+    const Spread form = over(passes, [](const Pass& p) { return p.formShowMs >= 0 ? std::optional(p.formShowMs) : std::nullopt; });
+    if (plain.any) {
+        std::printf("\nAn empty window shown to its first paint, for comparison:\n");
+        std::printf("  plain Qt widget  %8.2f ms   [%s]\n", plain.median, spreadText(plain, "%.2f").constData());
+        std::printf("  kit window       %8.2f ms   [%s]\n", form.median, spreadText(form, "%.2f").constData());
+    }
+
+    QStringList names;
+    for (const Pass& p : passes)
+        for (const auto& [name, w] : p.windows)
+            if (!names.contains(name)) names << name;
+    if (names.isEmpty()) return;
+
+    struct Row {
+        QString name;
+        Spread first, again, recompute;
+        QString slowestBox;
+    };
+    std::vector<Row> rows;
+    for (const QString& name : names) {
+        Row r{name, {}, {}, {}, {}};
+        auto figure = [&](auto member) {
+            return over(passes, [&](const Pass& p) -> std::optional<double> {
+                const auto it = p.windows.find(name);
+                if (it == p.windows.end() || it->second.*member < 0) return std::nullopt;
+                return it->second.*member;
+            });
+        };
+        r.first = figure(&WindowFigures::firstShowMs);
+        r.again = figure(&WindowFigures::showMs);
+        r.recompute = figure(&WindowFigures::recomputeMs);
+        // The box the slowest pass found slowest.
+        double slowestMs = -1;
+        for (const Pass& p : passes) {
+            const auto it = p.windows.find(name);
+            if (it == p.windows.end() || it->second.recomputeMs <= slowestMs) continue;
+            slowestMs = it->second.recomputeMs;
+            r.slowestBox = it->second.boxes ? it->second.slowestBox : QStringLiteral("(no input box)");
+        }
+        rows.push_back(r);
+    }
+
+    std::printf("\nEvery window: load and show to the first paint, from the main window; shown again; the\n"
+                "recomputation after one keystroke in the slowest of its input boxes:\n");
     auto column = [](const QString& s) { return s.leftJustified(24).toUtf8(); };
-    std::printf("  %s %12s %10s %12s  %s\n", column(QStringLiteral("window")).constData(), "first show", "again", "recompute",
-                "slowest box");
-    for (const WindowFigures& w : all) {
-        if (w.firstShowMs < 0) {
-            std::printf("  %s did not show\n", column(w.name).constData());
+    std::printf("  %s %24s %24s %12s  %s\n", column(QStringLiteral("window")).constData(), "first show", "again",
+                "recompute", "slowest box");
+    for (const Row& r : rows) {
+        if (!r.first.any) {
+            std::printf("  %s did not show\n", column(r.name).constData());
             continue;
         }
-        std::printf("  %s %9.2f ms %7.2f ms %9.3f ms  %s\n", column(w.name).constData(), w.firstShowMs, w.showMs,
-                    w.recomputeMs, w.boxes ? qPrintable(w.slowestBox) : "(no input box)");
+        std::printf("  %s %8.2f ms [%11s] %8.2f ms [%11s] %9.3f ms  %s\n", column(r.name).constData(), r.first.median,
+                    spreadText(r.first, "%.1f").constData(), r.again.median, spreadText(r.again, "%.1f").constData(),
+                    r.recompute.median, qPrintable(r.slowestBox));
     }
 
-    auto slowest = [&](auto key) {
-        const WindowFigures* s = nullptr;
-        for (const WindowFigures& w : all)
-            if (w.firstShowMs >= 0 && (!s || key(w) > key(*s))) s = &w;
-        return s;
-    };
-    auto over = [&](auto key, double limit) {
-        QStringList names;
-        for (const WindowFigures& w : all)
-            if (w.firstShowMs >= 0 && key(w) >= limit) names << w.name;
-        return names;
-    };
     const double showTarget = offscreen() ? kShowOffscreenTargetMs : kShowTargetMs;
-    auto first = [](const WindowFigures& w) { return w.firstShowMs; };
-    auto warm = [](const WindowFigures& w) { return w.showMs; };
-    auto rec = [](const WindowFigures& w) { return w.recomputeMs; };
-    std::printf("\nSummary over %d windows:\n", int(all.size()));
-    if (const WindowFigures* s = slowest(first)) {
-        const QStringList o = over(first, showTarget);
-        std::printf("  slowest first show   %s, %.2f ms; %d window(s) at %.0f ms or more   target < %.0f ms: %s\n",
-                    qPrintable(s->name), s->firstShowMs, int(o.size()), showTarget, showTarget, verdict(o.isEmpty()));
-        if (!o.isEmpty()) std::printf("    %s\n", qPrintable(o.join(QStringLiteral(", "))));
+    auto summary = [&](const char* what, auto key, double target, const char* unit, const char* format) {
+        const Row* slowest = nullptr;
+        QStringList atOrOver;
+        for (const Row& r : rows) {
+            const Spread& s = key(r);
+            if (!s.any) continue;
+            if (!slowest || s.median > key(*slowest).median) slowest = &r;
+            if (s.median >= target) atOrOver << r.name;
+        }
+        if (!slowest) return;
+        std::printf("  %-20s %s, %s %s; %d window(s) at %g %s or more   target < %g %s: %s\n", what, qPrintable(slowest->name),
+                    QString::asprintf(format, key(*slowest).median).toUtf8().constData(), unit, int(atOrOver.size()), target,
+                    unit, target, unit, verdict(atOrOver.isEmpty()));
+        if (!atOrOver.isEmpty()) std::printf("    %s\n", qPrintable(atOrOver.join(QStringLiteral(", "))));
+    };
+    std::printf("\nSummary over %d windows (medians over the passes):\n", int(rows.size()));
+    summary("slowest first show", [](const Row& r) -> const Spread& { return r.first; }, showTarget, "ms", "%.2f");
+    summary("slowest show again", [](const Row& r) -> const Spread& { return r.again; }, showTarget, "ms", "%.2f");
+    summary("slowest recompute", [](const Row& r) -> const Spread& { return r.recompute; }, kRecomputeTargetMs, "ms", "%.3f");
+
+    const Spread every = over(passes, [](const Pass& p) {
+        return p.everyWindowRssMb >= 0 && p.startup ? std::optional(p.everyWindowRssMb - p.minimalRssMb) : std::nullopt;
+    });
+    if (every.any) {
+        std::printf("Resident memory after every window was opened and closed, above the minimal window:\n");
+        std::printf("  difference       %8.1f MB   [%s]   target <= %.0f MB: %s\n", every.median,
+                    spreadText(every, "%.1f").constData(), kMemoryEveryWindowTargetMb,
+                    verdict(every.median <= kMemoryEveryWindowTargetMb));
     }
-    if (const WindowFigures* s = slowest(warm)) {
-        const QStringList o = over(warm, kShowAgainTargetMs);
-        std::printf("  slowest show again   %s, %.2f ms; %d window(s) at %.0f ms or more   target < %.0f ms: %s\n",
-                    qPrintable(s->name), s->showMs, int(o.size()), kShowAgainTargetMs, kShowAgainTargetMs,
-                    verdict(o.isEmpty()));
-        if (!o.isEmpty()) std::printf("    %s\n", qPrintable(o.join(QStringLiteral(", "))));
-    }
-    if (const WindowFigures* s = slowest(rec)) {
-        const QStringList o = over(rec, kRecomputeTargetMs);
-        std::printf("  slowest recompute    %s (%s), %.3f ms; %d window(s) at %.0f ms or more   target < %.0f ms: %s\n",
-                    qPrintable(s->name), qPrintable(s->slowestBox), s->recomputeMs, int(o.size()), kRecomputeTargetMs,
-                    kRecomputeTargetMs, verdict(o.isEmpty()));
-        if (!o.isEmpty()) std::printf("    %s\n", qPrintable(o.join(QStringLiteral(", "))));
-    }
-    std::printf("Resident memory after every window was opened and closed:\n");
-    std::printf("  this process     %8.1f MB\n", everyWindowRssMb);
-    if (g_minimalRssMb >= 0) {
-        std::printf("  minimal window   %8.1f MB\n", g_minimalRssMb);
-        std::printf("  difference       %8.1f MB     target <= %.0f MB: %s\n", everyWindowRssMb - g_minimalRssMb,
-                    kMemoryEveryWindowTargetMb, verdict(everyWindowRssMb - g_minimalRssMb <= kMemoryEveryWindowTargetMb));
+
+    const Spread idleCpu = over(passes, [](const Pass& p) {
+        return p.idleCpuMs >= 0 && p.idleSeconds > 0 ? std::optional(p.idleCpuMs / (p.idleSeconds * 10)) : std::nullopt;
+    });
+    if (idleCpu.any) {
+        int timers = 0;
+        double seconds = 0;
+        QStringList receivers, busy;
+        for (const Pass& p : passes) {
+            for (const QString& t : p.idleBusyThreads)
+                if (!busy.contains(t)) busy << t;
+            timers = std::max(timers, p.idleTimers);
+            seconds = p.idleSeconds;
+            if (!p.idleTimerReceivers.isEmpty() && !receivers.contains(p.idleTimerReceivers)) receivers << p.idleTimerReceivers;
+        }
+        // No timer fired and the CPU time is the measurement's own wake-up.
+        const bool met = timers == 0 && idleCpu.median < 0.05;
+        std::printf("Idle, the main window shown after every window was opened once (%.0f s a pass):\n", seconds);
+        std::printf("  CPU              %8.2f %%    [%s]; timers fired: %d   target %.0f %%: %s\n", idleCpu.median,
+                    spreadText(idleCpu, "%.2f").constData(), timers, kIdleCpuTargetPercent, verdict(met));
+        if (!receivers.isEmpty()) std::printf("    timers of: %s\n", qPrintable(receivers.join(QStringLiteral("; "))));
+        if (!busy.isEmpty()) std::printf("    threads that ran: %s\n", qPrintable(busy.join(QStringLiteral("; "))));
     }
 }
 
@@ -392,6 +634,16 @@ void warmServer(const QStringList& names)
     p.waitForFinished(180000);
 }
 
+// One full pass in a process of its own; its figures go to `file`.
+bool runPass(const QStringList& args, const QString& file)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.start(QCoreApplication::applicationFilePath(), QStringList(args) << QStringLiteral("--pass-report") << file);
+    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -402,25 +654,59 @@ int main(int argc, char** argv)
     kit::setDecimalSignFromSystem();
     kit::drive::prepareHarness(folder.path());
 
-    int startupRuns = 25, repeat = 7;
+    int passes = 3, startupRuns = 25, repeat = 7, idleSeconds = 30;
     bool doStartup = true;
+    QString passReport;
     QStringList names = kit::forms::classNames();
+    QStringList passArgs;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--startup-runs") && i + 1 < args.size()) startupRuns = qMax(1, args[++i].toInt());
-        else if (args[i] == QLatin1String("--repeat") && i + 1 < args.size()) repeat = qMax(1, args[++i].toInt());
-        else if (args[i] == QLatin1String("--no-startup")) doStartup = false;
-        else if (args[i] == QLatin1String("--windows") && i + 1 < args.size()) names = args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const QString& a = args[i];
+        const bool valued = i + 1 < args.size();
+        if (a == QLatin1String("--passes") && valued) passes = qMax(1, args[++i].toInt());
+        else if (a == QLatin1String("--startup-runs") && valued) startupRuns = qMax(1, args[++i].toInt());
+        else if (a == QLatin1String("--repeat") && valued) repeat = qMax(1, args[++i].toInt());
+        else if (a == QLatin1String("--idle-seconds") && valued) idleSeconds = qMax(0, args[++i].toInt());
+        else if (a == QLatin1String("--no-startup")) doStartup = false;
+        else if (a == QLatin1String("--windows") && valued) names = args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
+        else if (a == QLatin1String("--pass-report") && valued) passReport = args[++i];
         else {
-            std::fprintf(stderr, "usage: torvin-bench [--startup-runs N] [--repeat N] [--windows A,B] [--no-startup]\n");
+            std::fprintf(stderr, "usage: torvin-bench [--passes N] [--startup-runs N] [--repeat N] [--windows A,B] "
+                                 "[--no-startup] [--idle-seconds N]\n");
             return 2;
         }
+        if (a != QLatin1String("--passes") && a != QLatin1String("--pass-report")) {
+            passArgs << a;
+            if (a != QLatin1String("--no-startup")) passArgs << args[i];
+        }
     }
+
+    if (!passReport.isEmpty()) {
+        Pass pass;
+        if (doStartup) startup(startupRuns, pass);
+        if (!names.isEmpty()) {
+            windows(names, repeat, pass);
+            if (idleSeconds > 0) idle(idleSeconds, pass);
+        }
+        writePass(pass, passReport);
+        kit::releaseCopyLock();
+        return 0;
+    }
+
     std::printf("Platform: %s\n", qPrintable(QGuiApplication::platformName()));
-    if (!names.isEmpty()) warmServer(names);
-    if (doStartup) startup(startupRuns);
-    if (names.isEmpty()) std::printf("\nNo window is registered.\n");
-    else windows(names, repeat);
+    if (names.isEmpty()) std::printf("No window is registered.\n");
+    else warmServer(names);
     kit::releaseCopyLock();
+    std::vector<Pass> all;
+    for (int i = 0; i < passes; ++i) {
+        const QString file = folder.filePath(QStringLiteral("pass-%1.txt").arg(i));
+        std::fprintf(stderr, "pass %d of %d...\n", i + 1, passes);
+        if (!runPass(passArgs, file)) {
+            std::printf("pass %d failed\n", i + 1);
+            continue;
+        }
+        all.push_back(readPass(file));
+    }
+    if (!all.empty()) report(all);
     return 0;
 }

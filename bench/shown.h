@@ -30,7 +30,12 @@ public:
         if (m_painted) return true;
         QEventLoop loop;
         m_loop = &loop;
-        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        // A timer of the scope's own: a single shot would still fire after
+        // the wait, in what is measured next.
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timeout.start(timeoutMs);
         loop.exec();
         m_loop = nullptr;
         return m_painted;

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the program in Release and prints its figures beside the targets:
 # start-up against a minimal Qt window (ratio), resident memory against it,
-# load and show of every registered window, and one recomputation of every
-# window after a keystroke. Runs under Xvfb when xvfb-run is there (a real X
+# load and show of every registered window, one recomputation of every
+# window after a keystroke, and what the program does while idle; each the
+# median of several full passes, with its spread. Runs under Xvfb when xvfb-run is there (a real X
 # server, as a user has), then the window figures again on the offscreen
 # platform, which leaves out the X server's share. A measurement, not a
 # test: the figures are printed, the status is that of building and running.
-#   scripts/bench.sh [torvin-bench options: --startup-runs N --repeat N --windows A,B --no-startup]
+#   scripts/bench.sh [torvin-bench options: --passes N --startup-runs N --repeat N --windows A,B --no-startup --idle-seconds N]
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
