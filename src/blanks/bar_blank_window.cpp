@@ -14,7 +14,7 @@
 using namespace Модуль1;
 using namespace blanks;
 
-Форма54::Форма54()
+BarBlankWindow::BarBlankWindow()
     : kit::Form(QStringLiteral("Форма54")),
       Рамка1(this, QStringLiteral("Рамка1"), {60, 60, 2760, 3540}, QStringLiteral("Исходные данные")),
       Метка6(&Рамка1, QStringLiteral("Метка6"), {120, 270, 2520, 255}, QStringLiteral("Сечение детали")),
@@ -72,7 +72,7 @@ using namespace blanks;
     for (kit::TextBox* t : {&Текст7, &Текст8, &Текст9}) t->DblClick = [t] { ВКалькулятор(t->Text()); };
 }
 
-void Форма54::Form_Load()
+void BarBlankWindow::Form_Load()
 {
     Опция1.setValue(true);
     Сечение();
@@ -80,7 +80,7 @@ void Форма54::Form_Load()
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст6, &Текст7, &Текст8, &Текст9}) t->setText(QString());
 }
 
-void Форма54::Сечение()
+void BarBlankWindow::Сечение()
 {
     const bool rectangle = Опция2.Value();
     Метка1.setVisible(rectangle);
@@ -93,7 +93,7 @@ void Форма54::Сечение()
         Метка2.setCaption(QStringLiteral("Размер ''S''"));
 }
 
-void Форма54::массы(double ρ, double Db, double Lb, int n)
+void BarBlankWindow::массы(double ρ, double Db, double Lb, int n)
 {
     if (!(Lb > 0)) kit::raise(kit::ErrInvalidCall);
     const double m = kit::checked(массаПроката(ρ, Db, Lb));
@@ -103,7 +103,7 @@ void Форма54::массы(double ρ, double Db, double Lb, int n)
     Текст9.setText(kit::formatNumber(ОкруглитьДоБуквально(m1, знаковМассыЗаготовки(m1))));
 }
 
-void Форма54::Теория()
+void BarBlankWindow::Теория()
 {
     try {
         double D = 0, L = 0;
@@ -142,7 +142,7 @@ void Форма54::Теория()
     }
 }
 
-void Форма54::Комманда2_Click()
+void BarBlankWindow::Комманда2_Click()
 {
     if (Проверка1.Value() == 0) {
         Теория();
@@ -162,4 +162,4 @@ void Форма54::Комманда2_Click()
     }
 }
 
-KIT_FORM(Форма54, "Форма54")
+KIT_FORM(BarBlankWindow, "Форма54")

@@ -5,9 +5,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Форма54 : public kit::Form {
+class BarBlankWindow : public kit::Form {
 public:
-    Форма54();
+    BarBlankWindow();
 
     void Form_Load() override;
     // Shows the thickness row and names the size row for the section chosen.

@@ -20,7 +20,7 @@ kit::Tw px(int x, int y, int w) { return {x * 15, y * 15, w * 15, 285}; }
 const QColor серый = kit::RGB(220, 220, 220);
 }  // namespace
 
-Форма23::Форма23()
+ConeWindow::ConeWindow()
     : kit::Form(QStringLiteral("Форма23")),
       Метка5(this, QStringLiteral("Метка5"), {120, 60, 1620, 255}, QStringLiteral("Исходные данные")),
       Рисунок1(this, QStringLiteral("Рисунок1"), {180, 390, 1440, 1530}),
@@ -79,7 +79,7 @@ const QColor серый = kit::RGB(220, 220, 220);
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Форма23::Form_Load()
+void ConeWindow::Form_Load()
 {
     Рисунок1.setPicture(kit::picture(QStringLiteral("cone_frustum")));
     Рисунок2.setPicture(kit::picture(QStringLiteral("cone_fan")));
@@ -88,7 +88,7 @@ void Форма23::Form_Load()
     for (kit::Label* l : {&Метка2, &Метка3, &Метка4}) l->setBackColor(серый);
 }
 
-void Форма23::Комманда1_Click()
+void ConeWindow::Комманда1_Click()
 {
     try {
         const double Dб = kit::parseNumber(D.Text());
@@ -125,7 +125,7 @@ void Форма23::Комманда1_Click()
     }
 }
 
-void Форма23::Комманда3_Click()
+void ConeWindow::Комманда3_Click()
 {
     НастройкиПечати п;
     п.проверить = {&h, &D1, &D};
@@ -134,4 +134,4 @@ void Форма23::Комманда3_Click()
     ПечатьОкна(*this, п);
 }
 
-KIT_FORM(Форма23, "Форма23")
+KIT_FORM(ConeWindow, "Форма23")

@@ -5,9 +5,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Форма23 : public kit::Form {
+class ConeWindow : public kit::Form {
 public:
-    Форма23();
+    ConeWindow();
 
     void Form_Load() override;
     void Комманда1_Click();

@@ -23,7 +23,7 @@ kit::Tw поле(int i) { return {полеX, строка0 + i * шагСтро�
 const kit::Tw эскиз{кромка, строка0, 3000, 2250};
 }  // namespace
 
-Форма22::Форма22()
+DevelopedLengthWindow::DevelopedLengthWindow()
     : kit::Form(QStringLiteral("Форма22")),
       Опция6(this, QStringLiteral("Опция6"), {кромка, 60, 2280, 255}, QStringLiteral("для листов и полос")),
       Опция7(this, QStringLiteral("Опция7"), {2520, 60, 2250, 255}, QStringLiteral("для труб и прутков")),
@@ -114,7 +114,7 @@ const kit::Tw эскиз{кромка, строка0, 3000, 2250};
     Текст7.DblClick = [this] { ВКалькулятор(Текст7.Text()); };
 }
 
-void Форма22::Form_Load()
+void DevelopedLengthWindow::Form_Load()
 {
     const char* миниатюры[] = {"bend1_thumb", "bend2_thumb", "bend3_thumb", "bend4_thumb",
                                "bend5_thumb", "bend8_thumb", "bend9_thumb"};
@@ -130,7 +130,7 @@ void Форма22::Form_Load()
     Опция6.setValue(true);
 }
 
-void Форма22::Рисунки()
+void DevelopedLengthWindow::Рисунки()
 {
     for (kit::PictureBox* p : {&Рисунок1, &Рисунок2, &Рисунок3, &Рисунок4, &Рисунок5, &Рисунок8, &Рисунок9})
         p->setVisible(false);
@@ -142,7 +142,7 @@ void Форма22::Рисунки()
     Метка1.setCaption(Опция6.Value() ? QStringLiteral("S") : QStringLiteral("D"));
 }
 
-void Форма22::форма(int номер)
+void DevelopedLengthWindow::форма(int номер)
 {
     Рисунки();
     const auto скрыть = [](std::initializer_list<kit::Control*> cs) {
@@ -197,14 +197,14 @@ void Форма22::форма(int номер)
     }
 }
 
-void Форма22::материал()
+void DevelopedLengthWindow::материал()
 {
     if (Опция8.Value()) return;
     const QString буква = Опция6.Value() ? QStringLiteral("S") : QStringLiteral("D");
     for (kit::Label* l : {&Метка1, &Метка8, &Метка9, &Метка10, &Метка11, &Метка12, &Метка13}) l->setCaption(буква);
 }
 
-void Форма22::Комманда1_Click()
+void DevelopedLengthWindow::Комманда1_Click()
 {
     const auto число = [](const kit::TextBox& t) { return kit::parseNumber(t.Text()); };
     const auto радианы = [](double A) { return A * пи / 180; };
@@ -253,4 +253,4 @@ void Форма22::Комманда1_Click()
     }
 }
 
-KIT_FORM(Форма22, "Форма22")
+KIT_FORM(DevelopedLengthWindow, "Форма22")

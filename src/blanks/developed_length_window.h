@@ -7,9 +7,9 @@
 
 #include <array>
 
-class Форма22 : public kit::Form {
+class DevelopedLengthWindow : public kit::Form {
 public:
-    Форма22();
+    DevelopedLengthWindow();
 
     void Form_Load() override;
     // Hides every sketch, resets the captions and shows every input.

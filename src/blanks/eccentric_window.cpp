@@ -9,7 +9,7 @@
 
 using namespace Модуль1;
 
-Форма56::Форма56()
+EccentricWindow::EccentricWindow()
     : kit::Form(QStringLiteral("Форма56")),
       Метка1(this, QStringLiteral("Метка1"), {120, 120, 5160, 495},
              QStringLiteral("Изготовление деталей с эксцентриком, в трёхкулачковом патроне")),
@@ -49,7 +49,7 @@ using namespace Модуль1;
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Форма56::Form_Load()
+void EccentricWindow::Form_Load()
 {
     setBackColor(kit::RGB(240, 240, 240));
     Рамка1.setBackColor(kit::RGB(220, 240, 220));
@@ -62,21 +62,21 @@ void Форма56::Form_Load()
     Метка4.setCaption(QStringLiteral("толщина прокладки, мм"));
 }
 
-void Форма56::Опция1_Click()
+void EccentricWindow::Опция1_Click()
 {
     Метка3.setCaption(QStringLiteral("величина эксцентрика, мм"));
     Метка4.setCaption(QStringLiteral("толщина прокладки, мм"));
     AA();
 }
 
-void Форма56::Опция2_Click()
+void EccentricWindow::Опция2_Click()
 {
     Метка3.setCaption(QStringLiteral("толщина прокладки, мм"));
     Метка4.setCaption(QStringLiteral("величина эксцентрика, мм"));
     AA();
 }
 
-void Форма56::AA()
+void EccentricWindow::AA()
 {
     if (Текст1.Text().isEmpty() || Текст2.Text().isEmpty()) {
         Текст3.setText(QString());
@@ -97,4 +97,4 @@ void Форма56::AA()
     }
 }
 
-KIT_FORM(Форма56, "Форма56")
+KIT_FORM(EccentricWindow, "Форма56")

@@ -5,9 +5,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Форма56 : public kit::Form {
+class EccentricWindow : public kit::Form {
 public:
-    Форма56();
+    EccentricWindow();
 
     void Form_Load() override;
     void Опция1_Click();

@@ -30,7 +30,7 @@ double значение(const kit::TextBox& t) { return kit::parseNumber(t.Text(
 
 }  // namespace
 
-Форма52::Форма52()
+ForgingWindow::ForgingWindow()
     : kit::Form(QStringLiteral("Форма52")),
       Рамка1(this, QStringLiteral("Рамка1"), {60, 60, 3180, 4080}, QStringLiteral("Исходные данные")),
       Метка1(&Рамка1, QStringLiteral("Метка1"), {120, 270, 1200, 255}, QStringLiteral("Сечение:")),
@@ -128,7 +128,7 @@ double значение(const kit::TextBox& t) { return kit::parseNumber(t.Text(
     Комманда1.Click = [this] { Unload(); };
 }
 
-void Форма52::Form_Load()
+void ForgingWindow::Form_Load()
 {
     пин.начать(true);
     setBackColor(фонОкна);
@@ -146,7 +146,7 @@ void Форма52::Form_Load()
     for (kit::TextBox* t : {&Текст11, &Текст12, &Текст13, &Текст14, &Текст15}) t->setText(QString());
 }
 
-void Форма52::Сечение()
+void ForgingWindow::Сечение()
 {
     const bool прямоугольник = Опция1.Value();
     if (прямоугольник) {
@@ -163,14 +163,14 @@ void Форма52::Сечение()
     Текст5.setText(число(прямоугольник ? 1.1 : 1.05));
 }
 
-int Форма52::сечениеЗаготовки() const
+int ForgingWindow::сечениеЗаготовки() const
 {
     for (int i = 0; i < 4; ++i)
         if (Опция3(i).Value()) return i;
     return 3;
 }
 
-void Форма52::Sechen()
+void ForgingWindow::Sechen()
 {
     static const QString подписи[4] = {QStringLiteral("Диаметр"), QStringLiteral("Сторона"),
                                        QStringLiteral("Высота сечения"), QStringLiteral("Размер ''S''")};
@@ -181,7 +181,7 @@ void Форма52::Sechen()
     for (kit::TextBox* t : {&Текст12, &Текст13, &Текст14}) t->setText(QString());
 }
 
-void Форма52::Комманда3_Click()
+void ForgingWindow::Комманда3_Click()
 {
     try {
         const bool прямоугольник = Опция1.Value();
@@ -220,13 +220,13 @@ void Форма52::Комманда3_Click()
 
 // A theoretical forging that failed leaves no forging of earlier sizes
 // beside its message.
-void Форма52::нетПоковки(const QString& текст)
+void ForgingWindow::нетПоковки(const QString& текст)
 {
     for (kit::TextBox* t : {&Текст7, &Текст8, &Текст9, &Текст10}) t->setText(QString());
     Ошибка(текст);
 }
 
-void Форма52::Комманда2_Click()
+void ForgingWindow::Комманда2_Click()
 {
     static const QString вопросы[4] = {QStringLiteral("Уточните диаметр заготовки"),
                                        QStringLiteral("Уточните сторону заготовки"),
@@ -270,4 +270,4 @@ void Форма52::Комманда2_Click()
     }
 }
 
-KIT_FORM(Форма52, "Форма52")
+KIT_FORM(ForgingWindow, "Форма52")

@@ -6,9 +6,9 @@
 #include "kit/form.h"
 #include "shell/shared/on_top.h"
 
-class Форма52 : public kit::Form {
+class ForgingWindow : public kit::Form {
 public:
-    Форма52();
+    ForgingWindow();
 
     void Form_Load() override;
     // Captions, shown rows and coefficient for the part's section.

@@ -9,7 +9,7 @@
 using namespace Модуль1;
 using shared::qs;
 
-Форма57::Форма57()
+GasCuttingWindow::GasCuttingWindow()
     : kit::Form(QStringLiteral("Форма57")),
       Метка1(this, QStringLiteral("Метка1"), {120, 60, 6240, 480},
              QStringLiteral("Припуски на сторону и предельные отклонения по ГОСТ 12169-82 при кислородной резке стальных листов ")),
@@ -62,7 +62,7 @@ using shared::qs;
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Форма57::Form_Load()
+void GasCuttingWindow::Form_Load()
 {
     Комбо1.setText(qs(blanks::низкоуглеродистая));
     Комбо2.setText(qs(blanks::полосыТолщины[0].текст));
@@ -70,7 +70,7 @@ void Форма57::Form_Load()
     Опция1.setValue(true);
 }
 
-void Форма57::AAA()
+void GasCuttingWindow::AAA()
 {
     const auto r = blanks::припускиРезки(Комбо1.Text().toStdString(), Опция1.Value(), Комбо2.Text().toStdString(),
                                          Комбо3.Text().toStdString());
@@ -84,4 +84,4 @@ void Форма57::AAA()
     Текст3.setText(kit::formatNumber(r->разметки));
 }
 
-KIT_FORM(Форма57, "Форма57")
+KIT_FORM(GasCuttingWindow, "Форма57")

@@ -5,9 +5,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Форма57 : public kit::Form {
+class GasCuttingWindow : public kit::Form {
 public:
-    Форма57();
+    GasCuttingWindow();
 
     void Form_Load() override;
     // Writes the three results for the steel, method and bands chosen.

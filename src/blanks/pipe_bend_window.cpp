@@ -41,7 +41,7 @@ QString СтрокаОтвода(const QString& x, const QString& y)
     return QString(std::max<qsizetype>(0, 7 - x.size()), QLatin1Char(' ')) + x + QStringLiteral(" - ") + y;
 }
 
-Форма31::Форма31()
+PipeBendWindow::PipeBendWindow()
     : kit::Form(QStringLiteral("Форма31")),
       Рисунок1(this, QStringLiteral("Рисунок1"), {120, 120, 2055, 735}),
       Изображение1(&Рисунок1, QStringLiteral("Изображение1"), {120, 0, 480, 480}),
@@ -113,7 +113,7 @@ QString СтрокаОтвода(const QString& x, const QString& y)
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Форма31::Form_Load()
+void PipeBendWindow::Form_Load()
 {
     Изображение1.setPicture(kit::picture(QStringLiteral("bend-kind1")));
     Изображение2.setPicture(kit::picture(QStringLiteral("bend-kind2")));
@@ -133,14 +133,14 @@ void Форма31::Form_Load()
         c->setBackColor(фон);
 }
 
-void Форма31::очистить()
+void PipeBendWindow::очистить()
 {
     Список1.Clear();
     Метка2.setCaption(габариты);
     Метка3.setCaption(отрезок);
 }
 
-void Форма31::вид(int k)
+void PipeBendWindow::вид(int k)
 {
     очистить();
     kit::OptionButton* опции[3] = {&Опция1, &Опция2, &Опция3};
@@ -153,17 +153,17 @@ void Форма31::вид(int k)
     }
 }
 
-void Форма31::Вид1()
+void PipeBendWindow::Вид1()
 {
     вид(0);
     Комбо1.setText(QStringLiteral("шаблона"));
 }
 
-void Форма31::Вид2() { вид(1); }
+void PipeBendWindow::Вид2() { вид(1); }
 
-void Форма31::Вид3() { вид(2); }
+void PipeBendWindow::Вид3() { вид(2); }
 
-void Форма31::Комманда1_Click()
+void PipeBendWindow::Комманда1_Click()
 {
     try {
         const double n = значение(N);
@@ -243,7 +243,7 @@ void Форма31::Комманда1_Click()
     }
 }
 
-void Форма31::Комманда3_Click()
+void PipeBendWindow::Комманда3_Click()
 {
     НастройкиПечати п;
     п.проверить = {&b, &D, &H1, &H2};
@@ -252,4 +252,4 @@ void Форма31::Комманда3_Click()
     ПечатьОкна(*this, п);
 }
 
-KIT_FORM(Форма31, "Форма31")
+KIT_FORM(PipeBendWindow, "Форма31")

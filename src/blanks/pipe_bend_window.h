@@ -6,9 +6,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Форма31 : public kit::Form {
+class PipeBendWindow : public kit::Form {
 public:
-    Форма31();
+    PipeBendWindow();
 
     void Form_Load() override;
     // Set up kind 1, 2 or 3: its option, sketch and scheme, no rows.

@@ -12,7 +12,7 @@
 using namespace Модуль1;
 using namespace blanks;
 
-Форма53::Форма53()
+SheetBlankWindow::SheetBlankWindow()
     : kit::Form(QStringLiteral("Форма53")),
       Рамка1(this, QStringLiteral("Рамка1"), {60, 60, 2760, 3540}, QStringLiteral("Чистовые габариты")),
       Метка1(&Рамка1, QStringLiteral("Метка1"), {120, 345, 1440, 255}, QStringLiteral("Толщина (ho)")),
@@ -92,16 +92,16 @@ using namespace blanks;
     for (kit::TextBox* t : {&Текст9, &Текст10}) t->DblClick = [t] { ВКалькулятор(t->Text()); };
 }
 
-void Форма53::Form_Load()
+void SheetBlankWindow::Form_Load()
 {
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст7, &Текст8}) t->setText(QString());
     for (kit::TextBox* t : {&Текст6, &Текст9, &Текст10}) t->setText(QStringLiteral("0"));
     Проверка1.setValue(0);
 }
 
-int Форма53::количество() const { return kit::CByte(kit::parseNumber(Текст5.Text())); }
+int SheetBlankWindow::количество() const { return kit::CByte(kit::parseNumber(Текст5.Text())); }
 
-void Форма53::Схема()
+void SheetBlankWindow::Схема()
 {
     if (kit::parseNumber(Текст5.Text()) == 1) {
         Изображение1.setPicture(Изображение2.picture());
@@ -118,7 +118,7 @@ void Форма53::Схема()
     прежняяОпция2 = Опция2.Value();
 }
 
-void Форма53::Опция_Click()
+void SheetBlankWindow::Опция_Click()
 {
     // A count that is no number leaves the layout as it was.
     if (!kit::tryParseNumber(Текст5.Text(), nullptr)) {
@@ -133,7 +133,7 @@ void Форма53::Опция_Click()
     Теория();
 }
 
-void Форма53::Текст5_LostFocus()
+void SheetBlankWindow::Текст5_LostFocus()
 {
     double n = 0;
     if (!kit::tryParseNumber(Текст5.Text(), &n)) {
@@ -149,7 +149,7 @@ void Форма53::Текст5_LostFocus()
     Теория();
 }
 
-void Форма53::массы(int n)
+void SheetBlankWindow::массы(int n)
 {
     const double ρ = kit::parseNumber(Текст4.Text());
     const double t = kit::parseNumber(Текст6.Text());
@@ -162,7 +162,7 @@ void Форма53::массы(int n)
     ОкруглитьМассу(Текст10);
 }
 
-void Форма53::Теория()
+void SheetBlankWindow::Теория()
 {
     try {
         kit::TextBox* boxes[3] = {&Текст1, &Текст2, &Текст3};
@@ -201,14 +201,14 @@ void Форма53::Теория()
 
 // A theoretical blank that failed leaves no blank of earlier inputs beside
 // the message, and nothing for "Считать" to recompute.
-void Форма53::нетЗаготовки()
+void SheetBlankWindow::нетЗаготовки()
 {
     for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8, &Текст9, &Текст10}) t->setText(QString());
     Проверка1.setValue(0);
     ОшибкаВвода();
 }
 
-void Форма53::Комманда2_Click()
+void SheetBlankWindow::Комманда2_Click()
 {
     if (Проверка1.Value() == 0) {
         Теория();
@@ -224,4 +224,4 @@ void Форма53::Комманда2_Click()
     }
 }
 
-KIT_FORM(Форма53, "Форма53")
+KIT_FORM(SheetBlankWindow, "Форма53")

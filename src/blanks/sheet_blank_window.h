@@ -6,9 +6,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Форма53 : public kit::Form {
+class SheetBlankWindow : public kit::Form {
 public:
-    Форма53();
+    SheetBlankWindow();
 
     void Form_Load() override;
     // Chooses the layout picture by the count and the options.

@@ -19,7 +19,7 @@ const QColor тёмноСиний(0, 0, 128);
 
 }  // namespace
 
-Форма55::Форма55()
+SheetDiscWindow::SheetDiscWindow()
     : kit::Form(QStringLiteral("Форма55")),
       Рамка1(this, QStringLiteral("Рамка1"), {60, 60, 2760, 2760}, QStringLiteral("Чистовые габариты")),
       Метка5(&Рамка1, QStringLiteral("Метка5"), {120, 270, 2520, 255}, QStringLiteral("Форма детали")),
@@ -90,7 +90,7 @@ const QColor тёмноСиний(0, 0, 128);
     for (kit::TextBox* t : {&Текст8, &Текст9}) t->DblClick = [t] { ВКалькулятор(t->Text()); };
 }
 
-void Форма55::Form_Load()
+void SheetDiscWindow::Form_Load()
 {
     Опция1.setValue(true);
     Форма();
@@ -100,14 +100,14 @@ void Форма55::Form_Load()
     Проверка1.setValue(0);
 }
 
-void Форма55::Форма()
+void SheetDiscWindow::Форма()
 {
     const bool ring = !Опция1.Value();
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Метка3, &Текст3, &Метка8, &Текст7})
         c->widget()->setVisible(ring);
 }
 
-void Форма55::массы(double a)
+void SheetDiscWindow::массы(double a)
 {
     const double ρ = kit::parseNumber(Текст4.Text());
     const double t = kit::parseNumber(Текст5.Text());
@@ -123,7 +123,7 @@ void Форма55::массы(double a)
     ОкруглитьМассу(Текст8);
 }
 
-void Форма55::Теория()
+void SheetDiscWindow::Теория()
 {
     try {
         const bool disc = Опция1.Value();
@@ -169,7 +169,7 @@ void Форма55::Теория()
     }
 }
 
-void Форма55::Комманда2_Click()
+void SheetDiscWindow::Комманда2_Click()
 {
     try {
         const double a = ПолуширинаРеза(kit::parseNumber(Текст5.Text()));
@@ -189,11 +189,11 @@ void Форма55::Комманда2_Click()
 }
 
 // The blank sizes are the user's own: only the masses go.
-void Форма55::пересчетНеУдался(const QString& text)
+void SheetDiscWindow::пересчетНеУдался(const QString& text)
 {
     Текст8.setText(QString());
     Текст9.setText(QString());
     ОшибкаПересчета(text);
 }
 
-KIT_FORM(Форма55, "Форма55")
+KIT_FORM(SheetDiscWindow, "Форма55")

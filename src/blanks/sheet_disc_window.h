@@ -5,9 +5,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Форма55 : public kit::Form {
+class SheetDiscWindow : public kit::Form {
 public:
-    Форма55();
+    SheetDiscWindow();
 
     void Form_Load() override;
     // Shows the inner-diameter rows for a ring only.

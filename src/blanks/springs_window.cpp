@@ -12,7 +12,7 @@
 
 using namespace Модуль1;
 
-Форма24::Форма24()
+SpringsWindow::SpringsWindow()
     : kit::Form(QStringLiteral("Форма24")),
       Опция1(this, QStringLiteral("Опция1"), {240, 120, 1500, 255}, QStringLiteral("Сжатия")),
       Опция2(this, QStringLiteral("Опция2"), {1620, 120, 1500, 255}, QStringLiteral("Растяжения")),
@@ -65,7 +65,7 @@ using namespace Модуль1;
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Форма24::Form_Load()
+void SpringsWindow::Form_Load()
 {
     Рисунок1.setPicture(kit::picture(QStringLiteral("spring_compression")));
     Рисунок2.setPicture(kit::picture(QStringLiteral("spring_extension")));
@@ -76,14 +76,14 @@ void Форма24::Form_Load()
     Рамка1.setBackColor(kit::RGB(250, 250, 230));
 }
 
-void Форма24::очиститьРезультаты()
+void SpringsWindow::очиститьРезультаты()
 {
     L.setText(QString());
     M.setText(QString());
     Текст1.setText(QString());
 }
 
-void Форма24::Опция1_Click()
+void SpringsWindow::Опция1_Click()
 {
     Рисунок1.setVisible(true);
     Рисунок2.setVisible(false);
@@ -92,7 +92,7 @@ void Форма24::Опция1_Click()
     очиститьРезультаты();
 }
 
-void Форма24::Опция2_Click()
+void SpringsWindow::Опция2_Click()
 {
     Рисунок1.setVisible(false);
     Рисунок2.setVisible(true);
@@ -101,7 +101,7 @@ void Форма24::Опция2_Click()
     очиститьРезультаты();
 }
 
-void Форма24::Комманда1_Click()
+void SpringsWindow::Комманда1_Click()
 {
     try {
         const double Dн = kit::parseNumber(D.Text());
@@ -132,7 +132,7 @@ void Форма24::Комманда1_Click()
     }
 }
 
-void Форма24::Комманда3_Click()
+void SpringsWindow::Комманда3_Click()
 {
     НастройкиПечати п;
     п.проверить = {&D, &D1, &h};
@@ -144,4 +144,4 @@ void Форма24::Комманда3_Click()
     ПечатьОкна(*this, п);
 }
 
-KIT_FORM(Форма24, "Форма24")
+KIT_FORM(SpringsWindow, "Форма24")

@@ -5,9 +5,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Форма24 : public kit::Form {
+class SpringsWindow : public kit::Form {
 public:
-    Форма24();
+    SpringsWindow();
 
     void Form_Load() override;
     void Опция1_Click();

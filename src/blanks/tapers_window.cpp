@@ -13,7 +13,7 @@
 using namespace Модуль1;
 using blanks::пи;
 
-Форма11::Форма11()
+TapersWindow::TapersWindow()
     : kit::Form(QStringLiteral("Форма11")),
       Список1(this, QStringLiteral("Список1"), {120, 120, 2280, 4290}),
       Метка1(this, QStringLiteral("Метка1"), {2520, 120, 2520, 255}, QStringLiteral("Общий угол")),
@@ -50,9 +50,9 @@ using blanks::пи;
     Текст2.DblClick = [this] { отправить(Т2, Текст2); };
 }
 
-void Форма11::Form_Load() { Список1.setListIndex(0); }
+void TapersWindow::Form_Load() { Список1.setListIndex(0); }
 
-void Форма11::Список1_Click()
+void TapersWindow::Список1_Click()
 {
     const int i = Список1.ListIndex();
     if (i < 0) return;
@@ -76,7 +76,7 @@ void Форма11::Список1_Click()
     Текст3.setText(shared::qs(row.application));
 }
 
-void Форма11::Комманда2_Click()
+void TapersWindow::Комманда2_Click()
 {
     kit::clearClipboard();
     kit::setClipboardText(QStringLiteral("Конусность ") + Список1.Text() + QStringLiteral(". Общий угол - ") +
@@ -84,11 +84,11 @@ void Форма11::Комманда2_Click()
                           QStringLiteral(". Применяемость: ") + Текст3.Text());
 }
 
-void Форма11::отправить(const kit::TextBox& радианы, const kit::TextBox& текст)
+void TapersWindow::отправить(const kit::TextBox& радианы, const kit::TextBox& текст)
 {
     const bool вРадианах = КалькуляторВРадианах();
     ВКалькулятор(вРадианах ? радианы.Text() : kit::formatNumber(kit::parseNumber(радианы.Text()) * 180 / пи));
     ПоказатьГМСКалькулятора(текст.Text());
 }
 
-KIT_FORM(Форма11, "Форма11")
+KIT_FORM(TapersWindow, "Форма11")

@@ -5,9 +5,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Форма11 : public kit::Form {
+class TapersWindow : public kit::Form {
 public:
-    Форма11();
+    TapersWindow();
 
     void Form_Load() override;
     void Список1_Click();

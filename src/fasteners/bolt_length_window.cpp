@@ -18,7 +18,7 @@ using namespace Модуль1;
 using fasteners::текстМетиза;
 using shared::qs;
 
-raschet_bolt::raschet_bolt()
+BoltLengthWindow::BoltLengthWindow()
     : kit::Form(QStringLiteral("raschet_bolt")),
       Метка3(this, QStringLiteral("Метка3"), {240, 120, 1455, 255}, QStringLiteral("Материал")),
       Комбо3(this, QStringLiteral("Комбо3"), {240, 360, 1455, 315}, kit::ComboBox::DropDownList),
@@ -100,7 +100,7 @@ raschet_bolt::raschet_bolt()
     Комманда2.Click = [this] { Unload(); };
 }
 
-void raschet_bolt::Form_Load()
+void BoltLengthWindow::Form_Load()
 {
     namespace pic = fasteners::pictures;
     Изображение2.setPicture(kit::picture(pic::болтВГнездо));
@@ -126,7 +126,7 @@ void raschet_bolt::Form_Load()
 
 // ---- handlers -------------------------------------------------------------------
 
-void raschet_bolt::DD_Click()
+void BoltLengthWindow::DD_Click()
 {
     d = fasteners::диаметрРезьбы(DD.Text()).value_or(0);
     Комбо5.Clear();
@@ -135,7 +135,7 @@ void raschet_bolt::DD_Click()
     AA();
 }
 
-void raschet_bolt::joint(bool через)
+void BoltLengthWindow::joint(bool через)
 {
     насквозь = через;
     Изображение3.setBorder(!через);
@@ -147,10 +147,10 @@ void raschet_bolt::joint(bool через)
     AA();
 }
 
-void raschet_bolt::Изображение3_Click() { joint(false); }
-void raschet_bolt::Изображение4_Click() { joint(true); }
+void BoltLengthWindow::Изображение3_Click() { joint(false); }
+void BoltLengthWindow::Изображение4_Click() { joint(true); }
 
-void raschet_bolt::Комбо1_Click()
+void BoltLengthWindow::Комбо1_Click()
 {
     const std::string стандарт = Комбо1.Text().toStdString();
     Комбо1.setToolTipText(qs(fasteners::названиеСтандарта(стандарт)));
@@ -171,34 +171,34 @@ void подсказкаШайбы(kit::ComboBox& c)
 
 }  // namespace
 
-void raschet_bolt::Комбо2_Click() { подсказкаШайбы(Комбо2); AA(); }
-void raschet_bolt::Комбо4_Click() { подсказкаШайбы(Комбо4); AA(); }
+void BoltLengthWindow::Комбо2_Click() { подсказкаШайбы(Комбо2); AA(); }
+void BoltLengthWindow::Комбо4_Click() { подсказкаШайбы(Комбо4); AA(); }
 
-void raschet_bolt::Комбо3_Click()
+void BoltLengthWindow::Комбо3_Click()
 {
     if (const auto* г = fasteners::группаМатериала(Комбо3.Text().toStdString())) Метка4.setCaption(qs(г->пояснение));
     AA();
 }
 
-void raschet_bolt::Комбо5_Click()
+void BoltLengthWindow::Комбо5_Click()
 {
     if (const auto* с = fasteners::стандартГайки(Комбо5.Text().toStdString())) Комбо5.setToolTipText(qs(с->подсказка));
     AA();
 }
 
-void raschet_bolt::Текст2_Change() { AA(); }
+void BoltLengthWindow::Текст2_Change() { AA(); }
 
 // ---- computation -------------------------------------------------------------------
 
 // No admissible A and no designation when a term of the sum is missing.
-void raschet_bolt::результатыБезДлины(double глубина)
+void BoltLengthWindow::результатыБезДлины(double глубина)
 {
     Метка11.setCaption(QString());
     Метка12.setCaption(QString());
     Метка5.setCaption(kit::formatNumber(глубина));
 }
 
-void raschet_bolt::AA()
+void BoltLengthWindow::AA()
 {
     using namespace fasteners;
     const auto диаметр = диаметрРезьбы(DD.Text());
@@ -246,4 +246,4 @@ void raschet_bolt::AA()
     Метка5.setCaption(текстДлины(р.метка5));
 }
 
-KIT_FORM(raschet_bolt, "raschet_bolt")
+KIT_FORM(BoltLengthWindow, "raschet_bolt")

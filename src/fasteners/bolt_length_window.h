@@ -6,9 +6,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class raschet_bolt : public kit::Form {
+class BoltLengthWindow : public kit::Form {
 public:
-    raschet_bolt();
+    BoltLengthWindow();
 
     void Form_Load() override;
 

@@ -41,7 +41,7 @@ void сообщение(const QString& текст) { kit::MsgBox(текст, kit
 
 }  // namespace
 
-ФормаБолты::ФормаБолты()
+BoltsWindow::BoltsWindow()
     : kit::Form(QStringLiteral("ФормаБолты")),
       Рисунок1(this, QStringLiteral("Рисунок1"), {120, 120, 5295, 2655}),
       Рисунок2(this, QStringLiteral("Рисунок2"), {120, 2880, 5295, 3015}),
@@ -224,7 +224,7 @@ void сообщение(const QString& текст) { kit::MsgBox(текст, kit
     Комманда2.Click = [this] { Комманда2_Click(); };
 }
 
-void ФормаБолты::Form_Load()
+void BoltsWindow::Form_Load()
 {
     setBackColor(kit::RGB(240, 240, 200));
     Метка6.setBackColor(темноСиний);
@@ -254,7 +254,7 @@ void ФормаБолты::Form_Load()
 
 // ---- hex bolt half: handlers ---------------------------------------------------
 
-void ФормаБолты::Комбо1_Click()
+void BoltsWindow::Комбо1_Click()
 {
     const std::string_view название = fasteners::названиеСтандарта(u8(Комбо1.Text()));
     if (!название.empty()) Комбо1.setToolTipText(qs(название));
@@ -268,7 +268,7 @@ void ФормаБолты::Комбо1_Click()
     AA1();
 }
 
-void ФормаБолты::Комбо3_Click()
+void BoltsWindow::Комбо3_Click()
 {
     Резьба1();
     AA1();
@@ -277,7 +277,7 @@ void ФормаБолты::Комбо3_Click()
 // The coarse sizes below М4 of "7805-70" come in execution 1 only. The size
 // number is the window's own text and reads with the comma in every locale;
 // a text that does not read is no small size.
-bool ФормаБолты::малыйРазмер7805() const
+bool BoltsWindow::малыйРазмер7805() const
 {
     if (Комбо3.Text() != крупный || Комбо1.Text() != s7805) return false;
     try {
@@ -287,14 +287,14 @@ bool ФормаБолты::малыйРазмер7805() const
     }
 }
 
-void ФормаБолты::показатьМалыйРазмер()
+void BoltsWindow::показатьМалыйРазмер()
 {
     И_1.setVisible(true);
     И_2.setVisible(false);
     И_3.setVisible(false);
 }
 
-void ФормаБолты::DD1_Click()
+void BoltsWindow::DD1_Click()
 {
     ДлинаРезьбы();
     if (малыйРазмер7805()) {
@@ -318,18 +318,18 @@ void ФормаБолты::DD1_Click()
     AA1();
 }
 
-void ФормаБолты::Комбо4_Click()
+void BoltsWindow::Комбо4_Click()
 {
     Рисунок();
     if (малыйРазмер7805()) показатьМалыйРазмер();
     AA1();
 }
 
-void ФормаБолты::LL1_Click() { AA1(); }
+void BoltsWindow::LL1_Click() { AA1(); }
 
 // ---- hex bolt half: procedures -------------------------------------------------
 
-void ФормаБолты::Исполнение()
+void BoltsWindow::Исполнение()
 {
     Комбо4.Clear();
     Комбо4.setText(QString());
@@ -348,7 +348,7 @@ void ФормаБолты::Исполнение()
     Комбо4.setText(QStringLiteral("1"));
 }
 
-void ФормаБолты::Резьба1()
+void BoltsWindow::Резьба1()
 {
     const auto список = fasteners::размерыРезьбы(u8(Комбо3.Text()), u8(Комбо1.Text()));
     заполняется = true;
@@ -364,7 +364,7 @@ void ФормаБолты::Резьба1()
     заполняется = false;
 }
 
-void ФормаБолты::Рисунок()
+void BoltsWindow::Рисунок()
 {
     kit::Image* чертежи[] = {&И_1, &И_2, &И_3, &И_4, &И_5};
     И_02.setVisible(false);
@@ -388,7 +388,7 @@ void ФормаБолты::Рисунок()
     if (стандарт == QStringLiteral("7795-70") || стандарт == QStringLiteral("7811-70")) И_02.setVisible(true);
 }
 
-void ФормаБолты::ДлинаРезьбы()
+void BoltsWindow::ДлинаРезьбы()
 {
     const std::string строка = fasteners::строкаДлины(u8(Комбо1.Text()), u8(DD1.Text()));
     if (!строка.empty()) Параметр1.setText(qs(строка));
@@ -406,7 +406,7 @@ void ФормаБолты::ДлинаРезьбы()
     }
 }
 
-void ФормаБолты::Очистка()
+void BoltsWindow::Очистка()
 {
     заполняется = true;
     DD1.Clear();
@@ -416,14 +416,14 @@ void ФормаБолты::Очистка()
     заполняется = false;
 }
 
-void ФормаБолты::очиститьВерх()
+void BoltsWindow::очиститьВерх()
 {
     Текст1.setText(QString());
     Метка6.setCaption(QString());
     for (kit::Label* l : {&Метка9, &Метка10, &Метка11, &Метка12, &Метка13}) l->setCaption(QString());
 }
 
-void ФормаБолты::AA1()
+void BoltsWindow::AA1()
 {
     if (Комбо1.Text().isEmpty()) {
         сообщение(QStringLiteral("Уточните номер ГОСТа"));
@@ -516,7 +516,7 @@ void ФормаБолты::AA1()
 
 // ---- T-slot half ------------------------------------------------------------------
 
-bool ФормаБолты::ЛенивыеРисунки::eventFilter(QObject* o, QEvent* e)
+bool BoltsWindow::ЛенивыеРисунки::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::Show) {
         auto* и = static_cast<kit::Image*>(o);
@@ -525,9 +525,9 @@ bool ФормаБолты::ЛенивыеРисунки::eventFilter(QObject* o,
     return false;
 }
 
-bool ФормаБолты::выбрана(const kit::Shape& рама) const { return рама.BorderColor() == красный; }
+bool BoltsWindow::выбрана(const kit::Shape& рама) const { return рама.BorderColor() == красный; }
 
-void ФормаБолты::ВыборПазовых(int рама)
+void BoltsWindow::ВыборПазовых(int рама)
 {
     Рама1.setBorderColor(рама == 1 ? красный : зеленый);
     Рама2.setBorderColor(рама == 2 ? красный : зеленый);
@@ -536,7 +536,7 @@ void ФормаБолты::ВыборПазовых(int рама)
     AA2();
 }
 
-void ФормаБолты::DD2_Click()
+void BoltsWindow::DD2_Click()
 {
     if (выбрана(Рама2)) {
         const QString код = DD2.Text();
@@ -550,9 +550,9 @@ void ФормаБолты::DD2_Click()
     AA2();
 }
 
-void ФормаБолты::Комбо6_Click() { AA2(); }
+void BoltsWindow::Комбо6_Click() { AA2(); }
 
-void ФормаБолты::Рисунок_1()
+void BoltsWindow::Рисунок_1()
 {
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Метка17, &Комбо6, &И_12201, &И_13152_1, &И_13152_2,
                                                                 &И_14724})
@@ -579,20 +579,20 @@ void ФормаБолты::Рисунок_1()
     DD2.setText(qs(коды.front()));
 }
 
-void ФормаБолты::Условие()
+void BoltsWindow::Условие()
 {
     if (const fasteners::ПазовыйБолт* б = fasteners::пазовыйБолт(u8(DD2.Text())))
         Параметр2.setText(qs(fasteners::строкаПазового(*б)));
 }
 
-void ФормаБолты::очиститьНиз()
+void BoltsWindow::очиститьНиз()
 {
     Текст2.setText(QString());
     Метка26.setCaption(QString());
     for (kit::Label* l : {&MMM, &LLL, &BBB, &Метка24, &DDD, &III}) l->setCaption(QString());
 }
 
-void ФормаБолты::AA2()
+void BoltsWindow::AA2()
 {
     Условие();
     if (Комбо2.Text().isEmpty()) {
@@ -659,13 +659,13 @@ void ФормаБолты::AA2()
 
 // ---- shared inputs ------------------------------------------------------------------
 
-void ФормаБолты::Комбо2_Click()
+void BoltsWindow::Комбо2_Click()
 {
     AA1();
     AA2();
 }
 
-void ФормаБолты::Комбо2_Change()
+void BoltsWindow::Комбо2_Change()
 {
     if (Комбо2.Text().isEmpty()) {
         Текст1.setText(QString());
@@ -676,7 +676,7 @@ void ФормаБолты::Комбо2_Change()
     AA2();
 }
 
-void ФормаБолты::Текст6_Change()
+void BoltsWindow::Текст6_Change()
 {
     if (Текст6.Text().isEmpty()) {
         Текст1.setText(QString());
@@ -687,6 +687,6 @@ void ФормаБолты::Текст6_Change()
     AA2();
 }
 
-void ФормаБолты::Комманда2_Click() { Unload(); }
+void BoltsWindow::Комманда2_Click() { Unload(); }
 
-KIT_FORM(ФормаБолты, "ФормаБолты")
+KIT_FORM(BoltsWindow, "ФормаБолты")

@@ -9,9 +9,9 @@
 
 #include <QObject>
 
-class ФормаБолты : public kit::Form {
+class BoltsWindow : public kit::Form {
 public:
-    ФормаБолты();
+    BoltsWindow();
 
     void Form_Load() override;
 

@@ -62,7 +62,7 @@ void поставить(kit::Label& метка, Место м)
 
 }  // namespace
 
-ФормаГайки::ФормаГайки()
+NutsWindow::NutsWindow()
     : kit::Form(QStringLiteral("ФормаГайки")),
       Рисунок1(this, QStringLiteral("Рисунок1"), {120, 120, 5055, 2895}),
       Рисунок2(this, QStringLiteral("Рисунок2"), {120, 3120, 5055, 2775}),
@@ -232,7 +232,7 @@ void поставить(kit::Label& метка, Место м)
     Комманда2.Click = [this] { Unload(); };
 }
 
-void ФормаГайки::Form_Load()
+void NutsWindow::Form_Load()
 {
     setBackColor(kit::RGB(255, 235, 235));
     пин.начать(true);
@@ -261,7 +261,7 @@ void ФормаГайки::Form_Load()
 
 // ---- hex nuts ----------------------------------------------------------------------
 
-void ФормаГайки::Комбо1_Click()
+void NutsWindow::Комбо1_Click()
 {
     const std::string стандарт = u8(Комбо1.Text());
     if (const auto* с = fasteners::стандартГайки(стандарт)) Комбо1.setToolTipText(qs(с->подсказка));
@@ -297,42 +297,42 @@ void ФормаГайки::Комбо1_Click()
     AA();
 }
 
-void ФормаГайки::Комбо3_Click()
+void NutsWindow::Комбо3_Click()
 {
     Резьба();
     AA();
 }
 
-void ФормаГайки::DD1_Click()
+void NutsWindow::DD1_Click()
 {
     Метка9.setCaption(DD1.Text());
     AA();
 }
 
-void ФормаГайки::показатьИсполнение(kit::Image& чертеж)
+void NutsWindow::показатьИсполнение(kit::Image& чертеж)
 {
     for (kit::Image* и : {&Изображение1, &Изображение2, &Изображение8}) и->setVisible(и == &чертеж);
 }
 
-void ФормаГайки::Опция1_Click()
+void NutsWindow::Опция1_Click()
 {
     показатьИсполнение(Изображение1);
     AA();
 }
 
-void ФормаГайки::Опция2_Click()
+void NutsWindow::Опция2_Click()
 {
     показатьИсполнение(Изображение2);
     AA();
 }
 
-void ФормаГайки::Опция8_Click()
+void NutsWindow::Опция8_Click()
 {
     показатьИсполнение(Изображение8);
     AA();
 }
 
-void ФормаГайки::Резьба()
+void NutsWindow::Резьба()
 {
     заполняется = true;
     DD1.Clear();
@@ -342,13 +342,13 @@ void ФормаГайки::Резьба()
     Метка9.setCaption(DD1.Text());
 }
 
-void ФормаГайки::очиститьГайку()
+void NutsWindow::очиститьГайку()
 {
     Текст1.setText(QString());
     for (kit::Label* l : {&Метка6, &Метка8, &Метка10}) l->setCaption(QString());
 }
 
-void ФормаГайки::AA()
+void NutsWindow::AA()
 {
     if (Комбо1.Text().isEmpty()) {
         сообщение(QStringLiteral("Уточните номер ГОСТа"));
@@ -400,12 +400,12 @@ void ФормаГайки::AA()
 
 // ---- special nuts --------------------------------------------------------------------
 
-void ФормаГайки::Очистить()
+void NutsWindow::Очистить()
 {
     for (kit::Image* и : {&И_3032, &И_6393, &И_8918, &И_11860, &И_11871}) и->setVisible(false);
 }
 
-void ФормаГайки::ВыборСпецГаек(int вид)
+void NutsWindow::ВыборСпецГаек(int вид)
 {
     Очистить();
     kit::Image* чертежи[] = {&И_3032, &И_6393, &И_8918, &И_11860, &И_11871};
@@ -413,7 +413,7 @@ void ФормаГайки::ВыборСпецГаек(int вид)
     Резьба1();
 }
 
-void ФормаГайки::DD2_Click() { AA1(); }
+void NutsWindow::DD2_Click() { AA1(); }
 
 namespace {
 
@@ -430,7 +430,7 @@ int выбранныйВид(std::initializer_list<const kit::OptionButton*> о�
 
 }  // namespace
 
-void ФормаГайки::Резьба1()
+void NutsWindow::Резьба1()
 {
     заполняется = true;
     DD2.Clear();
@@ -447,13 +447,13 @@ void ФормаГайки::Резьба1()
     AA1();
 }
 
-void ФормаГайки::очиститьСпецГайку()
+void NutsWindow::очиститьСпецГайку()
 {
     Текст2.setText(QString());
     for (kit::Label* l : {&Метка19, &Метка20, &Метка21, &Метка22, &Метка23}) l->setCaption(QString());
 }
 
-void ФормаГайки::AA1()
+void NutsWindow::AA1()
 {
     if (Комбо2.Text().isEmpty()) {
         сообщение(QStringLiteral("Уточните материал или его плотность"));
@@ -522,7 +522,7 @@ void ФормаГайки::AA1()
 
 // ---- shared inputs -------------------------------------------------------------------
 
-void ФормаГайки::Комбо2_Change()
+void NutsWindow::Комбо2_Change()
 {
     if (Комбо2.Text().isEmpty()) {
         Текст1.setText(QString());
@@ -533,10 +533,10 @@ void ФормаГайки::Комбо2_Change()
     AA1();
 }
 
-void ФормаГайки::Текст6_Change()
+void NutsWindow::Текст6_Change()
 {
     AA();
     AA1();
 }
 
-KIT_FORM(ФормаГайки, "ФормаГайки")
+KIT_FORM(NutsWindow, "ФормаГайки")

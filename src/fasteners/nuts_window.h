@@ -7,9 +7,9 @@
 #include "kit/form.h"
 #include "shell/shared/on_top.h"
 
-class ФормаГайки : public kit::Form {
+class NutsWindow : public kit::Form {
 public:
-    ФормаГайки();
+    NutsWindow();
 
     void Form_Load() override;
 

@@ -59,7 +59,7 @@ const ВидВыносок видыВыносок[] = {
 
 }  // namespace
 
-Shtifty::Shtifty()
+PinsWindow::PinsWindow()
     : kit::Form(QStringLiteral("Shtifty")),
       Рамка1(this, QStringLiteral("Рамка1"), {120, 120, 4455, 2055}),
       Метка3(this, QStringLiteral("Метка3"), {4800, 240, 2295, 375}),
@@ -171,7 +171,7 @@ Shtifty::Shtifty()
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Shtifty::Form_Load()
+void PinsWindow::Form_Load()
 {
     setBackColor(kit::RGB(245, 245, 255));
     Рамка1.setBackColor(kit::RGB(235, 245, 245));
@@ -183,14 +183,14 @@ void Shtifty::Form_Load()
     Dlina();
 }
 
-int Shtifty::стандарт() const
+int PinsWindow::стандарт() const
 {
     for (int i = 0; i < 6; ++i)
         if (Опция1(i).Value()) return i;
     return -1;
 }
 
-std::optional<int> Shtifty::исполнение() const
+std::optional<int> PinsWindow::исполнение() const
 {
     const QString т = Комбо1.Text();
     for (int i = 0; i < Комбо1.ListCount(); ++i)
@@ -198,7 +198,7 @@ std::optional<int> Shtifty::исполнение() const
     return std::nullopt;
 }
 
-void Shtifty::Опция1_Click(int i)
+void PinsWindow::Опция1_Click(int i)
 {
     Kartinka();
     Diam();
@@ -210,7 +210,7 @@ void Shtifty::Опция1_Click(int i)
     Raschet();
 }
 
-void Shtifty::Изображение1_Click(int i)
+void PinsWindow::Изображение1_Click(int i)
 {
     // The standard already set keeps its execution and coating.
     Опция1(i).setValue(true);
@@ -218,7 +218,7 @@ void Shtifty::Изображение1_Click(int i)
     Dlina();
 }
 
-void Shtifty::Комбо1_Click()
+void PinsWindow::Комбо1_Click()
 {
     Klass();
     if (const auto и = исполнение()) {
@@ -228,7 +228,7 @@ void Shtifty::Комбо1_Click()
     Raschet();
 }
 
-void Shtifty::Diam()
+void PinsWindow::Diam()
 {
     Список1.Clear();
     const int ст = стандарт();
@@ -237,7 +237,7 @@ void Shtifty::Diam()
     Список1.setListIndex(0);
 }
 
-void Shtifty::Kartinka()
+void PinsWindow::Kartinka()
 {
     const int ст = стандарт();
     if (ст < 0) return;
@@ -253,7 +253,7 @@ void Shtifty::Kartinka()
     Klass();
 }
 
-void Shtifty::Klass()
+void PinsWindow::Klass()
 {
     for (int k = 0; k < 8; ++k) {
         if (k != 0 && k != 6) М[size_t(k)]->setVisible(false);
@@ -277,7 +277,7 @@ void Shtifty::Klass()
     if (!класс.empty()) Метка5.setCaption(qs(класс));
 }
 
-void Shtifty::Dlina()
+void PinsWindow::Dlina()
 {
     const int ст = стандарт();
     if (ст < 0) return;
@@ -292,7 +292,7 @@ void Shtifty::Dlina()
     if (Список2.ListCount() > 0) Список2.setListIndex(0);
 }
 
-void Shtifty::Raschet()
+void PinsWindow::Raschet()
 {
     const int ст = стандарт();
     if (ст < 0) return;
@@ -407,4 +407,4 @@ void Shtifty::Raschet()
     }
 }
 
-KIT_FORM(Shtifty, "Shtifty")
+KIT_FORM(PinsWindow, "Shtifty")

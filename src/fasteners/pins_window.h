@@ -10,9 +10,9 @@
 #include <array>
 #include <optional>
 
-class Shtifty : public kit::Form {
+class PinsWindow : public kit::Form {
 public:
-    Shtifty();
+    PinsWindow();
 
     void Form_Load() override;
 

@@ -23,7 +23,7 @@ QString ф(double x) { return QStringLiteral("ф") + kit::formatNumber(x); }
 
 }  // namespace
 
-Kolzo::Kolzo()
+RetainingRingsWindow::RetainingRingsWindow()
     : kit::Form(QStringLiteral("Kolzo")),
       Метка1(this, QStringLiteral("Метка1"), {120, 120, 975, 435}, QStringLiteral("Условный диаметр")),
       Список1(this, QStringLiteral("Список1"), {240, 600, 735, 3375}),
@@ -106,7 +106,7 @@ Kolzo::Kolzo()
     Комманда1.Click = [this] { Unload(); };
 }
 
-void Kolzo::Form_Load()
+void RetainingRingsWindow::Form_Load()
 {
     setBackColor(kit::RGB(245, 255, 250));
     Список1.setListIndex(0);
@@ -116,7 +116,7 @@ void Kolzo::Form_Load()
     Текст1.setText(QStringLiteral("1000"));
 }
 
-void Kolzo::Список1_Click()
+void RetainingRingsWindow::Список1_Click()
 {
     const int k = Список1.ListIndex();
     const bool второе = k >= kПерваяСИсполнением2 && Комбо1.ListIndex() == 1;
@@ -130,13 +130,13 @@ void Kolzo::Список1_Click()
     AA();
 }
 
-void Kolzo::Комбо1_Click()
+void RetainingRingsWindow::Комбо1_Click()
 {
     показатьИсполнение();
     AA();
 }
 
-void Kolzo::показатьИсполнение()
+void RetainingRingsWindow::показатьИсполнение()
 {
     const bool первое = Комбо1.ListIndex() == 0;
     // The drawings are transparent: the one of execution 2 beneath shows
@@ -150,7 +150,7 @@ void Kolzo::показатьИсполнение()
     else МеткаL.Move(0, 1680);
 }
 
-void Kolzo::AA()
+void RetainingRingsWindow::AA()
 {
     const int k = Список1.ListIndex();
     const auto р = fasteners::кольцоВала(k);
@@ -198,4 +198,4 @@ void Kolzo::AA()
     }
 }
 
-KIT_FORM(Kolzo, "Kolzo")
+KIT_FORM(RetainingRingsWindow, "Kolzo")

@@ -6,9 +6,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Kolzo : public kit::Form {
+class RetainingRingsWindow : public kit::Form {
 public:
-    Kolzo();
+    RetainingRingsWindow();
 
     void Form_Load() override;
 

@@ -19,7 +19,7 @@ kit::Tw запас(int i) { return {8000 + i * 100, 0, 90, 90}; }
 
 }  // namespace
 
-Kolzo1::Kolzo1()
+RingReferenceWindow::RingReferenceWindow()
     : kit::Form(QStringLiteral("Kolzo1")),
       Метка4(this, QStringLiteral("Метка4"), {120, 120, 1575, 255}, QStringLiteral("Применяемость:")),
       Комбо00(this, QStringLiteral("Комбо00"), {120, 360, 1815, 315}, kit::ComboBox::DropDownList),
@@ -122,7 +122,7 @@ Kolzo1::Kolzo1()
     Текст1.Change = [this] { AA(); };
 }
 
-void Kolzo1::Form_Load()
+void RingReferenceWindow::Form_Load()
 {
     setBackColor(kit::RGB(245, 255, 250));
     Комбо00.setListIndex(0);
@@ -133,7 +133,7 @@ void Kolzo1::Form_Load()
     Vid();
 }
 
-void Kolzo1::Комбо00_Click()
+void RingReferenceWindow::Комбо00_Click()
 {
     Vid();
     Ispol();
@@ -141,20 +141,20 @@ void Kolzo1::Комбо00_Click()
     AA();
 }
 
-void Kolzo1::Список1_Click()
+void RingReferenceWindow::Список1_Click()
 {
     Ispol();
     Iso();
 }
 
-bool Kolzo1::сОтверстиями() const
+bool RingReferenceWindow::сОтверстиями() const
 {
     const int k = Список1.ListIndex();
     const auto р = дляВалов() ? fasteners::кольцоВала(k) : fasteners::кольцоОтверстия(k);
     return р && р->d3 > 0;
 }
 
-void Kolzo1::Vid()
+void RingReferenceWindow::Vid()
 {
     Список1.Clear();
     if (дляВалов())
@@ -164,7 +164,7 @@ void Kolzo1::Vid()
     Список1.setListIndex(0);
 }
 
-void Kolzo1::Ispol()
+void RingReferenceWindow::Ispol()
 {
     Комбо11.Clear();
     Комбо11.setVisible(true);
@@ -184,7 +184,7 @@ void Kolzo1::Ispol()
     Комбо11.setListIndex(0);
 }
 
-void Kolzo1::Iso()
+void RingReferenceWindow::Iso()
 {
     Изо2.setPicture(Комбо1.ListIndex() == 0 ? Изо13940_3.picture() : Изо13940_4.picture());
     Изо3.setPicture(дляВалов() ? Изо13940_5.picture() : Изо13941_5.picture());
@@ -205,7 +205,7 @@ void Kolzo1::Iso()
     }
 }
 
-void Kolzo1::AA()
+void RingReferenceWindow::AA()
 {
     const int k = Список1.ListIndex();
     const QString d = QStringLiteral("ф") + Список1.Text();
@@ -243,4 +243,4 @@ void Kolzo1::AA()
     Метка18.setVisible(false);
 }
 
-KIT_FORM(Kolzo1, "Kolzo1")
+KIT_FORM(RingReferenceWindow, "Kolzo1")

@@ -8,9 +8,9 @@
 
 #include <array>
 
-class Kolzo1 : public kit::Form {
+class RingReferenceWindow : public kit::Form {
 public:
-    Kolzo1();
+    RingReferenceWindow();
 
     void Form_Load() override;
 

@@ -24,7 +24,7 @@ constexpr Заклепка все[5] = {Заклепка::Г10299, Заклеп�
 
 }  // namespace
 
-zaklep::zaklep()
+RivetsWindow::RivetsWindow()
     : kit::Form(QStringLiteral("zaklep")),
       Рамка1(this, QStringLiteral("Рамка1"), {120, 120, 4455, 855}),
       Рисунок1(this, QStringLiteral("Рисунок1"), {120, 1080, 4455, 2775}),
@@ -129,7 +129,7 @@ zaklep::zaklep()
     Комманда2.Click = [this] { Unload(); };
 }
 
-void zaklep::Form_Load()
+void RivetsWindow::Form_Load()
 {
     setBackColor(kit::RGB(245, 245, 255));
     Рамка2.setBackColor(kit::RGB(235, 245, 245));
@@ -139,14 +139,14 @@ void zaklep::Form_Load()
     Комбо3.setListIndex(0);
 }
 
-std::optional<Заклепка> zaklep::стандарт() const
+std::optional<Заклепка> RivetsWindow::стандарт() const
 {
     for (int i = 0; i < 5; ++i)
         if (О[i]->Value()) return все[i];
     return std::nullopt;
 }
 
-void zaklep::О_Click(Заклепка з)
+void RivetsWindow::О_Click(Заклепка з)
 {
     // The standard already built: its diameter and length stay as chosen.
     if (m_построен == з) return;
@@ -157,21 +157,21 @@ void zaklep::О_Click(Заклепка з)
     Raschet();
 }
 
-void zaklep::Комбо1_Click()
+void RivetsWindow::Комбо1_Click()
 {
     Massa();
     Raschet();
 }
 
-void zaklep::Комбо2_Click() { Raschet(); }
+void RivetsWindow::Комбо2_Click() { Raschet(); }
 
-void zaklep::Комбо3_Click()
+void RivetsWindow::Комбо3_Click()
 {
     Gruppa();
     Raschet();
 }
 
-void zaklep::Gruppa()
+void RivetsWindow::Gruppa()
 {
     if (const auto* г = fasteners::группаЗаклепки(u8(Комбо3.Text()))) {
         Метка10.setCaption(qs(г->марка));
@@ -179,7 +179,7 @@ void zaklep::Gruppa()
     }
 }
 
-void zaklep::Diametr()
+void RivetsWindow::Diametr()
 {
     Комбо1.Clear();
     const auto з = стандарт();
@@ -188,7 +188,7 @@ void zaklep::Diametr()
     Комбо1.setListIndex(0);
 }
 
-void zaklep::Kartinka()
+void RivetsWindow::Kartinka()
 {
     const auto з = стандарт();
     if (!з) return;
@@ -209,7 +209,7 @@ void zaklep::Kartinka()
     }
 }
 
-void zaklep::Massa()
+void RivetsWindow::Massa()
 {
     const auto з = стандарт();
     if (з)
@@ -225,7 +225,7 @@ void zaklep::Massa()
     if (Комбо2.ListCount() > 0) Комбо2.setListIndex(0);
 }
 
-void zaklep::Raschet()
+void RivetsWindow::Raschet()
 {
     const auto з = стандарт();
     if (!з) return;
@@ -279,4 +279,4 @@ void zaklep::Raschet()
     }
 }
 
-KIT_FORM(zaklep, "zaklep")
+KIT_FORM(RivetsWindow, "zaklep")

@@ -13,9 +13,9 @@
 #include <optional>
 #include <vector>
 
-class zaklep : public kit::Form {
+class RivetsWindow : public kit::Form {
 public:
-    zaklep();
+    RivetsWindow();
 
     void Form_Load() override;
 

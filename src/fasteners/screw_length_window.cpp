@@ -30,7 +30,7 @@ std::string u8(const QString& s) { return s.toStdString(); }
 
 }  // namespace
 
-raschet_wint::raschet_wint()
+ScrewLengthWindow::ScrewLengthWindow()
     : kit::Form(QStringLiteral("raschet_wint")),
       Рамка2(this, QStringLiteral("Рамка2"), {120, 120, 2655, 1935}, QStringLiteral("Выберите винт")),
       Рисунок1(this, QStringLiteral("Рисунок1"), {2880, 120, 3015, 1935}),
@@ -121,7 +121,7 @@ raschet_wint::raschet_wint()
     Комманда2.Click = [this] { Unload(); };
 }
 
-void raschet_wint::Form_Load()
+void ScrewLengthWindow::Form_Load()
 {
     setBackColor(kit::RGB(245, 245, 245));
     DD.setListIndex(0);
@@ -140,7 +140,7 @@ void raschet_wint::Form_Load()
 
 // ---- handlers -------------------------------------------------------------------
 
-void raschet_wint::выбрать(int индекс)
+void ScrewLengthWindow::выбрать(int индекс)
 {
     for (const auto& [i, и] : Изображение1) и->setBorder(false);
     for (const auto& [i, м] : Метка1) м->setForeColor(QColor(0, 0, 0));
@@ -152,11 +152,11 @@ void raschet_wint::выбрать(int индекс)
     AA();
 }
 
-void raschet_wint::Изображение1_Click(int индекс) { выбрать(индекс); }
-void raschet_wint::Метка1_Click(int индекс) { выбрать(индекс); }
-void raschet_wint::DD_Click() { AA(); }
+void ScrewLengthWindow::Изображение1_Click(int индекс) { выбрать(индекс); }
+void ScrewLengthWindow::Метка1_Click(int индекс) { выбрать(индекс); }
+void ScrewLengthWindow::DD_Click() { AA(); }
 
-void raschet_wint::Комбо2_Click()
+void ScrewLengthWindow::Комбо2_Click()
 {
     const std::string н = u8(Комбо2.Text());
     for (const auto& ш : fasteners::шайбыДлины)
@@ -164,30 +164,30 @@ void raschet_wint::Комбо2_Click()
     AA();
 }
 
-void raschet_wint::Комбо3_Click()
+void ScrewLengthWindow::Комбо3_Click()
 {
     if (const auto* г = fasteners::группаМатериала(u8(Комбо3.Text()))) Метка5.setCaption(qs(г->пояснение));
     AA();
 }
 
-void raschet_wint::Текст2_Change() { AA(); }
+void ScrewLengthWindow::Текст2_Change() { AA(); }
 
 // ---- computation -------------------------------------------------------------------
 
-void raschet_wint::PPP()
+void ScrewLengthWindow::PPP()
 {
     const std::string_view строка = fasteners::строкаПределовВинта(винт, u8(DD.Text()));
     if (!строка.empty()) Параметр.setText(qs(строка));  // no row: the last one stays
 }
 
-void raschet_wint::DDD()
+void ScrewLengthWindow::DDD()
 {
     DD.Clear();
     for (std::string_view р : fasteners::резьбыВинта(винт)) DD.AddItem(qs(р));
     DD.setListIndex(0);
 }
 
-void raschet_wint::AA()
+void ScrewLengthWindow::AA()
 {
     using namespace fasteners;
     try {
@@ -245,4 +245,4 @@ void raschet_wint::AA()
     }
 }
 
-KIT_FORM(raschet_wint, "raschet_wint")
+KIT_FORM(ScrewLengthWindow, "raschet_wint")

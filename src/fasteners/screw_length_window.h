@@ -6,9 +6,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class raschet_wint : public kit::Form {
+class ScrewLengthWindow : public kit::Form {
 public:
-    raschet_wint();
+    ScrewLengthWindow();
 
     void Form_Load() override;
 

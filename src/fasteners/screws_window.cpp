@@ -38,7 +38,7 @@ kit::Tw местоМиниатюры(int i)
 
 }  // namespace
 
-ФормаВинты::ФормаВинты()
+ScrewsWindow::ScrewsWindow()
     : kit::Form(QStringLiteral("ФормаВинты")),
       Рамка1(this, QStringLiteral("Рамка1"), {120, 120, 2535, 615}, QStringLiteral("Шаг резьбы")),
       Опция1(&Рамка1, QStringLiteral("Опция1"), {120, 240, 1185, 255}, QStringLiteral("Крупный")),
@@ -157,7 +157,7 @@ kit::Tw местоМиниатюры(int i)
     Комманда2.Click = [this] { Unload(); };
 }
 
-void ФормаВинты::Form_Load()
+void ScrewsWindow::Form_Load()
 {
     setBackColor(kit::RGB(224, 224, 224));
     пин.начать(true);
@@ -170,14 +170,14 @@ void ФормаВинты::Form_Load()
     Рисунок();
 }
 
-std::optional<Винт> ФормаВинты::стандарт() const
+std::optional<Винт> ScrewsWindow::стандарт() const
 {
     for (int i = 0; i < 12; ++i)
         if (опции[i]->Value()) return fasteners::всеВинты[i];
     return std::nullopt;
 }
 
-void ФормаВинты::О_Click(Винт в)
+void ScrewsWindow::О_Click(Винт в)
 {
     Очистка();
     Рисунок1.setPicture(kit::picture(fasteners::pictures::чертежВинта(fasteners::инфоВинта(в).номер)));
@@ -187,16 +187,16 @@ void ФормаВинты::О_Click(Винт в)
     ДлинаРезьбы();
 }
 
-void ФормаВинты::И_Click(Винт в) { опции[size_t(в)]->setValue(true); }
+void ScrewsWindow::И_Click(Винт в) { опции[size_t(в)]->setValue(true); }
 
-void ФормаВинты::Опция_Click()
+void ScrewsWindow::Опция_Click()
 {
     Очистка();
     Размеры();
     ДлинаРезьбы();
 }
 
-void ФормаВинты::Очистка()
+void ScrewsWindow::Очистка()
 {
     for (kit::ComboBox* c : {&DD, &LL}) {
         c->Clear();
@@ -208,13 +208,13 @@ void ФормаВинты::Очистка()
     И_0.setVisible(false);
 }
 
-void ФормаВинты::неВыбрано()
+void ScrewsWindow::неВыбрано()
 {
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст7, &Текст8}) t->setText(QString());
     И_0.setVisible(false);
 }
 
-void ФормаВинты::Текст()
+void ScrewsWindow::Текст()
 {
     const auto в = стандарт();
     if (!в) return;
@@ -235,13 +235,13 @@ void ФормаВинты::Текст()
     }
 }
 
-void ФормаВинты::Рисунок()
+void ScrewsWindow::Рисунок()
 {
     if (const auto в = стандарт())
         Рисунок1.setPicture(kit::picture(fasteners::pictures::чертежВинта(fasteners::инфоВинта(*в).номер)));
 }
 
-void ФормаВинты::Размеры()
+void ScrewsWindow::Размеры()
 {
     DD.Clear();
     const auto в = стандарт();
@@ -249,7 +249,7 @@ void ФормаВинты::Размеры()
     for (std::string_view р : fasteners::размерыВинтов(*в, Опция2.Value())) DD.AddItem(qs(р));
 }
 
-void ФормаВинты::ДлинаРезьбы()
+void ScrewsWindow::ДлинаРезьбы()
 {
     const auto в = стандарт();
     Опция4.setVisible(в && fasteners::удлиненнаяПредлагается(*в));
@@ -266,7 +266,7 @@ void ФормаВинты::ДлинаРезьбы()
     Lmax.setText(shared::cutField(Параметры.Text(), поля.lmax.начало, поля.lmax.ширина));
 }
 
-void ФормаВинты::DD_Click()
+void ScrewsWindow::DD_Click()
 {
     ДлинаРезьбы();
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст7, &Текст8}) t->setText(QString());
@@ -285,7 +285,7 @@ void ФормаВинты::DD_Click()
     for (std::string_view д : fasteners::длиныВинта(*в, lmin, lmax)) LL.AddItem(qs(д));
 }
 
-void ФормаВинты::LL_Click()
+void ScrewsWindow::LL_Click()
 {
     И_0.setVisible(false);
     const auto в = стандарт();
@@ -325,7 +325,7 @@ void ФормаВинты::LL_Click()
     AA();
 }
 
-void ФормаВинты::AA()
+void ScrewsWindow::AA()
 {
     if (Комбо1.Text().isEmpty()) {
         Текст7.setText(QString());
@@ -374,4 +374,4 @@ void ФормаВинты::AA()
     }
 }
 
-KIT_FORM(ФормаВинты, "ФормаВинты")
+KIT_FORM(ScrewsWindow, "ФормаВинты")

@@ -12,9 +12,9 @@
 #include <optional>
 #include <vector>
 
-class ФормаВинты : public kit::Form {
+class ScrewsWindow : public kit::Form {
 public:
-    ФормаВинты();
+    ScrewsWindow();
 
     void Form_Load() override;
 

@@ -26,7 +26,7 @@ QString вЛокали(double x) { return kit::formatNumber(x); }
 
 }  // namespace
 
-Zaklep_polu::Zaklep_polu()
+SemitubularRivetsWindow::SemitubularRivetsWindow()
     : kit::Form(QStringLiteral("Zaklep_polu")),
       Рамка1(this, QStringLiteral("Рамка1"), {240, 120, 4575, 735}),
       М1(&Рамка1, QStringLiteral("М1"), {240, 120, 855, 255}, QStringLiteral("12641-80")),
@@ -158,7 +158,7 @@ Zaklep_polu::Zaklep_polu()
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Zaklep_polu::Form_Load()
+void SemitubularRivetsWindow::Form_Load()
 {
     setBackColor(kit::RGB(245, 245, 255));
     Рамка2.setBackColor(kit::RGB(235, 245, 245));
@@ -168,7 +168,7 @@ void Zaklep_polu::Form_Load()
     Комбо3.setListIndex(0);
 }
 
-std::optional<Полупустотелая> Zaklep_polu::стандарт() const
+std::optional<Полупустотелая> SemitubularRivetsWindow::стандарт() const
 {
     if (О12641.Value()) return Полупустотелая::Г12641;
     if (О12642.Value()) return Полупустотелая::Г12642;
@@ -176,7 +176,7 @@ std::optional<Полупустотелая> Zaklep_polu::стандарт() cons
     return std::nullopt;
 }
 
-void Zaklep_polu::О_Click(Полупустотелая з)
+void SemitubularRivetsWindow::О_Click(Полупустотелая з)
 {
     // The standard already built: its diameter, execution and length stay.
     if (m_построен == з) return;
@@ -187,13 +187,13 @@ void Zaklep_polu::О_Click(Полупустотелая з)
     Raschet();
 }
 
-void Zaklep_polu::Комбо1_Click()
+void SemitubularRivetsWindow::Комбо1_Click()
 {
     Massa();
     Raschet();
 }
 
-void Zaklep_polu::Комбо4_Click()
+void SemitubularRivetsWindow::Комбо4_Click()
 {
     // The execution display: the flat head's drawing, the countersink angle.
     const QString исп = Комбо4.Text();
@@ -202,15 +202,15 @@ void Zaklep_polu::Комбо4_Click()
     Raschet();
 }
 
-void Zaklep_polu::Комбо2_Click() { Raschet(); }
+void SemitubularRivetsWindow::Комбо2_Click() { Raschet(); }
 
-void Zaklep_polu::Комбо3_Click()
+void SemitubularRivetsWindow::Комбо3_Click()
 {
     Gruppa();
     Raschet();
 }
 
-void Zaklep_polu::Gruppa()
+void SemitubularRivetsWindow::Gruppa()
 {
     if (const auto* г = fasteners::группаПолупустотелой(u8(Комбо3.Text()))) {
         Метка10.setCaption(qs(г->марка));
@@ -218,7 +218,7 @@ void Zaklep_polu::Gruppa()
     }
 }
 
-void Zaklep_polu::Diametr()
+void SemitubularRivetsWindow::Diametr()
 {
     Комбо1.Clear();
     const auto з = стандарт();
@@ -227,7 +227,7 @@ void Zaklep_polu::Diametr()
     Комбо1.setListIndex(0);
 }
 
-void Zaklep_polu::Kartinka()
+void SemitubularRivetsWindow::Kartinka()
 {
     const auto з = стандарт();
     if (!з) return;
@@ -240,7 +240,7 @@ void Zaklep_polu::Kartinka()
     if (*з == Полупустотелая::Г12643) Метка12.setVisible(true);
 }
 
-void Zaklep_polu::Massa()
+void SemitubularRivetsWindow::Massa()
 {
     const auto з = стандарт();
     if (!з) return;
@@ -262,7 +262,7 @@ void Zaklep_polu::Massa()
     if (Комбо2.ListCount() > 0) Комбо2.setListIndex(0);
 }
 
-void Zaklep_polu::Raschet()
+void SemitubularRivetsWindow::Raschet()
 {
     const auto з = стандарт();
     if (!з) return;
@@ -323,4 +323,4 @@ void Zaklep_polu::Raschet()
     }
 }
 
-KIT_FORM(Zaklep_polu, "Zaklep_polu")
+KIT_FORM(SemitubularRivetsWindow, "Zaklep_polu")

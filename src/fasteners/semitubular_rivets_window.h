@@ -11,9 +11,9 @@
 #include <array>
 #include <optional>
 
-class Zaklep_polu : public kit::Form {
+class SemitubularRivetsWindow : public kit::Form {
 public:
-    Zaklep_polu();
+    SemitubularRivetsWindow();
 
     void Form_Load() override;
 

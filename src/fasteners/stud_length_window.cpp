@@ -26,7 +26,7 @@ double диаметр(const QString& резьба) { return fasteners::диам�
 
 }  // namespace
 
-raschet_shp::raschet_shp()
+StudLengthWindow::StudLengthWindow()
     : kit::Form(QStringLiteral("raschet_shp")),
       Рисунок1(this, QStringLiteral("Рисунок1"), {120, 120, 3495, 3135}),
       Изображение2(&Рисунок1, QStringLiteral("Изображение2"), {0, 0, 3105, 2475}),
@@ -103,7 +103,7 @@ raschet_shp::raschet_shp()
     Комманда2.Click = [this] { Unload(); };
 }
 
-void raschet_shp::Form_Load()
+void StudLengthWindow::Form_Load()
 {
     namespace pic = fasteners::pictures;
     Изображение2.setPicture(kit::picture(pic::шпилькаВГнездо));
@@ -131,14 +131,14 @@ void raschet_shp::Form_Load()
 
 // ---- handlers -------------------------------------------------------------------
 
-void raschet_shp::заполнитьГайки(kit::ComboBox& список)
+void StudLengthWindow::заполнитьГайки(kit::ComboBox& список)
 {
     список.Clear();
     for (std::string_view г : fasteners::гайкиДляДиаметра(d)) список.AddItem(qs(г));
     if (список.ListCount() > 0) список.setListIndex(0);
 }
 
-void raschet_shp::DD_Click()
+void StudLengthWindow::DD_Click()
 {
     d = диаметр(DD.Text());
     заполнитьГайки(Комбо3);
@@ -147,7 +147,7 @@ void raschet_shp::DD_Click()
     AA();
 }
 
-void raschet_shp::joint(bool насквозь)
+void StudLengthWindow::joint(bool насквозь)
 {
     Изображение3.setBorder(!насквозь);
     Изображение4.setBorder(насквозь);
@@ -162,10 +162,10 @@ void raschet_shp::joint(bool насквозь)
     Текст2.SetFocus();
 }
 
-void raschet_shp::Изображение3_Click() { joint(false); }
-void raschet_shp::Изображение4_Click() { joint(true); }
+void StudLengthWindow::Изображение3_Click() { joint(false); }
+void StudLengthWindow::Изображение4_Click() { joint(true); }
 
-void raschet_shp::Комбо1_Click()
+void StudLengthWindow::Комбо1_Click()
 {
     const std::string стандарт = Комбо1.Text().toStdString();
     for (const auto& с : fasteners::стандартыШпилек)
@@ -190,15 +190,15 @@ void подсказкаГайки(kit::ComboBox& c)
 
 }  // namespace
 
-void raschet_shp::Комбо2_Click() { подсказкаШайбы(Комбо2); AA(); }
-void raschet_shp::Комбо4_Click() { подсказкаШайбы(Комбо4); AA(); }
-void raschet_shp::Комбо3_Click() { подсказкаГайки(Комбо3); AA(); }
-void raschet_shp::Комбо5_Click() { подсказкаГайки(Комбо5); AA(); }
-void raschet_shp::Текст2_Change() { AA(); }
+void StudLengthWindow::Комбо2_Click() { подсказкаШайбы(Комбо2); AA(); }
+void StudLengthWindow::Комбо4_Click() { подсказкаШайбы(Комбо4); AA(); }
+void StudLengthWindow::Комбо3_Click() { подсказкаГайки(Комбо3); AA(); }
+void StudLengthWindow::Комбо5_Click() { подсказкаГайки(Комбо5); AA(); }
+void StudLengthWindow::Текст2_Change() { AA(); }
 
 // ---- computation -------------------------------------------------------------------
 
-void raschet_shp::LLLL()
+void StudLengthWindow::LLLL()
 {
     const bool насквозь = fasteners::сквознаяШпилька(Комбо1.Text().toStdString());
     const std::string_view строка = fasteners::строкаШпильки(насквозь, DD.Text().toStdString());
@@ -209,7 +209,7 @@ void raschet_shp::LLLL()
     Lmax = shared::fieldNumber(Параметры.Text(), п.lmax.начало, п.lmax.ширина);
 }
 
-void raschet_shp::AA()
+void StudLengthWindow::AA()
 {
     using namespace fasteners;
     d = диаметр(DD.Text());
@@ -249,4 +249,4 @@ void raschet_shp::AA()
                        QStringLiteral(" ГОСТ ") + Комбо1.Text());
 }
 
-KIT_FORM(raschet_shp, "raschet_shp")
+KIT_FORM(StudLengthWindow, "raschet_shp")

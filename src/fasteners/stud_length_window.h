@@ -5,9 +5,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class raschet_shp : public kit::Form {
+class StudLengthWindow : public kit::Form {
 public:
-    raschet_shp();
+    StudLengthWindow();
 
     void Form_Load() override;
 

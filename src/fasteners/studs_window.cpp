@@ -40,7 +40,7 @@ double диаметр(const QString& размер)
 
 }  // namespace
 
-ФормаШпильки::ФормаШпильки()
+StudsWindow::StudsWindow()
     : kit::Form(QStringLiteral("ФормаШпильки")),
       Метка18(this, QStringLiteral("Метка18"), {840, 120, 3255, 375}, QStringLiteral("Материал или его плотность")),
       Комбо2(this, QStringLiteral("Комбо2"), {4200, 120, 1815, 360}),
@@ -144,7 +144,7 @@ double диаметр(const QString& размер)
     Комманда2.Click = [this] { Unload(); };
 }
 
-void ФормаШпильки::Form_Load()
+void StudsWindow::Form_Load()
 {
     namespace pic = fasteners::pictures;
     Изображение1.setPicture(kit::picture(pic::шпилька1));
@@ -176,7 +176,7 @@ void ФормаШпильки::Form_Load()
 
 // ---- handlers -------------------------------------------------------------------
 
-void ФормаШпильки::Комбо1_Click()
+void StudsWindow::Комбо1_Click()
 {
     DD.setText(QString());
     LL.setText(QString());
@@ -187,7 +187,7 @@ void ФормаШпильки::Комбо1_Click()
     AA();
 }
 
-void ФормаШпильки::заполнитьРазмеры(bool мелкий)
+void StudsWindow::заполнитьРазмеры(bool мелкий)
 {
     LL.setText(QString());
     Очистить();
@@ -203,10 +203,10 @@ void ФормаШпильки::заполнитьРазмеры(bool мелки�
     AA();
 }
 
-void ФормаШпильки::Опция1_Click() { заполнитьРазмеры(false); }
-void ФормаШпильки::Опция2_Click() { заполнитьРазмеры(true); }
+void StudsWindow::Опция1_Click() { заполнитьРазмеры(false); }
+void StudsWindow::Опция2_Click() { заполнитьРазмеры(true); }
 
-void ФормаШпильки::Опция3_Click()
+void StudsWindow::Опция3_Click()
 {
     Рисунок1.setPicture(Изображение1.picture());
     DD.setText(QString());
@@ -214,7 +214,7 @@ void ФормаШпильки::Опция3_Click()
     Очистить();
 }
 
-void ФормаШпильки::Опция4_Click()
+void StudsWindow::Опция4_Click()
 {
     Рисунок1.setPicture(Изображение3.picture());
     DD.setText(QString());
@@ -222,7 +222,7 @@ void ФормаШпильки::Опция4_Click()
     Очистить();
 }
 
-void ФормаШпильки::DD_Click()
+void StudsWindow::DD_Click()
 {
     Очистить();
     LL.setText(QString());
@@ -239,17 +239,17 @@ void ФормаШпильки::DD_Click()
     AA();
 }
 
-void ФормаШпильки::LL_Click()
+void StudsWindow::LL_Click()
 {
     ДлинаРезьбы();
     AA();
 }
 
-void ФормаШпильки::Комбо2_Click() { AA(); }
+void StudsWindow::Комбо2_Click() { AA(); }
 
 // A typed density counts at once; while the box is being emptied to type
 // one there is no mass and no message yet.
-void ФормаШпильки::Комбо2_Change()
+void StudsWindow::Комбо2_Change()
 {
     if (Комбо2.Text().isEmpty()) {
         Текст7.setText(QString());
@@ -257,24 +257,24 @@ void ФормаШпильки::Комбо2_Change()
     }
     AA();
 }
-void ФормаШпильки::Текст6_Change() { AA(); }
+void StudsWindow::Текст6_Change() { AA(); }
 
 // ---- procedures -------------------------------------------------------------------
 
-void ФормаШпильки::Очистить()
+void StudsWindow::Очистить()
 {
     for (kit::Label* l : {&Метка4, &Метка6, &Метка7, &Поле1, &Поле6, &Поле7}) l->setCaption(QString());
     Текст7.setText(QString());
     Текст8.setText(QString());
 }
 
-void ФормаШпильки::Диаметры()
+void StudsWindow::Диаметры()
 {
     Метка4.setCaption(DD.Text());
     Метка7.setCaption(DD.Text());
 }
 
-void ФормаШпильки::ДлинаРезьбы()
+void StudsWindow::ДлинаРезьбы()
 {
     const bool сквозная = fasteners::сквознаяШпилька(u8(Комбо1.Text()));
     const std::string_view строка = fasteners::строкаШпильки(сквозная, u8(DD.Text()));
@@ -290,7 +290,7 @@ void ФормаШпильки::ДлинаРезьбы()
     }
 }
 
-void ФормаШпильки::AA()
+void StudsWindow::AA()
 {
     if (Текст6.Text().isEmpty()) {
         Текст7.setText(QString());
@@ -392,4 +392,4 @@ void ФормаШпильки::AA()
     }
 }
 
-KIT_FORM(ФормаШпильки, "ФормаШпильки")
+KIT_FORM(StudsWindow, "ФормаШпильки")

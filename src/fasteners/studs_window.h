@@ -6,9 +6,9 @@
 #include "kit/form.h"
 #include "shell/shared/on_top.h"
 
-class ФормаШпильки : public kit::Form {
+class StudsWindow : public kit::Form {
 public:
-    ФормаШпильки();
+    StudsWindow();
 
     void Form_Load() override;
 

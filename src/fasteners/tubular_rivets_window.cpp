@@ -23,7 +23,7 @@ constexpr Пустотелая все[3] = {Пустотелая::Г12638, Пу�
 
 }  // namespace
 
-Zaklep_pust::Zaklep_pust()
+TubularRivetsWindow::TubularRivetsWindow()
     : kit::Form(QStringLiteral("Zaklep_pust")),
       Рамка1(this, QStringLiteral("Рамка1"), {120, 120, 4695, 735}),
       Рисунок1(this, QStringLiteral("Рисунок1"), {120, 960, 4695, 2295}),
@@ -148,7 +148,7 @@ Zaklep_pust::Zaklep_pust()
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Zaklep_pust::Form_Load()
+void TubularRivetsWindow::Form_Load()
 {
     setBackColor(kit::RGB(245, 245, 255));
     Рамка2.setBackColor(kit::RGB(235, 245, 245));
@@ -159,14 +159,14 @@ void Zaklep_pust::Form_Load()
     О[0]->setValue(true);
 }
 
-std::optional<Пустотелая> Zaklep_pust::стандарт() const
+std::optional<Пустотелая> TubularRivetsWindow::стандарт() const
 {
     for (int i = 0; i < 3; ++i)
         if (О[i]->Value()) return все[i];
     return std::nullopt;
 }
 
-void Zaklep_pust::О_Click()
+void TubularRivetsWindow::О_Click()
 {
     Kartinka();
     Diametr();
@@ -175,7 +175,7 @@ void Zaklep_pust::О_Click()
     Raschet();
 }
 
-void Zaklep_pust::Комбо1_Click()
+void TubularRivetsWindow::Комбо1_Click()
 {
     const auto п = стандарт();
     double d = 0;
@@ -197,16 +197,16 @@ void Zaklep_pust::Комбо1_Click()
     Raschet();
 }
 
-void Zaklep_pust::Комбо2_Click() { Raschet(); }
+void TubularRivetsWindow::Комбо2_Click() { Raschet(); }
 
-void Zaklep_pust::Комбо3_Click()
+void TubularRivetsWindow::Комбо3_Click()
 {
     Gruppa();
     Stenka();
     Raschet();
 }
 
-void Zaklep_pust::Комбо4_Click()
+void TubularRivetsWindow::Комбо4_Click()
 {
     if (const auto п = стандарт()) {
         const QString и = Комбо4.Text();
@@ -224,13 +224,13 @@ void Zaklep_pust::Комбо4_Click()
     Raschet();
 }
 
-void Zaklep_pust::Комбо5_Click()
+void TubularRivetsWindow::Комбо5_Click()
 {
     Метка12.setCaption(Комбо5.Text());
     Raschet();
 }
 
-void Zaklep_pust::Gruppa()
+void TubularRivetsWindow::Gruppa()
 {
     if (const auto* г = fasteners::группаПустотелой(u8(Комбо3.Text()))) {
         Метка10.setCaption(qs(г->марка));
@@ -239,7 +239,7 @@ void Zaklep_pust::Gruppa()
     }
 }
 
-void Zaklep_pust::Diametr()
+void TubularRivetsWindow::Diametr()
 {
     Комбо1.Clear();
     const auto п = стандарт();
@@ -248,7 +248,7 @@ void Zaklep_pust::Diametr()
     Комбо1.setListIndex(0);
 }
 
-void Zaklep_pust::Kartinka()
+void TubularRivetsWindow::Kartinka()
 {
     const auto п = стандарт();
     if (!п) return;
@@ -260,7 +260,7 @@ void Zaklep_pust::Kartinka()
     Комбо4.setListIndex(0);
 }
 
-void Zaklep_pust::Massa()
+void TubularRivetsWindow::Massa()
 {
     const auto п = стандарт();
     if (п)
@@ -276,7 +276,7 @@ void Zaklep_pust::Massa()
     Комбо2.setListIndex(0);
 }
 
-void Zaklep_pust::Stenka()
+void TubularRivetsWindow::Stenka()
 {
     Комбо5.Clear();
     double d = 0;
@@ -291,7 +291,7 @@ void Zaklep_pust::Stenka()
     if (Комбо5.ListCount() > 0) Комбо5.setListIndex(0);
 }
 
-void Zaklep_pust::Raschet()
+void TubularRivetsWindow::Raschet()
 {
     const auto п = стандарт();
     if (!п) return;
@@ -355,4 +355,4 @@ void Zaklep_pust::Raschet()
     Текст1.setText(обозначение);
 }
 
-KIT_FORM(Zaklep_pust, "Zaklep_pust")
+KIT_FORM(TubularRivetsWindow, "Zaklep_pust")

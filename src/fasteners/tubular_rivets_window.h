@@ -13,9 +13,9 @@
 #include <optional>
 #include <vector>
 
-class Zaklep_pust : public kit::Form {
+class TubularRivetsWindow : public kit::Form {
 public:
-    Zaklep_pust();
+    TubularRivetsWindow();
 
     void Form_Load() override;
 

@@ -25,7 +25,7 @@ std::string u8(const QString& s) { return s.toStdString(); }
 
 }  // namespace
 
-ФормаШайбы::ФормаШайбы()
+WashersWindow::WashersWindow()
     : kit::Form(QStringLiteral("ФормаШайбы")),
       Рамка2(this, QStringLiteral("Рамка2"), {120, 120, 3375, 2415}),
       Метка5(&Рамка2, QStringLiteral("Метка5"), {240, 1485, 2775, 255}),
@@ -110,7 +110,7 @@ std::string u8(const QString& s) { return s.toStdString(); }
     Комманда2.Click = [this] { Unload(); };
 }
 
-void ФормаШайбы::Form_Load()
+void WashersWindow::Form_Load()
 {
     setBackColor(kit::RGB(245, 245, 245));
     пин.начать(true);
@@ -120,7 +120,7 @@ void ФормаШайбы::Form_Load()
     tip();
 }
 
-void ФормаШайбы::ВыборСтандарта(int индекс)
+void WashersWindow::ВыборСтандарта(int индекс)
 {
     for (auto& [i, и] : И1) и->setBorder(false);
     for (auto& [i, м] : М1) м->setForeColor(QColor(0, 0, 0));
@@ -130,19 +130,19 @@ void ФормаШайбы::ВыборСтандарта(int индекс)
     tip();
 }
 
-void ФормаШайбы::Комбо1_Click()
+void WashersWindow::Комбо1_Click()
 {
     Ster();
     Parametr();
 }
 
-void ФормаШайбы::DD_Click()
+void WashersWindow::DD_Click()
 {
     Parametr();
     AA();
 }
 
-void ФормаШайбы::tip()
+void WashersWindow::tip()
 {
     Комбо1.Clear();
     // An emptied text, so that selecting the first item is a change and is handled.
@@ -158,7 +158,7 @@ void ФормаШайбы::tip()
     Комбо1.setListIndex(0);
 }
 
-void ФормаШайбы::Ster()
+void WashersWindow::Ster()
 {
     DD.Clear();
     DD.setText(QString());
@@ -167,7 +167,7 @@ void ФормаШайбы::Ster()
     if (DD.ListCount() > 0) DD.setListIndex(0);
 }
 
-void ФормаШайбы::Parametr()
+void WashersWindow::Parametr()
 {
     const int позиция = Комбо1.ListIndex();
     if (позиция < 0) {
@@ -178,14 +178,14 @@ void ФормаШайбы::Parametr()
     if (!запись.empty()) Param.setText(qs(запись));
 }
 
-void ФормаШайбы::очистить()
+void WashersWindow::очистить()
 {
     for (kit::Label* l : {&Метка1, &Метка2, &Метка3}) l->setCaption(QString());
     Текст7.setText(QString());
     Текст8.setText(QString());
 }
 
-void ФормаШайбы::AA()
+void WashersWindow::AA()
 {
     // A class or diameter shortened by hand names no washer: nothing is
     // shown rather than the washer before or the zero record.
@@ -224,4 +224,4 @@ void ФормаШайбы::AA()
     }
 }
 
-KIT_FORM(ФормаШайбы, "ФормаШайбы")
+KIT_FORM(WashersWindow, "ФормаШайбы")

@@ -7,9 +7,9 @@
 #include "kit/form.h"
 #include "shell/shared/on_top.h"
 
-class ФормаШайбы : public kit::Form {
+class WashersWindow : public kit::Form {
 public:
-    ФормаШайбы();
+    WashersWindow();
 
     void Form_Load() override;
 

@@ -25,7 +25,7 @@ QString число(double x) { return kit::formatNumber(x); }
 
 }  // namespace
 
-ФормаШурупы::ФормаШурупы()
+WoodScrewsWindow::WoodScrewsWindow()
     : kit::Form(QStringLiteral("ФормаШурупы")),
       Рамка1(this, QStringLiteral("Рамка1"), {60, 0, 4380, 855}),
       М1(&Рамка1, QStringLiteral("М1"), {60, 150, 1035, 255}, номера[0]),
@@ -129,7 +129,7 @@ QString число(double x) { return kit::formatNumber(x); }
     };
 }
 
-void ФормаШурупы::Form_Load()
+void WoodScrewsWindow::Form_Load()
 {
     setBackColor(kit::RGB(245, 245, 240));
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Рамка1, &О1144, &О1145, &О1146, &О11473})
@@ -140,14 +140,14 @@ void ФормаШурупы::Form_Load()
     K.setText(QStringLiteral("1000"));
 }
 
-int ФормаШурупы::стандарт() const
+int WoodScrewsWindow::стандарт() const
 {
     for (int i = 0; i < 4; ++i)
         if (опции[i]->Value()) return i;
     return -1;
 }
 
-void ФормаШурупы::Стандарт_Click()
+void WoodScrewsWindow::Стандарт_Click()
 {
     Diam();
     Param();
@@ -157,7 +157,7 @@ void ФормаШурупы::Стандарт_Click()
     AA();
 }
 
-void ФормаШурупы::Комбо2_Click()
+void WoodScrewsWindow::Комбо2_Click()
 {
     Param();
     Ispol();
@@ -166,7 +166,7 @@ void ФормаШурупы::Комбо2_Click()
     AA();
 }
 
-void ФормаШурупы::Комбо3_Click()
+void WoodScrewsWindow::Комбо3_Click()
 {
     Ispol();
     Kartinka();
@@ -179,20 +179,20 @@ void ФормаШурупы::Комбо3_Click()
     AA();
 }
 
-void ФормаШурупы::Комбо1_Click()
+void WoodScrewsWindow::Комбо1_Click()
 {
     Kartinka();
     AA();
 }
 
-void ФормаШурупы::заполнитьИсполнения(int сколько)
+void WoodScrewsWindow::заполнитьИсполнения(int сколько)
 {
     Комбо1.Clear();
     if (сколько == 2) Комбо1.AddItems({QStringLiteral("1"), QStringLiteral("3")});
     else Комбо1.AddItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
 }
 
-void ФормаШурупы::Diam()
+void WoodScrewsWindow::Diam()
 {
     Комбо2.Clear();
     if (О11473.Value())
@@ -202,7 +202,7 @@ void ФормаШурупы::Diam()
     Комбо2.setListIndex(0);
 }
 
-void ФормаШурупы::Param()
+void WoodScrewsWindow::Param()
 {
     const int с = стандарт();
     const СтандартШурупов ст = с >= 0 && с < 3 ? СтандартШурупов(с) : СтандартШурупов::Г11473;
@@ -215,7 +215,7 @@ void ФормаШурупы::Param()
     ДлинаМакс = int(shared::fieldNumber(СтрокаМассы, 13 - n, 3));
 }
 
-void ФормаШурупы::Dlina()
+void WoodScrewsWindow::Dlina()
 {
     Комбо3.Clear();
     const auto ст = О11473.Value() ? СтандартШурупов::Г11473 : СтандартШурупов::Г1144;
@@ -223,7 +223,7 @@ void ФормаШурупы::Dlina()
     if (Комбо3.ListCount() > 0) Комбо3.setListIndex(0);
 }
 
-void ФормаШурупы::Ispol()
+void WoodScrewsWindow::Ispol()
 {
     Комбо1.setVisible(true);
     Метка12.setVisible(true);
@@ -237,7 +237,7 @@ void ФормаШурупы::Ispol()
     Комбо1.setListIndex(0);
 }
 
-void ФормаШурупы::Kartinka()
+void WoodScrewsWindow::Kartinka()
 {
     Метка4.setVisible(false);
     const int с = стандарт();
@@ -253,7 +253,7 @@ void ФормаШурупы::Kartinka()
         if (исполнение == e) Рисунок1.setPicture(чертежи[с][e - 1]->picture());
 }
 
-void ФормаШурупы::AA()
+void WoodScrewsWindow::AA()
 {
     try {
         const double коэф = fasteners::коэфМатериалаШуруп(Комбо4.ListIndex());
@@ -295,4 +295,4 @@ void ФормаШурупы::AA()
     }
 }
 
-KIT_FORM(ФормаШурупы, "ФормаШурупы")
+KIT_FORM(WoodScrewsWindow, "ФормаШурупы")

@@ -9,9 +9,9 @@
 
 #include <QString>
 
-class ФормаШурупы : public kit::Form {
+class WoodScrewsWindow : public kit::Form {
 public:
-    ФормаШурупы();
+    WoodScrewsWindow();
 
     void Form_Load() override;
 

@@ -3,7 +3,7 @@
 // the result page of the trapezoid.
 #include "geometry/figure_captions.h"
 
-#include "geometry/figury_window.h"
+#include "geometry/plane_figures_window.h"
 
 #include <QString>
 #include <map>
@@ -18,7 +18,7 @@ std::map<int, ОписаниеПодписей>& реестр()
 }
 
 // The regular polygon: N in Комбо2 above the input, the spanned sides in Комбо5 below.
-void особое1(Figury& о, int)
+void особое1(PlaneFiguresWindow& о, int)
 {
     о.Метка2(0).setTop(720);
     о.Текст2(0).setTop(720);
@@ -40,7 +40,7 @@ void особое1(Figury& о, int)
 }
 
 // The trapezoid opens on the result page its arrow shows.
-void особое9(Figury& о, int)
+void особое9(PlaneFiguresWindow& о, int)
 {
     о.Strelka3();
     о.Рамка3.setCaption(QStringLiteral("Результат"));

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-class Figury;
+class PlaneFiguresWindow;
 
 namespace figury {
 
@@ -33,7 +33,7 @@ struct ПодписиФигуры {
     std::vector<ПодписиВарианта> варианты;
 };
 
-using Особое = void (*)(Figury& окно, int вариант);
+using Особое = void (*)(PlaneFiguresWindow& окно, int вариант);
 
 struct ОписаниеПодписей {
     const ПодписиФигуры* подписи = nullptr;

@@ -2,7 +2,7 @@
 // given ones red) and result rows per variant.
 #include "geometry/figure_captions.h"
 
-#include "geometry/figury_window.h"
+#include "geometry/plane_figures_window.h"
 
 namespace figury {
 
@@ -45,7 +45,7 @@ const ПодписиФигуры подписи12{
           "Радиус кривизны в точке P = ", "Ордината P (y) = "}},
     }};
 
-void особое12(Figury& о, int)
+void особое12(PlaneFiguresWindow& о, int)
 {
     о.Текст2(2).setVisible(false);
     о.Текст2(3).setText(QStringLiteral("0"));

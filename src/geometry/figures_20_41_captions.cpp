@@ -3,7 +3,7 @@
 // N-fold wave with their moved rows, and the result page of the triangle.
 #include "geometry/figure_captions.h"
 
-#include "geometry/figury_window.h"
+#include "geometry/plane_figures_window.h"
 
 #include <QString>
 
@@ -17,7 +17,7 @@ namespace {
 
 // Fills Комбо2 with the whole numbers from..to and selects one, which
 // recomputes the figure through Комбо2_Click.
-void список(Figury& о, int от, int до, int выбрать)
+void список(PlaneFiguresWindow& о, int от, int до, int выбрать)
 {
     о.Комбо2.setTop(360);
     о.Комбо2.setVisible(true);
@@ -26,7 +26,7 @@ void список(Figury& о, int от, int до, int выбрать)
     о.Комбо2.setListIndex(выбрать);
 }
 
-void подписьСписка(Figury& о, int i, int верх, const QString& текст)
+void подписьСписка(PlaneFiguresWindow& о, int i, int верх, const QString& текст)
 {
     о.Метка2(i).setTop(верх);
     о.Метка2(i).setCaption(текст);
@@ -34,7 +34,7 @@ void подписьСписка(Figury& о, int i, int верх, const QString& 
 }
 
 // The triangle shows page 1 of its sixteen results.
-void особое23(Figury& о, int)
+void особое23(PlaneFiguresWindow& о, int)
 {
     о.Рамка3.setCaption(QStringLiteral("Результат"));
     for (int k = 8; k < 16; ++k) {
@@ -44,7 +44,7 @@ void особое23(Figury& о, int)
 }
 
 // The N-pointed star: N from 5 to 150, 7 first; its input below the list.
-void особое26(Figury& о, int)
+void особое26(PlaneFiguresWindow& о, int)
 {
     список(о, 5, 150, 2);
     подписьСписка(о, 1, 400, QStringLiteral("Кол-во лучей = "));
@@ -53,10 +53,10 @@ void особое26(Figury& о, int)
 }
 
 // The wave has one way of giving its data: no option button.
-void особое25(Figury& о, int) { о.Опция1(0).setVisible(false); }
+void особое25(PlaneFiguresWindow& о, int) { о.Опция1(0).setVisible(false); }
 
 // The N-fold wave: N from 2 to 150, 2 first; the three inputs below the list.
-void особое27(Figury& о, int)
+void особое27(PlaneFiguresWindow& о, int)
 {
     о.Опция1(0).setVisible(false);
     список(о, 2, 150, 0);
@@ -68,7 +68,7 @@ void особое27(Figury& о, int)
 }
 
 // The saw-tooth star: N from 3 to 150, 3 first; the two diameters below.
-void особое29(Figury& о, int)
+void особое29(PlaneFiguresWindow& о, int)
 {
     список(о, 3, 150, 0);
     подписьСписка(о, 2, 360, QStringLiteral("Кол-во лучей = "));

@@ -1,7 +1,7 @@
 // Sketches of figures 20 to 41 of the plane-figures window: each drawn under
 // the places of its window letters (a letter's box is 375 twips square, so
 // its centre lies 12.5 px right of and below its Left and Top).
-#include "geometry/figury_pictures.h"
+#include "geometry/plane_figures_pictures.h"
 
 #include "kit/sketch.h"
 

@@ -3,7 +3,7 @@
 // (a letter box of 375 twips centres its letter, so a letter at Left, Top
 // stands about at Left/15 + 12, Top/15 + 9 px). The circle, ellipse and oval
 // have no letters of the window: their sketches name their sizes themselves.
-#include "geometry/figury_pictures.h"
+#include "geometry/plane_figures_pictures.h"
 
 #include "kit/sketch.h"
 

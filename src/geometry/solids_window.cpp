@@ -84,7 +84,7 @@ QString qs(std::string_view s) { return shared::qs(s); }
 
 }  // namespace
 
-Tela::Tela()
+SolidsWindow::SolidsWindow()
     : kit::Form(QStringLiteral("Tela")),
       Метка0(this, QStringLiteral("Метка0"), {3360, 120, 7575, 495}),
       Рисунок1(this, QStringLiteral("Рисунок1"), {120, 120, 3015, 3135}),
@@ -204,7 +204,7 @@ Tela::Tela()
     setClientSize(10935, 7560);
 }
 
-void Tela::Form_Load()
+void SolidsWindow::Form_Load()
 {
     setBackColor(QColor(255, 255, 235));
     Рамка2.setBackColor(QColor(255, 255, 235));
@@ -219,7 +219,7 @@ void Tela::Form_Load()
     for (int i = 0; i <= 13; ++i) Текст2(i).setText({});
 }
 
-void Tela::choose(int n, const QString& title)
+void SolidsWindow::choose(int n, const QString& title)
 {
     НомерТела = n;
     Метка0.setCaption(title);
@@ -227,14 +227,14 @@ void Tela::choose(int n, const QString& title)
     Dano();
 }
 
-void Tela::Spisok()
+void SolidsWindow::Spisok()
 {
     Список1.Clear();
     for (std::string_view v : solids::variantsOf(НомерТела.value_or(0))) Список1.AddItem(qs(v));
     Список1.setListIndex(0);
 }
 
-void Tela::Список1_Click()
+void SolidsWindow::Список1_Click()
 {
     if (const auto* s = solids::solidProcedures(НомерТела.value_or(0))) {
         const solids::Captions c = s->captions(Список1.ListIndex(), Комбо1.ListIndex());
@@ -247,7 +247,7 @@ void Tela::Список1_Click()
     Текст3.setText({});
 }
 
-void Tela::showResultRows(int last)
+void SolidsWindow::showResultRows(int last)
 {
     for (int i = 0; i <= 13; ++i) {
         Метка2(i).setVisible(i <= last);
@@ -255,7 +255,7 @@ void Tela::showResultRows(int last)
     }
 }
 
-void Tela::Dano()
+void SolidsWindow::Dano()
 {
     const int n = НомерТела.value_or(0);
     Метка21.setVisible(false);
@@ -316,7 +316,7 @@ void Tela::Dano()
     if (!описание.empty()) Метка3.setCaption(qs(описание));
 }
 
-void Tela::Комбо1_Click()
+void SolidsWindow::Комбо1_Click()
 {
     const int n = НомерТела.value_or(0);
     const int i = Комбо1.ListIndex();
@@ -360,17 +360,17 @@ void Tela::Комбо1_Click()
     ИТОГО();
 }
 
-void Tela::emptyResults()
+void SolidsWindow::emptyResults()
 {
     for (int i = 0; i <= 13; ++i) Текст2(i).setText({});
     Текст3.setText({});
 }
 
-void Tela::Текст1_Change() { emptyResults(); }
+void SolidsWindow::Текст1_Change() { emptyResults(); }
 
-int Tela::decimals() const { return Комбо2.Text().toInt(); }
+int SolidsWindow::decimals() const { return Комбо2.Text().toInt(); }
 
-void Tela::Комманда1_Click()
+void SolidsWindow::Комманда1_Click()
 {
     emptyResults();
     for (int i = 0; i <= 5; ++i) {
@@ -394,7 +394,7 @@ void Tela::Комманда1_Click()
     ИТОГО();
 }
 
-void Tela::ИТОГО()
+void SolidsWindow::ИТОГО()
 {
     if (!НомерТела) return;
     const QString first = Текст1(0).Text();
@@ -450,7 +450,7 @@ void Tela::ИТОГО()
     }
 }
 
-void Tela::Текст2_DblClick(int i)
+void SolidsWindow::Текст2_DblClick(int i)
 {
     kit::TextBox& t = Текст2(i);
     double value = 0;
@@ -463,7 +463,7 @@ void Tela::Текст2_DblClick(int i)
                 kit::vbInformation, заголовок);
 }
 
-void Tela::Текст3_DblClick()
+void SolidsWindow::Текст3_DblClick()
 {
     double value = 0;
     if (kit::tryParseNumber(Текст3.Text(), &value)) {
@@ -474,4 +474,4 @@ void Tela::Текст3_DblClick()
     if (Текст3.Text().isEmpty()) kit::MsgBox(QStringLiteral("выполните сначала расчет!"), kit::vbInformation, заголовок);
 }
 
-KIT_FORM(Tela, "Tela")
+KIT_FORM(SolidsWindow, "Tela")

@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-class Tela : public kit::Form {
+class SolidsWindow : public kit::Form {
 public:
-    Tela();
+    SolidsWindow();
 
     void Form_Load() override;
 

@@ -9,7 +9,7 @@
 using namespace Модуль1;
 using shared::qs;
 
-Форма43::Форма43()
+DensitiesWindow::DensitiesWindow()
     : kit::Form(QStringLiteral("Форма43")),
       Текст1(this, QStringLiteral("Текст1"), {120, 660, 1800, 315}),
       P0(this, QStringLiteral("P0"), {120, 1140, 3720, 2925}),
@@ -67,7 +67,7 @@ using shared::qs;
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Форма43::Form_Load()
+void DensitiesWindow::Form_Load()
 {
     Текст1.setText(QString());
     P3.setText(QStringLiteral("не выбрано"));
@@ -75,19 +75,19 @@ void Форма43::Form_Load()
     Текст1.SetFocus();
 }
 
-void Форма43::Отбор()
+void DensitiesWindow::Отбор()
 {
     for (const QString& name : materials::отобранныеМатериалы(Текст1.Text())) P0.AddItem(name);
 }
 
-void Форма43::P0_Click()
+void DensitiesWindow::P0_Click()
 {
     const materials::ОбщийМатериал* m = materials::общийМатериал(P0.Text().toStdString());
     P1.setCaption(m ? qs(m->название) : QString());
     P2.setText(m ? qs(m->плотность) : QString());
 }
 
-void Форма43::P3_Click()
+void DensitiesWindow::P3_Click()
 {
     P4.Clear();
     if (const materials::ГруппаМарок* g = materials::группаМарок(P3.Text().toStdString()))
@@ -97,7 +97,7 @@ void Форма43::P3_Click()
     P6.setText(QString());
 }
 
-void Форма43::P4_Click()
+void DensitiesWindow::P4_Click()
 {
     const QString марка = P4.Text();
     if (const auto плотность = materials::плотностьМарки(марка.toStdString())) P6.setText(qs(*плотность));
@@ -105,4 +105,4 @@ void Форма43::P4_Click()
     P7.setCaption(P3.Text());
 }
 
-KIT_FORM(Форма43, "Форма43")
+KIT_FORM(DensitiesWindow, "Форма43")

@@ -6,9 +6,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Форма43 : public kit::Form {
+class DensitiesWindow : public kit::Form {
 public:
-    Форма43();
+    DensitiesWindow();
 
     void Form_Load() override;
     // Appends to P0 the general materials whose names begin with Текст1.

@@ -18,7 +18,7 @@ const QString температураДано = QStringLiteral("температ�
 const QString Извините = QStringLiteral("Извините, но ...");
 }  // namespace
 
-Форма30::Форма30()
+HeatTreatmentWindow::HeatTreatmentWindow()
     : kit::Form(QStringLiteral("Форма30")),
       Рамка1(this, QStringLiteral("Рамка1"), {120, 120, 2895, 2895}, QStringLiteral("Перевод твердости")),
       Метка5(&Рамка1, QStringLiteral("Метка5"), {120, 300, 2655, 255}, QStringLiteral("Выберите вид и значение:")),
@@ -104,7 +104,7 @@ const QString Извините = QStringLiteral("Извините, но ...");
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Форма30::Form_Load()
+void HeatTreatmentWindow::Form_Load()
 {
     Текст4.setText(QString());
     Текст5.setText(QString());
@@ -120,7 +120,7 @@ void Форма30::Form_Load()
     Комбо6.SetFocus();
 }
 
-void Форма30::Perevod()
+void HeatTreatmentWindow::Perevod()
 {
     Комбо7.Clear();
     Комбо8.Clear();
@@ -131,7 +131,7 @@ void Форма30::Perevod()
     Комбо8.setListIndex(0);
 }
 
-void Форма30::Vid()
+void HeatTreatmentWindow::Vid()
 {
     const int p = Комбо7.ListIndex();
     // Only a chosen value has a row.
@@ -147,7 +147,7 @@ void Форма30::Vid()
     }
 }
 
-void Форма30::Nagrev()
+void HeatTreatmentWindow::Nagrev()
 {
     if (Текст4.Text().isEmpty()) return;
     try {
@@ -167,7 +167,7 @@ void Форма30::Nagrev()
     }
 }
 
-void Форма30::Комбо4_Click()
+void HeatTreatmentWindow::Комбо4_Click()
 {
     Метка12.setCaption(Комбо4.Text() == расширениеДано ? QStringLiteral("температура, ° ") : QStringLiteral(" расширение, мм"));
     Текст7.setText(QString());
@@ -175,7 +175,7 @@ void Форма30::Комбо4_Click()
     Текст8.SetFocus();
 }
 
-void Форма30::Комманда4_Click()
+void HeatTreatmentWindow::Комманда4_Click()
 {
     const QString дано = Комбо4.Text();
     // A shortened text names neither quantity: no result for the label shown.
@@ -200,4 +200,4 @@ void Форма30::Комманда4_Click()
     }
 }
 
-KIT_FORM(Форма30, "Форма30")
+KIT_FORM(HeatTreatmentWindow, "Форма30")

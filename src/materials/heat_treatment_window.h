@@ -5,9 +5,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Форма30 : public kit::Form {
+class HeatTreatmentWindow : public kit::Form {
 public:
-    Форма30();
+    HeatTreatmentWindow();
 
     void Form_Load() override;
     // Fills the value list with the chosen scale's run of rows.

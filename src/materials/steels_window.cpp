@@ -51,7 +51,7 @@ void заполнить(kit::ListBox& список, std::span<const std::string_
 
 }  // namespace
 
-Форма48::Форма48()
+SteelsWindow::SteelsWindow()
     : kit::Form(QStringLiteral("Форма48")),
       Рамка3(this, QStringLiteral("Рамка3"), {120, 100, 5690, 4565}, QStringLiteral(" Марки сталей и сплавов ")),
       Опция1(&Рамка3, QStringLiteral("Опция1"), {240, 360, 2055, 375}, QStringLiteral("- конструкционные")),
@@ -134,7 +134,7 @@ void заполнить(kit::ListBox& список, std::span<const std::string_
     N.Click = [this] { N_Click(); };
 }
 
-void Форма48::Form_Load()
+void SteelsWindow::Form_Load()
 {
     Опция1.setValue(true);
     for (int i = 0; i < N.ListCount(); ++i)
@@ -142,12 +142,12 @@ void Форма48::Form_Load()
     Марки_Click();
 }
 
-void Форма48::Скрыть()
+void SteelsWindow::Скрыть()
 {
     for (kit::Frame* f : {&Рамка1, &Рамка2, &Рамка3, &Рамка4}) f->setVisible(false);
 }
 
-void Форма48::показатьСтраницу(kit::Frame& рамка, int ширинаРамки, int высотаРамки, int ширинаОкна, int высотаОкна)
+void SteelsWindow::показатьСтраницу(kit::Frame& рамка, int ширинаРамки, int высотаРамки, int ширинаОкна, int высотаОкна)
 {
     Скрыть();
     setWidth(ширинаОкна);
@@ -156,7 +156,7 @@ void Форма48::показатьСтраницу(kit::Frame& рамка, int 
     рамка.Move(120, 100, ширинаРамки, высотаРамки);
 }
 
-void Форма48::заполнитьТекст(kit::TextArea& текст, std::string_view содержание, bool& заполнен)
+void SteelsWindow::заполнитьТекст(kit::TextArea& текст, std::string_view содержание, bool& заполнен)
 {
     if (заполнен) return;
     заполнен = true;
@@ -164,22 +164,22 @@ void Форма48::заполнитьТекст(kit::TextArea& текст, std::
     if (текст.Text().isEmpty()) текст.setText(qs(содержание));
 }
 
-void Форма48::Марки_Click() { показатьСтраницу(Рамка3, 5690, 4565, 6015, 5490); }
+void SteelsWindow::Марки_Click() { показатьСтраницу(Рамка3, 5690, 4565, 6015, 5490); }
 
-void Форма48::Обозначения_Click()
+void SteelsWindow::Обозначения_Click()
 {
     заполнитьТекст(Текст2, materials::ТекстОбозначений, обозначенияЗаполнены);
     показатьСтраницу(Рамка2, 6535, 3895, 6880, 4800);
 }
 
-void Форма48::Определения_Click()
+void SteelsWindow::Определения_Click()
 {
     заполнитьТекст(Текст1, materials::ТекстОпределений, определенияЗаполнены);
     показатьСтраницу(Рамка4, 6850, 3740, 7150, 4630);
 }
-void Форма48::Хим_Click() { показатьСтраницу(Рамка1, 4850, 2280, 5200, 3200); }
+void SteelsWindow::Хим_Click() { показатьСтраницу(Рамка1, 4850, 2280, 5200, 3200); }
 
-void Форма48::Опция1_Click()
+void SteelsWindow::Опция1_Click()
 {
     N.Clear();
     N.setHeight(1750);
@@ -192,7 +192,7 @@ void Форма48::Опция1_Click()
     S.Clear();
 }
 
-void Форма48::Опция2_Click()
+void SteelsWindow::Опция2_Click()
 {
     N.setVisible(true);
     N.setHeight(1005);
@@ -205,7 +205,7 @@ void Форма48::Опция2_Click()
     S.Clear();
 }
 
-void Форма48::Опция3_Click()
+void SteelsWindow::Опция3_Click()
 {
     N.Clear();
     N.setForeColor(kit::RGB(192, 0, 0));
@@ -216,7 +216,7 @@ void Форма48::Опция3_Click()
     заполнить(S, materials::КлассКоррозионностойкие.марки);
 }
 
-void Форма48::Опция4_Click()
+void SteelsWindow::Опция4_Click()
 {
     N.Clear();
     N.setForeColor(kit::RGB(128, 128, 0));
@@ -227,7 +227,7 @@ void Форма48::Опция4_Click()
     заполнить(S, materials::КлассОтливки.марки);
 }
 
-void Форма48::N_Click()
+void SteelsWindow::N_Click()
 {
     S.Clear();
     const materials::Подкласс* p = materials::подкласс(N.Text().toStdString());
@@ -236,4 +236,4 @@ void Форма48::N_Click()
     заполнить(S, p->марки);
 }
 
-KIT_FORM(Форма48, "Форма48")
+KIT_FORM(SteelsWindow, "Форма48")

@@ -8,9 +8,9 @@
 
 #include <string_view>
 
-class Форма48 : public kit::Form {
+class SteelsWindow : public kit::Form {
 public:
-    Форма48();
+    SteelsWindow();
 
     void Form_Load() override;
     // Hides the four pages.

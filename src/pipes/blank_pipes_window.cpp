@@ -21,7 +21,7 @@ const QString длина = QStringLiteral("Длина, мм");
 constexpr pipes::RangeLayout раскладка{1, 3, 4, 3};
 }  // namespace
 
-Трубы_заготовки::Трубы_заготовки()
+BlankPipesWindow::BlankPipesWindow()
     : kit::Form(QStringLiteral("Трубы_заготовки")),
       Метка20(this, QStringLiteral("Метка20"), {120, 120, 960, 735},
               QStringLiteral("Наружный \r\nдиаметр, \r\nмм\r\n")),
@@ -90,7 +90,7 @@ constexpr pipes::RangeLayout раскладка{1, 3, 4, 3};
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Трубы_заготовки::Form_Load()
+void BlankPipesWindow::Form_Load()
 {
     Опция1.setValue(true);
     Опция3.setValue(true);
@@ -100,14 +100,14 @@ void Трубы_заготовки::Form_Load()
     пин.начать(true);
 }
 
-void Трубы_заготовки::Metall()
+void BlankPipesWindow::Metall()
 {
     Комбо1.Clear();
     for (std::string_view g : Опция1.Value() ? pipes::blankHotGrades : pipes::blankColdGrades) Комбо1.AddItem(qs(g));
     Комбо1.setListIndex(0);
 }
 
-void Трубы_заготовки::Diametr()
+void BlankPipesWindow::Diametr()
 {
     Список1.Clear();
     for (std::string_view d : Опция1.Value() ? pipes::blankHotDiameters : pipes::blankColdDiameters)
@@ -115,7 +115,7 @@ void Трубы_заготовки::Diametr()
     Список1.setListIndex(0);
 }
 
-void Трубы_заготовки::Stenka()
+void BlankPipesWindow::Stenka()
 {
     const bool горячие = Опция1.Value();
     Список2.Clear();
@@ -130,7 +130,7 @@ void Трубы_заготовки::Stenka()
     if (Список2.ListCount() > 0) Список2.setListIndex(0);
 }
 
-void Трубы_заготовки::AA()
+void BlankPipesWindow::AA()
 {
     // A grade cut short names no grade: no designation, and no result beside it.
     if (Список1.Text().isEmpty() || Список2.Text().isEmpty() || !Комбо1.items().contains(Комбо1.Text())) {
@@ -154,4 +154,4 @@ void Трубы_заготовки::AA()
     }
 }
 
-KIT_FORM(Трубы_заготовки, "Трубы_заготовки")
+KIT_FORM(BlankPipesWindow, "Трубы_заготовки")

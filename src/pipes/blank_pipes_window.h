@@ -7,9 +7,9 @@
 #include "kit/form.h"
 #include "shell/shared/on_top.h"
 
-class Трубы_заготовки : public kit::Form {
+class BlankPipesWindow : public kit::Form {
 public:
-    Трубы_заготовки();
+    BlankPipesWindow();
 
     void Form_Load() override;
     // Grades and diameters of the chosen kind, walls of the chosen diameter.

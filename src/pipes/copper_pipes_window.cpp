@@ -54,7 +54,7 @@ void explanation(kit::Label& l, const QColor& back)
 }
 }  // namespace
 
-Трубы_медные::Трубы_медные()
+CopperPipesWindow::CopperPipesWindow()
     : kit::Form(QStringLiteral("Трубы_медные")),
       Рамка1(this, QStringLiteral("Рамка1"), {120, 120, 7095, 615}, QStringLiteral("Способ изготовления")),
       Опция1(&Рамка1, QStringLiteral("Опция1"), {240, 240, 3615, 255}, QStringLiteral(" - тянутые и холоднокатаные (Д)")),
@@ -211,7 +211,7 @@ void explanation(kit::Label& l, const QColor& back)
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Трубы_медные::Form_Load()
+void CopperPipesWindow::Form_Load()
 {
     setBackColor(kit::RGB(255, 245, 245));
     for (kit::Frame* f : {&Рамка1, &Рамка2}) f->setBackColor(BackColor());
@@ -223,7 +223,7 @@ void Трубы_медные::Form_Load()
     пин.начать(true);
 }
 
-void Трубы_медные::Mater()
+void CopperPipesWindow::Mater()
 {
     Комбо1.Clear();
     for (std::string_view g : Опция1.Value() ? pipes::copperDrawnGrades : pipes::copperPressedGrades)
@@ -231,7 +231,7 @@ void Трубы_медные::Mater()
     Комбо1.setListIndex(0);
 }
 
-void Трубы_медные::Diametr()
+void CopperPipesWindow::Diametr()
 {
     Список1.Clear();
     const std::vector<std::string_view>& list = !Опция1.Value()        ? pipes::copperPressedDiameters
@@ -254,10 +254,10 @@ void walls(kit::ListBox& список2, const kit::ListBox& список1, const
 }
 }  // namespace
 
-void Трубы_медные::Stenka1() { walls(Список2, Список1, pipes::copperDrawnWalls); }
-void Трубы_медные::Stenka2() { walls(Список2, Список1, pipes::copperPressedWalls); }
+void CopperPipesWindow::Stenka1() { walls(Список2, Список1, pipes::copperDrawnWalls); }
+void CopperPipesWindow::Stenka2() { walls(Список2, Список1, pipes::copperPressedWalls); }
 
-void Трубы_медные::Комбо1_Click()
+void CopperPipesWindow::Комбо1_Click()
 {
     // Keep the diameter across a grade pick; none is selected while loading.
     if (Список1.Text().isEmpty()) return;
@@ -274,7 +274,7 @@ void Трубы_медные::Комбо1_Click()
     AA();
 }
 
-void Трубы_медные::Комбо4_Click()
+void CopperPipesWindow::Комбо4_Click()
 {
     const QString код = Комбо4.Text();
     explain(Метка19, pipes::copperLengthCodes, код);
@@ -291,7 +291,7 @@ void Трубы_медные::Комбо4_Click()
     AA();
 }
 
-void Трубы_медные::AA()
+void CopperPipesWindow::AA()
 {
     // Every run without a result empties both boxes, so nothing stale stands
     // beside the new inputs; a code text cut short names no item.
@@ -324,4 +324,4 @@ void Трубы_медные::AA()
     }
 }
 
-KIT_FORM(Трубы_медные, "Трубы_медные")
+KIT_FORM(CopperPipesWindow, "Трубы_медные")

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-class Трубы_медные : public kit::Form {
+class CopperPipesWindow : public kit::Form {
 public:
-    Трубы_медные();
+    CopperPipesWindow();
 
     void Form_Load() override;
     // Grades of the method, diameters of the method and grade, walls of the

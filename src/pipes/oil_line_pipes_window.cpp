@@ -22,7 +22,7 @@ const QString длина = QStringLiteral("Длина, мм");
 constexpr pipes::RangeLayout раскладка{1, 2, 3, 2};
 }  // namespace
 
-Труб_масл::Труб_масл()
+OilLinePipesWindow::OilLinePipesWindow()
     : kit::Form(QStringLiteral("Труб_масл")),
       Метка7(this, QStringLiteral("Метка7"), {120, 90, 5400, 480},
              QStringLiteral("Трубы стальные бесшовные для маслопроводов и топливопроводов")),
@@ -84,7 +84,7 @@ constexpr pipes::RangeLayout раскладка{1, 2, 3, 2};
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Труб_масл::Form_Load()
+void OilLinePipesWindow::Form_Load()
 {
     Комбо2.setListIndex(0);
     Опция4.setValue(true);
@@ -95,7 +95,7 @@ void Труб_масл::Form_Load()
     AA();
 }
 
-void Труб_масл::Diam()
+void OilLinePipesWindow::Diam()
 {
     Комбо3.Clear();
     const pipes::OilLineGrade* g = pipes::oilLineGrade(Комбо2.Text().toStdString());
@@ -104,7 +104,7 @@ void Труб_масл::Diam()
     if (Комбо3.ListCount() > 0) Комбо3.setListIndex(0);
 }
 
-void Труб_масл::Sten()
+void OilLinePipesWindow::Sten()
 {
     Комбо4.Clear();
     if (Комбо3.Text().isEmpty()) return;
@@ -113,7 +113,7 @@ void Труб_масл::Sten()
     if (Комбо4.ListCount() > 0) Комбо4.setListIndex(0);
 }
 
-void Труб_масл::AA()
+void OilLinePipesWindow::AA()
 {
     const pipes::OilLineGrade* g = pipes::oilLineGrade(Комбо2.Text().toStdString());
     if (!g || Комбо3.Text().isEmpty() || Комбо4.Text().isEmpty()) {
@@ -138,4 +138,4 @@ void Труб_масл::AA()
     }
 }
 
-KIT_FORM(Труб_масл, "Труб_масл")
+KIT_FORM(OilLinePipesWindow, "Труб_масл")

@@ -6,9 +6,9 @@
 #include "kit/form.h"
 #include "shell/shared/on_top.h"
 
-class Труб_масл : public kit::Form {
+class OilLinePipesWindow : public kit::Form {
 public:
-    Труб_масл();
+    OilLinePipesWindow();
 
     void Form_Load() override;
     // Diameters of the chosen grade's range, walls of the chosen diameter.

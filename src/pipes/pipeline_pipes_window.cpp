@@ -20,7 +20,7 @@ const QString масса = QStringLiteral("Масса, кг");
 const QString длина = QStringLiteral("Длина, мм");
 }  // namespace
 
-Трубы_нефт::Трубы_нефт()
+PipelinePipesWindow::PipelinePipesWindow()
     : kit::Form(QStringLiteral("Трубы_нефт")),
       Метка7(this, QStringLiteral("Метка7"), {120, 90, 7200, 255},
              QStringLiteral("Трубы стальные сварные для магистральных газонефтепроводов")),
@@ -99,7 +99,7 @@ const QString длина = QStringLiteral("Длина, мм");
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Трубы_нефт::Form_Load()
+void PipelinePipesWindow::Form_Load()
 {
     setBackColor(QColor(240, 240, 240));
     Рамка7.setBackColor(QColor(250, 250, 250));
@@ -114,16 +114,16 @@ void Трубы_нефт::Form_Load()
     пин.начать(true);
 }
 
-int Трубы_нефт::тип() const { return Опция3.Value() ? 2 : Опция2.Value() ? 1 : 0; }
+int PipelinePipesWindow::тип() const { return Опция3.Value() ? 2 : Опция2.Value() ? 1 : 0; }
 
-void Трубы_нефт::Diam()
+void PipelinePipesWindow::Diam()
 {
     Комбо3.Clear();
     for (std::string_view d : pipes::oilGasDiameters[size_t(тип())]) Комбо3.AddItem(qs(d));
     Комбо3.setListIndex(0);
 }
 
-void Трубы_нефт::Sten()
+void PipelinePipesWindow::Sten()
 {
     Комбо4.Clear();
     if (Комбо3.Text().isEmpty()) return;
@@ -131,7 +131,7 @@ void Трубы_нефт::Sten()
     Комбо4.setListIndex(0);
 }
 
-void Трубы_нефт::AA()
+void PipelinePipesWindow::AA()
 {
     const pipes::OilGasType& t = pipes::oilGasTypes[size_t(тип())];
     const int обработка = Комбо2.ListIndex();
@@ -162,4 +162,4 @@ void Трубы_нефт::AA()
     }
 }
 
-KIT_FORM(Трубы_нефт, "Трубы_нефт")
+KIT_FORM(PipelinePipesWindow, "Трубы_нефт")

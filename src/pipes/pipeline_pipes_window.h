@@ -7,9 +7,9 @@
 #include "kit/form.h"
 #include "shell/shared/on_top.h"
 
-class Трубы_нефт : public kit::Form {
+class PipelinePipesWindow : public kit::Form {
 public:
-    Трубы_нефт();
+    PipelinePipesWindow();
 
     void Form_Load() override;
     // Diameters of the chosen type, walls of the chosen diameter.

@@ -50,7 +50,7 @@ std::string_view sv(const QString& s, QByteArray& keep)
 #define KIND_IMAGE(i) Изображение##i(&Рамка1, QStringLiteral("Изображение" #i), {0, 480, 270, 510})
 #define KIND_OPTION(i) Опция##i(&Рамка1, QStringLiteral("Опция" #i), {0, 1040, 255, 255})
 
-Форма67::Форма67()
+ProfilePipesWindow::ProfilePipesWindow()
     : kit::Form(QStringLiteral("Форма67")),
       Picture1(this, QStringLiteral("Picture1"), {120, 6600, 1920, 1920}),
       Метка14(this, QStringLiteral("Метка14"), {120, 120, 4695, 405}, QStringLiteral("Метка14")),
@@ -172,7 +172,7 @@ std::string_view sv(const QString& s, QByteArray& keep)
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Форма67::Form_Load()
+void ProfilePipesWindow::Form_Load()
 {
     Picture1.setPicture(kit::picture(QStringLiteral("bitmap104")));
     Опция00.setValue(true);
@@ -185,16 +185,16 @@ void Форма67::Form_Load()
     N.SetFocus();
 }
 
-void Форма67::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
+void ProfilePipesWindow::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
 
-std::array<kit::OptionButton*, 14> Форма67::виды() const
+std::array<kit::OptionButton*, 14> ProfilePipesWindow::виды() const
 {
-    auto* self = const_cast<Форма67*>(this);
+    auto* self = const_cast<ProfilePipesWindow*>(this);
     return {&self->Опция00, &self->Опция0, &self->Опция1, &self->Опция2,  &self->Опция3,  &self->Опция4,  &self->Опция5,
             &self->Опция6,  &self->Опция7, &self->Опция8, &self->Опция9,  &self->Опция10, &self->Опция11, &self->Опция12};
 }
 
-int Форма67::вид() const
+int ProfilePipesWindow::вид() const
 {
     const auto kinds = виды();
     for (int i = 0; i < 14; ++i)
@@ -202,7 +202,7 @@ int Форма67::вид() const
     return -1;
 }
 
-void Форма67::четыреШага(int k)
+void ProfilePipesWindow::четыреШага(int k)
 {
     Eskiz();
     switch (k) {
@@ -217,7 +217,7 @@ void Форма67::четыреШага(int k)
     Raschet();
 }
 
-void Форма67::Eskiz()
+void ProfilePipesWindow::Eskiz()
 {
     const int k = вид();
     if (k >= 0) Рисунок1.setPicture(kit::picture(*эскизы[k]));
@@ -227,7 +227,7 @@ void Форма67::Eskiz()
     Текст9.setVisible(капля);
 }
 
-void Форма67::загрузить(const std::vector<std::string_view>& список)
+void ProfilePipesWindow::загрузить(const std::vector<std::string_view>& список)
 {
     N.Clear();
     for (std::string_view item : список) N.AddItem(qs(item));
@@ -236,7 +236,7 @@ void Форма67::загрузить(const std::vector<std::string_view>& сп�
     загружается = false;
 }
 
-void Форма67::Размеры8638()
+void ProfilePipesWindow::Размеры8638()
 {
     if (Опция00.Value()) {
         загрузить(pipes::list8638);
@@ -247,25 +247,25 @@ void Форма67::Размеры8638()
     }
 }
 
-void Форма67::Размеры8646()
+void ProfilePipesWindow::Размеры8646()
 {
     if (Опция6.Value()) загрузить(pipes::list8646A);
     else if (Опция7.Value()) загрузить(pipes::list8646B);
     else if (Опция8.Value()) загрузить(pipes::list8646V);
 }
 
-void Форма67::Размеры8644()
+void ProfilePipesWindow::Размеры8644()
 {
     if (Опция2.Value()) загрузить(pipes::list8644A);
     else if (Опция3.Value()) загрузить(pipes::list8644B);
     else if (Опция4.Value()) загрузить(pipes::list8644V);
 }
 
-void Форма67::Размеры8639() { загрузить(pipes::list8639); }
+void ProfilePipesWindow::Размеры8639() { загрузить(pipes::list8639); }
 
-void Форма67::Размеры8645() { загрузить(pipes::list8645); }
+void ProfilePipesWindow::Размеры8645() { загрузить(pipes::list8645); }
 
-void Форма67::Размеры25577_30245()
+void ProfilePipesWindow::Размеры25577_30245()
 {
     if (Опция9.Value()) загрузить(pipes::list25577Square);
     else if (Опция10.Value()) загрузить(pipes::list25577Rect);
@@ -273,7 +273,7 @@ void Форма67::Размеры25577_30245()
     else if (Опция12.Value()) загрузить(pipes::list30245Rect);
 }
 
-void Форма67::RR1F()
+void ProfilePipesWindow::RR1F()
 {
     QByteArray keep;
     const std::string_view размер = sv(N.Text(), keep);
@@ -286,7 +286,7 @@ void Форма67::RR1F()
             if (r.key == размер) Текст10.setText(number(r.area));
 }
 
-void Форма67::Podpisi()
+void ProfilePipesWindow::Podpisi()
 {
     if (Опция13.Value()) {
         Метка13.setCaption(QStringLiteral("Длина"));
@@ -303,7 +303,7 @@ void Форма67::Podpisi()
     }
 }
 
-void Форма67::Oboznachenie()
+void ProfilePipesWindow::Oboznachenie()
 {
     const int k = вид();
     if (k < 0) return;
@@ -434,7 +434,7 @@ void Форма67::Oboznachenie()
     }
 }
 
-void Форма67::Raschet()
+void ProfilePipesWindow::Raschet()
 {
     // A size text that names none of the list's items (shortened with
     // Backspace) gives nothing rather than pieces cut from it.
@@ -486,4 +486,4 @@ void Форма67::Raschet()
     }
 }
 
-KIT_FORM(Форма67, "Форма67")
+KIT_FORM(ProfilePipesWindow, "Форма67")

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-class Форма67 : public kit::Form {
+class ProfilePipesWindow : public kit::Form {
 public:
-    Форма67();
+    ProfilePipesWindow();
 
     void Form_Load() override;
     void Form_Paint(QPainter& p) override;

@@ -40,7 +40,7 @@ QString shown(bool массаПоДлине, double value, double f)
 
 }  // namespace
 
-Форма15::Форма15()
+RoundPipesWindow::RoundPipesWindow()
     : kit::Form(QStringLiteral("Форма15")),
       Рамка6(this, QStringLiteral("Рамка6"), {120, 60, 4800, 1200}),
       Опция7(&Рамка6, QStringLiteral("Опция7"), {120, 150, 3900, 240}, QStringLiteral("... водогазопроводные")),
@@ -153,7 +153,7 @@ QString shown(bool массаПоДлине, double value, double f)
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Форма15::Form_Load()
+void RoundPipesWindow::Form_Load()
 {
     setBackColor(QColor(240, 240, 240));
     Рамка1.setBackColor(QColor(250, 250, 240));
@@ -178,7 +178,7 @@ void Форма15::Form_Load()
     A_B();
 }
 
-void Форма15::Ramka()
+void RoundPipesWindow::Ramka()
 {
     for (kit::Frame* f : {&Рамка2, &Рамка3, &Рамка4, &Рамка5}) f->setVisible(false);
     if (Опция7.Value()) Рамка2.setVisible(true);
@@ -187,7 +187,7 @@ void Форма15::Ramka()
     else if (Опция10.Value()) Рамка5.setVisible(true);
 }
 
-void Форма15::результатыВРежиме(bool массаПоДлине)
+void RoundPipesWindow::результатыВРежиме(bool массаПоДлине)
 {
     const QString& результат = массаПоДлине ? масса : длина;
     for (kit::Label* l : {&Метка3, &Метка9, &Метка13, &Метка16}) l->setCaption(результат);
@@ -199,7 +199,7 @@ void Форма15::результатыВРежиме(bool массаПоДли�
     else AA();
 }
 
-void Форма15::Серия()
+void RoundPipesWindow::Серия()
 {
     Комбо3.Clear();
     QByteArray keep;
@@ -213,7 +213,7 @@ void Форма15::Серия()
     else Комбо3.Move(3980, Комбо3.Top(), 700, Комбо3.Height());
 }
 
-void Форма15::Труба()
+void RoundPipesWindow::Труба()
 {
     S1.Clear();
     QByteArray keep;
@@ -223,7 +223,7 @@ void Форма15::Труба()
     S1.setText(number(walls.front()));
 }
 
-void Форма15::A_A()
+void RoundPipesWindow::A_A()
 {
     QByteArray keep;
     const QString range = qs(pipes::coldRange(sv(Комбо1.Text(), keep)));
@@ -239,7 +239,7 @@ void Форма15::A_A()
     if (Комбо4.ListCount() > 0) Комбо4.setText(Комбо4.List(0));
 }
 
-void Форма15::A_B()
+void RoundPipesWindow::A_B()
 {
     Комбо5.Clear();
     if (Опция5.Value())
@@ -249,7 +249,7 @@ void Форма15::A_B()
     Комбо5.setText(Комбо5.List(0));
 }
 
-void Форма15::A_С()
+void RoundPipesWindow::A_С()
 {
     Комбо6.Clear();
     QByteArray keep;
@@ -257,7 +257,7 @@ void Форма15::A_С()
     if (Комбо6.ListCount() > 0) Комбо6.setText(Комбо6.List(0));
 }
 
-void Форма15::AA()
+void RoundPipesWindow::AA()
 {
     // The labels and designations follow the picks whatever L and K hold:
     // they need no typed value. A kind whose lists hold no size shows nothing.
@@ -336,4 +336,4 @@ void Форма15::AA()
     }
 }
 
-KIT_FORM(Форма15, "Форма15")
+KIT_FORM(RoundPipesWindow, "Форма15")

@@ -7,9 +7,9 @@
 #include "kit/form.h"
 #include "shell/shared/on_top.h"
 
-class Форма15 : public kit::Form {
+class RoundPipesWindow : public kit::Form {
 public:
-    Форма15();
+    RoundPipesWindow();
 
     void Form_Load() override;
     // Shows the frame of the chosen kind.

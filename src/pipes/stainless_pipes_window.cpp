@@ -28,7 +28,7 @@ constexpr int безХвоста1 = 3, безХвоста2 = 5;
 const QString марка = QStringLiteral("12\u0425" "18\u041d" "10\u0422");
 }  // namespace
 
-Форма29::Форма29()
+StainlessPipesWindow::StainlessPipesWindow()
     : kit::Form(QStringLiteral("Форма29")),
       Picture1(this, QStringLiteral("Picture1"), {0, 0, 1920, 1920}),
       Рамка2(this, QStringLiteral("Рамка2"), {120, 60, 6480, 1500}),
@@ -109,7 +109,7 @@ const QString марка = QStringLiteral("12\u0425" "18\u041d" "10\u0422");
     Комманда1.Click = [this] { Unload(); };
 }
 
-void Форма29::Form_Load()
+void StainlessPipesWindow::Form_Load()
 {
     Picture1.setPicture(kit::picture(QStringLiteral("bitmap104")));
     for (kit::Frame* f : {&Рамка1, &Рамка2}) f->setBackColor(QColor(250, 250, 250));
@@ -128,16 +128,16 @@ void Форма29::Form_Load()
     AA();
 }
 
-void Форма29::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
+void StainlessPipesWindow::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
 
-void Форма29::Stal()
+void StainlessPipesWindow::Stal()
 {
     Комбо1.Clear();
     Комбо1.AddItems(shared::textsOf(Опция5.Value() ? pipes::stainlessWeldedGrades : pipes::stainlessSeamlessGrades, qs));
     Комбо1.setText(марка);
 }
 
-void Форма29::Diam()
+void StainlessPipesWindow::Diam()
 {
     Список1.Clear();
     const std::vector<std::string_view>& list = Опция3.Value()   ? pipes::stainless9941Diameters
@@ -147,7 +147,7 @@ void Форма29::Diam()
     Список1.setListIndex(0);
 }
 
-void Форма29::Stenka()
+void StainlessPipesWindow::Stenka()
 {
     const QString Dt = Список1.Text();
     Список2.Clear();
@@ -170,7 +170,7 @@ void Форма29::Stenka()
     if (Список2.ListCount() > 0) Список2.setListIndex(0);
 }
 
-void Форма29::AA()
+void StainlessPipesWindow::AA()
 {
     // A grade text cut short names no grade: no result and no designation,
     // rather than a density of 0 for it.
@@ -200,4 +200,4 @@ void Форма29::AA()
     }
 }
 
-KIT_FORM(Форма29, "Форма29")
+KIT_FORM(StainlessPipesWindow, "Форма29")

@@ -7,9 +7,9 @@
 #include "kit/form.h"
 #include "shell/shared/on_top.h"
 
-class Форма29 : public kit::Form {
+class StainlessPipesWindow : public kit::Form {
 public:
-    Форма29();
+    StainlessPipesWindow();
 
     void Form_Load() override;
     void Form_Paint(QPainter& p) override;

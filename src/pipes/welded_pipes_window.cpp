@@ -23,7 +23,7 @@ constexpr pipes::RangeLayout раскладка{1, 3, 4, 3};
 constexpr double надбавка10706 = 1.01;
 }  // namespace
 
-Трубы_свар::Трубы_свар()
+WeldedPipesWindow::WeldedPipesWindow()
     : kit::Form(QStringLiteral("Трубы_свар")),
       Рамка1(this, QStringLiteral("Рамка1"), {120, 60, 8520, 1275}),
       Опция1(&Рамка1, QStringLiteral("Опция1"), {120, 150, 8280, 255},
@@ -93,7 +93,7 @@ constexpr double надбавка10706 = 1.01;
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Трубы_свар::Form_Load()
+void WeldedPipesWindow::Form_Load()
 {
     setBackColor(QColor(230, 240, 230));
     for (kit::Frame* f : {&Рамка1, &Рамка2}) f->setBackColor(BackColor());
@@ -103,7 +103,7 @@ void Трубы_свар::Form_Load()
     пин.начать(true);
 }
 
-void Трубы_свар::Diam()
+void WeldedPipesWindow::Diam()
 {
     Комбо7.Clear();
     const std::vector<std::string_view>& list = Опция1.Value()   ? pipes::weld10704Diameters
@@ -114,7 +114,7 @@ void Трубы_свар::Diam()
     Комбо7.setListIndex(0);
 }
 
-void Трубы_свар::Stenka()
+void WeldedPipesWindow::Stenka()
 {
     Комбо8.Clear();
     if (Комбо7.Text().isEmpty()) return;
@@ -132,7 +132,7 @@ void Трубы_свар::Stenka()
     if (Комбо8.ListCount() > 0) Комбо8.setListIndex(0);
 }
 
-void Трубы_свар::AA()
+void WeldedPipesWindow::AA()
 {
     if (Комбо7.Text().isEmpty() || Комбо8.Text().isEmpty()) {
         Текст12.setText(QString());
@@ -169,4 +169,4 @@ void Трубы_свар::AA()
     }
 }
 
-KIT_FORM(Трубы_свар, "Трубы_свар")
+KIT_FORM(WeldedPipesWindow, "Трубы_свар")

@@ -6,9 +6,9 @@
 #include "kit/form.h"
 #include "shell/shared/on_top.h"
 
-class Трубы_свар : public kit::Form {
+class WeldedPipesWindow : public kit::Form {
 public:
-    Трубы_свар();
+    WeldedPipesWindow();
 
     void Form_Load() override;
     // Diameters of the chosen standard, walls of the chosen diameter.

@@ -35,7 +35,7 @@ constexpr int b1Равнополочный = 1360, b1Неравнополочн�
 
 }  // namespace
 
-Форма17::Форма17()
+AnglesWindow::AnglesWindow()
     : kit::Form(QStringLiteral("Форма17")),
       блок(this, настройкаБлока()),
       Рисунок1(this, QStringLiteral("Рисунок1"), {60, 660, 2280, 600}),
@@ -100,7 +100,7 @@ constexpr int b1Равнополочный = 1360, b1Неравнополочн�
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Форма17::Form_Load()
+void AnglesWindow::Form_Load()
 {
     блок.начать();
     Опция3.setValue(true);
@@ -110,7 +110,7 @@ void Форма17::Form_Load()
 }
 
 // Опция3_Click, Опция4_Click: the drawing of the kind, then its list.
-void Форма17::вид(bool равнополочный)
+void AnglesWindow::вид(bool равнополочный)
 {
     Рисунок4.setPicture((равнополочный ? Изображение1 : Изображение2).picture());
     b1.setLeft(равнополочный ? b1Равнополочный : b1Неравнополочный);
@@ -118,7 +118,7 @@ void Форма17::вид(bool равнополочный)
     AA();
 }
 
-void Форма17::Nomer()
+void AnglesWindow::Nomer()
 {
     N.Clear();
     if (Опция3.Value())
@@ -128,7 +128,7 @@ void Форма17::Nomer()
     N.setListIndex(0);
 }
 
-void Форма17::AA()
+void AnglesWindow::AA()
 {
     try {
         const std::string designation = N.Text().toStdString();
@@ -177,4 +177,4 @@ void Форма17::AA()
     }
 }
 
-KIT_FORM(Форма17, "Форма17")
+KIT_FORM(AnglesWindow, "Форма17")

@@ -7,9 +7,9 @@
 #include "sections/mass_block.h"
 #include "shell/shared/on_top.h"
 
-class Форма17 : public kit::Form {
+class AnglesWindow : public kit::Form {
 public:
-    Форма17();
+    AnglesWindow();
 
     void Form_Load() override;
     // Fills the list with the designations of the selected kind and picks the first.

@@ -63,7 +63,7 @@ QString поШирине(const QString& текст, const QFont& шрифт, int
 
 }  // namespace
 
-Форма42::Форма42()
+BentAngleWindow::BentAngleWindow()
     : kit::Form(QStringLiteral("Форма42")),
       блок(this, настройкаБлока()),
       Рамка2(this, QStringLiteral("Рамка2"), {60, 600, 4980, 555}, QStringLiteral("Уголок")),
@@ -144,7 +144,7 @@ QString поШирине(const QString& текст, const QFont& шрифт, int
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Форма42::Form_Load()
+void BentAngleWindow::Form_Load()
 {
     const QColor фон = kit::RGB(255, 224, 192);
     setBackColor(фон);
@@ -157,19 +157,19 @@ void Форма42::Form_Load()
     пин.начать(true);
 }
 
-void Форма42::заполнить(std::span<const std::string_view> список)
+void BentAngleWindow::заполнить(std::span<const std::string_view> список)
 {
     N.Clear();
     for (std::string_view item : список) N.AddItem(shared::qs(item));
     N.setText(неВыбрано);
 }
 
-void Форма42::Г1() { заполнить(sections::bentAngles1); }
-void Форма42::Г2() { заполнить(sections::bentAngles2); }
-void Форма42::Г3() { заполнить(sections::bentAngles3); }
-void Форма42::Г4() { заполнить(sections::bentAngles4); }
+void BentAngleWindow::Г1() { заполнить(sections::bentAngles1); }
+void BentAngleWindow::Г2() { заполнить(sections::bentAngles2); }
+void BentAngleWindow::Г3() { заполнить(sections::bentAngles3); }
+void BentAngleWindow::Г4() { заполнить(sections::bentAngles4); }
 
-void Форма42::AA()
+void BentAngleWindow::AA()
 {
     if (N.Text() == неВыбрано) {
         for (kit::TextBox* f : {&b, &b1, &S, &R1, &FF}) f->setText(QString());
@@ -201,4 +201,4 @@ void Форма42::AA()
     }
 }
 
-KIT_FORM(Форма42, "Форма42")
+KIT_FORM(BentAngleWindow, "Форма42")

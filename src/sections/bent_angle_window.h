@@ -10,9 +10,9 @@
 #include <span>
 #include <string_view>
 
-class Форма42 : public kit::Form {
+class BentAngleWindow : public kit::Form {
 public:
-    Форма42();
+    BentAngleWindow();
 
     void Form_Load() override;
     // Cuts the chosen item into the boxes and computes the area and the result.

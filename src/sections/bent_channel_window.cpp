@@ -41,7 +41,7 @@ kit::Tw наЭскизе(int x, int y, int w) { return {эскизX + x * 15, э
 
 }  // namespace
 
-Форма25::Форма25()
+BentChannelWindow::BentChannelWindow()
     : kit::Form(QStringLiteral("Форма25")),
       блок(this, настройкаБлока()),
       Метка3(this, QStringLiteral("Метка3"), {60, 120, 960, 255}, QStringLiteral("Считать")),
@@ -129,7 +129,7 @@ kit::Tw наЭскизе(int x, int y, int w) { return {эскизX + x * 15, э
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Форма25::Form_Load()
+void BentChannelWindow::Form_Load()
 {
     блок.начать();
     Опция3.setValue(true);
@@ -137,19 +137,19 @@ void Форма25::Form_Load()
     пин.начать(true);
 }
 
-void Форма25::заполнить(int список)
+void BentChannelWindow::заполнить(int список)
 {
     N.Clear();
     for (const std::string& item : sections::bentChannelList(список)) N.AddItem(QString::fromStdString(item));
     N.setListIndex(0);
 }
 
-void Форма25::Г1() { заполнить(1); }
-void Форма25::Г2() { заполнить(2); }
-void Форма25::Г3() { заполнить(3); }
-void Форма25::Г4() { заполнить(4); }
+void BentChannelWindow::Г1() { заполнить(1); }
+void BentChannelWindow::Г2() { заполнить(2); }
+void BentChannelWindow::Г3() { заполнить(3); }
+void BentChannelWindow::Г4() { заполнить(4); }
 
-void Форма25::Пересчет()
+void BentChannelWindow::Пересчет()
 {
     if (N.ListIndex() < 0) return;
     try {
@@ -178,4 +178,4 @@ void Форма25::Пересчет()
     }
 }
 
-KIT_FORM(Форма25, "Форма25")
+KIT_FORM(BentChannelWindow, "Форма25")

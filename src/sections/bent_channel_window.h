@@ -7,9 +7,9 @@
 #include "sections/mass_block.h"
 #include "shell/shared/on_top.h"
 
-class Форма25 : public kit::Form {
+class BentChannelWindow : public kit::Form {
 public:
-    Форма25();
+    BentChannelWindow();
 
     void Form_Load() override;
     // Cuts the chosen item into the boxes and computes the area and the result.

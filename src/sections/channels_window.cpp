@@ -35,7 +35,7 @@ kit::Tw наРисунке(int x, int y, int w) { return {рисунокX + x, �
 
 }  // namespace
 
-Форма16::Форма16()
+ChannelsWindow::ChannelsWindow()
     : kit::Form(QStringLiteral("Форма16")),
       блок(this, настройкаБлока()),
       Рисунок3(this, QStringLiteral("Рисунок3"), {60, 630, 4965, 1530}),
@@ -101,14 +101,14 @@ kit::Tw наРисунке(int x, int y, int w) { return {рисунокX + x, �
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Форма16::Form_Load()
+void ChannelsWindow::Form_Load()
 {
     блок.начать();
     Опция3.setValue(true);
     пин.начать(true);
 }
 
-void Форма16::Очистить()
+void ChannelsWindow::Очистить()
 {
     const bool наклон = Опция3.Value() || Опция7.Value();
     Рисунок2.setVisible(наклон);
@@ -119,7 +119,7 @@ void Форма16::Очистить()
 }
 
 // Опция3_Click .. Опция7_Click: the designations of the series, the first chosen.
-void Форма16::серия(kit::OptionButton& опция)
+void ChannelsWindow::серия(kit::OptionButton& опция)
 {
     Очистить();
     const ChannelSeries series = &опция == &Опция3   ? ChannelSeries::U
@@ -131,7 +131,7 @@ void Форма16::серия(kit::OptionButton& опция)
     N.setListIndex(0);
 }
 
-void Форма16::AA()
+void ChannelsWindow::AA()
 {
     try {
         const sections::ChannelRow* row = sections::findChannel(N.Text().toStdString());
@@ -156,4 +156,4 @@ void Форма16::AA()
     }
 }
 
-KIT_FORM(Форма16, "Форма16")
+KIT_FORM(ChannelsWindow, "Форма16")

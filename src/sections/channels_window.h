@@ -7,9 +7,9 @@
 #include "sections/mass_block.h"
 #include "shell/shared/on_top.h"
 
-class Форма16 : public kit::Form {
+class ChannelsWindow : public kit::Form {
 public:
-    Форма16();
+    ChannelsWindow();
 
     void Form_Load() override;
     // Looks the chosen channel up, fills the dimension fields and the result.

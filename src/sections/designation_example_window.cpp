@@ -69,7 +69,7 @@ void схема(kit::Label& l, const QColor& фон)
 
 }  // namespace
 
-Primer_o::Primer_o()
+DesignationExampleWindow::DesignationExampleWindow()
     : kit::Form(QStringLiteral("Primer_o")),
       Метка1(this, QStringLiteral("Метка1"), {240, 90, 6840, 690}, заголовок),
       Метка3(this, QStringLiteral("Метка3"), {480, 2880, 855, 375}, QStringLiteral("X . . .")),
@@ -190,7 +190,7 @@ Primer_o::Primer_o()
     Комманда1.Click = [this] { Unload(); };
 }
 
-void Primer_o::Form_Load()
+void DesignationExampleWindow::Form_Load()
 {
     пин.начать(true);
     setBackColor(kit::RGB(245, 245, 245));
@@ -200,4 +200,4 @@ void Primer_o::Form_Load()
     Комбо4.setListIndex(0);
 }
 
-KIT_FORM(Primer_o, "Primer_o")
+KIT_FORM(DesignationExampleWindow, "Primer_o")

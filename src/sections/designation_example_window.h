@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-class Primer_o : public kit::Form {
+class DesignationExampleWindow : public kit::Form {
 public:
-    Primer_o();
+    DesignationExampleWindow();
     void Form_Load() override;
 
     kit::Label Метка1;  // the heading

@@ -41,7 +41,7 @@ kit::Tw наРисунке(int x, int y, int w) { return {x * 15, y * 15, w * 15
 
 }  // namespace
 
-ОкноДвутавра::ОкноДвутавра(const НастройкаДвутавра& настройка)
+IBeamWindowBase::IBeamWindowBase(const НастройкаДвутавра& настройка)
     : kit::Form(настройка.имя),
       m_настройка(настройка),
       блок(this, настройкаБлока(настройка.сдвиг)),
@@ -80,7 +80,7 @@ kit::Tw наРисунке(int x, int y, int w) { return {x * 15, y * 15, w * 15
     Комманда2.Click = [this] { Unload(); };
 }
 
-void ОкноДвутавра::оформить()
+void IBeamWindowBase::оформить()
 {
     stock::useFontEverywhere(*this, stock::boldSansSerif());
     Комманда2.setFont(kit::font(QStringLiteral("MS Sans Serif"), 9.75, true));
@@ -97,14 +97,14 @@ void ОкноДвутавра::оформить()
     пин.Рисунок.raise();
 }
 
-void ОкноДвутавра::заполнить(std::span<const std::string_view> список)
+void IBeamWindowBase::заполнить(std::span<const std::string_view> список)
 {
     Комбо1.Clear();
     for (std::string_view d : список) Комбо1.AddItem(shared::qs(d));
     Комбо1.setListIndex(0);
 }
 
-void ОкноДвутавра::очиститьВсё()
+void IBeamWindowBase::очиститьВсё()
 {
     for (kit::Label* l : {&Метка1, &Метка2, &Метка3, &Метка4, &Метка10, Метка5.get(), Метка11.get()})
         if (l) l->setCaption(QString());
@@ -112,7 +112,7 @@ void ОкноДвутавра::очиститьВсё()
     Текст2.setText(QString());
 }
 
-void ОкноДвутавра::AA()
+void IBeamWindowBase::AA()
 {
     try {
         const IBeamRow* row = findIBeam(m_настройка.таблица, Комбо1.Text().toStdString());

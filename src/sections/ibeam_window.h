@@ -31,9 +31,9 @@ struct НастройкаДвутавра {
     int пинX = 0, пинY = 0;
 };
 
-class ОкноДвутавра : public kit::Form {
+class IBeamWindowBase : public kit::Form {
 public:
-    explicit ОкноДвутавра(const НастройкаДвутавра& настройка);
+    explicit IBeamWindowBase(const НастройкаДвутавра& настройка);
 
     // Looks the number up, writes the drawing labels, the result and the area.
     void AA();

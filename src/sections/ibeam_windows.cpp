@@ -17,8 +17,8 @@ void красить(std::initializer_list<kit::Control*> controls, const QColor&
 
 // ---- ГОСТ 8239-89 -------------------------------------------------------------
 
-Dwutawr_1::Dwutawr_1()
-    : ОкноДвутавра({.имя = QStringLiteral("Dwutawr_1"),
+IBeams8239Window::IBeams8239Window()
+    : IBeamWindowBase({.имя = QStringLiteral("Dwutawr_1"),
                     .заголовок = QStringLiteral("Двутавры по ГОСТ 8239-89"),
                     .ширина = 5640,
                     .высота = 3570,
@@ -35,7 +35,7 @@ Dwutawr_1::Dwutawr_1()
     оформить();
 }
 
-void Dwutawr_1::Form_Load()
+void IBeams8239Window::Form_Load()
 {
     setBackColor(m_настройка.фон);
     красить({блок.Рамка(), &блок.Опция1, &блок.Опция2}, m_настройка.фон);
@@ -46,8 +46,8 @@ void Dwutawr_1::Form_Load()
 
 // ---- ГОСТ 19425-74 ------------------------------------------------------------
 
-Dwutawr_2::Dwutawr_2()
-    : ОкноДвутавра({.имя = QStringLiteral("Dwutawr_2"),
+IBeams19425Window::IBeams19425Window()
+    : IBeamWindowBase({.имя = QStringLiteral("Dwutawr_2"),
                     .заголовок = QStringLiteral("Балки двутавровые по ГОСТ  19425-74"),
                     .ширина = 5565,
                     .высота = 4470,
@@ -78,7 +78,7 @@ Dwutawr_2::Dwutawr_2()
     stock::fitToCaption(Опция4);
 }
 
-void Dwutawr_2::Form_Load()
+void IBeams19425Window::Form_Load()
 {
     setBackColor(m_настройка.фон);
     красить({блок.Рамка(), &блок.Опция1, &блок.Опция2}, m_настройка.фон);
@@ -91,8 +91,8 @@ void Dwutawr_2::Form_Load()
 
 // ---- ГОСТ 26020-83 ------------------------------------------------------------
 
-Dwutawr_3::Dwutawr_3()
-    : ОкноДвутавра({.имя = QStringLiteral("Dwutawr_3"),
+IBeams26020Window::IBeams26020Window()
+    : IBeamWindowBase({.имя = QStringLiteral("Dwutawr_3"),
                     .заголовок = QStringLiteral("Двутавры по ГОСТ 26020-83"),
                     .ширина = 5580,
                     .высота = 5250,
@@ -126,7 +126,7 @@ Dwutawr_3::Dwutawr_3()
     for (kit::OptionButton* o : {&Опция3, &Опция4, &Опция5, &Опция6}) stock::fitToCaption(*o);
 }
 
-void Dwutawr_3::Form_Load()
+void IBeams26020Window::Form_Load()
 {
     setBackColor(m_настройка.фон);
     красить({блок.Рамка(), &блок.Опция1, &блок.Опция2}, m_настройка.фон);
@@ -137,6 +137,6 @@ void Dwutawr_3::Form_Load()
     Комбо1.setListIndex(0);
 }
 
-KIT_FORM(Dwutawr_1, "Dwutawr_1")
-KIT_FORM(Dwutawr_2, "Dwutawr_2")
-KIT_FORM(Dwutawr_3, "Dwutawr_3")
+KIT_FORM(IBeams8239Window, "Dwutawr_1")
+KIT_FORM(IBeams19425Window, "Dwutawr_2")
+KIT_FORM(IBeams26020Window, "Dwutawr_3")

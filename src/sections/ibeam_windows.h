@@ -5,24 +5,24 @@
 
 #include "sections/ibeam_window.h"
 
-class Dwutawr_1 : public sections::ОкноДвутавра {
+class IBeams8239Window : public sections::IBeamWindowBase {
 public:
-    Dwutawr_1();
+    IBeams8239Window();
     void Form_Load() override;
 };
 
-class Dwutawr_2 : public sections::ОкноДвутавра {
+class IBeams19425Window : public sections::IBeamWindowBase {
 public:
-    Dwutawr_2();
+    IBeams19425Window();
     void Form_Load() override;
 
     kit::Frame Рамка2;
     kit::OptionButton Опция3, Опция4;
 };
 
-class Dwutawr_3 : public sections::ОкноДвутавра {
+class IBeams26020Window : public sections::IBeamWindowBase {
 public:
-    Dwutawr_3();
+    IBeams26020Window();
     void Form_Load() override;
 
     kit::Frame Рамка2;

@@ -35,7 +35,7 @@ const QColor тёмноСиний = kit::RGB(0, 0, 128);
 
 }  // namespace
 
-Форма18::Форма18()
+RailsWindow::RailsWindow()
     : kit::Form(QStringLiteral("Форма18")),
       блок(this, настройкаБлока()),
       N(this, QStringLiteral("N"), {60, 945, 1080, 315}, kit::ComboBox::DropDownList),
@@ -73,7 +73,7 @@ const QColor тёмноСиний = kit::RGB(0, 0, 128);
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Форма18::Form_Load()
+void RailsWindow::Form_Load()
 {
     Picture1.setPicture(kit::picture(QStringLiteral("bitmap103")));
     блок.начать();
@@ -84,9 +84,9 @@ void Форма18::Form_Load()
     пин.начать(true);
 }
 
-void Форма18::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
+void RailsWindow::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
 
-void Форма18::AA()
+void RailsWindow::AA()
 {
     try {
         if (N.Text().isEmpty()) N.setListIndex(0);
@@ -104,4 +104,4 @@ void Форма18::AA()
     }
 }
 
-KIT_FORM(Форма18, "Форма18")
+KIT_FORM(RailsWindow, "Форма18")

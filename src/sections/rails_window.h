@@ -7,9 +7,9 @@
 #include "sections/mass_block.h"
 #include "shell/shared/on_top.h"
 
-class Форма18 : public kit::Form {
+class RailsWindow : public kit::Form {
 public:
-    Форма18();
+    RailsWindow();
 
     void Form_Load() override;
     void Form_Paint(QPainter& p) override;

@@ -22,7 +22,7 @@ const QString перевод = QStringLiteral("\n\r");
 
 }  // namespace
 
-Шары::Шары()
+BallsWindow::BallsWindow()
     : kit::Form(QStringLiteral("Шары")),
       Метка3(this, QStringLiteral("Метка3"), {120, 90, 3300, 465},
              QStringLiteral("ШАРЫ СТАЛЬНЫЕ МЕЛЮЩИЕ\r\nДЛЯ ШАРОВЫХ МЕЛЬНИЦ\r\n")),
@@ -92,7 +92,7 @@ const QString перевод = QStringLiteral("\n\r");
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Шары::Form_Load()
+void BallsWindow::Form_Load()
 {
     setBackColor(kit::RGB(245, 245, 240));
     Рамка1.setBackColor(kit::RGB(255, 255, 235));
@@ -107,7 +107,7 @@ void Шары::Form_Load()
     AA();
 }
 
-void Шары::Комбо1_Click()
+void BallsWindow::Комбо1_Click()
 {
     double g = 0;
     if (kit::tryParseNumber(Комбо1.Text(), &g)) {
@@ -117,7 +117,7 @@ void Шары::Комбо1_Click()
     AA();
 }
 
-void Шары::Опция1_Click()
+void BallsWindow::Опция1_Click()
 {
     Метка8.setCaption(QStringLiteral("Количество"));
     Метка7.setCaption(QStringLiteral("Расчетная") + перевод + QStringLiteral("номинальная") + перевод + QStringLiteral("масса, кг"));
@@ -127,7 +127,7 @@ void Шары::Опция1_Click()
     AA();
 }
 
-void Шары::Опция2_Click()
+void BallsWindow::Опция2_Click()
 {
     Метка8.setCaption(QStringLiteral("Масса . . . . "));
     Метка7.setCaption(перевод + перевод + QStringLiteral("Количество"));
@@ -138,7 +138,7 @@ void Шары::Опция2_Click()
     Текст5.SetFocus();
 }
 
-void Шары::AA()
+void BallsWindow::AA()
 {
     try {
         if (Текст1.Text().isEmpty()) {
@@ -171,4 +171,4 @@ void Шары::AA()
     }
 }
 
-KIT_FORM(Шары, "Шары")
+KIT_FORM(BallsWindow, "Шары")

@@ -6,9 +6,9 @@
 #include "kit/form.h"
 #include "shell/shared/on_top.h"
 
-class Шары : public kit::Form {
+class BallsWindow : public kit::Form {
 public:
-    Шары();
+    BallsWindow();
 
     void Form_Load() override;
     // Computes the result boxes and the designation.

@@ -12,7 +12,7 @@
 
 using namespace Модуль1;
 
-Форма14::Форма14()
+BarWindow::BarWindow()
     : kit::Form(QStringLiteral("Форма14")),
       Рамка2(this, QStringLiteral("Рамка2"), {60, 30, 4470, 1545}, QStringLiteral("Профиль")),
       Опция3(&Рамка2, QStringLiteral("Опция3"), {120, 330, 900, 255}, QStringLiteral("круг")),
@@ -93,7 +93,7 @@ using namespace Модуль1;
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Форма14::Form_Load()
+void BarWindow::Form_Load()
 {
     Комбо1.setText(stock::qs(stock::МатериалыЛист[0].name));
     setBackColor(kit::RGB(255, 250, 235));
@@ -106,7 +106,7 @@ void Форма14::Form_Load()
     Опция3.setValue(true);
 }
 
-void Форма14::Опция1_Click()
+void BarWindow::Опция1_Click()
 {
     if (!Опция1.Value()) return;
     Метка7.setCaption(QStringLiteral("Длина, мм"));
@@ -115,7 +115,7 @@ void Форма14::Опция1_Click()
     AAA();
 }
 
-void Форма14::Опция2_Click()
+void BarWindow::Опция2_Click()
 {
     if (!Опция2.Value()) return;
     Метка6.setCaption(QStringLiteral("Длина, мм"));
@@ -124,7 +124,7 @@ void Форма14::Опция2_Click()
     AAA();
 }
 
-void Форма14::AAA()
+void BarWindow::AAA()
 {
     try {
         if (D.Text().isEmpty()) {
@@ -158,4 +158,4 @@ void Форма14::AAA()
     }
 }
 
-KIT_FORM(Форма14, "Форма14")
+KIT_FORM(BarWindow, "Форма14")

@@ -6,9 +6,9 @@
 #include "kit/form.h"
 #include "shell/shared/on_top.h"
 
-class Форма14 : public kit::Form {
+class BarWindow : public kit::Form {
 public:
-    Форма14();
+    BarWindow();
 
     void Form_Load() override;
     // Recomputes the area and the result from the boxes.

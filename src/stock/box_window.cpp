@@ -9,7 +9,7 @@
 
 using namespace Модуль1;
 
-Форма3::Форма3()
+BoxWindow::BoxWindow()
     : kit::Form(QStringLiteral("Форма3")),
       Метка3(this, QStringLiteral("Метка3"), {120, 165, 420, 255}, QStringLiteral("L = ")),
       Длина(this, QStringLiteral("Длина"), {540, 120, 840, 300}),
@@ -71,7 +71,7 @@ using namespace Модуль1;
     Комманда1.Click = [this] { Unload(); };
 }
 
-void Форма3::Form_Load()
+void BoxWindow::Form_Load()
 {
     setBackColor(kit::RGB(240, 240, 240));
     пин.начать(true);
@@ -80,14 +80,14 @@ void Форма3::Form_Load()
     Комбо3.setText(QStringLiteral("3"));
 }
 
-void Форма3::Очистить()
+void BoxWindow::Очистить()
 {
     Масса.setText(QString());
     Объем.setText(QString());
     Площадь.setText(QString());
 }
 
-void Форма3::AA()
+void BoxWindow::AA()
 {
     try {
         if (Высота.Text().isEmpty() || Ширина.Text().isEmpty() || Длина.Text().isEmpty()) {
@@ -110,4 +110,4 @@ void Форма3::AA()
     }
 }
 
-KIT_FORM(Форма3, "Форма3")
+KIT_FORM(BoxWindow, "Форма3")

@@ -6,9 +6,9 @@
 #include "kit/form.h"
 #include "shell/shared/on_top.h"
 
-class Форма3 : public kit::Form {
+class BoxWindow : public kit::Form {
 public:
-    Форма3();
+    BoxWindow();
 
     void Form_Load() override;
     // Recomputes the three results, or empties them.

@@ -84,7 +84,7 @@ ChainRun runChain(Mode mode, const QString& unit, const QString& given, const QS
 
 }  // namespace
 
-Цепь_к::Цепь_к()
+ChainWindow::ChainWindow()
     : kit::Form(QStringLiteral("Цепь_к")),
       Изображение1(this, QStringLiteral("Изображение1"), {120, 120, 2400, 1440}),
       Рамка1(this, QStringLiteral("Рамка1"), {2640, 510, 2355, 1110}, QStringLiteral("Расчет по:")),
@@ -154,7 +154,7 @@ ChainRun runChain(Mode mode, const QString& unit, const QString& given, const QS
     };
 }
 
-void Цепь_к::Form_Load()
+void ChainWindow::Form_Load()
 {
     setBackColor(kit::RGB(245, 245, 240));
     Рамка1.setBackColor(kit::RGB(240, 255, 225));
@@ -168,7 +168,7 @@ void Цепь_к::Form_Load()
     Расчет();
 }
 
-void Цепь_к::Расчет()
+void ChainWindow::Расчет()
 {
     const QString unit = Комбо1.Text();
     if (Опция1.Value()) {
@@ -186,7 +186,7 @@ void Цепь_к::Расчет()
     }
 }
 
-void Цепь_к::Опция3_Click()
+void ChainWindow::Опция3_Click()
 {
     Расчет();
     if (!Текст1.Text().isEmpty()) {
@@ -200,14 +200,14 @@ void Цепь_к::Опция3_Click()
     AA();
 }
 
-QString Цепь_к::ПричинаНетРезультата() const
+QString ChainWindow::ПричинаНетРезультата() const
 {
     const Mode mode = Опция1.Value() ? Mode::ByMass : Опция2.Value() ? Mode::ByLength : Mode::ByCount;
     const ChainRun r = runChain(mode, Комбо1.Text(), Текст1.Text(), Текст2.Text(), Текст3.Text(), Текст4.Text());
     return r.ok ? QString() : r.reason;
 }
 
-void Цепь_к::AA()
+void ChainWindow::AA()
 {
     const bool byCount = Опция3.Value();
     Текст5.setVisible(!byCount);
@@ -228,4 +228,4 @@ void Цепь_к::AA()
     Текст7.setText(QString());
 }
 
-KIT_FORM(Цепь_к, "Цепь_к")
+KIT_FORM(ChainWindow, "Цепь_к")

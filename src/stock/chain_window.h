@@ -6,9 +6,9 @@
 #include "kit/form.h"
 #include "shell/shared/on_top.h"
 
-class Цепь_к : public kit::Form {
+class ChainWindow : public kit::Form {
 public:
-    Цепь_к();
+    ChainWindow();
 
     void Form_Load() override;
     // The captions of the given value and of the results for the chosen

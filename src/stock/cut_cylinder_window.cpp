@@ -19,7 +19,7 @@ const QString уточните = QStringLiteral("Уточните парамет
 
 }  // namespace
 
-Форма65::Форма65()
+CutCylinderWindow::CutCylinderWindow()
     : kit::Form(QStringLiteral("Форма65")),
       метка(this, {120, 60, 2985, 300},
             {QStringLiteral("Поверх окон /вкл."), QStringLiteral("Поверх всех окон /включить"),
@@ -120,7 +120,7 @@ const QString уточните = QStringLiteral("Уточните парамет
     for (kit::TextBox* t : {&h, &Площадь, &ПлощадьС, &Объем, &Масса}) t->DblClick = [t] { ВКалькулятор(t->Text()); };
 }
 
-void Форма65::Form_Load()
+void CutCylinderWindow::Form_Load()
 {
     setBackColor(kit::RGB(245, 250, 250));
     Опция1.setValue(true);
@@ -130,12 +130,12 @@ void Форма65::Form_Load()
     Комбо3.setText(QStringLiteral("3"));
 }
 
-void Форма65::Очистить()
+void CutCylinderWindow::Очистить()
 {
     for (kit::TextBox* t : {&Масса, &Объем, &Площадь, &ПлощадьС, &h}) t->setText(QString());
 }
 
-void Форма65::AA()
+void CutCylinderWindow::AA()
 {
     if (Диаметр.Text().isEmpty() && Диаметр_в.Text().isEmpty() && Длина.Text().isEmpty()) return;
     const double F = МножительОбъема(Комбо2.Text());
@@ -183,4 +183,4 @@ void Форма65::AA()
     }
 }
 
-KIT_FORM(Форма65, "Форма65")
+KIT_FORM(CutCylinderWindow, "Форма65")

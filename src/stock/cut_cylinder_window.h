@@ -7,9 +7,9 @@
 #include "kit/form.h"
 #include "shell/shared/on_top.h"
 
-class Форма65 : public kit::Form {
+class CutCylinderWindow : public kit::Form {
 public:
-    Форма65();
+    CutCylinderWindow();
 
     void Form_Load() override;
     // Computes the five results, or explains why not.

@@ -37,7 +37,7 @@ QString cornerMessage(int check, bool radii)
 
 }  // namespace
 
-Форма4::Форма4()
+CylinderWindow::CylinderWindow()
     : kit::Form(QStringLiteral("Форма4")),
       метка(this, {120, 60, 2700, 300},
             {QStringLiteral("Поверх окон / включить"), QStringLiteral("Поверх всех окон / включить"),
@@ -158,7 +158,7 @@ QString cornerMessage(int check, bool radii)
     for (kit::TextBox* t : {&Площадь, &Объем, &Масса}) t->DblClick = [t] { ВКалькулятор(t->Text()); };
 }
 
-void Форма4::Form_Load()
+void CylinderWindow::Form_Load()
 {
     setBackColor(kit::RGB(250, 250, 245));
     Опция1.setValue(true);
@@ -170,14 +170,14 @@ void Форма4::Form_Load()
     for (kit::TextBox* t : {&Текст4, &Текст5, &Текст6, &Текст7}) t->setText(QStringLiteral("0"));
 }
 
-void Форма4::Очистить()
+void CylinderWindow::Очистить()
 {
     Масса.setText(QString());
     Объем.setText(QString());
     Площадь.setText(QString());
 }
 
-void Форма4::Рисунок()
+void CylinderWindow::Рисунок()
 {
     const bool chamfers = Опция4.Value(), radii = Опция5.Value();
     if (!Опция3.Value() && !chamfers && !radii) return;
@@ -197,7 +197,7 @@ void Форма4::Рисунок()
     }
 }
 
-void Форма4::AA()
+void CylinderWindow::AA()
 {
     // The unit and the material come first: a material that is no name and
     // no number is reported there, and the body is computed with density 0.
@@ -251,4 +251,4 @@ void Форма4::AA()
     }
 }
 
-KIT_FORM(Форма4, "Форма4")
+KIT_FORM(CylinderWindow, "Форма4")

@@ -6,9 +6,9 @@
 #include "kit/form.h"
 #include "shell/shared/on_top.h"
 
-class Форма4 : public kit::Form {
+class CylinderWindow : public kit::Form {
 public:
-    Форма4();
+    CylinderWindow();
 
     void Form_Load() override;
     // Computes the three results, or empties them.

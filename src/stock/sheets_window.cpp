@@ -21,7 +21,7 @@ const QString кв_м = QStringLiteral("кв.м");
 
 }  // namespace
 
-Форма13::Форма13()
+SheetsWindow::SheetsWindow()
     : kit::Form(QStringLiteral("Форма13")),
       Picture1(this, QStringLiteral("Picture1"), {0, 0, 1920, 1920}),
       Метка13(this, QStringLiteral("Метка13"), {120, 150, 2100, 255}, QStringLiteral("Материал или плотность")),
@@ -99,7 +99,7 @@ const QString кв_м = QStringLiteral("кв.м");
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Форма13::Form_Load()
+void SheetsWindow::Form_Load()
 {
     Picture1.setPicture(kit::picture(QStringLiteral("bitmap103")));
     Комбо1.setText(кв_м);
@@ -108,9 +108,9 @@ void Форма13::Form_Load()
     AA();
 }
 
-void Форма13::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
+void SheetsWindow::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
 
-void Форма13::AA()
+void SheetsWindow::AA()
 {
     try {
         // A listed name gives its density; any other text is a typed density,
@@ -143,4 +143,4 @@ void Форма13::AA()
     }
 }
 
-KIT_FORM(Форма13, "Форма13")
+KIT_FORM(SheetsWindow, "Форма13")

@@ -6,9 +6,9 @@
 #include "kit/form.h"
 #include "shell/shared/on_top.h"
 
-class Форма13 : public kit::Form {
+class SheetsWindow : public kit::Form {
 public:
-    Форма13();
+    SheetsWindow();
 
     void Form_Load() override;
     void Form_Paint(QPainter& p) override;

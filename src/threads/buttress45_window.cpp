@@ -12,7 +12,7 @@
 
 using namespace threads;
 
-Rez_up45::Rez_up45()
+Buttress45Window::Buttress45Window()
     : kit::Form(QStringLiteral("Rez_up45")),
       Picture1(this, QStringLiteral("Picture1"), {6000, 0, 1920, 1920}),
       Список1(this, QStringLiteral("Список1"), {120, 120, 1095, 4380}),
@@ -76,7 +76,7 @@ Rez_up45::Rez_up45()
     };
 }
 
-void Rez_up45::Form_Load()
+void Buttress45Window::Form_Load()
 {
     Picture1.setPicture(kit::picture(QStringLiteral("bitmap104")));
     выбратьТекст(Список1, QStringLiteral("    80"));
@@ -87,9 +87,9 @@ void Rez_up45::Form_Load()
     AA();
 }
 
-void Rez_up45::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
+void Buttress45Window::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
 
-void Rez_up45::Шаг()
+void Buttress45Window::Шаг()
 {
     const double d = tableValue(Список1.Text().trimmed().toStdString());
     const double мелкий = buttress45::finePitch(d), крупный = buttress45::coarsePitch(d);
@@ -100,7 +100,7 @@ void Rez_up45::Шаг()
     Список2.setListIndex(1);
 }
 
-void Rez_up45::AA()
+void Buttress45Window::AA()
 {
     try {
         const double d = числоСписка(Список1.Text());
@@ -121,4 +121,4 @@ void Rez_up45::AA()
     }
 }
 
-KIT_FORM(Rez_up45, "Rez_up45")
+KIT_FORM(Buttress45Window, "Rez_up45")

@@ -5,9 +5,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Rez_up45 : public kit::Form {
+class Buttress45Window : public kit::Form {
 public:
-    Rez_up45();
+    Buttress45Window();
 
     void Form_Load() override;
     void Form_Paint(QPainter& p) override;

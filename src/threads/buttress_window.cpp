@@ -9,7 +9,7 @@
 
 using namespace threads;
 
-Rez_upor::Rez_upor()
+ButtressWindow::ButtressWindow()
     : kit::Form(QStringLiteral("Rez_upor")),
       Рамка5(this, QStringLiteral("Рамка5"), {60, 0, 5100, 3570}, QStringLiteral("Основные размеры")),
       Список4(&Рамка5, QStringLiteral("Список4"), {120, 255, 780, 3195}),
@@ -61,7 +61,7 @@ Rez_upor::Rez_upor()
     };
 }
 
-void Rez_upor::Form_Load()
+void ButtressWindow::Form_Load()
 {
     Опция9.setValue(true);
     выбратьТекст(Список4, QStringLiteral("10"));
@@ -69,7 +69,7 @@ void Rez_upor::Form_Load()
         c->setBackColor(kit::RGB(245, 240, 250));
 }
 
-void Rez_upor::Шаг_уп()
+void ButtressWindow::Шаг_уп()
 {
     Список5.Clear();
     const PitchRow* ряд = buttress::row(tableValue(Список4.Text().toStdString()));
@@ -78,7 +78,7 @@ void Rez_upor::Шаг_уп()
     выбратьТекст(Список5, текст(buttress::preselected(*ряд)));
 }
 
-void Rez_upor::AUP()
+void ButtressWindow::AUP()
 {
     try {
         const double P = числоСписка(Список5.Text());
@@ -95,4 +95,4 @@ void Rez_upor::AUP()
     }
 }
 
-KIT_FORM(Rez_upor, "Rez_upor")
+KIT_FORM(ButtressWindow, "Rez_upor")

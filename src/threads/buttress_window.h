@@ -5,9 +5,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Rez_upor : public kit::Form {
+class ButtressWindow : public kit::Form {
 public:
-    Rez_upor();
+    ButtressWindow();
 
     void Form_Load() override;
     // Fills the pitches of the chosen diameter and selects the preselected one.

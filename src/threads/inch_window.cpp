@@ -16,7 +16,7 @@ using namespace threads;
 
 // ---- inch ----------------------------------------------------------------------------------
 
-Rez_D::Rez_D()
+InchWindow::InchWindow()
     : kit::Form(QStringLiteral("Rez_D")),
       Метка1(this, QStringLiteral("Метка1"), {120, 120, 4695, 570},
              QStringLiteral("ВНИМАНИЕ: применение дюймовой резьбы в новых изделиях запрещено!")),
@@ -72,7 +72,7 @@ Rez_D::Rez_D()
     };
 }
 
-void Rez_D::Form_Load()
+void InchWindow::Form_Load()
 {
     Picture1.setPicture(kit::picture(QStringLiteral("bitmap104")));
     выбратьТекст(Список1, QStringLiteral("   3/16"));
@@ -82,9 +82,9 @@ void Rez_D::Form_Load()
     AA();
 }
 
-void Rez_D::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
+void InchWindow::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
 
-void Rez_D::AA()
+void InchWindow::AA()
 {
     try {
         const QString размер = Список1.Text();
@@ -104,11 +104,11 @@ void Rez_D::AA()
     }
 }
 
-KIT_FORM(Rez_D, "Rez_D")
+KIT_FORM(InchWindow, "Rez_D")
 
 // ---- inch taper -------------------------------------------------------------------------------
 
-Rez_KD::Rez_KD()
+InchTaperWindow::InchTaperWindow()
     : kit::Form(QStringLiteral("Rez_KD")),
       Изображение1(this, QStringLiteral("Изображение1"), {120, 120, 4995, 2400}),
       Комбо1(this, QStringLiteral("Комбо1"), {360, 2640, 975, 360}, kit::ComboBox::DropDownCombo),
@@ -159,22 +159,22 @@ Rez_KD::Rez_KD()
     Комбо1.Change = [this] { очистить(); };
 }
 
-void Rez_KD::Form_Load()
+void InchTaperWindow::Form_Load()
 {
     Picture1.setPicture(kit::picture(QStringLiteral("bitmap104")));
     Комбо1.setText(QStringLiteral("   1/16"));
     AA();
 }
 
-void Rez_KD::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
+void InchTaperWindow::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
 
-void Rez_KD::очистить()
+void InchTaperWindow::очистить()
 {
     for (kit::Label* l : {&Метка2, &Метка3, &Метка4, &Метка9, &Метка1, &Метка5, &Метка6, &Метка7, &Метка8})
         l->setCaption(QString());
 }
 
-void Rez_KD::AA()
+void InchTaperWindow::AA()
 {
     try {
         const InchTaperRow* r = rowOf(коническаяДюймовая, Комбо1.Text().toStdString());
@@ -196,4 +196,4 @@ void Rez_KD::AA()
     }
 }
 
-KIT_FORM(Rez_KD, "Rez_KD")
+KIT_FORM(InchTaperWindow, "Rez_KD")

@@ -5,9 +5,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Rez_D : public kit::Form {
+class InchWindow : public kit::Form {
 public:
-    Rez_D();
+    InchWindow();
 
     void Form_Load() override;
     void Form_Paint(QPainter& p) override;
@@ -25,9 +25,9 @@ public:
     kit::Image Picture1;
 };
 
-class Rez_KD : public kit::Form {
+class InchTaperWindow : public kit::Form {
 public:
-    Rez_KD();
+    InchTaperWindow();
 
     void Form_Load() override;
     void Form_Paint(QPainter& p) override;

@@ -19,7 +19,7 @@ const QColor тёмноКрасный = kit::RGB(192, 0, 0);
 
 }  // namespace
 
-Rez_metr::Rez_metr()
+MetricWindow::MetricWindow()
     : kit::Form(QStringLiteral("Rez_metr")),
       Метка11(this, QStringLiteral("Метка11"), {60, 60, 1200, 420}, QStringLiteral("Номинальный диаметр")),
       N(this, QStringLiteral("N"), {120, 495, 1020, 3045}),
@@ -123,7 +123,7 @@ Rez_metr::Rez_metr()
     Комбо1.Change = [this] { полеИзменено(); };
 }
 
-void Rez_metr::Form_Load()
+void MetricWindow::Form_Load()
 {
     setBackColor(kit::RGB(240, 245, 245));
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Рамка1, &Опция1, &Опция2})
@@ -138,7 +138,7 @@ void Rez_metr::Form_Load()
     AA();
 }
 
-void Rez_metr::Diametr()
+void MetricWindow::Diametr()
 {
     if (Опция3.Value()) {
         N.Clear();
@@ -151,7 +151,7 @@ void Rez_metr::Diametr()
     выбратьТекст(N, QStringLiteral("10"));
 }
 
-void Rez_metr::Shag()
+void MetricWindow::Shag()
 {
     PP.Clear();
     const std::string выбранный = N.Text().toStdString();
@@ -169,12 +169,12 @@ void Rez_metr::Shag()
     PP.setListIndex(PP.ListCount() - 1);
 }
 
-void Rez_metr::полеИзменено()
+void MetricWindow::полеИзменено()
 {
     for (kit::Label* l : {&Метка7, &Метка8, &Метка9, &Метка10, &Namen}) l->setCaption(QString());
 }
 
-void Rez_metr::AA()
+void MetricWindow::AA()
 {
     try {
         const double d = числоСписка(N.Text());
@@ -217,4 +217,4 @@ void Rez_metr::AA()
     }
 }
 
-KIT_FORM(Rez_metr, "Rez_metr")
+KIT_FORM(MetricWindow, "Rez_metr")

@@ -5,9 +5,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Rez_metr : public kit::Form {
+class MetricWindow : public kit::Form {
 public:
-    Rez_metr();
+    MetricWindow();
 
     void Form_Load() override;
     // Recomputes every label from the lists, the field and the options.

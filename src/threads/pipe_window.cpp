@@ -15,7 +15,7 @@ using Модуль1::ОкруглитьДо;
 
 // ---- pipe cylindrical ------------------------------------------------------------------
 
-Rez_trub_z::Rez_trub_z()
+PipeWindow::PipeWindow()
     : kit::Form(QStringLiteral("Rez_trub_z")),
       Рамка4(this, QStringLiteral("Рамка4"), {120, 120, 5175, 4095}, QStringLiteral("Основные размеры")),
       Список3(&Рамка4, QStringLiteral("Список3"), {240, 360, 975, 3630}),
@@ -61,7 +61,7 @@ Rez_trub_z::Rez_trub_z()
     };
 }
 
-void Rez_trub_z::Form_Load()
+void PipeWindow::Form_Load()
 {
     Рамка4.setBackColor(kit::RGB(205, 235, 255));
     Опция7.setBackColor(kit::RGB(205, 235, 255));
@@ -71,7 +71,7 @@ void Rez_trub_z::Form_Load()
     Изображение5.setVisible(false);
 }
 
-void Rez_trub_z::ATRZ()
+void PipeWindow::ATRZ()
 {
     const PipeRow* r = rowOf(трубнаяЦилиндрическая, Список3.Text().toStdString());
     if (!r) {
@@ -91,11 +91,11 @@ void Rez_trub_z::ATRZ()
     Метка24.setCaption(QStringLiteral("G") + текст(r->designation));
 }
 
-KIT_FORM(Rez_trub_z, "Rez_trub_z")
+KIT_FORM(PipeWindow, "Rez_trub_z")
 
 // ---- pipe taper ----------------------------------------------------------------------------
 
-Rez_trub_K::Rez_trub_K()
+PipeTaperWindow::PipeTaperWindow()
     : kit::Form(QStringLiteral("Rez_trub_K")),
       Рамка6(this, QStringLiteral("Рамка6"), {120, 120, 5175, 4095}, QStringLiteral("Основные размеры")),
       Изображение8(&Рамка6, QStringLiteral("Изображение8"), {75, 280, 4995, 2340}),
@@ -141,14 +141,14 @@ Rez_trub_K::Rez_trub_K()
     Комбо3.Click = [this] { ATK(); };
 }
 
-void Rez_trub_K::Form_Load()
+void PipeTaperWindow::Form_Load()
 {
     Рамка6.setBackColor(kit::RGB(240, 240, 220));
     Комбо3.setText(QStringLiteral("   1/16"));
     ATK();
 }
 
-void Rez_trub_K::ATK()
+void PipeTaperWindow::ATK()
 {
     const PipeTaperRow* r = rowOf(трубнаяКоническая, Комбо3.Text().toStdString());
     if (!r) {
@@ -170,11 +170,11 @@ void Rez_trub_K::ATK()
     Метка40.setCaption(QStringLiteral("H1 = ") + сЗнаками(h, 3));
 }
 
-KIT_FORM(Rez_trub_K, "Rez_trub_K")
+KIT_FORM(PipeTaperWindow, "Rez_trub_K")
 
 // ---- valve and gas-cylinder taper ---------------------------------------------------------------
 
-Rez_KW::Rez_KW()
+ValveTaperWindow::ValveTaperWindow()
     : kit::Form(QStringLiteral("Rez_KW")),
       Изображение1(this, QStringLiteral("Изображение1"), {240, 120, 5205, 2325}),
       // Narrower than its place, so that the caption wraps into the three
@@ -222,16 +222,16 @@ Rez_KW::Rez_KW()
     Список1.Click = [this] { AA(); };
 }
 
-void Rez_KW::Form_Load()
+void ValveTaperWindow::Form_Load()
 {
     Picture1.setPicture(kit::picture(QStringLiteral("bitmap104")));
     выбратьТекст(Список1, QStringLiteral("19,2"));
     AA();
 }
 
-void Rez_KW::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
+void ValveTaperWindow::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
 
-void Rez_KW::AA()
+void ValveTaperWindow::AA()
 {
     const QString размер = Список1.Text();
     const ValveRow* r = rowOf(коническаяВентилей, размер.toStdString());
@@ -248,4 +248,4 @@ void Rez_KW::AA()
     Метка9.setCaption(QStringLiteral("W") + размер);
 }
 
-KIT_FORM(Rez_KW, "Rez_KW")
+KIT_FORM(ValveTaperWindow, "Rez_KW")

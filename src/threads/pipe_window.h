@@ -6,9 +6,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Rez_trub_z : public kit::Form {
+class PipeWindow : public kit::Form {
 public:
-    Rez_trub_z();
+    PipeWindow();
 
     void Form_Load() override;
     void ATRZ();
@@ -23,9 +23,9 @@ public:
     kit::CommandButton Комманда1;
 };
 
-class Rez_trub_K : public kit::Form {
+class PipeTaperWindow : public kit::Form {
 public:
-    Rez_trub_K();
+    PipeTaperWindow();
 
     void Form_Load() override;
     void ATK();
@@ -37,9 +37,9 @@ public:
     kit::CommandButton Комманда1;
 };
 
-class Rez_KW : public kit::Form {
+class ValveTaperWindow : public kit::Form {
 public:
-    Rez_KW();
+    ValveTaperWindow();
 
     void Form_Load() override;
     void Form_Paint(QPainter& p) override;

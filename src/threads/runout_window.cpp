@@ -29,7 +29,7 @@ int индекс(const kit::ComboBox& список, const kit::ComboBox* изм�
 
 // ---- ГОСТ 10549-80 -----------------------------------------------------------------------------
 
-Сбеги::Сбеги()
+RunoutWindow::RunoutWindow()
     : kit::Form(QStringLiteral("Сбеги")),
       Метка12(this, QStringLiteral("Метка12"), {240, 2160, 2475, 1935},
               QStringLiteral("Примечание.\r\nДля многозаходной трапецеидальной резьбы ширину проточки принимают равной ширине "
@@ -125,7 +125,7 @@ int индекс(const kit::ComboBox& список, const kit::ComboBox* изм�
     }
 }
 
-void Сбеги::Form_Load()
+void RunoutWindow::Form_Load()
 {
     setBackColor(kit::RGB(255, 255, 235));
     // The frames cover the note on multi-start threads until tip hides them.
@@ -135,7 +135,7 @@ void Сбеги::Form_Load()
     tip();
 }
 
-void Сбеги::tip()
+void RunoutWindow::tip()
 {
     const int вид = Комбо1.ListIndex();
     const bool внутренняя = Комбо3.ListIndex() == 1;
@@ -176,9 +176,9 @@ void Сбеги::tip()
     Комбо5.setVisible(вид == 0 || вид == 1);
 }
 
-void Сбеги::AA() { показать(nullptr); }
+void RunoutWindow::AA() { показать(nullptr); }
 
-void Сбеги::показать(const kit::ComboBox* изменённый)
+void RunoutWindow::показать(const kit::ComboBox* изменённый)
 {
     runout::Выбор в;
     в.kind = индекс(Комбо1, изменённый);
@@ -198,11 +198,11 @@ void Сбеги::показать(const kit::ComboBox* изменённый)
     Метка9.setCaption(т.chamfer);
 }
 
-KIT_FORM(Сбеги, "Сбеги")
+KIT_FORM(RunoutWindow, "Сбеги")
 
 // ---- ГОСТ 27148-86 -----------------------------------------------------------------------------
 
-ВыходРезьбы::ВыходРезьбы()
+FastenerRunoutWindow::FastenerRunoutWindow()
     : kit::Form(QStringLiteral("ВыходРезьбы")),
       Метка12(this, QStringLiteral("Метка12"), {120, 60, 5895, 435},
               QStringLiteral("ГОСТ 27148-86 распространяется на крепежные изделия с метрической резьбой.")),
@@ -279,16 +279,16 @@ KIT_FORM(Сбеги, "Сбеги")
     }
 }
 
-void ВыходРезьбы::Form_Load()
+void FastenerRunoutWindow::Form_Load()
 {
     setBackColor(kit::RGB(245, 245, 230));
     for (kit::ComboBox* c : {&Комбо1, &Комбо2, &Комбо3, &Комбо5, &Комбо6}) первый(*c, [this] { AA(); });
     AA();
 }
 
-void ВыходРезьбы::AA() { показать(nullptr); }
+void FastenerRunoutWindow::AA() { показать(nullptr); }
 
-void ВыходРезьбы::показать(const kit::ComboBox* изменённый)
+void FastenerRunoutWindow::показать(const kit::ComboBox* изменённый)
 {
     runout::ВыборКрепёжных в;
     в.side = индекс(Комбо3, изменённый);
@@ -305,4 +305,4 @@ void ВыходРезьбы::показать(const kit::ComboBox* изменё�
     Метка7.setCaption(т.radius);
 }
 
-KIT_FORM(ВыходРезьбы, "ВыходРезьбы")
+KIT_FORM(FastenerRunoutWindow, "ВыходРезьбы")

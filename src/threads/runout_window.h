@@ -1,14 +1,14 @@
 // Thread run-outs, undercuts, grooves and chamfers after ГОСТ 10549-80 for
-// five thread kinds (Сбеги) and the run-outs of fasteners after
-// ГОСТ 27148-86 (ВыходРезьбы).
+// five thread kinds (RunoutWindow) and the run-outs of fasteners after
+// ГОСТ 27148-86 (FastenerRunoutWindow).
 #pragma once
 
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Сбеги : public kit::Form {
+class RunoutWindow : public kit::Form {
 public:
-    Сбеги();
+    RunoutWindow();
 
     void Form_Load() override;
     void tip();
@@ -43,9 +43,9 @@ private:
     void показать(const kit::ComboBox* изменённый);
 };
 
-class ВыходРезьбы : public kit::Form {
+class FastenerRunoutWindow : public kit::Form {
 public:
-    ВыходРезьбы();
+    FastenerRunoutWindow();
 
     void Form_Load() override;
     void AA();

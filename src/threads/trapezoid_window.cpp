@@ -9,7 +9,7 @@
 
 using namespace threads;
 
-Rez_Trap::Rez_Trap()
+TrapezoidWindow::TrapezoidWindow()
     : kit::Form(QStringLiteral("Rez_Trap")),
       Рамка3(this, QStringLiteral("Рамка3"), {60, 0, 4980, 3750}, QStringLiteral("Основные размеры")),
       Список2(&Рамка3, QStringLiteral("Список2"), {120, 255, 780, 3375}),
@@ -69,7 +69,7 @@ Rez_Trap::Rez_Trap()
     };
 }
 
-void Rez_Trap::Form_Load()
+void TrapezoidWindow::Form_Load()
 {
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Рамка3, &Опция5, &Опция6})
         c->setBackColor(kit::RGB(190, 255, 220));
@@ -80,7 +80,7 @@ void Rez_Trap::Form_Load()
     ATR();
 }
 
-void Rez_Trap::Шаг()
+void TrapezoidWindow::Шаг()
 {
     Комбо2.Clear();
     const PitchRow* ряд = trapezoid::row(tableValue(Список2.Text().toStdString()));
@@ -89,7 +89,7 @@ void Rez_Trap::Шаг()
     выбратьТекст(Комбо2, текст(ряд->preselected));
 }
 
-void Rez_Trap::ATR()
+void TrapezoidWindow::ATR()
 {
     try {
         const double d = числоСписка(Список2.Text());
@@ -114,4 +114,4 @@ void Rez_Trap::ATR()
     }
 }
 
-KIT_FORM(Rez_Trap, "Rez_Trap")
+KIT_FORM(TrapezoidWindow, "Rez_Trap")

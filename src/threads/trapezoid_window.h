@@ -5,9 +5,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Rez_Trap : public kit::Form {
+class TrapezoidWindow : public kit::Form {
 public:
-    Rez_Trap();
+    TrapezoidWindow();
 
     void Form_Load() override;
     // Fills the pitches of the chosen diameter and selects the first.

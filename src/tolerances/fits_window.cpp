@@ -29,7 +29,7 @@ void открыть(const QString& окно)
 
 }  // namespace
 
-Форма28::Форма28()
+FitsWindow::FitsWindow()
     : kit::Form(QStringLiteral("Форма28")),
       Комманда3(this, QStringLiteral("Комманда3"), {4320, 120, 2175, 375}, QStringLiteral("Допуски углов")),
       Комманда1(this, QStringLiteral("Комманда1"), {4320, 600, 2175, 735},
@@ -146,7 +146,7 @@ void открыть(const QString& окно)
     };
 }
 
-void Форма28::Form_Load()
+void FitsWindow::Form_Load()
 {
     Picture1.setPicture(kit::picture(QStringLiteral("bitmap104")));
     Комбо1.setText(QStringLiteral("7"));
@@ -160,11 +160,11 @@ void Форма28::Form_Load()
     НО.setCaption(QStringLiteral(" "));
 }
 
-void Форма28::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
+void FitsWindow::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
 
-void Форма28::показатьПоле() { Метка5.setCaption(Комбо1.Text() + ПД.Text()); }
+void FitsWindow::показатьПоле() { Метка5.setCaption(Комбо1.Text() + ПД.Text()); }
 
-void Форма28::a()
+void FitsWindow::a()
 {
     ПД.Clear();
     ВО.setCaption(QString());
@@ -178,7 +178,7 @@ void Форма28::a()
     AA();
 }
 
-void Форма28::AA()
+void FitsWindow::AA()
 {
     using tolerances::Deviations;
     const Deviations d = tolerances::limitDeviations(НР.Text().toStdString(), Комбо1.Text().toStdString(),
@@ -202,4 +202,4 @@ void Форма28::AA()
     else сообщить(QStringLiteral("уточните поле допуска"));
 }
 
-KIT_FORM(Форма28, "Форма28")
+KIT_FORM(FitsWindow, "Форма28")

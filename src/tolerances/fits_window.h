@@ -6,9 +6,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Форма28 : public kit::Form {
+class FitsWindow : public kit::Form {
 public:
-    Форма28();
+    FitsWindow();
 
     void Form_Load() override;
     void Form_Paint(QPainter& p) override;

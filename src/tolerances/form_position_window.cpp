@@ -22,7 +22,7 @@ QString примечание()
 
 }  // namespace
 
-Форма64::Форма64()
+FormPositionWindow::FormPositionWindow()
     : kit::Form(QStringLiteral("Форма64")),
       Метка1(this, QStringLiteral("Метка1"), {480, 0, 3735, 495},
              QStringLiteral("Допуски формы и расположения поверхностей по ГОСТ 24643-81")),
@@ -86,7 +86,7 @@ QString примечание()
     };
 }
 
-void Форма64::Form_Load()
+void FormPositionWindow::Form_Load()
 {
     setBackColor(фон);
     Текст2.setBackColor(фон);
@@ -98,14 +98,14 @@ void Форма64::Form_Load()
     Prim();
 }
 
-int Форма64::номер(const kit::TextBox& поле) const
+int FormPositionWindow::номер(const kit::TextBox& поле) const
 {
     double n = 0;
     if (!kit::tryParseNumber(поле.Text(), &n) || n != int(n)) return -1;
     return int(n);
 }
 
-void Форма64::Index()
+void FormPositionWindow::Index()
 {
     if (const auto* вид = tolerances::видДопуска(Комбо1.Text().toStdString())) {
         Поле0.setText(QString::number(вид->интервалы));
@@ -113,7 +113,7 @@ void Форма64::Index()
     }
 }
 
-void Форма64::Interwal()
+void FormPositionWindow::Interwal()
 {
     Комбо2.Clear();
     if (номер(Поле0) == 3) {
@@ -124,33 +124,33 @@ void Форма64::Interwal()
     Комбо2.setText(Комбо2.List(0));
 }
 
-void Форма64::Prim()
+void FormPositionWindow::Prim()
 {
     const bool четвёртая = номер(Поле1) == 4;
     setHeight(четвёртая ? 4100 : 2900);
     Текст2.setVisible(четвёртая);
 }
 
-void Форма64::поиск()
+void FormPositionWindow::поиск()
 {
     const int t = номер(Поле1);
     if (t == 1 || t == 2) Dopusk1();
     else Dopusk2();
 }
 
-void Форма64::Dopusk1()
+void FormPositionWindow::Dopusk1()
 {
     const int t = номер(Поле1);
     показать(t == 1 || t == 2 ? t : 0);
 }
 
-void Форма64::Dopusk2()
+void FormPositionWindow::Dopusk2()
 {
     const int t = номер(Поле1);
     показать(t == 3 || t == 4 ? t : 0);
 }
 
-void Форма64::показать(int таблица)
+void FormPositionWindow::показать(int таблица)
 {
     // An edited kind keeps the previous table in the hidden boxes: no value
     // until a kind is picked. An interval or degree that names no cell
@@ -170,4 +170,4 @@ void Форма64::показать(int таблица)
     Метка6.setCaption(показ.вМиллиметрах ? QStringLiteral("мм") : QStringLiteral("мкм"));
 }
 
-KIT_FORM(Форма64, "Форма64")
+KIT_FORM(FormPositionWindow, "Форма64")

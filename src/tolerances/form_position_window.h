@@ -5,9 +5,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Форма64 : public kit::Form {
+class FormPositionWindow : public kit::Form {
 public:
-    Форма64();
+    FormPositionWindow();
 
     void Form_Load() override;
 

@@ -20,7 +20,7 @@ void заполнить(kit::ComboBox& список, int набор)
 
 }  // namespace
 
-Форма63::Форма63()
+GeneralTolerancesWindow::GeneralTolerancesWindow()
     : kit::Form(QStringLiteral("Форма63")),
       Метка1(this, QStringLiteral("Метка1"), {480, 120, 3735, 495},
              QStringLiteral("Неуказанные допуски формы и расположения поверхностей")),
@@ -87,7 +87,7 @@ void заполнить(kit::ComboBox& список, int набор)
     Комбо2.Click = Комбо3.Click = [this] { Dopusk3(); };
 }
 
-void Форма63::Form_Load()
+void GeneralTolerancesWindow::Form_Load()
 {
     Рамка3.setBackColor(QColor(255, 255, 220));
     Комбо1.setText(QStringLiteral("радиального биения"));
@@ -101,14 +101,14 @@ void Форма63::Form_Load()
     Комбо1.SetFocus();
 }
 
-int Форма63::номер(const kit::TextBox& поле) const
+int GeneralTolerancesWindow::номер(const kit::TextBox& поле) const
 {
     double n = 0;
     if (!kit::tryParseNumber(поле.Text(), &n) || n != int(n)) return -1;
     return int(n);
 }
 
-void Форма63::Index()
+void GeneralTolerancesWindow::Index()
 {
     if (const auto* вид = tolerances::видНеуказанного(Комбо1.Text().toStdString())) {
         Поле0.setText(QString::number(вид->интервалы));
@@ -121,14 +121,14 @@ void Форма63::Index()
     Метка7.setCaption(примечания.join(QStringLiteral("\n\r")));
 }
 
-void Форма63::Interwal()
+void GeneralTolerancesWindow::Interwal()
 {
     Комбо2.Clear();
     заполнить(Комбо2, номер(Поле0));
     Комбо2.setText(Комбо2.List(0));
 }
 
-void Форма63::Dopusk3()
+void GeneralTolerancesWindow::Dopusk3()
 {
     // A typed kind is not looked up: the hidden boxes still hold the table
     // of the kind picked before, so no value until a kind is picked.
@@ -140,4 +140,4 @@ void Форма63::Dopusk3()
     Текст1.setText(мм ? kit::formatNumber(*мм) : QString());
 }
 
-KIT_FORM(Форма63, "Форма63")
+KIT_FORM(GeneralTolerancesWindow, "Форма63")

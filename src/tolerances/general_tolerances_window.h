@@ -5,9 +5,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Форма63 : public kit::Form {
+class GeneralTolerancesWindow : public kit::Form {
 public:
-    Форма63();
+    GeneralTolerancesWindow();
 
     void Form_Load() override;
 

@@ -17,7 +17,7 @@ const char* const направления[] = {"Параллельное", "Пе�
 
 }  // namespace
 
-Форма27::Форма27()
+RoughnessWindow::RoughnessWindow()
     : kit::Form(QStringLiteral("Форма27")),
       Метка1(this, QStringLiteral("Метка1"), {120, 0, 6615, 375},
              QStringLiteral("Нанесение обозначений шероховатости поверхности на чертежах по ГОСТ 2.309-73\r\n")),
@@ -154,13 +154,13 @@ const char* const направления[] = {"Параллельное", "Пе�
     Комманда1.Click = [this] { Unload(); };
 }
 
-void Форма27::Form_Load()
+void RoughnessWindow::Form_Load()
 {
     Комбо1.setListIndex(0);
     Комбо10.SetFocus();
 }
 
-void Форма27::Oper()
+void RoughnessWindow::Oper()
 {
     Комбо2.Clear();
     const int вид = Комбо1.ListIndex();
@@ -170,7 +170,7 @@ void Форма27::Oper()
     Комбо2.setListIndex(0);
 }
 
-void Форма27::SSS()
+void RoughnessWindow::SSS()
 {
     Комбо3.Clear();
     const auto* stages = tolerances::stagesOf(tolerances::choiceKey(Комбо1.ListIndex(), Комбо2.ListIndex()));
@@ -180,11 +180,11 @@ void Форма27::SSS()
     Комбо3.setVisible(Комбо3.Text().size() > 2);
 }
 
-void Форма27::SSS_S()
+void RoughnessWindow::SSS_S()
 {
     const auto ra = tolerances::roughnessOf(
         tolerances::choiceKey(Комбо1.ListIndex(), Комбо2.ListIndex(), Комбо3.ListIndex()));
     if (ra) Метка30.setCaption(shared::qs(*ra));
 }
 
-KIT_FORM(Форма27, "Форма27")
+KIT_FORM(RoughnessWindow, "Форма27")

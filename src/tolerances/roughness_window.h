@@ -8,9 +8,9 @@
 
 #include <array>
 
-class Форма27 : public kit::Form {
+class RoughnessWindow : public kit::Form {
 public:
-    Форма27();
+    RoughnessWindow();
 
     void Form_Load() override;
     // Fills the method list of the chosen kind.

@@ -42,7 +42,7 @@ const ЗнакДопуска& знак(int i)
 
 }  // namespace
 
-Форма61::Форма61()
+SymbolsWindow::SymbolsWindow()
     : kit::Form(QStringLiteral("Форма61")),
       Метка1(this, QStringLiteral("Метка1"), {480, 120, 3615, 615},
              QStringLiteral("Указание на чертежах предельных отклонений формы и расположения поверхностей по ГОСТ 2.308-79")),
@@ -91,9 +91,9 @@ const ЗнакДопуска& знак(int i)
     }
 }
 
-Форма61::~Форма61() = default;
+SymbolsWindow::~SymbolsWindow() = default;
 
-void Форма61::Form_Load()
+void SymbolsWindow::Form_Load()
 {
     Picture1.setPicture(kit::picture(QStringLiteral("bitmap105")));
     setBackColor(QColor(220, 255, 215));
@@ -103,17 +103,17 @@ void Форма61::Form_Load()
     Имя();
 }
 
-void Форма61::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
+void SymbolsWindow::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
 
-void Форма61::Form_MouseMove(int, int, double, double) { Имя(); }
+void SymbolsWindow::Form_MouseMove(int, int, double, double) { Имя(); }
 
-void Форма61::Имя()
+void SymbolsWindow::Имя()
 {
     Метка2.setCaption(QString());
     Метка3.setCaption(QStringLiteral("Подведите курсор мышки к нужному знаку"));
 }
 
-bool Форма61::eventFilter(QObject* o, QEvent* e)
+bool SymbolsWindow::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
         // Nothing is dropped here; the drag only passes.
@@ -124,4 +124,4 @@ bool Форма61::eventFilter(QObject* o, QEvent* e)
     return kit::Form::eventFilter(o, e);
 }
 
-KIT_FORM(Форма61, "Форма61")
+KIT_FORM(SymbolsWindow, "Форма61")

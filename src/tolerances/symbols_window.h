@@ -8,10 +8,10 @@
 #include <array>
 #include <memory>
 
-class Форма61 : public kit::Form {
+class SymbolsWindow : public kit::Form {
 public:
-    Форма61();
-    ~Форма61() override;
+    SymbolsWindow();
+    ~SymbolsWindow() override;
 
     void Form_Load() override;
     void Form_Paint(QPainter& p) override;

@@ -17,7 +17,7 @@ std::string str(const QString& s) { return s.toStdString(); }
 
 }  // namespace
 
-Форма40::Форма40()
+UnitsWindow::UnitsWindow()
     : kit::Form(QStringLiteral("Форма40")),
       Рамка1(this, QStringLiteral("Рамка1"), {60, 0, 6900, 3300}),
       Список2(&Рамка1, QStringLiteral("Список2"), {120, 180, 2460, 3000}),
@@ -73,7 +73,7 @@ std::string str(const QString& s) { return s.toStdString(); }
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Форма40::Form_Load()
+void UnitsWindow::Form_Load()
 {
     Список1.setListIndex(0);
     Список2.setListIndex(0);
@@ -86,11 +86,11 @@ void Форма40::Form_Load()
     Перевод();
 }
 
-void Форма40::Пояснение() { Метка3.setCaption(qs(units::названиеИсходной(str(Комбо1.Text())))); }
+void UnitsWindow::Пояснение() { Метка3.setCaption(qs(units::названиеИсходной(str(Комбо1.Text())))); }
 
-void Форма40::Пояснение1() { Метка4.setCaption(qs(units::названиеЦелевой(str(Комбо2.Text())))); }
+void UnitsWindow::Пояснение1() { Метка4.setCaption(qs(units::названиеЦелевой(str(Комбо2.Text())))); }
 
-void Форма40::Очистить()
+void UnitsWindow::Очистить()
 {
     Метка3.setCaption(QString());
     Метка4.setCaption(QString());
@@ -98,7 +98,7 @@ void Форма40::Очистить()
     Текст2.setText(QString());
 }
 
-void Форма40::выбранаВеличина()
+void UnitsWindow::выбранаВеличина()
 {
     Очистить();
     Комбо1.Clear();
@@ -115,7 +115,7 @@ void Форма40::выбранаВеличина()
     Перевод();
 }
 
-void Форма40::Перевод()
+void UnitsWindow::Перевод()
 {
     const QString значение = Текст1.Text();
     if (значение.isEmpty()) {
@@ -143,7 +143,7 @@ void Форма40::Перевод()
     }
 }
 
-void Форма40::выбранаПриставка()
+void UnitsWindow::выбранаПриставка()
 {
     const units::Приставка* п = units::приставка(str(Список1.Text()));
     if (!п) return;
@@ -151,7 +151,7 @@ void Форма40::выбранаПриставка()
     Метка8.setCaption(qs(п->обозначение));
 }
 
-void Форма40::отправитьПриставку()
+void UnitsWindow::отправитьПриставку()
 {
     const QString текст = Текст3.Text();
     double значение = 0;
@@ -162,4 +162,4 @@ void Форма40::отправитьПриставку()
     ВКалькулятор(kit::formatNumber(значение));
 }
 
-KIT_FORM(Форма40, "Форма40")
+KIT_FORM(UnitsWindow, "Форма40")

@@ -5,9 +5,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Форма40 : public kit::Form {
+class UnitsWindow : public kit::Form {
 public:
-    Форма40();
+    UnitsWindow();
     void Form_Load() override;
 
     kit::Frame Рамка1;

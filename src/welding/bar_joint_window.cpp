@@ -12,7 +12,7 @@
 
 using namespace Модуль1;
 
-Форма41::Форма41()
+BarJointWindow::BarJointWindow()
     : kit::Form(QStringLiteral("Форма41")),
       Рамка1(this, QStringLiteral("Рамка1"), {60, 60, 5160, 3240}, QStringLiteral("Исходные данные")),
       Метка1(&Рамка1, QStringLiteral("Метка1"), {120, 330, 3660, 255}, QStringLiteral("Диаметр прутка, мм (d)")),
@@ -80,14 +80,14 @@ using namespace Модуль1;
         t->DblClick = [t] { ВКалькулятор(t->Text()); };
 }
 
-void Форма41::Form_Load()
+void BarJointWindow::Form_Load()
 {
     Комбо2.setText(QStringLiteral("6"));
     Текст3.setText(kit::formatNumber(0.5));
     расходники.load();
 }
 
-void Форма41::Условие()
+void BarJointWindow::Условие()
 {
     try {
         const welding::BarEdges e = welding::barEdges(welding::listNumber(Комбо2.Text()));
@@ -101,7 +101,7 @@ void Форма41::Условие()
     }
 }
 
-void Форма41::AA()
+void BarJointWindow::AA()
 {
     const auto f = расходники.factors();
     if (!f) {
@@ -134,4 +134,4 @@ void Форма41::AA()
     }
 }
 
-KIT_FORM(Форма41, "Форма41")
+KIT_FORM(BarJointWindow, "Форма41")

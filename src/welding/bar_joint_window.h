@@ -6,9 +6,9 @@
 #include "kit/form.h"
 #include "welding/consumables_panel.h"
 
-class Форма41 : public kit::Form {
+class BarJointWindow : public kit::Form {
 public:
-    Форма41();
+    BarJointWindow();
 
     void Form_Load() override;
     void AA();

@@ -20,7 +20,7 @@ constexpr int высотаРамки = 1455;
 
 }  // namespace
 
-Форма39::Форма39()
+NormElectrodesWindow::NormElectrodesWindow()
     : kit::Form(QStringLiteral("Форма39")),
       Метка5(this, QStringLiteral("Метка5"), {120, 60, 6540, 450},
              QStringLiteral("Ориентировочный расход электродов при сварке металлоконструкций из углеродистых и "
@@ -93,7 +93,7 @@ constexpr int высотаРамки = 1455;
     Комманда1.Click = [this] { Unload(); };
 }
 
-void Форма39::Form_Load()
+void NormElectrodesWindow::Form_Load()
 {
     setBackColor(QColor(240, 240, 240));
     Комбо1.setText(QStringLiteral("С2"));
@@ -106,7 +106,7 @@ void Форма39::Form_Load()
     AA();
 }
 
-void Форма39::Соединение()
+void NormElectrodesWindow::Соединение()
 {
     const std::string joint = Комбо1.Text().toStdString();
     const welding::NormJoint* j = welding::normJoint(joint);
@@ -124,7 +124,7 @@ void Форма39::Соединение()
     Рисунок1.setToolTipText(welding::qs(j->tooltip));
 }
 
-void Форма39::AA()
+void NormElectrodesWindow::AA()
 {
     if (Текст1.Text().isEmpty()) {
         Текст2.setText(QString());
@@ -150,4 +150,4 @@ void Форма39::AA()
     }
 }
 
-KIT_FORM(Форма39, "Форма39")
+KIT_FORM(NormElectrodesWindow, "Форма39")

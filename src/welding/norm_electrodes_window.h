@@ -6,9 +6,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Форма39 : public kit::Form {
+class NormElectrodesWindow : public kit::Form {
 public:
-    Форма39();
+    NormElectrodesWindow();
 
     void Form_Load() override;
     void Соединение();

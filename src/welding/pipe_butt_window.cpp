@@ -25,7 +25,7 @@ void сообщение(const QString& first, const QString& second)
 
 }  // namespace
 
-Форма44::Форма44()
+PipeButtWindow::PipeButtWindow()
     : kit::Form(QStringLiteral("Форма44")),
       Рамка1(this, QStringLiteral("Рамка1"), {60, 60, 5160, 3960}, QStringLiteral("Исходные данные")),
       Метка1(&Рамка1, QStringLiteral("Метка1"), {120, 330, 3660, 255}, QStringLiteral("соединение")),
@@ -110,7 +110,7 @@ void сообщение(const QString& first, const QString& second)
         t->DblClick = [t] { ВКалькулятор(t->Text()); };
 }
 
-void Форма44::Form_Load()
+void PipeButtWindow::Form_Load()
 {
     Комбо1.setText(QStringLiteral("С17"));
     Комбо5.setText(QStringLiteral("20"));
@@ -122,13 +122,13 @@ void Форма44::Form_Load()
     расходники.load();
 }
 
-void Форма44::Показать()
+void PipeButtWindow::Показать()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{&Метка4, &Метка6, &Текст2, &Текст4}) w->setVisible(true);
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3}) t->setText(QStringLiteral("0"));
 }
 
-void Форма44::Стенка()
+void PipeButtWindow::Стенка()
 {
     Комбо2.Clear();
     if (Комбо1.Text() == QStringLiteral("С2")) {
@@ -140,12 +140,12 @@ void Форма44::Стенка()
     }
 }
 
-void Форма44::Рисунок()
+void PipeButtWindow::Рисунок()
 {
     for (kit::Image* p : {&РисунокС17, &РисунокС8, &РисунокС2}) p->setVisible(false);
 }
 
-bool Форма44::Условия()
+bool PipeButtWindow::Условия()
 {
     Показать();
     double S = 0;
@@ -167,12 +167,12 @@ bool Форма44::Условия()
     return true;
 }
 
-void Форма44::emptyResults()
+void PipeButtWindow::emptyResults()
 {
     for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8}) t->setText(QString());
 }
 
-void Форма44::AA()
+void PipeButtWindow::AA()
 {
     try {
         const auto j = welding::buttJoint(Комбо1.Text().toStdString());
@@ -224,4 +224,4 @@ void Форма44::AA()
     }
 }
 
-KIT_FORM(Форма44, "Форма44")
+KIT_FORM(PipeButtWindow, "Форма44")

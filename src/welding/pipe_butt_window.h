@@ -6,9 +6,9 @@
 #include "kit/form.h"
 #include "welding/consumables_panel.h"
 
-class Форма44 : public kit::Form {
+class PipeButtWindow : public kit::Form {
 public:
-    Форма44();
+    PipeButtWindow();
 
     void Form_Load() override;
     void AA();

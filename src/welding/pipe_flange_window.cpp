@@ -18,7 +18,7 @@ namespace {
 const QString катетК = QStringLiteral("- катет (К), мм");
 }  // namespace
 
-Форма45::Форма45()
+PipeFlangeWindow::PipeFlangeWindow()
     : kit::Form(QStringLiteral("Форма45")),
       Рамка1(this, QStringLiteral("Рамка1"), {60, 60, 9180, 4080}, QStringLiteral("Исходные данные")),
       Метка1(&Рамка1, QStringLiteral("Метка1"), {120, 330, 1200, 255}, QStringLiteral("соединение")),
@@ -112,7 +112,7 @@ const QString катетК = QStringLiteral("- катет (К), мм");
         t->DblClick = [t] { ВКалькулятор(t->Text()); };
 }
 
-void Форма45::Form_Load()
+void PipeFlangeWindow::Form_Load()
 {
     Комбо1.setText(QStringLiteral("У5"));
     Комбо5.setText(QStringLiteral("20"));
@@ -125,7 +125,7 @@ void Форма45::Form_Load()
     расходники.load();
 }
 
-void Форма45::Показать()
+void PipeFlangeWindow::Показать()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{&Метка3, &Метка4, &Метка5, &Метка6, &Метка_13, &Метка14, &Текст1,
                                                       &Текст2, &Текст3, &Текст4, &Текст18, &Текст9})
@@ -141,12 +141,12 @@ void Форма45::Показать()
     Текст10.setVisible(u8);
 }
 
-void Форма45::Рисунок()
+void PipeFlangeWindow::Рисунок()
 {
     for (kit::Image* p : {&РисунокУ5, &РисунокУ7, &РисунокУ8}) p->setVisible(false);
 }
 
-void Форма45::Условия()
+void PipeFlangeWindow::Условия()
 {
     Показать();
     const auto j = welding::flangeJoint(Комбо1.Text().toStdString());
@@ -176,12 +176,12 @@ void Форма45::Условия()
     }
 }
 
-void Форма45::emptyResults()
+void PipeFlangeWindow::emptyResults()
 {
     for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8}) t->setText(QString());
 }
 
-void Форма45::AA()
+void PipeFlangeWindow::AA()
 {
     const auto f = расходники.factors();
     if (!f) {
@@ -240,4 +240,4 @@ void Форма45::AA()
     }
 }
 
-KIT_FORM(Форма45, "Форма45")
+KIT_FORM(PipeFlangeWindow, "Форма45")

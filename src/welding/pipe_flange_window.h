@@ -6,9 +6,9 @@
 #include "kit/form.h"
 #include "welding/consumables_panel.h"
 
-class Форма45 : public kit::Form {
+class PipeFlangeWindow : public kit::Form {
 public:
-    Форма45();
+    PipeFlangeWindow();
 
     void Form_Load() override;
     void AA();

@@ -20,7 +20,7 @@ const welding::SeamStandard* standardNamed(const QString& name)
 
 }  // namespace
 
-Форма32::Форма32()
+SeamDesignationsWindow::SeamDesignationsWindow()
     : kit::Form(QStringLiteral("Форма32")),
       Метка1(this, QStringLiteral("Метка1"), {120, 60, 8760, 255},
              QStringLiteral("Условное обозначение сварных швов на чертежах (ГОСТ 2.312-72)")),
@@ -101,22 +101,22 @@ const welding::SeamStandard* standardNamed(const QString& name)
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Форма32::Form_Load()
+void SeamDesignationsWindow::Form_Load()
 {
     Список1.setListIndex(0);
     Знаки[0]->setValue(true);
 }
 
-void Форма32::Способ()
+void SeamDesignationsWindow::Способ()
 {
     Список2.Clear();
     Метка_способ.setCaption(QString());
 }
 
-void Форма32::Знак()
+void SeamDesignationsWindow::Знак()
 {
     for (std::size_t i = 0; i < Знаки.size(); ++i)
         if (Знаки[i]->Value()) Метка_знак.setCaption(welding::qs(welding::вспомогательныеЗнаки[i]));
 }
 
-KIT_FORM(Форма32, "Форма32")
+KIT_FORM(SeamDesignationsWindow, "Форма32")

@@ -8,9 +8,9 @@
 #include <array>
 #include <memory>
 
-class Форма32 : public kit::Form {
+class SeamDesignationsWindow : public kit::Form {
 public:
-    Форма32();
+    SeamDesignationsWindow();
 
     void Form_Load() override;
     void Способ();

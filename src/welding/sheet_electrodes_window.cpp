@@ -11,7 +11,7 @@
 
 using namespace Модуль1;
 
-Форма2::Форма2()
+SheetElectrodesWindow::SheetElectrodesWindow()
     : kit::Form(QStringLiteral("Форма2")),
       Метка1(this, QStringLiteral("Метка1"), {120, 60, 6600, 255}, QStringLiteral("Ориентировочный расчет электродов")),
       Рамка1(this, QStringLiteral("Рамка1"), {60, 360, 6720, 1380}, QStringLiteral("Область применения")),
@@ -93,7 +93,7 @@ using namespace Модуль1;
     Комманда1.Click = [this] { Unload(); };
 }
 
-void Форма2::Form_Load()
+void SheetElectrodesWindow::Form_Load()
 {
     setBackColor(QColor(255, 255, 215));
     Рамка1.setBackColor(BackColor());
@@ -110,14 +110,14 @@ void Форма2::Form_Load()
     AA();
 }
 
-void Форма2::Область()
+void SheetElectrodesWindow::Область()
 {
     const std::string field = Комбо5.Text().toStdString();
     for (const welding::ApplicationField& f : welding::областиПрименения)
         if (f.name == field) Метка10.setCaption(welding::qs(f.description));
 }
 
-void Форма2::Марка()
+void SheetElectrodesWindow::Марка()
 {
     const std::string field = Комбо5.Text().toStdString();
     // Any text but the first three fields offers the strict corrosion-resistant list.
@@ -130,7 +130,7 @@ void Форма2::Марка()
     Комбо6.setText(welding::qs(chosen->brandSet));
 }
 
-void Форма2::Тип()
+void SheetElectrodesWindow::Тип()
 {
     if (const welding::NormBrand* b = welding::normBrand(Комбо6.Text().toStdString(), true)) {
         Метка13.setCaption(welding::qs(b->type));
@@ -138,7 +138,7 @@ void Форма2::Тип()
     }
 }
 
-void Форма2::AA()
+void SheetElectrodesWindow::AA()
 {
     const welding::SheetJoint* joint = welding::sheetJoint(Комбо2.Text().toStdString());
     if (joint) {
@@ -166,4 +166,4 @@ void Форма2::AA()
     }
 }
 
-KIT_FORM(Форма2, "Форма2")
+KIT_FORM(SheetElectrodesWindow, "Форма2")

@@ -5,9 +5,9 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 
-class Форма2 : public kit::Form {
+class SheetElectrodesWindow : public kit::Form {
 public:
-    Форма2();
+    SheetElectrodesWindow();
 
     void Form_Load() override;
     void Область();

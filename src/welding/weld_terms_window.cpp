@@ -5,7 +5,7 @@
 #include "welding/welding_pictures.h"
 #include "welding/welding_window_util.h"
 
-Форма33::Форма33()
+WeldTermsWindow::WeldTermsWindow()
     : kit::Form(QStringLiteral("Форма33")),
       Заголовок(this, QStringLiteral("Заголовок"), {120, 60, 8400, 255},
                 QStringLiteral("Термины и определения сварных соединений и швов")),
@@ -45,11 +45,11 @@
     Комманда2.Click = [this] { Unload(); };
 }
 
-void Форма33::Form_Load() { Список1.setListIndex(0); }
+void WeldTermsWindow::Form_Load() { Список1.setListIndex(0); }
 
-void Форма33::Рисунок()
+void WeldTermsWindow::Рисунок()
 {
     for (auto& p : Изображение) p->setVisible(false);
 }
 
-KIT_FORM(Форма33, "Форма33")
+KIT_FORM(WeldTermsWindow, "Форма33")

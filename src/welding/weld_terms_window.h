@@ -8,9 +8,9 @@
 #include <array>
 #include <memory>
 
-class Форма33 : public kit::Form {
+class WeldTermsWindow : public kit::Form {
 public:
-    Форма33();
+    WeldTermsWindow();
 
     void Form_Load() override;
     void Рисунок();

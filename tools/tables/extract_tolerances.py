@@ -161,8 +161,8 @@ for kcell, ccell, ecell, acell in tables_after(sh, "Values table."):
     for k in current:
         chars[k].append((name, quoted(ecell)[0], achievable))
 assert all(chars[k] for k in range(20))
-with open(f"{out_dir}/sheroch_tables.cpp", "w", encoding="utf-8") as f:
-    f.write(HEADER + '#include "tolerances/sheroch_calc.h"\n\nnamespace tolerances {\n\n')
+with open(f"{out_dir}/roughness_by_machining_tables.cpp", "w", encoding="utf-8") as f:
+    f.write(HEADER + '#include "tolerances/roughness_by_machining_calc.h"\n\nnamespace tolerances {\n\n')
     f.write("const std::array<MachiningKind, 20> machiningKinds{{\n")
     for k in range(20):
         cs = chars[k]

@@ -8,7 +8,7 @@
 #include "kit/numtext.h"
 #include "kit/vb.h"
 #include "shell/calculator/angle_text.h"
-#include "shell/main_window/form1.h"
+#include "shell/main_window/main_window.h"
 #include "shell/main_window/send_to_calculator.h"
 #include "shell/shared/module1.h"
 
@@ -39,11 +39,11 @@ void делениеНаНоль()
 
 // ---------------------------------------------------------------- helpers
 
-void Форма1::ошибка(const QString& текст) { kit::MsgBox(текст, kit::vbInformation, Извините); }
+void MainWindow::ошибка(const QString& текст) { kit::MsgBox(текст, kit::vbInformation, Извините); }
 
-void Форма1::фокус() { X_Y.SetFocus(); }
+void MainWindow::фокус() { X_Y.SetFocus(); }
 
-void Форма1::клавиша(const QString& сообщение, const std::function<void()>& действие)
+void MainWindow::клавиша(const QString& сообщение, const std::function<void()>& действие)
 {
     try {
         действие();
@@ -53,21 +53,21 @@ void Форма1::клавиша(const QString& сообщение, const std::f
     фокус();
 }
 
-void Форма1::спрятатьГМС()
+void MainWindow::спрятатьГМС()
 {
     ГМС.hide();
     ГМС1.hide();
 }
 
-kit::TextBox& Форма1::активныйРегистр() { return X_Y.Value() == 1 ? Поле2 : Поле1; }
+kit::TextBox& MainWindow::активныйРегистр() { return X_Y.Value() == 1 ? Поле2 : Поле1; }
 
-kit::TextBox& Форма1::цельВвода()
+kit::TextBox& MainWindow::цельВвода()
 {
     if (число(Поле44) == 6) return X_Y.Value() == 1 ? Степень1 : Степень;
     return Поле1;
 }
 
-void Форма1::Заново()
+void MainWindow::Заново()
 {
     if (Степень1.Visible()) return;
     if (Поле2.Text().isEmpty()) Поле2.setText(QStringLiteral("0"));
@@ -77,7 +77,7 @@ void Форма1::Заново()
     }
 }
 
-void Форма1::Округление()
+void MainWindow::Округление()
 {
     if (Знак.Text() == QStringLiteral(" П")) return;
     const double k = kit::parseNumber(Знак.Text());
@@ -87,7 +87,7 @@ void Форма1::Округление()
 
 // ---------------------------------------------------------------- digit entry
 
-void Форма1::цифра(int d)
+void MainWindow::цифра(int d)
 {
     if (d != 0) Заново();
     kit::TextBox& t = цельВвода();
@@ -101,7 +101,7 @@ void Форма1::цифра(int d)
     if (&t == &Поле1) m_введено = true;
 }
 
-void Форма1::десятичныйЗнак()
+void MainWindow::десятичныйЗнак()
 {
     Заново();
     if (число(Поле1) == 0) Поле1.setText(QStringLiteral("0"));
@@ -110,48 +110,48 @@ void Форма1::десятичныйЗнак()
     if (&t == &Поле1) m_введено = true;
 }
 
-void Форма1::К_Click(int d)
+void MainWindow::К_Click(int d)
 {
     спрятатьГМС();
     клавиша(УточнитеЧисло, [this, d] { цифра(d); });
 }
 
-void Форма1::Комманда8_Click()
+void MainWindow::Комманда8_Click()
 {
     клавиша(УточнитеЧисло, [this] {
         десятичныйЗнак();
     });
 }
 
-void Форма1::KX_Click()
+void MainWindow::KX_Click()
 {
     клавиша(УточнитеЧисло, [this] {
         записать(Поле1, -число(Поле1));
     });
 }
 
-void Форма1::KY_Click()
+void MainWindow::KY_Click()
 {
     клавиша(УточнитеЧисло, [this] {
         записать(Поле2, -число(Поле2));
     });
 }
 
-void Форма1::Кнопка_степень_Click()
+void MainWindow::Кнопка_степень_Click()
 {
     клавиша(УточнитеЧисло, [this] {
         записать(Степень, -число(Степень));
     });
 }
 
-void Форма1::Кнопка_степень1_Click()
+void MainWindow::Кнопка_степень1_Click()
 {
     клавиша(УточнитеЧисло, [this] {
         записать(Степень1, -число(Степень1));
     });
 }
 
-void Форма1::Комманда2_Click()
+void MainWindow::Комманда2_Click()
 {
     клавиша(УточнитеЧисло, [this] {
         Заново();
@@ -160,7 +160,7 @@ void Форма1::Комманда2_Click()
     });
 }
 
-void Форма1::К_25_Click()
+void MainWindow::К_25_Click()
 {
     клавиша(УточнитеЧисло, [this] {
         Заново();
@@ -171,7 +171,7 @@ void Форма1::К_25_Click()
 
 // ---------------------------------------------------------------- operations
 
-void Форма1::закрытьСтепени()
+void MainWindow::закрытьСтепени()
 {
     Поле44.setText(QStringLiteral("0"));
     Степень.setText(QStringLiteral("1"));
@@ -180,7 +180,7 @@ void Форма1::закрытьСтепени()
         w->hide();
 }
 
-void Форма1::шагСтепени()
+void MainWindow::шагСтепени()
 {
     if (число(Поле44) != 6) return;
     записать(Поле1, kit::Pow(число(Поле1), число(Степень)));
@@ -188,7 +188,7 @@ void Форма1::шагСтепени()
     закрытьСтепени();
 }
 
-void Форма1::операция(int код, const QString& знак)
+void MainWindow::операция(int код, const QString& знак)
 {
     // An operation key right after another one replaces it.
     if (число(Поле1) == 0 && !m_введено && число(Поле4) > 0) {
@@ -217,7 +217,7 @@ void Форма1::операция(int код, const QString& знак)
     m_введено = false;
 }
 
-void Форма1::итог()
+void MainWindow::итог()
 {
     if (число(Поле4) == 7) {
         записать(Поле2, число(Поле2) * число(Поле1) / 100);
@@ -243,7 +243,7 @@ void Форма1::итог()
     m_введено = false;
 }
 
-void Форма1::процент()
+void MainWindow::процент()
 {
     шагСтепени();
     const double x = число(Поле1);
@@ -279,7 +279,7 @@ void Форма1::процент()
     m_введено = false;
 }
 
-void Форма1::операцияКлик(int код, const QString& знак)
+void MainWindow::операцияКлик(int код, const QString& знак)
 {
     спрятатьГМС();
     try {
@@ -292,12 +292,12 @@ void Форма1::операцияКлик(int код, const QString& знак)
     фокус();
 }
 
-void Форма1::Кнопка25_Click() { операцияКлик(1, QStringLiteral("+")); }
-void Форма1::К_минус_Click() { операцияКлик(2, QStringLiteral("-")); }
-void Форма1::К_делить_Click() { операцияКлик(3, QStringLiteral(":")); }
-void Форма1::К_умножить_Click() { операцияКлик(4, QStringLiteral("х")); }
+void MainWindow::Кнопка25_Click() { операцияКлик(1, QStringLiteral("+")); }
+void MainWindow::К_минус_Click() { операцияКлик(2, QStringLiteral("-")); }
+void MainWindow::К_делить_Click() { операцияКлик(3, QStringLiteral(":")); }
+void MainWindow::К_умножить_Click() { операцияКлик(4, QStringLiteral("х")); }
 
-void Форма1::К_равно_Click()
+void MainWindow::К_равно_Click()
 {
     спрятатьГМС();
     клавиша(БольшоеЧисло, [this] {
@@ -305,7 +305,7 @@ void Форма1::К_равно_Click()
     });
 }
 
-void Форма1::К_процент_Click()
+void MainWindow::К_процент_Click()
 {
     спрятатьГМС();
     клавиша(БольшоеЧисло, [this] {
@@ -313,7 +313,7 @@ void Форма1::К_процент_Click()
     });
 }
 
-void Форма1::удалитьЗнак()
+void MainWindow::удалитьЗнак()
 {
     kit::TextBox& t = цельВвода();
     QString s = t.Text();
@@ -327,14 +327,14 @@ void Форма1::удалитьЗнак()
     t.setText(s);
 }
 
-void Форма1::Возврат_Click()
+void MainWindow::Возврат_Click()
 {
     клавиша(УточнитеЧисло, [this] {
         удалитьЗнак();
     });
 }
 
-void Форма1::Кнопка_Cx_Click()
+void MainWindow::Кнопка_Cx_Click()
 {
     Поле1.setText(QStringLiteral("0"));
     ГМС.hide();
@@ -342,7 +342,7 @@ void Форма1::Кнопка_Cx_Click()
     фокус();
 }
 
-void Форма1::очиститьВсё()
+void MainWindow::очиститьВсё()
 {
     Поле1.setText(QStringLiteral("0"));
     Поле2.setText(QStringLiteral("0"));
@@ -353,7 +353,7 @@ void Форма1::очиститьВсё()
     m_введено = false;
 }
 
-void Форма1::Кнопка28_Click()
+void MainWindow::Кнопка28_Click()
 {
     очиститьВсё();
     фокус();
@@ -361,7 +361,7 @@ void Форма1::Кнопка28_Click()
 
 // ---------------------------------------------------------------- rounding
 
-void Форма1::Знак_Click()
+void MainWindow::Знак_Click()
 {
     try {
         Округление();
@@ -370,11 +370,11 @@ void Форма1::Знак_Click()
     }
 }
 
-void Форма1::Знак_Change() { фокус(); }
+void MainWindow::Знак_Change() { фокус(); }
 
 // ---------------------------------------------------------------- keyboard
 
-void Форма1::Form_KeyPress(int& keyAscii)
+void MainWindow::Form_KeyPress(int& keyAscii)
 {
     спрятатьГМС();
     const int k = keyAscii;
@@ -415,7 +415,7 @@ void Форма1::Form_KeyPress(int& keyAscii)
 
 // ---------------------------------------------------------------- functions
 
-void Форма1::функция(Функция f)
+void MainWindow::функция(Функция f)
 {
     спрятатьГМС();
     kit::TextBox& r = активныйРегистр();
@@ -461,18 +461,18 @@ void Форма1::функция(Функция f)
     фокус();
 }
 
-void Форма1::K_ln_Click() { функция(Функция::Ln); }
-void Форма1::K_log_Click() { функция(Функция::Lg); }
-void Форма1::К_1_a_Click() { функция(Функция::Обратная); }
-void Форма1::Квадрат_Click() { функция(Функция::Квадрат); }
-void Форма1::Куб_Click() { функция(Функция::Куб); }
-void Форма1::Корень_Click() { функция(Функция::Корень); }
-void Форма1::КореньКуб_Click() { функция(Функция::КореньКуб); }
-void Форма1::К_sin_Click() { функция(Функция::Sin); }
-void Форма1::К_cos_Click() { функция(Функция::Cos); }
-void Форма1::К_tg_Click() { функция(Функция::Tg); }
+void MainWindow::K_ln_Click() { функция(Функция::Ln); }
+void MainWindow::K_log_Click() { функция(Функция::Lg); }
+void MainWindow::К_1_a_Click() { функция(Функция::Обратная); }
+void MainWindow::Квадрат_Click() { функция(Функция::Квадрат); }
+void MainWindow::Куб_Click() { функция(Функция::Куб); }
+void MainWindow::Корень_Click() { функция(Функция::Корень); }
+void MainWindow::КореньКуб_Click() { функция(Функция::КореньКуб); }
+void MainWindow::К_sin_Click() { функция(Функция::Sin); }
+void MainWindow::К_cos_Click() { функция(Функция::Cos); }
+void MainWindow::К_tg_Click() { функция(Функция::Tg); }
 
-void Форма1::СтепеньN_Click()
+void MainWindow::СтепеньN_Click()
 {
     спрятатьГМС();
     if (X_Y.Value() == 1) {
@@ -492,7 +492,7 @@ void Форма1::СтепеньN_Click()
     фокус();
 }
 
-void Форма1::Комманда1_Click()
+void MainWindow::Комманда1_Click()
 {
     try {
         const bool минус = число(Поле1) < 0;
@@ -507,7 +507,7 @@ void Форма1::Комманда1_Click()
     фокус();
 }
 
-void Форма1::градусы_Click()
+void MainWindow::градусы_Click()
 {
     градусы.setCaption(градусы.Value() == 1 ? QStringLiteral("радианы") : QStringLiteral("градусы"));
     фокус();
@@ -515,7 +515,7 @@ void Форма1::градусы_Click()
 
 // ---------------------------------------------------------------- inverse trigonometric keys
 
-void Форма1::обратная(Обратная f)
+void MainWindow::обратная(Обратная f)
 {
     const bool поY = X_Y.Value() == 1;
     kit::TextBox& R = поY ? Поле2 : Поле1;
@@ -556,15 +556,15 @@ void Форма1::обратная(Обратная f)
     фокус();
 }
 
-void Форма1::Кнопка22_Click() { обратная(Обратная::Asin); }
-void Форма1::Кнопка23_Click() { обратная(Обратная::Acos); }
-void Форма1::Кнопка24_Click() { обратная(Обратная::Atg); }
+void MainWindow::Кнопка22_Click() { обратная(Обратная::Asin); }
+void MainWindow::Кнопка23_Click() { обратная(Обратная::Acos); }
+void MainWindow::Кнопка24_Click() { обратная(Обратная::Atg); }
 
 QString ТекстГМС(double degrees) { return калькулятор::текстГМС(калькулятор::разобратьУгол(degrees)); }
 
 // ---------------------------------------------------------------- register switch and memories
 
-void Форма1::подписиРегистра(bool y)
+void MainWindow::подписиРегистра(bool y)
 {
     const QString r = y ? QStringLiteral("Y") : QStringLiteral("X");
     X_Y.setCaption(r);
@@ -586,9 +586,9 @@ void Форма1::подписиРегистра(bool y)
     ХП2.setCaption(y ? QStringLiteral("YП2") : QStringLiteral("ХП2"));
 }
 
-void Форма1::X_Y_Click() { подписиРегистра(X_Y.Value() == 1); }
+void MainWindow::X_Y_Click() { подписиРегистра(X_Y.Value() == 1); }
 
-void Форма1::ХП4_Click()
+void MainWindow::ХП4_Click()
 {
     клавиша(УточнитеЧисло, [this] {
         if (П4.Text().isEmpty()) П4.setText(QStringLiteral("0"));
@@ -597,7 +597,7 @@ void Форма1::ХП4_Click()
     });
 }
 
-void Форма1::ПХ4_Click()
+void MainWindow::ПХ4_Click()
 {
     kit::TextBox& r = активныйРегистр();
     r.setText(П4.Text());
@@ -605,14 +605,14 @@ void Форма1::ПХ4_Click()
     фокус();
 }
 
-void Форма1::ХП2_Click()
+void MainWindow::ХП2_Click()
 {
     клавиша(УточнитеЧисло, [this] {
         Список1.AddItem(kit::formatNumber(число(активныйРегистр())));
     });
 }
 
-void Форма1::ПХ2_Click()
+void MainWindow::ПХ2_Click()
 {
     if (Список1.Text().isEmpty()) {
         kit::MsgBox(QStringLiteral("какое число вывести из памяти?"), kit::vbInformation, QStringLiteral("Уточните ..."));
@@ -624,14 +624,14 @@ void Форма1::ПХ2_Click()
     фокус();
 }
 
-void Форма1::КнопкаСП_Click()
+void MainWindow::КнопкаСП_Click()
 {
     П4.setText(QStringLiteral("0"));
     Список1.Clear();
     фокус();
 }
 
-void Форма1::Список1_DblClick()
+void MainWindow::Список1_DblClick()
 {
     kit::TextBox& r = активныйРегистр();
     r.setText(Список1.Text());
@@ -641,14 +641,14 @@ void Форма1::Список1_DblClick()
 
 // Any button pressed on memory 2 drags it; released over register X it
 // drops the selected number there.
-void Форма1::Список1_MouseDown(int, int, double, double)
+void MainWindow::Список1_MouseDown(int, int, double, double)
 {
     if (m_тянемСписок) return;
     m_тянемСписок = true;
     QApplication::setOverrideCursor(QCursor(picDocument.picture().pixmap(), 0, 0));
 }
 
-void Форма1::Список1_MouseUp(int, int, double x, double y)
+void MainWindow::Список1_MouseUp(int, int, double x, double y)
 {
     if (!m_тянемСписок) return;
     m_тянемСписок = false;
@@ -657,7 +657,7 @@ void Форма1::Список1_MouseUp(int, int, double x, double y)
     if (Поле1.isVisible() && Поле1.rect().contains(Поле1.mapFromGlobal(где))) Поле1_DragDrop(&Список1);
 }
 
-void Форма1::Поле1_DragDrop(kit::Control* source)
+void MainWindow::Поле1_DragDrop(kit::Control* source)
 {
     if (source != &Список1) return;
     // With nothing selected there is nothing to drop: X stays as it is.

@@ -41,7 +41,7 @@ constexpr МестоКартинки kКольцо[8] = {
 
 }  // namespace
 
-Autor::Autor()
+AboutWindow::AboutWindow()
     : kit::Form(QStringLiteral("Autor")),
       Метка2(this, QStringLiteral("Метка2"), {4200, 240, 3975, 375}, QStringLiteral("Калькулятор Торвин")),
       // A pixel higher than its place: its 12-point line needs 18.
@@ -107,7 +107,7 @@ Autor::Autor()
     Часы1.Timer_ = [this] { Часы1_Timer(); };
 }
 
-QUrl Autor::ссылкаПисьма()
+QUrl AboutWindow::ссылкаПисьма()
 {
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
@@ -118,14 +118,14 @@ QUrl Autor::ссылкаПисьма()
     return url;
 }
 
-void Autor::Form_Load()
+void AboutWindow::Form_Load()
 {
     setBackColor(kit::RGB(255, 255, 245));
     Текст1.setBackColor(BackColor());
     Поверх::ПоверхОкон(*this, true);
 }
 
-void Autor::Часы1_Timer()
+void AboutWindow::Часы1_Timer()
 {
     Изображение2.setPicture(Изображение3(m_кадр).picture());
     ++m_кадр;
@@ -137,4 +137,4 @@ void Autor::Часы1_Timer()
     for (int k = 0; k < 8; ++k) Изображение1(k).setBorder(k == m_позиция);
 }
 
-KIT_FORM(Autor, "Autor")
+KIT_FORM(AboutWindow, "Autor")

@@ -6,9 +6,9 @@
 
 #include <QUrl>
 
-class Autor : public kit::Form {
+class AboutWindow : public kit::Form {
 public:
-    Autor();
+    AboutWindow();
 
     kit::Label Метка2;
     kit::Label Метка5;

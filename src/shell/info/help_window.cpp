@@ -9,7 +9,7 @@ namespace {
 const QString kFirstTopic = QString::fromUtf8(info::kHelpTopics[0].title);
 }
 
-Форма26::Форма26()
+HelpWindow::HelpWindow()
     : kit::Form(QStringLiteral("Форма26")),
       Список1(this, QStringLiteral("Список1"), {120, 120, 3135, 6270}),
       Рамка1(this, QStringLiteral("Рамка1"), {3360, 120, 6735, 6255}),
@@ -36,7 +36,7 @@ const QString kFirstTopic = QString::fromUtf8(info::kHelpTopics[0].title);
     Список1.Click = [this] { Подсказки(); };
 }
 
-void Форма26::Form_Load()
+void HelpWindow::Form_Load()
 {
     Метка1.setText(QString());
     setHeight(7280);
@@ -52,7 +52,7 @@ void Форма26::Form_Load()
     Метка1.setBackColor(Рамка1.BackColor());
 }
 
-void Форма26::Подсказки()
+void HelpWindow::Подсказки()
 {
     const QString current = Список1.Text();
     for (const info::HelpTopic& t : info::kHelpTopics) {
@@ -64,4 +64,4 @@ void Форма26::Подсказки()
     Метка1.setText(QString::fromUtf8(info::kHelpFallback));
 }
 
-KIT_FORM(Форма26, "Форма26")
+KIT_FORM(HelpWindow, "Форма26")

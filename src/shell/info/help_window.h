@@ -3,9 +3,9 @@
 
 #include "kit/controls.h"
 
-class Форма26 : public kit::Form {
+class HelpWindow : public kit::Form {
 public:
-    Форма26();
+    HelpWindow();
 
     kit::ListBox Список1;
     kit::Frame Рамка1;

@@ -15,7 +15,7 @@ QFont шрифт(double points, bool underline = false)
 }
 }  // namespace
 
-Cxema::Cxema()
+SchemeWindow::SchemeWindow()
     : kit::Form(QStringLiteral("Cxema")),
       Метка1(this, QStringLiteral("Метка1"), {240, 120, 8655, 375},
              QStringLiteral("Схема условного обозначения болтов, винтов, шпилек и гаек")),
@@ -94,10 +94,10 @@ Cxema::Cxema()
     Комманда1.Click = [this] { Unload(); };
 }
 
-void Cxema::Form_Load()
+void SchemeWindow::Form_Load()
 {
     setBackColor(kit::RGB(252, 255, 252));
     Комбо1.setListIndex(0);
 }
 
-KIT_FORM(Cxema, "Cxema")
+KIT_FORM(SchemeWindow, "Cxema")

@@ -3,9 +3,9 @@
 
 #include "kit/controls.h"
 
-class Cxema : public kit::Form {
+class SchemeWindow : public kit::Form {
 public:
-    Cxema();
+    SchemeWindow();
 
     kit::Label Метка1;
     kit::Label Метка5;

@@ -2,7 +2,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
-#include "shell/main_window/form1.h"
+#include "shell/main_window/main_window.h"
 
 #include <QKeySequence>
 #include <map>
@@ -68,12 +68,12 @@ void buildMenuTree(kit::Form& form, std::span<const MenuRow> rows, const OwnComm
 
 }  // namespace shell
 
-void Форма1::buildMenus()
+void MainWindow::buildMenus()
 {
-    using Command = void (Форма1::*)();
+    using Command = void (MainWindow::*)();
     static const std::map<std::string_view, Command> commands = {
-        {"Поверх", &Форма1::Поверх_Click}, {"Copy_Y", &Форма1::Copy_Y_Click}, {"Paste_X", &Форма1::Paste_X_Click},
-        {"minim", &Форма1::minim_Click},   {"norm", &Форма1::norm_Click},     {"Выход", &Форма1::Выход_Click},
+        {"Поверх", &MainWindow::Поверх_Click}, {"Copy_Y", &MainWindow::Copy_Y_Click}, {"Paste_X", &MainWindow::Paste_X_Click},
+        {"minim", &MainWindow::minim_Click},   {"norm", &MainWindow::norm_Click},     {"Выход", &MainWindow::Выход_Click},
     };
     shell::buildMenuTree(*this, shell::mainMenuTree(), [this](std::string_view name) -> std::function<void()> {
         const auto it = commands.find(name);

@@ -4,7 +4,7 @@
 //
 // A section window adds the pin with one member and one call:
 //
-//   class Форма13 : public kit::Form {
+//   class SheetsWindow : public kit::Form {
 //       Поверх::КнопкаПоверх пин{this, 4440, 60};          // Рисунок3 + Проверка1
 //       void Form_Load() override { пин.начать(true); ... }  // starts on top
 //   };

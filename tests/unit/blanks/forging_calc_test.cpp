@@ -168,12 +168,12 @@ TEST(Forging, MassesAndBilletSections)
               площадьЗаготовки(СечениеЗаготовки::прямоугольник, 60, 40));
 }
 
-struct ForgingWindow : WindowsTest {};
+struct ForgingWindowTest : WindowsTest {};
 
 // Every box of the window, of either stage, is an exclamation titled "Ошибка!".
-TEST_F(ForgingWindow, MessagesAreExclamationsTitledОшибка)
+TEST_F(ForgingWindowTest, MessagesAreExclamationsTitledОшибка)
 {
-    auto& f = shown<Форма52>("Форма52");
+    auto& f = shown<ForgingWindow>("Форма52");
     f.Комманда3.userClick();
     f.Текст1.setText(QStringLiteral("650"));
     f.Текст2.setText(QStringLiteral("400"));

@@ -59,7 +59,7 @@ TEST(PipeBend, RowTextsStandRightInSevenPlaces)
         EXPECT_EQ(СтрокаОтвода(QString::fromUtf8(c.x), QStringLiteral("5")), QString::fromUtf8(c.row)) << c.x;
 }
 
-struct PipeBendWindow : WindowsTest {
+struct PipeBendWindowTest : WindowsTest {
     QTemporaryDir dir;
     void SetUp() override
     {
@@ -71,9 +71,9 @@ struct PipeBendWindow : WindowsTest {
         WindowsTest::TearDown();
         kit::setPrintToFile(QString());
     }
-    Форма31& with(const char* D, const char* H1, const char* H2, const char* b)
+    PipeBendWindow& with(const char* D, const char* H1, const char* H2, const char* b)
     {
-        auto& f = shown<Форма31>("Форма31");
+        auto& f = shown<PipeBendWindow>("Форма31");
         f.D.setText(QString::fromUtf8(D));
         f.H1.setText(QString::fromUtf8(H1));
         f.H2.setText(QString::fromUtf8(H2));
@@ -82,7 +82,7 @@ struct PipeBendWindow : WindowsTest {
     }
 };
 
-TEST_F(PipeBendWindow, ListHeightFollowsTheDivisions)
+TEST_F(PipeBendWindowTest, ListHeightFollowsTheDivisions)
 {
     auto& f = with("100", "50", "100", "");
     const struct { const char* n; int height; } cases[] = {{"16", 1840}, {"2", 440}, {"40", 4240}, {"42", 3930}, {"0", 240}};
@@ -99,7 +99,7 @@ TEST_F(PipeBendWindow, ListHeightFollowsTheDivisions)
     EXPECT_EQ(f.Список1.Height(), 240);
 }
 
-TEST_F(PipeBendWindow, MessagesPutTheFocusWhereThePartSays)
+TEST_F(PipeBendWindowTest, MessagesPutTheFocusWhereThePartSays)
 {
     auto& f = with("100", "50", "100", "");
     f.N.setText(QStringLiteral("15"));
@@ -128,7 +128,7 @@ TEST_F(PipeBendWindow, MessagesPutTheFocusWhereThePartSays)
     EXPECT_EQ(QApplication::focusWidget(), &f.b);
 }
 
-TEST_F(PipeBendWindow, PrintHoldsSketchAndRowsWithoutButtonsOrKindPanel)
+TEST_F(PipeBendWindowTest, PrintHoldsSketchAndRowsWithoutButtonsOrKindPanel)
 {
     auto& f = with("100", "50", "100", "4");
     f.Комманда1.userClick();

@@ -25,9 +25,9 @@ struct PrintWindow : WindowsTest {
     }
 };
 
-Форма24& springWith(const char* D, const char* d, const char* H, const char* t)
+SpringsWindow& springWith(const char* D, const char* d, const char* H, const char* t)
 {
-    auto& f = shown<Форма24>("Форма24");
+    auto& f = shown<SpringsWindow>("Форма24");
     f.D.setText(QString::fromUtf8(D));
     f.D1.setText(QString::fromUtf8(d));
     f.h.setText(QString::fromUtf8(H));
@@ -96,7 +96,7 @@ TEST_F(PrintWindow, FailedPrintSaysSoAndRestoresTheWindow)
 
 TEST_F(PrintWindow, ConePrintHoldsThePatternWithoutButtonsAndRestoresColours)
 {
-    auto& f = shown<Форма23>("Форма23");
+    auto& f = shown<ConeWindow>("Форма23");
     f.D.setText(QStringLiteral("200"));
     f.D1.setText(QStringLiteral("100"));
     f.h.setText(QStringLiteral("200"));

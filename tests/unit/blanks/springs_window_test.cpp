@@ -8,7 +8,7 @@
 
 namespace {
 
-using SpringsWindow = WindowsTest;
+using SpringsWindowTest = WindowsTest;
 
 // The width a line edit gives its text.
 int textRoom(kit::TextBox& box)
@@ -19,9 +19,9 @@ int textRoom(kit::TextBox& box)
     return box.style()->subElementRect(QStyle::SE_LineEditContents, &panel, &box).marginsRemoved(box.textMargins()).width() - 4;
 }
 
-TEST_F(SpringsWindow, AHugeResultShowsItsExponent)
+TEST_F(SpringsWindowTest, AHugeResultShowsItsExponent)
 {
-    auto& f = shown<Форма24>("Форма24");
+    auto& f = shown<SpringsWindow>("Форма24");
     const QString huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
     f.D.setText(huge);
     f.D1.setText(QStringLiteral("1"));
@@ -50,9 +50,9 @@ TEST_F(SpringsWindow, AHugeResultShowsItsExponent)
     EXPECT_EQ(f.L.shownText(), f.L.Text());
 }
 
-TEST_F(SpringsWindow, ResultsThatFitShowAsTheyAre)
+TEST_F(SpringsWindowTest, ResultsThatFitShowAsTheyAre)
 {
-    auto& f = shown<Форма24>("Форма24");
+    auto& f = shown<SpringsWindow>("Форма24");
     f.D.setText(QStringLiteral("20"));
     f.D1.setText(QStringLiteral("2"));
     f.h.setText(QStringLiteral("50"));

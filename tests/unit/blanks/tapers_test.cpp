@@ -21,7 +21,7 @@ TEST_F(Tapers, EveryItemShowsItsAngles)
     const QChar sign = kit::decimalSign();
     for (const char locale : {',', '.'}) {
         kit::setDecimalSign(QLatin1Char(locale));
-        auto& f = shown<Форма11>("Форма11");
+        auto& f = shown<TapersWindow>("Форма11");
         ASSERT_EQ(f.Список1.ListCount(), int(std::size(expectedTapers)));
         for (int i = 0; i < f.Список1.ListCount(); ++i) {
             const ExpectedTaper& e = expectedTapers[i];

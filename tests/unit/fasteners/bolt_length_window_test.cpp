@@ -12,20 +12,20 @@
 
 namespace {
 
-struct BoltLengthWindow : testing::Test {
+struct BoltLengthWindowTest : testing::Test {
     void SetUp() override
     {
         kit::Form* f = kit::forms::instance(QStringLiteral("raschet_bolt"));
         ASSERT_NE(f, nullptr);
         f->Show();
         QApplication::processEvents();
-        w = static_cast<raschet_bolt*>(f);
+        w = static_cast<BoltLengthWindow*>(f);
     }
     void TearDown() override { kit::forms::unloadAllSilently(); }
-    raschet_bolt* w = nullptr;
+    BoltLengthWindow* w = nullptr;
 };
 
-TEST_F(BoltLengthWindow, TheChosenJointsThumbnailIsFramed)
+TEST_F(BoltLengthWindowTest, TheChosenJointsThumbnailIsFramed)
 {
     EXPECT_TRUE(w->Изображение3.Border());
     EXPECT_FALSE(w->Изображение4.Border());
@@ -38,7 +38,7 @@ TEST_F(BoltLengthWindow, TheChosenJointsThumbnailIsFramed)
 }
 
 // Each drawing fills its image's place exactly: nothing cut, nothing scaled.
-TEST_F(BoltLengthWindow, SketchesFitTheirPlaces)
+TEST_F(BoltLengthWindowTest, SketchesFitTheirPlaces)
 {
     namespace pic = fasteners::pictures;
     const std::pair<kit::Image*, QString> места[] = {{&w->Изображение2, pic::болтВГнездо},

@@ -14,7 +14,7 @@
 
 namespace {
 
-struct BoltsWindow : testing::Test {
+struct BoltsWindowTest : testing::Test {
     void SetUp() override
     {
         kit::msgcapture::clear();
@@ -22,7 +22,7 @@ struct BoltsWindow : testing::Test {
         ASSERT_NE(f, nullptr);
         f->Show();
         QApplication::processEvents();
-        w = static_cast<ФормаБолты*>(f);
+        w = static_cast<BoltsWindow*>(f);
         ASSERT_TRUE(kit::msgcapture::pending().empty());
     }
     void TearDown() override
@@ -32,26 +32,26 @@ struct BoltsWindow : testing::Test {
         kit::msgcapture::clear();
     }
     // The texts of the given results at the moment the next message shows.
-    void watch(std::initializer_list<QString (*)(ФормаБолты&)> reads)
+    void watch(std::initializer_list<QString (*)(BoltsWindow&)> reads)
     {
         seen.clear();
         // A copy: the initializer list's array dies with the caller's statement.
-        std::vector<QString (*)(ФормаБолты&)> kept(reads);
+        std::vector<QString (*)(BoltsWindow&)> kept(reads);
         kit::msgcapture::setObserver([this, kept](const kit::CapturedMessage& m) {
             seen.push_back(m.text);
             for (auto read : kept) seen.push_back(read(*w));
         });
     }
-    static QString текст1(ФормаБолты& f) { return f.Текст1.Text(); }
-    static QString текст2(ФормаБолты& f) { return f.Текст2.Text(); }
-    static QString метка6(ФормаБолты& f) { return f.Метка6.Caption(); }
-    static QString метка26(ФормаБолты& f) { return f.Метка26.Caption(); }
+    static QString текст1(BoltsWindow& f) { return f.Текст1.Text(); }
+    static QString текст2(BoltsWindow& f) { return f.Текст2.Text(); }
+    static QString метка6(BoltsWindow& f) { return f.Метка6.Caption(); }
+    static QString метка26(BoltsWindow& f) { return f.Метка26.Caption(); }
 
-    ФормаБолты* w = nullptr;
+    BoltsWindow* w = nullptr;
     QStringList seen;
 };
 
-TEST_F(BoltsWindow, AnEmptyCountEmptiesTheMassBeforeItsMessageAndTheDesignationAfter)
+TEST_F(BoltsWindowTest, AnEmptyCountEmptiesTheMassBeforeItsMessageAndTheDesignationAfter)
 {
     w->Текст6.setText(QString());
     w->Текст1.setText(QStringLiteral("x"));
@@ -70,7 +70,7 @@ TEST_F(BoltsWindow, AnEmptyCountEmptiesTheMassBeforeItsMessageAndTheDesignationA
     EXPECT_EQ(QApplication::focusWidget(), &w->Текст6);
 }
 
-TEST_F(BoltsWindow, AnEmptyMaterialOrStandardShowsItsMessageFirstAndTakesTheFocus)
+TEST_F(BoltsWindowTest, AnEmptyMaterialOrStandardShowsItsMessageFirstAndTakesTheFocus)
 {
     w->Комбо2.setText(QString());
     w->Текст1.setText(QStringLiteral("x"));
@@ -102,7 +102,7 @@ void mouse(QWidget* w, QEvent::Type type)
     QApplication::sendEvent(w, &e);
 }
 
-TEST_F(BoltsWindow, ThePinShowsItsStatesAndTellsWhatItWillDo)
+TEST_F(BoltsWindowTest, ThePinShowsItsStatesAndTellsWhatItWillDo)
 {
     QWidget* pin = w->пин.Рисунок.widget();
     mouse(pin, QEvent::MouseMove);
@@ -121,7 +121,7 @@ TEST_F(BoltsWindow, ThePinShowsItsStatesAndTellsWhatItWillDo)
     EXPECT_TRUE(w->onTop());
 }
 
-TEST_F(BoltsWindow, SizeColoursAndOnTop)
+TEST_F(BoltsWindowTest, SizeColoursAndOnTop)
 {
     EXPECT_NEAR(w->ScaleWidth(), 7335, 15);
     EXPECT_NEAR(w->ScaleHeight(), 6015, 15);

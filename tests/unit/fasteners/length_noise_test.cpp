@@ -58,7 +58,7 @@ void каждоеА(kit::TextBox& поле, double до, F&& проверить)
 
 TEST_F(LengthWindows, ScrewLabelsShowNoBinaryResidue)
 {
-    auto* w = открыть<raschet_wint>("raschet_wint");
+    auto* w = открыть<ScrewLengthWindow>("raschet_wint");
     ASSERT_NE(w, nullptr);
     int найдено = 0, винт = 0;
     auto проверить = [&] {

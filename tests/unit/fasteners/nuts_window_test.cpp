@@ -11,7 +11,7 @@
 
 namespace {
 
-struct NutsWindow : testing::Test {
+struct NutsWindowTest : testing::Test {
     void SetUp() override
     {
         kit::msgcapture::clear();
@@ -19,7 +19,7 @@ struct NutsWindow : testing::Test {
         ASSERT_NE(f, nullptr);
         f->Show();
         QApplication::processEvents();
-        w = static_cast<ФормаГайки*>(f);
+        w = static_cast<NutsWindow*>(f);
         ASSERT_TRUE(kit::msgcapture::pending().empty());
     }
     void TearDown() override
@@ -27,10 +27,10 @@ struct NutsWindow : testing::Test {
         kit::forms::unloadAllSilently();
         kit::msgcapture::clear();
     }
-    ФормаГайки* w = nullptr;
+    NutsWindow* w = nullptr;
 };
 
-TEST_F(NutsWindow, EachMessageSendsTheFocusToTheBoxItNames)
+TEST_F(NutsWindowTest, EachMessageSendsTheFocusToTheBoxItNames)
 {
     w->Комбо2.setText(QString());
     w->Текст6.userClick();
@@ -46,7 +46,7 @@ TEST_F(NutsWindow, EachMessageSendsTheFocusToTheBoxItNames)
     EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо1);
 }
 
-TEST_F(NutsWindow, TheCaptionsOfEachSpecialNutStandWhereItsDrawingHasThem)
+TEST_F(NutsWindowTest, TheCaptionsOfEachSpecialNutStandWhereItsDrawingHasThem)
 {
     struct Case {
         kit::OptionButton* option;
@@ -75,7 +75,7 @@ TEST_F(NutsWindow, TheCaptionsOfEachSpecialNutStandWhereItsDrawingHasThem)
     EXPECT_EQ(w->Метка23.Left(), 3960);
 }
 
-TEST_F(NutsWindow, OpensAtItsSizeOnTop)
+TEST_F(NutsWindowTest, OpensAtItsSizeOnTop)
 {
     EXPECT_EQ(w->пин.поверх(), true);
     EXPECT_EQ(w->client()->width(), kit::px(7095));

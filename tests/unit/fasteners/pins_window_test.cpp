@@ -12,7 +12,7 @@
 
 namespace {
 
-struct PinsWindow : testing::Test {
+struct PinsWindowTest : testing::Test {
     void SetUp() override
     {
         kit::msgcapture::clear();
@@ -20,17 +20,17 @@ struct PinsWindow : testing::Test {
         ASSERT_NE(f, nullptr);
         f->Show();
         QApplication::processEvents();
-        w = static_cast<Shtifty*>(f);
+        w = static_cast<PinsWindow*>(f);
     }
     void TearDown() override
     {
         kit::forms::unloadAllSilently();
         kit::msgcapture::clear();
     }
-    Shtifty* w = nullptr;
+    PinsWindow* w = nullptr;
 };
 
-TEST_F(PinsWindow, OpensAtItsSizeOnTop)
+TEST_F(PinsWindowTest, OpensAtItsSizeOnTop)
 {
     EXPECT_TRUE(w->пин.поверх());
     EXPECT_EQ(w->client()->width(), kit::px(7155));
@@ -42,7 +42,7 @@ TEST_F(PinsWindow, OpensAtItsSizeOnTop)
 
 // Shown labels (besides М1 and М7, always shown) and the lefts of М1..М6 and
 // the top of М8, by standard and execution.
-TEST_F(PinsWindow, KlassShowsAndPlacesTheCallouts)
+TEST_F(PinsWindowTest, KlassShowsAndPlacesTheCallouts)
 {
     const struct {
         int стандарт, исполнение;
@@ -84,7 +84,7 @@ TEST_F(PinsWindow, KlassShowsAndPlacesTheCallouts)
         }
 }
 
-TEST_F(PinsWindow, RecomputesWithinItsBudget)
+TEST_F(PinsWindowTest, RecomputesWithinItsBudget)
 {
     w->Опция1(3).setValue(true);
     QElapsedTimer t;

@@ -55,7 +55,7 @@ struct KolzoWindow : WindowsTest {};
 
 TEST_F(KolzoWindow, SizeDrawingsAndTheGapFigureByExecution)
 {
-    auto& w = shown<Kolzo>("Kolzo");
+    auto& w = shown<RetainingRingsWindow>("Kolzo");
     EXPECT_EQ(w.ScaleWidth(), 8655);
     EXPECT_EQ(w.ScaleHeight(), 4680);
     EXPECT_EQ(w.Изображение1.picture().width(), 210);

@@ -192,14 +192,14 @@ TEST(ScrewLengthPictures, EveryScrewHasItsDrawingAndThumbnail)
     EXPECT_EQ(ids.size(), 8u);
 }
 
-struct ScrewLengthWindow : testing::Test {
+struct ScrewLengthWindowTest : testing::Test {
     void SetUp() override
     {
         kit::Form* f = kit::forms::instance(QStringLiteral("raschet_wint"));
         ASSERT_NE(f, nullptr);
         f->Show();
         QApplication::processEvents();
-        w = static_cast<raschet_wint*>(f);
+        w = static_cast<ScrewLengthWindow*>(f);
     }
     void TearDown() override { kit::forms::unloadAllSilently(); }
     // The index framed and the index whose caption is dark red; -1 when none
@@ -220,10 +220,10 @@ struct ScrewLengthWindow : testing::Test {
         }
         return n;
     }
-    raschet_wint* w = nullptr;
+    ScrewLengthWindow* w = nullptr;
 };
 
-TEST_F(ScrewLengthWindow, OneThumbnailFramedAndOneCaptionDarkRed)
+TEST_F(ScrewLengthWindowTest, OneThumbnailFramedAndOneCaptionDarkRed)
 {
     EXPECT_EQ(framed(), 4);
     EXPECT_EQ(red(), 4);

@@ -9,7 +9,7 @@
 
 namespace {
 
-struct WashersWindow : testing::Test {
+struct WashersWindowTest : testing::Test {
     void SetUp() override
     {
         kit::msgcapture::clear();
@@ -17,7 +17,7 @@ struct WashersWindow : testing::Test {
         ASSERT_NE(f, nullptr);
         f->Show();
         QApplication::processEvents();
-        w = static_cast<ФормаШайбы*>(f);
+        w = static_cast<WashersWindow*>(f);
     }
     void TearDown() override
     {
@@ -35,10 +35,10 @@ struct WashersWindow : testing::Test {
         }
         EXPECT_EQ(w->ВидШайбы, chosen);
     }
-    ФормаШайбы* w = nullptr;
+    WashersWindow* w = nullptr;
 };
 
-TEST_F(WashersWindow, OpensOn11371MarkedOnTopAtItsSize)
+TEST_F(WashersWindowTest, OpensOn11371MarkedOnTopAtItsSize)
 {
     EXPECT_TRUE(w->И1(2).Border());
     EXPECT_EQ(w->ВидШайбы, 2);
@@ -50,7 +50,7 @@ TEST_F(WashersWindow, OpensOn11371MarkedOnTopAtItsSize)
     EXPECT_TRUE(kit::msgcapture::pending().empty());
 }
 
-TEST_F(WashersWindow, PickingAStandardMarksItAndSizesTheList)
+TEST_F(WashersWindowTest, PickingAStandardMarksItAndSizesTheList)
 {
     w->И1(3).userClick();
     expectMarked(3);

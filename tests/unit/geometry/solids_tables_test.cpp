@@ -1,7 +1,7 @@
 // The solids window's menu, variant lists and rows, the angle text and the
 // taper list of the body of rotation.
 #include "geometry/solids_tables.h"
-#include "geometry/telow_calc.h"
+#include "geometry/body_of_rotation_calc.h"
 #include "geometry/ugol.h"
 #include "kit/numtext.h"
 

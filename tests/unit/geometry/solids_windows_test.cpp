@@ -2,7 +2,7 @@
 // where the focus goes after a message, and the body window's height.
 #include "shown_window.h"
 #include "geometry/solids_window.h"
-#include "geometry/telow_window.h"
+#include "geometry/body_of_rotation_window.h"
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
@@ -34,7 +34,7 @@ void command(kit::Form& f, const char* name)
 
 TEST_F(GeometryWindows, CheckMessagesTakeTheFocusToTheBoxUnderTest)
 {
-    auto& f = shown<Tela>("Tela");
+    auto& f = shown<SolidsWindow>("Tela");
     command(f, "par_n");   // six inputs
     const struct { int box; const char* text; } cases[] = {
         {0, ""}, {2, "."}, {4, ","}, {5, "1.5,2"},
@@ -52,7 +52,7 @@ TEST_F(GeometryWindows, CheckMessagesTakeTheFocusToTheBoxUnderTest)
 
 TEST_F(GeometryWindows, RefusalsFocusTheBoxTheyName)
 {
-    auto& f = shown<Tela>("Tela");
+    auto& f = shown<SolidsWindow>("Tela");
     command(f, "wr_7");
     f.Текст1(0).setText(QStringLiteral("10"));
     f.Текст1(1).setText(QStringLiteral("10"));
@@ -83,7 +83,7 @@ TEST_F(GeometryWindows, RefusalsFocusTheBoxTheyName)
 
 TEST_F(GeometryWindows, BodyOfRotationHeightFollowsItsRows)
 {
-    auto& f = shown<TeloW>("TeloW");
+    auto& f = shown<BodyOfRotationWindow>("TeloW");
     EXPECT_EQ(f.Height(), 5205);
     for (int i = 1; i <= 9; ++i) f.Command1.userClick();
     EXPECT_EQ(f.Height(), 5205);   // ten rows

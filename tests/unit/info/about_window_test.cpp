@@ -14,7 +14,7 @@
 
 namespace {
 
-class AboutWindow : public ::testing::Test {
+class AboutWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { clean(); }
     void TearDown() override
@@ -30,20 +30,20 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
-    static Autor* open()
+    static AboutWindow* open()
     {
-        auto* f = static_cast<Autor*>(kit::forms::instance(QStringLiteral("Autor")));
+        auto* f = static_cast<AboutWindow*>(kit::forms::instance(QStringLiteral("Autor")));
         if (f) f->Show();
         return f;
     }
-    static void tick(Autor* f, int times)
+    static void tick(AboutWindow* f, int times)
     {
         auto* timer = f->findChild<kit::Timer*>(QStringLiteral("Часы1"));
         ASSERT_NE(timer, nullptr);
         for (int i = 0; i < times; ++i) timer->tick();
     }
     // The ring picture with a border: -1 for none, -2 for more than one.
-    static int bordered(Autor* f)
+    static int bordered(AboutWindow* f)
     {
         int found = -1;
         for (int k = 0; k < 8; ++k) {
@@ -55,9 +55,9 @@ protected:
     }
 };
 
-TEST_F(AboutWindow, MailLinkGoesToTheConfiguredAddressWithAnEncodedSubject)
+TEST_F(AboutWindowTest, MailLinkGoesToTheConfiguredAddressWithAnEncodedSubject)
 {
-    Autor* f = open();
+    AboutWindow* f = open();
     ASSERT_NE(f, nullptr);
     const QString address = QString::fromUtf8(info::kContactAddress);
     EXPECT_EQ(f->Текст1.Text(), address);
@@ -79,9 +79,9 @@ TEST_F(AboutWindow, MailLinkGoesToTheConfiguredAddressWithAnEncodedSubject)
     EXPECT_TRUE(f->isVisible());
 }
 
-TEST_F(AboutWindow, FrameAndCentrePictureFollowTheTicks)
+TEST_F(AboutWindowTest, FrameAndCentrePictureFollowTheTicks)
 {
-    Autor* f = open();
+    AboutWindow* f = open();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(bordered(f), -1);
     EXPECT_EQ(f->Изображение2.picture().id(), info::pictures::ringDesign());
@@ -103,9 +103,9 @@ TEST_F(AboutWindow, FrameAndCentrePictureFollowTheTicks)
     }
 }
 
-TEST_F(AboutWindow, StaysOnTopAndOpensAgainFromTheStart)
+TEST_F(AboutWindowTest, StaysOnTopAndOpensAgainFromTheStart)
 {
-    Autor* f = open();
+    AboutWindow* f = open();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->onTop());
     tick(f, 20);
@@ -125,9 +125,9 @@ TEST_F(AboutWindow, StaysOnTopAndOpensAgainFromTheStart)
     EXPECT_EQ(bordered(f), 0);
 }
 
-TEST_F(AboutWindow, PicturesHaveTheSizeOfTheirPlaces)
+TEST_F(AboutWindowTest, PicturesHaveTheSizeOfTheirPlaces)
 {
-    Autor* f = open();
+    AboutWindow* f = open();
     ASSERT_NE(f, nullptr);
     for (int k = 0; k < 8; ++k) {
         const kit::Image& image = f->Изображение1(k);

@@ -13,10 +13,10 @@
 
 namespace {
 
-TEST(HelpWindow, NoSelectionShowsTheFallbackText)
+TEST(HelpWindowTest, NoSelectionShowsTheFallbackText)
 {
     kit::forms::unloadAllSilently();
-    auto* f = static_cast<Форма26*>(kit::forms::instance(QStringLiteral("Форма26")));
+    auto* f = static_cast<HelpWindow*>(kit::forms::instance(QStringLiteral("Форма26")));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Метка1.Text(), QString::fromUtf8(info::kHelpTopics[0].text));
     f->Список1.setListIndex(-1);
@@ -30,7 +30,7 @@ TEST(HelpWindow, NoSelectionShowsTheFallbackText)
 // Every text, the fallback too, with its lines joined: the keys are named as
 // they are labelled, "не только ..., но и" has its comma, and none of the
 // faults once found is back.
-TEST(HelpWindow, TextsReadAsWrittenRussian)
+TEST(HelpWindowTest, TextsReadAsWrittenRussian)
 {
     std::vector<QString> texts{QString::fromUtf8(info::kHelpFallback)};
     for (const info::HelpTopic& t : info::kHelpTopics) texts.push_back(QString::fromUtf8(t.text));

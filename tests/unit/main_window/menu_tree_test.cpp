@@ -9,7 +9,7 @@
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "kit/platform.h"
-#include "shell/main_window/form1.h"
+#include "shell/main_window/main_window.h"
 #include "shell/main_window/menu_tree.h"
 
 #include <QAction>
@@ -63,13 +63,13 @@ protected:
 
 class MainMenu : public WithWindows {
 protected:
-    Форма1& mainWindow()
+    MainWindow& mainWindow()
     {
         kit::Form* f = kit::forms::instance(QStringLiteral("Форма1"));
         if (!f) throw std::runtime_error("the main window did not load");
         f->Show();
         settle();
-        return static_cast<Форма1&>(*f);
+        return static_cast<MainWindow&>(*f);
     }
 };
 
@@ -93,7 +93,7 @@ void collect(const QList<QAction*>& actions, int depth, std::vector<Seen>& out)
 
 TEST_F(MainMenu, BarReadsEntryByEntryWithCaptionsShortcutsAndStates)
 {
-    Форма1& f = mainWindow();
+    MainWindow& f = mainWindow();
     QMenuBar* bar = f.findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     std::vector<Seen> seen;
@@ -145,7 +145,7 @@ TEST_F(MainMenu, BarReadsEntryByEntryWithCaptionsShortcutsAndStates)
 
 TEST_F(MainMenu, FastenerMenuShowsThirteenEntriesAndOneSeparator)
 {
-    Форма1& f = mainWindow();
+    MainWindow& f = mainWindow();
     kit::Menu* fasteners = f.findMenu(QStringLiteral("Метиз"));
     ASSERT_NE(fasteners, nullptr);
     QStringList seen, expected;
@@ -157,7 +157,7 @@ TEST_F(MainMenu, FastenerMenuShowsThirteenEntriesAndOneSeparator)
 
 TEST_F(MainMenu, RetainingRingCommandsStayHidden)
 {
-    Форма1& f = mainWindow();
+    MainWindow& f = mainWindow();
     for (const char* name : {"Kol_0", "kolu"}) {
         kit::Menu* m = f.findMenu(q(name));
         ASSERT_NE(m, nullptr) << name;
@@ -173,7 +173,7 @@ TEST_F(MainMenu, RetainingRingCommandsStayHidden)
 // reached.
 TEST_F(MainMenu, EveryBuiltWindowOpensFromItsCommandAndNoCommandReachesAnUnbuiltOne)
 {
-    Форма1& f = mainWindow();
+    MainWindow& f = mainWindow();
     int built = 0;
     for (const auto& e : menu_expected::kTree) {
         if (e.kind != menu_expected::Command || !*e.window || e.start == menu_expected::Hidden) continue;
@@ -237,7 +237,7 @@ TEST_F(MainMenu, EveryBuiltWindowOpensFromItsCommandAndNoCommandReachesAnUnbuilt
 // help, About and scheme windows.
 TEST_F(MainMenu, EverySectionWindowHasItsCommand)
 {
-    Форма1& f = mainWindow();
+    MainWindow& f = mainWindow();
     std::set<QString> served;
     for (const auto& s : menu_expected::kServices) {
         SCOPED_TRACE(s.window);
@@ -274,7 +274,7 @@ TEST_F(MainMenu, EverySectionWindowHasItsCommand)
 
 TEST_F(MainMenu, OwnCommandsRunThroughTheirShortcutsOnlyWhileEnabled)
 {
-    Форма1& f = mainWindow();
+    MainWindow& f = mainWindow();
     for (const char* name : {"Поверх", "Copy_Y", "Paste_X", "minim", "norm", "Выход"}) {
         kit::Menu* m = f.findMenu(q(name));
         ASSERT_NE(m, nullptr) << name;

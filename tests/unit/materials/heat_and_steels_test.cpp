@@ -171,11 +171,11 @@ TEST(SteelLists, TextsCarryTheirParagraphsAndItems)
     }
 }
 
-struct SteelsWindow : WindowsTest {};
+struct SteelsWindowTest : WindowsTest {};
 
-TEST_F(SteelsWindow, EachPageGivesTheWindowItsSize)
+TEST_F(SteelsWindowTest, EachPageGivesTheWindowItsSize)
 {
-    auto& f = shown<Форма48>("Форма48");
+    auto& f = shown<SteelsWindow>("Форма48");
     EXPECT_EQ(f.Width(), 6015);
     EXPECT_EQ(f.Height(), 5490);
     struct Page {
@@ -200,9 +200,9 @@ TEST_F(SteelsWindow, EachPageGivesTheWindowItsSize)
 // Every page from the keyboard alone: F10 takes the menu bar, whose entries
 // are commands; the arrows walk them, Enter shows the page. The texts of the
 // pages then take the focus with Tab and scroll with the arrows.
-TEST_F(SteelsWindow, EveryPageAndTextFromTheKeyboard)
+TEST_F(SteelsWindowTest, EveryPageAndTextFromTheKeyboard)
 {
-    auto& f = shown<Форма48>("Форма48");
+    auto& f = shown<SteelsWindow>("Форма48");
     QApplication::setActiveWindow(&f);
     f.Опция1.setFocus();
     auto key = [](int k, const QString& text = {}) {

@@ -194,11 +194,11 @@ TEST(ProfilePipeAreas, ReproduceTheStandardsPrintedRows)
     EXPECT_NEAR(pipes::profileLength(25.1, 1, 1), 5075.2, 0.05);
 }
 
-struct ProfilePipesWindow : WindowsTest {};
+struct ProfilePipesWindowTest : WindowsTest {};
 
-TEST_F(ProfilePipesWindow, HeightFollowsTheKindAndStaysOnAnError)
+TEST_F(ProfilePipesWindowTest, HeightFollowsTheKindAndStaysOnAnError)
 {
-    auto& f = shown<Форма67>("Форма67");
+    auto& f = shown<ProfilePipesWindow>("Форма67");
     EXPECT_EQ(f.Height(), 6200);
     f.Опция9.setValue(true);
     EXPECT_EQ(f.Height(), 6900);
@@ -221,9 +221,9 @@ TEST_F(ProfilePipesWindow, HeightFollowsTheKindAndStaysOnAnError)
     EXPECT_TRUE(f.Текст7.Text().isEmpty());
 }
 
-TEST_F(ProfilePipesWindow, TheSizeListTakesTheFocusThenTheValueAndTheCount)
+TEST_F(ProfilePipesWindowTest, TheSizeListTakesTheFocusThenTheValueAndTheCount)
 {
-    auto& f = shown<Форма67>("Форма67");
+    auto& f = shown<ProfilePipesWindow>("Форма67");
     QWidget* w = QApplication::focusWidget();
     EXPECT_TRUE(w == &f.N || w == f.N.lineEdit());
     // The next tab stop after a widget (its own inner widgets left out).
@@ -237,9 +237,9 @@ TEST_F(ProfilePipesWindow, TheSizeListTakesTheFocusThenTheValueAndTheCount)
     EXPECT_EQ(nextStop(&f.Текст5), &f.Текст6);
 }
 
-TEST_F(ProfilePipesWindow, TheSketchMovesItsBoxes)
+TEST_F(ProfilePipesWindowTest, TheSketchMovesItsBoxes)
 {
-    auto& f = shown<Форма67>("Форма67");
+    auto& f = shown<ProfilePipesWindow>("Форма67");
     EXPECT_EQ(f.Текст4.Left(), 1750);
     EXPECT_EQ(f.Текст1.Left(), 570);
     EXPECT_TRUE(f.Текст9.Visible());
@@ -260,9 +260,9 @@ TEST_F(ProfilePipesWindow, TheSketchMovesItsBoxes)
 
 // The size list's items begin with blanks: typed digits find them all the
 // same, in the open list.
-TEST_F(ProfilePipesWindow, TypedDigitsFindASize)
+TEST_F(ProfilePipesWindowTest, TypedDigitsFindASize)
 {
-    auto& f = shown<Форма67>("Форма67");
+    auto& f = shown<ProfilePipesWindow>("Форма67");
     QApplication::setActiveWindow(&f);
     ASSERT_TRUE(f.N.List(0).startsWith(QLatin1Char(' ')));
     f.N.showPopup();

@@ -122,11 +122,11 @@ TEST(PipeText, CutsAtPlacesAndReadsEitherSign)
     kit::setDecimalSignFromSystem();
 }
 
-struct RoundPipesWindow : WindowsTest {};
+struct RoundPipesWindowTest : WindowsTest {};
 
-TEST_F(RoundPipesWindow, TheLightSeriesWidensTheBoreListToTheLeft)
+TEST_F(RoundPipesWindowTest, TheLightSeriesWidensTheBoreListToTheLeft)
 {
-    auto& f = shown<Форма15>("Форма15");
+    auto& f = shown<RoundPipesWindow>("Форма15");
     EXPECT_EQ(f.Комбо3.Left(), 3980);
     EXPECT_EQ(f.Комбо3.Width(), 700);
     f.Комбо2.setText(QStringLiteral("легкая"));

@@ -33,7 +33,7 @@ TEST_F(SectionWindows, SizesAndOnTop)
 
 TEST_F(SectionWindows, TheSecondLegMovesWithTheKindOfAngle)
 {
-    auto& f = shown<Форма17>("Форма17");
+    auto& f = shown<AnglesWindow>("Форма17");
     EXPECT_EQ(f.b1.Left(), 1360);
     EXPECT_EQ(f.b1.Top(), 2880);
     f.Опция4.setValue(true);
@@ -54,7 +54,7 @@ TEST_F(SectionWindows, TheSecondLegMovesWithTheKindOfAngle)
 
 TEST_F(SectionWindows, NoChannelChosenEmptiesTheResultWithoutAMessage)
 {
-    auto& f = shown<Форма16>("Форма16");
+    auto& f = shown<ChannelsWindow>("Форма16");
     ASSERT_EQ(f.блок.Результаты[0]->Text(), QStringLiteral("4,84").replace(',', kit::decimalSign()));
     f.N.Clear();
     f.AA();
@@ -70,7 +70,7 @@ namespace {
 
 TEST_F(SectionWindows, AnAngleTextThatNamesNoSizeShowsNothingOfTheLastOne)
 {
-    auto& f = shown<Форма17>("Форма17");
+    auto& f = shown<AnglesWindow>("Форма17");
     const QString record = f.NNN.Text();
     ASSERT_EQ(record, QStringLiteral(" 20  33,51,20,89"));
     f.N.Clear();

@@ -20,12 +20,12 @@ struct StockWindows : WindowsTest {};
 
 TEST_F(StockWindows, ChoosingAPipeMovesTheFocusToTheOuterDiameter)
 {
-    auto& f4 = shown<Форма4>("Форма4");
+    auto& f4 = shown<CylinderWindow>("Форма4");
     f4.Комбо1.SetFocus();
     f4.Опция2.setValue(true);
     EXPECT_EQ(QApplication::focusWidget(), &f4.Диаметр);
 
-    auto& f65 = shown<Форма65>("Форма65");
+    auto& f65 = shown<CutCylinderWindow>("Форма65");
     f65.Комбо3.SetFocus();
     f65.Опция2.setValue(true);
     EXPECT_EQ(QApplication::focusWidget(), &f65.Диаметр);
@@ -33,7 +33,7 @@ TEST_F(StockWindows, ChoosingAPipeMovesTheFocusToTheOuterDiameter)
 
 TEST_F(StockWindows, AnAngleOutOfRangeTakesTheFocusToTheAngle)
 {
-    auto& f = shown<Форма65>("Форма65");
+    auto& f = shown<CutCylinderWindow>("Форма65");
     f.Диаметр.setText(QStringLiteral("100"));
     f.Длина.setText(QStringLiteral("200"));
     f.Угол.setText(QStringLiteral("90"));
@@ -45,7 +45,7 @@ TEST_F(StockWindows, AnAngleOutOfRangeTakesTheFocusToTheAngle)
 
 TEST_F(StockWindows, CountByMassTakesTheFocusToTheMass)
 {
-    auto& f = shown<Шары>("Шары");
+    auto& f = shown<BallsWindow>("Шары");
     f.Список1.SetFocus();
     f.Опция2.setValue(true);
     EXPECT_EQ(QApplication::focusWidget(), &f.Текст5);

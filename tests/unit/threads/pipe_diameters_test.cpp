@@ -38,7 +38,7 @@ TEST_F(PipeDiameters, CylindricalAsTheStandardTabulatesThem)
         {"   3/4", 1.162, 25.279, 24.117},
         {"1 1/2", 1.479, 46.324, 44.845},
     };
-    Rez_trub_z& w = shown<Rez_trub_z>("Rez_trub_z");
+    PipeWindow& w = shown<PipeWindow>("Rez_trub_z");
     for (const auto& p : published) {
         выбратьТекст(w.Список3, QString::fromUtf8(p.item));
         EXPECT_EQ(shownNumber(w.Метка20, QString()), p.h) << p.item;
@@ -57,7 +57,7 @@ TEST_F(PipeDiameters, CylindricalAsTheStandardTabulatesThem)
 
 TEST_F(PipeDiameters, TaperAsTheStandardTabulatesThem)
 {
-    Rez_trub_K& w = shown<Rez_trub_K>("Rez_trub_K");
+    PipeTaperWindow& w = shown<PipeTaperWindow>("Rez_trub_K");
     w.Комбо3.userPick(5);  // 3/4
     EXPECT_EQ(shownNumber(w.Метка34, QStringLiteral("d2 = D2 = ")), 25.279);
     EXPECT_EQ(shownNumber(w.Метка35, QStringLiteral("d1 = D1 = ")), 24.117);

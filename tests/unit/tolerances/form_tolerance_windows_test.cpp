@@ -39,7 +39,7 @@ const QString hint = QStringLiteral("Подведите курсор мышки 
 
 TEST_F(FormToleranceWindows, FormPositionHeightFollowsTheTable)
 {
-    auto& f = shown<Форма64>("Форма64");
+    auto& f = shown<FormPositionWindow>("Форма64");
     EXPECT_NEAR(f.ScaleWidth(), 4965, 15);
     EXPECT_EQ(f.Height(), 4100);
     EXPECT_TRUE(f.Текст2.isVisible());
@@ -59,7 +59,7 @@ TEST_F(FormToleranceWindows, FormPositionHeightFollowsTheTable)
 
 TEST_F(FormToleranceWindows, UnspecifiedSizeAndFocus)
 {
-    auto& f = shown<Форма63>("Форма63");
+    auto& f = shown<GeneralTolerancesWindow>("Форма63");
     EXPECT_NEAR(f.ScaleWidth(), 4935, 15);
     EXPECT_NEAR(f.ScaleHeight(), 5250, 15);
     EXPECT_EQ(f.borderStyle(), kit::Form::FixedSingle);
@@ -72,7 +72,7 @@ TEST_F(FormToleranceWindows, UnspecifiedSizeAndFocus)
 
 TEST_F(FormToleranceWindows, ButtonsOfTheFitsWindowOpenAndBringToTheFront)
 {
-    auto& f28 = shown<Форма28>("Форма28");
+    auto& f28 = shown<FitsWindow>("Форма28");
     const std::pair<kit::CommandButton*, const char*> buttons[] = {
         {&f28.Комманда1, "Форма64"}, {&f28.Комманда2, "Форма63"}, {&f28.Комманда4, "Форма61"}};
     for (const auto& [button, window] : buttons) {
@@ -93,7 +93,7 @@ TEST_F(FormToleranceWindows, ButtonsOfTheFitsWindowOpenAndBringToTheFront)
 
 TEST_F(FormToleranceWindows, SymbolsNameTheirGroupAndTolerances)
 {
-    auto& f = shown<Форма61>("Форма61");
+    auto& f = shown<SymbolsWindow>("Форма61");
     EXPECT_NEAR(f.ScaleWidth(), 4575, 15);
     EXPECT_NEAR(f.ScaleHeight(), 4230, 15);
     EXPECT_EQ(f.Метка2.Caption(), QString());
@@ -150,7 +150,7 @@ TEST_F(FormToleranceWindows, SymbolsNameTheirGroupAndTolerances)
 
 TEST_F(FormToleranceWindows, ADragOverAFrameShowsTheHint)
 {
-    auto& f = shown<Форма61>("Форма61");
+    auto& f = shown<SymbolsWindow>("Форма61");
     for (QWidget* frame : std::initializer_list<QWidget*>{&f.Рамка1, &f.Рамка2, &f.Рамка3}) {
         pointerOver(f.Изображение[0].get());
         ASSERT_NE(f.Метка3.Caption(), hint);

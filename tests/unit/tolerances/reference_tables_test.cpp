@@ -2,7 +2,7 @@
 // regularities of the standards behind them, and the keyed lookups.
 #include "tolerances/angle_calc.h"
 #include "tolerances/roughness_calc.h"
-#include "tolerances/sheroch_calc.h"
+#include "tolerances/roughness_by_machining_calc.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +94,7 @@ TEST(Roughness, KeysAsTheListsPositionsRead)
     EXPECT_EQ(tolerances::stagesOf("010")->count, 2);  // kind 0, method 10
 }
 
-TEST(Sheroch, KindsWithoutCharactersAndAchievableValues)
+TEST(RoughnessByMachiningWindow, KindsWithoutCharactersAndAchievableValues)
 {
     const std::set<int> without{3, 5, 6, 7, 14, 19};
     for (int k = 0; k < 20; ++k) {

@@ -3,10 +3,10 @@
 #include "shown_window.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
-#include "tolerances/angle_window.h"
+#include "tolerances/angle_tolerances_window.h"
 #include "tolerances/fits_window.h"
 #include "tolerances/roughness_window.h"
-#include "tolerances/sheroch_window.h"
+#include "tolerances/roughness_by_machining_window.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ TEST_F(ToleranceWindows, ClientSizes)
 
 TEST_F(ToleranceWindows, ThePictureButtonEnlargesAndRestoresTheFitsWindow)
 {
-    auto& f = shown<Форма28>("Форма28");
+    auto& f = shown<FitsWindow>("Форма28");
     const int left = f.Left(), top = f.Top();
     // Compact: the heading and the picture of replaced fields lie outside.
     EXPECT_LT(f.ScaleWidth(), f.Метка6.Left() + 15);
@@ -50,7 +50,7 @@ TEST_F(ToleranceWindows, ThePictureButtonEnlargesAndRestoresTheFitsWindow)
     f.Комманда5.userClick();
     f.Unload();
     // Opened again it is compact.
-    auto& g = shown<Форма28>("Форма28");
+    auto& g = shown<FitsWindow>("Форма28");
     EXPECT_NEAR(g.ScaleWidth(), 6600, 15);
     g.Комманда5.userClick();
     EXPECT_EQ(g.Width(), 8840);
@@ -58,7 +58,7 @@ TEST_F(ToleranceWindows, ThePictureButtonEnlargesAndRestoresTheFitsWindow)
 
 TEST_F(ToleranceWindows, ButtonsOfWindowsNotInTheProgramAreDisabled)
 {
-    auto& f = shown<Форма28>("Форма28");
+    auto& f = shown<FitsWindow>("Форма28");
     const std::pair<kit::CommandButton*, const char*> buttons[] = {
         {&f.Комманда3, "Форма62"}, {&f.Комманда1, "Форма64"}, {&f.Комманда2, "Форма63"}, {&f.Комманда4, "Форма61"}};
     for (const auto& [button, window] : buttons) {
@@ -78,11 +78,11 @@ TEST_F(ToleranceWindows, ButtonsOfWindowsNotInTheProgramAreDisabled)
 
 TEST_F(ToleranceWindows, FocusAtOpening)
 {
-    auto& f62 = shown<Форма62>("Форма62");
+    auto& f62 = shown<AngleTolerancesWindow>("Форма62");
     EXPECT_EQ(QApplication::focusWidget(), &f62.Текст1);
-    auto& f27 = shown<Форма27>("Форма27");
+    auto& f27 = shown<RoughnessWindow>("Форма27");
     EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &f27.Комбо10);
-    auto& sh = shown<Sheroch>("Sheroch");
+    auto& sh = shown<RoughnessByMachiningWindow>("Sheroch");
     EXPECT_EQ(QApplication::focusWidget(), &sh.Список1);
 }
 

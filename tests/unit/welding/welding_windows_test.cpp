@@ -15,7 +15,7 @@ struct WeldingWindows : WindowsTest {};
 
 TEST_F(WeldingWindows, ADiameterOutOfRangeTakesTheFocusToTheDiameter)
 {
-    auto& f = shown<Форма41>("Форма41");
+    auto& f = shown<BarJointWindow>("Форма41");
     for (const char* d : {"5", "120"}) {
         f.Комбо2.setText(QString::fromUtf8(d));
         f.Текст4.SetFocus();
@@ -28,7 +28,7 @@ TEST_F(WeldingWindows, ADiameterOutOfRangeTakesTheFocusToTheDiameter)
 
 TEST_F(WeldingWindows, TheRootFaceMessageTakesTheFocusToTheBoxToMend)
 {
-    auto& f = shown<Форма44>("Форма44");
+    auto& f = shown<PipeButtWindow>("Форма44");
     f.Текст2.setText(QStringLiteral("3"));
     f.Текст4.SetFocus();
     f.Комманда1.userClick();

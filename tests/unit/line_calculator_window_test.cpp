@@ -1,0 +1,240 @@
+// The line calculator window: what its scenarios cannot reach (sizes, the
+// on-top state, button pictures, dragging, the notification-area icon).
+#include "shell/line_calculator/line_calculator_window.h"
+
+#include "kit/msgbox.h"
+#include "kit/platform.h"
+#include "shell/line_calculator/line_calculator_pictures.h"
+#include "shell/line_calculator/tray_icon.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+using shell::LineCalculatorWindow;
+
+class Form46Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kit::forms::unloadAllSilently();
+        kit::forms::resetEnded();
+        kit::setNotifyAreaAvailable(true);
+        kit::msgcapture::clear();
+        w = static_cast<LineCalculatorWindow*>(kit::forms::instance(QStringLiteral("Форма46")));
+        ASSERT_NE(w, nullptr);
+        w->Show();
+    }
+    void TearDown() override
+    {
+        kit::forms::unloadAllSilently();
+        settle();
+        kit::setNotifyAreaAvailable(true);
+        EXPECT_TRUE(kit::msgcapture::pending().empty());
+        kit::msgcapture::clear();
+    }
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    static void mouse(QWidget* target, QEvent::Type type, Qt::MouseButtons buttons, QPoint at = QPoint(5, 5))
+    {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    }
+    void click(kit::Image& b)
+    {
+        mouse(&b, QEvent::MouseButtonPress, Qt::LeftButton);
+        mouse(&b, QEvent::MouseButtonRelease, Qt::NoButton);
+    }
+    static QString pic(const char* holder) { return shell::form46pictures::id(QString::fromUtf8(holder)); }
+
+    LineCalculatorWindow* w = nullptr;
+};
+
+TEST_F(Form46Test, StartsOnTopAtNormalSize)
+{
+    EXPECT_EQ(w->Height(), 2650);
+    EXPECT_EQ(w->Width(), 4220);
+    EXPECT_TRUE(w->onTop());
+    EXPECT_EQ(w->borderStyle(), kit::Form::BorderNone);
+    EXPECT_EQ(w->Caption(), QStringLiteral("Строчный калькулятор"));
+    EXPECT_EQ(w->Проверка1.Value(), 1);
+    EXPECT_EQ(w->Проверка2.Value(), 1);
+    EXPECT_EQ(w->Текст2.Text(), QStringLiteral("0"));
+    EXPECT_EQ(w->кн_2.picture().id(), pic("кн_2_1в"));
+    EXPECT_EQ(w->кн_3.picture().id(), pic("кн_3_1м"));
+    EXPECT_EQ(w->кн_7.Left(), 3720);
+    EXPECT_EQ(w->кн_8.Left(), 3320);
+}
+
+TEST_F(Form46Test, SizeToggleHidesAndShowsTheHistory)
+{
+    click(w->кн_3);
+    EXPECT_EQ(w->Height(), 1330);
+    EXPECT_EQ(w->Проверка2.Value(), 0);
+    EXPECT_EQ(w->Строка2.Top(), 1320);
+    EXPECT_LE(w->Список2.geometry().top(), w->client()->height());  // cut off below the strip
+    click(w->кн_3);
+    EXPECT_EQ(w->Height(), 2650);
+    EXPECT_EQ(w->Проверка2.Value(), 1);
+    EXPECT_EQ(w->Строка2.Top(), 2640);
+    EXPECT_GT(w->client()->height(), w->Список2.geometry().bottom());
+}
+
+TEST_F(Form46Test, OnTopSwitch)
+{
+    click(w->кн_2);
+    EXPECT_FALSE(w->onTop());
+    EXPECT_EQ(w->Проверка1.Value(), 0);
+    click(w->кн_2);
+    EXPECT_TRUE(w->onTop());
+}
+
+TEST_F(Form46Test, HoverPressedAndNormalPictures)
+{
+    mouse(&w->кн_4, QEvent::MouseMove, Qt::NoButton);
+    EXPECT_EQ(w->кн_4.picture().id(), pic("кн_4_2"));
+    EXPECT_EQ(w->кн_4.ToolTipText(), QStringLiteral(" Копировать результат в буфер обмена "));
+    mouse(&w->кн_4, QEvent::MouseButtonPress, Qt::LeftButton);
+    EXPECT_EQ(w->кн_4.picture().id(), pic("кн_4_3"));
+    mouse(w->client(), QEvent::MouseMove, Qt::NoButton, QPoint(150, 150));
+    EXPECT_EQ(w->кн_4.picture().id(), pic("кн_4_1"));
+
+    // A switch shows the set of its state: after a click the next hover
+    // shows the new state's pictures, and the background its normal one.
+    mouse(&w->кн_2, QEvent::MouseMove, Qt::NoButton);
+    EXPECT_EQ(w->кн_2.picture().id(), pic("кн_2_2в"));
+    EXPECT_EQ(w->кн_2.ToolTipText(), QStringLiteral(" Поверх всех окон / отключить "));
+    click(w->кн_2);
+    EXPECT_EQ(w->кн_2.picture().id(), pic("кн_2_3в"));
+    mouse(&w->кн_2, QEvent::MouseMove, Qt::NoButton);
+    EXPECT_EQ(w->кн_2.picture().id(), pic("кн_2_2о"));
+    EXPECT_EQ(w->кн_2.ToolTipText(), QStringLiteral(" Поверх всех окон / включить "));
+    mouse(w->client(), QEvent::MouseMove, Qt::NoButton, QPoint(150, 150));
+    EXPECT_EQ(w->кн_2.picture().id(), pic("кн_2_1о"));
+
+    click(w->кн_3);
+    mouse(&w->кн_3, QEvent::MouseMove, Qt::NoButton);
+    EXPECT_EQ(w->кн_3.picture().id(), pic("кн_3_2н"));
+    EXPECT_EQ(w->кн_3.ToolTipText(), QStringLiteral(" Нормальный размер "));
+    mouse(w->client(), QEvent::MouseMove, Qt::NoButton, QPoint(150, 60));
+    EXPECT_EQ(w->кн_3.picture().id(), pic("кн_3_1н"));
+
+    // The first button's hover restores the others first.
+    mouse(&w->кн_6, QEvent::MouseMove, Qt::NoButton);
+    mouse(&w->кн_1_1, QEvent::MouseMove, Qt::NoButton);
+    EXPECT_EQ(w->кн_6.picture().id(), pic("кн_6_1"));
+    EXPECT_EQ(w->кн_1_1.picture().id(), pic("кн_1_2"));
+    EXPECT_EQ(w->кн_1_1.ToolTipText(), QStringLiteral(" Открыть основной калькулятор "));
+}
+
+TEST_F(Form46Test, EveryButtonPictureIsDrawn)
+{
+    for (const char* h : {"кн_1_0", "кн_1_2", "кн_1_3", "кн_2_1в", "кн_2_2в", "кн_2_3в", "кн_2_1о", "кн_2_2о",
+                          "кн_2_3о", "кн_3_1м", "кн_3_2м", "кн_3_3м", "кн_3_1н", "кн_3_2н", "кн_3_3н", "кн_4_1",
+                          "кн_4_2", "кн_4_3", "кн_5_1", "кн_5_2", "кн_5_3", "кн_6_1", "кн_6_2", "кн_6_3", "кн_7_1",
+                          "кн_7_2", "кн_7_3", "кн_8_1", "кн_8_2", "кн_8_3"}) {
+        const kit::Picture p = kit::picture(pic(h));
+        EXPECT_EQ(p.width(), 24) << h;
+        EXPECT_EQ(p.height(), 24) << h;
+    }
+    EXPECT_EQ(kit::picture(shell::form46pictures::iconId()).width(), 32);
+}
+
+TEST_F(Form46Test, DragWithTheLeftButtonOnly)
+{
+    w->move(100, 100);
+    const QPoint start = w->pos();
+    QCursor::setPos(start + QPoint(150, 150));
+    mouse(w->client(), QEvent::MouseMove, Qt::LeftButton, QPoint(150, 150));
+    QCursor::setPos(start + QPoint(180, 140));
+    mouse(w->client(), QEvent::MouseMove, Qt::LeftButton, QPoint(180, 140));
+    EXPECT_EQ(w->pos(), start + QPoint(30, -10));
+    QCursor::setPos(start + QPoint(200, 150));
+    mouse(&w->Список2, QEvent::MouseMove, Qt::LeftButton);
+    EXPECT_EQ(w->pos(), start + QPoint(50, 0));
+
+    // Without a button, or with the right one, the window stays.
+    mouse(w->client(), QEvent::MouseMove, Qt::NoButton, QPoint(150, 150));
+    QCursor::setPos(start + QPoint(260, 260));
+    mouse(w->client(), QEvent::MouseMove, Qt::NoButton, QPoint(200, 200));
+    QMouseEvent right(QEvent::MouseMove, QPointF(10, 10), w->client()->mapToGlobal(QPointF(10, 10)), Qt::NoButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(w->client(), &right);
+    EXPECT_EQ(w->pos(), start + QPoint(50, 0));
+}
+
+TEST_F(Form46Test, HidesBehindTheIconAndComesBackOnALeftPress)
+{
+    const int before = kit::NotifyIcon::shownCount();
+    click(w->кн_8);
+    settle();
+    EXPECT_FALSE(w->isVisible());
+    ASSERT_TRUE(w->tray()->shown());
+    EXPECT_EQ(kit::NotifyIcon::shownCount(), before + 1);
+    EXPECT_EQ(w->tray()->tip(), QStringLiteral("Строчный калькулятор"));
+    for (int code : {0, 2, 3, 4, 5, 6}) {
+        w->tray()->simulate(code);
+        EXPECT_FALSE(w->isVisible()) << code;
+        EXPECT_TRUE(w->tray()->shown()) << code;
+    }
+    w->tray()->simulate(1);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->tray()->shown());
+    EXPECT_EQ(kit::NotifyIcon::shownCount(), before);
+}
+
+TEST_F(Form46Test, TheIconGoesWithTheWindow)
+{
+    const int before = kit::NotifyIcon::shownCount();
+    click(w->кн_8);
+    // Shown again by the main window's switch, the icon stays until pressed...
+    w->Show();
+    EXPECT_EQ(kit::NotifyIcon::shownCount(), before + 1);
+    // ...but never outlives the window.
+    click(w->кн_7);
+    settle();
+    EXPECT_FALSE(kit::forms::isLoaded(QStringLiteral("Форма46")));
+    EXPECT_EQ(kit::NotifyIcon::shownCount(), before);
+
+    w = static_cast<LineCalculatorWindow*>(kit::forms::instance(QStringLiteral("Форма46")));
+    w->Show();
+    click(w->кн_8);
+    w->Unload();
+    settle();
+    EXPECT_EQ(kit::NotifyIcon::shownCount(), before);
+}
+
+TEST_F(Form46Test, WithoutANotificationAreaTheWindowIsMinimisedNotHidden)
+{
+    kit::setNotifyAreaAvailable(false);
+    const int before = kit::NotifyIcon::shownCount();
+    click(w->кн_8);
+    settle();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->isMinimized());
+    EXPECT_EQ(kit::NotifyIcon::shownCount(), before);
+}
+
+TEST(TrayIcon, TooltipIsCutTo63Characters)
+{
+    shell::TrayIcon t;
+    t.setToolTipText(QString(80, QLatin1Char('x')));
+    EXPECT_EQ(t.tip().size(), 63);
+    t.Delete();  // nothing shown: harmless
+    EXPECT_FALSE(t.shown());
+    int got = -1;
+    t.OnIcon = [&](int16_t code) { got = code; };
+    t.Add();
+    t.simulate(1);
+    EXPECT_EQ(got, 1);
+    t.Delete();
+}
+
+}  // namespace
