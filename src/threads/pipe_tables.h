@@ -1,6 +1,6 @@
 // Size tables of the pipe, valve and inch threads with the 55° profile and
 // of the inch taper thread. Generated into pipe_tables.cpp by
-// tools/threads/extract_pipe_tables.py.
+// tools/tables/pipe_thread_tables.py.
 #pragma once
 
 #include <array>

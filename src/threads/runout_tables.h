@@ -1,7 +1,7 @@
 // Run-out, undercut, groove and chamfer tables of the two run-out windows,
 // held as the standards' fixed-width rows (blanks included) and cut by
 // position. Generated into runout_tables.cpp by
-// tools/threads/extract_runout_tables.py.
+// tools/tables/runout_tables.py.
 #pragma once
 
 #include <array>

@@ -1,6 +1,6 @@
 // Tables of the thread windows: diameter series, pitches by diameter and the
 // bands of the formulas, as the standards give them. The data is generated
-// into thread_tables.cpp by tools/threads/extract_tables.py.
+// into thread_tables.cpp by tools/tables/thread_tables.py.
 #pragma once
 
 #include <array>

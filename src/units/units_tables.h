@@ -1,7 +1,7 @@
 // Tables of the units window: quantities with their units, decimal
 // prefixes, conversion factors of every ordered pair of units, temperature
 // formulas and the full names of the units. The data is generated into
-// units_tables.cpp by tools/units/units_tables.py.
+// units_tables.cpp by tools/tables/units_tables.py.
 #pragma once
 
 #include <array>

@@ -8,7 +8,7 @@ import re, sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from design_text import read, section, quoted, cstr  # noqa: E402
+from source_text import read, section, quoted, cstr  # noqa: E402
 
 text = read(sys.argv[1])
 

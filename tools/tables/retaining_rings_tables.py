@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from design_text import read, section, cells, table_after, cstr  # noqa: E402
+from source_text import read, section, cells, table_after, cstr  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 text = read(sys.argv[1])

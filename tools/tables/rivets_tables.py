@@ -9,7 +9,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from design_text import read, section, cells, raw_cells, table_after, unq, cstr  # noqa: E402
+from source_text import read, section, cells, raw_cells, table_after, unq, cstr  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 text = read(sys.argv[1])

@@ -7,7 +7,7 @@ import re, sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from design_text import read, table_below, quoted  # noqa: E402
+from source_text import read, table_below, quoted  # noqa: E402
 
 lines = read(sys.argv[1]).split('\n')
 

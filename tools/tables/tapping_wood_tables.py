@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from design_text import read, cells, cstr  # noqa: E402
+from source_text import read, cells, cstr  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 lines = read(sys.argv[1]).split("\n")
