@@ -1,7 +1,7 @@
 // The tables of the plane-figures window: the 42 figures with their names,
 // option and result counts and palette cells, the captions of their given-data
 // options, and where the perimeter and area handed to the prism window come
-// from. Generated from the description by tools/tables/figure_tables.py.
+// from. The data file is written by tools/tables/figure_tables.py.
 #pragma once
 
 #include <array>

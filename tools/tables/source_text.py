@@ -1,4 +1,4 @@
-"""Reading the design text for the table generators: the text itself, its
+"""Reading the window's text for the table generators: the text itself, its
 sections by heading title, the markdown tables after a caption, and the
 quoting of the texts copied into C++."""
 import re
@@ -7,7 +7,7 @@ from pathlib import Path
 
 
 def read(path=None):
-    """The design text named on the command line (or at `path`)."""
+    """The text named on the command line (or at `path`)."""
     return Path(path if path is not None else sys.argv[1]).read_text(encoding="utf-8")
 
 
