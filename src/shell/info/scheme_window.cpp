@@ -2,7 +2,7 @@
 
 #include "shell/info/info_pictures.h"
 #include "shell/info/late_icon.h"
-#include "shell/info/scheme_data.h"
+#include "shell/info/scheme_layout.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/item_texts.h"
 

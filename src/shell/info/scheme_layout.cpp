@@ -1,6 +1,6 @@
 // The designation scheme: its twelve fields with their separators, names and
 // leader lines (twips), the notes and the two worked examples.
-#include "shell/info/scheme_data.h"
+#include "shell/info/scheme_layout.h"
 
 namespace info {
 
