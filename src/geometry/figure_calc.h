@@ -12,7 +12,7 @@
 // register it there with
 //     static const figury::РегистрацияРасчета рег{10, Ravno_10};
 // (figures 30 to 32 register one routine three times); then add its captions
-// (figure_captions.h) and, if you draw one, its sketch (figury_pictures.h).
+// (figure_captions.h) and, if you draw one, its sketch (plane_figures_pictures.h).
 #pragma once
 
 #include <array>

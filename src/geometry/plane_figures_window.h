@@ -11,7 +11,7 @@
 //
 // A figure is made of pieces registered by number: its row of the figure
 // tables (figure_table.h), its compute routine (figure_calc.h), its captions
-// (figure_captions.h) and its pictures (figury_pictures.h).
+// (figure_captions.h) and its pictures (plane_figures_pictures.h).
 #pragma once
 
 #include "geometry/figure_calc.h"
