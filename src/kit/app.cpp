@@ -313,6 +313,9 @@ void initApplication(QApplication& app)
     app.setQuitOnLastWindowClosed(false);
     app.setApplicationName(QStringLiteral("torvin"));
     app.setOrganizationName(QStringLiteral("torvin"));
+    // The installed menu entry's name: Wayland task bars group the windows
+    // under it (X11 ones by the class, the application's name).
+    app.setDesktopFileName(QStringLiteral("torvin"));
 }
 
 bool startProgram()

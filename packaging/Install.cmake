@@ -1,0 +1,60 @@
+# Installing: the program, its menu entry and its icon in the sizes of the
+# desktop's icon theme (`cmake --install`, any prefix, DESTDIR staging);
+# `cpack -G DEB` in the build folder packs the same files for Debian.
+include(GNUInstallDirs)
+
+# The desktop id: the menu entry's and the icon's name, and the windows'
+# class (the application's name), so task bars group the windows under the entry.
+set(TORVIN_APP_ID torvin)
+
+# The icon files are drawn by the code that draws the windows' icon.
+add_executable(torvin-icons tools/icons/main.cpp src/shell/main_window/program_icon.cpp)
+target_include_directories(torvin-icons PRIVATE src)
+target_link_libraries(torvin-icons PRIVATE Qt6::Gui)
+
+set(TORVIN_ICON_SIZES 16 22 24 32 48 64 128 256)
+set(TORVIN_ICON_FOLDER ${CMAKE_CURRENT_BINARY_DIR}/icons)
+set(TORVIN_ICON_FILES)
+foreach(size IN LISTS TORVIN_ICON_SIZES)
+  list(APPEND TORVIN_ICON_FILES ${TORVIN_ICON_FOLDER}/${size}x${size}/apps/${TORVIN_APP_ID}.png)
+endforeach()
+add_custom_command(OUTPUT ${TORVIN_ICON_FILES}
+  COMMAND torvin-icons ${TORVIN_ICON_FOLDER} ${TORVIN_APP_ID} ${TORVIN_ICON_SIZES}
+  DEPENDS torvin-icons
+  COMMENT "Drawing the icon files")
+add_custom_target(torvin-icon-files DEPENDS ${TORVIN_ICON_FILES})
+# Building the program alone is enough to install it.
+add_dependencies(torvin torvin-icon-files)
+
+install(TARGETS torvin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES packaging/${TORVIN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(DIRECTORY ${TORVIN_ICON_FOLDER}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${TORVIN_APP_ID})
+set(CPACK_PACKAGE_VERSION 1.0)
+set(CPACK_PACKAGE_CONTACT "Torvin developers <dev@torvin.local>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "metalworker's desk calculator and reference / калькулятор и справочник металлиста")
+set(CPACK_PACKAGE_DESCRIPTION [=[
+A two-register desk calculator whose menus open about a hundred small
+calculators and reference tables for the shop: rolled stock and sections,
+pipes, fasteners, threads, limits and fits, plane figures and solids,
+welding, materials, blanks and units of measure. A result is sent to the
+calculator with a double click. The interface is in Russian.
+
+Двухрегистровый настольный калькулятор, из меню которого открываются
+около сотни калькуляторов и справочных таблиц для цеха: прокат и профили,
+трубы, крепёж, резьбы, допуски и посадки, плоские фигуры и тела, сварка,
+материалы, заготовки и единицы измерения. Результат передаётся в
+калькулятор двойным щелчком.]=])
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What the libraries' dependencies do not name: the fonts the windows are
+# drawn in, and Qt's own texts in Russian.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, qt6-translations-l10n")
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+include(CPack)

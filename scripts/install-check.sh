@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# The program as installed: `cmake --install` into a staging folder, the
+# menu entry checked with desktop-file-validate, the icon it names present
+# in every size, the Debian package's dependencies and paths; then the
+# installed program started by its name on Xvfb with openbox, by a user who
+# may not write its folder: its window shows, carries the class the entry
+# names, computes 2+3, and its data file goes to the per-user data folder
+# and is read back at the next start. Needs a build (scripts/bootstrap.sh),
+# and desktop-file-validate, Xvfb, openbox, xdotool and xclip
+# (scripts/bootstrap.sh test installs them).
+#   scripts/install-check.sh [build folder]
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BUILD=$(cd "${1:-$ROOT/build}" && pwd)
+ID=torvin
+TITLE='^Калькулятор Торвин$'
+DATAFILE='Calс.dаt'  # the с and а are Cyrillic
+ICON_SIZES="16 22 24 32 48 64 128 256"
+
+for tool in desktop-file-validate Xvfb openbox xdotool xclip xprop xwininfo; do
+    command -v "$tool" >/dev/null || { echo "install-check: $tool is missing (scripts/bootstrap.sh test installs it)" >&2; exit 1; }
+done
+
+TMP=$(mktemp -d)
+chmod 755 "$TMP"
+PIDS=()
+cleanup() {
+    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    chmod -R u+w "$TMP" 2>/dev/null || true
+    rm -rf "$TMP"
+}
+trap cleanup EXIT
+
+passed=0
+failed=0
+check() {  # name, expected, actual
+    if [ "$2" = "$3" ]; then
+        passed=$((passed + 1))
+        echo "install-check: $1: ok"
+    else
+        failed=$((failed + 1))
+        echo "install-check: $1: expected \"$2\", got \"$3\""
+    fi
+}
+yes_no() { if "$@"; then echo yes; else echo no; fi; }
+
+# ---- the installed files
+STAGE=$TMP/stage
+DESTDIR=$STAGE cmake --install "$BUILD" --prefix /usr >"$TMP/install.log"
+PREFIX=$STAGE/usr
+ENTRY=$PREFIX/share/applications/$ID.desktop
+check "the program is installed to bin/" yes "$(yes_no test -x "$PREFIX/bin/$ID")"
+check "the menu entry is installed" yes "$(yes_no test -f "$ENTRY")"
+echo "install-check: desktop-file-validate $ENTRY"
+if desktop-file-validate "$ENTRY"; then validated=yes; else validated=no; fi
+check "desktop-file-validate passes" yes "$validated"
+key() { sed -n "s/^$1=//p" "$ENTRY" | head -n1; }
+check "the entry starts the program by its name" "$ID" "$(key Exec)"
+icon=$(key Icon)
+for size in $ICON_SIZES; do
+    png=$PREFIX/share/icons/hicolor/${size}x$size/apps/$icon.png
+    check "the icon \"$icon\" at $size px" "PNG $size x $size" \
+        "$(file -b "$png" 2>/dev/null | sed -n 's/^PNG image data, \([0-9]*\) x \([0-9]*\),.*/PNG \1 x \2/p')"
+done
+
+# ---- the Debian package
+(cd "$BUILD" && cpack -G DEB >"$TMP/cpack.log" 2>&1) || { cat "$TMP/cpack.log" >&2; exit 1; }
+deb=$(ls -t "$BUILD"/"${ID}"_*.deb | head -n1)
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "install-check: $(basename "$deb"): $(stat -c %s "$deb") bytes; Depends: $depends"
+check "the package depends on the Qt libraries" yes "$(yes_no grep -q 'libqt6widgets6 (>=' <<<"$depends")"
+check "the package has a maintainer" yes "$(yes_no test -n "$(dpkg-deb -f "$deb" Maintainer)")"
+check "the package installs nothing outside /usr" "" "$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '^\./usr/' | grep -v '^\./$' || true)"
+check "the package holds what the install does" "$(cd "$STAGE" && find . -type f | sort)" \
+    "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)"
+
+# ---- the installed program on a desktop
+# The installed folder may not be written, as under /usr: the data file must
+# go to the per-user data folder. root may write anywhere, so the program
+# runs as an ordinary user then.
+chmod -R a-w "$PREFIX"
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+    user=nobody
+else
+    user=$(id -un)
+fi
+HOMEDIR=$TMP/home
+mkdir -p "$HOMEDIR" "$TMP/xdg"
+chmod 700 "$TMP/xdg"
+chown "$user" "$HOMEDIR" "$TMP/xdg"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$TMP/display" 2>"$TMP/xvfb.log" &
+PIDS+=($!)
+for _ in $(seq 100); do [ -s "$TMP/display" ] && break; sleep 0.1; done
+[ -s "$TMP/display" ] || { echo "install-check: Xvfb did not start" >&2; cat "$TMP/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$TMP/display")"
+openbox >"$TMP/openbox.log" 2>&1 &
+PIDS+=($!)
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
+start() {  # starts the installed program by its name; sets PROG and W
+    env -i DISPLAY="$DISPLAY" HOME="$HOMEDIR" XDG_RUNTIME_DIR="$TMP/xdg" PATH="$PREFIX/bin:/usr/bin:/bin" \
+        LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb "${as_user[@]}" "$ID" >>"$TMP/prog.log" 2>&1 &
+    PROG=$!
+    PIDS+=($PROG)
+    W=""
+    for _ in $(seq 150); do
+        W=$(xdotool search --onlyvisible --name "$TITLE" 2>/dev/null | head -n1 || true)
+        [ -n "$W" ] && break
+        sleep 0.1
+    done
+    [ -n "$W" ] || { echo "install-check: the main window did not show" >&2; cat "$TMP/prog.log" >&2; exit 1; }
+    for _ in $(seq 100); do
+        [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$W" ] && break
+        sleep 0.1
+    done
+    sleep 0.3
+}
+stop() {  # closes the main window as a user does; the program ends
+    xdotool windowactivate --sync "$W" 2>/dev/null || true
+    xdotool key alt+F4
+    for _ in $(seq 100); do kill -0 "$PROG" 2>/dev/null || break; sleep 0.1; done
+    check "the program ends when its window is closed" no "$(yes_no kill -0 "$PROG" 2>/dev/null)"
+}
+width() { xwininfo -id "$W" | awk '/^ *Width:/ {print $2}'; }
+
+start
+check "the window's class is the entry's StartupWMClass" "\"$ID\", \"$(key StartupWMClass)\"" \
+    "$(xprop -id "$W" WM_CLASS | sed 's/^WM_CLASS(STRING) = //')"
+xdotool type --delay 50 "2+3"
+xdotool key Return
+xdotool key ctrl+c
+sleep 0.3
+check "2+3 Enter gives 5" 5 "$(xclip -o -selection clipboard 2>/dev/null || true)"
+# The data file keeps the main window's width.
+first=$(width)
+xdotool windowsize "$W" $((first + 120)) "$(xwininfo -id "$W" | awk '/^ *Height:/ {print $2}')"
+sleep 0.5
+wider=$(width)
+stop
+USERFILE=$HOMEDIR/.local/share/torvin/torvin/$DATAFILE
+check "the data file is in the per-user data folder" yes "$(yes_no test -s "$USERFILE")"
+check "no data file beside the installed program" no "$(yes_no test -e "$PREFIX/bin/$DATAFILE")"
+
+start
+check "the next start reads the width back" "$wider" "$(width)"
+check "the width kept differs from the first" yes "$(yes_no test "$wider" != "$first")"
+stop
+
+echo "install-check: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
