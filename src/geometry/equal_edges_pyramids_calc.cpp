@@ -1,7 +1,7 @@
 // The pyramids with equal lateral edges on a rectangle (29), a right (30),
 // an isosceles (31) and an arbitrary triangle (32) and an isosceles trapezoid (33).
-#include "geometry/figures_module.h"
 #include "geometry/solids_parts.h"
+#include "shell/shared/inverse_trig.h"
 
 #include <cmath>
 
@@ -49,12 +49,12 @@ void ravno29(const Inputs& in, Outcome& out)
         L = in.g[2];
         if (d / 2 >= L) return refuse(out, {text("боковое ребро \rдолжно быть более "), number(threeDecimals(d / 2)), text("!")}, 2);
         H = root(sq(L) - sq(d / 2));
-        α = Фигуры::ArcSin(Div(H, L));
+        α = shared::ArcSin(Div(H, L));
         break;
     case 1:
         H = in.g[2];
         L = root(sq(d) / 4 + sq(H));
-        α = Фигуры::ArcSin(Div(H, L));
+        α = shared::ArcSin(Div(H, L));
         break;
     default: {
         const double t = in.g[2];
@@ -66,8 +66,8 @@ void ravno29(const Inputs& in, Outcome& out)
     }
     }
     const double βABE = std::atan(Div(2 * H, AD)), βADE = std::atan(Div(2 * H, AB));
-    const double γB = Фигуры::ArcCos(Div(AB / 2, L)), γD = Фигуры::ArcCos(Div(AD / 2, L));
-    const double φ = Фигуры::ArcCos(Div(Div(std::cos(Пи / 2) - std::cos(γB) * std::cos(γD), std::sin(γB)), std::sin(γD)));
+    const double γB = shared::ArcCos(Div(AB / 2, L)), γD = shared::ArcCos(Div(AD / 2, L));
+    const double φ = shared::ArcCos(Div(Div(std::cos(Пи / 2) - std::cos(γB) * std::cos(γD), std::sin(γB)), std::sin(γD)));
     const double Rs = Div(L / 2, std::cos(Пи / 2 - α));
     const double base = AB * AD;
     const double ABE = isosceles(L, AB), ADE = isosceles(L, AD);
@@ -114,12 +114,12 @@ bool apexOver(double R, int variant, double g, int box, const char* angleMessage
         a.L = g;
         if (R >= a.L) return refuse(out, edgeTooShort(R), box), false;
         a.H = root(sq(a.L) - sq(R));
-        a.α = Фигуры::ArcSin(Div(a.H, a.L));
+        a.α = shared::ArcSin(Div(a.H, a.L));
         break;
     case 1:
         a.H = g;
         a.L = root(sq(R) + sq(a.H));
-        a.α = Фигуры::ArcSin(Div(a.H, a.L));
+        a.α = shared::ArcSin(Div(a.H, a.L));
         break;
     default:
         a.α = g * Пи / 180;
@@ -190,12 +190,12 @@ void ravno30(const Inputs& in, Outcome& out)
         L = g;
         if (AB / 2 >= L) return refuse(out, edgeTooShort(AB / 2), 2);
         H = root(sq(L) - sq(AB) / 4);
-        α = Фигуры::ArcSin(Div(H, L));
+        α = shared::ArcSin(Div(H, L));
         break;
     case 1:
         H = g;
         L = root(sq(AB) / 4 + sq(H));
-        α = Фигуры::ArcSin(Div(H, L));
+        α = shared::ArcSin(Div(H, L));
         break;
     default:
         α = g * Пи / 180;
@@ -245,10 +245,10 @@ void ravno31(const Inputs& in, Outcome& out)
     if (!apexOver(R, in.variant, in.g[2], 2, angleBelow90, out, a)) return;
     const double H = a.H, L = a.L;
     // A right angle at A puts the centre on BC: H / DE is 1 up to rounding.
-    const double DE = root(sq(L) - sq(BC) / 4), βBCD = Фигуры::ArcSin(unit(Div(H, DE)));
-    const double hABD = root(sq(L) - sq(AB) / 4), βABD = Фигуры::ArcSin(unit(Div(H, hABD)));
+    const double DE = root(sq(L) - sq(BC) / 4), βBCD = shared::ArcSin(unit(Div(H, DE)));
+    const double hABD = root(sq(L) - sq(AB) / 4), βABD = shared::ArcSin(unit(Div(H, hABD)));
     const double Rs = Div(L / 2, std::cos(Пи / 2 - a.α));
-    const double BAC = Фигуры::ArcCos(Div((2 * sq(AB) - sq(BC)) / 2, sq(AB)));
+    const double BAC = shared::ArcCos(Div((2 * sq(AB) - sq(BC)) / 2, sq(AB)));
     const double BCD = DE * BC / 2, ABD = hABD * AB / 2;
     const double lateral = 2 * ABD + BCD, total = base + lateral;
     const double AE = root(sq(AB) - sq(BC) / 4), ADE = AE * H / 2;
@@ -290,7 +290,7 @@ void ravno32(const Inputs& in, Outcome& out)
     // Over the hypotenuse of a right-angled base the ratio is 1 up to rounding.
     const auto face = [&](double s, double& h) {
         h = root(sq(L) - sq(s) / 4);
-        return Фигуры::ArcSin(unit(Div(H, h)));
+        return shared::ArcSin(unit(Div(H, h)));
     };
     double hAB = 0, hBC = 0, hAC = 0;
     const double βABD = face(AB, hAB), βBCD = face(BC, hBC), βACD = face(AC, hAC);
@@ -337,7 +337,7 @@ void ravno33(const Inputs& in, Outcome& out)
     const auto face = [&](double s, double& area) {
         const double hs = root(sq(L) - sq(s) / 4);
         area = hs * s / 2;
-        return Фигуры::ArcSin(unit(Div(H, hs)));
+        return shared::ArcSin(unit(Div(H, hs)));
     };
     double ABE = 0, BCE = 0, ADE = 0;
     const double βABE = face(AB, ABE), βBCE = face(BC, BCE), βADE = face(AD, ADE);

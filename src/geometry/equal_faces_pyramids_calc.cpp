@@ -1,7 +1,7 @@
 // The pyramids whose lateral faces make equal angles with the base: on a
 // triangle (40) and on a rhombus (41).
-#include "geometry/figures_module.h"
 #include "geometry/solids_parts.h"
+#include "shell/shared/inverse_trig.h"
 
 #include <cmath>
 
@@ -72,11 +72,11 @@ void ravno40(const Inputs& in, Outcome& out)
     if (!heightGiven && in.g[3] >= 90)
         return refuse(out, {text("угол между боковыми гранями и  основанием должен быть менее 90° !")}, 3);
     if (v == 0 || v == 3) {
-        A = Фигуры::ArcCos(Div(Div(Div((sq(AC) + sq(AB)) - sq(BC), 2), AC), AB));
-        B = Фигуры::ArcCos(Div(Div(Div((sq(BC) + sq(AB)) - sq(AC), 2), BC), AB));
+        A = shared::ArcCos(Div(Div(Div((sq(AC) + sq(AB)) - sq(BC), 2), AC), AB));
+        B = shared::ArcCos(Div(Div(Div((sq(BC) + sq(AB)) - sq(AC), 2), BC), AB));
     } else if (v == 1 || v == 4) {
         AC = root((sq(BC) + sq(AB)) - 2 * BC * AB * std::cos(B));
-        A = Фигуры::ArcCos(Div(Div(Div((sq(AC) + sq(AB)) - sq(BC), 2), AC), AB));
+        A = shared::ArcCos(Div(Div(Div((sq(AC) + sq(AB)) - sq(BC), 2), AC), AB));
     } else {
         C = (Пи - A) - B;
         BC = Div(AB * std::sin(A), std::sin(C));

@@ -1,6 +1,6 @@
 // The inclined parallelepiped (18).
-#include "geometry/figures_module.h"
 #include "geometry/solids_parts.h"
+#include "shell/shared/inverse_trig.h"
 
 #include <cmath>
 
@@ -56,8 +56,8 @@ void ravno18(const Inputs& in, Outcome& out)
         γ = in.g[5] * Пи / 180;
         if (β > right) return refuse(out, {text("угол BAE не должен быть более 90°")}, 4);
         if (γ > right) return refuse(out, {text("угол DAE не должен быть более 90°")}, 5);
-        ψ1 = Фигуры::ArcCos(Div(Div(std::cos(γ) - std::cos(α) * std::cos(β), std::sin(β)), std::sin(α)));
-        ψ2 = Фигуры::ArcCos(Div(Div(std::cos(β) - std::cos(α) * std::cos(γ), std::sin(γ)), std::sin(α)));
+        ψ1 = shared::ArcCos(Div(Div(std::cos(γ) - std::cos(α) * std::cos(β), std::sin(β)), std::sin(α)));
+        ψ2 = shared::ArcCos(Div(Div(std::cos(β) - std::cos(α) * std::cos(γ), std::sin(γ)), std::sin(α)));
         // A face square to the base lands at the limit or a hair above it.
         if (ψ1 > right + 1e-9 || ψ2 > right + 1e-9) return refuse(out, {text(impossible)}, -1);
         H = c * std::sin(β) * std::sin(ψ1);
@@ -75,15 +75,15 @@ void ravno18(const Inputs& in, Outcome& out)
     }
     const double gapAD = a * std::sin(α) * std::sin(ψ2);
     const double gapAB = b * std::sin(α) * std::sin(ψ1);
-    const double edgeAngle = Фигуры::ArcSin(unit(Div(H, c)));
+    const double edgeAngle = shared::ArcSin(unit(Div(H, c)));
     const double S = a * b * std::sin(α), S1 = c * a * std::sin(β), S2 = c * b * std::sin(γ);
     const double total = 2 * S + 2 * S1 + 2 * S2;
     const double V = S * H;
-    const double φ = Фигуры::ArcCos(unit(Div(Div(std::cos(α) - std::cos(γ) * std::cos(β), std::sin(β)), std::sin(γ))));
+    const double φ = shared::ArcCos(unit(Div(Div(std::cos(α) - std::cos(γ) * std::cos(β), std::sin(β)), std::sin(γ))));
     const double AC = root(sq(a) + sq(b) - 2 * a * b * std::cos(Пи - α));
     const double BD = root(sq(a) + sq(b) - 2 * a * b * std::cos(α));
-    const double CAE = Фигуры::ArcCos(unit(Div(a * std::cos(β) + b * std::cos(γ), AC)));
-    const double BDH = Фигуры::ArcCos(unit(Div(a * std::cos(β) + b * std::cos(Пи - γ), BD)));
+    const double CAE = shared::ArcCos(unit(Div(a * std::cos(β) + b * std::cos(γ), AC)));
+    const double BDH = shared::ArcCos(unit(Div(a * std::cos(β) + b * std::cos(Пи - γ), BD)));
     const double BG = root(sq(c) + sq(b) - 2 * c * b * std::cos(Пи - γ));
     const double CF = root(sq(c) + sq(b) - 2 * c * b * std::cos(γ));
     const double AF = root(sq(c) + sq(a) - 2 * c * a * std::cos(Пи - β));

@@ -5,6 +5,7 @@
 #include "geometry/figures_module.h"
 
 #include "kit/vb.h"
+#include "shell/shared/inverse_trig.h"
 
 #include <cmath>
 
@@ -13,8 +14,8 @@ namespace figury {
 namespace {
 
 namespace с = сообщения;
-using Фигуры::ArcCos;
-using Фигуры::ArcSin;
+using shared::ArcCos;
+using shared::ArcSin;
 using Фигуры::Max;
 using Фигуры::Min;
 

@@ -1,7 +1,7 @@
 // The regular triangular, quadrangular, hexagonal and N-gonal prisms (8, 16,
 // 9, 23) and the rectangular parallelepiped (11).
-#include "geometry/figures_module.h"
 #include "geometry/solids_parts.h"
+#include "shell/shared/inverse_trig.h"
 
 #include <cmath>
 
@@ -111,7 +111,7 @@ void ravno8(const Inputs& in, Outcome& out)
     const double e = root(sq(a) + sq(H));
     const double Rs = root(sq(a) / 3 + sq(H) / 4);
     const double d = root(3 * sq(a) / 4 + sq(H));
-    const double β = Фигуры::ArcSin(Div(H, d));
+    const double β = shared::ArcSin(Div(H, d));
     const double base = sq(a) * s3 / 4;
     const double face = a * H;
     const double total = 2 * base + 3 * face;
@@ -135,8 +135,8 @@ void ravno16(const Inputs& in, Outcome& out)
     const double Rs = AG / 2;
     const double ABGH = AH * a;
     const double ACGE = s2 * a * H;
-    const double βAH = Фигуры::ArcSin(Div(H, AH));
-    const double βAG = Фигуры::ArcSin(Div(H, AG));
+    const double βAH = shared::ArcSin(Div(H, AH));
+    const double βAG = shared::ArcSin(Div(H, AG));
     std::vector<Row> rows = firstRows(in.variant, p, false);
     rows.insert(rows.end(), {len(base), len(face), len(total), len(ABGH), len(ACGE), len(AH), len(AC), len(AG),
                              ang(βAH), ang(βAG), len(Rs)});
@@ -158,8 +158,8 @@ void ravno9(const Inputs& in, Outcome& out)
     const double AC = root(sq(H) + 4 * sq(a));
     const double AE = root(sq(H) + 3 * sq(a));
     const double Rs = AC / 2;
-    const double ψAC = Фигуры::ArcSin(Div(H, AC));
-    const double ψAE = Фигуры::ArcSin(Div(H, AE));
+    const double ψAC = shared::ArcSin(Div(H, AC));
+    const double ψAE = shared::ArcSin(Div(H, AE));
     std::vector<Row> rows = firstRows(in.variant, p, false);
     rows.insert(rows.end(), {len(base), len(face), len(total), len(ABCD), len(ABEF), len(df), len(AC), len(AE),
                              ang(ψAC), ang(ψAE), len(Rs)});
@@ -210,7 +210,7 @@ void ravno11(const Inputs& in, Outcome& out)
         AE = in.g[2];
         AG = root((sq(AD) + sq(AB)) + sq(AE));
         edgesGiven();
-        φ = Фигуры::ArcSin(Div(AE, AG));
+        φ = shared::ArcSin(Div(AE, AG));
         break;
     case 1:
         AD = in.g[0];
@@ -221,7 +221,7 @@ void ravno11(const Inputs& in, Outcome& out)
                                 number(threeDecimals(root(sq(AD) + sq(AB))))}, 2);
         AE = root(sq(AG) - sq(AD) - sq(AB));
         edgesGiven();
-        φ = Фигуры::ArcSin(Div(AE, AG));
+        φ = shared::ArcSin(Div(AE, AG));
         break;
     case 2:
         base = in.g[0];
@@ -232,7 +232,7 @@ void ravno11(const Inputs& in, Outcome& out)
         AB = Div(base, AD);
         V = AD * AB * AE;
         AG = root((sq(AD) + sq(AB)) + sq(AE));
-        φ = Фигуры::ArcSin(Div(AE, AG));
+        φ = shared::ArcSin(Div(AE, AG));
         break;
     case 3:
         base = in.g[0];
@@ -243,7 +243,7 @@ void ravno11(const Inputs& in, Outcome& out)
         AB = Div(base, AD);
         ABFE = AB * AE;
         AG = root((sq(AD) + sq(AB)) + sq(AE));
-        φ = Фигуры::ArcSin(Div(AE, AG));
+        φ = shared::ArcSin(Div(AE, AG));
         break;
     default:
         AD = in.g[0];
@@ -316,7 +316,7 @@ void ravno23(const Inputs& in, Outcome& out)
     const double section = h * BC;
     const double AC = root(sq(BC) + sq(h));
     const double Rs = root(sq(h) + 4 * sq(R)) / 2;
-    const double ψ = Фигуры::ArcSin(unit(Div(h, AC)));
+    const double ψ = shared::ArcSin(unit(Div(h, AC)));
     std::vector<Row> rows;
     switch (in.variant) {
     case 0: rows = {len(V), len(Sl)}; break;

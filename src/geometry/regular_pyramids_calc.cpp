@@ -1,6 +1,6 @@
 // The regular pyramids (0 to 3) and the regular truncated pyramids (25 to 28).
-#include "geometry/figures_module.h"
 #include "geometry/solids_parts.h"
+#include "shell/shared/inverse_trig.h"
 
 #include <cmath>
 
@@ -47,14 +47,14 @@ void ravno0_3(const Inputs& in, Outcome& out)
     const auto faceFromEdge = [&] { γ = std::atan(Div(std::tan(β), std::cos(α))); };
     const auto edgeFromFace = [&] { β = std::atan(std::cos(α) * std::tan(γ)); };
     switch (v) {
-    case 0: a = g0; H = x; R = Div(a / 2, std::sin(α)); L = root(sq(H) + sq(R)); β = Фигуры::ArcSin(Div(H, L)); faceFromEdge(); break;
-    case 1: a = g0; L = x; R = Div(a / 2, std::sin(α)); H = root(sq(L) - sq(R)); β = Фигуры::ArcSin(Div(H, L)); faceFromEdge(); break;
+    case 0: a = g0; H = x; R = Div(a / 2, std::sin(α)); L = root(sq(H) + sq(R)); β = shared::ArcSin(Div(H, L)); faceFromEdge(); break;
+    case 1: a = g0; L = x; R = Div(a / 2, std::sin(α)); H = root(sq(L) - sq(R)); β = shared::ArcSin(Div(H, L)); faceFromEdge(); break;
     case 2: a = g0; β = t; R = Div(a / 2, std::sin(α)); H = R * std::tan(β); faceFromEdge(); L = Div(H, std::sin(β)); break;
     case 3:
         a = g0; γ = t; r = Div(a / 2, std::tan(α)); H = r * std::tan(γ); edgeFromFace(); L = Div(H, std::sin(β));
         R = Div(a / 2, std::sin(α));
         break;
-    case 4: H = g0; L = x; R = root(sq(L) - sq(H)); a = 2 * R * std::sin(α); β = Фигуры::ArcSin(Div(H, L)); faceFromEdge(); break;
+    case 4: H = g0; L = x; R = root(sq(L) - sq(H)); a = 2 * R * std::sin(α); β = shared::ArcSin(Div(H, L)); faceFromEdge(); break;
     case 5: H = g0; β = t; R = Div(H, std::tan(β)); a = 2 * R * std::sin(α); faceFromEdge(); L = Div(H, std::sin(β)); break;
     case 6:
         H = g0; γ = t; r = Div(H, std::tan(γ)); a = 2 * r * std::tan(α); edgeFromFace(); L = Div(H, std::sin(β));
@@ -74,8 +74,8 @@ void ravno0_3(const Inputs& in, Outcome& out)
     const double ρout = Div(L / 2, std::cos(Пи / 2 - β));
     // The row names the whole angle at the apex of a face.
     const double θ = 2 * std::atan(Div(a / 2, h));
-    const double φ = Фигуры::ArcCos(Div(a / 2, L));
-    const double δ = 2 * Фигуры::ArcSin(Div(R * std::sin(2 * α), a * std::sin(φ)));
+    const double φ = shared::ArcCos(Div(a / 2, L));
+    const double δ = 2 * shared::ArcSin(Div(R * std::sin(2 * α), a * std::sin(φ)));
     std::vector<Row> rows;
     switch (v) {
     case 0: rows = {len(L), ang(β), ang(γ)}; break;
@@ -141,7 +141,7 @@ void truncatedPyramid(const Inputs& in, Outcome& out)
         w = Div(sq(H) + sq(R1) - sq(R2), 2 * H);
         Rs = root(sq(w) + sq(R2));
         α = std::atan(Div(H, R1 - R2));
-        γ = Фигуры::ArcCos(Div(a / 2, L) - Div(b / 2, L));
+        γ = shared::ArcCos(Div(a / 2, L) - Div(b / 2, L));
         β = std::atan(Div(H, R1 * std::cos(φ) - R2 * std::cos(φ)));
     };
     switch (in.variant) {
@@ -183,7 +183,7 @@ void truncatedPyramid(const Inputs& in, Outcome& out)
         L = root(sq(H) + sq(R1 - R2));
         w = Div(sq(H) + sq(R1) - sq(R2), 2 * H);
         Rs = root(sq(w) + sq(R2));
-        γ = Фигуры::ArcCos(Div(a / 2, L) - Div(b / 2, L));
+        γ = shared::ArcCos(Div(a / 2, L) - Div(b / 2, L));
         β = std::atan(Div(H, R1 * std::cos(φ) - R2 * std::cos(φ)));
         break;
     }
@@ -201,7 +201,7 @@ void truncatedPyramid(const Inputs& in, Outcome& out)
         w = Div(sq(H) + sq(R1) - sq(R2), 2 * H);
         Rs = root(sq(w) + sq(R2));
         α = std::atan(Div(H, R1 - R2));
-        γ = Фигуры::ArcCos(Div(a / 2, L) - Div(b / 2, L));
+        γ = shared::ArcCos(Div(a / 2, L) - Div(b / 2, L));
         break;
     }
     }
@@ -211,7 +211,7 @@ void truncatedPyramid(const Inputs& in, Outcome& out)
     const double lateral = N * face;
     const double total = S1 + S2 + lateral;
     const double V = (S1 + S2 + root(S1 * S2)) * H / 3;
-    const double δ = Фигуры::ArcCos(Div(std::cos(Пи - 2 * φ) - sq(std::cos(γ)), sq(std::sin(γ))));
+    const double δ = shared::ArcCos(Div(std::cos(Пи - 2 * φ) - sq(std::cos(γ)), sq(std::sin(γ))));
     // The trapezoid through two lateral edges whose lower ends are m sides apart.
     const auto section = [&](double m) {
         const double c1 = 2 * R1 * std::sin(m * φ), c2 = 2 * R2 * std::sin(m * φ);

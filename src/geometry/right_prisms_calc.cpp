@@ -1,6 +1,6 @@
 // The right prisms on a triangle (34), a parallelogram (35) and a trapezoid (36).
-#include "geometry/figures_module.h"
 #include "geometry/solids_parts.h"
+#include "shell/shared/inverse_trig.h"
 
 #include <cmath>
 
@@ -37,15 +37,15 @@ void ravno34(const Inputs& in, Outcome& out)
         if (BC >= AB + AC) return refuse(out, {text("сторона ''BC'' не может быть более суммы сторон ''AB''  и ''AC'' !")}, 1);
         if (AC >= AB + BC) return refuse(out, {text("сторона ''AC'' не может быть более суммы сторон ''AB''  и ''BC'' !")}, 2);
         if (AB >= BC + AC) return refuse(out, {text("сторона ''AB'' не может быть более суммы сторон ''BC''  и ''AC'' !")}, 0);
-        A = Фигуры::ArcCos(Div(Div(Div(sq(AB) + sq(AC) - sq(BC), 2), AC), AB));
-        B = Фигуры::ArcCos(Div(Div(Div(sq(AB) + sq(BC) - sq(AC), 2), BC), AB));
+        A = shared::ArcCos(Div(Div(Div(sq(AB) + sq(AC) - sq(BC), 2), AC), AB));
+        B = shared::ArcCos(Div(Div(Div(sq(AB) + sq(BC) - sq(AC), 2), BC), AB));
         break;
     case 1:
         BC = in.g[1];
         if (in.g[2] >= 180) return refuse(out, {text("угол B должен быть менее 180 !")}, 2);
         B = in.g[2] / 180 * Пи;
         AC = root(sq(AB) + sq(BC) - std::cos(B) * AB * BC * 2);
-        A = Фигуры::ArcCos(Div(Div(Div(sq(AB) + sq(AC) - sq(BC), 2), AC), AB));
+        A = shared::ArcCos(Div(Div(Div(sq(AB) + sq(AC) - sq(BC), 2), AC), AB));
         break;
     default: {
         if (in.g[1] + in.g[2] >= 180) return refuse(out, {text("сумма углов A и  B должна быть менее 180 !")}, 2);
@@ -115,10 +115,10 @@ void ravno35(const Inputs& in, Outcome& out)
     const double s = unit(Div(Div(2 * S, AC), BD));
     double AOB = 0, AOD = 0;
     if (a <= b) {
-        AOB = Фигуры::ArcSin(s);
+        AOB = shared::ArcSin(s);
         AOD = Пи - AOB;
     } else {
-        AOD = Фигуры::ArcSin(s);
+        AOD = shared::ArcSin(s);
         AOB = Пи - AOD;
     }
     if (in.section == 0)
@@ -156,8 +156,8 @@ void ravno36(const Inputs& in, Outcome& out)
         return refuse(out, {text("сторона ''AB'' должна быть менее суммы стороны ''CD''  с разностью сторон  ''AD'' и ''BC'' !")}, 2);
     if (CD >= AB + d)
         return refuse(out, {text("сторона ''CD'' должна быть менее суммы стороны ''AB''  с разностью сторон  ''AD'' и ''BC'' !")}, 0);
-    const double A = Фигуры::ArcCos(Div(sq(d) + sq(AB) - sq(CD), d * AB * 2)), B = Пи - A;
-    const double D = Фигуры::ArcCos(Div(sq(d) + sq(CD) - sq(AB), d * CD * 2)), C = Пи - D;
+    const double A = shared::ArcCos(Div(sq(d) + sq(AB) - sq(CD), d * AB * 2)), B = Пи - A;
+    const double D = shared::ArcCos(Div(sq(d) + sq(CD) - sq(AB), d * CD * 2)), C = Пи - D;
     const double P = AB + BC + CD + AD;
     const double h = std::sin(A) * AB;
     const double S = h * (BC / 2 + AD / 2);
@@ -172,8 +172,8 @@ void ravno36(const Inputs& in, Outcome& out)
                  dAD = root(sq(H) + sq(AD)), dAC = root(sq(H) + sq(AC)), dBD = root(sq(H) + sq(BD));
     // The angles of the diagonals with AD by the law of cosines: an arcsine
     // would read an obtuse one as acute.
-    const double ADB = Фигуры::ArcCos(unit(Div(sq(AD) + sq(BD) - sq(AB), 2 * AD * BD)));
-    const double CAD = Фигуры::ArcCos(unit(Div(sq(AD) + sq(AC) - sq(CD), 2 * AD * AC)));
+    const double ADB = shared::ArcCos(unit(Div(sq(AD) + sq(BD) - sq(AB), 2 * AD * BD)));
+    const double CAD = shared::ArcCos(unit(Div(sq(AD) + sq(AC) - sq(CD), 2 * AD * AC)));
     const double BOC = (Пи - ADB) - CAD, AOB = Пи - BOC;
     if (in.section == 0)
         done(out, {len(P), len(S), len(fAB), len(fBC), len(fCD), len(fAD), len(lateral), len(total), len(sAC), len(sBD), len(V)}, V);

@@ -3,6 +3,7 @@
 #include "geometry/figures_module.h"
 #include "geometry/solids_parts.h"
 #include "kit/vb.h"
+#include "shell/shared/inverse_trig.h"
 
 #include <cmath>
 
@@ -271,7 +272,7 @@ void cylinder10(const Inputs& in, Outcome& out)
     const double D = root(4 * sq(R) + sq(H));
     const double Sax = (2 * R) * H;
     const double Rs = D / 2;
-    const double φ = Фигуры::ArcSin(Div(H, D));
+    const double φ = shared::ArcSin(Div(H, D));
     std::vector<Row> rows;
     switch (in.variant) {
     case 0: rows = {len(Sb), len(Sl), len(St), len(V)}; break;
@@ -370,7 +371,7 @@ void octahedron13(const Inputs& in, Outcome& out)
     const std::vector<double> q =
         withGiven({a, s2 * a, a / s6, a / s2, S1, 8 * S1, s2 * (cube(a) / 3)}, in.variant, g);
     std::vector<Row> rows = allBut(q, in.variant);
-    rows.insert(rows.end(), {ang(Пи - Фигуры::ArcCos(1.0 / 3)), ang(ЧетыреПи / 3)});
+    rows.insert(rows.end(), {ang(Пи - shared::ArcCos(1.0 / 3)), ang(ЧетыреПи / 3)});
     done(out, rows, q[6]);
 }
 
@@ -441,14 +442,14 @@ void truncatedCone17(const Inputs& in, Outcome& out)
     case 0:
         H = in.g[2];
         L = root(sq(R - r) + sq(H));
-        α = Фигуры::ArcSin(Div(H, L));
+        α = shared::ArcSin(Div(H, L));
         break;
     case 1:
         L = in.g[2];
         if (R - r >= L)
             return refuse(out, {text("при заданных радиусах образующая\n\rдолжна быть более "), number(R - r)}, 2);
         H = root(sq(L) - sq(R - r));
-        α = Фигуры::ArcSin(Div(H, L));
+        α = shared::ArcSin(Div(H, L));
         break;
     default:
         (in.variant == 2 ? r : R) = in.g[0];
@@ -584,7 +585,7 @@ void sector20(const Inputs& in, Outcome& out)
     if (r > R) return refuse(out, {text("радиус сечения ''r'' не может превышать радиус шара!")}, 1);
     const double x = root(sq(R) - sq(r));
     const double h = R - x;
-    const double apex = 2 * Фигуры::ArcSin(Div(r, R));
+    const double apex = 2 * shared::ArcSin(Div(r, R));
     const double coneArea = (Пи * R) * r;
     const double capArea = (ДваПи * R) * h;
     const double V = (((2.0 / 3) * Пи) * sq(R)) * h;
@@ -616,7 +617,7 @@ void star21(const Inputs& in, Outcome& out)
     const double s1 = root(sq(d3 / 2 - (dr / 2) * std::cos(half)) + sq((dr / 2) * std::sin(half)));
     const double D = 2 * std::atan(Div((dr / 2) * std::sin(half), d3 / 2 - (dr / 2) * std::cos(half)));
     const double S1 = ((N * d3 * dr) / 4) * std::sin(half);
-    const double C = Фигуры::ArcCos(Div((2 * sq(s1) - sq(c)) / 2, sq(s1)));
+    const double C = shared::ArcCos(Div((2 * sq(s1) - sq(c)) / 2, sq(s1)));
     const double d1 = d3 - (2 * H) * std::tan(B);
     if (d1 < 0) return refuse(out, {text("при заданных исходных параметрах \rдиаметр вершины по зубьям, отрицателен ")}, 0);
     const double u = Div((d1 / 2) * std::tan(half), std::tan(half) + std::tan(D / 2));

@@ -3,9 +3,9 @@
 // the saw-tooth star (29). Result row k keeps its value as result value k.
 #include "geometry/figure_calc.h"
 #include "geometry/figure_messages_20_41.h"
-#include "geometry/figures_module.h"
 
 #include "kit/vb.h"
+#include "shell/shared/inverse_trig.h"
 
 #include <cmath>
 #include <string>
@@ -15,8 +15,8 @@ namespace figury {
 namespace {
 
 namespace с = сообщения_20_41;
-using Фигуры::ArcCos;
-using Фигуры::ArcSin;
+using shared::ArcCos;
+using shared::ArcSin;
 
 constexpr double ЧетыреПи = 12.56637061435916;
 

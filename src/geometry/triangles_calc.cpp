@@ -4,9 +4,9 @@
 // the perimeter and the area.
 #include "geometry/figure_calc.h"
 #include "geometry/figure_messages_20_41.h"
-#include "geometry/figures_module.h"
 
 #include "kit/vb.h"
+#include "shell/shared/inverse_trig.h"
 
 #include <cmath>
 
@@ -15,8 +15,8 @@ namespace figury {
 namespace {
 
 namespace с = сообщения_20_41;
-using Фигуры::ArcCos;
-using Фигуры::ArcSin;
+using shared::ArcCos;
+using shared::ArcSin;
 
 double корень(double x) { return kit::Sqr(x); }
 double дел(double a, double b) { return kit::Div(a, b); }

@@ -1,8 +1,8 @@
 // The pyramids on a right triangle with the height through an acute vertex
 // (37) or through the right-angle vertex (38), and on a rectangle with the
 // height through a vertex (39).
-#include "geometry/figures_module.h"
 #include "geometry/solids_parts.h"
+#include "shell/shared/inverse_trig.h"
 
 #include <cmath>
 
@@ -67,7 +67,7 @@ void acuteAngles(int variant, RightBase& t)
 {
     const double half = Пи / 2;
     if (variant == 0 || variant == 1 || variant == 5) {
-        t.A = Фигуры::ArcCos(Div(sq(t.AC) + sq(t.AB) - sq(t.BC), 2 * t.AC * t.AB));
+        t.A = shared::ArcCos(Div(sq(t.AC) + sq(t.AB) - sq(t.BC), 2 * t.AC * t.AB));
         t.B = half - t.A;
     } else if (variant == 3) {
         t.A = half - t.B;

@@ -2,7 +2,6 @@
 // keyboard, functions, inverse trigonometric keys and memories. The state is
 // the texts of the window's registers and fields, read and written anew by
 // every key.
-#include "geometry/figures_module.h"
 #include "kit/keys.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
@@ -10,6 +9,7 @@
 #include "shell/calculator/angle_text.h"
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/send_to_calculator.h"
+#include "shell/shared/inverse_trig.h"
 #include "shell/shared/module1.h"
 
 #include <QApplication>
@@ -523,8 +523,8 @@ void MainWindow::обратная(Обратная f)
     try {
         double угол = 0;
         switch (f) {
-        case Обратная::Asin: угол = Фигуры::ArcSin(R.Text()); break;
-        case Обратная::Acos: угол = Фигуры::ArcCos(R.Text()); break;
+        case Обратная::Asin: угол = shared::ArcSin(число(R)); break;
+        case Обратная::Acos: угол = shared::ArcCos(число(R)); break;
         case Обратная::Atg: угол = std::atan(число(R)); break;
         }
         if (градусы.Value() == 1) записать(R, угол);
