@@ -1,9 +1,12 @@
 // The main window: a two-register desk calculator (X the entry register,
 // Y the accumulator), whose whole state lives in its controls as texts, and
-// whose menu bar opens every section window.
+// whose menu bar opens every section window. Layout and start-up are in
+// main_window.cpp, the keys in main_window_keys.cpp, the menus in
+// menu_tree.cpp; the keys' number work is calculator_math.h.
 #pragma once
 
 #include "kit/controls.h"
+#include "shell/main_window/calculator_math.h"
 #include "shell/shared/on_top.h"
 
 #include <cstdint>
@@ -192,11 +195,15 @@ public:
     void принять(const QString& text);
 
 private:
-    enum class Функция { Ln, Lg, Обратная, Квадрат, Куб, Корень, КореньКуб, Sin, Cos, Tg };
-    void функция(Функция f);
-    enum class Обратная { Asin, Acos, Atg };
-    void обратная(Обратная f);
+    void функция(калькулятор::Функция f);
+    void обратная(калькулятор::Обратная f);
     void операцияКлик(int код, const QString& знак);
+    // The operation waiting, by its code in Поле4.
+    калькулятор::Операция ожидающая();
+    // The operation waiting applied to Y with operand X.
+    void выполнитьОжидающую();
+    // Y takes the result; a division by zero is reported and leaves Y.
+    void записатьY(const калькулятор::Результат& y);
 
     kit::TextBox& активныйРегистр();
     kit::TextBox& цельВвода();

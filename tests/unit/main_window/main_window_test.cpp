@@ -8,7 +8,7 @@
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/platform.h"
-#include "shell/calculator/angle_text.h"
+#include "shell/main_window/calculator_math.h"
 #include "shell/main_window/send_to_calculator.h"
 
 #include "read_only_file.h"

@@ -1,22 +1,24 @@
 // The keys of the main calculator: digit entry, operations, rounding,
 // keyboard, functions, inverse trigonometric keys and memories. The state is
 // the texts of the window's registers and fields, read and written anew by
-// every key.
+// every key; the numbers are worked in calculator_math.
 #include "kit/keys.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/vb.h"
-#include "shell/calculator/angle_text.h"
+#include "shell/main_window/calculator_math.h"
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/send_to_calculator.h"
-#include "shell/shared/inverse_trig.h"
 #include "shell/shared/module1.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <cmath>
 
+using калькулятор::Операция;
 using калькулятор::Пи;
+using калькулятор::Результат;
+using калькулятор::Сбой;
+using калькулятор::Функция;
 
 namespace {
 
@@ -33,6 +35,28 @@ void делениеНаНоль()
 {
     kit::Beep();
     kit::MsgBox(ДелениеНаНоль, kit::vbInformation, Извините);
+}
+
+// A key's number, or its failure as the run-time error the keys report.
+double взять(const Результат& r)
+{
+    switch (r.сбой) {
+    case Сбой::нет: return r.значение;
+    case Сбой::делениеНаНоль: kit::raise(kit::ErrDivByZero);
+    case Сбой::недопустимыйАргумент: kit::raise(kit::ErrInvalidCall);
+    case Сбой::переполнение: break;
+    }
+    kit::raise(kit::ErrOverflow);
+}
+
+// The label text of an angle: degrees, "° ", minutes, "' ", seconds and a
+// double quote.
+QString текстГМС(const калькулятор::ЧастиУгла& части)
+{
+    const калькулятор::ПодписьУгла п = калькулятор::подписьУгла(части);
+    return (п.минусПередНулём ? QStringLiteral("-") : QString()) + kit::formatNumber(п.градусы) +
+           QStringLiteral("° ") + kit::formatNumber(п.минуты) + QStringLiteral("' ") +
+           kit::formatNumber(п.секунды) + QLatin1Char('"');
 }
 
 }  // namespace
@@ -164,7 +188,7 @@ void MainWindow::К_25_Click()
 {
     клавиша(УточнитеЧисло, [this] {
         Заново();
-        записать(Поле1, 25.4);
+        записать(Поле1, калькулятор::Дюйм);
         m_введено = true;
     });
 }
@@ -183,9 +207,25 @@ void MainWindow::закрытьСтепени()
 void MainWindow::шагСтепени()
 {
     if (число(Поле44) != 6) return;
-    записать(Поле1, kit::Pow(число(Поле1), число(Степень)));
-    записать(Поле2, kit::Pow(число(Поле2), число(Степень1)));
+    записать(Поле1, взять(калькулятор::степень(число(Поле1), число(Степень))));
+    записать(Поле2, взять(калькулятор::степень(число(Поле2), число(Степень1))));
     закрытьСтепени();
+}
+
+Операция MainWindow::ожидающая() { return Операция(int(число(Поле4))); }
+
+void MainWindow::записатьY(const Результат& y)
+{
+    if (y.сбой == Сбой::делениеНаНоль) делениеНаНоль();
+    else записать(Поле2, взять(y));
+}
+
+void MainWindow::выполнитьОжидающую()
+{
+    const double x = число(Поле1);
+    const Операция о = ожидающая();
+    if (!калькулятор::меняетY(о)) return;
+    записатьY(калькулятор::выполнить(о, калькулятор::читаетY(о) ? число(Поле2) : 0, x));
 }
 
 void MainWindow::операция(int код, const QString& знак)
@@ -197,19 +237,7 @@ void MainWindow::операция(int код, const QString& знак)
         return;
     }
     шагСтепени();
-    const double x = число(Поле1);
-    switch (int(число(Поле4))) {
-    case 0: записать(Поле2, x); break;
-    case 1: записать(Поле2, число(Поле2) + x); break;
-    case 2: записать(Поле2, число(Поле2) - x); break;
-    case 3:
-        if (x == 0) делениеНаНоль();
-        else записать(Поле2, число(Поле2) / x);
-        break;
-    case 4: записать(Поле2, число(Поле2) * x); break;
-    case 7: записать(Поле2, число(Поле2) * x / 100); break;
-    default: break;
-    }
+    выполнитьОжидающую();
     Округление();
     Поле1.setText(QStringLiteral("0"));
     Поле4.setText(QString::number(код));
@@ -219,23 +247,10 @@ void MainWindow::операция(int код, const QString& знак)
 
 void MainWindow::итог()
 {
-    if (число(Поле4) == 7) {
-        записать(Поле2, число(Поле2) * число(Поле1) / 100);
-    } else {
-        шагСтепени();
-        const double x = число(Поле1);
-        switch (int(число(Поле4))) {
-        case 0: записать(Поле2, x); break;
-        case 1: записать(Поле2, число(Поле2) + x); break;
-        case 2: записать(Поле2, число(Поле2) - x); break;
-        case 3:
-            if (x == 0) делениеНаНоль();
-            else записать(Поле2, число(Поле2) / x);
-            break;
-        case 4: записать(Поле2, число(Поле2) * x); break;
-        default: break;
-        }
-    }
+    // A per cent waiting takes X as it stands: an exponent being typed is
+    // not applied.
+    if (ожидающая() != Операция::процент) шагСтепени();
+    выполнитьОжидающую();
     Округление();
     Поле1.setText(QStringLiteral("0"));
     Поле4.setText(QStringLiteral("5"));
@@ -247,27 +262,24 @@ void MainWindow::процент()
 {
     шагСтепени();
     const double x = число(Поле1);
-    switch (int(число(Поле4))) {
-    case 0:
+    switch (const Операция о = ожидающая()) {
+    case Операция::нет:
         записать(Поле2, x);
         Поле4.setText(QStringLiteral("7"));
         Поле1.setText(QStringLiteral("0"));
         Поле_знак.setText(QStringLiteral("%"));
         m_введено = false;
         return;
-    case 1: записать(Поле2, число(Поле2) + число(Поле2) * x / 100); break;
-    case 2: записать(Поле2, число(Поле2) - число(Поле2) * x / 100); break;
-    case 3:
-        if (x == 0) делениеНаНоль();
-        else записать(Поле2, число(Поле2) / x * 100);
-        break;
-    case 4: записать(Поле2, число(Поле2) * x / 100); break;
-    case 5:
+    case Операция::плюс:
+    case Операция::минус:
+    case Операция::делить:
+    case Операция::умножить: записатьY(калькулятор::процент(о, число(Поле2), x)); break;
+    case Операция::итог:
         // X per cent of the result, with the X the next key finds.
         Поле_знак.setText(QStringLiteral("%"));
         Поле4.setText(QStringLiteral("7"));
         return;
-    case 7:
+    case Операция::процент:
         ошибка(QStringLiteral("что-то Вы не то делаете!"));
         return;
     default: break;
@@ -421,36 +433,19 @@ void MainWindow::функция(Функция f)
     kit::TextBox& r = активныйРегистр();
     const bool логарифм = f == Функция::Ln || f == Функция::Lg;
     try {
-        const double v = число(r);
-        double y = 0;
-        switch (f) {
-        case Функция::Ln: y = kit::Log(v); break;
-        case Функция::Lg: y = kit::Log(v) / kit::Log(10); break;
-        case Функция::Обратная:
-            if (v == 0) {
-                делениеНаНоль();
-                фокус();
-                return;
-            }
-            y = kit::Pow(v, -1);
-            break;
-        case Функция::Квадрат: y = kit::Pow(v, 2); break;
-        case Функция::Куб: y = kit::Pow(v, 3); break;
-        case Функция::Корень:
-            if (v < 0) {
-                kit::Beep();
-                ошибка(QStringLiteral("аргумент не должен быть отрицательным!"));
-                фокус();
-                return;
-            }
-            y = kit::Pow(v, 0.5);
-            break;
-        case Функция::КореньКуб: y = v >= 0 ? kit::Pow(v, 1.0 / 3) : -kit::Pow(-v, 1.0 / 3); break;
-        case Функция::Sin: y = std::sin(градусы.Value() == 1 ? v : v / 180 * Пи); break;
-        case Функция::Cos: y = std::cos(градусы.Value() == 1 ? v : v / 180 * Пи); break;
-        case Функция::Tg: y = std::tan(градусы.Value() == 1 ? v : v / 180 * Пи); break;
+        const Результат y = калькулятор::функция(f, число(r), градусы.Value() == 1);
+        if (f == Функция::Обратная && y.сбой == Сбой::делениеНаНоль) {
+            делениеНаНоль();
+            фокус();
+            return;
         }
-        записать(r, kit::checked(y));
+        if (f == Функция::Корень && y.сбой == Сбой::недопустимыйАргумент) {
+            kit::Beep();
+            ошибка(QStringLiteral("аргумент не должен быть отрицательным!"));
+            фокус();
+            return;
+        }
+        записать(r, взять(y));
         if (&r == &Поле1) m_введено = true;
         Округление();
     } catch (const kit::RuntimeError& e) {
@@ -495,10 +490,7 @@ void MainWindow::СтепеньN_Click()
 void MainWindow::Комманда1_Click()
 {
     try {
-        const bool минус = число(Поле1) < 0;
-        if (минус) записать(Поле1, -число(Поле1));
         записать(Поле1, калькулятор::изГГММСС(число(Поле1)));
-        if (минус) записать(Поле1, -число(Поле1));
         m_введено = true;
     } catch (const kit::RuntimeError&) {
         ошибка(QStringLiteral("Уточните значение угла!"));
@@ -515,20 +507,14 @@ void MainWindow::градусы_Click()
 
 // ---------------------------------------------------------------- inverse trigonometric keys
 
-void MainWindow::обратная(Обратная f)
+void MainWindow::обратная(калькулятор::Обратная f)
 {
     const bool поY = X_Y.Value() == 1;
     kit::TextBox& R = поY ? Поле2 : Поле1;
     kit::Label& L = поY ? ГМС1 : ГМС;
+    const bool радианы = градусы.Value() == 1;
     try {
-        double угол = 0;
-        switch (f) {
-        case Обратная::Asin: угол = shared::ArcSin(число(R)); break;
-        case Обратная::Acos: угол = shared::ArcCos(число(R)); break;
-        case Обратная::Atg: угол = std::atan(число(R)); break;
-        }
-        if (градусы.Value() == 1) записать(R, угол);
-        else записать(R, угол * 180 / Пи);
+        записать(R, взять(калькулятор::обратная(f, число(R), радианы)));
         if (&R == &Поле1) m_введено = true;
         L.show();
         if (поY) {
@@ -540,10 +526,9 @@ void MainWindow::обратная(Обратная f)
             П_х.hide();
             Кнопка_степень.hide();
         }
-        const double v = число(R);
-        const double d = градусы.Value() == 1 ? v * 180 / Пи : v;
-        const калькулятор::ЧастиУгла ч = калькулятор::разобратьУгол(d);
-        L.setCaption(калькулятор::текстГМС(ч));
+        // The label shows the angle as the register reads back.
+        const калькулятор::ЧастиУгла ч = калькулятор::разобратьУгол(калькулятор::вГрадусах(число(R), радианы));
+        L.setCaption(текстГМС(ч));
         if (!ч.целый) {
             ПолеА.setText(kit::formatNumber(ч.градусы));
             ПолеБ.setText(kit::formatNumber(ч.минуты));
@@ -556,11 +541,11 @@ void MainWindow::обратная(Обратная f)
     фокус();
 }
 
-void MainWindow::Кнопка22_Click() { обратная(Обратная::Asin); }
-void MainWindow::Кнопка23_Click() { обратная(Обратная::Acos); }
-void MainWindow::Кнопка24_Click() { обратная(Обратная::Atg); }
+void MainWindow::Кнопка22_Click() { обратная(калькулятор::Обратная::Asin); }
+void MainWindow::Кнопка23_Click() { обратная(калькулятор::Обратная::Acos); }
+void MainWindow::Кнопка24_Click() { обратная(калькулятор::Обратная::Atg); }
 
-QString ТекстГМС(double degrees) { return калькулятор::текстГМС(калькулятор::разобратьУгол(degrees)); }
+QString ТекстГМС(double degrees) { return текстГМС(калькулятор::разобратьУгол(degrees)); }
 
 // ---------------------------------------------------------------- register switch and memories
 

@@ -1,0 +1,102 @@
+// The main calculator's number work, apart from its window: the pending
+// operation and the percent key, the functions of a register, powers, the
+// inverse trigonometric keys and angles in degrees, minutes and seconds.
+// Numbers in, numbers out, without Qt: the window reads its boxes, calls
+// these and writes what they give.
+#pragma once
+
+namespace калькулятор {
+
+// The calculator's pi: fifteen digits, as its pi key and angle unit use it.
+constexpr double Пи = 3.14159265358979;
+// The inch key.
+constexpr double Дюйм = 25.4;
+
+// Why a key gives no number.
+enum class Сбой {
+    нет,
+    делениеНаНоль,
+    недопустимыйАргумент,  // outside the function's domain
+    переполнение,          // no finite result
+};
+
+struct Результат {
+    double значение = 0;
+    Сбой сбой = Сбой::нет;
+};
+
+// ---- operations -------------------------------------------------------------
+
+// The operation waiting for the second operand; the window keeps its code in
+// a hidden box. `итог`: a result was just given; `процент`: X per cent of Y
+// is waiting.
+enum class Операция : int { нет = 0, плюс = 1, минус = 2, делить = 3, умножить = 4, итог = 5, процент = 7 };
+
+// Whether the operation waiting puts a new Y (any other code leaves Y as it
+// is), and whether it reads Y for that (`нет` takes X alone).
+bool меняетY(Операция о);
+bool читаетY(Операция о);
+
+// The new Y when an operation key or the result key meets the operation
+// waiting with operand x: X itself when nothing waits, Y + X, Y − X, Y : X,
+// Y · X, and X per cent of Y. Any other code gives y back.
+Результат выполнить(Операция о, double y, double x);
+
+// The percent key after an operation with operand x: Y plus or minus X per
+// cent of Y, Y as X per cent (Y : X · 100), X per cent of Y. Any other code
+// gives y back.
+Результат процент(Операция о, double y, double x);
+
+// The power key: base to the exponent. A negative base takes whole exponents
+// only; zero to a negative exponent divides by zero.
+Результат степень(double основание, double показатель);
+
+// ---- functions of a register --------------------------------------------------
+
+enum class Функция { Ln, Lg, Обратная, Квадрат, Куб, Корень, КореньКуб, Sin, Cos, Tg };
+
+// f of v. The logarithms take positive arguments, the square root no negative
+// one, the reciprocal no zero; the cube root keeps the sign. sin, cos and tg
+// take v in radians or, when `радианы` is false, in degrees.
+Результат функция(Функция f, double v, bool радианы);
+
+// ---- angles ----------------------------------------------------------------------
+
+enum class Обратная { Asin, Acos, Atg };
+
+// The angle whose sine, cosine or tangent is x, in radians or degrees: asin in
+// [0, 90] for x >= 0 and in [270, 360) below, acos in [0, 180], atg between
+// −90 and 90. asin and acos take −1..1 only.
+Результат обратная(Обратная f, double x, bool радианы);
+
+// An angle in the unit in force as degrees.
+double вГрадусах(double угол, bool радианы);
+
+// An angle typed as D,MMSS (whole degrees, two digits of minutes, then
+// seconds with their fractions) in degrees; a negative one as the negated
+// angle of its size. Minutes and seconds of 60 and more are taken as typed.
+double изГГММСС(double x);
+
+// An angle in degrees split for its label: whole degrees with the angle's
+// sign, minutes and seconds (rounded to whole seconds) never negative.
+struct ЧастиУгла {
+    bool целый = false;   // within 1E-5 of a whole degree: only `градусы` counts
+    bool минус = false;   // the angle is negative (also when its degrees are 0)
+    double градусы = 0;   // truncated toward zero, or the nearest whole degree
+    double минуты = 0;
+    double секунды = 0;   // 0..60 before carrying
+};
+ЧастиУгла разобратьУгол(double d);
+
+// What the label shows: 60 seconds carried into a minute and 60 minutes into
+// a degree (away from zero for a negative angle), and whether a minus goes
+// before degrees that read 0.
+struct ПодписьУгла {
+    double градусы = 0;
+    double минуты = 0;
+    double секунды = 0;
+    bool минусПередНулём = false;
+};
+ПодписьУгла подписьУгла(const ЧастиУгла& части);
+
+}  // namespace калькулятор
