@@ -1,6 +1,6 @@
 // The I-beam drawings, 194 x 180 px: sloped and parallel inner flange faces.
 // The windows' labels stand on the shelves and lines these leave free
-// (places in ibeam_window.cpp, twips / 15).
+// (places in ibeam_window_base.cpp, twips / 15).
 #include "sections/ibeam_pictures.h"
 
 #include "kit/picture.h"

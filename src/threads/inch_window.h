@@ -1,5 +1,4 @@
-// Inch threads: the cylindrical inch thread with the 55° profile and the
-// inch taper thread with the 60° profile.
+// The cylindrical inch thread with the 55° profile.
 #pragma once
 
 #include "kit/controls.h"
@@ -23,22 +22,4 @@ public:
     kit::Label Метка5;
     kit::CommandButton Комманда1;
     kit::Image Picture1;
-};
-
-class InchTaperWindow : public kit::Form {
-public:
-    InchTaperWindow();
-
-    void Form_Load() override;
-    void Form_Paint(QPainter& p) override;
-    void AA();
-
-    kit::Image Изображение1;
-    kit::ComboBox Комбо1;
-    kit::Label Метка2, Метка3, Метка4, Метка9, Метка1, Метка5, Метка6, Метка7, Метка8;
-    kit::CommandButton Комманда1;
-    kit::Image Picture1;
-
-private:
-    void очистить();
 };

@@ -1,6 +1,5 @@
 // Thread run-outs, undercuts, grooves and chamfers after ГОСТ 10549-80 for
-// five thread kinds (RunoutWindow) and the run-outs of fasteners after
-// ГОСТ 27148-86 (FastenerRunoutWindow).
+// five thread kinds.
 #pragma once
 
 #include "kit/controls.h"
@@ -40,36 +39,5 @@ public:
 
 private:
     // The lookup with the list `изменённый` taken as chosen nothing.
-    void показать(const kit::ComboBox* изменённый);
-};
-
-class FastenerRunoutWindow : public kit::Form {
-public:
-    FastenerRunoutWindow();
-
-    void Form_Load() override;
-    void AA();
-
-    kit::Label Метка12;
-    kit::Label Метка10;
-    kit::ComboBox Комбо3;
-    kit::Label Метка1;
-    kit::ComboBox Комбо2;
-    kit::Label Метка3;
-    kit::ComboBox Комбо5;
-    kit::Label Метка8;
-    kit::ComboBox Комбо6;
-    kit::Label Метка11;
-    kit::ComboBox Комбо1;
-    kit::Frame Рамка1;
-    kit::PictureBox Рисунок1;
-    kit::Label Метка2, Метка4;
-    kit::Frame Рамка2;
-    kit::PictureBox Рисунок2;
-    kit::Label Метка5, Метка6, Метка9, Метка7;
-    kit::CommandButton Комманда1;
-    kit::Array<kit::Image> И1;
-
-private:
     void показать(const kit::ComboBox* изменённый);
 };

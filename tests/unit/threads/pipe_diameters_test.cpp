@@ -4,7 +4,8 @@
 #include "kit/numtext.h"
 #include "shown_window.h"
 #include "threads/pipe_tables.h"
-#include "threads/pipe_window.h"
+#include "threads/pipe_taper_window.h"
+#include "threads/pipe_thread_window.h"
 #include "threads/thread_window.h"
 
 #include <cmath>
@@ -38,7 +39,7 @@ TEST_F(PipeDiameters, CylindricalAsTheStandardTabulatesThem)
         {"   3/4", 1.162, 25.279, 24.117},
         {"1 1/2", 1.479, 46.324, 44.845},
     };
-    PipeWindow& w = shown<PipeWindow>("Rez_trub_z");
+    PipeThreadWindow& w = shown<PipeThreadWindow>("Rez_trub_z");
     for (const auto& p : published) {
         выбратьТекст(w.Список3, QString::fromUtf8(p.item));
         EXPECT_EQ(shownNumber(w.Метка20, QString()), p.h) << p.item;

@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QString>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -56,6 +57,8 @@ protected:
     void заполнить(std::span<const std::string_view> список);
     // Font and colours once the window's own controls exist.
     void оформить();
+    // Paints the background of each control.
+    static void красить(std::initializer_list<kit::Control*> controls, const QColor& цвет);
 
 private:
     void очиститьВсё();

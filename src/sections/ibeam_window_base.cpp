@@ -1,4 +1,4 @@
-#include "sections/ibeam_window.h"
+#include "sections/ibeam_window_base.h"
 
 #include "kit/numtext.h"
 #include "kit/picture.h"
@@ -95,6 +95,11 @@ void IBeamWindowBase::оформить()
     }
     for (kit::OptionButton* o : {&блок.Опция1, &блок.Опция2}) stock::fitToCaption(*o);
     пин.Рисунок.raise();
+}
+
+void IBeamWindowBase::красить(std::initializer_list<kit::Control*> controls, const QColor& цвет)
+{
+    for (kit::Control* c : controls) c->setBackColor(цвет);
 }
 
 void IBeamWindowBase::заполнить(std::span<const std::string_view> список)

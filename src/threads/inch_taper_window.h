@@ -1,0 +1,23 @@
+// The inch taper thread with the 60° profile.
+#pragma once
+
+#include "kit/controls.h"
+#include "kit/form.h"
+
+class InchTaperWindow : public kit::Form {
+public:
+    InchTaperWindow();
+
+    void Form_Load() override;
+    void Form_Paint(QPainter& p) override;
+    void AA();
+
+    kit::Image Изображение1;
+    kit::ComboBox Комбо1;
+    kit::Label Метка2, Метка3, Метка4, Метка9, Метка1, Метка5, Метка6, Метка7, Метка8;
+    kit::CommandButton Комманда1;
+    kit::Image Picture1;
+
+private:
+    void очистить();
+};

@@ -1,0 +1,19 @@
+// The taper pipe thread with the 55° profile (R and Rc).
+#pragma once
+
+#include "kit/controls.h"
+#include "kit/form.h"
+
+class PipeTaperWindow : public kit::Form {
+public:
+    PipeTaperWindow();
+
+    void Form_Load() override;
+    void ATK();
+
+    kit::Frame Рамка6;
+    kit::Image Изображение8;
+    kit::ComboBox Комбо3;
+    kit::Label Метка32, Метка33, Метка34, Метка35, Метка36, Метка37, Метка38, Метка39, Метка40;
+    kit::CommandButton Комманда1;
+};
