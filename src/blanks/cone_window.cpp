@@ -1,8 +1,8 @@
 #include "blanks/cone_window.h"
 
 #include "blanks/cone_calc.h"
-#include "blanks/print_window.h"
 #include "blanks/springs_calc.h"
+#include "blanks/window_printing.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"

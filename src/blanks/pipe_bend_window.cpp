@@ -1,7 +1,7 @@
 #include "blanks/pipe_bend_window.h"
 
 #include "blanks/pipe_bend_calc.h"
-#include "blanks/print_window.h"
+#include "blanks/window_printing.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"

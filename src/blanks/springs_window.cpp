@@ -1,7 +1,7 @@
 #include "blanks/springs_window.h"
 
-#include "blanks/print_window.h"
 #include "blanks/springs_calc.h"
+#include "blanks/window_printing.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"

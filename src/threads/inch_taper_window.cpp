@@ -7,7 +7,7 @@
 #include "threads/pipe_drawings.h"
 #include "threads/pipe_tables.h"
 #include "threads/thread_texts.h"
-#include "threads/thread_window.h"
+#include "threads/thread_window_util.h"
 
 #include <QApplication>
 #include <QPalette>

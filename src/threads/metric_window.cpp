@@ -7,7 +7,7 @@
 #include "threads/profile_drawings.h"
 #include "threads/thread_calc.h"
 #include "threads/thread_texts.h"
-#include "threads/thread_window.h"
+#include "threads/thread_window_util.h"
 #include "shell/shared/item_texts.h"
 
 using namespace Модуль1;

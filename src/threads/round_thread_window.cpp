@@ -6,7 +6,7 @@
 #include "threads/profile_drawings.h"
 #include "threads/thread_calc.h"
 #include "threads/thread_texts.h"
-#include "threads/thread_window.h"
+#include "threads/thread_window_util.h"
 
 using namespace threads;
 

@@ -6,7 +6,7 @@
 #include "threads/runout_drawings.h"
 #include "threads/runout_lookup.h"
 #include "threads/runout_window_util.h"
-#include "threads/thread_window.h"
+#include "threads/thread_window_util.h"
 
 using namespace Модуль1;
 using namespace threads;

@@ -4,7 +4,7 @@
 #include "kit/platform.h"
 #include "shell/shared/background.h"
 #include "threads/overview_texts.h"
-#include "threads/thread_window.h"
+#include "threads/thread_window_util.h"
 #include "shell/shared/item_texts.h"
 
 using namespace threads;

@@ -6,7 +6,7 @@
 #include "threads/pipe_tables.h"
 #include "threads/pipe_taper_window.h"
 #include "threads/pipe_thread_window.h"
-#include "threads/thread_window.h"
+#include "threads/thread_window_util.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "blanks/print_window.h"
+#include "blanks/window_printing.h"
 
 #include "kit/msgbox.h"
 #include "kit/platform.h"

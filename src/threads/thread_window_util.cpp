@@ -1,4 +1,4 @@
-#include "threads/thread_window.h"
+#include "threads/thread_window_util.h"
 
 #include "kit/style.h"
 
