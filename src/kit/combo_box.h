@@ -1,0 +1,71 @@
+// The combo box: an editable list or a drop-down list.
+//
+// Event rules:
+// - ComboBox: editable (typing raises Change; a pick raises Click only;
+//   code setting Text raises Change; code setting ListIndex raises Click) or
+//   drop-down list (pick only; code setting Text selects that item and raises
+//   Click). Clear/AddItem raise nothing and keep an editable combo's text.
+//   Up and Down pick the item next to the one the text shows, however the
+//   text came there (one press, one item); none shown: Down picks the first.
+// - Lists and combo boxes find an item by its first letters typed (type-
+//   ahead), its leading blanks skipped.
+// - Text boxes: the context menu always offers copying and selecting all;
+//   other edits only as far as the box's own key handlers let them through,
+//   none in a box that takes no typed character (a result).
+#pragma once
+
+#include "kit/control.h"
+
+#include <QComboBox>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace kit {
+
+class ComboBox : public QComboBox, public Control {
+public:
+    enum Style { DropDownCombo = 0, DropDownList = 2 };
+    ComboBox(Parent parent, const QString& name, const Tw& place, Style style = DropDownCombo, int index = -1);
+    Style style() const { return m_style; }
+    void AddItem(const QString& item, int at = -1);
+    void AddItems(const QStringList& items);  // AddItem of each, at the end, in one insertion
+    void RemoveItem(int i);
+    void Clear();
+    int ListCount() const { return count(); }
+    QString List(int i) const;
+    int ListIndex() const;
+    void setListIndex(int i);
+    QString Text() const;
+    void setText(const QString& t);
+    QStringList items() const;
+    void userPick(int i);   // a user's click on item i
+    QString displayText() const override { return Text(); }
+    void showPopup() override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void contextMenuEvent(QContextMenuEvent*) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void typed();
+    void keepText();
+    // An editable list's current item made the one its text shows (the
+    // drop-down list opens on it).
+    void currentFromText();
+    void applyFont() const;
+    Style m_style;
+    mutable bool m_fontPending = false;
+    bool m_scrollPending = false;  // an editable list's scroll bar, set on its first popup
+    QString m_text;   // editable: the text; list: unused
+    int m_pick = -1;  // the item picked last (for repeated texts)
+};
+
+}  // namespace kit

@@ -1,0 +1,48 @@
+#include "kit/command_button.h"
+
+#include "kit/button_face.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kit {
+
+CommandButton::CommandButton(Parent parent, const QString& name, const Tw& place, const QString& caption, int index)
+    : QPushButton(parent.widget), Control(this, parent, name, index, place)
+{
+    setFont(defaultFont());
+    setText(caption);
+    setAutoDefault(false);
+    m_back = buttonFace();
+    setMouseTracking(true);
+    connect(this, &QPushButton::clicked, this, [this] { fire(Click); });
+}
+
+void CommandButton::setBackColor(const QColor& c)
+{
+    m_back = c;
+    update();
+}
+
+void CommandButton::userClick()
+{
+    if (!isEnabled() || !isVisible()) return;
+    click();
+}
+
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const bool sunken = isDown() || isChecked();
+    drawFace(p, rect(), m_back, sunken, hasFocus());
+    drawButtonContent(p, this, rect(), text(), m_picture, sunken);
+}
+
+void CommandButton::focusInEvent(QFocusEvent* e) { QPushButton::focusInEvent(e); focusIn(); }
+void CommandButton::focusOutEvent(QFocusEvent* e) { QPushButton::focusOutEvent(e); focusOut(); }
+void CommandButton::mousePressEvent(QMouseEvent* e) { QPushButton::mousePressEvent(e); fireMouse(MouseDown, e); }
+void CommandButton::mouseMoveEvent(QMouseEvent* e) { QPushButton::mouseMoveEvent(e); fireMouse(MouseMove, e); }
+void CommandButton::mouseReleaseEvent(QMouseEvent* e) { fireMouse(MouseUp, e); QPushButton::mouseReleaseEvent(e); }
+
+}  // namespace kit

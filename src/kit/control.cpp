@@ -1,0 +1,116 @@
+#include "kit/control.h"
+
+#include "kit/keys.h"
+#include "kit/picture_box.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPalette>
+
+namespace kit {
+
+namespace {
+
+// One palette change for the roles together: each change is resolved and
+// handed down to every child.
+void setPaletteColor(QWidget* w, std::initializer_list<QPalette::ColorRole> roles, const QColor& c)
+{
+    QPalette p = w->palette();
+    for (QPalette::ColorRole role : roles) p.setColor(role, c);  // in every colour group
+    w->setPalette(p);
+}
+
+}  // namespace
+
+QPoint originIn(const QWidget* container)
+{
+    auto* box = dynamic_cast<const PictureBox*>(container);
+    return box ? box->clientOrigin() : QPoint();
+}
+
+Control::Control(QWidget* self, Parent parent, const QString& name, int index, const Tw& place)
+    : m_self(self), m_name(name), m_index(index), m_place(place)
+{
+    self->setParent(parent.widget);
+    self->setObjectName(name);
+    self->setGeometry(place.toPixels().translated(originIn(parent.widget)));
+}
+
+Form* Control::form() const
+{
+    for (QWidget* w = m_self; w; w = w->parentWidget())
+        if (auto* f = dynamic_cast<Form*>(w)) return f;
+    return nullptr;
+}
+
+Control* controlOf(QWidget* w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (auto* c = dynamic_cast<Control*>(w)) return c;
+        if (dynamic_cast<Form*>(w)) return nullptr;
+    }
+    return nullptr;
+}
+
+void Control::Move(int left, int top, int width, int height)
+{
+    m_place.left = left;
+    m_place.top = top;
+    if (width >= 0) m_place.width = width;
+    if (height >= 0) m_place.height = height;
+    m_self->setGeometry(m_place.toPixels().translated(originIn(m_self->parentWidget())));
+}
+
+void Control::setBackColor(const QColor& c)
+{
+    m_back = c;
+    m_self->setAutoFillBackground(true);
+    setPaletteColor(m_self, {QPalette::Base, QPalette::Window, QPalette::Button}, c);
+    m_self->update();
+}
+
+void Control::setForeColor(const QColor& c)
+{
+    m_fore = c;
+    setPaletteColor(m_self, {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}, c);
+    m_self->update();
+}
+
+void Control::SetFocus()
+{
+    m_self->setFocus(Qt::OtherFocusReason);
+    // Qt moves the focus only in an active window; the runner and code expect
+    // the focus handlers to run at once.
+    if (QApplication::focusWidget() != m_self && m_self->focusProxy() == nullptr) {
+        if (auto* f = form()) {
+            if (!f->isActiveWindow()) f->activateWindow();
+        }
+    }
+}
+
+void Control::setTabStop(bool on) { m_self->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
+
+void Control::userClick() { fire(Click); }
+void Control::userDblClick() { fire(DblClick); }
+
+void Control::fire(const std::function<void()>& handler) const
+{
+    if (!handler) return;
+    Form* f = form();
+    if (!f || !f->eventsEnabled()) return;
+    invoke(f, handler);
+}
+
+void Control::fireMouse(const std::function<void(int, int, double, double)>& h, QMouseEvent* e) const
+{
+    if (!h) return;
+    const int b = e->type() == QEvent::MouseButtonRelease ? buttonMask(e->button()) : buttonMask(e->buttons());
+    const int s = modifierMask(e->modifiers());
+    const double x = tw(int(e->position().x())), y = tw(int(e->position().y()));
+    fire([&] { h(b, s, x, y); });
+}
+
+void Control::focusIn() { fire(GotFocus); }
+void Control::focusOut() { fire(LostFocus); }
+
+}  // namespace kit

@@ -1,0 +1,53 @@
+// The list box.
+//
+// Event rules:
+// - ListBox: Click when the selection changes (user or code) or the user
+//   clicks an item; DblClick.
+// - Lists and combo boxes find an item by its first letters typed (type-
+//   ahead), its leading blanks skipped.
+#pragma once
+
+#include "kit/control.h"
+
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QString>
+#include <QStringList>
+
+namespace kit {
+
+class ListBox : public QListWidget, public Control {
+public:
+    ListBox(Parent parent, const QString& name, const Tw& place, int index = -1);
+    void AddItem(const QString& item, int at = -1);
+    void AddItems(const QStringList& items);  // AddItem of each, at the end, in one insertion
+    void RemoveItem(int i);
+    void Clear();
+    int ListCount() const { return count(); }
+    QString List(int i) const;
+    void setList(int i, const QString& t);
+    int ListIndex() const { return currentRow(); }
+    void setListIndex(int i);
+    QString Text() const;
+    QStringList items() const;
+    void userPick(int i);
+    QString displayText() const override { return Text(); }
+    void userDblClick() override;
+    void keyboardSearch(const QString& search) override;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
+    bool viewportEvent(QEvent*) override;
+
+private:
+    bool m_quiet = false;
+    QString m_typed;            // the type-ahead's letters so far
+    QElapsedTimer m_typedAt;    // since the last of them
+};
+
+}  // namespace kit

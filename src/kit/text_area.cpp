@@ -1,0 +1,59 @@
+#include "kit/text_area.h"
+
+#include "kit/caption.h"
+#include "kit/edit_menu.h"
+
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QMouseEvent>
+
+namespace kit {
+
+TextArea::TextArea(Parent parent, const QString& name, const Tw& place, const QString& text, int index)
+    : QPlainTextEdit(parent.widget), Control(this, parent, name, index, place)
+{
+    setFont(defaultFont());
+    QPlainTextEdit::setPlainText(displayLines(text));
+    m_last = Text();
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { textMayHaveChanged(); });
+}
+
+QString TextArea::Text() const
+{
+    QString s = toPlainText();
+    s.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return s;
+}
+
+void TextArea::setText(const QString& t)
+{
+    if (displayLines(t) == toPlainText()) return;
+    QPlainTextEdit::setPlainText(displayLines(t));
+    rethrowPending();
+}
+
+void TextArea::setScrollBars(bool vertical, bool horizontal)
+{
+    setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+}
+
+void TextArea::textMayHaveChanged()
+{
+    const QString now = Text();
+    if (now == m_last) return;
+    m_last = now;
+    fire(Change);
+}
+
+void TextArea::contextMenuEvent(QContextMenuEvent* e)
+{
+    showAllowedContextMenu(createStandardContextMenu(e->pos()), isReadOnly(), *this, e);
+}
+
+void TextArea::focusInEvent(QFocusEvent* e) { QPlainTextEdit::focusInEvent(e); focusIn(); }
+void TextArea::focusOutEvent(QFocusEvent* e) { QPlainTextEdit::focusOutEvent(e); focusOut(); }
+void TextArea::mouseDoubleClickEvent(QMouseEvent* e) { QPlainTextEdit::mouseDoubleClickEvent(e); fire(DblClick); }
+
+}  // namespace kit

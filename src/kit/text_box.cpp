@@ -1,0 +1,151 @@
+#include "kit/text_box.h"
+
+#include "kit/edit_menu.h"
+
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace kit {
+
+TextBox::TextBox(Parent parent, const QString& name, const Tw& place, const QString& text, int index)
+    : QLineEdit(parent.widget), Control(this, parent, name, index, place)
+{
+    setFont(defaultFont());
+    QLineEdit::setText(text);
+    setCursorPosition(0);
+    m_caretToEnd = true;
+    m_last = text;
+    setMaxLength(32767);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    connect(this, &QLineEdit::textChanged, this, [this] { textMayHaveChanged(); });
+}
+
+void TextBox::textMayHaveChanged()
+{
+    if (text() == m_last) return;
+    m_last = text();
+    fire(Change);
+}
+
+void TextBox::setText(const QString& t)
+{
+    if (t == text()) return;
+    QLineEdit::setText(t);
+    // A text the program writes shows from its start, as the system's text
+    // boxes show it (a long number must not show its middle); where the user
+    // is typing, the caret stays at the end.
+    if (!hasFocus()) {
+        setCursorPosition(0);
+        m_caretToEnd = true;
+    }
+    rethrowPending();
+}
+
+bool TextBox::allowsKey(int code, bool keyDown) const { return controlAllowsKey(*this, code, keyDown); }
+bool TextBox::takesTyping() const { return controlTakesTyping(*this); }
+
+void TextBox::contextMenuEvent(QContextMenuEvent* e) { showAllowedContextMenu(createStandardContextMenu(), isReadOnly(), *this, e); }
+
+// Where QLineEdit draws its line of text.
+QRect TextBox::textRect() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    return r.adjusted(2, 0, -2, 0);
+}
+
+QString TextBox::shownText() const
+{
+    const QString t = text();
+    if (hasFocus() || echoMode() != Normal) return t;
+    const QFontMetrics fm(font());
+    const int room = textRect().width();
+    if (fm.horizontalAdvance(t) <= room) return t;
+    static const QRegularExpression number(QStringLiteral("^([-+]?\\d+)([.,]\\d+)?([Ee][-+]?\\d+)$"));
+    const QRegularExpressionMatch m = number.match(t);
+    if (!m.hasMatch()) return t;
+    const QString whole = m.captured(1), exponent = m.captured(3);
+    const QString mantissa = whole + m.captured(2);
+    for (qsizetype n = mantissa.size() - 1; n > whole.size(); --n) {
+        const QString s = mantissa.left(n) + QChar(0x2026) + exponent;
+        if (fm.horizontalAdvance(s) <= room) return s;
+    }
+    return whole + QChar(0x2026) + exponent;
+}
+
+void TextBox::paintEvent(QPaintEvent* e)
+{
+    const QString shown = shownText();
+    if (shown == text()) {
+        QLineEdit::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+    const QRect r = textRect();
+    p.setClipRect(r);
+    p.setFont(font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    const Qt::Alignment h = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    p.drawText(r, int(h | Qt::AlignVCenter), shown);
+}
+
+
+void TextBox::setAlignment(int a)
+{
+    QLineEdit::setAlignment(a == AlignRight ? Qt::AlignRight | Qt::AlignVCenter
+                           : a == AlignCenter ? Qt::AlignHCenter | Qt::AlignVCenter
+                                              : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+void TextBox::setSelStart(int pos) { setCursorPosition(qBound(0, pos, int(text().size()))); }
+int TextBox::SelLength() const { return int(selectedText().size()); }
+void TextBox::setSelLength(int n)
+{
+    const int start = cursorPosition();
+    setSelection(start, qBound(0, n, int(text().size()) - start));
+}
+void TextBox::setSelText(const QString& t)
+{
+    insert(t);
+    rethrowPending();
+}
+
+void TextBox::userClick()
+{
+    SetFocus();
+    fire(Click);
+}
+
+void TextBox::focusInEvent(QFocusEvent* e)
+{
+    // Shown from its start while unfocused; typing goes on at the end (a
+    // click still puts the caret where it points, Tab still selects all).
+    if (m_caretToEnd) {
+        m_caretToEnd = false;
+        setCursorPosition(int(text().size()));
+    }
+    QLineEdit::focusInEvent(e);
+    focusIn();
+}
+void TextBox::focusOutEvent(QFocusEvent* e) { QLineEdit::focusOutEvent(e); focusOut(); }
+void TextBox::mousePressEvent(QMouseEvent* e) { QLineEdit::mousePressEvent(e); fireMouse(MouseDown, e); }
+void TextBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLineEdit::mouseReleaseEvent(e);
+    fireMouse(MouseUp, e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) fire(Click);
+}
+void TextBox::mouseMoveEvent(QMouseEvent* e) { QLineEdit::mouseMoveEvent(e); fireMouse(MouseMove, e); }
+void TextBox::mouseDoubleClickEvent(QMouseEvent* e) { QLineEdit::mouseDoubleClickEvent(e); fire(DblClick); }
+
+}  // namespace kit

@@ -1,0 +1,66 @@
+// The text box, a line of text.
+//
+// Event rules:
+// - TextBox: Change whenever the text actually changes; KeyPress sees each
+//   typed character as an 8-bit code the handler may replace (0 discards);
+//   Ctrl+C/V/X reach KeyPress as 3/22/24; Delete and arrows do not.
+// - Text boxes: the context menu always offers copying and selecting all;
+//   other edits only as far as the box's own key handlers let them through,
+//   none in a box that takes no typed character (a result).
+#pragma once
+
+#include "kit/control.h"
+
+#include <QLineEdit>
+#include <QString>
+
+namespace kit {
+
+class TextBox : public QLineEdit, public Control {
+public:
+    TextBox(Parent parent, const QString& name, const Tw& place, const QString& text = {}, int index = -1);
+    QString Text() const { return text(); }
+    void setText(const QString& t);
+    void setAlignment(int a);
+    void setLocked(bool on) { setReadOnly(on); }
+    bool Locked() const { return isReadOnly(); }
+    void setBorder(bool on) { setFrame(on); }
+    int SelStart() const;
+    void setSelStart(int pos);
+    int SelLength() const;
+    void setSelLength(int n);
+    QString SelText() const { return selectedText(); }
+    void setSelText(const QString& t);
+    void setMaxLength(int n) { QLineEdit::setMaxLength(n > 0 ? n : 32767); }
+    QString displayText() const override { return text(); }
+    void userClick() override;
+    // Whether the box's own key handler lets this KeyPress code (or KeyDown
+    // code) through unchanged: its context menu offers only those edits.
+    bool allowsKey(int code, bool keyDown = false) const;
+    // Whether its key handler lets any printable character through: a box
+    // that takes none shows a result (its menu copies and selects only).
+    bool takesTyping() const;
+    // What the box shows while it has no focus: its text, except that a
+    // number in exponent form too long for the box shows its mantissa
+    // shortened with "…" and its exponent whole (cut off, the exponent
+    // would leave a much smaller number in sight).
+    QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void contextMenuEvent(QContextMenuEvent*) override;
+
+private:
+    void textMayHaveChanged();
+    QRect textRect() const;
+    QString m_last;
+    bool m_caretToEnd = false;
+};
+
+}  // namespace kit

@@ -1,0 +1,43 @@
+#include "kit/timer.h"
+
+namespace kit {
+
+Timer::Timer(Form* form, const QString& name, int intervalMs, bool enabled)
+    : QObject(form), m_form(form), m_interval(intervalMs), m_enabled(enabled)
+{
+    setObjectName(name);
+    connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+    restart();
+}
+
+void Timer::setInterval(int ms)
+{
+    m_interval = ms;
+    restart();
+}
+
+void Timer::setEnabled(bool on)
+{
+    m_enabled = on;
+    restart();
+}
+
+namespace {
+bool g_testClock = false;
+}
+
+void Timer::setTestClock(bool on) { g_testClock = on; }
+
+void Timer::restart()
+{
+    m_timer.stop();
+    if (m_enabled && m_interval > 0 && !g_testClock) m_timer.start(m_interval);
+}
+
+void Timer::tick()
+{
+    if (!m_enabled || !Timer_ || !m_form->eventsEnabled()) return;
+    invoke(m_form, Timer_);
+}
+
+}  // namespace kit
