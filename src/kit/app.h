@@ -1,4 +1,5 @@
-// The program's start and the key routing every window relies on.
+// The program's start: the application made ready (key router, style,
+// translations, fonts) and the start-up window shown.
 #pragma once
 
 #include <QString>
