@@ -5,7 +5,7 @@
 #include "blanks/blank_window_util.h"
 #include "kit/numtext.h"
 #include "kit/vb.h"
-#include "shell/main_window/send_to_calculator.h"
+#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
 

@@ -2,7 +2,7 @@
 
 #include "blanks/blank_rules.h"
 #include "kit/numtext.h"
-#include "shell/main_window/send_to_calculator.h"
+#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
 

@@ -5,7 +5,7 @@
 #include "kit/numtext.h"
 #include "kit/platform.h"
 #include "kit/style.h"
-#include "shell/main_window/send_to_calculator.h"
+#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/item_texts.h"
 #include "shell/shared/window_helpers.h"

@@ -8,7 +8,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
-#include "shell/main_window/send_to_calculator.h"
+#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
 #include "shell/shared/window_font.h"

@@ -7,7 +7,7 @@
 #include "kit/msgbox.h"
 #include "kit/picture.h"
 #include "kit/numtext.h"
-#include "shell/main_window/send_to_calculator.h"
+#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_helpers.h"
 
 using namespace Модуль1;

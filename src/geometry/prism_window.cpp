@@ -9,8 +9,8 @@
 #include "kit/sketch.h"
 #include "kit/style.h"
 #include "kit/vb.h"
-#include "shell/main_window/send_to_calculator.h"
 #include "shell/shared/module1.h"
+#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_helpers.h"
 
 #include <QIcon>

@@ -6,8 +6,8 @@
 #include "pipes/copper_pipes_tables.h"
 #include "pipes/pipe_rounding.h"
 #include "pipes/pipe_text.h"
-#include "shell/main_window/send_to_calculator.h"
 #include "shell/shared/module1.h"
+#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
 

@@ -7,9 +7,9 @@
 #include "pipes/profile_pipes_calc.h"
 #include "pipes/profile_pipes_pictures.h"
 #include "pipes/profile_pipes_tables.h"
-#include "shell/main_window/send_to_calculator.h"
 #include "shell/shared/background.h"
 #include "shell/shared/module1.h"
+#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
 

@@ -5,8 +5,8 @@
 #include "pipes/pipe_text.h"
 #include "pipes/round_pipe_mass.h"
 #include "pipes/round_pipes_tables.h"
-#include "shell/main_window/send_to_calculator.h"
 #include "shell/shared/module1.h"
+#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
 

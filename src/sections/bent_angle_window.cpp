@@ -5,9 +5,9 @@
 #include "kit/vb.h"
 #include "sections/bent_angles_calc.h"
 #include "sections/bent_pictures.h"
-#include "shell/main_window/send_to_calculator.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
+#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_helpers.h"
 #include "stock/stock_window_util.h"
 

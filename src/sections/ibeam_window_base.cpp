@@ -4,9 +4,9 @@
 #include "kit/picture.h"
 #include "kit/vb.h"
 #include "sections/ibeam_pictures.h"
-#include "shell/main_window/send_to_calculator.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
+#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_helpers.h"
 #include "stock/stock_window_util.h"
 

@@ -3,8 +3,8 @@
 #include "kit/numtext.h"
 #include "kit/vb.h"
 #include "sections/mass_block_calc.h"
-#include "shell/main_window/send_to_calculator.h"
 #include "shell/shared/module1.h"
+#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_helpers.h"
 
 #include <vector>

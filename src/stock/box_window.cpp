@@ -2,8 +2,8 @@
 
 #include "kit/numtext.h"
 #include "kit/vb.h"
-#include "shell/main_window/send_to_calculator.h"
 #include "shell/shared/module1.h"
+#include "shell/shared/send_to_calculator.h"
 #include "stock/box_calc.h"
 #include "stock/stock_window_util.h"
 

@@ -4,7 +4,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
-#include "shell/main_window/send_to_calculator.h"
+#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/module1.h"
 #include "welding/pipe_joints_calc.h"
 #include "welding/welding_pictures.h"

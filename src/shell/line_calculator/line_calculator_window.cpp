@@ -6,9 +6,9 @@
 #include "kit/picture.h"
 #include "kit/platform.h"
 #include "shell/line_calculator/line_calculator_pictures.h"
-#include "shell/main_window/send_to_calculator.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/on_top.h"
+#include "shell/shared/send_to_calculator.h"
 
 #include <QCursor>
 #include <cmath>

@@ -5,6 +5,8 @@
 // these and writes what they give.
 #pragma once
 
+#include "shell/shared/angle_parts.h"
+
 namespace калькулятор {
 
 // The calculator's pi: fifteen digits, as its pi key and angle unit use it.
@@ -77,26 +79,11 @@ double вГрадусах(double угол, bool радианы);
 // angle of its size. Minutes and seconds of 60 and more are taken as typed.
 double изГГММСС(double x);
 
-// An angle in degrees split for its label: whole degrees with the angle's
-// sign, minutes and seconds (rounded to whole seconds) never negative.
-struct ЧастиУгла {
-    bool целый = false;   // within 1E-5 of a whole degree: only `градусы` counts
-    bool минус = false;   // the angle is negative (also when its degrees are 0)
-    double градусы = 0;   // truncated toward zero, or the nearest whole degree
-    double минуты = 0;
-    double секунды = 0;   // 0..60 before carrying
-};
-ЧастиУгла разобратьУгол(double d);
-
-// What the label shows: 60 seconds carried into a minute and 60 minutes into
-// a degree (away from zero for a negative angle), and whether a minus goes
-// before degrees that read 0.
-struct ПодписьУгла {
-    double градусы = 0;
-    double минуты = 0;
-    double секунды = 0;
-    bool минусПередНулём = false;
-};
-ПодписьУгла подписьУгла(const ЧастиУгла& части);
+// An angle split for its label and what the label shows: shared with the
+// section windows that show an angle the same way.
+using shared::ЧастиУгла;
+using shared::разобратьУгол;
+using shared::ПодписьУгла;
+using shared::подписьУгла;
 
 }  // namespace калькулятор

@@ -4,9 +4,9 @@
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/platform.h"
-#include "shell/main_window/send_to_calculator.h"
 #include "shell/shared/background.h"
 #include "shell/shared/module1.h"
+#include "shell/shared/send_to_calculator.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -429,21 +429,29 @@ void MainWindow::принять(const QString& text)
     m_введено = true;
 }
 
-void ВКалькулятор(const QString& text)
-{
-    MainWindow& f = kit::form<MainWindow>();
-    f.Show();
-    f.принять(text);
-}
+namespace {
 
-bool КалькуляторВРадианах()
-{
-    return kit::form<MainWindow>().градусы.Value() == 1;
-}
+// The section windows reach register X and the angle unit through the
+// shared link, loading the main window when it is closed.
+const struct СвязьСКалькулятором {
+    СвязьСКалькулятором()
+    {
+        linkCalculator({
+            .send =
+                [](const QString& text) {
+                    MainWindow& f = kit::form<MainWindow>();
+                    f.Show();
+                    f.принять(text);
+                },
+            .inRadians = [] { return kit::form<MainWindow>().градусы.Value() == 1; },
+            .showDms =
+                [](const QString& text) {
+                    MainWindow& f = kit::form<MainWindow>();
+                    f.ГМС.setCaption(text);
+                    f.ГМС.show();
+                },
+        });
+    }
+} связь;
 
-void ПоказатьГМСКалькулятора(const QString& text)
-{
-    MainWindow& f = kit::form<MainWindow>();
-    f.ГМС.setCaption(text);
-    f.ГМС.show();
-}
+}  // namespace

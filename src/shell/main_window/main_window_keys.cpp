@@ -8,7 +8,7 @@
 #include "kit/vb.h"
 #include "shell/main_window/calculator_math.h"
 #include "shell/main_window/main_window.h"
-#include "shell/main_window/send_to_calculator.h"
+#include "shell/shared/angle_text.h"
 #include "shell/shared/module1.h"
 
 #include <QApplication>
@@ -47,16 +47,6 @@ double взять(const Результат& r)
     case Сбой::переполнение: break;
     }
     kit::raise(kit::ErrOverflow);
-}
-
-// The label text of an angle: degrees, "° ", minutes, "' ", seconds and a
-// double quote.
-QString текстГМС(const калькулятор::ЧастиУгла& части)
-{
-    const калькулятор::ПодписьУгла п = калькулятор::подписьУгла(части);
-    return (п.минусПередНулём ? QStringLiteral("-") : QString()) + kit::formatNumber(п.градусы) +
-           QStringLiteral("° ") + kit::formatNumber(п.минуты) + QStringLiteral("' ") +
-           kit::formatNumber(п.секунды) + QLatin1Char('"');
 }
 
 }  // namespace
@@ -528,7 +518,7 @@ void MainWindow::обратная(калькулятор::Обратная f)
         }
         // The label shows the angle as the register reads back.
         const калькулятор::ЧастиУгла ч = калькулятор::разобратьУгол(калькулятор::вГрадусах(число(R), радианы));
-        L.setCaption(текстГМС(ч));
+        L.setCaption(shared::текстГМС(ч));
         if (!ч.целый) {
             ПолеА.setText(kit::formatNumber(ч.градусы));
             ПолеБ.setText(kit::formatNumber(ч.минуты));
@@ -544,8 +534,6 @@ void MainWindow::обратная(калькулятор::Обратная f)
 void MainWindow::Кнопка22_Click() { обратная(калькулятор::Обратная::Asin); }
 void MainWindow::Кнопка23_Click() { обратная(калькулятор::Обратная::Acos); }
 void MainWindow::Кнопка24_Click() { обратная(калькулятор::Обратная::Atg); }
-
-QString ТекстГМС(double degrees) { return текстГМС(калькулятор::разобратьУгол(degrees)); }
 
 // ---------------------------------------------------------------- register switch and memories
 

@@ -9,7 +9,7 @@
 #include "kit/numtext.h"
 #include "kit/platform.h"
 #include "shell/main_window/calculator_math.h"
-#include "shell/main_window/send_to_calculator.h"
+#include "shell/shared/send_to_calculator.h"
 
 #include "read_only_file.h"
 

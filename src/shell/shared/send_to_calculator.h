@@ -23,3 +23,13 @@ void ПоказатьГМСКалькулятора(const QString& text);
 // and a double quote; whole seconds, 60 seconds carried into a minute and
 // 60 minutes into a degree, and the sign of a negative angle kept.
 QString ТекстГМС(double degrees);
+
+// How the three calls to the calculator above reach it: the main window
+// fills this in at start, so that the windows below it never name it.
+// Until then the calls do nothing (and the angle unit reads degrees).
+struct CalculatorLink {
+    void (*send)(const QString& text) = nullptr;
+    bool (*inRadians)() = nullptr;
+    void (*showDms)(const QString& text) = nullptr;
+};
+void linkCalculator(const CalculatorLink& link);

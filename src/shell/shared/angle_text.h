@@ -1,0 +1,15 @@
+// The degrees-minutes-seconds text of an angle, as the main calculator's
+// labels and the section windows showing an angle write it.
+#pragma once
+
+#include "shell/shared/angle_parts.h"
+
+#include <QString>
+
+namespace shared {
+
+// Degrees, "° ", minutes, "' ", seconds and a double quote, carried and
+// signed as подписьУгла has them.
+QString текстГМС(const ЧастиУгла& части);
+
+}  // namespace shared
