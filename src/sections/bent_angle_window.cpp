@@ -8,8 +8,8 @@
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
 #include "shell/shared/send_to_calculator.h"
+#include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
-#include "stock/stock_window_util.h"
 
 #include <QFontMetrics>
 
@@ -96,7 +96,7 @@ BentAngleWindow::BentAngleWindow()
     Рисунок1.setBackColor(Qt::white);
     N.setText(неВыбрано);
 
-    stock::useFontEverywhere(*this, stock::boldSansSerif());
+    shared::useFontEverywhere(*this, shared::boldSansSerif());
     const QFont обычный = kit::font(QStringLiteral("MS Sans Serif"), 8.25, false);
     for (kit::OptionButton* o : {&Опция5, &Опция6}) {
         o->setFont(обычный);

@@ -8,8 +8,8 @@
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
 #include "shell/shared/send_to_calculator.h"
+#include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
-#include "stock/stock_window_util.h"
 
 using namespace Модуль1;
 
@@ -80,7 +80,7 @@ BentChannelWindow::BentChannelWindow()
         p->setBackColor(Qt::white);
     }
 
-    stock::useFontEverywhere(*this, stock::boldSansSerif());
+    shared::useFontEverywhere(*this, shared::boldSansSerif());
     Комманда2.setFont(kit::font(QStringLiteral("MS Sans Serif"), 9.75, false));
     for (kit::TextBox* f : {&h, &b, &b1, &S, &R1}) {
         f->setBorder(false);
@@ -106,7 +106,7 @@ BentChannelWindow::BentChannelWindow()
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Метка5, &Опция5, &Опция6}) c->setForeColor(зеленый);
     for (kit::OptionButton* o : {&блок.Опция1, &блок.Опция2, &Опция3, &Опция4, &Опция5, &Опция6}) {
         o->setBackColor(Qt::white);
-        stock::fitToCaption(*o);
+        shared::fitToCaption(*o);
     }
     пин.Рисунок.raise();
 

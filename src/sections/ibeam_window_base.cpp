@@ -7,8 +7,8 @@
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
 #include "shell/shared/send_to_calculator.h"
+#include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
-#include "stock/stock_window_util.h"
 
 using namespace Модуль1;
 
@@ -82,7 +82,7 @@ IBeamWindowBase::IBeamWindowBase(const НастройкаДвутавра& на�
 
 void IBeamWindowBase::оформить()
 {
-    stock::useFontEverywhere(*this, stock::boldSansSerif());
+    shared::useFontEverywhere(*this, shared::boldSansSerif());
     Комманда2.setFont(kit::font(QStringLiteral("MS Sans Serif"), 9.75, true));
     for (kit::Label* l : {&Метка1, &Метка2, &Метка3, &Метка4, &Метка10, Метка5.get(), Метка11.get()}) {
         if (!l) continue;
@@ -93,7 +93,7 @@ void IBeamWindowBase::оформить()
         l->setTransparent(true);
         l->setAlignment(kit::AlignCenter);
     }
-    for (kit::OptionButton* o : {&блок.Опция1, &блок.Опция2}) stock::fitToCaption(*o);
+    for (kit::OptionButton* o : {&блок.Опция1, &блок.Опция2}) shared::fitToCaption(*o);
     пин.Рисунок.raise();
 }
 

@@ -1,7 +1,7 @@
 #include "sections/ibeams_19425_window.h"
 
+#include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
-#include "stock/stock_window_util.h"
 
 using namespace sections;
 
@@ -33,8 +33,8 @@ IBeams19425Window::IBeams19425Window()
         AA();
     };
     оформить();
-    stock::fitToCaption(Опция3);
-    stock::fitToCaption(Опция4);
+    shared::fitToCaption(Опция3);
+    shared::fitToCaption(Опция4);
 }
 
 void IBeams19425Window::Form_Load()

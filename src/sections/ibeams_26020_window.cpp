@@ -1,6 +1,6 @@
 #include "sections/ibeams_26020_window.h"
 
-#include "stock/stock_window_util.h"
+#include "shell/shared/window_font.h"
 
 using namespace sections;
 
@@ -36,7 +36,7 @@ IBeams26020Window::IBeams26020Window()
     Опция6.Click = серия(ibeamSeriesD);
     оформить();
     Метка13.setTransparent(true);
-    for (kit::OptionButton* o : {&Опция3, &Опция4, &Опция5, &Опция6}) stock::fitToCaption(*o);
+    for (kit::OptionButton* o : {&Опция3, &Опция4, &Опция5, &Опция6}) shared::fitToCaption(*o);
 }
 
 void IBeams26020Window::Form_Load()
