@@ -119,7 +119,7 @@ QPixmap pipeSketch(bool bevelLeft, bool bevelRight)
         s.text({cx + 18, 106}, QStringLiteral("b"), Anchor::Left);
         if (anyBevel) {
             const double vx = bevelLeft ? cx - half : cx + half;
-            s.line({vx, inner - land}, {bevelLeft ? 60 : 200, inner - land}, LineKind::Thin);
+            s.line({vx, inner - land}, {bevelLeft ? 60.0 : 200.0, inner - land}, LineKind::Thin);
             const double cxDim = bevelLeft ? 66 : 194;
             s.dimNarrow({cxDim, inner - land}, {cxDim, inner}, 9);
             s.text({cxDim + (bevelLeft ? -5 : 5), inner - land - 9}, QStringLiteral("c"),

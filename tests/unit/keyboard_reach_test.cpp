@@ -49,8 +49,9 @@ TEST(KeyboardReach, EveryMenuEntryAndTextOfEveryWindow)
 
         for (QWidget* w : f->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(f) || !w->isEnabled()) continue;
-            if (dynamic_cast<kit::TextArea*>(w) || dynamic_cast<kit::ScrollBar*>(w))
+            if (dynamic_cast<kit::TextArea*>(w) || dynamic_cast<kit::ScrollBar*>(w)) {
                 EXPECT_TRUE(w->focusPolicy() & Qt::TabFocus) << "no tab stop: " << w->objectName().toStdString();
+            }
         }
 
         auto* bar = f->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);

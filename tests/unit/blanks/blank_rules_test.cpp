@@ -41,7 +41,9 @@ TEST(BlankRules, AllowancePerSideAtEveryBandEdge)
     for (int r = 0; r < 8; ++r)
         for (const auto& s : sizes) {
             EXPECT_EQ(ПрипускНаСторону(rowEdges[r], s.S), table[r][s.column]) << rowEdges[r] << " " << s.S;
-            if (r > 0) EXPECT_EQ(ПрипускНаСторону(rowEdges[r - 1] + 0.5, s.S), table[r][s.column]);
+            if (r > 0) {
+                EXPECT_EQ(ПрипускНаСторону(rowEdges[r - 1] + 0.5, s.S), table[r][s.column]);
+            }
         }
     EXPECT_EQ(ПрипускНаСторону(4, 20), 5);
     for (double t : {3.0, 3.99, 300.5, 302.0}) EXPECT_EQ(ПрипускНаСторону(t, 100), 0) << t;

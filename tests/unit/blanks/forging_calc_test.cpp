@@ -124,7 +124,9 @@ TEST(ForgingTables, LongAllowanceOnTheLengthIsTwoAndAHalfTimes)
 {
     for (const auto& row : длиннаяПоковка.ячейки)
         for (const auto& c : row)
-            if (c.p >= 0) EXPECT_EQ(c.q, 2.5 * c.p);
+            if (c.p >= 0) {
+                EXPECT_EQ(c.q, 2.5 * c.p);
+            }
 }
 
 TEST(Forging, TheoreticalForgings)

@@ -236,7 +236,9 @@ TEST(SlotBoltRows, CodeListsAndRowsFollowTheSizeTables)
             EXPECT_GE(row.size(), 26u);
             EXPECT_LE(row.size(), 29u);
             const double d = number(std::string(б->резьба.substr(2)));
-            if (с == СтандартПазовых::Г12201) EXPECT_EQ(б->b, d) << к;
+            if (с == СтандартПазовых::Г12201) {
+                EXPECT_EQ(б->b, d) << к;
+            }
             if (с == СтандартПазовых::Г14724) {
                 std::string h(б->H);
                 std::replace(h.begin(), h.end(), ',', '.');

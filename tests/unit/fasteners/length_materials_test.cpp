@@ -55,7 +55,9 @@ TEST(LengthMaterials, DepthByDiameterOrPitch)
         ASSERT_TRUE(P) << c.d;
         const auto depth = глубинаЗавинчивания(c.группа, c.d, *P);
         ASSERT_EQ(depth.has_value(), c.expected.has_value()) << c.группа << " " << c.d;
-        if (depth) EXPECT_DOUBLE_EQ(*depth, *c.expected) << c.группа << " " << c.d;
+        if (depth) {
+            EXPECT_DOUBLE_EQ(*depth, *c.expected) << c.группа << " " << c.d;
+        }
     }
 }
 

@@ -36,7 +36,7 @@ double number(std::string s)
 double field(std::string_view row, size_t start, size_t length)
 {
     std::string r(row);
-    for (size_t i; (i = r.find("М")) != std::string::npos;) r.replace(i, 2, "M");
+    for (size_t i; (i = r.find("М")) != std::string::npos;) r.replace(i, 2, 1, 'M');
     return number(r.substr(start - 1, length));
 }
 
@@ -120,7 +120,9 @@ TEST(HexNutTable, MassesLieBelowTheirPrism)
         const double d = number(size);
         const double prism = (std::sqrt(3.0) / 2 * S * S - M_PI / 4 * d * d) * H * 7.85e-3;  // kg per 1000
         EXPECT_LT(M / prism, 1.2) << p.standard << " " << p.size;
-        if (d >= 8) EXPECT_GT(M / prism, 0.75) << p.standard << " " << p.size;
+        if (d >= 8) {
+            EXPECT_GT(M / prism, 0.75) << p.standard << " " << p.size;
+        }
     }
 }
 
@@ -195,9 +197,15 @@ TEST(SpecialNutTable, EveryPrintedRecordIsFoundAndListedInOrder)
         const std::string_view r = expected(p);
         EXPECT_GT(field(r, size_t(п.H), size_t(п.длинаH)), 0) << r;
         EXPECT_GT(field(r, size_t(п.M), 10), 0) << r;
-        if (п.D) EXPECT_GT(field(r, size_t(п.D), size_t(п.длинаD)), 0) << r;
-        if (п.S) EXPECT_GT(field(r, size_t(п.S), size_t(п.длинаS)), 0) << r;
-        if (п.L) EXPECT_GT(field(r, size_t(п.L), size_t(п.длинаL)), 0) << r;
+        if (п.D) {
+            EXPECT_GT(field(r, size_t(п.D), size_t(п.длинаD)), 0) << r;
+        }
+        if (п.S) {
+            EXPECT_GT(field(r, size_t(п.S), size_t(п.длинаS)), 0) << r;
+        }
+        if (п.L) {
+            EXPECT_GT(field(r, size_t(п.L), size_t(п.длинаL)), 0) << r;
+        }
     }
     // A size typed with look-alike letters (Latin M, Cyrillic х, small
     // letters) finds its record; a size the standard lacks finds none.

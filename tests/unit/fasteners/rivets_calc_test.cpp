@@ -25,7 +25,9 @@ TEST(RivetsCalc, StoredRowsCutToThePrintedNumbersAndLengthCounts)
         ASSERT_NE(с, nullptr);
         ++n;
         const bool исправлена = п.стандарт == 0 && std::string(п.диаметр) == "22";
-        if (!исправлена) EXPECT_EQ(с->масса, std::string_view(п.строка));
+        if (!исправлена) {
+            EXPECT_EQ(с->масса, std::string_view(п.строка));
+        }
         const QString ряд = QString::fromUtf8(с->масса.data(), qsizetype(с->масса.size()));
         EXPECT_DOUBLE_EQ(shared::fieldNumber(ряд, 1, 2), п.дМин);
         EXPECT_DOUBLE_EQ(shared::fieldNumber(ряд, 3, 3), п.дМакс);

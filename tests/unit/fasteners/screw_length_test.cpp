@@ -61,9 +61,12 @@ TEST(ScrewLengthCalc, EverySizeOfferedHasARowAPitchAndItsWasher)
             EXPECT_LT(мин(i, р), макс(i, р)) << i << " " << р;
             const double d = kit::parseTableNumber(QString::fromUtf8(р.substr(1).data(), qsizetype(р.size() - 1)));
             ASSERT_TRUE(ШагКрупный(d)) << р;
-            if (i == 0)
+            if (i == 0) {
                 for (const auto& ш : шайбыДлины) EXPECT_TRUE(ТолщинаШайбы(ш.номер, d)) << ш.номер << " " << р;
-            if (i == 4) EXPECT_TRUE(ТолщинаШайбы(пружиннаяШайба, d)) << р;
+            }
+            if (i == 4) {
+                EXPECT_TRUE(ТолщинаШайбы(пружиннаяШайба, d)) << р;
+            }
         }
     }
 }
@@ -136,7 +139,9 @@ TEST(ScrewLengthCalc, ThreeCases)
     for (const auto& c : cases) {
         const ДлинаВинта д = длинаВинта(c.A, c.глубина, c.s, c.lmin, c.lmax);
         EXPECT_EQ(д.случай, c.случай) << c.A;
-        if (c.случай != С::Превышена) EXPECT_DOUBLE_EQ(д.L, c.L) << c.A;
+        if (c.случай != С::Превышена) {
+            EXPECT_DOUBLE_EQ(д.L, c.L) << c.A;
+        }
         EXPECT_DOUBLE_EQ(д.ввинчивание, c.ввинчивание) << c.A;
     }
 }
@@ -173,7 +178,9 @@ TEST(ScrewLengthCalc, EveryLengthGivenHoldsTheDepth)
                         EXPECT_EQ(д.L, lmax) << i << р << A;
                         continue;
                     }
-                    if (L != рядБолтов.begin()) EXPECT_LT(*(L - 1), x) << i << р << A;
+                    if (L != рядБолтов.begin()) {
+                        EXPECT_LT(*(L - 1), x) << i << р << A;
+                    }
                 }
             }
         }

@@ -131,7 +131,9 @@ TEST(WoodScrewTables, EveryPackedRowCutsToItsPrintedNumbers)
             EXPECT_EQ(double(длиныШурупов(с.стандарт, п[2], int(п[3])).size()), п[4]);
             EXPECT_EQ(shared::fieldNumber(р.головка, 1, с.узкий ? 2 : 4), п[5]);
             EXPECT_EQ(shared::fieldNumber(р.головка, с.узкий ? 3 : 5, 4), п[6]);
-            if (с.стандарт == СтандартШурупов::Г1146) EXPECT_EQ(kit::parseTableNumber(QString::fromUtf8(р.f.data(), qsizetype(р.f.size()))), п[7]);
+            if (с.стандарт == СтандартШурупов::Г1146) {
+                EXPECT_EQ(kit::parseTableNumber(QString::fromUtf8(р.f.data(), qsizetype(р.f.size()))), п[7]);
+            }
             EXPECT_EQ(строкаШурупов(с.стандарт, р.диаметр), &р);
         }
     }

@@ -70,7 +70,9 @@ inline void проверить(const std::vector<Случай>& случаи)
         EXPECT_EQ(п.исход.фокус, с.фокус);
         for (int k = 0; k < числоРезультатов; ++k) {
             if (k < с.ожидаемые.size()) {
-                if (с.ожидаемые[k] != QStringLiteral("*")) EXPECT_EQ(п.строки[k], вЛокали(с.ожидаемые[k])) << "row " << k;
+                if (с.ожидаемые[k] != QStringLiteral("*")) {
+                    EXPECT_EQ(п.строки[k], вЛокали(с.ожидаемые[k])) << "row " << k;
+                }
             } else {
                 EXPECT_EQ(п.строки[k], QString()) << "row " << k;
             }

@@ -193,7 +193,9 @@ TEST_F(Figury20_41, ProfileSketchesWriteTheLettersOfTheirInputs)
             EXPECT_TRUE(QRectF(0, 0, p.width(), p.height()).contains(t.box));
             EXPECT_LT(t.box.width(), 2 * t.box.height());  // upright
             for (const kit::SketchText& o : log.texts())
-                if (&o != &t) EXPECT_FALSE(t.box.intersects(o.box)) << o.text.toStdString();
+                if (&o != &t) {
+                    EXPECT_FALSE(t.box.intersects(o.box)) << o.text.toStdString();
+                }
         }
         asked.removeDuplicates();
         written.removeDuplicates();

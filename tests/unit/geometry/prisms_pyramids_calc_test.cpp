@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -16,7 +17,7 @@ namespace {
 
 struct Given {
     int n, variant;
-    std::vector<double> g;
+    std::array<double, 6> g{};  // the rest of the six boxes stay 0
     double count = 0;
     int section = 0;
     double faces = 0;
@@ -50,7 +51,15 @@ std::string sixDecimals(double v)
 std::string messageText(const s::Outcome& o)
 {
     std::string t;
-    for (const auto& p : o.message) t += p.isNumber ? "<" + sixDecimals(p.number) + ">" : p.text;
+    for (const auto& p : o.message) {
+        if (p.isNumber) {
+            t += '<';
+            t += sixDecimals(p.number);
+            t += '>';
+        } else {
+            t += p.text;
+        }
+    }
     return t;
 }
 
@@ -68,7 +77,9 @@ void check(const std::vector<Example>& examples)
         ASSERT_EQ(o.status, s::Status::Done) << messageText(o);
         ASSERT_EQ(o.rows.size(), e.rows.size());
         for (size_t i = 0; i < e.rows.size(); ++i)
-            if (!std::isnan(e.rows[i])) EXPECT_NEAR(shown(o.rows[i]), e.rows[i], 1e-9) << "row " << i;
+            if (!std::isnan(e.rows[i])) {
+                EXPECT_NEAR(shown(o.rows[i]), e.rows[i], 1e-9) << "row " << i;
+            }
     }
 }
 

@@ -87,7 +87,9 @@ TEST(NumberText, ReadsOnlyTheLocalesSign)
     for (const auto& c : comma) {
         double v = -1;
         EXPECT_EQ(kit::tryParseNumber(QString::fromUtf8(c.text), &v), c.ok) << c.text;
-        if (c.ok) EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+        }
     }
     kit::setDecimalSign(QLatin1Char('.'));
     for (const auto& c : comma) {
@@ -99,7 +101,9 @@ TEST(NumberText, ReadsOnlyTheLocalesSign)
         }
         double v = -1;
         EXPECT_EQ(kit::tryParseNumber(t, &v), c.ok) << qPrintable(t);
-        if (c.ok) EXPECT_DOUBLE_EQ(v, c.value) << qPrintable(t);
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.value) << qPrintable(t);
+        }
     }
 }
 

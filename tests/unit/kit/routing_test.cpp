@@ -78,7 +78,7 @@ public:
         if (menuFirst)
             addMenu(QStringLiteral("Файл"), QStringLiteral("&Файл"))->addItem(QStringLiteral("Пункт"), QStringLiteral("Пункт"))->Click =
                 [this] { runs << QStringLiteral("Пункт"); };
-        for (const QString name : {QStringLiteral("Марки"), QStringLiteral("Обозначения"), QStringLiteral("Хим")})
+        for (const QString& name : {QStringLiteral("Марки"), QStringLiteral("Обозначения"), QStringLiteral("Хим")})
             addCommand(name, name)->Click = [this, name] { runs << name; };
     }
 };

@@ -78,7 +78,9 @@ TEST(Keys, CyrillicCodePageRoundTrips)
     EXPECT_EQ(kit::toAnsi(QChar(u'№')), 185);
     EXPECT_EQ(kit::toAnsi(QChar(u'中')), '?');
     for (int c = 32; c < 256; ++c)
-        if (c != 152) EXPECT_EQ(kit::toAnsi(kit::fromAnsi(c)), c) << c;
+        if (c != 152) {
+            EXPECT_EQ(kit::toAnsi(kit::fromAnsi(c)), c) << c;
+        }
 }
 
 }  // namespace

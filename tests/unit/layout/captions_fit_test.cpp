@@ -364,7 +364,8 @@ std::vector<Fault> checkWindow(kit::Form* f)
                                        cap.laid.texts.join(QStringLiteral("\" / \"")), pixels(all.width()),
                                        pixels(all.height()), pixels(all.left()), pixels(all.top()))
                                   .arg(w->width())
-                                  .arg(w->height())};
+                                  .arg(w->height()),
+                        {}};
             for (const QRectF& l : cap.laid.ink)
                 if (!l.isEmpty()) fault.where << l.translated(at);
             faults.push_back(fault);

@@ -259,7 +259,9 @@ TEST_F(MainMenu, EverySectionWindowHasItsCommand)
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(q(row->window), q(s.window));
         for (const auto& e : menu_expected::kTree)
-            if (q(e.name) == m->name()) EXPECT_EQ(q(e.windowCaption), q(s.caption));
+            if (q(e.name) == m->name()) {
+                EXPECT_EQ(q(e.windowCaption), q(s.caption));
+            }
         EXPECT_TRUE(served.insert(q(s.window)).second) << "two commands for one window";
     }
 
@@ -267,7 +269,9 @@ TEST_F(MainMenu, EverySectionWindowHasItsCommand)
     for (const auto& r : shell::mainMenuTree()) {
         if (!*r.window) continue;
         EXPECT_TRUE(shown.insert(q(r.window)).second) << r.window << " has two commands";
-        if (!served.count(q(r.window))) EXPECT_TRUE(std::set<QString>({"Форма26", "Autor", "Cxema"}).count(q(r.window))) << r.window;
+        if (!served.count(q(r.window))) {
+            EXPECT_TRUE(std::set<QString>({"Форма26", "Autor", "Cxema"}).count(q(r.window))) << r.window;
+        }
     }
     EXPECT_EQ(shown.size(), served.size() + 3);
 }

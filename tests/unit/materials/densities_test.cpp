@@ -26,7 +26,9 @@ TEST(DensityTables, GeneralMaterialsAreUniqueCyrillicNamesWithTheirDensities)
         const QString name = qs(m.название);
         EXPECT_LE(name.size(), 35);
         for (QChar c : name)
-            if (c.isLetter()) EXPECT_TRUE(isCyrillic(c)) << m.название;
+            if (c.isLetter()) {
+                EXPECT_TRUE(isCyrillic(c)) << m.название;
+            }
         // density texts: digits, the comma and a hyphen of a range only
         for (char c : m.плотность) EXPECT_TRUE((c >= '0' && c <= '9') || c == ',' || c == '-') << m.плотность;
     }
@@ -35,7 +37,9 @@ TEST(DensityTables, GeneralMaterialsAreUniqueCyrillicNamesWithTheirDensities)
     EXPECT_EQ(densities["7,2-7,4"], 3);
     for (const char* twice : {"1,25", "0,65", "0,51"}) EXPECT_EQ(densities[twice], 2) << twice;
     for (const auto& [d, n] : densities)
-        if (n > 1) EXPECT_TRUE(d == "8,9" || d == "7,2-7,4" || d == "1,25" || d == "0,65" || d == "0,51") << d;
+        if (n > 1) {
+            EXPECT_TRUE(d == "8,9" || d == "7,2-7,4" || d == "1,25" || d == "0,65" || d == "0,51") << d;
+        }
     EXPECT_EQ(materials::Материалы95.front().название, "Автол");
     EXPECT_EQ(materials::Материалы95.back().название, "Эбонит");
     ASSERT_NE(materials::общийМатериал("Вода при 4°С"), nullptr);

@@ -48,7 +48,9 @@ TEST(HardnessTable, EachScaleHasOneRunThatNeverRises)
         for (int r = 0; r < materials::СтрокТвердости; ++r) {
             const bool inRun = r >= run.first && r <= run.last;
             EXPECT_EQ(col[std::size_t(r)] == "-", !inRun) << run.scale << " row " << r;
-            if (inRun && r > run.first) EXPECT_LE(number(col[std::size_t(r)]), number(col[std::size_t(r - 1)])) << run.scale << r;
+            if (inRun && r > run.first) {
+                EXPECT_LE(number(col[std::size_t(r)]), number(col[std::size_t(r - 1)])) << run.scale << r;
+            }
         }
     }
     for (int r = 0; r <= 80; ++r) EXPECT_EQ(number(шкала("HRC")[std::size_t(r)]), 80 - r);

@@ -72,7 +72,9 @@ TEST(BentChannelLists, CountsFirstItemsAndTheNamedItems)
     EXPECT_EQ(g3[35], " 90 -  80  - 50  - 4   - 6");
     EXPECT_EQ(g4[35], " 90 -  80  - 50  - 4   -10");
     for (std::size_t i = 0; i < g3.size(); ++i)
-        if (i != 13 && i != 35) EXPECT_EQ(g3[i], g4[i]) << i;
+        if (i != 13 && i != 35) {
+            EXPECT_EQ(g3[i], g4[i]) << i;
+        }
     // Each call gives the whole list again, once.
     EXPECT_EQ(bentChannelList(1), g1);
 }
@@ -97,7 +99,9 @@ TEST(BentChannelLists, TheRadiusGoesWithTheThickness)
             if ((c.list == 2 && items[i] == "160  -   60  -  5    -  10") || (c.list == 4 && (i == 13 || i == 35))) continue;
             ASSERT_TRUE(c.rule.count(f.S));
             EXPECT_TRUE(c.rule.at(f.S).count(f.R));
-            if (!c.equal) EXPECT_LE(f.b1, f.b);
+            if (!c.equal) {
+                EXPECT_LE(f.b1, f.b);
+            }
         }
     }
     // The larger radius in Г2 for the sizes in both equal lists.

@@ -184,8 +184,12 @@ TEST(AngleTable, RecordsCutBackIntoTheirFields)
             const double t = commaNumber(d.substr(d.find('x') + 1));
             constexpr int n = sections::AngleRecordLayout::fieldLength;
             EXPECT_EQ(shared::fieldNumber(record, layout.firstLeg, n), first);
-            if (!equal) EXPECT_EQ(shared::fieldNumber(record, layout.secondLeg, n), second);
-            if (equal) EXPECT_EQ(first, second);
+            if (!equal) {
+                EXPECT_EQ(shared::fieldNumber(record, layout.secondLeg, n), second);
+            }
+            if (equal) {
+                EXPECT_EQ(first, second);
+            }
             EXPECT_EQ(shared::fieldNumber(record, layout.t, n), t);
             EXPECT_EQ(shared::fieldNumber(record, layout.R, n), commaNumber(row.R));
             EXPECT_EQ(shared::fieldNumber(record, layout.r, n), commaNumber(row.r));

@@ -23,7 +23,9 @@ TEST(PipeTables, ItemsAndDesignations)
         const bool below = r.item.find('/') != std::string_view::npos && r.item.find(' ', 3) == std::string_view::npos &&
                            r.item.front() == ' ';
         EXPECT_EQ(r.item, below ? "   " + std::string(r.designation) : std::string(r.designation));
-        if (r.d > 33) EXPECT_EQ(r.n, 11) << r.item;
+        if (r.d > 33) {
+            EXPECT_EQ(r.n, 11) << r.item;
+        }
     }
     for (const PipeTaperRow& r : трубнаяКоническая) {
         const PipeRow* c = rowOf(трубнаяЦилиндрическая, r.item);

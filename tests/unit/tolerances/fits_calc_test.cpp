@@ -175,7 +175,9 @@ TEST(LimitDeviations, ShaftDeviationsGrowWithSize)
     for (const auto& row : tolerances::intervalRows) {
         for (std::size_t c = 1; c < 7; ++c) EXPECT_GT(row.upper[c], row.upper[c - 1]) << row.text;
         for (std::size_t c = 1; c < 11; ++c)
-            if (row.lower[c] && row.lower[c - 1]) EXPECT_GT(row.lower[c], row.lower[c - 1]) << row.text;
+            if (row.lower[c] && row.lower[c - 1]) {
+                EXPECT_GT(row.lower[c], row.lower[c - 1]) << row.text;
+            }
     }
 }
 

@@ -27,7 +27,9 @@ TEST(AngleTolerances, EveryPairHasItsCellAndTheTableKeepsItsSteps)
         // Two intervals further down and one degree higher: the same angle.
         for (int d = 1; d + 1 <= 15 && i + 2 < rows.size(); ++d) {
             const auto a = rows[i].cells[std::size_t(d - 1)], b = rows[i + 2].cells[std::size_t(d)];
-            if (a != "-" && b != "-") EXPECT_EQ(a, b) << rows[i].interval << " " << d;
+            if (a != "-" && b != "-") {
+                EXPECT_EQ(a, b) << rows[i].interval << " " << d;
+            }
         }
     }
     // Degrees 16 and 17 hold one value for each group of intervals.
@@ -63,7 +65,9 @@ TEST(Roughness, EveryReachableChoiceHasItsStagesAndRa)
             const auto* stages = tolerances::stagesOf(tolerances::choiceKey(k, m));
             ASSERT_TRUE(stages) << k << " " << m;
             // The placeholder stands alone, and only there is the list hidden.
-            if (stages->items[0] == "0") EXPECT_EQ(stages->count, 1);
+            if (stages->items[0] == "0") {
+                EXPECT_EQ(stages->count, 1);
+            }
             for (int s = 0; s < stages->count; ++s) {
                 EXPECT_EQ(stages->items[std::size_t(s)].size() > 2, stages->items[0] != "0");
                 const std::string key = tolerances::choiceKey(k, m, s);
@@ -100,7 +104,9 @@ TEST(RoughnessByMachiningWindow, KindsWithoutCharactersAndAchievableValues)
     for (int k = 0; k < 20; ++k) {
         const auto& kind = tolerances::machiningKinds[std::size_t(k)];
         EXPECT_EQ(!tolerances::hasCharacters(kind), without.count(k) == 1) << kind.name;
-        if (!tolerances::hasCharacters(kind)) EXPECT_EQ(kind.count, 1);
+        if (!tolerances::hasCharacters(kind)) {
+            EXPECT_EQ(kind.count, 1);
+        }
         for (int c = 0; c < kind.count; ++c) EXPECT_FALSE(kind.characters[std::size_t(c)].economical.empty());
     }
     EXPECT_EQ(tolerances::machiningKinds[0].characters[2].achievable, "Ra1,25");

@@ -286,7 +286,9 @@ TEST(UnitsTables, PrefixesWithTheirTextsAndPowers)
         EXPECT_EQ(п.текст, cases[i].text);
         EXPECT_EQ(п.степень, cases[i].power);
         EXPECT_EQ(п.обозначение, cases[i].abbr);
-        if (!п.текст.empty()) EXPECT_EQ(units::приставкаПоТексту(п.текст), &п);
+        if (!п.текст.empty()) {
+            EXPECT_EQ(units::приставкаПоТексту(п.текст), &п);
+        }
     }
     EXPECT_EQ(units::приставкаПоТексту("10 ^ 1"), nullptr);
     EXPECT_EQ(units::приставкаПоТексту("10 ^ -6 "), nullptr);

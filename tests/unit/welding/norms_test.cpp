@@ -31,7 +31,9 @@ TEST(Norms, EveryOfferedThicknessHasItsNormAndNoOther)
     }
     for (const NormJoint& j : соединенияНорм)
         for (std::string_view t : толщиныНорм[std::size_t(j.thicknessList)])
-            if (!t.empty()) EXPECT_TRUE(normText(j.name, t)) << j.name << " " << t;
+            if (!t.empty()) {
+                EXPECT_TRUE(normText(j.name, t)) << j.name << " " << t;
+            }
     EXPECT_EQ(*normText("С19", "18"), "2,26");
     EXPECT_EQ(*normText("С25", "120"), "48,85");
     EXPECT_FALSE(normText("С2", "5"));
