@@ -47,7 +47,8 @@ if [ "$need_gen" -eq 1 ]; then
     $sudo locale-gen
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+# TORVIN_WERROR=ON (CI sets it) makes every compiler warning an error.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTORVIN_WERROR="${TORVIN_WERROR:-OFF}"
 
 case "$mode" in
 run)
