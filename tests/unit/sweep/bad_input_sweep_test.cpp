@@ -6,7 +6,9 @@
 // a title the program does not use, and must never show "inf", "nan" or a
 // negative zero in a box.
 //
-// TORVIN_SWEEP_WINDOWS=Name1,Name2 limits the sweep to those windows.
+// TORVIN_SWEEP_WINDOWS=Name1,Name2 limits the sweep to those windows;
+// TORVIN_SWEEP_EXCEPT=Name1,Name2 leaves those out (ctest sweeps each folder's
+// windows in a process of its own, and the rest in one more).
 #include "kit/controls.h"
 #include "kit/driver.h"
 #include "kit/datafile.h"
@@ -580,6 +582,8 @@ QStringList windowsToSweep()
         const QStringList wanted = only.split(QLatin1Char(','), Qt::SkipEmptyParts);
         names.erase(std::remove_if(names.begin(), names.end(), [&](const QString& n) { return !wanted.contains(n); }), names.end());
     }
+    const QStringList except = qEnvironmentVariable("TORVIN_SWEEP_EXCEPT").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    names.erase(std::remove_if(names.begin(), names.end(), [&](const QString& n) { return except.contains(n); }), names.end());
     return names;
 }
 
@@ -680,7 +684,7 @@ TEST(BadInputSweep, EveryCategoryOfTheCorpusIsThere)
 TEST(BadInputSweep, NoWindowBreaksOnBadInput)
 {
     const QStringList names = windowsToSweep();
-    if (names.isEmpty()) GTEST_SKIP() << "no window is registered yet";
+    if (names.isEmpty()) GTEST_SKIP() << "no window to sweep";
 
     const QString programFolder = kit::programFolder();
     kit::clearClipboard();
