@@ -42,7 +42,9 @@ constexpr Сбой overflow = Сбой::переполнение;
 void expectResult(const Результат& got, double value, double tol, Сбой failure)
 {
     EXPECT_EQ(got.сбой, failure);
-    if (failure == ok) EXPECT_NEAR(got.значение, value, tol);
+    if (failure == ok) {
+        EXPECT_NEAR(got.значение, value, tol);
+    }
 }
 
 // The true pi less the calculator's fifteen-digit one, as a double holds it.

@@ -706,7 +706,7 @@ TEST(BadInputSweep, NoWindowBreaksOnBadInput)
     kit::msgcapture::clear();
 
     for (const Finding& f : all) {
-        ADD_FAILURE() << f.window.toStdString() << (f.control.isEmpty() ? "" : "." + f.control.toStdString()) << ", "
+        ADD_FAILURE() << f.window.toStdString() << (f.control.isEmpty() ? QString() : "." + f.control).toStdString() << ", "
                       << f.action.toStdString() << ": " << f.what.toStdString();
     }
 }
