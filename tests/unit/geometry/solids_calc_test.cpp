@@ -45,7 +45,15 @@ std::string sixDecimals(double v)
 std::string messageText(const s::Outcome& o)
 {
     std::string t;
-    for (const auto& p : o.message) t += p.isNumber ? "<" + sixDecimals(p.number) + ">" : p.text;
+    for (const auto& p : o.message) {
+        if (p.isNumber) {
+            t += '<';
+            t += sixDecimals(p.number);
+            t += '>';
+        } else {
+            t += p.text;
+        }
+    }
     return t;
 }
 
