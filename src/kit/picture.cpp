@@ -1,5 +1,6 @@
 #include "kit/picture.h"
 
+#include <QPainter>
 #include <QStringList>
 #include <algorithm>
 #include <map>
@@ -82,6 +83,19 @@ qint64 trimPictureCache(qint64 bytes)
         letGo(*e);
     }
     return g_cachedBytes;
+}
+
+void drawPixmapInStrips(QPainter& p, QPoint at, const QPixmap& pixmap)
+{
+    // A clip of up to four rectangles a row stays under 96 spans.
+    constexpr int kRows = 20;
+    const int h = pixmap.height();
+    if (h <= kRows) {
+        p.drawPixmap(at, pixmap);
+        return;
+    }
+    for (int y = 0; y < h; y += kRows)
+        p.drawPixmap(at + QPoint(0, y), pixmap, QRect(0, y, pixmap.width(), std::min(kRows, h - y)));
 }
 
 QPixmap drawPictureAfresh(const QString& id)
