@@ -327,10 +327,14 @@ void windows(const QStringList& names, int repeat, Pass& pass)
 // ---------------------------------------------------------------- idle
 
 // Counts the timer events delivered to anything but the clock of the
-// measurement itself.
+// measurement itself, by receiver, with the time of each one's last.
 class TimerCount : public QObject {
 public:
-    explicit TimerCount(const QObject* own) : m_own(own) { qApp->installEventFilter(this); }
+    explicit TimerCount(const QObject* own) : m_own(own)
+    {
+        m_since.start();
+        qApp->installEventFilter(this);
+    }
     ~TimerCount() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject* o, QEvent* e) override
     {
@@ -338,15 +342,30 @@ public:
             ++count;
             const QString who = QString::fromLatin1(o->metaObject()->className()) +
                                 (o->objectName().isEmpty() ? QString() : QLatin1Char(' ') + o->objectName());
-            if (!receivers.contains(who)) receivers << who;
+            Fired& f = m_fired[who];
+            ++f.times;
+            f.lastSeconds = double(m_since.elapsed()) / 1000;
         }
         return false;
     }
+    // "QPMCache 3x, the last at 31 s", one a receiver.
+    QStringList receivers() const
+    {
+        QStringList r;
+        for (const auto& [who, f] : m_fired)
+            r << QStringLiteral("%1 %2x, the last at %3 s").arg(who).arg(f.times).arg(f.lastSeconds, 0, 'f', 0);
+        return r;
+    }
     int count = 0;
-    QStringList receivers;
 
 private:
+    struct Fired {
+        int times = 0;
+        double lastSeconds = 0;
+    };
     const QObject* m_own;
+    QElapsedTimer m_since;
+    std::map<QString, Fired> m_fired;
 };
 
 // The CPU time of each thread of this process so far, in clock ticks, by
@@ -402,7 +421,7 @@ void idle(int seconds, Pass& pass)
     }
     pass.idleSeconds = seconds;
     pass.idleTimers = timers.count;
-    pass.idleTimerReceivers = timers.receivers.join(QStringLiteral(", "));
+    pass.idleTimerReceivers = timers.receivers().join(QStringLiteral("; "));
     kit::forms::unloadAllSilently();
     settle();
 }
@@ -602,14 +621,14 @@ void report(const std::vector<Pass>& passes)
                 if (!busy.contains(t)) busy << t;
             timers = std::max(timers, p.idleTimers);
             seconds = p.idleSeconds;
-            if (!p.idleTimerReceivers.isEmpty() && !receivers.contains(p.idleTimerReceivers)) receivers << p.idleTimerReceivers;
+            if (!p.idleTimerReceivers.isEmpty()) receivers << p.idleTimerReceivers;
         }
         // No timer fired and the CPU time is the measurement's own wake-up.
         const bool met = timers == 0 && idleCpu.median < 0.05;
         std::printf("Idle, the main window shown after every window was opened once (%.0f s a pass):\n", seconds);
         std::printf("  CPU              %8.2f %%    [%s]; timers fired: %d   target %.0f %%: %s\n", idleCpu.median,
                     spreadText(idleCpu, "%.2f").constData(), timers, kIdleCpuTargetPercent, verdict(met));
-        if (!receivers.isEmpty()) std::printf("    timers of: %s\n", qPrintable(receivers.join(QStringLiteral("; "))));
+        for (const QString& r : receivers) std::printf("    timers of: %s\n", qPrintable(r));
         if (!busy.isEmpty()) std::printf("    threads that ran: %s\n", qPrintable(busy.join(QStringLiteral("; "))));
     }
 }
