@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyleFactory>
 
 #include <gtest/gtest.h>
