@@ -314,7 +314,8 @@ public:
         constexpr int kRows = 20;
         const QRect r = option->rect;
         if (cc != CC_ScrollBar || r.height() <= kRows || r.isEmpty() || painter->opacity() != 1.0
-            || painter->transform().type() > QTransform::TxTranslate) {
+            || painter->transform().type() > QTransform::TxTranslate || !painter->device()
+            || painter->device()->devicePixelRatio() != 1) {
             QProxyStyle::drawComplexControl(cc, option, painter, widget);
             return;
         }

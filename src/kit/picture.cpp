@@ -90,7 +90,10 @@ void drawPixmapInStrips(QPainter& p, QPoint at, const QPixmap& pixmap)
     // A clip of up to four rectangles a row stays under 96 spans.
     constexpr int kRows = 20;
     const int h = pixmap.height();
-    if (h <= kRows) {
+    // Scaled, each strip would be sampled apart: drawn whole.
+    const bool plain = p.transform().type() <= QTransform::TxTranslate && p.device()
+        && p.device()->devicePixelRatio() == pixmap.devicePixelRatio();
+    if (h <= kRows || !plain) {
         p.drawPixmap(at, pixmap);
         return;
     }
