@@ -676,8 +676,8 @@ void warmServer(const QStringList& names)
     p.setStandardOutputFile(QProcess::nullDevice());
     p.setStandardErrorFile(QProcess::nullDevice());
     p.start(QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--no-startup"), QStringLiteral("--repeat"), QStringLiteral("1"), QStringLiteral("--windows"),
-             names.join(QLatin1Char(','))});
+            {QStringLiteral("--no-startup"), QStringLiteral("--repeat"), QStringLiteral("1"), QStringLiteral("--idle-seconds"),
+             QStringLiteral("0"), QStringLiteral("--windows"), names.join(QLatin1Char(','))});
     p.waitForFinished(180000);
 }
 
