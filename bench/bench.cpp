@@ -111,8 +111,9 @@ struct Pass {
     double plainShowMs = -1, formShowMs = -1;
     double everyWindowRssMb = -1;
     double idleCpuMs = -1, idleSeconds = 0;
-    int idleTimers = 0;
-    QString idleTimerReceivers;
+    int idleTimers = 0;  // the program's own
+    QString idleTimerReceivers, idleQtCaches;
+    double idleQtCacheLastSeconds = -1;
     QStringList idleBusyThreads;
 };
 
@@ -327,26 +328,58 @@ void windows(const QStringList& names, int repeat, Pass& pass)
 // ---------------------------------------------------------------- idle
 
 // Counts the timer events delivered to anything but the clock of the
-// measurement itself.
+// measurement itself, by receiver, with the time of each one's last. Qt's
+// two caches of drawn things are counted apart: each trims itself on a timer
+// of its own for a while after it was last used (the pixmap cache every 10
+// s, the font cache, a bare QObject of Qt's, every 10 s), and stops when
+// nothing is left to let go.
 class TimerCount : public QObject {
 public:
-    explicit TimerCount(const QObject* own) : m_own(own) { qApp->installEventFilter(this); }
+    explicit TimerCount(const QObject* own) : m_own(own)
+    {
+        m_since.start();
+        qApp->installEventFilter(this);
+    }
     ~TimerCount() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::Timer && o != m_own) {
-            ++count;
-            const QString who = QString::fromLatin1(o->metaObject()->className()) +
+            const bool qtCache = qstrcmp(o->metaObject()->className(), "QPMCache") == 0
+                || (o->metaObject() == &QObject::staticMetaObject && !o->parent() && o->objectName().isEmpty());
+            const QString who = qstrcmp(o->metaObject()->className(), "QPMCache") == 0 ? QStringLiteral("pixmap cache")
+                : qtCache ? QStringLiteral("font cache")
+                          : QString::fromLatin1(o->metaObject()->className()) +
                                 (o->objectName().isEmpty() ? QString() : QLatin1Char(' ') + o->objectName());
-            if (!receivers.contains(who)) receivers << who;
+            Fired& f = (qtCache ? m_qtCaches : m_program)[who];
+            ++f.times;
+            f.lastSeconds = double(m_since.elapsed()) / 1000;
+            if (qtCache) lastQtCacheSeconds = std::max(lastQtCacheSeconds, f.lastSeconds);
+            else ++count;
         }
         return false;
     }
-    int count = 0;
-    QStringList receivers;
+    // "QTimer 3x, the last at 31 s", one a receiver: the program's own timers,
+    // then Qt's caches.
+    QStringList receivers() const { return describe(m_program); }
+    QStringList qtCaches() const { return describe(m_qtCaches); }
+    int count = 0;                    // the program's own
+    double lastQtCacheSeconds = -1;  // -1: none fired
 
 private:
+    struct Fired {
+        int times = 0;
+        double lastSeconds = 0;
+    };
+    static QStringList describe(const std::map<QString, Fired>& fired)
+    {
+        QStringList r;
+        for (const auto& [who, f] : fired)
+            r << QStringLiteral("%1 %2x, the last at %3 s").arg(who).arg(f.times).arg(f.lastSeconds, 0, 'f', 0);
+        return r;
+    }
     const QObject* m_own;
+    QElapsedTimer m_since;
+    std::map<QString, Fired> m_program, m_qtCaches;
 };
 
 // The CPU time of each thread of this process so far, in clock ticks, by
@@ -402,7 +435,9 @@ void idle(int seconds, Pass& pass)
     }
     pass.idleSeconds = seconds;
     pass.idleTimers = timers.count;
-    pass.idleTimerReceivers = timers.receivers.join(QStringLiteral(", "));
+    pass.idleTimerReceivers = timers.receivers().join(QStringLiteral("; "));
+    pass.idleQtCaches = timers.qtCaches().join(QStringLiteral("; "));
+    pass.idleQtCacheLastSeconds = timers.lastQtCacheSeconds;
     kit::forms::unloadAllSilently();
     settle();
 }
@@ -425,7 +460,7 @@ void writePass(const Pass& p, const QString& file)
     if (p.everyWindowRssMb >= 0) out << "every\t" << p.everyWindowRssMb << '\n';
     if (p.idleCpuMs >= 0)
         out << "idle\t" << p.idleCpuMs << '\t' << p.idleSeconds << '\t' << p.idleTimers << '\t' << p.idleTimerReceivers << '\t'
-            << p.idleBusyThreads.join(QStringLiteral(", ")) << '\n';
+            << p.idleBusyThreads.join(QStringLiteral(", ")) << '\t' << p.idleQtCaches << '\t' << p.idleQtCacheLastSeconds << '\n';
 }
 
 Pass readPass(const QString& file)
@@ -449,6 +484,8 @@ Pass readPass(const QString& file)
         } else if (c[0] == QLatin1String("idle") && c.size() >= 4) {
             p.idleCpuMs = n(1), p.idleSeconds = n(2), p.idleTimers = int(n(3)), p.idleTimerReceivers = c.value(4);
             if (!c.value(5).isEmpty()) p.idleBusyThreads = c.value(5).split(QStringLiteral(", "));
+            p.idleQtCaches = c.value(6);
+            p.idleQtCacheLastSeconds = c.size() > 7 ? n(7) : -1;
         }
     }
     return p;
@@ -595,21 +632,31 @@ void report(const std::vector<Pass>& passes)
     });
     if (idleCpu.any) {
         int timers = 0;
-        double seconds = 0;
-        QStringList receivers, busy;
+        double seconds = 0, lastQtCache = -1;
+        QStringList receivers, qtCaches, busy;
         for (const Pass& p : passes) {
             for (const QString& t : p.idleBusyThreads)
                 if (!busy.contains(t)) busy << t;
             timers = std::max(timers, p.idleTimers);
             seconds = p.idleSeconds;
-            if (!p.idleTimerReceivers.isEmpty() && !receivers.contains(p.idleTimerReceivers)) receivers << p.idleTimerReceivers;
+            lastQtCache = std::max(lastQtCache, p.idleQtCacheLastSeconds);
+            if (!p.idleTimerReceivers.isEmpty()) receivers << p.idleTimerReceivers;
+            if (!p.idleQtCaches.isEmpty()) qtCaches << p.idleQtCaches;
         }
-        // No timer fired and the CPU time is the measurement's own wake-up.
-        const bool met = timers == 0 && idleCpu.median < 0.05;
+        // None of the program's timers fired, Qt's caches had stopped
+        // trimming themselves before the second half, and the CPU time is the
+        // measurement's own wake-up and theirs.
+        const bool settled = lastQtCache < seconds / 2;
+        const bool met = timers == 0 && settled && idleCpu.median < 0.05;
         std::printf("Idle, the main window shown after every window was opened once (%.0f s a pass):\n", seconds);
-        std::printf("  CPU              %8.2f %%    [%s]; timers fired: %d   target %.0f %%: %s\n", idleCpu.median,
-                    spreadText(idleCpu, "%.2f").constData(), timers, kIdleCpuTargetPercent, verdict(met));
-        if (!receivers.isEmpty()) std::printf("    timers of: %s\n", qPrintable(receivers.join(QStringLiteral("; "))));
+        std::printf("  CPU              %8.2f %%    [%s]; the program's timers fired: %d   target %.0f %%: %s\n",
+                    idleCpu.median, spreadText(idleCpu, "%.2f").constData(), timers, kIdleCpuTargetPercent, verdict(met));
+        for (const QString& r : receivers) std::printf("    timers of: %s\n", qPrintable(r));
+        if (!qtCaches.isEmpty()) {
+            std::printf("  Qt's caches trimming themselves after use, %s:\n",
+                        settled ? "stopped in the first half" : "STILL FIRING in the second half");
+            for (const QString& r : qtCaches) std::printf("    %s\n", qPrintable(r));
+        }
         if (!busy.isEmpty()) std::printf("    threads that ran: %s\n", qPrintable(busy.join(QStringLiteral("; "))));
     }
 }
@@ -629,8 +676,8 @@ void warmServer(const QStringList& names)
     p.setStandardOutputFile(QProcess::nullDevice());
     p.setStandardErrorFile(QProcess::nullDevice());
     p.start(QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--no-startup"), QStringLiteral("--repeat"), QStringLiteral("1"), QStringLiteral("--windows"),
-             names.join(QLatin1Char(','))});
+            {QStringLiteral("--no-startup"), QStringLiteral("--repeat"), QStringLiteral("1"), QStringLiteral("--idle-seconds"),
+             QStringLiteral("0"), QStringLiteral("--windows"), names.join(QLatin1Char(','))});
     p.waitForFinished(180000);
 }
 
@@ -654,7 +701,7 @@ int main(int argc, char** argv)
     kit::setDecimalSignFromSystem();
     kit::drive::prepareHarness(folder.path());
 
-    int passes = 3, startupRuns = 25, repeat = 7, idleSeconds = 30;
+    int passes = 3, startupRuns = 25, repeat = 7, idleSeconds = 120;
     bool doStartup = true;
     QString passReport;
     QStringList names = kit::forms::classNames();

@@ -7,12 +7,16 @@
 #include "kit/style.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace kit {
 
@@ -43,6 +47,39 @@ public:
     {
         if (m == PM_MenuBarItemSpacing) return 0;
         return QProxyStyle::pixelMetric(m, option, widget);
+    }
+
+    // A tall scroll bar's gradients and lines are blends of a span or two a
+    // row, which Qt hands to its thread pool over 95 rows (see
+    // drawPixmapInStrips). It is drawn strip by strip on an image a strip
+    // high, its groove covering each, and laid on: its lines run along the
+    // rows and columns, so a strip's edge cuts none of them short, and the
+    // pixels are the same, drawn on this thread.
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        constexpr int kRows = 20;
+        const QRect r = option->rect;
+        if (cc != CC_ScrollBar || r.height() <= kRows || r.isEmpty() || painter->opacity() != 1.0
+            || painter->transform().type() > QTransform::TxTranslate || !painter->device()
+            || painter->device()->devicePixelRatio() != 1) {
+            QProxyStyle::drawComplexControl(cc, option, painter, widget);
+            return;
+        }
+        QImage strip(r.width(), kRows, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < r.height(); y += kRows) {
+            strip.fill(Qt::transparent);
+            {
+                QPainter ip(&strip);
+                ip.setPen(painter->pen());
+                ip.setBrush(painter->brush());
+                ip.setFont(painter->font());
+                ip.setRenderHints(painter->renderHints());
+                ip.translate(-r.left(), -(r.top() + y));
+                QProxyStyle::drawComplexControl(cc, option, &ip, widget);
+            }
+            painter->drawImage(r.topLeft() + QPoint(0, y), strip, QRect(0, 0, r.width(), std::min(kRows, r.height() - y)));
+        }
     }
 };
 

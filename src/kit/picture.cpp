@@ -1,5 +1,6 @@
 #include "kit/picture.h"
 
+#include <QPainter>
 #include <QStringList>
 #include <algorithm>
 #include <map>
@@ -82,6 +83,22 @@ qint64 trimPictureCache(qint64 bytes)
         letGo(*e);
     }
     return g_cachedBytes;
+}
+
+void drawPixmapInStrips(QPainter& p, QPoint at, const QPixmap& pixmap)
+{
+    // A clip of up to four rectangles a row stays under 96 spans.
+    constexpr int kRows = 20;
+    const int h = pixmap.height();
+    // Scaled, each strip would be sampled apart: drawn whole.
+    const bool plain = p.transform().type() <= QTransform::TxTranslate && p.device()
+        && p.device()->devicePixelRatio() == pixmap.devicePixelRatio();
+    if (h <= kRows || !plain) {
+        p.drawPixmap(at, pixmap);
+        return;
+    }
+    for (int y = 0; y < h; y += kRows)
+        p.drawPixmap(at + QPoint(0, y), pixmap, QRect(0, y, pixmap.width(), std::min(kRows, h - y)));
 }
 
 QPixmap drawPictureAfresh(const QString& id)

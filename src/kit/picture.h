@@ -10,6 +10,8 @@
 #include <optional>
 #include <utility>
 
+class QPainter;
+
 namespace kit {
 
 using PictureMaker = std::function<QPixmap()>;
@@ -69,6 +71,14 @@ constexpr qint64 PictureCacheBytes = 2 << 20;
 // Lets go of the pictures used longest ago until the cache holds at most
 // `bytes`; returns what it holds then.
 qint64 trimPictureCache(qint64 bytes = PictureCacheBytes);
+
+// Draws a pixmap at its size, as QPainter::drawPixmap, in strips of a few
+// rows. Qt hands every blend of 96 spans or more (a picture over 95 rows
+// drawn through a clip of several rectangles) to the global thread pool in
+// pieces and waits for them, which costs more than the blend itself and far
+// more on a busy machine; strips keep each blend on the painting thread, and
+// the pixels are the same.
+void drawPixmapInStrips(QPainter& p, QPoint at, const QPixmap& pixmap);
 
 struct PictureRegistration {
     PictureRegistration(const QString& id, PictureMaker maker) { registerPicture(id, std::move(maker)); }

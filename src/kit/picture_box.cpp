@@ -74,7 +74,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     }
     if (!m_picture.isNull()) {
         if (m_stretch) p.drawPixmap(inner, m_picture.pixmap());
-        else p.drawPixmap(inner.topLeft(), m_picture.pixmap());
+        else drawPixmapInStrips(p, inner.topLeft(), m_picture.pixmap());
     }
     if (Paint) {
         p.save();

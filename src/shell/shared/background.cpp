@@ -1,5 +1,6 @@
 #include "shell/shared/background.h"
 
+#include "kit/picture.h"
 #include "kit/style.h"
 
 #include <QPainter>
@@ -10,5 +11,5 @@ void ФонПлиткой(QPainter& p, const kit::Form& окно, const kit::Pic
     if (плитка.isNull() || w <= 0 || h <= 0) return;  // no tile yet: the back colour shows
     const int ширина = kit::px(окно.Width()), высота = kit::px(окно.Height());
     for (int y = 0; y < высота; y += h)
-        for (int x = 0; x < ширина; x += w) p.drawPixmap(x, y, плитка.pixmap());
+        for (int x = 0; x < ширина; x += w) kit::drawPixmapInStrips(p, {x, y}, плитка.pixmap());
 }
