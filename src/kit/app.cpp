@@ -7,13 +7,14 @@
 #include "kit/style.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 #include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTranslator>
 
 #include <algorithm>
