@@ -11,7 +11,6 @@
 using namespace Модуль1;
 using namespace threads;
 using runout::индекс;
-using runout::первый;
 
 FastenerRunoutWindow::FastenerRunoutWindow()
     : kit::Form(QStringLiteral("ВыходРезьбы")),
@@ -45,11 +44,11 @@ FastenerRunoutWindow::FastenerRunoutWindow()
     оформитьОкно(*this, 8.25);
     кнопкаВыход(Комманда1, *this);
 
-    for (const char* t : {"наружная", "внутренняя"}) Комбо3.AddItem(QString::fromUtf8(t));
-    for (const QString& t : runout::шагиКрепёжных()) Комбо2.AddItem(t);
-    for (const char* t : {"нормальный", "короткий"}) Комбо5.AddItem(QString::fromUtf8(t));
-    for (const char* t : {"нормальный", "короткий", "длинный"}) Комбо6.AddItem(QString::fromUtf8(t));
-    for (const char* t : {"нормальная", "узкая"}) Комбо1.AddItem(QString::fromUtf8(t));
+    Комбо3.AddItems({QStringLiteral("наружная"), QStringLiteral("внутренняя")});
+    Комбо2.AddItems(runout::шагиКрепёжных());
+    Комбо5.AddItems({QStringLiteral("нормальный"), QStringLiteral("короткий")});
+    Комбо6.AddItems({QStringLiteral("нормальный"), QStringLiteral("короткий"), QStringLiteral("длинный")});
+    Комбо1.AddItems({QStringLiteral("нормальная"), QStringLiteral("узкая")});
 
     Метка12.setWordWrap(true);
     Метка12.setForeColor(kit::RGB(255, 0, 0));
@@ -79,7 +78,7 @@ FastenerRunoutWindow::FastenerRunoutWindow()
         if (!наружная) Комбо5.AddItem(QStringLiteral("длинный"));
         Комбо1.setVisible(!наружная);
         Метка11.setVisible(!наружная);
-        первый(Комбо5, [this] { AA(); });
+        Комбо5.setListIndex(0);
         AA();
     };
     Комбо1.Click = Комбо2.Click = Комбо5.Click = Комбо6.Click = [this] { AA(); };
@@ -93,7 +92,7 @@ FastenerRunoutWindow::FastenerRunoutWindow()
 void FastenerRunoutWindow::Form_Load()
 {
     setBackColor(kit::RGB(245, 245, 230));
-    for (kit::ComboBox* c : {&Комбо1, &Комбо2, &Комбо3, &Комбо5, &Комбо6}) первый(*c, [this] { AA(); });
+    for (kit::ComboBox* c : {&Комбо1, &Комбо2, &Комбо3, &Комбо5, &Комбо6}) c->setListIndex(0);
     AA();
 }
 

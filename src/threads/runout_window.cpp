@@ -11,7 +11,6 @@
 using namespace Модуль1;
 using namespace threads;
 using runout::индекс;
-using runout::первый;
 
 RunoutWindow::RunoutWindow()
     : kit::Form(QStringLiteral("Сбеги")),
@@ -50,13 +49,13 @@ RunoutWindow::RunoutWindow()
     оформитьОкно(*this, 8.25);
     кнопкаВыход(Комманда1, *this);
 
-    for (const char* t : {"наружная", "внутренняя"}) Комбо3.AddItem(QString::fromUtf8(t));
-    for (const char* t : {"Метрическая", "Трубная цилиндрическая", "Трубная коническая", "Коническая дюймовая", "Трапецеидальная"})
-        Комбо1.AddItem(QString::fromUtf8(t));
-    for (const char* t : {"20°", "30°", "45°"}) Комбо4.AddItem(QString::fromUtf8(t));
-    for (const char* t : {"нормальный", "уменьшенный"}) Комбо5.AddItem(QString::fromUtf8(t));
-    for (const char* t : {"тип 1", "тип 2"}) Комбо6.AddItem(QString::fromUtf8(t));
-    for (const char* t : {"нормальная", "узкая"}) Комбо7.AddItem(QString::fromUtf8(t));
+    Комбо3.AddItems({QStringLiteral("наружная"), QStringLiteral("внутренняя")});
+    Комбо1.AddItems({QStringLiteral("Метрическая"), QStringLiteral("Трубная цилиндрическая"), QStringLiteral("Трубная коническая"),
+                     QStringLiteral("Коническая дюймовая"), QStringLiteral("Трапецеидальная")});
+    Комбо4.AddItems({QStringLiteral("20°"), QStringLiteral("30°"), QStringLiteral("45°")});
+    Комбо5.AddItems({QStringLiteral("нормальный"), QStringLiteral("уменьшенный")});
+    Комбо6.AddItems({QStringLiteral("тип 1"), QStringLiteral("тип 2")});
+    Комбо7.AddItems({QStringLiteral("нормальная"), QStringLiteral("узкая")});
 
     Метка12.setWordWrap(true);
     Метка2.setWordWrap(true);
@@ -92,8 +91,8 @@ RunoutWindow::RunoutWindow()
         const int вид = Комбо1.ListIndex();
         Метка1.setCaption(вид == 0 || вид == 4 ? QStringLiteral("Шаг резьбы") : QStringLiteral("Обозначение"));
         Комбо2.Clear();
-        for (const QString& t : runout::размеры(вид)) Комбо2.AddItem(t);
-        if (Комбо2.ListCount() > 0) первый(Комбо2, [this] { AA(); });
+        Комбо2.AddItems(runout::размеры(вид));
+        if (Комбо2.ListCount() > 0) Комбо2.setListIndex(0);
         tip();
         AA();
     };
@@ -115,8 +114,9 @@ void RunoutWindow::Form_Load()
     // The frames cover the note on multi-start threads until tip hides them.
     Рамка1.setBackColor(kit::RGB(255, 255, 235));
     Рамка2.setBackColor(kit::RGB(255, 255, 235));
-    for (kit::ComboBox* c : {&Комбо1, &Комбо3, &Комбо4, &Комбо5, &Комбо6, &Комбо7}) первый(*c, [this] { AA(); });
+    for (kit::ComboBox* c : {&Комбо1, &Комбо3, &Комбо4, &Комбо5, &Комбо6, &Комбо7}) c->setListIndex(0);
     tip();
+    AA();
 }
 
 void RunoutWindow::tip()
@@ -145,7 +145,7 @@ void RunoutWindow::tip()
     Комбо4.AddItem(QStringLiteral("20°"));
     if (вид == 0 || вид == 1) Комбо4.AddItem(QStringLiteral("30°"));
     if (вид == 0) Комбо4.AddItem(QStringLiteral("45°"));
-    первый(Комбо4, [this] { AA(); });
+    Комбо4.setListIndex(0);
 
     if (вид == 0 || вид == 1) {
         Комбо4.setVisible(true);
