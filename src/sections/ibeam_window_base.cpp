@@ -4,6 +4,7 @@
 #include "kit/picture.h"
 #include "kit/vb.h"
 #include "sections/ibeam_pictures.h"
+#include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
 #include "shell/shared/send_to_calculator.h"
@@ -102,10 +103,18 @@ void IBeamWindowBase::красить(std::initializer_list<kit::Control*> contro
     for (kit::Control* c : controls) c->setBackColor(цвет);
 }
 
+void IBeamWindowBase::начатьЗагрузку()
+{
+    setBackColor(m_настройка.фон);
+    красить({блок.Рамка(), &блок.Опция1, &блок.Опция2}, m_настройка.фон);
+    пин.начать(true);
+    блок.начать();
+}
+
 void IBeamWindowBase::заполнить(std::span<const std::string_view> список)
 {
     Комбо1.Clear();
-    for (std::string_view d : список) Комбо1.AddItem(shared::qs(d));
+    Комбо1.AddItems(shared::textsOf(список, shared::qs));
     Комбо1.setListIndex(0);
 }
 

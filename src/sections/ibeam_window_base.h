@@ -59,6 +59,8 @@ protected:
     void оформить();
     // Paints the background of each control.
     static void красить(std::initializer_list<kit::Control*> controls, const QColor& цвет);
+    // The start of each window's Form_Load: the background, the pin and the mass block.
+    void начатьЗагрузку();
 
 private:
     void очиститьВсё();

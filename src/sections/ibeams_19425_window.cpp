@@ -1,5 +1,6 @@
 #include "sections/ibeams_19425_window.h"
 
+#include "shell/shared/item_texts.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
 
@@ -22,8 +23,7 @@ IBeams19425Window::IBeams19425Window()
       Опция4(&Рамка2, QStringLiteral("Опция4"), {120, 525, 4700, 240}, QStringLiteral("... для армировки шахтных стволов (С)"))
 {
     // The list stored with the window; loading replaces it.
-    for (std::string_view d : ibeamSeriesC) Комбо1.AddItem(shared::qs(d));
-    Комбо1.setText(QStringLiteral("Комбо1"));
+    Комбо1.AddItems(shared::textsOf(ibeamSeriesC, shared::qs));
     Опция3.Click = [this] {
         заполнить(ibeamSeriesM);
         AA();
@@ -39,10 +39,7 @@ IBeams19425Window::IBeams19425Window()
 
 void IBeams19425Window::Form_Load()
 {
-    setBackColor(m_настройка.фон);
-    красить({блок.Рамка(), &блок.Опция1, &блок.Опция2}, m_настройка.фон);
-    пин.начать(true);
-    блок.начать();
+    начатьЗагрузку();
     Опция3.setValue(true);
     красить({&Рамка2, &Опция3, &Опция4}, kit::RGB(245, 245, 230));
     Комбо1.setListIndex(0);

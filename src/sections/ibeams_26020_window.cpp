@@ -23,7 +23,6 @@ IBeams26020Window::IBeams26020Window()
       Опция5(&Рамка2, QStringLiteral("Опция5"), {240, 1080, 4500, 240}, QStringLiteral(" ... колонные  (К)")),
       Опция6(&Рамка2, QStringLiteral("Опция6"), {240, 1350, 4500, 240}, QStringLiteral(" ... дополнительной серии (Д)"))
 {
-    Комбо1.setText(QStringLiteral("Комбо1"));
     const auto серия = [this](std::span<const std::string_view> список) {
         return [this, список] {
             заполнить(список);
@@ -41,10 +40,7 @@ IBeams26020Window::IBeams26020Window()
 
 void IBeams26020Window::Form_Load()
 {
-    setBackColor(m_настройка.фон);
-    красить({блок.Рамка(), &блок.Опция1, &блок.Опция2}, m_настройка.фон);
-    пин.начать(true);
-    блок.начать();
+    начатьЗагрузку();
     Опция3.setValue(true);
     красить({&Рамка2, &Опция3, &Опция4, &Опция5, &Опция6}, kit::RGB(240, 245, 250));
     Комбо1.setListIndex(0);

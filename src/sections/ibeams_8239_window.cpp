@@ -1,5 +1,6 @@
 #include "sections/ibeams_8239_window.h"
 
+#include "shell/shared/item_texts.h"
 #include "shell/shared/window_helpers.h"
 
 using namespace sections;
@@ -17,17 +18,13 @@ IBeams8239Window::IBeams8239Window()
                     .пинX = 5130,
                     .пинY = 90})
 {
-    for (const IBeamRow& row : ibeams8239) Комбо1.AddItem(shared::qs(row.designation));
-    Комбо1.setText(QStringLiteral("Комбо1"));
+    Комбо1.AddItems(shared::textsOf(ibeams8239, [](const IBeamRow& row) { return shared::qs(row.designation); }));
     оформить();
 }
 
 void IBeams8239Window::Form_Load()
 {
-    setBackColor(m_настройка.фон);
-    красить({блок.Рамка(), &блок.Опция1, &блок.Опция2}, m_настройка.фон);
-    пин.начать(true);
-    блок.начать();
+    начатьЗагрузку();
     Комбо1.setListIndex(0);
 }
 
