@@ -39,7 +39,7 @@ InchTaperWindow::InchTaperWindow()
     Изображение1.setPicture(kit::picture(drawings::inchTaperJoint()));
     Изображение1.setBorder(true);
     for (const InchTaperRow& r : коническаяДюймовая) Комбо1.AddItem(текст(r.item));
-    const struct { kit::Label* label; const char* tip; } подсказки[] = {
+    подсказки({
         {&Метка2, "Наружный диаметр в основной плоскости"},
         {&Метка3, "Средний диаметр в основной плоскости"},
         {&Метка4, "Внутренний диаметр в основной плоскости"},
@@ -49,11 +49,7 @@ InchTaperWindow::InchTaperWindow()
         {&Метка6, "Длина резьбы рабочая"},
         {&Метка7, "Длина резьбы от торца трубы до основной плоскости"},
         {&Метка8, "Условное обозначение"},
-    };
-    for (const auto& п : подсказки) {
-        п.label->setTransparent(true);
-        п.label->setToolTipText(QString::fromUtf8(п.tip));
-    }
+    });
     Метка8.setTransparent(false);
     Метка8.setBackColor(kit::RGB(64, 0, 64));
     Метка8.setForeColor(QApplication::palette().color(QPalette::HighlightedText));
@@ -87,7 +83,6 @@ void InchTaperWindow::AA()
         if (!r) kit::raise(kit::ErrInvalidCall);
         const double n = числоСписка(текст(r->n));
         const double d = числоСписка(текст(r->d)), d2 = числоСписка(текст(r->d2)), d1 = числоСписка(текст(r->d1));
-        Метка4.setCaption(число(d1));
         Метка3.setCaption(QStringLiteral("d2 = D2 = ") + число(d2));
         Метка1.setCaption(QStringLiteral("P = ") + сЗнаками(pipe::pitch(n), 3));
         Метка2.setCaption(QStringLiteral("d = D = ") + число(d));

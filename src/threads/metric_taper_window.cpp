@@ -37,7 +37,7 @@ MetricTaperWindow::MetricTaperWindow()
     for (std::string_view d : рядКонический) Комбо4.AddItem(текст(d));
     Комбо4.setText(QStringLiteral("6"));
     Метка41.setFont(kit::font(QStringLiteral("Arial"), 12, true));
-    const struct { kit::Label* label; const char* tip; } подсказки[] = {
+    подсказки({
         {&Метка41, "Обозначение резьбы"},
         {&Метка42, "Шаг резьбы"},
         {&Метка43, "Наружный диаметр"},
@@ -47,11 +47,7 @@ MetricTaperWindow::MetricTaperWindow()
         {&Метка47, "Рабочая длина резьбы"},
         {&Метка48, "Длина наружной резьбы от торца до основной плоскости"},
         {&Метка49, "Длина внутренней резьбы от торца до основной плоскости"},
-    };
-    for (const auto& п : подсказки) {
-        п.label->setTransparent(true);
-        п.label->setToolTipText(QString::fromUtf8(п.tip));
-    }
+    });
 
     Комбо4.Click = [this] { AMK(); };
     // Typed text names no size until one is picked from the list.

@@ -37,7 +37,7 @@ PipeTaperWindow::PipeTaperWindow()
     Изображение8.setPicture(kit::picture(drawings::pipeTaperJoint()));
     Изображение8.setBorder(true);
     for (const PipeTaperRow& r : трубнаяКоническая) Комбо3.AddItem(текст(r.item));
-    const struct { kit::Label* label; const char* tip; } подсказки[] = {
+    подсказки({
         {&Метка32, "Шаг резьбы"},
         {&Метка33, "Наружный диаметр"},
         {&Метка34, "Средний диаметр"},
@@ -47,11 +47,7 @@ PipeTaperWindow::PipeTaperWindow()
         {&Метка38, "Обозначение наружной трубной конической резьбы"},
         {&Метка39, "Обозначение внутренней трубной конической резьбы"},
         {&Метка40, "Рабочая высота профиля"},
-    };
-    for (const auto& п : подсказки) {
-        п.label->setTransparent(true);
-        п.label->setToolTipText(QString::fromUtf8(п.tip));
-    }
+    });
     Метка38.setFont(kit::font(QStringLiteral("Arial"), 12, true));
     Метка39.setFont(kit::font(QStringLiteral("Arial"), 12, true));
 

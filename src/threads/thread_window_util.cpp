@@ -29,4 +29,12 @@ void выбратьТекст(kit::ListBox& список, const QString& text)
         }
 }
 
+void подсказки(std::initializer_list<Подсказка> список)
+{
+    for (const Подсказка& п : список) {
+        п.label->setTransparent(true);
+        if (п.tip) п.label->setToolTipText(QString::fromUtf8(п.tip));
+    }
+}
+
 }  // namespace threads

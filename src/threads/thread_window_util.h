@@ -9,6 +9,7 @@
 #include "shell/shared/window_helpers.h"
 
 #include <QString>
+#include <initializer_list>
 #include <string_view>
 
 namespace threads {
@@ -22,6 +23,14 @@ void кнопкаВыход(kit::CommandButton& кнопка, kit::Form& окн�
 
 // Selects the item whose text is exactly `text`; nothing when none is.
 void выбратьТекст(kit::ListBox& список, const QString& text);
+
+// Labels drawn on the window's background, each with its tool tip (none
+// where the tip is null).
+struct Подсказка {
+    kit::Label* label;
+    const char* tip;
+};
+void подсказки(std::initializer_list<Подсказка> список);
 
 // Empties the list and fills it with the texts in their order.
 template <class Texts>

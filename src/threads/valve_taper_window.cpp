@@ -37,7 +37,7 @@ ValveTaperWindow::ValveTaperWindow()
     Изображение1.setPicture(kit::picture(drawings::valveTaperJoint()));
     Изображение1.setBorder(true);
     for (const ValveRow& r : коническаяВентилей) Список1.AddItem(текст(r.item));
-    const struct { kit::Label* label; const char* tip; } подсказки[] = {
+    подсказки({
         {&Метка1, nullptr},
         {&Метка3, "Наружный диаметр"},
         {&Метка4, "Средний диаметр"},
@@ -47,11 +47,7 @@ ValveTaperWindow::ValveTaperWindow()
         {&Метка6, "Рабочая длина резьбы (минимальная)"},
         {&Метка7, "Длина наружной резьбы от торца до основной плоскости"},
         {&Метка9, "Обозначение резьбы"},
-    };
-    for (const auto& п : подсказки) {
-        п.label->setTransparent(true);
-        if (п.tip) п.label->setToolTipText(QString::fromUtf8(п.tip));
-    }
+    });
     Метка9.setFont(kit::font(QStringLiteral("MS Sans Serif"), 13.5, true));
     Picture1.setVisible(false);
 
