@@ -12,41 +12,19 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BIN=${1:-$ROOT/build/torvin}
 TITLE='^Калькулятор Торвин$'
 
-for tool in Xvfb openbox xdotool xclip xprop xwininfo; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "gui-check: $tool is missing (scripts/bootstrap.sh test installs it)"
-        [ "${GUI_CHECK_REQUIRED:-0}" = 1 ] && exit 1
-        echo "gui-check: skipped"
-        exit 0
-    fi
-done
+NAME=gui-check
+. "$ROOT/scripts/x-desktop.sh"
+
+tool=$(missing_tool)
+if [ -n "$tool" ]; then
+    echo "gui-check: $tool is missing (scripts/bootstrap.sh test installs it)"
+    [ "${GUI_CHECK_REQUIRED:-0}" = 1 ] && exit 1
+    echo "gui-check: skipped"
+    exit 0
+fi
 [ -x "$BIN" ] || { echo "gui-check: no program at $BIN (build it first)" >&2; exit 1; }
 
-TMP=$(mktemp -d)
-PIDS=()
-cleanup() {
-    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$TMP"
-}
-trap cleanup EXIT
-
-# A display of our own: Xvfb picks a free number and tells it.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$TMP/display" 2>"$TMP/xvfb.log" &
-PIDS+=($!)
-for _ in $(seq 100); do [ -s "$TMP/display" ] && break; sleep 0.1; done
-[ -s "$TMP/display" ] || { echo "gui-check: Xvfb did not start" >&2; cat "$TMP/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$TMP/display")"
-openbox >"$TMP/openbox.log" 2>&1 &
-PIDS+=($!)
-# A desktop's window manager runs before any program starts: a window mapped
-# before openbox manages the screen stays unframed, where clicks aimed at its
-# later place miss.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-
+desktop_start
 # The program from a folder of its own (its data file goes beside it).
 mkdir -p "$TMP/prog" "$TMP/xdg"
 chmod 700 "$TMP/xdg"
@@ -54,39 +32,8 @@ cp "$BIN" "$TMP/prog/torvin"
 # On the X server whatever platform the tests around it chose.
 QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR="$TMP/xdg" "$TMP/prog/torvin" >"$TMP/prog.log" 2>&1 &
 PIDS+=($!)
+wait_for_window "$TITLE" "$TMP/prog.log"
 
-W=""
-for _ in $(seq 100); do
-    W=$(xdotool search --name "$TITLE" 2>/dev/null | head -n1 || true)
-    [ -n "$W" ] && break
-    sleep 0.1
-done
-[ -n "$W" ] || { echo "gui-check: the main window did not show" >&2; cat "$TMP/prog.log" >&2; exit 1; }
-# Framed by the window manager: its parent is no longer the root window.
-ROOTWIN=$(xwininfo -root | awk '/Window id:/ {print $4}')
-for _ in $(seq 100); do
-    [ "$(xwininfo -tree -id "$W" 2>/dev/null | awk '/Parent window id:/ {print $4}')" != "$ROOTWIN" ] && break
-    sleep 0.1
-done
-# Clicks before the window manager has mapped and activated the window get
-# lost on a slow machine: wait for it as a user would.
-for _ in $(seq 100); do
-    [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$W" ] && break
-    sleep 0.1
-done
-sleep 0.3
-
-passed=0
-failed=0
-check() {  # name, expected, actual
-    if [ "$2" = "$3" ]; then
-        passed=$((passed + 1))
-        echo "gui-check: $1: ok"
-    else
-        failed=$((failed + 1))
-        echo "gui-check: $1: expected \"$2\", got \"$3\""
-    fi
-}
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 boxes() { xdotool search --name '^Извините, но \.\.\.$' 2>/dev/null | wc -l; }
 
@@ -135,5 +82,4 @@ xdotool key Return
 sleep 0.5
 check "Enter closes the box and opens no other" 0 "$(boxes)"
 
-echo "gui-check: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+report

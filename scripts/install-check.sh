@@ -17,32 +17,13 @@ TITLE='^Калькулятор Торвин$'
 DATAFILE='Calс.dаt'  # the с and а are Cyrillic
 ICON_SIZES="16 22 24 32 48 64 128 256"
 
-for tool in desktop-file-validate Xvfb openbox xdotool xclip xprop xwininfo; do
-    command -v "$tool" >/dev/null || { echo "install-check: $tool is missing (scripts/bootstrap.sh test installs it)" >&2; exit 1; }
-done
+NAME=install-check
+. "$ROOT/scripts/x-desktop.sh"
 
-TMP=$(mktemp -d)
+tool=$(missing_tool desktop-file-validate)
+[ -z "$tool" ] || { echo "install-check: $tool is missing (scripts/bootstrap.sh test installs it)" >&2; exit 1; }
 chmod 755 "$TMP"
-PIDS=()
-cleanup() {
-    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    chmod -R u+w "$TMP" 2>/dev/null || true
-    rm -rf "$TMP"
-}
-trap cleanup EXIT
 
-passed=0
-failed=0
-check() {  # name, expected, actual
-    if [ "$2" = "$3" ]; then
-        passed=$((passed + 1))
-        echo "install-check: $1: ok"
-    else
-        failed=$((failed + 1))
-        echo "install-check: $1: expected \"$2\", got \"$3\""
-    fi
-}
 yes_no() { if "$@"; then echo yes; else echo no; fi; }
 
 # ---- the installed files
@@ -92,35 +73,14 @@ mkdir -p "$HOMEDIR" "$TMP/xdg"
 chmod 700 "$TMP/xdg"
 chown "$user" "$HOMEDIR" "$TMP/xdg"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$TMP/display" 2>"$TMP/xvfb.log" &
-PIDS+=($!)
-for _ in $(seq 100); do [ -s "$TMP/display" ] && break; sleep 0.1; done
-[ -s "$TMP/display" ] || { echo "install-check: Xvfb did not start" >&2; cat "$TMP/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$TMP/display")"
-openbox >"$TMP/openbox.log" 2>&1 &
-PIDS+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+desktop_start
 
 start() {  # starts the installed program by its name; sets PROG and W
     env -i DISPLAY="$DISPLAY" HOME="$HOMEDIR" XDG_RUNTIME_DIR="$TMP/xdg" PATH="$PREFIX/bin:/usr/bin:/bin" \
         LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb "${as_user[@]}" "$ID" >>"$TMP/prog.log" 2>&1 &
     PROG=$!
     PIDS+=($PROG)
-    W=""
-    for _ in $(seq 150); do
-        W=$(xdotool search --onlyvisible --name "$TITLE" 2>/dev/null | head -n1 || true)
-        [ -n "$W" ] && break
-        sleep 0.1
-    done
-    [ -n "$W" ] || { echo "install-check: the main window did not show" >&2; cat "$TMP/prog.log" >&2; exit 1; }
-    for _ in $(seq 100); do
-        [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$W" ] && break
-        sleep 0.1
-    done
-    sleep 0.3
+    wait_for_window "$TITLE" "$TMP/prog.log"
 }
 stop() {  # closes the main window as a user does; the program ends
     xdotool windowactivate --sync "$W" 2>/dev/null || true
@@ -153,5 +113,4 @@ check "the next start reads the width back" "$wider" "$(width)"
 check "the width kept differs from the first" yes "$(yes_no test "$wider" != "$first")"
 stop
 
-echo "install-check: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+report

@@ -1,0 +1,84 @@
+# Sourced by gui-check.sh and install-check.sh, not run: a display of their
+# own with a window manager, the program's main window waited for, and the
+# tally of their checks. The script sets NAME (the prefix of its messages)
+# before sourcing; sourcing makes TMP, a folder removed with every process
+# started into PIDS when the script ends.
+
+TMP=$(mktemp -d)
+PIDS=()
+cleanup() {
+    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    chmod -R u+w "$TMP" 2>/dev/null || true
+    rm -rf "$TMP"
+}
+trap cleanup EXIT
+
+# The first of the desktop tools and the given ones that is not installed.
+missing_tool() {
+    local tool
+    for tool in Xvfb openbox xdotool xclip xprop xwininfo "$@"; do
+        command -v "$tool" >/dev/null || { echo "$tool"; return; }
+    done
+}
+
+# Xvfb on a display number it picks and tells, then openbox; exports DISPLAY.
+desktop_start() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$TMP/display" 2>"$TMP/xvfb.log" &
+    PIDS+=($!)
+    for _ in $(seq 100); do [ -s "$TMP/display" ] && break; sleep 0.1; done
+    [ -s "$TMP/display" ] || { echo "$NAME: Xvfb did not start" >&2; cat "$TMP/xvfb.log" >&2; exit 1; }
+    export DISPLAY=":$(head -n1 "$TMP/display")"
+    openbox >"$TMP/openbox.log" 2>&1 &
+    PIDS+=($!)
+    # A desktop's window manager runs before any program starts: a window
+    # mapped before openbox manages the screen stays unframed, where clicks
+    # aimed at its later place miss.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+}
+
+# Sets W to the shown window whose name matches TITLE once the window
+# manager has framed and activated it; the program's output is in LOG.
+wait_for_window() {  # TITLE LOG
+    W=""
+    for _ in $(seq 150); do
+        W=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+        [ -n "$W" ] && break
+        sleep 0.1
+    done
+    [ -n "$W" ] || { echo "$NAME: the main window did not show" >&2; cat "$2" >&2; exit 1; }
+    # Framed: its parent is no longer the root window.
+    local root
+    root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+    for _ in $(seq 100); do
+        [ "$(xwininfo -tree -id "$W" 2>/dev/null | awk '/Parent window id:/ {print $4}')" != "$root" ] && break
+        sleep 0.1
+    done
+    # Keys and clicks before the window manager has activated the window get
+    # lost on a slow machine: wait for it as a user would.
+    for _ in $(seq 100); do
+        [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$W" ] && break
+        sleep 0.1
+    done
+    sleep 0.3
+}
+
+passed=0
+failed=0
+check() {  # name, expected, actual
+    if [ "$2" = "$3" ]; then
+        passed=$((passed + 1))
+        echo "$NAME: $1: ok"
+    else
+        failed=$((failed + 1))
+        echo "$NAME: $1: expected \"$2\", got \"$3\""
+    fi
+}
+# The tally; fails when a check did.
+report() {
+    echo "$NAME: $passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
+}
