@@ -179,10 +179,8 @@ QPixmap flangeSketch(Flange kind)
             s.dimVertical({end, top}, {end, bottom}, 254, QStringLiteral("f1"));
         } else {
             // The inner fillet K1 in the corner of the set-back pipe end and the bore.
-            const double K1 = 10;
             weld(s, QPolygonF({{pin - 1, pipeEnd}, {bore, pipeEnd}, {bore, bottom}, {pin + 4, pipeEnd + 3}}));
             s.leader({pin + 6, pipeEnd + 4}, {80, 116}, -14, QStringLiteral("K1"));
-            (void)K1;
         }
         if (kind == Flange::У5) s.dimVertical({end, top}, {end, bottom}, 254, QStringLiteral("S1"));
         if (bevel) {
