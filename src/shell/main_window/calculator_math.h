@@ -1,11 +1,11 @@
 // The main calculator's number work, apart from its window: the pending
-// operation and the percent key, the functions of a register, powers, the
-// inverse trigonometric keys and angles in degrees, minutes and seconds.
-// Numbers in, numbers out, without Qt: the window reads its boxes, calls
-// these and writes what they give.
+// operation and the percent key, the functions of a register, the inverse
+// trigonometric keys and angles typed in degrees, minutes and seconds.
+// Numbers in, numbers out: the window reads its boxes, calls these and
+// writes what they give. Where a key gives no number these raise the kit's
+// run-time error, as kit::Pow and kit::Log do: 11 for a division by zero,
+// 5 outside a function's domain, 6 for a result that is no finite number.
 #pragma once
-
-#include "shell/shared/angle_parts.h"
 
 namespace калькулятор {
 
@@ -13,19 +13,6 @@ namespace калькулятор {
 constexpr double Пи = 3.14159265358979;
 // The inch key.
 constexpr double Дюйм = 25.4;
-
-// Why a key gives no number.
-enum class Сбой {
-    нет,
-    делениеНаНоль,
-    недопустимыйАргумент,  // outside the function's domain
-    переполнение,          // no finite result
-};
-
-struct Результат {
-    double значение = 0;
-    Сбой сбой = Сбой::нет;
-};
 
 // ---- operations -------------------------------------------------------------
 
@@ -42,16 +29,12 @@ bool читаетY(Операция о);
 // The new Y when an operation key or the result key meets the operation
 // waiting with operand x: X itself when nothing waits, Y + X, Y − X, Y : X,
 // Y · X, and X per cent of Y. Any other code gives y back.
-Результат выполнить(Операция о, double y, double x);
+double выполнить(Операция о, double y, double x);
 
 // The percent key after an operation with operand x: Y plus or minus X per
 // cent of Y, Y as X per cent (Y : X · 100), X per cent of Y. Any other code
 // gives y back.
-Результат процент(Операция о, double y, double x);
-
-// The power key: base to the exponent. A negative base takes whole exponents
-// only; zero to a negative exponent divides by zero.
-Результат степень(double основание, double показатель);
+double процент(Операция о, double y, double x);
 
 // ---- functions of a register --------------------------------------------------
 
@@ -60,7 +43,7 @@ enum class Функция { Ln, Lg, Обратная, Квадрат, Куб, К
 // f of v. The logarithms take positive arguments, the square root no negative
 // one, the reciprocal no zero; the cube root keeps the sign. sin, cos and tg
 // take v in radians or, when `радианы` is false, in degrees.
-Результат функция(Функция f, double v, bool радианы);
+double функция(Функция f, double v, bool радианы);
 
 // ---- angles ----------------------------------------------------------------------
 
@@ -69,7 +52,7 @@ enum class Обратная { Asin, Acos, Atg };
 // The angle whose sine, cosine or tangent is x, in radians or degrees: asin in
 // [0, 90] for x >= 0 and in [270, 360) below, acos in [0, 180], atg between
 // −90 and 90. asin and acos take −1..1 only.
-Результат обратная(Обратная f, double x, bool радианы);
+double обратная(Обратная f, double x, bool радианы);
 
 // An angle in the unit in force as degrees.
 double вГрадусах(double угол, bool радианы);
@@ -78,12 +61,5 @@ double вГрадусах(double угол, bool радианы);
 // seconds with their fractions) in degrees; a negative one as the negated
 // angle of its size. Minutes and seconds of 60 and more are taken as typed.
 double изГГММСС(double x);
-
-// An angle split for its label and what the label shows: shared with the
-// section windows that show an angle the same way.
-using shared::ЧастиУгла;
-using shared::разобратьУгол;
-using shared::ПодписьУгла;
-using shared::подписьУгла;
 
 }  // namespace калькулятор

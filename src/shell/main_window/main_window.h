@@ -203,7 +203,7 @@ private:
     // The operation waiting applied to Y with operand X.
     void выполнитьОжидающую();
     // Y takes the result; a division by zero is reported and leaves Y.
-    void записатьY(const калькулятор::Результат& y);
+    void записатьY(const std::function<double()>& y);
 
     kit::TextBox& активныйРегистр();
     kit::TextBox& цельВвода();

@@ -4,6 +4,8 @@
 // shows through, the row says so.
 #include "shell/main_window/calculator_math.h"
 
+#include "kit/vb.h"
+#include "shell/shared/angle_parts.h"
 #include "shell/shared/module1.h"
 
 #include "error_of.h"
@@ -11,39 +13,28 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <iomanip>
-#include <ostream>
-
-namespace калькулятор {
-
-std::ostream& operator<<(std::ostream& os, Сбой с)
-{
-    switch (с) {
-    case Сбой::нет: return os << "нет";
-    case Сбой::делениеНаНоль: return os << "делениеНаНоль";
-    case Сбой::недопустимыйАргумент: return os << "недопустимыйАргумент";
-    case Сбой::переполнение: return os << "переполнение";
-    }
-    return os << int(с);
-}
-
-}  // namespace калькулятор
 
 namespace {
 
 using namespace калькулятор;
+using shared::ПодписьУгла;
+using shared::ЧастиУгла;
 
-constexpr Сбой ok = Сбой::нет;
-constexpr Сбой div0 = Сбой::делениеНаНоль;
-constexpr Сбой domain = Сбой::недопустимыйАргумент;
-constexpr Сбой overflow = Сбой::переполнение;
+// The run-time error a row expects: none, or the kit's number for it.
+constexpr int ok = 0;
+constexpr int div0 = kit::ErrDivByZero;
+constexpr int domain = kit::ErrInvalidCall;
+constexpr int overflow = kit::ErrOverflow;
 
 // The row's value within `tol`, or its failure.
-void expectResult(const Результат& got, double value, double tol, Сбой failure)
+void expectResult(const std::function<double()>& key, double value, double tol, int failure)
 {
-    EXPECT_EQ(got.сбой, failure);
+    double got = 0;
+    EXPECT_EQ(errorOf([&] { got = key(); }), failure);
     if (failure == ok) {
-        EXPECT_NEAR(got.значение, value, tol);
+        EXPECT_NEAR(got, value, tol);
     }
 }
 
@@ -58,7 +49,7 @@ TEST(CalculatorMath, PendingOperation)
         Операция op;
         double y, x;
         double result;
-        Сбой failure;
+        int failure;
     };
     const Row rows[] = {
         {Операция::нет, 99, 7, 7, ok},          // X alone: Y is not read
@@ -85,7 +76,7 @@ TEST(CalculatorMath, PendingOperation)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "code " << int(r.op) << ", y " << r.y << ", x " << r.x);
-        expectResult(выполнить(r.op, r.y, r.x), r.result, 1e-12, r.failure);
+        expectResult([&] { return выполнить(r.op, r.y, r.x); }, r.result, 1e-12, r.failure);
     }
 }
 
@@ -112,7 +103,7 @@ TEST(CalculatorMath, PercentKey)
         Операция op;
         double y, x;
         double result;
-        Сбой failure;
+        int failure;
     };
     const Row rows[] = {
         {Операция::плюс, 200, 5, 210, ok},
@@ -130,16 +121,17 @@ TEST(CalculatorMath, PercentKey)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "code " << int(r.op) << ", y " << r.y << ", x " << r.x);
-        expectResult(процент(r.op, r.y, r.x), r.result, 1e-12, r.failure);
+        expectResult([&] { return процент(r.op, r.y, r.x); }, r.result, 1e-12, r.failure);
     }
 }
 
+// The power key raises its base by kit::Pow.
 TEST(CalculatorMath, PowerKey)
 {
     struct Row {
         double base, exponent;
         double result;
-        Сбой failure;
+        int failure;
     };
     const Row rows[] = {
         {2, 10, 1024, ok},
@@ -162,7 +154,7 @@ TEST(CalculatorMath, PowerKey)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.base << " ^ " << r.exponent);
-        expectResult(степень(r.base, r.exponent), r.result, 1e-12, r.failure);
+        expectResult([&] { return kit::Pow(r.base, r.exponent); }, r.result, 1e-12, r.failure);
     }
 }
 
@@ -176,7 +168,7 @@ TEST(CalculatorMath, FunctionsOfARegister)
         double v;
         bool radians;
         double result, tol;
-        Сбой failure;
+        int failure;
     };
     const Row rows[] = {
         {Функция::Ln, 1, deg, 0, 0, ok},
@@ -223,7 +215,7 @@ TEST(CalculatorMath, FunctionsOfARegister)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "function " << int(r.f) << " of " << r.v << (r.radians ? " rad" : " deg"));
-        expectResult(функция(r.f, r.v, r.radians), r.result, r.tol, r.failure);
+        expectResult([&] { return функция(r.f, r.v, r.radians); }, r.result, r.tol, r.failure);
     }
 }
 
@@ -237,7 +229,7 @@ TEST(CalculatorMath, InverseKeys)
         double x;
         bool radians;
         double result;
-        Сбой failure;
+        int failure;
     };
     const Row rows[] = {
         {Обратная::Asin, 0.5, deg, 30, ok},
@@ -265,7 +257,7 @@ TEST(CalculatorMath, InverseKeys)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "inverse " << int(r.f) << " of " << r.x << (r.radians ? " rad" : " deg"));
-        expectResult(обратная(r.f, r.x, r.radians), r.result, 1e-9, r.failure);
+        expectResult([&] { return обратная(r.f, r.x, r.radians); }, r.result, 1e-9, r.failure);
     }
     EXPECT_DOUBLE_EQ(вГрадусах(Пи, true), 180);
     EXPECT_DOUBLE_EQ(вГрадусах(Пи / 6, true), 30);
@@ -321,12 +313,12 @@ TEST(CalculatorMath, AngleLabelWithCarries)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << std::setprecision(17) << r.degrees);
-        const ЧастиУгла ч = разобратьУгол(r.degrees);
+        const ЧастиУгла ч = shared::разобратьУгол(r.degrees);
         EXPECT_EQ(ч.целый, r.whole);
         EXPECT_EQ(ч.градусы, r.D);
         EXPECT_EQ(ч.минуты, r.M);
         EXPECT_EQ(ч.секунды, r.S);
-        const ПодписьУгла п = подписьУгла(ч);
+        const ПодписьУгла п = shared::подписьУгла(ч);
         EXPECT_EQ(п.градусы, r.labelD);
         EXPECT_EQ(п.минуты, r.labelM);
         EXPECT_EQ(п.секунды, r.labelS);
