@@ -7,8 +7,8 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/angle_text.h"
 #include "shell/shared/module1.h"
-#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_helpers.h"
 
 using namespace Модуль1;
@@ -106,7 +106,7 @@ void ConeWindow::Комманда1_Click()
         if (p.t < пи) {
             Рисунок2.setVisible(true);
             Рисунок3.setVisible(false);
-            Текст1.setText(ТекстГМС(p.t * 180 / пи));
+            Текст1.setText(shared::текстГМС(p.t * 180 / пи));
             Текст2.setText(текст(ОкруглитьДо(p.l, 1)));
             Текст3.setText(текст(ОкруглитьДо(blanks::fanHeight(p), 1)));
             Текст4.setText(QStringLiteral("R") + текст(ОкруглитьДо(p.R, 0)));
@@ -118,7 +118,7 @@ void ConeWindow::Комманда1_Click()
             Текст33.setText(текст(ОкруглитьДоПоТексту(blanks::ringHeight(p), 1)));
             Текст44.setText(QStringLiteral("R") + текст(ОкруглитьДо(p.R, 1)));
             Текст55.setText(текст(2 * ОкруглитьДо(p.R, 1)) + QStringLiteral("*"));
-            Текст11.setText(ТекстГМС((6.28318530717958 - p.t) * 180 / пи));
+            Текст11.setText(shared::текстГМС((6.28318530717958 - p.t) * 180 / пи));
         }
     } catch (const kit::RuntimeError&) {
         ОшибкаВвода();

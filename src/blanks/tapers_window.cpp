@@ -5,6 +5,7 @@
 #include "kit/numtext.h"
 #include "kit/platform.h"
 #include "kit/style.h"
+#include "shell/shared/angle_text.h"
 #include "shell/shared/send_to_calculator.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/item_texts.h"
@@ -70,8 +71,8 @@ void TapersWindow::Список1_Click()
         const double h = blanks::taperSideAngle(n, k);
         Т2.setText(kit::formatNumber(h));
         Т1.setText(kit::formatNumber(2 * h));
-        Текст2.setText(ТекстГМС(h * 180 / пи));
-        Текст1.setText(ТекстГМС(2 * h * 180 / пи));
+        Текст2.setText(shared::текстГМС(h * 180 / пи));
+        Текст1.setText(shared::текстГМС(2 * h * 180 / пи));
     }
     Текст3.setText(shared::qs(row.application));
 }

@@ -12,4 +12,6 @@ QString текстГМС(const ЧастиУгла& части)
            kit::formatNumber(п.секунды) + QLatin1Char('"');
 }
 
+QString текстГМС(double degrees) { return текстГМС(разобратьУгол(degrees)); }
+
 }  // namespace shared

@@ -11,5 +11,7 @@ namespace shared {
 // Degrees, "° ", minutes, "' ", seconds and a double quote, carried and
 // signed as подписьУгла has them.
 QString текстГМС(const ЧастиУгла& части);
+// The same for an angle given in degrees: the text of разобратьУгол(degrees).
+QString текстГМС(double degrees);
 
 }  // namespace shared

@@ -1,7 +1,5 @@
 #include "shell/shared/send_to_calculator.h"
 
-#include "shell/shared/angle_text.h"
-
 namespace {
 
 // Filled in during static initialisation: constant-initialised, so it is
@@ -23,5 +21,3 @@ void ПоказатьГМСКалькулятора(const QString& text)
 {
     if (связь.showDms) связь.showDms(text);
 }
-
-QString ТекстГМС(double degrees) { return shared::текстГМС(shared::разобратьУгол(degrees)); }

@@ -18,12 +18,6 @@ bool КалькуляторВРадианах();
 // register X (`ГМС`). Loads the main window if needed.
 void ПоказатьГМСКалькулятора(const QString& text);
 
-// The degrees-minutes-seconds text of an angle given in degrees, as the
-// main calculator's labels show it: degrees, "° ", minutes, "' ", seconds
-// and a double quote; whole seconds, 60 seconds carried into a minute and
-// 60 minutes into a degree, and the sign of a negative angle kept.
-QString ТекстГМС(double degrees);
-
 // How the three calls to the calculator above reach it: the main window
 // fills this in at start, so that the windows below it never name it.
 // Until then the calls do nothing (and the angle unit reads degrees).

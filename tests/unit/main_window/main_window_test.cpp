@@ -9,6 +9,7 @@
 #include "kit/numtext.h"
 #include "kit/platform.h"
 #include "shell/main_window/calculator_math.h"
+#include "shell/shared/angle_text.h"
 #include "shell/shared/send_to_calculator.h"
 
 #include "read_only_file.h"
@@ -437,7 +438,7 @@ TEST(AngleText, DegreesMinutesSeconds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.degrees);
-        EXPECT_EQ(ТекстГМС(c.degrees), QString::fromUtf8(c.text));
+        EXPECT_EQ(shared::текстГМС(c.degrees), QString::fromUtf8(c.text));
     }
 }
 
