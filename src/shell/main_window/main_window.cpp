@@ -1,7 +1,6 @@
 #include "shell/main_window/main_window.h"
 
 #include "kit/datafile.h"
-#include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/platform.h"
 #include "shell/shared/background.h"
@@ -19,8 +18,6 @@ namespace {
 const struct Запуск {
     Запуск() { kit::forms::setStartupForm(QStringLiteral("Форма1")); }
 } запуск;
-
-const QString Извините = QStringLiteral("Извините, но ...");
 
 // Byte position of the window's width in the data file.
 constexpr qint64 ПозицияШирины = 1001;
@@ -308,7 +305,7 @@ void MainWindow::Form_Load()
     X_Y.setFocus();
 
     if (kit::anotherCopyRunning()) {
-        kit::MsgBox(QStringLiteral("калькулятор уже загружен!"), kit::vbInformation, Извините);
+        ошибка(QStringLiteral("калькулятор уже загружен!"));
         kit::forms::End();
     }
 }
@@ -377,7 +374,7 @@ void MainWindow::Paste_X_Click()
         Поле1.setText(kit::formatNumber(x));
         m_введено = true;
     } else {
-        kit::MsgBox(QStringLiteral("вставлять можно только числа!"), kit::vbInformation, Извините);
+        ошибка(QStringLiteral("вставлять можно только числа!"));
         Поле1.setText(QStringLiteral("0"));
     }
 }
@@ -413,9 +410,8 @@ void MainWindow::Строка_Click()
         f->Show();
         Unload();
     } catch (const kit::RuntimeError&) {
-        kit::MsgBox(QStringLiteral("У Вас старая версия MicrosoftOffice!") + QChar(13) +
-                        QStringLiteral("или отсутствует Microsoft Access"),
-                    kit::vbInformation, Извините);
+        ошибка(QStringLiteral("У Вас старая версия MicrosoftOffice!") + QChar(13) +
+               QStringLiteral("или отсутствует Microsoft Access"));
     }
 }
 

@@ -214,6 +214,7 @@ private:
     // focus back to the register switch.
     void клавиша(const QString& сообщение, const std::function<void()>& действие);
     void спрятатьГМС();
+    // A message under the calculator's title "Извините, но ...".
     void ошибка(const QString& текст);
     void подписиРегистра(bool y);
 
