@@ -59,8 +59,8 @@ void registerPictures(std::pair<QString, PictureMaker> (&&pictures)[N])
 }
 // The picture with this id, drawn on first use of its pixmap; a null picture for an unknown id.
 Picture picture(const QString& id);
-// The picture with this id drawn afresh on this thread, the cache left as it
-// is (for checks of what a picture draws); a null pixmap for an unknown id.
+// The picture with this id drawn afresh, the cache left as it is (for
+// checks of what a picture draws); a null pixmap for an unknown id.
 QPixmap drawPictureAfresh(const QString& id);
 // Every registered id, sorted (the gallery renders them all).
 QStringList pictureIds();

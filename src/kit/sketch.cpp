@@ -41,12 +41,12 @@ double dirOf(QPointF from, QPointF to) { return qRadiansToDegrees(std::atan2(-(t
 
 double len(QPointF v) { return std::hypot(v.x(), v.y()); }
 
-thread_local SketchTextLog* t_textLog = nullptr;
+SketchTextLog* g_textLog = nullptr;
 
 }  // namespace
 
-SketchTextLog::SketchTextLog(bool setAside) : m_outer(t_textLog), m_setAside(setAside) { t_textLog = this; }
-SketchTextLog::~SketchTextLog() { t_textLog = m_outer; }
+SketchTextLog::SketchTextLog(bool setAside) : m_outer(g_textLog), m_setAside(setAside) { g_textLog = this; }
+SketchTextLog::~SketchTextLog() { g_textLog = m_outer; }
 
 QString diameterText(const QString& value) { return QString(QChar(0x2300)) + value; }
 QString radiusText(const QString& value) { return QStringLiteral("R") + value; }
@@ -469,11 +469,11 @@ void Sketch::text(QPointF at, const QString& s, Anchor anchor, double angleDeg)
     // Whole pixels keep horizontal text sharp.
     QPointF baseline(x, y + fm.ascent());
     if (angleDeg == 0) baseline = QPointF(std::round(at.x() + x) - at.x(), std::round(at.y() + y + fm.ascent()) - at.y());
-    if (!t_textLog || !t_textLog->m_setAside) m_painter.drawText(baseline, s);
-    if (t_textLog) {
+    if (!g_textLog || !g_textLog->m_setAside) m_painter.drawText(baseline, s);
+    if (g_textLog) {
         QPainterPath glyphs;
         glyphs.addText(baseline, m_font, s);
-        t_textLog->m_texts.push_back({s, m_painter.transform().mapRect(QRectF(baseline.x(), baseline.y() - fm.ascent(), w, h)),
+        g_textLog->m_texts.push_back({s, m_painter.transform().mapRect(QRectF(baseline.x(), baseline.y() - fm.ascent(), w, h)),
                                       m_painter.transform().map(QPolygonF(glyphs.boundingRect()))});
     }
     m_painter.restore();

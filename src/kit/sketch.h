@@ -162,8 +162,8 @@ struct SketchText {
     QPolygonF ink;
 };
 
-// While one lives, the sketches drawn on its thread note their texts in it,
-// so that a check can tell what a picture writes and where. One made to set
+// While one lives, the sketches drawn note their texts in it, so that a
+// check can tell what a picture writes and where. One made to set
 // the texts aside keeps them off the picture, so that a check can look at
 // what the lines draw under them.
 class SketchTextLog {
