@@ -57,7 +57,6 @@ void drawButtonContent(QPainter& p, QWidget* w, const QRect& r, const QString& c
     p.setFont(font);
     p.drawText(inner, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, caption);
 }
-// A check box or option button: in the graphical style a button face, sunk
 
 bool paintStateFace(QAbstractButton* b, const QColor& back, bool graphical, const QFont& captionFont)
 {
