@@ -59,16 +59,14 @@ public:
     void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override
     {
-        constexpr int kRows = 20;
         const QRect r = option->rect;
-        if (cc != CC_ScrollBar || r.height() <= kRows || r.isEmpty() || painter->opacity() != 1.0
-            || painter->transform().type() > QTransform::TxTranslate || !painter->device()
-            || painter->device()->devicePixelRatio() != 1) {
+        if (cc != CC_ScrollBar || r.height() <= StripRows || r.isEmpty() || painter->opacity() != 1.0
+            || !drawsOneToOne(*painter, 1)) {
             QProxyStyle::drawComplexControl(cc, option, painter, widget);
             return;
         }
-        QImage strip(r.width(), kRows, QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < r.height(); y += kRows) {
+        QImage strip(r.width(), StripRows, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < r.height(); y += StripRows) {
             strip.fill(Qt::transparent);
             {
                 QPainter ip(&strip);
@@ -79,7 +77,7 @@ public:
                 ip.translate(-r.left(), -(r.top() + y));
                 QProxyStyle::drawComplexControl(cc, option, &ip, widget);
             }
-            painter->drawImage(r.topLeft() + QPoint(0, y), strip, QRect(0, 0, r.width(), std::min(kRows, r.height() - y)));
+            painter->drawImage(r.topLeft() + QPoint(0, y), strip, QRect(0, 0, r.width(), std::min(StripRows, r.height() - y)));
         }
     }
 };

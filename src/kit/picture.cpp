@@ -85,20 +85,20 @@ qint64 trimPictureCache(qint64 bytes)
     return g_cachedBytes;
 }
 
+bool drawsOneToOne(const QPainter& p, qreal pixelRatio)
+{
+    return p.transform().type() <= QTransform::TxTranslate && p.device() && p.device()->devicePixelRatio() == pixelRatio;
+}
+
 void drawPixmapInStrips(QPainter& p, QPoint at, const QPixmap& pixmap)
 {
-    // A clip of up to four rectangles a row stays under 96 spans.
-    constexpr int kRows = 20;
     const int h = pixmap.height();
-    // Scaled, each strip would be sampled apart: drawn whole.
-    const bool plain = p.transform().type() <= QTransform::TxTranslate && p.device()
-        && p.device()->devicePixelRatio() == pixmap.devicePixelRatio();
-    if (h <= kRows || !plain) {
+    if (h <= StripRows || !drawsOneToOne(p, pixmap.devicePixelRatio())) {
         p.drawPixmap(at, pixmap);
         return;
     }
-    for (int y = 0; y < h; y += kRows)
-        p.drawPixmap(at + QPoint(0, y), pixmap, QRect(0, y, pixmap.width(), std::min(kRows, h - y)));
+    for (int y = 0; y < h; y += StripRows)
+        p.drawPixmap(at + QPoint(0, y), pixmap, QRect(0, y, pixmap.width(), std::min(StripRows, h - y)));
 }
 
 QPixmap drawPictureAfresh(const QString& id)

@@ -79,6 +79,12 @@ qint64 trimPictureCache(qint64 bytes = PictureCacheBytes);
 // more on a busy machine; strips keep each blend on the painting thread, and
 // the pixels are the same.
 void drawPixmapInStrips(QPainter& p, QPoint at, const QPixmap& pixmap);
+// The strips' height: a clip of up to four rectangles a row stays under 96
+// spans.
+constexpr int StripRows = 20;
+// True when p lays pixels of this ratio on its device one for one (moved,
+// not scaled): only then do strips give the pixels of one draw.
+bool drawsOneToOne(const QPainter& p, qreal pixelRatio);
 
 struct PictureRegistration {
     PictureRegistration(const QString& id, PictureMaker maker) { registerPicture(id, std::move(maker)); }
