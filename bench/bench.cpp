@@ -29,7 +29,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdio>
@@ -168,7 +167,6 @@ void waitUntilIdle()
     timeout.start(2000);
     loop.exec();
     QObject::disconnect(c);
-    QThreadPool::globalInstance()->waitForDone(2000);
     settle();
 }
 
