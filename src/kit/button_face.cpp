@@ -1,5 +1,7 @@
 #include "kit/button_face.h"
 
+#include "kit/caption.h"
+
 #include <QAbstractButton>
 #include <QPainter>
 #include <QPen>
@@ -69,6 +71,13 @@ bool paintStateFace(QAbstractButton* b, const QColor& back, bool graphical, cons
     }
     p.fillRect(b->rect(), back);
     return false;
+}
+
+QFont fittedFaceFont(const QAbstractButton& b)
+{
+    // The room and the layout drawButtonContent gives a caption.
+    return fittedFont(b.font(), b.rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                      b.text());
 }
 
 }  // namespace kit

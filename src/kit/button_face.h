@@ -25,5 +25,8 @@ void drawButtonContent(QPainter& p, QWidget* w, const QRect& r, const QString& c
 // while on (true: painted); else only its background, under the platform's
 // own drawing of the box and caption.
 bool paintStateFace(QAbstractButton* b, const QColor& back, bool graphical, const QFont& captionFont);
+// The font such a button's caption is drawn in on its face, in the
+// graphical style (see fittedFont).
+QFont fittedFaceFont(const QAbstractButton& b);
 
 }  // namespace kit

@@ -40,8 +40,7 @@ QFont CheckBox::shownFont() const
     if (!m_fitted) {
         m_fitted = true;
         if (m_graphical) {
-            m_shown = fittedFont(font(), rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                                 text());
+            m_shown = fittedFaceFont(*this);
         } else {
             QStyleOptionButton opt;
             initStyleOption(&opt);

@@ -65,8 +65,7 @@ QFont OptionButton::shownFont() const
     if (!m_fitted) {
         m_fitted = true;
         if (m_graphical) {
-            m_shown = fittedFont(font(), rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                                 text());
+            m_shown = fittedFaceFont(*this);
         } else if (m_wrap) {
             m_shown = fittedFont(font(), wrappedCaptionRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
         } else {
