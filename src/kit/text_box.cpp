@@ -46,9 +46,6 @@ void TextBox::setText(const QString& t)
     rethrowPending();
 }
 
-bool TextBox::allowsKey(int code, bool keyDown) const { return controlAllowsKey(*this, code, keyDown); }
-bool TextBox::takesTyping() const { return controlTakesTyping(*this); }
-
 void TextBox::contextMenuEvent(QContextMenuEvent* e) { showAllowedContextMenu(createStandardContextMenu(), isReadOnly(), *this, e); }
 
 // Where QLineEdit draws its line of text.

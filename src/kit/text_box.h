@@ -34,12 +34,6 @@ public:
     void setMaxLength(int n) { QLineEdit::setMaxLength(n > 0 ? n : 32767); }
     QString displayText() const override { return text(); }
     void userClick() override;
-    // Whether the box's own key handler lets this KeyPress code (or KeyDown
-    // code) through unchanged: its context menu offers only those edits.
-    bool allowsKey(int code, bool keyDown = false) const;
-    // Whether its key handler lets any printable character through: a box
-    // that takes none shows a result (its menu copies and selects only).
-    bool takesTyping() const;
     // What the box shows while it has no focus: its text, except that a
     // number in exponent form too long for the box shows its mantissa
     // shortened with "…" and its exponent whole (cut off, the exponent
