@@ -158,8 +158,9 @@ private:
 // code that caused them (see rethrowPending).
 void invoke(Form* f, const std::function<void()>& handler);
 
-// Runs once, at the first paint of window f (its frame or its client area),
-// for work that should not hold up the window's first appearance.
+// Runs once, as window f first paints (its frame or its client area),
+// before that paint: work that should not hold up the window's first
+// appearance defers itself from there (until the event loop is idle, say).
 void onFirstPaint(Form& f, std::function<void()> run);
 // Called by kit code after a Qt call that may have run nested handlers:
 // rethrows the error one of them raised, in the caller's handler.
