@@ -12,10 +12,10 @@
 //                [--no-startup] [--idle-seconds N]
 #include "shown.h"
 
-#include "kit/driver.h"
 #include "kit/app.h"
 #include "kit/controls.h"
 #include "kit/datafile.h"
+#include "kit/driver.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
@@ -24,9 +24,9 @@
 #include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QProcess>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -40,7 +40,7 @@
 namespace {
 
 constexpr double kStartupRatioTarget = 1.30;
-constexpr double kMemoryTargetMb = 10;            // above the minimal window, after start-up
+constexpr double kMemoryTargetMb = 10;             // above the minimal window, after start-up
 constexpr double kMemoryEveryWindowTargetMb = 25;  // after every window opened once and closed
 constexpr double kShowTargetMs = 16;               // first show and every show after, on an X server
 constexpr double kShowOffscreenTargetMs = 10;      // the same without one
@@ -98,7 +98,7 @@ Launch launch(const QString& program)
 // the parent reads back.
 struct WindowFigures {
     double firstShowMs = -1, showMs = -1;  // -1: it did not show
-    double recomputeMs = 0;                 // the slowest box
+    double recomputeMs = 0;                // the slowest box
     QString slowestBox;
     int boxes = 0;
 };
@@ -130,7 +130,8 @@ void startup(int runs, Pass& pass)
     for (int i = 0; i < runs; ++i) {
         const Launch a = launch(program), b = launch(minimal);
         if (!a.ok || !b.ok) {
-            std::fprintf(stderr, "start-up: a probe did not report its window (%s)\n", a.ok ? "minimal window" : "program");
+            std::fprintf(stderr, "start-up: a probe did not report its window (%s)\n",
+                         a.ok ? "minimal window" : "program");
             return;
         }
         pt.push_back(a.ms);
@@ -345,9 +346,9 @@ public:
             const bool qtCache = qstrcmp(o->metaObject()->className(), "QPMCache") == 0
                 || (o->metaObject() == &QObject::staticMetaObject && !o->parent() && o->objectName().isEmpty());
             const QString who = qstrcmp(o->metaObject()->className(), "QPMCache") == 0 ? QStringLiteral("pixmap cache")
-                : qtCache ? QStringLiteral("font cache")
-                          : QString::fromLatin1(o->metaObject()->className()) +
-                                (o->objectName().isEmpty() ? QString() : QLatin1Char(' ') + o->objectName());
+                : qtCache                                                              ? QStringLiteral("font cache")
+                          : QString::fromLatin1(o->metaObject()->className())
+                    + (o->objectName().isEmpty() ? QString() : QLatin1Char(' ') + o->objectName());
             Fired& f = (qtCache ? m_qtCaches : m_program)[who];
             ++f.times;
             f.lastSeconds = double(m_since.elapsed()) / 1000;
@@ -360,7 +361,7 @@ public:
     // then Qt's caches.
     QStringList receivers() const { return describe(m_program); }
     QStringList qtCaches() const { return describe(m_qtCaches); }
-    int count = 0;                    // the program's own
+    int count = 0;                   // the program's own
     double lastQtCacheSeconds = -1;  // -1: none fired
 
 private:
@@ -394,7 +395,8 @@ std::map<QString, long> threadTicks()
         // After the name: state, then 10 fields, then utime and stime.
         const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
         if (fields.size() < 13) continue;
-        ticks[QString::fromUtf8(stat.mid(open + 1, close - open - 1)) + QLatin1Char('/') + tid] = fields[11].toLong() + fields[12].toLong();
+        ticks[QString::fromUtf8(stat.mid(open + 1, close - open - 1)) + QLatin1Char('/') + tid] =
+            fields[11].toLong() + fields[12].toLong();
     }
     return ticks;
 }
@@ -453,12 +455,13 @@ void writePass(const Pass& p, const QString& file)
             << p.minimalRssMb << '\n';
     if (p.plainShowMs >= 0) out << "empty\t" << p.plainShowMs << '\t' << p.formShowMs << '\n';
     for (const auto& [name, w] : p.windows)
-        out << "window\t" << name << '\t' << w.firstShowMs << '\t' << w.showMs << '\t' << w.recomputeMs << '\t' << w.boxes
-            << '\t' << w.slowestBox << '\n';
+        out << "window\t" << name << '\t' << w.firstShowMs << '\t' << w.showMs << '\t' << w.recomputeMs << '\t'
+            << w.boxes << '\t' << w.slowestBox << '\n';
     if (p.everyWindowRssMb >= 0) out << "every\t" << p.everyWindowRssMb << '\n';
     if (p.idleCpuMs >= 0)
-        out << "idle\t" << p.idleCpuMs << '\t' << p.idleSeconds << '\t' << p.idleTimers << '\t' << p.idleTimerReceivers << '\t'
-            << p.idleBusyThreads.join(QStringLiteral(", ")) << '\t' << p.idleQtCaches << '\t' << p.idleQtCacheLastSeconds << '\n';
+        out << "idle\t" << p.idleCpuMs << '\t' << p.idleSeconds << '\t' << p.idleTimers << '\t' << p.idleTimerReceivers
+            << '\t' << p.idleBusyThreads.join(QStringLiteral(", ")) << '\t' << p.idleQtCaches << '\t'
+            << p.idleQtCacheLastSeconds << '\n';
 }
 
 Pass readPass(const QString& file)
@@ -521,23 +524,29 @@ void report(const std::vector<Pass>& passes)
 
     const Spread ratio = over(passes, [](const Pass& p) { return p.startup ? std::optional(p.ratio) : std::nullopt; });
     if (ratio.any) {
-        const Spread pt = over(passes, [](const Pass& p) { return p.startup ? std::optional(p.programMs) : std::nullopt; });
-        const Spread mt = over(passes, [](const Pass& p) { return p.startup ? std::optional(p.minimalMs) : std::nullopt; });
+        const Spread pt =
+            over(passes, [](const Pass& p) { return p.startup ? std::optional(p.programMs) : std::nullopt; });
+        const Spread mt =
+            over(passes, [](const Pass& p) { return p.startup ? std::optional(p.minimalMs) : std::nullopt; });
         const Spread mem = over(passes, [](const Pass& p) {
             return p.startup ? std::optional(p.programRssMb - p.minimalRssMb) : std::nullopt;
         });
-        std::printf("\nStart-up to the main window's first paint (each pass: the median of its runs, taken in turn):\n");
+        std::printf(
+            "\nStart-up to the main window's first paint (each pass: the median of its runs, taken in turn):\n");
         std::printf("  program          %8.1f ms   [%s]\n", pt.median, spreadText(pt, "%.1f").constData());
         std::printf("  minimal window   %8.1f ms   [%s]\n", mt.median, spreadText(mt, "%.1f").constData());
         std::printf("  ratio            %8.2f      [%s]   target <= %.2f: %s\n", ratio.median,
-                    spreadText(ratio, "%.2f").constData(), kStartupRatioTarget, verdict(ratio.median <= kStartupRatioTarget));
+                    spreadText(ratio, "%.2f").constData(), kStartupRatioTarget,
+                    verdict(ratio.median <= kStartupRatioTarget));
         std::printf("Resident memory after start-up, above the minimal window:\n");
         std::printf("  difference       %8.1f MB   [%s]   target <= %.0f MB: %s\n", mem.median,
                     spreadText(mem, "%.1f").constData(), kMemoryTargetMb, verdict(mem.median <= kMemoryTargetMb));
     }
 
-    const Spread plain = over(passes, [](const Pass& p) { return p.plainShowMs >= 0 ? std::optional(p.plainShowMs) : std::nullopt; });
-    const Spread form = over(passes, [](const Pass& p) { return p.formShowMs >= 0 ? std::optional(p.formShowMs) : std::nullopt; });
+    const Spread plain =
+        over(passes, [](const Pass& p) { return p.plainShowMs >= 0 ? std::optional(p.plainShowMs) : std::nullopt; });
+    const Spread form =
+        over(passes, [](const Pass& p) { return p.formShowMs >= 0 ? std::optional(p.formShowMs) : std::nullopt; });
     if (plain.any) {
         std::printf("\nAn empty window shown to its first paint, for comparison:\n");
         std::printf("  plain Qt widget  %8.2f ms   [%s]\n", plain.median, spreadText(plain, "%.2f").constData());
@@ -605,15 +614,19 @@ void report(const std::vector<Pass>& passes)
             if (s.median >= target) atOrOver << r.name;
         }
         if (!slowest) return;
-        std::printf("  %-20s %s, %s %s; %d window(s) at %g %s or more   target < %g %s: %s\n", what, qPrintable(slowest->name),
-                    QString::asprintf(format, key(*slowest).median).toUtf8().constData(), unit, int(atOrOver.size()), target,
-                    unit, target, unit, verdict(atOrOver.isEmpty()));
+        std::printf("  %-20s %s, %s %s; %d window(s) at %g %s or more   target < %g %s: %s\n", what,
+                    qPrintable(slowest->name), QString::asprintf(format, key(*slowest).median).toUtf8().constData(),
+                    unit, int(atOrOver.size()), target, unit, target, unit, verdict(atOrOver.isEmpty()));
         if (!atOrOver.isEmpty()) std::printf("    %s\n", qPrintable(atOrOver.join(QStringLiteral(", "))));
     };
     std::printf("\nSummary over %d windows (medians over the passes):\n", int(rows.size()));
-    summary("slowest first show", [](const Row& r) -> const Spread& { return r.first; }, showTarget, "ms", "%.2f");
-    summary("slowest show again", [](const Row& r) -> const Spread& { return r.again; }, showTarget, "ms", "%.2f");
-    summary("slowest recompute", [](const Row& r) -> const Spread& { return r.recompute; }, kRecomputeTargetMs, "ms", "%.3f");
+    summary(
+        "slowest first show", [](const Row& r) -> const Spread& { return r.first; }, showTarget, "ms", "%.2f");
+    summary(
+        "slowest show again", [](const Row& r) -> const Spread& { return r.again; }, showTarget, "ms", "%.2f");
+    summary(
+        "slowest recompute", [](const Row& r) -> const Spread& { return r.recompute; }, kRecomputeTargetMs, "ms",
+        "%.3f");
 
     const Spread every = over(passes, [](const Pass& p) {
         return p.everyWindowRssMb >= 0 && p.startup ? std::optional(p.everyWindowRssMb - p.minimalRssMb) : std::nullopt;
@@ -648,7 +661,8 @@ void report(const std::vector<Pass>& passes)
         const bool met = timers == 0 && settled && idleCpu.median < 0.05;
         std::printf("Idle, the main window shown after every window was opened once (%.0f s a pass):\n", seconds);
         std::printf("  CPU              %8.2f %%    [%s]; the program's timers fired: %d   target %.0f %%: %s\n",
-                    idleCpu.median, spreadText(idleCpu, "%.2f").constData(), timers, kIdleCpuTargetPercent, verdict(met));
+                    idleCpu.median, spreadText(idleCpu, "%.2f").constData(), timers, kIdleCpuTargetPercent,
+                    verdict(met));
         for (const QString& r : receivers) std::printf("    timers of: %s\n", qPrintable(r));
         if (!qtCaches.isEmpty()) {
             std::printf("  Qt's caches trimming themselves after use, %s:\n",
@@ -674,8 +688,9 @@ void warmServer(const QStringList& names)
     p.setStandardOutputFile(QProcess::nullDevice());
     p.setStandardErrorFile(QProcess::nullDevice());
     p.start(QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--no-startup"), QStringLiteral("--repeat"), QStringLiteral("1"), QStringLiteral("--idle-seconds"),
-             QStringLiteral("0"), QStringLiteral("--windows"), names.join(QLatin1Char(','))});
+            {QStringLiteral("--no-startup"), QStringLiteral("--repeat"), QStringLiteral("1"),
+             QStringLiteral("--idle-seconds"), QStringLiteral("0"), QStringLiteral("--windows"),
+             names.join(QLatin1Char(','))});
     p.waitForFinished(180000);
 }
 
@@ -713,11 +728,13 @@ int main(int argc, char** argv)
         else if (a == QLatin1String("--repeat") && valued) repeat = qMax(1, args[++i].toInt());
         else if (a == QLatin1String("--idle-seconds") && valued) idleSeconds = qMax(0, args[++i].toInt());
         else if (a == QLatin1String("--no-startup")) doStartup = false;
-        else if (a == QLatin1String("--windows") && valued) names = args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
+        else if (a == QLatin1String("--windows") && valued)
+            names = args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
         else if (a == QLatin1String("--pass-report") && valued) passReport = args[++i];
         else {
-            std::fprintf(stderr, "usage: torvin-bench [--passes N] [--startup-runs N] [--repeat N] [--windows A,B] "
-                                 "[--no-startup] [--idle-seconds N]\n");
+            std::fprintf(stderr,
+                         "usage: torvin-bench [--passes N] [--startup-runs N] [--repeat N] [--windows A,B] "
+                         "[--no-startup] [--idle-seconds N]\n");
             return 2;
         }
         if (a != QLatin1String("--passes") && a != QLatin1String("--pass-report")) {

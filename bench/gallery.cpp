@@ -5,8 +5,8 @@
 #include "shown.h"
 
 #include "kit/app.h"
-#include "kit/driver.h"
 #include "kit/datafile.h"
+#include "kit/driver.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
@@ -84,6 +84,7 @@ int main(int argc, char** argv)
     }
     reset();
     kit::releaseCopyLock();
-    std::printf("gallery: %d picture(s) saved under %s, %d window(s) did not show\n", saved, qPrintable(out.path()), failed);
+    std::printf("gallery: %d picture(s) saved under %s, %d window(s) did not show\n", saved, qPrintable(out.path()),
+                failed);
     return failed ? 1 : 0;
 }

@@ -20,8 +20,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QTemporaryDir folder(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-                         QStringLiteral("/torvin-startup-probe-XXXXXX"));
+    QTemporaryDir folder(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+                         + QStringLiteral("/torvin-startup-probe-XXXXXX"));
     kit::setProgramFolder(folder.path());
     kit::setLockFolder(folder.path());
     kit::initApplication(app);

@@ -24,7 +24,8 @@ bool isStepName(const QString& title)
 {
     if (title.isEmpty()) return false;
     for (QChar c : title)
-        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c == QLatin1Char('_')))
+        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+              || c == QLatin1Char('_')))
             return false;
     return true;
 }

@@ -50,7 +50,7 @@ void checkWritten(const QString& s, QChar sign, double value)
     if (i != n) fail("stray character", s);
     if (value == 0 && s != QLatin1String("0")) fail("zero not written as 0", s);
     if (value != 0 && s == QLatin1String("0")) fail("a non-zero written as 0", s);
-    if (s.startsWith(QLatin1String("-0")) && !s.startsWith(QLatin1String("-0")+sign)) fail("negative zero", s);
+    if (s.startsWith(QLatin1String("-0")) && !s.startsWith(QLatin1String("-0") + sign)) fail("negative zero", s);
 }
 
 void checkRoundTrip(double v)
@@ -112,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         kit::setDecimalSign(sign);
         checkRead(utf8);
         const QString other = kit::toLocaleSign(utf8);
-        if (other.contains(sign == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(','))) fail("toLocaleSign left the other sign", utf8);
+        if (other.contains(sign == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',')))
+            fail("toLocaleSign left the other sign", utf8);
         checkRead(other);
     }
 

@@ -1,6 +1,3 @@
 #include "kit/app.h"
 
-int main(int argc, char** argv)
-{
-    return kit::runProgram(argc, argv);
-}
+int main(int argc, char** argv) { return kit::runProgram(argc, argv); }

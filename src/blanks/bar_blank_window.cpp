@@ -85,12 +85,9 @@ void BarBlankWindow::Сечение()
     const bool rectangle = Опция2.Value();
     Метка1.setVisible(rectangle);
     Текст1.setVisible(rectangle);
-    if (Опция1.Value())
-        Метка2.setCaption(QStringLiteral("Диаметр"));
-    else if (rectangle)
-        Метка2.setCaption(QStringLiteral("Ширина"));
-    else
-        Метка2.setCaption(QStringLiteral("Размер ''S''"));
+    if (Опция1.Value()) Метка2.setCaption(QStringLiteral("Диаметр"));
+    else if (rectangle) Метка2.setCaption(QStringLiteral("Ширина"));
+    else Метка2.setCaption(QStringLiteral("Размер ''S''"));
 }
 
 void BarBlankWindow::массы(double ρ, double Db, double Lb, int n)
@@ -119,11 +116,11 @@ void BarBlankWindow::Теория()
             Текст2.setText(middle);
             Текст3.setText(largest);
             const double t1 = t[order.наименьший], t2 = t[order.средний];
-            D = std::sqrt(t1 * t1 + t2 * t2);   // the diagonal of the section
+            D = std::sqrt(t1 * t1 + t2 * t2);  // the diagonal of the section
             L = t[order.наибольший];
         } else {
             D = kit::parseNumber(Текст2.Text());
-            if (Опция3.Value()) D *= 1.155;   // across corners of the hexagon
+            if (Опция3.Value()) D *= 1.155;  // across corners of the hexagon
             L = kit::parseNumber(Текст3.Text());
         }
         const double Db = диаметрПроката(kit::checked(D));

@@ -26,7 +26,7 @@ const ПолосаТолщины* rowOf(double t)
 }  // namespace
 
 std::optional<ПрипускиРезки> припускиРезки(std::string_view сталь, bool вручную, std::string_view толщина,
-                                            std::string_view размер)
+                                           std::string_view размер)
 {
     const ПолосаТолщины* row = byText(полосыТолщины, толщина);
     const ПолосаРазмера* column = byText(полосыРазмера, размер);
@@ -59,10 +59,13 @@ double ПрипускНаСторону(double t, double S)
 {
     const ПолосаТолщины* row = rowOf(t);
     if (!row) return 0;
-    std::size_t j = полосыРазмера.size() - 1;   // over 2000 and below 20
+    std::size_t j = полосыРазмера.size() - 1;  // over 2000 and below 20
     if (S >= 20)
         for (std::size_t i = 0; i + 1 < полосыРазмера.size(); ++i)
-            if (S <= полосыРазмера[i].верх) { j = i; break; }
+            if (S <= полосыРазмера[i].верх) {
+                j = i;
+                break;
+            }
     return row->вручную[j].припуск;
 }
 

@@ -17,17 +17,17 @@ struct ПрипускИОтклонение {
 
 struct ПолосаРазмера {
     std::string_view текст;
-    double верх;   // the band includes its upper edge
+    double верх;  // the band includes its upper edge
 };
 
-inline constexpr double нетПолуширины = -1;   // a cell the table leaves empty
+inline constexpr double нетПолуширины = -1;  // a cell the table leaves empty
 
 struct ПолосаТолщины {
     std::string_view текст;
-    double верх;                  // the band includes its upper edge
-    double добавкаСредней;        // extra allowance for medium-carbon steel
+    double верх;            // the band includes its upper edge
+    double добавкаСредней;  // extra allowance for medium-carbon steel
     double полуширинаВручную;
-    double полуширинаНаМашине;    // нетПолуширины where the table has none
+    double полуширинаНаМашине;  // нетПолуширины where the table has none
     std::array<ПрипускИОтклонение, 4> вручную;
     std::array<ПрипускИОтклонение, 4> наМашине;
 };
@@ -38,15 +38,15 @@ inline constexpr std::string_view низкоуглеродистая = "низк
 inline constexpr std::string_view среднеуглеродистая = "среднеуглеродистой и среднелегированной стали";
 
 struct ПрипускиРезки {
-    double наСторону;     // allowance per side
-    double отклонение;    // its limit deviation
-    double разметки;      // allowance for marking out, half the cut included
+    double наСторону;   // allowance per side
+    double отклонение;  // its limit deviation
+    double разметки;    // allowance for marking out, half the cut included
 };
 
 // The three results for the bands named by their exact list texts; nothing
 // when a band text is none of the list's.
 std::optional<ПрипускиРезки> припускиРезки(std::string_view сталь, bool вручную, std::string_view толщина,
-                                            std::string_view размер);
+                                           std::string_view размер);
 
 // Blank thickness: the finished thickness rounded up (up to 0.0001 mm over a
 // whole number stays there); above 10 an odd value that is no multiple of 5

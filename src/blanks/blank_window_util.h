@@ -18,10 +18,7 @@ inline void ОкруглитьМассу(kit::TextBox& box)
 }
 
 // The boxes of a recomputation: title "Ошибка!" with the exclamation icon.
-inline void ОшибкаПересчета(const QString& text)
-{
-    kit::MsgBox(text, kit::vbExclamation, QStringLiteral("Ошибка!"));
-}
+inline void ОшибкаПересчета(const QString& text) { kit::MsgBox(text, kit::vbExclamation, QStringLiteral("Ошибка!")); }
 
 inline const double пи = 3.14159265358979;
 

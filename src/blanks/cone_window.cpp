@@ -63,7 +63,8 @@ ConeWindow::ConeWindow()
         };
     }
     Метка5.setTransparent(true);
-    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст11, &Текст22, &Текст33, &Текст44, &Текст55}) {
+    for (kit::TextBox* t :
+         {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст11, &Текст22, &Текст33, &Текст44, &Текст55}) {
         t->setBackColor(kit::RGB(255, 255, 255));
         t->setAlignment(kit::AlignCenter);
     }
@@ -94,7 +95,8 @@ void ConeWindow::Комманда1_Click()
         const double Dб = kit::parseNumber(D.Text());
         const double Dм = kit::parseNumber(D1.Text());
         if (Dб <= Dм) {
-            kit::MsgBox(QStringLiteral("D1 должен быть менее D"), kit::vbInformation, QStringLiteral("Извините, но ..."));
+            kit::MsgBox(QStringLiteral("D1 должен быть менее D"), kit::vbInformation,
+                        QStringLiteral("Извините, но ..."));
             D1.SetFocus();
             return;
         }

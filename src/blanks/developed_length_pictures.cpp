@@ -13,7 +13,6 @@ using kit::Sketch;
 
 // A strip bent along a path: the outline drawn as a thick polyline.
 
-
 QPolygonF shape(int n, double k, double ox, double oy)
 {
     // Centre lines of the shapes in a 40-unit box, scaled by k.
@@ -22,7 +21,10 @@ QPolygonF shape(int n, double k, double ox, double oy)
     case 2: p << QPointF(6, 4) << QPointF(6, 34) << QPointF(36, 34); break;
     case 3: p << QPointF(6, 6) << QPointF(6, 34) << QPointF(34, 34) << QPointF(34, 12); break;
     case 4: p << QPointF(4, 34) << QPointF(18, 34) << QPointF(18, 8) << QPointF(36, 8); break;
-    case 5: p << QPointF(2, 34) << QPointF(10, 34) << QPointF(10, 8) << QPointF(30, 8) << QPointF(30, 34) << QPointF(38, 34); break;
+    case 5:
+        p << QPointF(2, 34) << QPointF(10, 34) << QPointF(10, 8) << QPointF(30, 8) << QPointF(30, 34)
+          << QPointF(38, 34);
+        break;
     case 8: p << QPointF(2, 32) << QPointF(12, 32) << QPointF(28, 10) << QPointF(38, 10); break;
     case 9: p << QPointF(4, 34) << QPointF(20, 6) << QPointF(36, 34); break;
     default: break;

@@ -37,7 +37,7 @@ std::optional<ЯчейкаПоковки> ячейкаКороткой(double R,
 std::optional<РазмерыПоковки> теоретическаяПоковка(bool прямоугольник, double H, double B, double L, int n)
 {
     const double T = n * L;
-    const double шаг = 7.0 * (n - 1);   // 7 mm between neighbouring parts
+    const double шаг = 7.0 * (n - 1);  // 7 mm between neighbouring parts
     if (поДлиннойТаблице(T, B)) {
         const auto c = ячейкаДлинной(T, B);
         if (!c) return std::nullopt;

@@ -12,7 +12,7 @@ namespace blanks {
 struct ЯчейкаПоковки {
     double p, q;
 };
-inline constexpr ЯчейкаПоковки нетЯчейки{-1, -1};   // a dash: the tables leave it out
+inline constexpr ЯчейкаПоковки нетЯчейки{-1, -1};  // a dash: the tables leave it out
 
 // Bands hold their upper edge; the first band also holds 0.
 template <std::size_t R, std::size_t C>

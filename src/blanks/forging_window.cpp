@@ -228,16 +228,15 @@ void ForgingWindow::нетПоковки(const QString& текст)
 
 void ForgingWindow::Комманда2_Click()
 {
-    static const QString вопросы[4] = {QStringLiteral("Уточните диаметр заготовки"),
-                                       QStringLiteral("Уточните сторону заготовки"),
-                                       QStringLiteral("Уточните высоту сечения заготовки"),
-                                       QStringLiteral("Уточните размер ''S'' заготовки")};
+    static const QString вопросы[4] = {
+        QStringLiteral("Уточните диаметр заготовки"), QStringLiteral("Уточните сторону заготовки"),
+        QStringLiteral("Уточните высоту сечения заготовки"), QStringLiteral("Уточните размер ''S'' заготовки")};
     try {
         const bool прямоугольник = Опция1.Value();
         const double ρ = значение(Текст4);
         const double k = значение(Текст5);
-        const double m = kit::checked(массаПоковки(прямоугольник, ρ, прямоугольник ? значение(Текст7) : 0,
-                                                   значение(Текст8), значение(Текст9)));
+        const double m = kit::checked(
+            массаПоковки(прямоугольник, ρ, прямоугольник ? значение(Текст7) : 0, значение(Текст8), значение(Текст9)));
         Текст10.setText(число(ОкруглитьДоБуквально(m, 3)));
         const double Мз = kit::checked(k * m);
         Текст13.setText(число(ОкруглитьДоБуквально(Мз, 3)));
@@ -257,8 +256,8 @@ void ForgingWindow::Комманда2_Click()
             Ошибка(QStringLiteral("Уточните ширину сечения заготовки"));
             return;
         }
-        const double S = площадьЗаготовки(СечениеЗаготовки(сечение), значение(Текст11),
-                                          сечение == 2 ? значение(Текст15) : 0);
+        const double S =
+            площадьЗаготовки(СечениеЗаготовки(сечение), значение(Текст11), сечение == 2 ? значение(Текст15) : 0);
         const double Lз = kit::checked(kit::Div(Мз * 1e6, ρ * S));
         Текст12.setText(число(ОкруглитьДоБуквально(Lз, 0)));
         const double w = kit::checked(kit::Div(kit::Div(Мз * (Lз + 10), Lз), значение(Текст6)));

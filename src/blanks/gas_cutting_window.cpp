@@ -11,8 +11,10 @@ using shared::qs;
 
 GasCuttingWindow::GasCuttingWindow()
     : kit::Form(QStringLiteral("Форма57")),
-      Метка1(this, QStringLiteral("Метка1"), {120, 60, 6240, 480},
-             QStringLiteral("Припуски на сторону и предельные отклонения по ГОСТ 12169-82 при кислородной резке стальных листов ")),
+      Метка1(
+          this, QStringLiteral("Метка1"), {120, 60, 6240, 480},
+          QStringLiteral(
+              "Припуски на сторону и предельные отклонения по ГОСТ 12169-82 при кислородной резке стальных листов ")),
       Рамка1(this, QStringLiteral("Рамка1"), {120, 600, 6240, 3300}),
       Метка2(&Рамка1, QStringLiteral("Метка2"), {120, 150, 2400, 255}, QStringLiteral("Заготовки из ...")),
       Комбо1(&Рамка1, QStringLiteral("Комбо1"), {120, 420, 5990, 315}),
@@ -22,11 +24,13 @@ GasCuttingWindow::GasCuttingWindow()
       Комбо2(&Рамка1, QStringLiteral("Комбо2"), {120, 1530, 2880, 315}, kit::ComboBox::DropDownList),
       Метка4(&Рамка1, QStringLiteral("Метка4"), {3120, 1260, 2990, 255}, QStringLiteral("Максимальный размер листа")),
       Комбо3(&Рамка1, QStringLiteral("Комбо3"), {3120, 1530, 2990, 315}, kit::ComboBox::DropDownList),
-      Метка7(&Рамка1, QStringLiteral("Метка7"), {120, 2040, 2880, 255}, QStringLiteral("Припуски и допуски для заготовки")),
+      Метка7(&Рамка1, QStringLiteral("Метка7"), {120, 2040, 2880, 255},
+             QStringLiteral("Припуски и допуски для заготовки")),
       Текст1(&Рамка1, QStringLiteral("Текст1"), {120, 2400, 1500, 555}),
       Текст2(&Рамка1, QStringLiteral("Текст2"), {1680, 2400, 720, 285}),
       Метка5(&Рамка1, QStringLiteral("Метка5"), {3120, 2040, 2990, 255}, QStringLiteral("Припуск для разметки")),
-      Метка6(&Рамка1, QStringLiteral("Метка6"), {3120, 2280, 2990, 255}, QStringLiteral("(с учетом половины ширины реза)")),
+      Метка6(&Рамка1, QStringLiteral("Метка6"), {3120, 2280, 2990, 255},
+             QStringLiteral("(с учетом половины ширины реза)")),
       Текст3(&Рамка1, QStringLiteral("Текст3"), {3120, 2580, 1500, 555}),
       Комманда2(this, QStringLiteral("Комманда2"), {5100, 4020, 1260, 375}, QStringLiteral("Выход"))
 {

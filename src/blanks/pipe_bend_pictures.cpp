@@ -14,11 +14,11 @@ using kit::Sketch;
 
 // Where the window's boxes stand on a sketch, in the sketch's pixels.
 constexpr double лево = 72, право = 232, ось = 152, основание = 185;
-constexpr double стенка = 8;            // the wall in the break-out
-constexpr double уровеньD = 20;         // the D box: 120..185 x 11..30
-constexpr double линияH1 = 26;          // the H1 box: 2..51 x 113..132
-constexpr double линияH2 = 285;         // the H2 box: 256..313 x 71..90
-constexpr double уровеньB = 205;        // the b box: 152..201 x 195..214
+constexpr double стенка = 8;      // the wall in the break-out
+constexpr double уровеньD = 20;   // the D box: 120..185 x 11..30
+constexpr double линияH1 = 26;    // the H1 box: 2..51 x 113..132
+constexpr double линияH2 = 285;   // the H2 box: 256..313 x 71..90
+constexpr double уровеньB = 205;  // the b box: 152..201 x 195..214
 constexpr double правыйКрайB = 201;
 
 QPolygonF дуга(QPointF c, double r, double from, double to, int n = 40)
@@ -104,23 +104,32 @@ const kit::PictureRegistration трубаР("bend-pipe3", [] {
 
 // The kind outlines on the kind panel.
 const kit::PictureRegistration вид1("bend-kind1", [] {
-    return Sketch::make(32, 32, [](Sketch& s) {
-        s.polygon(QPolygonF{QPointF(8, 28), QPointF(24, 28), QPointF(24, 4), QPointF(8, 15)});
-    }, Qt::transparent);
+    return Sketch::make(
+        32, 32,
+        [](Sketch& s) {
+            s.polygon(QPolygonF{QPointF(8, 28), QPointF(24, 28), QPointF(24, 4), QPointF(8, 15)});
+        },
+        Qt::transparent);
 });
 
 const kit::PictureRegistration вид2("bend-kind2", [] {
-    return Sketch::make(32, 32, [](Sketch& s) {
-        s.polygon(QPolygonF{QPointF(8, 10), QPointF(24, 3), QPointF(24, 29), QPointF(8, 22)});
-    }, Qt::transparent);
+    return Sketch::make(
+        32, 32,
+        [](Sketch& s) {
+            s.polygon(QPolygonF{QPointF(8, 10), QPointF(24, 3), QPointF(24, 29), QPointF(8, 22)});
+        },
+        Qt::transparent);
 });
 
 const kit::PictureRegistration вид3("bend-kind3", [] {
-    return Sketch::make(32, 32, [](Sketch& s) {
-        QPolygonF p = дуга({16, -6}, 17.9, 270 - 26.6, 270 + 26.6, 12);
-        p << QPointF(24, 28) << QPointF(8, 28);
-        s.polygon(p);
-    }, Qt::transparent);
+    return Sketch::make(
+        32, 32,
+        [](Sketch& s) {
+            QPolygonF p = дуга({16, -6}, 17.9, 270 - 26.6, 270 + 26.6, 12);
+            p << QPointF(24, 28) << QPointF(8, 28);
+            s.polygon(p);
+        },
+        Qt::transparent);
 });
 
 // The schemes: the template's curve over half the development and its

@@ -80,10 +80,11 @@ PipeBendWindow::PipeBendWindow()
 
     const QFont мелкий = kit::font(QStringLiteral("MS Sans Serif"), 8.25, true);
     const QFont крупный = kit::font(QStringLiteral("MS Sans Serif"), 9.75, true);
-    for (kit::Control* c : std::initializer_list<kit::Control*>{&Комманда1, &Комманда2, &Комманда3, &Список1, &b, &D, &H1, &H2})
+    for (kit::Control* c :
+         std::initializer_list<kit::Control*>{&Комманда1, &Комманда2, &Комманда3, &Список1, &b, &D, &H1, &H2})
         c->widget()->setFont(мелкий);
-    for (kit::Control* c : std::initializer_list<kit::Control*>{&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &N, &Комбо1,
-                                                                &Опция1, &Опция2, &Опция3})
+    for (kit::Control* c : std::initializer_list<kit::Control*>{&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &N,
+                                                                &Комбо1, &Опция1, &Опция2, &Опция3})
         c->widget()->setFont(крупный);
     for (kit::TextBox* t : {&N, &D, &H1, &H2, &b}) t->setAlignment(kit::AlignCenter);
     Рисунок1.setBorder(false);
@@ -224,10 +225,9 @@ void PipeBendWindow::Комманда1_Click()
             const double d = Dн - толщина;
             const double α0 = kit::checked(арксинус(d / 2 / h1));
             const double L = kit::Fix(пи * d + 0.5);
-            const double C = шаблон ? h2
-                                    : kit::Sqr(h1 * h1 - Dн * Dн / 4) + (h2 - kit::Sqr(h1 * h1 - d * d / 4));
-            Метка2.setCaption(габариты + QStringLiteral(" - ") + число(до(пи * d, 1)) + QStringLiteral(" x ") +
-                              число(до(C, 1)));
+            const double C = шаблон ? h2 : kit::Sqr(h1 * h1 - Dн * Dн / 4) + (h2 - kit::Sqr(h1 * h1 - d * d / 4));
+            Метка2.setCaption(габариты + QStringLiteral(" - ") + число(до(пи * d, 1)) + QStringLiteral(" x ")
+                              + число(до(C, 1)));
             const double Hmax = до(C, 1);
             Метка3.setCaption(отрезок + QStringLiteral(" - ") + число(до(kit::Div(пи * d, n), 2)));
             const double s = до(kit::Div(пи * d, n), 5);

@@ -61,7 +61,8 @@ SheetBlankWindow::SheetBlankWindow()
     shared::useFontEverywhere(*this, shared::boldSansSerif());
     Рамка1.setBackColor(QColor(255, 255, 192));
     Рамка2.setBackColor(QColor(192, 255, 255));
-    for (kit::Label* l : {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6, &Метка7, &Метка8, &Метка9, &Метка10, &Метка11})
+    for (kit::Label* l :
+         {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6, &Метка7, &Метка8, &Метка9, &Метка10, &Метка11})
         l->setTransparent(true);
     for (kit::Label* l : {&Метка6, &Метка11, &Метка12}) l->setWordWrap(true);
     Метка12.setBackColor(QColor(0, 0, 128));
@@ -140,10 +141,8 @@ void SheetBlankWindow::Текст5_LostFocus()
         нетЗаготовки();
         return;
     }
-    if (n != 1)
-        Опция1.setValue(true);
-    else
-        Опция1.setValue(false);
+    if (n != 1) Опция1.setValue(true);
+    else Опция1.setValue(false);
     Опция2.setValue(false);
     Схема();
     Теория();

@@ -61,11 +61,12 @@ SheetDiscWindow::SheetDiscWindow()
     shared::useFontEverywhere(*this, shared::boldSansSerif());
     Рамка1.setBackColor(QColor(255, 255, 192));
     Рамка2.setBackColor(QColor(192, 255, 192));
-    for (kit::Label* l : {&Метка5, &Метка1, &Метка2, &Метка3, &Метка4, &Метка6, &Метка7, &Метка8, &Метка9, &Метка10, &Метка12})
+    for (kit::Label* l :
+         {&Метка5, &Метка1, &Метка2, &Метка3, &Метка4, &Метка6, &Метка7, &Метка8, &Метка9, &Метка10, &Метка12})
         l->setTransparent(true);
     Метка10.setWordWrap(true);
     Метка12.setWordWrap(true);
-    Метка12.setForeColor(QColor(255, 255, 255));   // the title-bar text colour of the classic scheme
+    Метка12.setForeColor(QColor(255, 255, 255));  // the title-bar text colour of the classic scheme
     // In bold the note takes three lines, more than the window leaves it.
     Метка12.setFont(kit::font(QStringLiteral("MS Sans Serif"), 8.25));
     for (kit::OptionButton* o : {&Опция1, &Опция2}) {

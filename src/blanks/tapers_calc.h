@@ -8,7 +8,7 @@
 namespace blanks {
 
 struct TaperRow {
-    const char* item;         // "n : k", or "-" / "- " for the two given by angle only
+    const char* item;  // "n : k", or "-" / "- " for the two given by angle only
     const char* application;
 };
 

@@ -6,9 +6,9 @@
 #include "kit/platform.h"
 #include "kit/style.h"
 #include "shell/shared/angle_text.h"
-#include "shell/shared/send_to_calculator.h"
-#include "shell/shared/module1.h"
 #include "shell/shared/item_texts.h"
+#include "shell/shared/module1.h"
+#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_helpers.h"
 
 using namespace Модуль1;
@@ -34,7 +34,8 @@ TapersWindow::TapersWindow()
     setClientSize(7800, 4530);
     setBackColor(kit::RGB(224, 224, 224));
 
-    Список1.AddItems(shared::textsOf(blanks::нормальныеКонусности, [](const auto& row) { return shared::qs(row.item); }));
+    Список1.AddItems(
+        shared::textsOf(blanks::нормальныеКонусности, [](const auto& row) { return shared::qs(row.item); }));
     for (kit::Label* l : {&Метка1, &Метка2, &Метка3}) l->setTransparent(true);
     Текст1.setAlignment(kit::AlignCenter);
     Текст2.setAlignment(kit::AlignCenter);
@@ -80,9 +81,9 @@ void TapersWindow::Список1_Click()
 void TapersWindow::Комманда2_Click()
 {
     kit::clearClipboard();
-    kit::setClipboardText(QStringLiteral("Конусность ") + Список1.Text() + QStringLiteral(". Общий угол - ") +
-                          Текст1.Text() + QStringLiteral(". Угол на сторону - ") + Текст2.Text() +
-                          QStringLiteral(". Применяемость: ") + Текст3.Text());
+    kit::setClipboardText(QStringLiteral("Конусность ") + Список1.Text() + QStringLiteral(". Общий угол - ")
+                          + Текст1.Text() + QStringLiteral(". Угол на сторону - ") + Текст2.Text()
+                          + QStringLiteral(". Применяемость: ") + Текст3.Text());
 }
 
 void TapersWindow::отправить(const kit::TextBox& радианы, const kit::TextBox& текст)

@@ -8,8 +8,8 @@
 #include <vector>
 
 struct НастройкиПечати {
-    std::vector<kit::TextBox*> проверить;  // inputs that must not be empty
-    std::vector<kit::Control*> скрыть;     // buttons and other controls left off the page
+    std::vector<kit::TextBox*> проверить;    // inputs that must not be empty
+    std::vector<kit::Control*> скрыть;       // buttons and other controls left off the page
     std::vector<kit::Control*> перекрасить;  // controls printed on white
 };
 

@@ -29,4 +29,4 @@ extern const std::array<std::string_view, 20> резьбыБолтов;
 // The list as the window is built (Latin M), before a standard is chosen.
 extern const std::array<std::string_view, 15> резьбыБолтовНачальные;
 
-} // namespace fasteners
+}  // namespace fasteners

@@ -171,8 +171,16 @@ void подсказкаШайбы(kit::ComboBox& c)
 
 }  // namespace
 
-void BoltLengthWindow::Комбо2_Click() { подсказкаШайбы(Комбо2); AA(); }
-void BoltLengthWindow::Комбо4_Click() { подсказкаШайбы(Комбо4); AA(); }
+void BoltLengthWindow::Комбо2_Click()
+{
+    подсказкаШайбы(Комбо2);
+    AA();
+}
+void BoltLengthWindow::Комбо4_Click()
+{
+    подсказкаШайбы(Комбо4);
+    AA();
+}
 
 void BoltLengthWindow::Комбо3_Click()
 {
@@ -239,8 +247,8 @@ void BoltLengthWindow::AA()
     case СлучайБолта::Превышена: Метка12.setCaption(QStringLiteral("Превышена длина болта по ГОСТ")); break;
     case СлучайБолта::Кратчайший:
     case СлучайБолта::ПоРяду:
-        Метка12.setCaption(QStringLiteral("Болт ") + DD.Text() + QStringLiteral(" х ") + текстМетиза(р.длина) +
-                           QStringLiteral(" ГОСТ ") + Комбо1.Text());
+        Метка12.setCaption(QStringLiteral("Болт ") + DD.Text() + QStringLiteral(" х ") + текстМетиза(р.длина)
+                           + QStringLiteral(" ГОСТ ") + Комбо1.Text());
         break;
     }
     Метка5.setCaption(текстДлины(р.метка5));

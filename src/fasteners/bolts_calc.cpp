@@ -81,16 +81,11 @@ std::vector<std::string_view> исполненияСтандарта(std::string
     // at the standard's smallest diameter.
     double отD = 0;
     if (!мелкий) {
-        if (одинИз(стандарт, {"7795-70", "7798-70", "7811-70"}))
-            отD = 6;
-        else if (одинИз(стандарт, {"7796-70", "7808-70"}))
-            отD = 8;
-        else if (стандарт == "7805-70")
-            отD = 1.6;
-        else if (одинИз(стандарт, {"15589-70", "15590-70", "15591-70"}))
-            отD = 20;
-        else
-            return список;
+        if (одинИз(стандарт, {"7795-70", "7798-70", "7811-70"})) отD = 6;
+        else if (одинИз(стандарт, {"7796-70", "7808-70"})) отD = 8;
+        else if (стандарт == "7805-70") отD = 1.6;
+        else if (одинИз(стандарт, {"15589-70", "15590-70", "15591-70"})) отD = 20;
+        else return список;
     }
     for (const auto& р : размерыБолтов) {
         const bool мелкийРазмер = р.размер.find('x') != std::string_view::npos;
@@ -114,8 +109,8 @@ std::string строкаДлины(std::string_view стандарт, std::strin
     if (!р) return {};
     const int lmin = сПодголовком(стандарт) ? р->lminПодголовок : р->lminОбычные;
     if (lmin == 0) return {};
-    return вправо(р->шаг, 4) + "A" + вправо(lmin, 3) + "B" + вправо(р->lmax, 3) + "C" + вправо(р->lfull, 3) + "D" +
-           вправо(р->b1, 3) + "E" + (р->b2 ? вправо(р->b2, 3) : std::string("---"));
+    return вправо(р->шаг, 4) + "A" + вправо(lmin, 3) + "B" + вправо(р->lmax, 3) + "C" + вправо(р->lfull, 3) + "D"
+        + вправо(р->b1, 3) + "E" + (р->b2 ? вправо(р->b2, 3) : std::string("---"));
 }
 
 std::vector<int> длиныОтДо(double lmin, double lmax)
@@ -141,14 +136,10 @@ std::string строкаГоловки(const Головка& г)
 std::string головкаПоПаре(std::string_view стандарт, std::string_view размер)
 {
     bool есть;
-    if (одинИз(размер, {"М1,6", "М2", "М2,5", "М3", "М4", "М5"}))
-        есть = стандарт == "7805-70";
-    else if (размер == "М6")
-        есть = одинИз(стандарт, {"7798-70", "7795-70", "7805-70", "7811-70"});
-    else if (одинИз(размер, {"М8", "М8x1"}))
-        есть = семерка(стандарт);
-    else
-        есть = false;
+    if (одинИз(размер, {"М1,6", "М2", "М2,5", "М3", "М4", "М5"})) есть = стандарт == "7805-70";
+    else if (размер == "М6") есть = одинИз(стандарт, {"7798-70", "7795-70", "7805-70", "7811-70"});
+    else if (одинИз(размер, {"М8", "М8x1"})) есть = семерка(стандарт);
+    else есть = false;
     if (!есть) return {};
     for (const auto& г : головкиПоРазмеру)
         if (г.размер == размер) return строкаГоловки(обычнаяГоловка(стандарт) ? г.обычная : г.уменьшенная);
@@ -196,23 +187,16 @@ double массаБолтаСталь(const ГеометрияБолта& g)
 {
     const double d2 = (g.d * 1) - (g.P * kPitchFactor);
     double m;
-    if (g.подголовок)
-        m = g.M + T(g.d, g.k) + T(d2, g.L - g.k);
-    else if (g.Lfull <= g.L)
-        m = g.M + T(g.d, g.L - g.Lfull) + T(d2, g.Lfull);
-    else
-        m = g.M + T(d2, g.L);
+    if (g.подголовок) m = g.M + T(g.d, g.k) + T(d2, g.L - g.k);
+    else if (g.Lfull <= g.L) m = g.M + T(g.d, g.L - g.Lfull) + T(d2, g.Lfull);
+    else m = g.M + T(d2, g.L);
     // The recess in the head's top face: 0.8·S across, 0.3·H deep.
     const double Q = (((π * ((0.8 * g.S) * (0.8 * g.S)) / 4) * g.H) * 0.3) * 7.85 / 1e6;
     if (g.правилаСемерки) {
-        if (g.E == 2)
-            m = m - R(g.С, d2);
-        else if (g.E == 3)
-            m = m - R(g.Г, 2 * g.S - g.Г);
-        else if (g.E == 4)
-            m = m - Q;
-        else if (g.E == 5)
-            m = (m - Q) - R(g.С, d2);
+        if (g.E == 2) m = m - R(g.С, d2);
+        else if (g.E == 3) m = m - R(g.Г, 2 * g.S - g.Г);
+        else if (g.E == 4) m = m - Q;
+        else if (g.E == 5) m = (m - Q) - R(g.С, d2);
     } else if (g.E == 2) {
         m = m - Q;
     }
@@ -224,8 +208,8 @@ double массаПартииБолтов(double массаСталь, double п
     return количество * ((массаСталь / плотностьСтали) * плотность);
 }
 
-std::string обозначениеБолта(std::string_view исполнение, double E, std::string_view размер,
-                             std::string_view длина, std::string_view стандарт)
+std::string обозначениеБолта(std::string_view исполнение, double E, std::string_view размер, std::string_view длина,
+                             std::string_view стандарт)
 {
     const bool безИсполнения = E == 1 || одинИз(размер, {"М1,6", "М2", "М2,5", "М3"});
     std::string s = "Болт ";
@@ -295,8 +279,8 @@ const ПазовыйБолт* пазовыйБолт(std::string_view код)
 
 std::string строкаПазового(const ПазовыйБолт& б)
 {
-    return std::string(б.резьба) + "L" + вправо(б.L, 3) + "b" + вправо(б.b, 2) + "D" + вправо(б.D, 3) + "H" +
-           вправо(б.H, 4) + "I" + вправо(б.I, 3) + "G" + std::to_string(б.G);
+    return std::string(б.резьба) + "L" + вправо(б.L, 3) + "b" + вправо(б.b, 2) + "D" + вправо(б.D, 3) + "H"
+        + вправо(б.H, 4) + "I" + вправо(б.I, 3) + "G" + std::to_string(б.G);
 }
 
 const УвеличеннаяРезьбаЗапись* увеличеннаяРезьба(std::string_view код)

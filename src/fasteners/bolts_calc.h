@@ -13,7 +13,7 @@ namespace fasteners {
 
 // ---- hex bolts: standards and choices ----------------------------------------
 
-inline constexpr std::string_view стандартыБолтов[] = {"7795-70", "7796-70", "7798-70", "7805-70", "7808-70",
+inline constexpr std::string_view стандартыБолтов[] = {"7795-70", "7796-70",  "7798-70",  "7805-70", "7808-70",
                                                        "7811-70", "15589-70", "15590-70", "15591-70"};
 
 // The title of a standard (the list's tooltip); empty for another text.
@@ -71,9 +71,9 @@ struct ГеометрияБолта {
     bool подголовок;      // a standard with a sub-head
     bool правилаСемерки;  // a standard beginning with "7": executions 2 to 5
     double L, d, P, Lfull, k;
-    double S, H, M;       // head: across flats, height, steel mass kg
-    double С, Г;          // cross hole through the thread, holes through the head
-    double E;             // execution
+    double S, H, M;  // head: across flats, height, steel mass kg
+    double С, Г;     // cross hole through the thread, holes through the head
+    double E;        // execution
 };
 
 // Steel mass of one bolt in kg: head, shank at the nominal and pitch
@@ -85,8 +85,8 @@ double массаПартииБолтов(double массаСталь, double п
 
 // The designation: "Болт " + execution + size + "x" + length + " ГОСТ " + standard;
 // the execution is left out for execution 1 and the sizes below М4.
-std::string обозначениеБолта(std::string_view исполнение, double E, std::string_view размер,
-                             std::string_view длина, std::string_view стандарт);
+std::string обозначениеБолта(std::string_view исполнение, double E, std::string_view размер, std::string_view длина,
+                             std::string_view стандарт);
 
 // ---- T-slot bolts ---------------------------------------------------------------
 

@@ -20,9 +20,9 @@ using kit::Sketch;
 constexpr int kHexW = 170, kHexH = 110;
 constexpr double kAxis = 50;
 constexpr double kHeadL = 8, kHeadR = 23, kHeadR_ = 20;  // head from x 8 to 23, 40 px across corners
-constexpr double kShankR = 8;                             // shank 16 px across
-constexpr double kEnd = 105, kThread = 56;                // thread from x 56 to the end
-constexpr double kMinor = 6;                              // thread root, half across
+constexpr double kShankR = 8;                            // shank 16 px across
+constexpr double kEnd = 105, kThread = 56;               // thread from x 56 to the end
+constexpr double kMinor = 6;                             // thread root, half across
 constexpr QPointF kEndView(142, kAxis);
 
 enum Исполнение { Простой = 1, ОтверстиеВРезьбе = 2, ОтверстияВГоловке = 3, Углубление = 4, УглублениеИОтверстие = 5 };
@@ -64,8 +64,9 @@ void hexBolt(Sketch& s, int исполнение)
         s.line({kHeadL, kAxis + kHeadR_ / 2}, {kHeadR, kAxis + kHeadR_ / 2}, LineKind::Thin);
     }
     QPolygonF shank;
-    shank << QPointF(kHeadR, kAxis - kShankR) << QPointF(kEnd - 2, kAxis - kShankR) << QPointF(kEnd, kAxis - kShankR + 2)
-          << QPointF(kEnd, kAxis + kShankR - 2) << QPointF(kEnd - 2, kAxis + kShankR) << QPointF(kHeadR, kAxis + kShankR);
+    shank << QPointF(kHeadR, kAxis - kShankR) << QPointF(kEnd - 2, kAxis - kShankR)
+          << QPointF(kEnd, kAxis - kShankR + 2) << QPointF(kEnd, kAxis + kShankR - 2)
+          << QPointF(kEnd - 2, kAxis + kShankR) << QPointF(kHeadR, kAxis + kShankR);
     s.polyline(shank);
     s.line({kThread, kAxis - kMinor}, {kEnd, kAxis - kMinor}, LineKind::Thin);
     s.line({kThread, kAxis + kMinor}, {kEnd, kAxis + kMinor}, LineKind::Thin);
@@ -95,8 +96,8 @@ void hexBolt(Sketch& s, int исполнение)
             s.line({kEndView.x() - flats, kEndView.y() + dy - 4}, {kEndView.x() + flats, kEndView.y() + dy - 4},
                    LineKind::Hidden);
     }
-    s.dimHorizontal({kEndView.x() - flats, kEndView.y() - kHeadR_ / 2}, {kEndView.x() + flats, kEndView.y() - kHeadR_ / 2},
-                    24);
+    s.dimHorizontal({kEndView.x() - flats, kEndView.y() - kHeadR_ / 2},
+                    {kEndView.x() + flats, kEndView.y() - kHeadR_ / 2}, 24);
     // Leader to the size.
     s.leader({kEnd - 14, kAxis + kMinor + 1}, {118, 103}, 48);
 }
@@ -141,7 +142,10 @@ QPixmap fullThreadPicture()
     });
 }
 
-QPixmap whitePatch() { return Sketch::make(76, 22, [](Sketch&) {}); }
+QPixmap whitePatch()
+{
+    return Sketch::make(76, 22, [](Sketch&) {});
+}
 
 // The drawing of a bolt with the sub-head laid over it, as the window shows it.
 QPixmap withSubHead(int исполнение)
@@ -183,7 +187,8 @@ void slotBolt(Sketch& s, Пазовый вид)
         if (вид == Пазовый::Г13152_2) {
             QPolygonF head;
             head << QPointF(headL + 3, axis - half) << QPointF(headR, axis - half) << QPointF(headR, axis + half)
-                 << QPointF(headL + 3, axis + half) << QPointF(headL, axis + half - 3) << QPointF(headL, axis - half + 3);
+                 << QPointF(headL + 3, axis + half) << QPointF(headL, axis + half - 3)
+                 << QPointF(headL, axis - half + 3);
             s.polygon(head);
         } else {
             s.rect({headL, axis - half, headR - headL, 2 * half});

@@ -9,9 +9,13 @@ namespace fasteners::pictures {
 // execution: plain, cross hole in the thread, holes through the head, recess
 // in the head, recess and cross hole; then the plain and recessed bolts with
 // the sub-head (И_6, И_7: И_1 and И_4 under the overlay).
-inline const QString болт[8] = {QString(), QStringLiteral("bolt-hex-1"), QStringLiteral("bolt-hex-2"),
-                                QStringLiteral("bolt-hex-3"), QStringLiteral("bolt-hex-4"),
-                                QStringLiteral("bolt-hex-5"), QStringLiteral("bolt-hex-6"),
+inline const QString болт[8] = {QString(),
+                                QStringLiteral("bolt-hex-1"),
+                                QStringLiteral("bolt-hex-2"),
+                                QStringLiteral("bolt-hex-3"),
+                                QStringLiteral("bolt-hex-4"),
+                                QStringLiteral("bolt-hex-5"),
+                                QStringLiteral("bolt-hex-6"),
                                 QStringLiteral("bolt-hex-7")};
 // The sub-head overlay, 19 x 33 px, and where it lies on the drawing.
 inline const QString подголовок = QStringLiteral("bolt-hex-subhead");

@@ -18,7 +18,7 @@ struct РазмерБолта {
     int lminОбычные;          // shortest length, standards without a sub-head
     int lminПодголовок;       // the same with a sub-head; 0: no such size
     int lmax, lfull, b1;
-    int b2;                   // 0: no length above 150 mm ("---")
+    int b2;  // 0: no length above 150 mm ("---")
 };
 // The 21 coarse sizes, then the 14 fine ones, each by diameter.
 extern const std::array<РазмерБолта, 35> размерыБолтов;
@@ -76,9 +76,9 @@ struct ПазовыйБолт {
     int код;                  // the four digits after "7002-"
     std::string_view резьба;  // thread field, three characters: "М8 ", "М10"
     int L, b, D;
-    std::string_view H;       // "6", "32,5"
+    std::string_view H;  // "6", "32,5"
     int I;
-    int G;                    // grams per bolt = kg per 1000 bolts, steel
+    int G;  // grams per bolt = kg per 1000 bolts, steel
 };
 // ГОСТ 12201-66 0351-0392, ГОСТ 14724-69 0551-0631, ГОСТ 13152-67 2461-2720.
 extern const std::array<ПазовыйБолт, 383> пазовыеБолты;

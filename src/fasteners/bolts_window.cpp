@@ -8,11 +8,11 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
-#include "shell/shared/send_to_calculator.h"
+#include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
+#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_helpers.h"
-#include "shell/shared/item_texts.h"
 
 #include <QEvent>
 
@@ -134,8 +134,8 @@ BoltsWindow::BoltsWindow()
     Текст1.setForeColor(kit::RGB(0, 0, 128));
     Метка6.setForeColor(kit::RGB(255, 255, 0));
     Метка26.setForeColor(kit::RGB(255, 255, 128));
-    for (kit::Label* l : {&Метка18, &Метка5, &Метка1, &Метка4, &Метка2, &Метка3, &Метка8, &Метка7, &Метка14,
-                          &Метка15, &Метка16, &Метка17, &Метка19})
+    for (kit::Label* l : {&Метка18, &Метка5, &Метка1, &Метка4, &Метка2, &Метка3, &Метка8, &Метка7, &Метка14, &Метка15,
+                          &Метка16, &Метка17, &Метка19})
         l->setTransparent(true);
     for (kit::Label* l : {&Метка9, &Метка10, &Метка11, &Метка12, &Метка13, &DDD, &III, &BBB, &LLL, &MMM, &Метка24}) {
         l->setTransparent(true);
@@ -154,12 +154,23 @@ BoltsWindow::BoltsWindow()
     // A drawing is made when its image is first shown: most of them are
     // never seen in a session, and making them all would slow the opening.
     namespace pic = fasteners::pictures;
-    const std::pair<kit::Image*, QString> рисунки[] = {
-        {&И_1, pic::болт[1]}, {&И_2, pic::болт[2]}, {&И_3, pic::болт[3]}, {&И_4, pic::болт[4]},
-        {&И_5, pic::болт[5]}, {&И_6, pic::болт[6]}, {&И_7, pic::болт[7]}, {&И_02, pic::подголовок},
-        {&И_01, pic::заплатка}, {&И_00, pic::полнаяРезьба}, {&Изображение1, pic::выбор12201},
-        {&Изображение2, pic::выбор13152}, {&Изображение3, pic::выбор14724}, {&И_12201, pic::болт12201},
-        {&И_13152_1, pic::болт13152_1}, {&И_13152_2, pic::болт13152_2}, {&И_14724, pic::болт14724}};
+    const std::pair<kit::Image*, QString> рисунки[] = {{&И_1, pic::болт[1]},
+                                                       {&И_2, pic::болт[2]},
+                                                       {&И_3, pic::болт[3]},
+                                                       {&И_4, pic::болт[4]},
+                                                       {&И_5, pic::болт[5]},
+                                                       {&И_6, pic::болт[6]},
+                                                       {&И_7, pic::болт[7]},
+                                                       {&И_02, pic::подголовок},
+                                                       {&И_01, pic::заплатка},
+                                                       {&И_00, pic::полнаяРезьба},
+                                                       {&Изображение1, pic::выбор12201},
+                                                       {&Изображение2, pic::выбор13152},
+                                                       {&Изображение3, pic::выбор14724},
+                                                       {&И_12201, pic::болт12201},
+                                                       {&И_13152_1, pic::болт13152_1},
+                                                       {&И_13152_2, pic::болт13152_2},
+                                                       {&И_14724, pic::болт14724}};
     for (const auto& [и, id] : рисунки) {
         и->Tag = id;
         и->installEventFilter(&m_рисунки);
@@ -181,8 +192,8 @@ BoltsWindow::BoltsWindow()
     fasteners::настроитьСписокМатериалов(Комбо2);
 
     shared::filterKeys(Текст6, НаборЦифры);
-    for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо1, &Комбо3, &Комбо4, &DD1, &LL1, &DD2, &Комбо6,
-                                                                &Текст1, &Текст2})
+    for (kit::Control* c :
+         std::initializer_list<kit::Control*>{&Комбо1, &Комбо3, &Комбо4, &DD1, &LL1, &DD2, &Комбо6, &Текст1, &Текст2})
         shared::filterKeys(*c, НаборПусто);
 
     Комбо1.Click = [this] { Комбо1_Click(); };
@@ -335,9 +346,11 @@ void BoltsWindow::Исполнение()
     Комбо4.setText(QString());
     Комбо3.setVisible(true);
     Комбо3.setText(крупный);
-    for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо4, &Метка2, &Метка4}) c->widget()->setVisible(true);
+    for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо4, &Метка2, &Метка4})
+        c->widget()->setVisible(true);
     const std::string стандарт = u8(Комбо1.Text());
-    Комбо4.AddItems(shared::textsOf(fasteners::исполненияСтандарта(стандарт), [&](std::string_view и) { return qs(и); }));
+    Комбо4.AddItems(
+        shared::textsOf(fasteners::исполненияСтандарта(стандарт), [&](std::string_view и) { return qs(и); }));
     if (стандарт == "15589-70") {
         for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо4, &Метка4, &Метка2, &Комбо3})
             c->widget()->setVisible(false);
@@ -554,8 +567,8 @@ void BoltsWindow::Комбо6_Click() { AA2(); }
 
 void BoltsWindow::Рисунок_1()
 {
-    for (kit::Control* c : std::initializer_list<kit::Control*>{&Метка17, &Комбо6, &И_12201, &И_13152_1, &И_13152_2,
-                                                                &И_14724})
+    for (kit::Control* c :
+         std::initializer_list<kit::Control*>{&Метка17, &Комбо6, &И_12201, &И_13152_1, &И_13152_2, &И_14724})
         c->widget()->setVisible(false);
     DD2.Clear();
     DD2.setText(QString());
@@ -639,14 +652,13 @@ void BoltsWindow::AA2()
         if (выбрана(Рама1) || выбрана(Рама3)) DDD.setCaption(QStringLiteral("ф") + DDD.Caption());
         if (выбрана(Рама2)) DDD.setCaption(D == 0 ? число(b) : QStringLiteral("ф") + DDD.Caption());
 
-        const fasteners::СтандартПазовых стандарты[] = {fasteners::СтандартПазовых::Г12201,
-                                                         fasteners::СтандартПазовых::Г13152,
-                                                         fasteners::СтандартПазовых::Г14724};
+        const fasteners::СтандартПазовых стандарты[] = {
+            fasteners::СтандартПазовых::Г12201, fasteners::СтандартПазовых::Г13152, fasteners::СтандартПазовых::Г14724};
         const kit::Shape* рамы[] = {&Рама1, &Рама2, &Рама3};
         for (int i = 0; i < 3; ++i)
             if (выбрана(*рамы[i]))
-                Метка26.setCaption(QStringLiteral("Болт ") + DD2.Text() + QStringLiteral(" ГОСТ ") +
-                                   qs(fasteners::номерПазовых(стандарты[i])));
+                Метка26.setCaption(QStringLiteral("Болт ") + DD2.Text() + QStringLiteral(" ГОСТ ")
+                                   + qs(fasteners::номерПазовых(стандарты[i])));
 
         const double ρ = fasteners::плотностьИзСписка(Комбо2.Text());
         const double N = kit::parseNumber(Текст6.Text());

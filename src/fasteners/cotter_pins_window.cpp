@@ -71,8 +71,8 @@ CotterPinsWindow::CotterPinsWindow()
         l->setTransparent(true);
         l->setAlignment(kit::AlignCenter);
     }
-    for (kit::Label* l : {&Метка8, &Метка9, &Метка10, &Метка11, &Метка12, &Метка15, &Метка13, &Метка14, &Метка17,
-                          &Метка16})
+    for (kit::Label* l :
+         {&Метка8, &Метка9, &Метка10, &Метка11, &Метка12, &Метка15, &Метка13, &Метка14, &Метка17, &Метка16})
         l->setTransparent(true);
     Текст2.setAlignment(kit::AlignCenter);
     Текст3.setAlignment(kit::AlignCenter);

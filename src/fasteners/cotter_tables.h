@@ -22,9 +22,9 @@ struct ПокрытиеШплинта {
 extern const std::array<ПокрытиеШплинта, 7> покрытияШплинтов;
 
 struct СтрокаШплинта {
-    std::string_view диаметр;     // the list text, "6,3"
-    std::string_view проволока;   // wire diameter
-    std::string_view отгиб;       // leg extension
+    std::string_view диаметр;    // the list text, "6,3"
+    std::string_view проволока;  // wire diameter
+    std::string_view отгиб;      // leg extension
     std::string_view ушкоДлина, ушкоШирина;
     std::string_view длинаМин, длинаМакс;
 };

@@ -9,10 +9,10 @@
 namespace fasteners {
 
 struct ГруппаМатериала {
-    std::string_view имя;         // the list text, "1 группа" …
-    std::string_view пояснение;   // the explanation label's text (UTF-8)
-    double наДиаметр;             // depth = наДиаметр·d when d >= 8·P
-    double наШаг;                 // depth = наШаг·P otherwise
+    std::string_view имя;        // the list text, "1 группа" …
+    std::string_view пояснение;  // the explanation label's text (UTF-8)
+    double наДиаметр;            // depth = наДиаметр·d when d >= 8·P
+    double наШаг;                // depth = наШаг·P otherwise
 };
 
 // In list order: "1 группа", "2 группа", "3 группа". The explanation of the

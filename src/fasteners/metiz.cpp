@@ -11,23 +11,21 @@ std::optional<double> поРяду(const std::array<double, N>& ряд, double x
 {
     double нижняя = 0;
     for (double v : ряд) {
-        if (x > нижняя && x <= v)
-            return v;
+        if (x > нижняя && x <= v) return v;
         нижняя = v;
     }
-    return std::nullopt; // also NaN: every comparison is false
+    return std::nullopt;  // also NaN: every comparison is false
 }
 
 template <std::size_t N>
 std::optional<double> найти(const std::array<РазмерМетиза, N>& таблица, std::string_view стандарт, double d)
 {
     for (const auto& р : таблица)
-        if (р.стандарт == стандарт && р.d == d)
-            return р.значение;
+        if (р.стандарт == стандарт && р.d == d) return р.значение;
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<double> ДлинаШпилькиПоРяду(double x) { return поРяду(рядШпилек, x); }
 std::optional<double> ДлинаБолтаПоРяду(double x) { return поРяду(рядБолтов, x); }
@@ -35,8 +33,7 @@ std::optional<double> ДлинаБолтаПоРяду(double x) { return поР
 std::optional<double> ШагКрупный(double d)
 {
     for (const auto& ш : шагиКрупные)
-        if (ш.d == d)
-            return ш.P;
+        if (ш.d == d) return ш.P;
     return std::nullopt;
 }
 
@@ -60,4 +57,4 @@ std::vector<std::string_view> гайкиДляДиаметра(double d)
     return г;
 }
 
-} // namespace fasteners
+}  // namespace fasteners

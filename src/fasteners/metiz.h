@@ -2,8 +2,8 @@
 // number or nothing; nothing counts as 0 in sums and as "" in texts.
 #pragma once
 
-#include <optional>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -34,4 +34,4 @@ extern const std::array<ШайбаДлины, 4> шайбыДлины;
 // Nothing as 0, for the windows' sums.
 inline double илиНоль(std::optional<double> v) { return v.value_or(0.0); }
 
-} // namespace fasteners
+}  // namespace fasteners

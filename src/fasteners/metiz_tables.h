@@ -23,4 +23,4 @@ extern const std::array<ШагРезьбы, 26> шагиКрупные;
 extern const std::array<РазмерМетиза, 228> высотыГаек;
 extern const std::array<РазмерМетиза, 101> толщиныШайб;
 
-} // namespace fasteners
+}  // namespace fasteners

@@ -56,8 +56,8 @@ std::string обозначениеГайки(int исполнение, std::stri
 
 enum class СпецГайки { Г3032, Г6393, Г8918, Г11860, Г11871 };
 
-std::string_view номерСпецГаек(СпецГайки вид);     // "3032-76"
-std::string_view подсказкаСпецГаек(СпецГайки вид); // "Гайки-барашки"
+std::string_view номерСпецГаек(СпецГайки вид);      // "3032-76"
+std::string_view подсказкаСпецГаек(СпецГайки вид);  // "Гайки-барашки"
 
 // The keys offered for a standard, in list order (sizes, or codes for 8918-69).
 std::vector<std::string_view> ключиСпецГаек(СпецГайки вид);

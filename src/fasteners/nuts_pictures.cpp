@@ -207,20 +207,23 @@ QPixmap miniature(int вид)
         }
         case 3:
             s.rect({14, 16, 21, 12}, LineKind::Thin, QColor(230, 230, 230));
-            s.path([] {
-                QPainterPath p;
-                p.moveTo(17, 16);
-                p.arcTo(QRectF(17, 5, 15, 22), 180, -180);
-                p.closeSubpath();
-                return p;
-            }(), LineKind::Thin, QColor(230, 230, 230));
+            s.path(
+                [] {
+                    QPainterPath p;
+                    p.moveTo(17, 16);
+                    p.arcTo(QRectF(17, 5, 15, 22), 180, -180);
+                    p.closeSubpath();
+                    return p;
+                }(),
+                LineKind::Thin, QColor(230, 230, 230));
             break;
         default:
             s.circle({24.5, 16}, 13, LineKind::Thin, QColor(230, 230, 230));
             s.circle({24.5, 16}, 6, LineKind::Thin, Qt::white);
             for (int i = 0; i < 4; ++i) {
                 const double a = 90 * i * M_PI / 180;
-                s.line({24.5 + 10 * std::cos(a), 16 - 10 * std::sin(a)}, {24.5 + 13 * std::cos(a), 16 - 13 * std::sin(a)});
+                s.line({24.5 + 10 * std::cos(a), 16 - 10 * std::sin(a)},
+                       {24.5 + 13 * std::cos(a), 16 - 13 * std::sin(a)});
             }
             break;
         }

@@ -8,12 +8,12 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
-#include "shell/shared/send_to_calculator.h"
+#include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
+#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
-#include "shell/shared/item_texts.h"
 
 using namespace Модуль1;
 using fasteners::СпецГайки;
@@ -336,7 +336,8 @@ void NutsWindow::Резьба()
 {
     заполняется = true;
     DD1.Clear();
-    DD1.AddItems(shared::textsOf(fasteners::размерыГаек(u8(Комбо3.Text()), u8(Комбо1.Text())), [&](std::string_view р) { return qs(р); }));
+    DD1.AddItems(shared::textsOf(fasteners::размерыГаек(u8(Комбо3.Text()), u8(Комбо1.Text())),
+                                 [&](std::string_view р) { return qs(р); }));
     DD1.setText(qs(fasteners::размерГайкиПоУмолчанию(u8(Комбо3.Text()))));
     заполняется = false;
     Метка9.setCaption(DD1.Text());

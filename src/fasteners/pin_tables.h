@@ -17,14 +17,14 @@ struct СтрокаШтифта {
 };
 
 struct СтандартШтифта {
-    std::string_view название;     // "ГОСТ 3128-70"
-    std::string_view вид;          // "Штифты цилиндрические незакаленные"
-    std::string_view подпись;      // caption of the execution list
+    std::string_view название;  // "ГОСТ 3128-70"
+    std::string_view вид;       // "Штифты цилиндрические незакаленные"
+    std::string_view подпись;   // caption of the execution list
     int исполнений;
     std::array<std::string_view, 3> исполнения;
-    int ширина;                    // characters of a row
+    int ширина;  // characters of a row
     std::span<const СтрокаШтифта> строки;
-    std::span<const double> ряд;   // length series, ascending
+    std::span<const double> ряд;  // length series, ascending
 };
 
 // 3128-70, 3129-70, 9464-79, 9465-79, 10774-80, 12207-79.
@@ -35,8 +35,8 @@ struct ПолеШтифта {
     int начало = 0, ширина = 0;
 };
 struct ПоляШтифта {
-    ПолеШтифта фаска, скругление, шейка, резьба, глубинаРезьбы, цапфа, глубинаОтверстия, диаметрОтверстия, торец,
-        мин, макс;
+    ПолеШтифта фаска, скругление, шейка, резьба, глубинаРезьбы, цапфа, глубинаОтверстия, диаметрОтверстия, торец, мин,
+        макс;
 };
 extern const std::array<ПоляШтифта, 6> поляШтифтов;
 

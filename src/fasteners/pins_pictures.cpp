@@ -326,11 +326,17 @@ void миниатюра(Sketch& s, int стандарт)
 void чертёж(Sketch& s, int k)
 {
     switch (k) {
-    case 0: case 1: case 2: цилиндр3128(s, k + 1); break;
-    case 3: case 4: конус3129(s, k - 2); break;
-    case 5: case 6: конус9464(s, k - 4); break;
-    case 7: case 8: конус9465(s, k - 6); break;
-    case 9: case 10: заклепочный10774(s, k - 8); break;
+    case 0:
+    case 1:
+    case 2: цилиндр3128(s, k + 1); break;
+    case 3:
+    case 4: конус3129(s, k - 2); break;
+    case 5:
+    case 6: конус9464(s, k - 4); break;
+    case 7:
+    case 8: конус9465(s, k - 6); break;
+    case 9:
+    case 10: заклепочный10774(s, k - 8); break;
     default: резьбовой12207(s); break;
     }
 }
@@ -342,7 +348,8 @@ KIT_PICTURES(регистрация)
                              [k] { return Sketch::make(kW, kH, [k](Sketch& s) { чертёж(s, k); }); });
     for (int i = 0; i < 6; ++i)
         kit::registerPicture(миниатюраШтифта(i), [i] {
-            return Sketch::make(32, 72, [i](Sketch& s) { миниатюра(s, i); }, Qt::transparent);
+            return Sketch::make(
+                32, 72, [i](Sketch& s) { миниатюра(s, i); }, Qt::transparent);
         });
 }
 

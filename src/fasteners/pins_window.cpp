@@ -6,12 +6,12 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
-#include "shell/shared/send_to_calculator.h"
+#include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
+#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
-#include "shell/shared/item_texts.h"
 
 using namespace Модуль1;
 using namespace fasteners;
@@ -28,7 +28,7 @@ const QString ТекстФос = QStringLiteral("Хим. Фос. прм.");
 struct Место {
     int left, top, width;
 };
-constexpr Место местаВыносок[8] = {{960, 330, 975},  {2280, 330, 975}, {1080, 810, 735},  {2160, 810, 975},
+constexpr Место местаВыносок[8] = {{960, 330, 975},  {2280, 330, 975}, {1080, 810, 735},   {2160, 810, 975},
                                    {3480, 810, 735}, {120, 1980, 735}, {1440, 2130, 1095}, {3240, 1920, 855}};
 
 // What Klass shows besides М1 and М7 (bits of М1..М8) and where it moves
@@ -117,7 +117,8 @@ PinsWindow::PinsWindow()
     // The twelve drawings the drawing box takes in turn, hidden beyond the
     // window's right edge.
     for (size_t k = 0; k < pictures::чертежиШтифтов.size(); ++k) {
-        auto* п = new kit::PictureBox(this, QString::fromUtf8(pictures::чертежиШтифтов[k].имя), {7400, 120, 4455, 2535});
+        auto* п =
+            new kit::PictureBox(this, QString::fromUtf8(pictures::чертежиШтифтов[k].имя), {7400, 120, 4455, 2535});
         п->setPicture(kit::picture(QLatin1String(pictures::чертежиШтифтов[k].id)));
         п->setVisible(false);
         чертежи[k] = п;
@@ -233,7 +234,8 @@ void PinsWindow::Diam()
     Список1.Clear();
     const int ст = стандарт();
     if (ст < 0) return;
-    Список1.AddItems(shared::textsOf(стандартыШтифтов[size_t(ст)].строки, [&](const СтрокаШтифта& с) { return qs(с.диаметр); }));
+    Список1.AddItems(
+        shared::textsOf(стандартыШтифтов[size_t(ст)].строки, [&](const СтрокаШтифта& с) { return qs(с.диаметр); }));
     Список1.setListIndex(0);
 }
 
@@ -301,7 +303,9 @@ void PinsWindow::Raschet()
     auto число = [this](const ПолеШтифта& f) { return shared::fieldNumber(Stroka, f.начало, f.ширина); };
     auto текст = [&](const ПолеШтифта& f) { return kit::formatNumber(число(f)); };
     // The thread's nominal diameter: what follows the letter М.
-    auto резьба = [&] { return kit::parseTableNumber(shared::fieldText(Stroka, п.резьба.начало, п.резьба.ширина).mid(1)); };
+    auto резьба = [&] {
+        return kit::parseTableNumber(shared::fieldText(Stroka, п.резьба.начало, п.резьба.ширина).mid(1));
+    };
     const QString ф = QStringLiteral("ф"), x45 = QStringLiteral("x45°");
     const auto и = исполнение();
     const QString диаметр = Список1.Text(), длина = Список2.Text();
@@ -383,9 +387,9 @@ void PinsWindow::Raschet()
         Текст3.setText(QString());
         return;
     }
-    Текст1.setText(QStringLiteral("Штифт ") + (*и != 1 ? Комбо1.Text() + QStringLiteral(".") : QString()) + диаметр +
-                   QStringLiteral("x") + длина + QStringLiteral(" ") + Комбо2.Text() + QStringLiteral(" ") +
-                   Метка3.Caption());
+    Текст1.setText(QStringLiteral("Штифт ") + (*и != 1 ? Комбо1.Text() + QStringLiteral(".") : QString()) + диаметр
+                   + QStringLiteral("x") + длина + QStringLiteral(" ") + Комбо2.Text() + QStringLiteral(" ")
+                   + Метка3.Caption());
     if (Текст2.Text().isEmpty()) {
         Текст3.setText(QString());
         return;

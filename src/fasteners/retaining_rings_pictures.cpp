@@ -22,10 +22,13 @@ using kit::LineKind;
 using kit::Sketch;
 
 constexpr int kW = 210, kH = 188;
-const QPointF kC(92, 96);          // centre of the ring
+const QPointF kC(92, 96);           // centre of the ring
 constexpr double kR = 58, kr = 45;  // outer and inner radius
 
-QPointF на(double r, double deg) { return kC + QPointF(r * qCos(qDegreesToRadians(deg)), -r * qSin(qDegreesToRadians(deg))); }
+QPointF на(double r, double deg)
+{
+    return kC + QPointF(r * qCos(qDegreesToRadians(deg)), -r * qSin(qDegreesToRadians(deg)));
+}
 
 QPainterPath круг(QPointF c, double r)
 {
@@ -90,9 +93,12 @@ void исполнение2(Sketch& s)
     constexpr double ушко = 13, отв = 4, зазор = 5;
     QPainterPath щель;
     щель.addRect(kC.x() - зазор, kC.y() + 20, 2 * зазор, kR + 10);
-    const QPainterPath тело =
-        кольцо().united(круг(лев, ушко)).united(круг(прав, ушко)).subtracted(щель).subtracted(круг(лев, отв)).subtracted(
-            круг(прав, отв));
+    const QPainterPath тело = кольцо()
+                                  .united(круг(лев, ушко))
+                                  .united(круг(прав, ушко))
+                                  .subtracted(щель)
+                                  .subtracted(круг(лев, отв))
+                                  .subtracted(круг(прав, отв));
     s.path(тело);
     s.centreCross(лев, отв, 3);
     s.centreCross(прав, отв, 3);

@@ -70,8 +70,8 @@ RetainingRingsWindow::RetainingRingsWindow()
     Изображение3.setPicture(kit::picture(pic::канавкаКольцаВала()));
     Рисунок1.setBackColor(kit::RGB(255, 255, 255));
 
-    for (kit::Label* l : {&Метка0, &Меткаd2, &МеткаAA, &МеткаL, &Меткаd3, &МеткаL1, &Меткаb, &Меткаs, &МеткаD,
-                          &МеткаD1, &Меткаm, &Меткаh}) {
+    for (kit::Label* l : {&Метка0, &Меткаd2, &МеткаAA, &МеткаL, &Меткаd3, &МеткаL1, &Меткаb, &Меткаs, &МеткаD, &МеткаD1,
+                          &Меткаm, &Меткаh}) {
         l->setTransparent(true);
         l->setAutoSize(true);
     }

@@ -21,7 +21,7 @@ using kit::LineKind;
 using kit::Sketch;
 
 constexpr double kCx = 88, kCy = 100, kR = 52, kr = 42;  // the ring
-constexpr double kGap = 7;                                // half the opening
+constexpr double kGap = 7;                               // half the opening
 
 enum class Уши { Нет, Наружу, Внутрь };
 
@@ -107,8 +107,8 @@ void сечение(Sketch& s, bool фаски)
 {
     const double x0 = 8, x1 = 24, y0 = 40, y1 = 88, f = 4;
     s.text({32, 20}, QStringLiteral("А-А"));
-    QPolygonF контур = фаски ? QPolygonF{QPointF(x0, y0), QPointF(x1 - f, y0), QPointF(x1, y0 + f), QPointF(x1, y1 - f),
-                                         QPointF(x1 - f, y1), QPointF(x0, y1)}
+    QPolygonF контур = фаски ? QPolygonF{QPointF(x0, y0),     QPointF(x1 - f, y0), QPointF(x1, y0 + f),
+                                         QPointF(x1, y1 - f), QPointF(x1 - f, y1), QPointF(x0, y1)}
                              : QPolygonF{QPointF(x0, y0), QPointF(x1, y0), QPointF(x1, y1), QPointF(x0, y1)};
     s.hatch(контур, 45, 4);
     s.polygon(контур);
@@ -121,17 +121,18 @@ void сечение(Sketch& s, bool фаски)
 void канавкаВала(Sketch& s)
 {
     const double xл = 22, xп = 78, xк = 6, верх = 108, низ = 118, торец = 150, f = 3;
-    QPolygonF вал{QPointF(xл, 0),           QPointF(xл, верх),          QPointF(xл + xк, верх), QPointF(xл + xк, низ),
-                  QPointF(xл, низ),         QPointF(xл, торец - f),     QPointF(xл + f, торец), QPointF(xп - f, торец),
-                  QPointF(xп, торец - f),   QPointF(xп, низ),           QPointF(xп - xк, низ),  QPointF(xп - xк, верх),
-                  QPointF(xп, верх),        QPointF(xп, 0)};
+    QPolygonF вал{QPointF(xл, 0),         QPointF(xл, верх),      QPointF(xл + xк, верх), QPointF(xл + xк, низ),
+                  QPointF(xл, низ),       QPointF(xл, торец - f), QPointF(xл + f, торец), QPointF(xп - f, торец),
+                  QPointF(xп, торец - f), QPointF(xп, низ),       QPointF(xп - xк, низ),  QPointF(xп - xк, верх),
+                  QPointF(xп, верх),      QPointF(xп, 0)};
     s.polyline(вал);
     s.line({xл, 0}, {xп, 0}, LineKind::Thin);
     // The axis stops short of the groove diameter's figure.
     s.centreLine({50, 2}, {50, 23});
     s.centreLine({50, 45}, {50, торец + 6});
     // The ring in the groove, standing out of the shaft.
-    for (QRectF r : {QRectF(10, верх + 1, xл + xк - 10, низ - верх - 2), QRectF(xп - xк, верх + 1, 90 - (xп - xк), низ - верх - 2)}) {
+    for (QRectF r : {QRectF(10, верх + 1, xл + xк - 10, низ - верх - 2),
+                     QRectF(xп - xк, верх + 1, 90 - (xп - xк), низ - верх - 2)}) {
         s.hatch(QPolygonF(r), 135, 2.5);
         s.rect(r, LineKind::Thin);
     }
@@ -152,7 +153,7 @@ void канавкаОтверстия(Sketch& s)
 {
     const double xл = 14, xп = 86, xк = 6, верх = 108, низ = 118, торец = 150;
     // The housing walls, hatched, with the groove cut into them.
-    const QPolygonF левая{QPointF(0, 0),    QPointF(xл, 0),  QPointF(xл, верх), QPointF(xл - xк, верх),
+    const QPolygonF левая{QPointF(0, 0),         QPointF(xл, 0),   QPointF(xл, верх),  QPointF(xл - xк, верх),
                           QPointF(xл - xк, низ), QPointF(xл, низ), QPointF(xл, торец), QPointF(0, торец)};
     QPolygonF правая;
     for (const QPointF& p : левая) правая << QPointF(100 - p.x(), p.y());

@@ -86,8 +86,10 @@ RingReferenceWindow::RingReferenceWindow()
         l->setAlignment(kit::AlignCenter);
         l->setWordWrap(true);
     }
-    for (kit::Label* l : {&Метка4, &Метка2, &Метка8, &Метка3, &Метка1, &Метка7, &Метка5, &Метка6}) l->setTransparent(true);
-    for (kit::Label* l : {&Метка9, &Метка10, &Метка11, &Метка18, &Метка12, &Метка13, &Метка14, &Метка15, &Метка17, &Метка16})
+    for (kit::Label* l : {&Метка4, &Метка2, &Метка8, &Метка3, &Метка1, &Метка7, &Метка5, &Метка6})
+        l->setTransparent(true);
+    for (kit::Label* l :
+         {&Метка9, &Метка10, &Метка11, &Метка18, &Метка12, &Метка13, &Метка14, &Метка15, &Метка17, &Метка16})
         l->setTransparent(true);
     for (kit::Label* l : {&Метка12, &Метка13, &Метка17}) l->setAlignment(kit::AlignCenter);
     Метка15.setAlignment(kit::AlignRight);
@@ -103,8 +105,8 @@ RingReferenceWindow::RingReferenceWindow()
                      QStringLiteral("65С2ВА")});
     // Class, steel and count feed no result and the mass is never written:
     // the window shows only what it computes.
-    for (kit::Control* c : std::initializer_list<kit::Control*>{&Метка3, &Комбо2, &Метка7, &Комбо3, &Метка5, &Текст1,
-                                                               &Метка6, &Текст2})
+    for (kit::Control* c :
+         std::initializer_list<kit::Control*>{&Метка3, &Комбо2, &Метка7, &Комбо3, &Метка5, &Текст1, &Метка6, &Текст2})
         c->widget()->setVisible(false);
 
     Комбо00.Click = [this] { Комбо00_Click(); };
@@ -171,8 +173,7 @@ void RingReferenceWindow::Ispol()
     Метка8.setVisible(true);
     Комбо11.AddItem(QStringLiteral("1"));
     if (дляВалов()) {
-        if (сОтверстиями())
-            Комбо11.AddItem(QStringLiteral("2"));
+        if (сОтверстиями()) Комбо11.AddItem(QStringLiteral("2"));
         else {
             Комбо11.setVisible(false);
             Метка8.setVisible(false);
@@ -191,17 +192,12 @@ void RingReferenceWindow::Iso()
     const int вариант = Комбо11.ListIndex();
     const bool большое = сОтверстиями();
     if (дляВалов()) {
-        if (вариант == 0)
-            Изо1.setPicture(Изо13940_1.picture());
-        else if (большое)
-            Изо1.setPicture(Изо13940_2.picture());
+        if (вариант == 0) Изо1.setPicture(Изо13940_1.picture());
+        else if (большое) Изо1.setPicture(Изо13940_2.picture());
     } else {
-        if (вариант == 0)
-            Изо1.setPicture(Изо13941_1.picture());
-        else if (вариант == 1 || !большое)
-            Изо1.setPicture(Изо13941_2.picture());
-        else
-            Изо1.setPicture(Изо13940_2.picture());
+        if (вариант == 0) Изо1.setPicture(Изо13941_1.picture());
+        else if (вариант == 1 || !большое) Изо1.setPicture(Изо13941_2.picture());
+        else Изо1.setPicture(Изо13940_2.picture());
     }
 }
 

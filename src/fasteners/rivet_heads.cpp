@@ -15,9 +15,7 @@ QPainterPath головкаЗаклепки(ГоловкаЗаклепки ви�
         p.arcTo(QRectF(x - h, y - r, 2 * h, 2 * r), 90, 180);
         p.closeSubpath();
         break;
-    case ГоловкаЗаклепки::Плоская:
-        p.addRect(QRectF(x - h, y - r, h, 2 * r));
-        break;
+    case ГоловкаЗаклепки::Плоская: p.addRect(QRectF(x - h, y - r, h, 2 * r)); break;
     case ГоловкаЗаклепки::Потайная:
     case ГоловкаЗаклепки::Полупотайная:
         p.moveTo(x, y - d);

@@ -10,10 +10,10 @@
 namespace fasteners {
 
 struct СтрокаЗаклепки {
-    std::string_view диаметр;    // the list text, "1,2"
-    std::string_view головка;    // packed head row, cut by the standard's fields
-    std::string_view масса;      // packed row: lengths 1-2, 3-5; masses 6-10, 11-17
-    int длин;                    // lengths the list receives
+    std::string_view диаметр;  // the list text, "1,2"
+    std::string_view головка;  // packed head row, cut by the standard's fields
+    std::string_view масса;    // packed row: lengths 1-2, 3-5; masses 6-10, 11-17
+    int длин;                  // lengths the list receives
 };
 
 // 10299, 10300, 10301, 10302, 10303.

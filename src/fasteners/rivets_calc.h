@@ -38,8 +38,8 @@ double массаПартииЗаклепок(double m1000, double K, double п�
 struct ПоляГоловки {
     int угол = 0, угол_ш = 0;
     int d = 0, d_ш = 0;
-    int низ = 0, низ_ш = 0;   // countersunk or flat part (Метка4)
-    int верх = 0, верх_ш = 0; // rounded part (Метка2)
+    int низ = 0, низ_ш = 0;    // countersunk or flat part (Метка4)
+    int верх = 0, верх_ш = 0;  // rounded part (Метка2)
 };
 const ПоляГоловки& поляГоловки(Заклепка з);
 

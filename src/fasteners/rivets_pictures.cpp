@@ -18,10 +18,10 @@ using kit::Sketch;
 using Г = ГоловкаЗаклепки;
 
 constexpr int kW = 290, kH = 185;
-constexpr double kY = 85;            // axis
-constexpr double kFace = 90;         // bearing face of the head
-constexpr double kEnd = 262;         // end of the shank
-constexpr double kD = 14, kR = 34;   // half the shank and the head across
+constexpr double kY = 85;           // axis
+constexpr double kFace = 90;        // bearing face of the head
+constexpr double kEnd = 262;        // end of the shank
+constexpr double kD = 14, kR = 34;  // half the shank and the head across
 
 Г головка(Заклепка з)
 {
@@ -92,7 +92,8 @@ void миниатюра(Sketch& s, Заклепка з)
 KIT_PICTURES(регистрация)
 {
     for (Заклепка з : {Заклепка::Г10299, Заклепка::Г10300, Заклепка::Г10301, Заклепка::Г10302, Заклепка::Г10303}) {
-        kit::registerPicture(чертежЗаклепки(з), [з] { return Sketch::make(kW, kH, [з](Sketch& s) { заклепка(s, з); }); });
+        kit::registerPicture(чертежЗаклепки(з),
+                             [з] { return Sketch::make(kW, kH, [з](Sketch& s) { заклепка(s, з); }); });
         kit::registerPicture(миниатюраЗаклепки(з),
                              [з] { return Sketch::make(34, 18, [з](Sketch& s) { миниатюра(s, з); }); });
     }

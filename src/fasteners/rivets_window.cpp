@@ -4,12 +4,12 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
-#include "shell/shared/send_to_calculator.h"
+#include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
+#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
-#include "shell/shared/item_texts.h"
 
 using namespace Модуль1;
 using fasteners::Заклепка;
@@ -19,8 +19,7 @@ namespace {
 
 std::string u8(const QString& s) { return s.toStdString(); }
 
-constexpr Заклепка все[5] = {Заклепка::Г10299, Заклепка::Г10300, Заклепка::Г10301, Заклепка::Г10302,
-                             Заклепка::Г10303};
+constexpr Заклепка все[5] = {Заклепка::Г10299, Заклепка::Г10300, Заклепка::Г10301, Заклепка::Г10302, Заклепка::Г10303};
 
 }  // namespace
 
@@ -221,7 +220,8 @@ void RivetsWindow::Massa()
         МассаМакс = shared::fieldNumber(СтрокаМассы, 11, 7);
     }
     Комбо2.Clear();
-    Комбо2.AddItems(shared::textsOf(fasteners::длиныЗаклепки(ДлинаМин, ДлинаМакс), [&](int L) { return QString::number(L); }));
+    Комбо2.AddItems(
+        shared::textsOf(fasteners::длиныЗаклепки(ДлинаМин, ДлинаМакс), [&](int L) { return QString::number(L); }));
     if (Комбо2.ListCount() > 0) Комбо2.setListIndex(0);
 }
 
@@ -240,8 +240,7 @@ void RivetsWindow::Raschet()
             // back in the locale; the others show as cut.
             if (*з == Заклепка::Г10301)
                 Метка5.setCaption(QStringLiteral("ф") + kit::formatNumber(shared::fieldNumber(ряд, п.d, п.d_ш)));
-            else
-                Метка5.setCaption(QStringLiteral("ф") + shared::cutField(ряд, п.d, п.d_ш));
+            else Метка5.setCaption(QStringLiteral("ф") + shared::cutField(ряд, п.d, п.d_ш));
         }
         if (п.угол_ш) Метка1.setCaption(shared::cutField(ряд, п.угол, п.угол_ш) + QStringLiteral("°"));
         if (п.верх_ш) Метка2.setCaption(shared::cutField(ряд, п.верх, п.верх_ш));
@@ -259,9 +258,9 @@ void RivetsWindow::Raschet()
         Метка11.setCaption(QString());
         return;
     }
-    Текст1.setText(QStringLiteral("Заклепка ") + Комбо1.Text() + QStringLiteral(" x ") + Комбо2.Text() +
-                   QStringLiteral(".") + Комбо3.Text() + QStringLiteral(" ГОСТ ") +
-                   qs(fasteners::инфоЗаклепки(*з).номер));
+    Текст1.setText(QStringLiteral("Заклепка ") + Комбо1.Text() + QStringLiteral(" x ") + Комбо2.Text()
+                   + QStringLiteral(".") + Комбо3.Text() + QStringLiteral(" ГОСТ ")
+                   + qs(fasteners::инфоЗаклепки(*з).номер));
     if (K.Text().isEmpty()) {
         Текст12.setText(QString());
         return;

@@ -18,23 +18,23 @@ using kit::LineKind;
 using kit::Sketch;
 
 constexpr int kW = 160, kH = 110;
-constexpr double kX = 62;                 // the screw's axis
-constexpr double kR = 7, kRoot = 5.5;     // thread crest and root, half across
-constexpr double kHeadR = 12;             // head, half across
-constexpr double kTop = 25;               // face of the clamped part
-constexpr double kJoint = 49;             // between the two parts
-constexpr double kEnd = 87;               // the screw's end
-constexpr double kBottom = 97;            // bottom of the drilled hole
-constexpr double kLeft = 22, kRight = 102; // the parts' ends
-constexpr double kWasher = 5;             // washer thickness
-constexpr double kSink = 5;               // countersink depth (90°)
+constexpr double kX = 62;                   // the screw's axis
+constexpr double kR = 7, kRoot = 5.5;       // thread crest and root, half across
+constexpr double kHeadR = 12;               // head, half across
+constexpr double kTop = 25;                 // face of the clamped part
+constexpr double kJoint = 49;               // between the two parts
+constexpr double kEnd = 87;                 // the screw's end
+constexpr double kBottom = 97;              // bottom of the drilled hole
+constexpr double kLeft = 22, kRight = 102;  // the parts' ends
+constexpr double kWasher = 5;               // washer thickness
+constexpr double kSink = 5;                 // countersink depth (90°)
 
 enum class Голова { Квадрат, Бурт, Цилиндр, Скругленная, Шестигранник, Полукруглая, Полупотайная, Потайная };
 
 struct Вид {
     Голова голова;
-    bool шайба;       // a washer under the head
-    bool установочный; // threaded up to the head, a drilled end
+    bool шайба;         // a washer under the head
+    bool установочный;  // threaded up to the head, a drilled end
 };
 
 Вид видВинта(std::string_view подпись)
@@ -148,7 +148,8 @@ void винт(Sketch& s, std::string_view подпись)
     верхняя << QPointF(kX - kR - 2, kJoint) << QPointF(kLeft, kJoint);
     QPolygonF нижняя;
     нижняя << QPointF(kLeft, kJoint) << QPointF(kX - kR, kJoint) << QPointF(kX - kR, kEnd) << QPointF(kX - kRoot, kEnd)
-           << QPointF(kX - kRoot, kBottom) << QPointF(kX, kBottom + 3.3) << QPointF(kX, kH - 4) << QPointF(kLeft, kH - 4);
+           << QPointF(kX - kRoot, kBottom) << QPointF(kX, kBottom + 3.3) << QPointF(kX, kH - 4)
+           << QPointF(kLeft, kH - 4);
     for (const QPolygonF& п : {верхняя, зеркало(верхняя)}) {
         s.hatch(п, 45, 5);
         s.polygon(п);
@@ -197,7 +198,8 @@ void винт(Sketch& s, std::string_view подпись)
         if (вид.голова == Голова::Шестигранник)
             s.line({kX + 8, подГоловой}, {kX + 11, kTop}, LineKind::Contour);  // the spring washer's split
     }
-    if (!сунута) головка(s, вид.голова, вид.голова == Голова::Полукруглая ? подГоловой - 13 : подГоловой - 12, подГоловой);
+    if (!сунута)
+        головка(s, вид.голова, вид.голова == Голова::Полукруглая ? подГоловой - 13 : подГоловой - 12, подГоловой);
     else головка(s, вид.голова, kTop, kTop);
     s.centreLine({kX, 2}, {kX, kBottom + 3.3}, 3);
 

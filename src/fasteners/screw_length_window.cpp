@@ -24,7 +24,7 @@ const QColor тёмноСиний = kit::RGB(0, 0, 128);
 
 // The thread list's first sizes before a screw is chosen.
 const char* const начальныеРезьбы[] = {"M6",  "M8",  "M10", "M12", "M14", "M16", "M18", "M20",
-                                      "M22", "M24", "M27", "M30", "M36", "M42", "M48"};
+                                       "M22", "M24", "M27", "M30", "M36", "M42", "M48"};
 
 std::string u8(const QString& s) { return s.toStdString(); }
 
@@ -70,7 +70,8 @@ ScrewLengthWindow::ScrewLengthWindow()
         м->setToolTipText(подсказка);
         м->Click = [this, i] { Метка1_Click(i); };
         Метка1.add(м);
-        auto* и = new kit::Image(&Рамка2, QStringLiteral("Изображение1"), {240 + 600 * колонка, ряд ? 1320 : 540, 300, 540}, i);
+        auto* и = new kit::Image(&Рамка2, QStringLiteral("Изображение1"),
+                                 {240 + 600 * колонка, ряд ? 1320 : 540, 300, 540}, i);
         и->setPicture(kit::picture(pic::миниатюраВинта(fasteners::инфоВинта(в).номер)));
         и->setToolTipText(подсказка);
         и->setBackColor(QColor(255, 255, 255));
@@ -111,7 +112,8 @@ ScrewLengthWindow::ScrewLengthWindow()
     for (const auto& г : fasteners::группыМатериала) Комбо3.AddItem(qs(г.имя));
     for (const char* р : начальныеРезьбы) DD.AddItem(QString::fromLatin1(р));
 
-    for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо2, &Комбо3, &DD}) shared::filterKeys(*c, НаборПусто);
+    for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо2, &Комбо3, &DD})
+        shared::filterKeys(*c, НаборПусто);
     shared::filterKeys(Текст2, QStringLiteral("1234567890,."));
 
     DD.Click = [this] { DD_Click(); };
@@ -231,11 +233,10 @@ void ScrewLengthWindow::AA()
             return;
         }
         const ДлинаВинта итог = длинаВинта(A, *глубина, s, Lmin, Lmax);
-        if (итог.случай == ДлинаВинта::Превышена)
-            Метка12.setCaption(QStringLiteral("Превышена длина винта по ГОСТ"));
+        if (итог.случай == ДлинаВинта::Превышена) Метка12.setCaption(QStringLiteral("Превышена длина винта по ГОСТ"));
         else
-            Метка12.setCaption(QStringLiteral("Винт ") + DD.Text() + QStringLiteral(" х ") + kit::formatNumber(итог.L) +
-                               QStringLiteral(" ГОСТ ") + qs(винтыДлины[size_t(винт)].стандарт));
+            Метка12.setCaption(QStringLiteral("Винт ") + DD.Text() + QStringLiteral(" х ") + kit::formatNumber(итог.L)
+                               + QStringLiteral(" ГОСТ ") + qs(винтыДлины[size_t(винт)].стандарт));
         Метка4.setCaption(текстДлины(итог.ввинчивание));
     } catch (const kit::RuntimeError&) {
         // Nothing stale beside inputs that give no result.

@@ -26,7 +26,7 @@ enum class Шаг { Крупный, Мелкий, Любой };
 struct СписокРазмеровВинтов {
     std::array<std::string_view, 4> стандарты;  // unused places empty
     Шаг шаг;
-    std::array<std::string_view, 18> размеры;    // unused places empty
+    std::array<std::string_view, 18> размеры;  // unused places empty
 };
 extern const std::array<СписокРазмеровВинтов, 9> спискиРазмеровВинтов;
 
@@ -51,7 +51,20 @@ struct СтрокаВинта {
 
 // The fourteen tables, in the order ДлинаРезьбы tests them.
 enum class ТаблицаВинтов {
-    Г1491, Г1491У, Г17473, Г17474, Г17474У, Г17475, Г17475У, Г11644, Г11644У, Г1476, Г1478, Г11738, Г1482, Г1488
+    Г1491,
+    Г1491У,
+    Г17473,
+    Г17474,
+    Г17474У,
+    Г17475,
+    Г17475У,
+    Г11644,
+    Г11644У,
+    Г1476,
+    Г1478,
+    Г11738,
+    Г1482,
+    Г1488
 };
 extern const std::array<std::span<const СтрокаВинта>, 14> таблицыВинтов;
 

@@ -14,9 +14,8 @@ namespace fasteners {
 
 // The twelve standards, in the order of стандартыВинтов.
 enum class Винт { Г1476, Г1477, Г1478, Г1482, Г1485, Г1488, Г1491, Г11738, Г17473, Г17474, Г17475, Г11644 };
-inline constexpr Винт всеВинты[] = {Винт::Г1476,  Винт::Г1477,  Винт::Г1478,  Винт::Г1482,
-                                     Винт::Г1485,  Винт::Г1488,  Винт::Г1491,  Винт::Г11738,
-                                     Винт::Г17473, Винт::Г17474, Винт::Г17475, Винт::Г11644};
+inline constexpr Винт всеВинты[] = {Винт::Г1476, Винт::Г1477,  Винт::Г1478,  Винт::Г1482,  Винт::Г1485,  Винт::Г1488,
+                                    Винт::Г1491, Винт::Г11738, Винт::Г17473, Винт::Г17474, Винт::Г17475, Винт::Г11644};
 
 const СтандартВинтаИнфо& инфоВинта(Винт в);
 
@@ -54,11 +53,11 @@ std::vector<std::string_view> длиныВинта(Винт в, double lmin, dou
 // the standard lacks are 0). Head height, overall length and thread length
 // are given only where the standard writes them.
 struct ЧертежВинта {
-    std::optional<double> головка;   // Текст4
-    double общая = 0;                // Текст2
-    std::optional<double> резьба;    // Текст3
-    int заплатка = 0;                // left of the full-thread patch in twips, 0: hidden
-    bool квадрат = false;            // Текст5 is s "x" s, else "ф" dk
+    std::optional<double> головка;  // Текст4
+    double общая = 0;               // Текст2
+    std::optional<double> резьба;   // Текст3
+    int заплатка = 0;               // left of the full-thread patch in twips, 0: hidden
+    bool квадрат = false;           // Текст5 is s "x" s, else "ф" dk
 };
 struct ЗначенияВинта {
     double dk = 0, k = 0, f = 0, b = 0, s = 0, kc = 0;

@@ -20,10 +20,10 @@ using kit::Sketch;
 
 constexpr int kW = 176, kH = 152;
 constexpr double kAxis = 85;
-constexpr double kR = 12, kMinor = 10;      // thread crest and root, half across
-constexpr double kHead = 18, kUnder = 45;   // head from x 18 to 45
-constexpr double kHeadR = 26;               // head half across
-constexpr double kBoundary = 82, kEnd = 150; // thread from the boundary to the end
+constexpr double kR = 12, kMinor = 10;        // thread crest and root, half across
+constexpr double kHead = 18, kUnder = 45;     // head from x 18 to 45
+constexpr double kHeadR = 26;                 // head half across
+constexpr double kBoundary = 82, kEnd = 150;  // thread from the boundary to the end
 
 enum class Голова { Нет, Цилиндр, Шестигранник, Полукруглая, Полупотайная, Потайная, Скругленная, Квадрат, Бурт };
 enum class Конец { Фаска, Конус, Цапфа, Засверленный };
@@ -53,10 +53,7 @@ struct Вид {
 }
 
 // The slot across the head's face, seen from the side: a notch on the axis.
-void шлиц(Sketch& s, double x, double глубина)
-{
-    s.rect({x, kAxis - 3, глубина, 6}, LineKind::Contour, Qt::white);
-}
+void шлиц(Sketch& s, double x, double глубина) { s.rect({x, kAxis - 3, глубина, 6}, LineKind::Contour, Qt::white); }
 
 // The threaded end from `от` to the end, with its point.
 void конец(Sketch& s, double от, Конец к)
@@ -182,8 +179,7 @@ void винт(Sketch& s, Винт в)
         s.line({kHead, kAxis + 7}, {kUnder - 7, kAxis + 7}, LineKind::Thin);
         s.rect({kUnder - 7, ht, 7, 2 * kHeadR});
         break;
-    case Голова::Нет:
-        break;
+    case Голова::Нет: break;
     }
 
     // Shank, boundary and thread.
@@ -198,8 +194,9 @@ void винт(Sketch& s, Винт в)
     // overall length.
     s.leader({резьбаК - 20, top}, {100, 28}, 52);
     const bool естьЛицо = вид.голова != Голова::Квадрат && вид.голова != Голова::Бурт;
-    if (естьЛицо) s.leader({kUnder - 8, ht + (вид.голова == Голова::Потайная || вид.голова == Голова::Полупотайная ? 6 : 0)},
-                           {40, 28}, -36);
+    if (естьЛицо)
+        s.leader({kUnder - 8, ht + (вид.голова == Голова::Потайная || вид.голова == Голова::Полупотайная ? 6 : 0)},
+                 {40, 28}, -36);
     else s.leader({kHead + 6, ht + 3}, {40, 28}, -36);
     s.dimHorizontal({лицо, ht}, {kUnder, ht}, 54);
     s.line({kUnder, 54}, {126, 54}, LineKind::Thin);
@@ -239,9 +236,7 @@ void миниатюра(Sketch& s, Винт в)
         s.rect({2, 8, 12, 2}, LineKind::Thin);
         низГоловы = 10;
         break;
-    default:
-        s.rect({2.5, 2, 11, 8}, LineKind::Thin);
-        низГоловы = 10;
+    default: s.rect({2.5, 2, 11, 8}, LineKind::Thin); низГоловы = 10;
     }
     s.rect({x - r, низГоловы, 2 * r, 29 - низГоловы}, LineKind::Thin);
     for (double y = низГоловы + 3; y < 29; y += 2) s.line({x - r, y}, {x + r, y + 1}, LineKind::Thin);
@@ -267,9 +262,8 @@ KIT_PICTURES(регистрация)
     for (Винт в : всеВинты) {
         const std::string_view номер = инфоВинта(в).номер;
         kit::registerPicture(чертежВинта(номер), [в] { return Sketch::make(kW, kH, [в](Sketch& s) { винт(s, в); }); });
-        kit::registerPicture(миниатюраВинта(номер), [в] {
-            return Sketch::make(16, 32, [в](Sketch& s) { миниатюра(s, в); });
-        });
+        kit::registerPicture(миниатюраВинта(номер),
+                             [в] { return Sketch::make(16, 32, [в](Sketch& s) { миниатюра(s, в); }); });
     }
     kit::registerPicture(заплаткаВинта, заплатка);
 }

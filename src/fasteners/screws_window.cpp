@@ -25,10 +25,10 @@ bool вСписке(const kit::ComboBox& список) { return список.ite
 std::string u8(const QString& s) { return s.toStdString(); }
 
 // Number labels: the window's own texts, blanks included.
-const char* const подписи[12] = {"  1476", "  1477", " 1478", "1482", "  1485", "  1488",
-                                 "  1491", "11738",  "17473", "17474", "17475", "11644"};
-const char* const имена[12] = {"Метка6", "Метка7", "Метка8", "Метка9", "Метка10", "Метка11",
-                               "Метка1", "Метка12", "Метка2", "Метка3", "Метка4", "Метка5"};
+const char* const подписи[12] = {"  1476", "  1477", " 1478", "1482",  "  1485", "  1488",
+                                 "  1491", "11738",  "17473", "17474", "17475",  "11644"};
+const char* const имена[12] = {"Метка6", "Метка7",  "Метка8", "Метка9", "Метка10", "Метка11",
+                               "Метка1", "Метка12", "Метка2", "Метка3", "Метка4",  "Метка5"};
 
 // Columns of the standards' frame: seven in the first row, five in the second.
 kit::Tw местоМиниатюры(int i)
@@ -129,8 +129,8 @@ ScrewsWindow::ScrewsWindow()
     for (const auto& m : fasteners::МатериалыМетиз) Комбо1.AddItem(qs(m.имя));
     shared::filterKeys(Комбо1, QStringLiteral("1234567890.,"));
     shared::filterKeys(Текст6, QStringLiteral("1234567890"));
-    for (kit::Control* c : std::initializer_list<kit::Control*>{&DD, &LL, &Текст1, &Текст2, &Текст3, &Текст4, &Текст5,
-                                                                &Текст7, &Текст8})
+    for (kit::Control* c :
+         std::initializer_list<kit::Control*>{&DD, &LL, &Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст7, &Текст8})
         shared::filterKeys(*c, НаборПусто);
 
     for (kit::OptionButton* о : {&Опция1, &Опция2, &Опция3, &Опция4}) о->Click = [this] { Опция_Click(); };
@@ -146,7 +146,8 @@ ScrewsWindow::ScrewsWindow()
                 else LL_Click();
             } else if (c->Text().isEmpty()) {
                 // Emptied (also by the window between picks): the drawing stays.
-                for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст7, &Текст8}) t->setText(QString());
+                for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст7, &Текст8})
+                    t->setText(QString());
             } else {
                 неВыбрано();
             }
@@ -297,7 +298,9 @@ void ScrewsWindow::LL_Click()
         try {
             const QString ряд = Параметры.Text();
             const auto& п = fasteners::поляВинта(*в);
-            const auto поле = [&](fasteners::Поле f) { return f.есть() ? shared::fieldNumber(ряд, f.начало, f.ширина) : 0.0; };
+            const auto поле = [&](fasteners::Поле f) {
+                return f.есть() ? shared::fieldNumber(ряд, f.начало, f.ширина) : 0.0;
+            };
             fasteners::ЗначенияВинта v;
             v.dk = поле(п.dk);
             v.k = поле(п.k);
@@ -315,8 +318,9 @@ void ScrewsWindow::LL_Click()
                 И_0.setLeft(ч.заплатка);
                 И_0.setVisible(true);
             }
-            if (ч.головка) Текст5.setText(ч.квадрат ? число(v.s) + QStringLiteral("x") + число(v.s)
-                                                     : QStringLiteral("ф") + число(v.dk));
+            if (ч.головка)
+                Текст5.setText(ч.квадрат ? число(v.s) + QStringLiteral("x") + число(v.s)
+                                         : QStringLiteral("ф") + число(v.dk));
             Текст8.setText(qs(fasteners::обозначениеВинта(*в, u8(DD.Text()), u8(LL.Text()))));
         } catch (const kit::RuntimeError&) {
             неВыбрано();
@@ -346,12 +350,14 @@ void ScrewsWindow::AA()
         // size, the one or two before the "x" of a fine one.
         const QString размер = DD.Text();
         const bool мелкий = размер.contains(QLatin1Char('x')) && !Опция1.Value();
-        const QString цифры = !мелкий ? kit::Mid(размер, 2, 4)
-                                      : kit::Mid(размер, 3, 1) == QStringLiteral("x") ? kit::Mid(размер, 2, 1)
-                                                                                       : kit::Mid(размер, 2, 2);
+        const QString цифры = !мелкий                       ? kit::Mid(размер, 2, 4)
+            : kit::Mid(размер, 3, 1) == QStringLiteral("x") ? kit::Mid(размер, 2, 1)
+                                                            : kit::Mid(размер, 2, 2);
         const QString ряд = Параметры.Text();
         const auto& п = fasteners::поляВинта(*в);
-        const auto поле = [&](fasteners::Поле f) { return f.есть() ? shared::fieldNumber(ряд, f.начало, f.ширина) : 0.0; };
+        const auto поле = [&](fasteners::Поле f) {
+            return f.есть() ? shared::fieldNumber(ряд, f.начало, f.ширина) : 0.0;
+        };
         fasteners::ВходМассыВинта x;
         x.ρ = ρ;
         x.d = kit::parseTableNumber(цифры);

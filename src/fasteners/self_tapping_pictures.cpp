@@ -23,7 +23,7 @@ enum class Recess { None, Slot, Cross };
 struct Screw {
     Head head;
     Recess recess;
-    bool pointed;      // a long point (else a plain end with a short taper)
+    bool pointed;       // a long point (else a plain end with a short taper)
     bool threadToHead;  // else a plain shank between head and thread
 };
 
@@ -261,8 +261,7 @@ KIT_PICTURES(registrations)
         for (int e = 1; e <= (i == 3 ? 1 : 4); ++e) {
             const Recess recess = i == 3 ? Recess::None : e <= 2 ? Recess::Slot : Recess::Cross;
             const Screw k{woodHeads[i], recess, true, e == 2 || e == 4};
-            kit::registerPicture(шуруп(i, e),
-                                 [k] { return Sketch::make(267, 160, [k](Sketch& s) { screw(s, k); }); });
+            kit::registerPicture(шуруп(i, e), [k] { return Sketch::make(267, 160, [k](Sketch& s) { screw(s, k); }); });
         }
         const Head h = woodHeads[i];
         kit::registerPicture(малыйШуруп(i), [h] { return woodIcon(h); });

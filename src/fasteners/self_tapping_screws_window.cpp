@@ -1,13 +1,13 @@
 #include "fasteners/self_tapping_screws_window.h"
 
-#include "fasteners/tapping_wood_calc.h"
 #include "fasteners/self_tapping_pictures.h"
+#include "fasteners/tapping_wood_calc.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/style.h"
 #include "kit/vb.h"
-#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/module1.h"
+#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
 
@@ -223,9 +223,7 @@ void SelfTappingScrewsWindow::Rasmer()
     const auto* г = fasteners::головкаДиаметра(u8(Комбо2.Text()), число, d);
     if (!г) return;
     switch (fasteners::головкаСтандарта(с)) {
-    case fasteners::ГоловкаВинта::Полупотайная:
-        Метка4.setCaption(qs(г->fПолупотайной));
-        [[fallthrough]];
+    case fasteners::ГоловкаВинта::Полупотайная: Метка4.setCaption(qs(г->fПолупотайной)); [[fallthrough]];
     case fasteners::ГоловкаВинта::Потайная:
         Метка3.setCaption(qs(г->dПотайной));
         Метка1.setCaption(qs(г->kПотайной));
@@ -263,8 +261,8 @@ void SelfTappingScrewsWindow::AA()
     const bool первое = kit::tryParseNumber(Комбо1.Text(), &исполнение) && исполнение == 1;
     QString обозначение = (первое ? QStringLiteral("Винт ") : QStringLiteral("Винт 2-")) + диаметр;
     if (Опция2.Value()) обозначение += QStringLiteral("x") + Метка15.displayText();
-    обозначение += QStringLiteral("x") + длина + QStringLiteral(".") + Комбо4.Text() + QStringLiteral(" ГОСТ ") +
-                   qs(fasteners::стандартыСаморезов[size_t(с)].номер);
+    обозначение += QStringLiteral("x") + длина + QStringLiteral(".") + Комбо4.Text() + QStringLiteral(" ГОСТ ")
+        + qs(fasteners::стандартыСаморезов[size_t(с)].номер);
     Текст1.setText(обозначение);
 
     // A count that does not read or overflows leaves no mass.

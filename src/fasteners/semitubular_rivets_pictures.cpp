@@ -22,13 +22,13 @@ using Г = ГоловкаЗаклепки;
 using З = Полупустотелая;
 
 constexpr int kW = 300, kH = 185;
-constexpr double kY = 85;                // axis
-constexpr double kFace = 135;            // bearing face of the head
-constexpr double kEnd = 280;             // end of the shank
-constexpr double kD = 16, kR = 36;       // half the shank and the head across
-constexpr double kHole = 9;              // half the hole across
-constexpr double kBottom = 230;          // bottom of the hole's bore
-constexpr double kCut = 220;             // where the local section starts
+constexpr double kY = 85;           // axis
+constexpr double kFace = 135;       // bearing face of the head
+constexpr double kEnd = 280;        // end of the shank
+constexpr double kD = 16, kR = 36;  // half the shank and the head across
+constexpr double kHole = 9;         // half the hole across
+constexpr double kBottom = 230;     // bottom of the hole's bore
+constexpr double kCut = 220;        // where the local section starts
 
 enum class Вид { Полукруглая, ПлоскаяКоническая, ПлоскаяСкруглённая, Потайная };
 
@@ -85,12 +85,19 @@ void чертёж(Sketch& s, З з, int исполнение)
     s.line({kEnd, kY + kHole}, {kEnd, kY + kD});
     const double остриё = kHole / std::tan(59 * M_PI / 180);
     QPainterPath отверстие;
-    отверстие.addPolygon(QPolygonF({{kEnd, kY - kHole}, {kBottom, kY - kHole}, {kBottom - остриё, kY},
-                                    {kBottom, kY + kHole}, {kEnd, kY + kHole}, {kEnd, kY - kHole}}));
+    отверстие.addPolygon(QPolygonF({{kEnd, kY - kHole},
+                                    {kBottom, kY - kHole},
+                                    {kBottom - остриё, kY},
+                                    {kBottom, kY + kHole},
+                                    {kEnd, kY + kHole},
+                                    {kEnd, kY - kHole}}));
     QPainterPath сечение;
     сечение.addRect(QRectF(kCut, kY - kD, kEnd - kCut, 2 * kD));
     s.hatch(сечение.subtracted(отверстие), 45, 4);
-    s.polyline(QPolygonF({{kEnd, kY - kHole}, {kBottom, kY - kHole}, {kBottom - остриё, kY}, {kBottom, kY + kHole},
+    s.polyline(QPolygonF({{kEnd, kY - kHole},
+                          {kBottom, kY - kHole},
+                          {kBottom - остриё, kY},
+                          {kBottom, kY + kHole},
                           {kEnd, kY + kHole}}));
     s.line({kBottom, kY - kHole}, {kBottom, kY + kHole}, LineKind::Thin);
     // The break of the section: a thin wavy line.

@@ -280,9 +280,9 @@ void SemitubularRivetsWindow::Raschet()
         const QString диаметр = вЛокали(kit::parseTableNumber(Комбо1.Text()));
         м3 = QStringLiteral("ф") + диаметр;
         м6 = вЛокали(kit::parseTableNumber(Комбо2.Text()));
-        обозначение = QStringLiteral("Заклепка ") + (исполнение == 2 ? QStringLiteral("2.") : QString()) + диаметр +
-                      QStringLiteral(" x ") + Комбо2.Text() + QStringLiteral(".") + Комбо3.Text() +
-                      QStringLiteral(" ГОСТ ") + qs(fasteners::инфоПолупустотелой(*з).номер);
+        обозначение = QStringLiteral("Заклепка ") + (исполнение == 2 ? QStringLiteral("2.") : QString()) + диаметр
+            + QStringLiteral(" x ") + Комбо2.Text() + QStringLiteral(".") + Комбо3.Text() + QStringLiteral(" ГОСТ ")
+            + qs(fasteners::инфоПолупустотелой(*з).номер);
     } catch (const kit::RuntimeError&) {
         // A choice not yet complete (the lists are refilled one after
         // another): nothing of an earlier choice stays beside it.

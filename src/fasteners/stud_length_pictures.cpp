@@ -22,7 +22,10 @@ void гайка(Sketch& s, double верх, double низ)
     s.line({kX + 8, верх}, {kX + 8, низ}, LineKind::Thin);
 }
 
-void шайба(Sketch& s, double верх, double низ) { s.rect({kX - 18, верх, 36, низ - верх}, LineKind::Contour, QColor(220, 220, 220)); }
+void шайба(Sketch& s, double верх, double низ)
+{
+    s.rect({kX - 18, верх, 36, низ - верх}, LineKind::Contour, QColor(220, 220, 220));
+}
 
 void деталь(Sketch& s, double верх, double низ, double угол)
 {

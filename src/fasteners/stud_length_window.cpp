@@ -190,10 +190,26 @@ void подсказкаГайки(kit::ComboBox& c)
 
 }  // namespace
 
-void StudLengthWindow::Комбо2_Click() { подсказкаШайбы(Комбо2); AA(); }
-void StudLengthWindow::Комбо4_Click() { подсказкаШайбы(Комбо4); AA(); }
-void StudLengthWindow::Комбо3_Click() { подсказкаГайки(Комбо3); AA(); }
-void StudLengthWindow::Комбо5_Click() { подсказкаГайки(Комбо5); AA(); }
+void StudLengthWindow::Комбо2_Click()
+{
+    подсказкаШайбы(Комбо2);
+    AA();
+}
+void StudLengthWindow::Комбо4_Click()
+{
+    подсказкаШайбы(Комбо4);
+    AA();
+}
+void StudLengthWindow::Комбо3_Click()
+{
+    подсказкаГайки(Комбо3);
+    AA();
+}
+void StudLengthWindow::Комбо5_Click()
+{
+    подсказкаГайки(Комбо5);
+    AA();
+}
 void StudLengthWindow::Текст2_Change() { AA(); }
 
 // ---- computation -------------------------------------------------------------------
@@ -245,8 +261,8 @@ void StudLengthWindow::AA()
         return;
     }
     const auto L = x < Lmin ? std::optional<double>(Lmin) : ДлинаШпилькиПоРяду(x);
-    Метка12.setCaption(QStringLiteral("Шпилька ") + DD.Text() + QStringLiteral(" х ") + текстМетиза(L) +
-                       QStringLiteral(" ГОСТ ") + Комбо1.Text());
+    Метка12.setCaption(QStringLiteral("Шпилька ") + DD.Text() + QStringLiteral(" х ") + текстМетиза(L)
+                       + QStringLiteral(" ГОСТ ") + Комбо1.Text());
 }
 
 KIT_FORM(StudLengthWindow, "raschet_shp")

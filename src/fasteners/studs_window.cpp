@@ -364,7 +364,8 @@ void StudsWindow::AA()
         const double Lt = fasteners::общаяДлинаШпильки(сквозная, L, b1);
         Поле1.setCaption(число(Lt));
         const auto резьба = fasteners::резьбаШпильки(сквозная, р, d, L, b1);
-        Текст8.setText(qs(fasteners::обозначениеШпильки(Опция3.Value(), резьба.полная, u8(размер), u8(LL.Text()), стандарт)));
+        Текст8.setText(
+            qs(fasteners::обозначениеШпильки(Опция3.Value(), резьба.полная, u8(размер), u8(LL.Text()), стандарт)));
         if (сквозная) Поле6.setCaption(число(резьба.b6));
         Поле7.setCaption(число(резьба.b7));
 

@@ -24,11 +24,11 @@ using kit::Sketch;
 using П = Пустотелая;
 
 constexpr int kW = 305, kH = 150;
-constexpr double kY = 85;             // axis
-constexpr double kFace = 56;          // underside of the head
-constexpr double kEnd = 200;          // end of the shank
-constexpr double kR = 14, kB = 10;    // the tube's outer and bore radii
-constexpr double kCx = 266;           // centre of the end view
+constexpr double kY = 85;           // axis
+constexpr double kFace = 56;        // underside of the head
+constexpr double kEnd = 200;        // end of the shank
+constexpr double kR = 14, kB = 10;  // the tube's outer and bore radii
+constexpr double kCx = 266;         // centre of the end view
 
 double радиусГоловки(П п) { return п == П::Г12638 ? 30 : п == П::Г12639 ? 28 : 26; }
 
@@ -149,8 +149,8 @@ void заклепка(Sketch& s, П п, bool свернутая)
 void миниатюра(Sketch& s, П п)
 {
     const auto вид = п == П::Г12638 ? ГоловкаЗаклепки::Полукруглая
-                     : п == П::Г12639 ? ГоловкаЗаклепки::Плоская
-                                      : ГоловкаЗаклепки::Потайная;
+        : п == П::Г12639            ? ГоловкаЗаклепки::Плоская
+                                    : ГоловкаЗаклепки::Потайная;
     const double h = п == П::Г12638 ? 5 : п == П::Г12639 ? 2 : 4;
     s.path(головкаЗаклепки(вид, 12, 9, 7, h, 3), LineKind::Thin);
     s.rect({12, 6, 20, 6}, LineKind::Thin);
@@ -160,14 +160,17 @@ void миниатюра(Sketch& s, П п)
 
 KIT_PICTURES(регистрация)
 {
-    const struct { П п; int исп; bool свернутая; } чертежи[] = {
-        {П::Г12638, 1, false}, {П::Г12638, 2, true}, {П::Г12639, 1, false},
+    const struct {
+        П п;
+        int исп;
+        bool свернутая;
+    } чертежи[] = {
+        {П::Г12638, 1, false}, {П::Г12638, 2, true},  {П::Г12639, 1, false},
         {П::Г12639, 2, true},  {П::Г12640, 1, false}, {П::Г12640, 3, true},
     };
     for (const auto& ч : чертежи)
-        kit::registerPicture(чертежПустотелой(ч.п, ч.исп), [ч] {
-            return Sketch::make(kW, kH, [ч](Sketch& s) { заклепка(s, ч.п, ч.свернутая); });
-        });
+        kit::registerPicture(чертежПустотелой(ч.п, ч.исп),
+                             [ч] { return Sketch::make(kW, kH, [ч](Sketch& s) { заклепка(s, ч.п, ч.свернутая); }); });
     for (П п : {П::Г12638, П::Г12639, П::Г12640})
         kit::registerPicture(миниатюраПустотелой(п),
                              [п] { return Sketch::make(34, 18, [п](Sketch& s) { миниатюра(s, п); }); });

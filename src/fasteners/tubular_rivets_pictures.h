@@ -14,8 +14,8 @@ namespace fasteners::pictures {
 inline QString чертежПустотелой(Пустотелая п, int исполнение)
 {
     const auto н = инфоПустотелой(п).номер;
-    return QStringLiteral("tubular-rivet-") + QString::fromLatin1(н.data(), 5) + QLatin1Char('-') +
-           QString::number(исполнение);
+    return QStringLiteral("tubular-rivet-") + QString::fromLatin1(н.data(), 5) + QLatin1Char('-')
+        + QString::number(исполнение);
 }
 inline QString миниатюраПустотелой(Пустотелая п)
 {

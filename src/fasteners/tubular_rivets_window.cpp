@@ -4,12 +4,12 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
-#include "shell/shared/send_to_calculator.h"
+#include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
+#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
-#include "shell/shared/item_texts.h"
 
 using namespace Модуль1;
 using fasteners::Пустотелая;
@@ -185,10 +185,12 @@ void TubularRivetsWindow::Комбо1_Click()
         return;
     }
     Комбо3.Clear();
-    Комбо3.AddItems(shared::textsOf(fasteners::группыПоДиаметру(п.value_or(Пустотелая::Г12639), d), [&](std::string_view к) { return qs(к); }));
+    Комбо3.AddItems(shared::textsOf(fasteners::группыПоДиаметру(п.value_or(Пустотелая::Г12639), d),
+                                    [&](std::string_view к) { return qs(к); }));
     if (п == Пустотелая::Г12640) {
         Комбо4.Clear();
-        Комбо4.AddItems(shared::textsOf(fasteners::исполненияПустотелой(*п, d > 2.5), [&](std::string_view и) { return qs(и); }));
+        Комбо4.AddItems(
+            shared::textsOf(fasteners::исполненияПустотелой(*п, d > 2.5), [&](std::string_view и) { return qs(и); }));
         Комбо4.setListIndex(0);
     }
     Комбо3.setListIndex(0);
@@ -256,7 +258,8 @@ void TubularRivetsWindow::Kartinka()
     Метка4.setVisible(*п == Пустотелая::Г12640);
     Метка4.setCaption(QStringLiteral("90°"));
     Комбо4.Clear();
-    Комбо4.AddItems(shared::textsOf(fasteners::исполненияПустотелой(*п, false), [&](std::string_view и) { return qs(и); }));
+    Комбо4.AddItems(
+        shared::textsOf(fasteners::исполненияПустотелой(*п, false), [&](std::string_view и) { return qs(и); }));
     Комбо4.setListIndex(0);
 }
 
@@ -287,7 +290,8 @@ void TubularRivetsWindow::Stenka()
     }
     // The flat and countersunk standards share one table.
     const Пустотелая часть = стандарт() == Пустотелая::Г12638 ? Пустотелая::Г12638 : Пустотелая::Г12639;
-    Комбо5.AddItems(shared::textsOf(fasteners::стенкиПустотелой(часть, d, u8(КлассМатериала)), [&](std::string_view s) { return qs(s); }));
+    Комбо5.AddItems(shared::textsOf(fasteners::стенкиПустотелой(часть, d, u8(КлассМатериала)),
+                                    [&](std::string_view s) { return qs(s); }));
     if (Комбо5.ListCount() > 0) Комбо5.setListIndex(0);
 }
 
@@ -350,8 +354,8 @@ void TubularRivetsWindow::Raschet()
     }
     QString обозначение = QStringLiteral("Заклепка ");
     if (исп != 1) обозначение += Комбо4.Text() + QStringLiteral(".");
-    обозначение += kit::formatNumber(d) + QStringLiteral(" х ") + kit::formatNumber(L) + QStringLiteral(".") +
-                   Комбо3.Text() + QStringLiteral(" ГОСТ ") + qs(fasteners::инфоПустотелой(*п).номер);
+    обозначение += kit::formatNumber(d) + QStringLiteral(" х ") + kit::formatNumber(L) + QStringLiteral(".")
+        + Комбо3.Text() + QStringLiteral(" ГОСТ ") + qs(fasteners::инфоПустотелой(*п).номер);
     Текст1.setText(обозначение);
 }
 

@@ -11,10 +11,10 @@ namespace fasteners {
 // A record: d1 in characters 1-4, D in the next 3 (4 for the spring
 // washers), s in the last 3, each with a decimal comma.
 struct ЗаписьТаблицыШайб {
-    int вид;                  // 0 to 3: ГОСТ 6958-78, 10450-78, 11371-78, 6402-70
-    int позиция;              // class "A", "C" (0, 1) or spring type (0 to 3)
-    std::string_view диаметр; // rod diameter as the list offers it: "1,2"
-    std::string_view запись;  // "1,3 4  0,3"
+    int вид;                   // 0 to 3: ГОСТ 6958-78, 10450-78, 11371-78, 6402-70
+    int позиция;               // class "A", "C" (0, 1) or spring type (0 to 3)
+    std::string_view диаметр;  // rod diameter as the list offers it: "1,2"
+    std::string_view запись;   // "1,3 4  0,3"
 };
 extern const std::array<ЗаписьТаблицыШайб, 225> записиШайб;
 

@@ -1,14 +1,14 @@
 #include "fasteners/wood_screws_window.h"
 
 #include "fasteners/screw_materials.h"
-#include "fasteners/tapping_wood_calc.h"
 #include "fasteners/self_tapping_pictures.h"
+#include "fasteners/tapping_wood_calc.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
-#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
+#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
 
@@ -275,10 +275,10 @@ void WoodScrewsWindow::AA()
                 Метка1.setCaption(с == 2 ? число(k) + QStringLiteral(" max") : число(k));
             }
             const QString диаметр = число(kit::parseTableNumber(Комбо2.Text()));
-            Текст1.setText(узкий ? QStringLiteral("Шуруп ") + диаметр + QStringLiteral("x") + Комбо3.Text() +
-                                       QStringLiteral(" ГОСТ ") + номера[с]
-                                 : QStringLiteral("Шуруп ") + Комбо1.Text() + QStringLiteral(" - ") + диаметр +
-                                       QStringLiteral("x") + Комбо3.Text() + QStringLiteral(" ГОСТ ") + номера[с]);
+            Текст1.setText(узкий ? QStringLiteral("Шуруп ") + диаметр + QStringLiteral("x") + Комбо3.Text()
+                                   + QStringLiteral(" ГОСТ ") + номера[с]
+                                 : QStringLiteral("Шуруп ") + Комбо1.Text() + QStringLiteral(" - ") + диаметр
+                                   + QStringLiteral("x") + Комбо3.Text() + QStringLiteral(" ГОСТ ") + номера[с]);
         }
         if (K.Text().isEmpty()) {
             MMMM.setText(QString());

@@ -77,7 +77,8 @@ BodyOfRotationWindow::BodyOfRotationWindow()
         Текст1.add(new kit::TextBox(f, QStringLiteral("Текст1"), {900, 0, 855, 315}, {}, i));
         Текст2.add(new kit::TextBox(f, QStringLiteral("Текст2"), {1800, 0, 885, 315}, {}, i));
         Текст3.add(new kit::TextBox(f, QStringLiteral("Текст3"), {2760, 0, 645, 315}, {}, i));
-        auto* конус = new kit::ComboBox(f, QStringLiteral("Комбо4"), {3480, 0, 1335, 315}, kit::ComboBox::DropDownCombo, i);
+        auto* конус =
+            new kit::ComboBox(f, QStringLiteral("Комбо4"), {3480, 0, 1335, 315}, kit::ComboBox::DropDownCombo, i);
         конус->setText(QStringLiteral("нет"));
         Комбо4.add(конус);
         Текст3(i).setAlignment(kit::AlignRight);
@@ -165,10 +166,7 @@ void BodyOfRotationWindow::заполнитьКонусности(int i)
 
 void BodyOfRotationWindow::Form_Paint(QPainter& p) { p.fillRect(client()->rect(), фон); }
 
-void BodyOfRotationWindow::setRowHeight()
-{
-    setHeight(std::max(наименьшаяВысота, (последняяСтрока + 1) * 375 + 1150));
-}
+void BodyOfRotationWindow::setRowHeight() { setHeight(std::max(наименьшаяВысота, (последняяСтрока + 1) * 375 + 1150)); }
 
 void BodyOfRotationWindow::Command1_Click()
 {
@@ -238,7 +236,8 @@ void BodyOfRotationWindow::AA()
         }
         // Rows not yet filled in give nothing and are no fault; holes that
         // leave nothing are (the sum is allowed its rounding noise).
-        if (!неверно && (объем < 0 || (строкаОтв >= 0 && объем <= валы * 1e-12))) неверно = &Текст1(строкаОтв >= 0 ? строкаОтв : 0);
+        if (!неверно && (объем < 0 || (строкаОтв >= 0 && объем <= валы * 1e-12)))
+            неверно = &Текст1(строкаОтв >= 0 ? строкаОтв : 0);
         if (!неверно) {
             Massa.setText(kit::formatNumber(ОкруглитьДоБуквально(объем * Kρ, 3)));
             Текст4.setText(kit::formatNumber(длина));

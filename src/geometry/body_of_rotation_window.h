@@ -35,9 +35,9 @@ public:
     kit::Array<kit::TextBox> Текст1, Текст2, Текст3;
     kit::Array<kit::ComboBox> Комбо4;
 
-    int последняяСтрока = 0;    // index of the last visible row
-    int текущаяСтрока = 0;      // the row being computed
-    bool загружается = false;   // Form_Load fills the rows
+    int последняяСтрока = 0;   // index of the last visible row
+    int текущаяСтрока = 0;     // the row being computed
+    bool загружается = false;  // Form_Load fills the rows
     static constexpr int наименьшаяВысота = 5205;
 
 private:

@@ -26,15 +26,24 @@ Captions podpis29(int v, int)
     Captions c{{"Сторона основания AB", "Сторона основания AD"}, {}};
     const std::string_view α = "Угол между боков. ребром и  основанием";
     switch (v) {
-    case 0: c.inputs.push_back("Боковое ребро"); c.results = {"Высота", α}; break;
-    case 1: c.inputs.push_back("Высота"); c.results = {"Боковое ребро", α}; break;
-    case 2: c.inputs.push_back("Угол между боковым ребром и  основанием"); c.results = {"Высота", "Боковое ребро"}; break;
+    case 0:
+        c.inputs.push_back("Боковое ребро");
+        c.results = {"Высота", α};
+        break;
+    case 1:
+        c.inputs.push_back("Высота");
+        c.results = {"Боковое ребро", α};
+        break;
+    case 2:
+        c.inputs.push_back("Угол между боковым ребром и  основанием");
+        c.results = {"Высота", "Боковое ребро"};
+        break;
     default: c.results = {{}, {}}; break;
     }
     for (auto t : {"Угол между бок. гр. ABE и  основанием", "Угол между бок. гр. ADE и  основанием",
-                   "Угол между боков. гранями ABE и ADE", "Диагональ AC", "Радиус описанного шара ", "Площадь основания",
-                   "Площадь боковой грани ABE", "Площадь боковой грани ADE", "Площадь боковой поверхности",
-                   "Площадь полной поверхности", "Площадь сечения BDE", "Объем"})
+                   "Угол между боков. гранями ABE и ADE", "Диагональ AC", "Радиус описанного шара ",
+                   "Площадь основания", "Площадь боковой грани ABE", "Площадь боковой грани ADE",
+                   "Площадь боковой поверхности", "Площадь полной поверхности", "Площадь сечения BDE", "Объем"})
         c.results.push_back(t);
     return c;
 }
@@ -47,7 +56,9 @@ void ravno29(const Inputs& in, Outcome& out)
     switch (in.variant) {
     case 0:
         L = in.g[2];
-        if (d / 2 >= L) return refuse(out, {text("боковое ребро \rдолжно быть более "), number(threeDecimals(d / 2)), text("!")}, 2);
+        if (d / 2 >= L)
+            return refuse(out, {text("боковое ребро \rдолжно быть более "), number(threeDecimals(d / 2)), text("!")},
+                          2);
         H = root(sq(L) - sq(d / 2));
         α = shared::ArcSin(Div(H, L));
         break;
@@ -67,7 +78,8 @@ void ravno29(const Inputs& in, Outcome& out)
     }
     const double βABE = std::atan(Div(2 * H, AD)), βADE = std::atan(Div(2 * H, AB));
     const double γB = shared::ArcCos(Div(AB / 2, L)), γD = shared::ArcCos(Div(AD / 2, L));
-    const double φ = shared::ArcCos(Div(Div(std::cos(Пи / 2) - std::cos(γB) * std::cos(γD), std::sin(γB)), std::sin(γD)));
+    const double φ =
+        shared::ArcCos(Div(Div(std::cos(Пи / 2) - std::cos(γB) * std::cos(γD), std::sin(γB)), std::sin(γD)));
     const double Rs = Div(L / 2, std::cos(Пи / 2 - α));
     const double base = AB * AD;
     const double ABE = isosceles(L, AB), ADE = isosceles(L, AD);
@@ -81,8 +93,9 @@ void ravno29(const Inputs& in, Outcome& out)
     case 1: rows = {len(L), ang(α)}; break;
     default: rows = {len(H), len(L)}; break;
     }
-    rows.insert(rows.end(), {ang(βABE), ang(βADE), ang(φ), len(d), len(Rs), len(base), len(ABE), len(ADE), len(lateral),
-                             len(total), len(BDE), len(V)});
+    rows.insert(rows.end(),
+                {ang(βABE), ang(βADE), ang(φ), len(d), len(Rs), len(base), len(ABE), len(ADE), len(lateral), len(total),
+                 len(BDE), len(V)});
     done(out, rows, V);
 }
 
@@ -145,10 +158,22 @@ std::vector<Row> apexRows(int variant, const Apex& a)
 void apexCaptions(Captions& c, int v)
 {
     switch (v) {
-    case 0: c.inputs.push_back("Боковое ребро"); c.results = {"Высота", "Угол между боков. ребром и основанием"}; break;
-    case 1: c.inputs.push_back("Высота"); c.results = {"Боковое ребро", "Угол между боков. ребром и основанием"}; break;
-    case 2: c.inputs.push_back("Угол между боковым ребром и основанием"); c.results = {"Высота", "Боковое ребро"}; break;
-    default: c.inputs.push_back({}); c.results = {{}, {}}; break;
+    case 0:
+        c.inputs.push_back("Боковое ребро");
+        c.results = {"Высота", "Угол между боков. ребром и основанием"};
+        break;
+    case 1:
+        c.inputs.push_back("Высота");
+        c.results = {"Боковое ребро", "Угол между боков. ребром и основанием"};
+        break;
+    case 2:
+        c.inputs.push_back("Угол между боковым ребром и основанием");
+        c.results = {"Высота", "Боковое ребро"};
+        break;
+    default:
+        c.inputs.push_back({});
+        c.results = {{}, {}};
+        break;
     }
 }
 
@@ -158,9 +183,18 @@ Captions podpis30(int v, int)
 {
     Captions c{{"Катет AC", v > 2 ? "Гипотенуза AB" : "Катет BC"}, {}};
     switch (v % 3) {
-    case 0: c.inputs.push_back("Боковое ребро"); c.results = {{}, "Высота", edgeAngle}; break;
-    case 1: c.inputs.push_back("Высота"); c.results = {{}, "Боковое ребро", edgeAngle}; break;
-    default: c.inputs.push_back(edgeAngle); c.results = {{}, "Высота", "Боковое ребро"}; break;
+    case 0:
+        c.inputs.push_back("Боковое ребро");
+        c.results = {{}, "Высота", edgeAngle};
+        break;
+    case 1:
+        c.inputs.push_back("Высота");
+        c.results = {{}, "Боковое ребро", edgeAngle};
+        break;
+    default:
+        c.inputs.push_back(edgeAngle);
+        c.results = {{}, "Высота", "Боковое ребро"};
+        break;
     }
     c.results[0] = v > 2 ? "Катет BC" : "Гипотенуза AB";
     if (v < 0 || v > 5) c = {{"Катет AC", {}, {}}, {{}, {}, {}}};
@@ -225,10 +259,10 @@ Captions podpis31(int v, int)
 {
     Captions c{{"Сторона AB", "Сторона BC"}, {}};
     apexCaptions(c, v);
-    for (auto t : {"Угол между бок. гранью BCD и  основан.", "Угол между бок. гранью ABD и  основан.", "Угол BAC",
-                   "Апофема DE", "Радиус описанного шара", "Площадь основания", "Площадь боковой грани BCD",
-                   "Площадь боковой грани ABD", "Площадь боковой поверхности", "Площадь полной поверхности",
-                   "Площадь сечения ADE", "Объем"})
+    for (auto t :
+         {"Угол между бок. гранью BCD и  основан.", "Угол между бок. гранью ABD и  основан.", "Угол BAC", "Апофема DE",
+          "Радиус описанного шара", "Площадь основания", "Площадь боковой грани BCD", "Площадь боковой грани ABD",
+          "Площадь боковой поверхности", "Площадь полной поверхности", "Площадь сечения ADE", "Объем"})
         c.results.push_back(t);
     return c;
 }
@@ -237,7 +271,8 @@ void ravno31(const Inputs& in, Outcome& out)
 {
     const double AB = in.g[0], BC = in.g[1];
     if (BC >= 2 * AB)
-        return refuse(out, {text("уточните стороны основания \rсторона ''BC'' должна быть менее удвоенной стороны ''AB''")}, 0);
+        return refuse(
+            out, {text("уточните стороны основания \rсторона ''BC'' должна быть менее удвоенной стороны ''AB''")}, 0);
     const double p = (2 * AB + BC) / 2;
     const double base = root(p * (p - AB) * (p - BC) * (p - AB));
     const double R = Div(AB * AB * BC / 4, base);
@@ -254,8 +289,9 @@ void ravno31(const Inputs& in, Outcome& out)
     const double AE = root(sq(AB) - sq(BC) / 4), ADE = AE * H / 2;
     const double V = H * base / 3;
     std::vector<Row> rows = apexRows(in.variant, a);
-    rows.insert(rows.end(), {ang(βBCD), ang(βABD), ang(BAC), len(DE), len(Rs), len(base), len(BCD), len(ABD),
-                             len(lateral), len(total), len(ADE), len(V)});
+    rows.insert(rows.end(),
+                {ang(βBCD), ang(βABD), ang(BAC), len(DE), len(Rs), len(base), len(BCD), len(ABD), len(lateral),
+                 len(total), len(ADE), len(V)});
     done(out, rows, V);
 }
 
@@ -265,11 +301,11 @@ Captions podpis32(int v, int)
 {
     Captions c{{"Сторона AB", "Сторона BC", "Сторона AC"}, {}};
     apexCaptions(c, v);
-    for (auto t : {"Угол между бок. гранью ABD и  основан.", "Угол между бок. гранью BCD и  основан.",
-                   "Угол между бок. гранью ACD и  основан.", "Радиус круга, описанного вокруг основ.",
-                   "Радиус описанного шара", "Площадь основания", "Площадь боковой грани ABD",
-                   "Площадь боковой грани BCD", "Площадь боковой грани ACD", "Площадь боковой поверхности",
-                   "Площадь полной поверхности", "Объем"})
+    for (auto t :
+         {"Угол между бок. гранью ABD и  основан.", "Угол между бок. гранью BCD и  основан.",
+          "Угол между бок. гранью ACD и  основан.", "Радиус круга, описанного вокруг основ.", "Радиус описанного шара",
+          "Площадь основания", "Площадь боковой грани ABD", "Площадь боковой грани BCD", "Площадь боковой грани ACD",
+          "Площадь боковой поверхности", "Площадь полной поверхности", "Объем"})
         c.results.push_back(t);
     return c;
 }
@@ -278,9 +314,12 @@ void ravno32(const Inputs& in, Outcome& out)
 {
     const double AB = in.g[0], BC = in.g[1], AC = in.g[2];
     const std::string sides = "уточните стороны основания \r";
-    if (AB >= BC + AC) return refuse(out, {text(sides + "сторона ''AB'' должна быть менее суммы сторон ''BC'' и ''AC'' ")}, 0);
-    if (BC >= AB + AC) return refuse(out, {text(sides + "сторона ''BC'' должна быть менее суммы сторон ''AB'' и ''AC'' ")}, 1);
-    if (AC >= AB + BC) return refuse(out, {text(sides + "сторона ''AC'' должна быть менее суммы сторон ''AB'' и ''BC'' ")}, 2);
+    if (AB >= BC + AC)
+        return refuse(out, {text(sides + "сторона ''AB'' должна быть менее суммы сторон ''BC'' и ''AC'' ")}, 0);
+    if (BC >= AB + AC)
+        return refuse(out, {text(sides + "сторона ''BC'' должна быть менее суммы сторон ''AB'' и ''AC'' ")}, 1);
+    if (AC >= AB + BC)
+        return refuse(out, {text(sides + "сторона ''AC'' должна быть менее суммы сторон ''AB'' и ''BC'' ")}, 2);
     const double p = (AB + BC + AC) / 2;
     const double base = root(p * (p - AB) * (p - BC) * (p - AC));
     const double R = Div(Div(AB * BC * AC, 4), base);
@@ -299,8 +338,9 @@ void ravno32(const Inputs& in, Outcome& out)
     const double lateral = ABD + BCD + ACD, total = lateral + base;
     const double V = base * H / 3;
     std::vector<Row> rows = apexRows(in.variant, a);
-    rows.insert(rows.end(), {ang(βABD), ang(βBCD), ang(βACD), len(R), len(Rs), len(base), len(ABD), len(BCD), len(ACD),
-                             len(lateral), len(total), len(V)});
+    rows.insert(rows.end(),
+                {ang(βABD), ang(βBCD), ang(βACD), len(R), len(Rs), len(base), len(ABD), len(BCD), len(ACD),
+                 len(lateral), len(total), len(V)});
     done(out, rows, V);
 }
 
@@ -310,11 +350,11 @@ Captions podpis33(int v, int)
 {
     Captions c{{"Сторона AB", "Сторона BC", "Сторона AD"}, {}};
     apexCaptions(c, v);
-    for (auto t : {"Угол между бок. гранью ABE и  основан.", "Угол между бок. гранью BCE и  основан.",
-                   "Угол между бок. гранью ADE и  основан.", "Радиус круга, описанного вокруг основ.",
-                   "Радиус описанного шара", "Площадь основания", "Площадь боковой грани ABE",
-                   "Площадь боковой грани BCE", "Площадь боковой грани ADE", "Площадь боковой поверхности",
-                   "Площадь полной поверхности", "Объем"})
+    for (auto t :
+         {"Угол между бок. гранью ABE и  основан.", "Угол между бок. гранью BCE и  основан.",
+          "Угол между бок. гранью ADE и  основан.", "Радиус круга, описанного вокруг основ.", "Радиус описанного шара",
+          "Площадь основания", "Площадь боковой грани ABE", "Площадь боковой грани BCE", "Площадь боковой грани ADE",
+          "Площадь боковой поверхности", "Площадь полной поверхности", "Объем"})
         c.results.push_back(t);
     return c;
 }
@@ -324,7 +364,10 @@ void ravno33(const Inputs& in, Outcome& out)
     const double AB = in.g[0], BC = in.g[1], AD = in.g[2];
     if (BC > AD) return refuse(out, {text("сторона ''AD'' должна быть не менее стороны ''BC''")}, 2);
     if (AB < AD / 2 - BC / 2)
-        return refuse(out, {text("при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее "), number(AD / 2 - BC / 2)}, 0);
+        return refuse(out,
+                      {text("при заданных сторонах ''BC'' и ''AD'', сторона ''AB'' должна быть не менее "),
+                       number(AD / 2 - BC / 2)},
+                      0);
     const double h = root(sq(AB) - sq(AD / 2 - BC / 2));
     // The centre on the axis, at equal distance from A and B (beyond AD when negative).
     const double y = Div(Div(sq(h) + sq(BC) / 4 - sq(AD) / 4, 2), h);
@@ -345,8 +388,9 @@ void ravno33(const Inputs& in, Outcome& out)
     const double Rs = Div(Div(sq(H) + sq(R), 2), H);
     const double V = base * H / 3;
     std::vector<Row> rows = apexRows(in.variant, a);
-    rows.insert(rows.end(), {ang(βABE), ang(βBCE), ang(βADE), len(R), len(Rs), len(base), len(ABE), len(BCE), len(ADE),
-                             len(lateral), len(total), len(V)});
+    rows.insert(rows.end(),
+                {ang(βABE), ang(βBCE), ang(βADE), len(R), len(Rs), len(base), len(ABE), len(BCE), len(ADE),
+                 len(lateral), len(total), len(V)});
     done(out, rows, V);
 }
 

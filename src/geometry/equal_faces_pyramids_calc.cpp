@@ -14,8 +14,7 @@ using kit::Div;
 Captions podpis40(int v, int section)
 {
     const std::string_view AB = "Сторона AВ", BC = "Сторона ВС", AC = "Сторона AС", angleA = "Угол A",
-                           angleB = "Угол В", H = "Высота пирамиды",
-                           φ = "Угол между боковой гранью и  основанием";
+                           angleB = "Угол В", H = "Высота пирамиды", φ = "Угол между боковой гранью и  основанием";
     Captions c;
     switch (v) {
     case 0: c.inputs = {AB, BC, AC, H}; break;
@@ -27,23 +26,31 @@ Captions podpis40(int v, int section)
     default: break;
     }
     if (section != 0) {
-        c.results = {"Площадь основания", "Площадь боковой грани ABD", "Площадь боковой грани BСD",
-                     "Площадь боковой грани AСD", "Площадь боковой поверхности", "Площадь полной поверхности", "Объем"};
+        c.results = {"Площадь основания",
+                     "Площадь боковой грани ABD",
+                     "Площадь боковой грани BСD",
+                     "Площадь боковой грани AСD",
+                     "Площадь боковой поверхности",
+                     "Площадь полной поверхности",
+                     "Объем"};
         return c;
     }
     const std::string_view faceAngle = "Угол между бок. гранью и  основанием";
     switch (v) {
-    case 0: case 3: c.results = {"Угол А", angleB}; break;
-    case 1: case 4: c.results = {AC, angleA}; break;
-    case 2: case 5: c.results = {AC, BC}; break;
+    case 0:
+    case 3: c.results = {"Угол А", angleB}; break;
+    case 1:
+    case 4: c.results = {AC, angleA}; break;
+    case 2:
+    case 5: c.results = {AC, BC}; break;
     default: c.results = {{}, {}}; break;
     }
     c.results.push_back("Угол С");
     c.results.push_back(v < 0 || v > 5 ? std::string_view{} : v < 3 ? faceAngle : H);
-    for (auto t : {"Угол между ребром АD и основанием", "Угол между ребром BD и основанием",
-                   "Угол между ребром CD и основанием", "Радиус круга, вписанного в основание",
-                   "Радиус круга, описанного вокруг основания", "Периметр основания", "Ребро AD", "Ребро BD", "Ребро CD",
-                   "Высота боковой грани"})
+    for (auto t :
+         {"Угол между ребром АD и основанием", "Угол между ребром BD и основанием", "Угол между ребром CD и основанием",
+          "Радиус круга, вписанного в основание", "Радиус круга, описанного вокруг основания", "Периметр основания",
+          "Ребро AD", "Ребро BD", "Ребро CD", "Высота боковой грани"})
         c.results.push_back(t);
     return c;
 }
@@ -57,9 +64,12 @@ void ravno40(const Inputs& in, Outcome& out)
     if (v == 0 || v == 3) {
         BC = in.g[1];
         AC = in.g[2];
-        if (BC >= AB + AC) return refuse(out, {text("сторона ''BC'' не может быть более суммы сторон ''AB''  и ''AC'' !")}, 1);
-        if (AC >= AB + BC) return refuse(out, {text("сторона ''AC'' не может быть более суммы сторон ''AB''  и ''BC'' !")}, 2);
-        if (AB >= BC + AC) return refuse(out, {text("сторона ''AB'' не может быть более суммы сторон ''BC''  и ''AC'' !")}, 0);
+        if (BC >= AB + AC)
+            return refuse(out, {text("сторона ''BC'' не может быть более суммы сторон ''AB''  и ''AC'' !")}, 1);
+        if (AC >= AB + BC)
+            return refuse(out, {text("сторона ''AC'' не может быть более суммы сторон ''AB''  и ''BC'' !")}, 2);
+        if (AB >= BC + AC)
+            return refuse(out, {text("сторона ''AB'' не может быть более суммы сторон ''BC''  и ''AC'' !")}, 0);
     } else if (v == 1 || v == 4) {
         BC = in.g[1];
         if (in.g[2] >= 180) return refuse(out, {text("угол В должен быть менее 180° !")}, 2);
@@ -106,8 +116,10 @@ void ravno40(const Inputs& in, Outcome& out)
     if (in.section != 0) return done(out, {len(S), len(ABD), len(BCD), len(ACD), len(lateral), len(total), len(V)}, V);
     std::vector<Row> rows;
     switch (v) {
-    case 0: case 3: rows = {ang(A), ang(B)}; break;
-    case 1: case 4: rows = {len(AC), ang(A)}; break;
+    case 0:
+    case 3: rows = {ang(A), ang(B)}; break;
+    case 1:
+    case 4: rows = {len(AC), ang(A)}; break;
     default: rows = {len(AC), len(BC)}; break;
     }
     rows.push_back(ang(C));
@@ -131,14 +143,20 @@ Captions podpis41(int v, int section)
     default: break;
     }
     if (section != 0) {
-        c.results = {"Площадь основания", "Площадь боковой грани", "Площадь боковой поверхности",
-                     "Площадь полной поверхности", "Площадь сечения ACE", "Площадь сечения BDE", "Объем"};
+        c.results = {"Площадь основания",
+                     "Площадь боковой грани",
+                     "Площадь боковой поверхности",
+                     "Площадь полной поверхности",
+                     "Площадь сечения ACE",
+                     "Площадь сечения BDE",
+                     "Объем"};
         return c;
     }
     const bool known = v >= 0 && v <= 3;
     const bool sideGiven = v == 0 || v == 2;
-    c.results = {known ? (sideGiven ? AC : side) : std::string_view{}, known ? (sideGiven ? BD : "Угол A") : std::string_view{},
-                 "Угол В", known ? (v < 2 ? "Угол между бок. гранью и  основанием" : "Высота пирамиды") : std::string_view{}};
+    c.results = {known ? (sideGiven ? AC : side) : std::string_view{},
+                 known ? (sideGiven ? BD : "Угол A") : std::string_view{}, "Угол В",
+                 known ? (v < 2 ? "Угол между бок. гранью и  основанием" : "Высота пирамиды") : std::string_view{}};
     for (auto t : {"Угол между ребром AE(CE) и основанием", "Угол между ребром BE(DE) и основанием",
                    "Радиус круга, вписанного в основание", "Периметр основания", "Ребро AЕ(CE)", "Ребро BЕ(DE)",
                    "Высота боковой грани"})

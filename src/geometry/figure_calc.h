@@ -58,13 +58,13 @@ struct Строка {
 
 // What a run leaves for the window to show.
 struct Исход {
-    bool выполнен = false;                          // a routine ran
-    std::array<Строка, числоРезультатов> строки{};   // rows written, Пусто for empty
+    bool выполнен = false;                              // a routine ran
+    std::array<Строка, числоРезультатов> строки{};      // rows written, Пусто for empty
     std::array<std::optional<double>, 4> новыеВходы{};  // inputs the routine rewrote
-    std::string сообщение;                          // empty: none
-    std::optional<double> число;                    // a number the message ends in
-    std::string послеЧисла;                         // and the text after it
-    int фокус = -1;                                 // input box to focus after it
+    std::string сообщение;                              // empty: none
+    std::optional<double> число;                        // a number the message ends in
+    std::string послеЧисла;                             // and the text after it
+    int фокус = -1;                                     // input box to focus after it
 };
 
 inline constexpr std::string_view ошибкаДанных = "ошибка в исходных данных. Уточните их.";
@@ -79,7 +79,7 @@ public:
     double вход(int i) const;
     // A typed angle (degrees) in radians, multiplied first, then divided.
     double уголВход(int i) const { return вход(i) * Пи / 180; }
-    double N() const;   // error 13 when the list shows no number
+    double N() const;  // error 13 when the list shows no number
     double m() const;
     double знаков() const;
     int единица() const { return m_д.единица; }
@@ -133,7 +133,7 @@ struct Отказ {
 using Процедура = void (*)(Расчет&);
 
 void регистрироватьРасчет(int фигура, Процедура процедура);
-Процедура процедураФигуры(int фигура);   // null when none is registered
+Процедура процедураФигуры(int фигура);  // null when none is registered
 
 struct РегистрацияРасчета {
     РегистрацияРасчета(int фигура, Процедура процедура) { регистрироватьРасчет(фигура, процедура); }

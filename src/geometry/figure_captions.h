@@ -18,7 +18,7 @@ namespace figury {
 
 struct Буква {
     std::string_view текст;
-    int left, top;   // twips within the sketch
+    int left, top;  // twips within the sketch
 };
 
 struct ПодписиВарианта {
@@ -28,7 +28,7 @@ struct ПодписиВарианта {
 };
 
 struct ПодписиФигуры {
-    int входныхСтрок;   // input rows 0.. shown in every variant
+    int входныхСтрок;  // input rows 0.. shown in every variant
     std::vector<Буква> буквы;
     std::vector<ПодписиВарианта> варианты;
 };
@@ -41,7 +41,7 @@ struct ОписаниеПодписей {
 };
 
 void регистрироватьПодписи(int фигура, const ПодписиФигуры* подписи, Особое особое);
-ОписаниеПодписей подписиФигуры(int фигура);   // {} when none is registered
+ОписаниеПодписей подписиФигуры(int фигура);  // {} when none is registered
 
 struct РегистрацияПодписей {
     РегистрацияПодписей(int фигура, const ПодписиФигуры& подписи, Особое особое = nullptr)
@@ -51,7 +51,7 @@ struct РегистрацияПодписей {
 };
 
 // Figures 0 to 9 (generated tables).
-extern const ПодписиФигуры подписи0, подписи1, подписи2, подписи3, подписи4, подписи5, подписи6, подписи7,
-    подписи8, подписи9;
+extern const ПодписиФигуры подписи0, подписи1, подписи2, подписи3, подписи4, подписи5, подписи6, подписи7, подписи8,
+    подписи9;
 
 }  // namespace figury

@@ -14,10 +14,10 @@ namespace figury {
 constexpr int числоФигур = 42;
 
 struct СтрокаФигуры {
-    std::string_view имя;      // tooltip of the thumbnail
-    std::string_view хвост;    // completes "Эскиз и исходные данные "
-    int вариантов;             // option buttons shown
-    int результатов;           // result rows shown (last result index + 1)
+    std::string_view имя;            // tooltip of the thumbnail
+    std::string_view хвост;          // completes "Эскиз и исходные данные "
+    int вариантов;                   // option buttons shown
+    int результатов;                 // result rows shown (last result index + 1)
     int рядПалитры, колонкаПалитры;  // 1-based cell of the thumbnail
 };
 extern const std::array<СтрокаФигуры, числоФигур> таблицаФигур;
@@ -41,8 +41,14 @@ extern const std::array<std::array<std::optional<ИсточникиPPSS>, 8>, ч
 // Caption procedure of a figure: the palette row group (1 to 8).
 constexpr int группаПодписей(int фигура)
 {
-    return фигура < 5 ? 1 : фигура < 10 ? 2 : фигура < 15 ? 3 : фигура < 20 ? 4
-         : фигура < 25 ? 5 : фигура < 30 ? 6 : фигура < 35 ? 7 : 8;
+    return фигура < 5 ? 1
+        : фигура < 10 ? 2
+        : фигура < 15 ? 3
+        : фигура < 20 ? 4
+        : фигура < 25 ? 5
+        : фигура < 30 ? 6
+        : фигура < 35 ? 7
+                      : 8;
 }
 
 }  // namespace figury

@@ -30,12 +30,9 @@ QString Ugol(double радианы, const QString& k, int единица)
 QString текстСтроки(const Строка& строка, double k, int единица)
 {
     switch (строка.вид) {
-    case Строка::Длина:
-        return kit::formatNumber(Модуль1::ОкруглитьДо(строка.x, k));
-    case Строка::Угол:
-        return Ugol(строка.x, k, единица);
-    default:
-        return {};
+    case Строка::Длина: return kit::formatNumber(Модуль1::ОкруглитьДо(строка.x, k));
+    case Строка::Угол: return Ugol(строка.x, k, единица);
+    default: return {};
     }
 }
 
@@ -52,7 +49,7 @@ QString текстЗначения(const std::optional<double>& значение
 }
 
 std::optional<ПериметрПлощадь> PPSS(int фигура, int вариант, const ЗначенияРезультатов& значения,
-                                      const std::array<QString, 4>& входы)
+                                    const std::array<QString, 4>& входы)
 {
     // Numbers beyond the table take the row of the profile sections.
     const int n = фигура >= 0 && фигура < числоФигур ? фигура : числоФигур - 1;

@@ -35,6 +35,6 @@ struct ПериметрПлощадь {
     QString периметр, площадь;
 };
 std::optional<ПериметрПлощадь> PPSS(int фигура, int вариант, const ЗначенияРезультатов& значения,
-                                      const std::array<QString, 4>& входы);
+                                    const std::array<QString, 4>& входы);
 
 }  // namespace figury

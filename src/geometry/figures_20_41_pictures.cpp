@@ -102,8 +102,7 @@ void месяц(Sketch& s)
 
 // A strip of thickness a whose centre line is 2N arcs over the length L, each
 // rising (h − a)/2 over its chord.
-void волна(Sketch& s, int N, double x0, double x1, double y0, double высота, double a,
-           QPointF буквыL, QPointF буквыH)
+void волна(Sketch& s, int N, double x0, double x1, double y0, double высота, double a, QPointF буквыL, QPointF буквыH)
 {
     const double w = (x1 - x0) / N, хорда = w / 2, стрела = (высота - a) / 2;
     const double ρ = (хорда * хорда / 4 + стрела * стрела) / (2 * стрела);
@@ -262,10 +261,7 @@ QPainterPath многоугольникПуть(const QPolygonF& p)
     return path;
 }
 
-void буква(Sketch& s, QPointF где, const QString& текст, kit::Anchor привязка)
-{
-    s.text(где, текст, привязка);
-}
+void буква(Sketch& s, QPointF где, const QString& текст, kit::Anchor привязка) { s.text(где, текст, привязка); }
 
 // A flange thickness across the flange's end face at x, its extension lines
 // from the face at x0 and its letter beyond.
@@ -289,8 +285,8 @@ void стенка(Sketch& s, double x1, double x2, double y, bool букваСп
 void двутавр(Sketch& s)
 {
     const double л = 30, п = 126, верх = 30, низ = 156, t = 13, ст1 = 73, ст2 = 83;
-    const QPolygonF p{{л, верх}, {п, верх}, {п, верх + t}, {ст2, верх + t}, {ст2, низ - t}, {п, низ - t}, {п, низ},
-                      {л, низ}, {л, низ - t}, {ст1, низ - t}, {ст1, верх + t}, {л, верх + t}};
+    const QPolygonF p{{л, верх}, {п, верх}, {п, верх + t}, {ст2, верх + t}, {ст2, низ - t},  {п, низ - t},
+                      {п, низ},  {л, низ},  {л, низ - t},  {ст1, низ - t},  {ст1, верх + t}, {л, верх + t}};
     сечение(s, многоугольникПуть(p));
     s.dimHorizontal({л, верх}, {п, верх}, 17, QStringLiteral("b"));
     s.dimVertical({п, верх}, {п, низ}, 146);
@@ -306,8 +302,8 @@ void двутавр(Sketch& s)
 void швеллер(Sketch& s)
 {
     const double л = 44, п = 132, верх = 30, низ = 156, t = 13, S = 12;
-    const QPolygonF p{{л, верх}, {п, верх}, {п, верх + t}, {л + S, верх + t}, {л + S, низ - t}, {п, низ - t}, {п, низ},
-                      {л, низ}};
+    const QPolygonF p{{л, верх},        {п, верх},    {п, верх + t}, {л + S, верх + t},
+                      {л + S, низ - t}, {п, низ - t}, {п, низ},      {л, низ}};
     сечение(s, многоугольникПуть(p));
     s.dimHorizontal({л, верх}, {п, верх}, 17, QStringLiteral("b"));
     s.dimVertical({л, верх}, {л, низ}, 26);
@@ -360,7 +356,8 @@ void радиус(Sketch& s, QPointF центр, double R, double градусы
 void швеллерГнутый(Sketch& s)
 {
     const double t = 12, R = 12, л = 50, п = 132, верх = 30, низ = 156;
-    сечение(s, гнутый({{п, верх + t / 2}, {л + t / 2, верх + t / 2}, {л + t / 2, низ - t / 2}, {п, низ - t / 2}}, t, R));
+    сечение(s,
+            гнутый({{п, верх + t / 2}, {л + t / 2, верх + t / 2}, {л + t / 2, низ - t / 2}, {п, низ - t / 2}}, t, R));
     острыйУгол(s, {л, верх}, {1, 0}, {0, 1}, R + t);
     острыйУгол(s, {л, низ}, {1, 0}, {0, -1}, R + t);
     s.dimHorizontal({л, верх}, {п, верх}, 17, QStringLiteral("b"));
@@ -382,8 +379,9 @@ void уголок(Sketch& s, double b, double B, bool гнутый_)
         const QPointF ц(x0 + t + R, y0 - t - R);
         радиус(s, ц, R, 225, ц + QPointF(4, -3), kit::Anchor::BottomLeft);
     } else {
-        сечение(s, многоугольникПуть(QPolygonF{{x0, y0 - B}, {x0 + t, y0 - B}, {x0 + t, y0 - t}, {x0 + b, y0 - t},
-                                            {x0 + b, y0}, {x0, y0}}));
+        сечение(s,
+                многоугольникПуть(QPolygonF{
+                    {x0, y0 - B}, {x0 + t, y0 - B}, {x0 + t, y0 - t}, {x0 + b, y0 - t}, {x0 + b, y0}, {x0, y0}}));
     }
     const QString вдоль = b > B ? QStringLiteral("\u0412") : QStringLiteral("b");
     s.dimHorizontal({x0, y0}, {x0 + b, y0}, y0 + 11);

@@ -16,13 +16,16 @@ Captions podpis18(int v, int section)
 {
     Captions c;
     if (v == 1)
-        c.inputs = {"Высота", "Ребро AB", "Ребро AD", "Угол BAD", "  Угол между гранью ADHE и основанием",
+        c.inputs = {"Высота",
+                    "Ребро AB",
+                    "Ребро AD",
+                    "Угол BAD",
+                    "  Угол между гранью ADHE и основанием",
                     "  Угол между гранью ABFE и основанием"};
-    else
-        c.inputs = {"Ребро AE", "Ребро AB", "Ребро AD", "Угол BAD", "  Угол BAE", "  Угол DAE"};
+    else c.inputs = {"Ребро AE", "Ребро AB", "Ребро AD", "Угол BAD", "  Угол BAE", "  Угол DAE"};
     if (section == 1)
-        c.results = {"Площадь основания", "Площадь грани ABFE", "Площадь грани ADHE", "Площадь полной поверхности",
-                     "Площадь сечения ACGE", "Площадь сечения BFHD"};
+        c.results = {"Площадь основания",          "Площадь грани ABFE",   "Площадь грани ADHE",
+                     "Площадь полной поверхности", "Площадь сечения ACGE", "Площадь сечения BFHD"};
     else if (section != 0)
         c.results = {"Диагональ AC", "Диагональ BD", "Диагональ BG", "Диагональ CF", "Диагональ AF",
                      "Диагональ BE", "Диагональ AG", "Диагональ CE", "Диагональ BH", "Диагональ DF"};
@@ -97,17 +100,18 @@ void ravno18(const Inputs& in, Outcome& out)
     const double W1 = root(sq(AG) - sq(H) - sq(L1));
     const double W2 = b + c * std::cos(γ) + a * std::cos(α);
     const double L2 = root(sq(AG) - sq(H) - sq(W2));
-    if (in.section == 1)
-        done(out, {len(S), len(S1), len(S2), len(total), len(ACGE), len(BFHD)}, V);
+    if (in.section == 1) done(out, {len(S), len(S1), len(S2), len(total), len(ACGE), len(BFHD)}, V);
     else if (in.section != 0)
         done(out, {len(AC), len(BD), len(BG), len(CF), len(AF), len(BE), len(AG), len(CE), len(BH), len(DF)}, V);
     else if (in.variant == 0)
-        done(out, {len(H), len(L1), len(W1), len(L2), len(W2), len(gapAD), len(gapAB), ang(ψ1), ang(ψ2), ang(edgeAngle),
-                   ang(φ), ang(CAE), ang(BDH), len(V)},
+        done(out,
+             {len(H), len(L1), len(W1), len(L2), len(W2), len(gapAD), len(gapAB), ang(ψ1), ang(ψ2), ang(edgeAngle),
+              ang(φ), ang(CAE), ang(BDH), len(V)},
              V);
     else
-        done(out, {len(c), len(L1), len(W1), len(L2), len(W2), len(gapAD), len(gapAB), ang(β), ang(γ), ang(edgeAngle),
-                   ang(φ), ang(CAE), ang(BDH), len(V)},
+        done(out,
+             {len(c), len(L1), len(W1), len(L2), len(W2), len(gapAD), len(gapAB), ang(β), ang(γ), ang(edgeAngle),
+              ang(φ), ang(CAE), ang(BDH), len(V)},
              V);
 }
 

@@ -62,14 +62,20 @@ QPainterPath контур(int n)
     case 1: return путь(правильный(ц, 45, 7, 90));
     case 2: p.addRect(5, 22, 90, 56); break;
     case 3: p.addRoundedRect(5, 22, 90, 56, 16, 16); break;
-    case 4: p.addRoundedRect(5, 22, 90, 56, 16, 16); p.addRoundedRect(17, 34, 66, 32, 6, 6); break;
+    case 4:
+        p.addRoundedRect(5, 22, 90, 56, 16, 16);
+        p.addRoundedRect(17, 34, 66, 32, 6, 6);
+        break;
     case 5: return путь(QPolygonF{{5, 78}, {70, 78}, {95, 22}, {30, 22}});
     case 6: return путь(QPolygonF{{5, 50}, {50, 20}, {95, 50}, {50, 80}});
     case 7: return путь(QPolygonF{{5, 50}, {35, 15}, {95, 50}, {35, 85}});
     case 8: return путь(QPolygonF{{5, 78}, {95, 78}, {72, 25}, {28, 25}});
     case 9: return путь(QPolygonF{{5, 78}, {95, 78}, {80, 25}, {20, 25}});
     case 10: p.addEllipse(ц, 45, 45); break;
-    case 11: p.addEllipse(ц, 45, 45); p.addEllipse(ц, 25, 25); break;
+    case 11:
+        p.addEllipse(ц, 45, 45);
+        p.addEllipse(ц, 25, 25);
+        break;
     case 12: p.addEllipse(ц, 47, 28); break;
     case 13:
         p.moveTo(20, 25);
@@ -79,8 +85,16 @@ QPainterPath контур(int n)
         p.arcTo(-5, 25, 50, 50, 270, -180);
         p.closeSubpath();
         break;
-    case 14: p.setFillRule(Qt::WindingFill); p.addEllipse(QPointF(35, 50), 30, 30); p.addEllipse(QPointF(68, 50), 27, 27); break;
-    case 15: p.moveTo(10, 80); p.arcTo(-70, 0, 160, 160, 0, 60); p.closeSubpath(); break;
+    case 14:
+        p.setFillRule(Qt::WindingFill);
+        p.addEllipse(QPointF(35, 50), 30, 30);
+        p.addEllipse(QPointF(68, 50), 27, 27);
+        break;
+    case 15:
+        p.moveTo(10, 80);
+        p.arcTo(-70, 0, 160, 160, 0, 60);
+        p.closeSubpath();
+        break;
     case 16:
         p.moveTo(50, 90);
         p.arcTo(5, 0, 90, 90, 210, -240);
@@ -89,7 +103,11 @@ QPainterPath контур(int n)
         break;
     case 17: return путь(QPolygonF{{5, 50}, {95, 15}, {60, 50}, {95, 85}});
     case 18: return путь(звезда(ц, 47, 27, 6));
-    case 19: p.moveTo(5, 70); p.arcTo(5, 15, 90, 110, 180, -180); p.closeSubpath(); break;
+    case 19:
+        p.moveTo(5, 70);
+        p.arcTo(5, 15, 90, 110, 180, -180);
+        p.closeSubpath();
+        break;
     case 20: return путь(QPolygonF{{10, 85}, {90, 85}, {10, 15}});
     case 21: return путь(правильный(QPointF(50, 58), 48, 3, 90));
     case 22: return путь(QPolygonF{{20, 88}, {80, 88}, {50, 8}});
@@ -99,7 +117,13 @@ QPainterPath контур(int n)
         p.arcTo(5, 5, 90, 90, 90, -180);
         p.arcTo(20, 5, 90, 90, 270, 180);
         break;
-    case 25: p.moveTo(5, 80); p.lineTo(5, 50); p.cubicTo(35, 10, 65, 10, 95, 50); p.lineTo(95, 80); p.closeSubpath(); break;
+    case 25:
+        p.moveTo(5, 80);
+        p.lineTo(5, 50);
+        p.cubicTo(35, 10, 65, 10, 95, 50);
+        p.lineTo(95, 80);
+        p.closeSubpath();
+        break;
     case 26: return путь(звезда(ц, 47, 24, 7));
     case 27:
         p.moveTo(5, 85);
@@ -113,7 +137,8 @@ QPainterPath контур(int n)
         QPolygonF z;
         for (int i = 0; i < 8; ++i) {
             const double a = qDegreesToRadians(90 + 45.0 * i), b = qDegreesToRadians(90 + 45.0 * i + 40);
-            z << QPointF(50 + 46 * std::cos(a), 50 - 46 * std::sin(a)) << QPointF(50 + 22 * std::cos(b), 50 - 22 * std::sin(b));
+            z << QPointF(50 + 46 * std::cos(a), 50 - 46 * std::sin(a))
+              << QPointF(50 + 22 * std::cos(b), 50 - 22 * std::sin(b));
         }
         return путь(z);
     }
@@ -121,14 +146,29 @@ QPainterPath контур(int n)
     case 31: return путь(правильный(ц, 47, 6, 0));
     case 32: return путь(правильный(ц, 47, 8, 22.5));
     case 33: return путь(QPolygonF{{10, 80}, {92, 80}, {60, 22}, {10, 22}});
-    case 34: p.addEllipse(QPointF(42, 50), 38, 38); p.addEllipse(QPointF(82, 50), 25, 25); p.setFillRule(Qt::OddEvenFill);
+    case 34:
+        p.addEllipse(QPointF(42, 50), 38, 38);
+        p.addEllipse(QPointF(82, 50), 25, 25);
+        p.setFillRule(Qt::OddEvenFill);
         {
             QPainterPath a, b;
             a.addEllipse(QPointF(42, 50), 38, 38);
             b.addEllipse(QPointF(82, 50), 25, 25);
             return a.subtracted(b);
         }
-    case 35: return путь(QPolygonF{{15, 8}, {85, 8}, {85, 20}, {56, 20}, {56, 80}, {85, 80}, {85, 92}, {15, 92}, {15, 80}, {44, 80}, {44, 20}, {15, 20}});
+    case 35:
+        return путь(QPolygonF{{15, 8},
+                              {85, 8},
+                              {85, 20},
+                              {56, 20},
+                              {56, 80},
+                              {85, 80},
+                              {85, 92},
+                              {15, 92},
+                              {15, 80},
+                              {44, 80},
+                              {44, 20},
+                              {15, 20}});
     case 36: return путь(QPolygonF{{20, 8}, {80, 8}, {80, 20}, {34, 20}, {34, 80}, {80, 80}, {80, 92}, {20, 92}});
     case 37: {
         QPainterPath o, i;
@@ -307,19 +347,22 @@ QPixmap эскизФигуры(int n)
 QPixmap стрелкаСтраниц(int i)
 {
     const bool вниз = i >= 2, нажата = i % 2 == 1;
-    return Sketch::make(24, 86, [=](Sketch& s) {
-        const double сдвиг = нажата ? 1 : 0;
-        s.setColor(QColor(0, 0, 128));
-        QPolygonF p;
-        if (вниз)
-            p << QPointF(8, 6) << QPointF(16, 6) << QPointF(16, 58) << QPointF(22, 58) << QPointF(12, 80) << QPointF(2, 58)
-              << QPointF(8, 58);
-        else
-            p << QPointF(8, 80) << QPointF(16, 80) << QPointF(16, 28) << QPointF(22, 28) << QPointF(12, 6) << QPointF(2, 28)
-              << QPointF(8, 28);
-        p.translate(сдвиг, сдвиг);
-        s.polygon(p, LineKind::Thin, нажата ? QColor(120, 140, 200) : QColor(90, 120, 220));
-    }, нажата ? QColor(200, 200, 200) : QColor(236, 236, 236));
+    return Sketch::make(
+        24, 86,
+        [=](Sketch& s) {
+            const double сдвиг = нажата ? 1 : 0;
+            s.setColor(QColor(0, 0, 128));
+            QPolygonF p;
+            if (вниз)
+                p << QPointF(8, 6) << QPointF(16, 6) << QPointF(16, 58) << QPointF(22, 58) << QPointF(12, 80)
+                  << QPointF(2, 58) << QPointF(8, 58);
+            else
+                p << QPointF(8, 80) << QPointF(16, 80) << QPointF(16, 28) << QPointF(22, 28) << QPointF(12, 6)
+                  << QPointF(2, 28) << QPointF(8, 28);
+            p.translate(сдвиг, сдвиг);
+            s.polygon(p, LineKind::Thin, нажата ? QColor(120, 140, 200) : QColor(90, 120, 220));
+        },
+        нажата ? QColor(200, 200, 200) : QColor(236, 236, 236));
 }
 
 KIT_PICTURES(регистрация)

@@ -5,8 +5,8 @@
 #include "geometry/figure_text.h"
 #include "geometry/plane_figures_pictures.h"
 #include "kit/msgbox.h"
-#include "kit/picture.h"
 #include "kit/numtext.h"
+#include "kit/picture.h"
 #include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_helpers.h"
 
@@ -41,7 +41,8 @@ const QColor красный(255, 0, 0), чёрный(0, 0, 0);
 
 PlaneFiguresWindow::PlaneFiguresWindow()
     : kit::Form(QStringLiteral("Figury")),
-      Рамка1(this, QStringLiteral("Рамка1"), {120, 120, 4455, 5295}, QStringLiteral("Кликните мышкой на нужную фигуру")),
+      Рамка1(this, QStringLiteral("Рамка1"), {120, 120, 4455, 5295},
+             QStringLiteral("Кликните мышкой на нужную фигуру")),
       Текст1(&Рамка1, QStringLiteral("Текст1"), {120, 4800, 375, 285}),
       Текст4(&Рамка1, QStringLiteral("Текст4"), {600, 4800, 375, 285}),
       Рамка2(this, QStringLiteral("Рамка2"), {4680, 120, 6975, 5295}, QStringLiteral("Эскиз и исходные данные")),
@@ -50,7 +51,8 @@ PlaneFiguresWindow::PlaneFiguresWindow()
       Комбо5(&Рамка2, QStringLiteral("Комбо5"), {5040, 1560, 735, 315}, kit::ComboBox::DropDownList),
       Проверка1(&Рамка2, QStringLiteral("Проверка1"), {6600, 120, 200, 255}),
       Комманда1(&Рамка2, QStringLiteral("Комманда1"), {5640, 1800, 1095, 375}, QStringLiteral("Считать")),
-      Рамка5(&Рамка2, QStringLiteral("Рамка5"), {2880, 2160, 3975, 615}, QStringLiteral("Расчет пространственного тела")),
+      Рамка5(&Рамка2, QStringLiteral("Рамка5"), {2880, 2160, 3975, 615},
+             QStringLiteral("Расчет пространственного тела")),
       Комманда3(&Рамка5, QStringLiteral("Комманда3"), {120, 210, 1815, 315}, QStringLiteral("Призма прямая")),
       Комманда4(&Рамка5, QStringLiteral("Комманда4"), {2040, 210, 1815, 315}, QStringLiteral("Пирамида")),
       Box(&Рамка2, QStringLiteral("Box"), {120, 2880, 6735, 2295}),
@@ -126,7 +128,8 @@ PlaneFiguresWindow::PlaneFiguresWindow()
         л->setWordWrap(k == 5);
         л->setVisible(false);
         Метка3.add(л);
-        auto* т = new kit::TextBox(&Рамка3, QStringLiteral("Текст3"), {м.поле, м.верх, k % 8 < 4 ? 1575 : 1695, 285}, {}, k);
+        auto* т =
+            new kit::TextBox(&Рамка3, QStringLiteral("Текст3"), {м.поле, м.верх, k % 8 < 4 ? 1575 : 1695, 285}, {}, k);
         т->setVisible(false);
         Текст3.add(т);
         shared::filterKeys(*т, НаборПусто);
@@ -254,9 +257,9 @@ void PlaneFiguresWindow::И_0_Click(int n)
     if (n == 18 || n == 26 || n == 28) {
         const QString первая = n == 28 ? QStringLiteral(" Примечание: стороны звезды лежат на диагоналях ")
                                        : QStringLiteral(" Примечание: стороны звезды лежат на меньших диагоналях ");
-        const QString вторая = n == 18   ? QStringLiteral("  правильного  шестиугольника")
-                             : n == 28 ? QStringLiteral("  правильного  пятиугольника")
-                                       : QStringLiteral("  правильного ") + Комбо2.Text() + QStringLiteral(" - угольника");
+        const QString вторая = n == 18 ? QStringLiteral("  правильного  шестиугольника")
+            : n == 28                  ? QStringLiteral("  правильного  пятиугольника")
+                      : QStringLiteral("  правильного ") + Комбо2.Text() + QStringLiteral(" - угольника");
         Метка7.setCaption(первая + QChar(10) + вторая);
         Метка7.setVisible(true);
     }
@@ -350,7 +353,8 @@ void PlaneFiguresWindow::Комбо2_Click()
     if (НомерФигуры == 26)
         Метка7.setCaption((N == 5 ? QStringLiteral(" Примечание: стороны звезды лежат на диагоналях ")
                                   : QStringLiteral(" Примечание: стороны звезды лежат на меньших диагоналях "))
-                          + QChar(10) + QStringLiteral("  правильного ") + Комбо2.Text() + QStringLiteral(" - угольника"));
+                          + QChar(10) + QStringLiteral("  правильного ") + Комбо2.Text()
+                          + QStringLiteral(" - угольника"));
 }
 
 figury::Данные PlaneFiguresWindow::данные() const
@@ -427,7 +431,7 @@ void PlaneFiguresWindow::Комманда1_Click()
         else if (текст == QStringLiteral(",")) ошибка = QStringLiteral("одной запятой в исходных данных маловато");
         else if (!kit::tryParseNumber(текст, &x))
             ошибка = QStringLiteral("ошибка в исходных данных. Уточните их.") + QChar(10)
-                   + QStringLiteral("Скорее всего, вместо запятой стоит точка (или наоборот)");
+                + QStringLiteral("Скорее всего, вместо запятой стоит точка (или наоборот)");
         else if (x == 0 && НомерФигуры != 12) ошибка = QStringLiteral("введите данные, отличные от нуля");
         if (!ошибка.isEmpty()) {
             сообщить(ошибка);
@@ -445,7 +449,7 @@ void PlaneFiguresWindow::Текст3_DblClick(int k)
     double x = 0;
     if (!kit::tryParseNumber(т.Text(), &x)) {
         сообщить(т.Text().isEmpty() ? QStringLiteral("выполните сначала расчет!")
-                                     : QStringLiteral("измените формат угловых величин"));
+                                    : QStringLiteral("измените формат угловых величин"));
         return;
     }
     т.setText(kit::formatNumber(x));
@@ -479,7 +483,8 @@ void PlaneFiguresWindow::стрелкаОтпущена(kit::Image& стрелк
 void PlaneFiguresWindow::Strelka()
 {
     const int сдвиг = Стрелка.picture() == Изображение1(0).picture() ? -1120
-                    : Стрелка.picture() == Изображение1(2).picture() ? 0 : 1;
+        : Стрелка.picture() == Изображение1(2).picture()             ? 0
+                                                                     : 1;
     if (сдвиг == 1) return;
     for (int j = 0; j < 9; ++j) Опция1(j).setTop(280 * j + сдвиг);
 }

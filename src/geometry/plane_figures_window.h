@@ -32,7 +32,7 @@ public:
     void Опция1_Click(int j);
     void Выбор();
     void Положение();
-    void Подписи();   // the caption procedure of the current figure's palette row
+    void Подписи();  // the caption procedure of the current figure's palette row
     void Комбо2_Click();
     void Комманда1_Click();
     void ИТОГО();
@@ -42,7 +42,7 @@ public:
     void Текст3_DblClick(int k);
     void ОткрытьТело(const QString& вид);
 
-    int вариант() const;   // the option that is on (0 when none)
+    int вариант() const;  // the option that is on (0 when none)
 
     kit::Frame Рамка1;
     kit::Array<kit::Image> И_0;

@@ -13,10 +13,10 @@ inline constexpr int НаибольшаяВысота = 24;
 inline constexpr int НаибольшийМатериал = 44;
 
 struct БлокПризмы {
-    QString высота;       // text of L
-    int сохранять = 0;    // Проверка2: 1 checked
-    QString материал;     // text of Комбо1
-    QString текст2;       // the hidden box written at 791
+    QString высота;     // text of L
+    int сохранять = 0;  // Проверка2: 1 checked
+    QString материал;   // text of Комбо1
+    QString текст2;     // the hidden box written at 791
 };
 
 // Writes the four records at their places, leaving every other byte as it is.

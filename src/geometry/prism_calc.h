@@ -6,11 +6,11 @@
 namespace geometry::prism {
 
 struct Итог {
-    double двеОснования = 0;   // prism only
-    double боковая = 0;        // prism only
-    double полная = 0;         // prism only
-    double объем = 0;          // mm3
-    double пятый = 0;          // mass, kg (by height) or height, mm (by mass)
+    double двеОснования = 0;  // prism only
+    double боковая = 0;       // prism only
+    double полная = 0;        // prism only
+    double объем = 0;         // mm3
+    double пятый = 0;         // mass, kg (by height) or height, mm (by mass)
 };
 
 // P perimeter (mm), S area (mm2) of the base, ρ density (kg/dm3); L is the

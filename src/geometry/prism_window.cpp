@@ -21,7 +21,7 @@ using namespace Модуль1;
 namespace {
 
 const QString заголовок = QStringLiteral("Извините, но ...");
-constexpr int ИндексСтали = 44;   // "Сталь конструкционная"
+constexpr int ИндексСтали = 44;  // "Сталь конструкционная"
 
 // Window icons: a box on its base and a pyramid.
 QPixmap значок(bool призма)
@@ -121,8 +121,8 @@ PrismWindow::PrismWindow()
     Комбо1.AddItems(НазванияМатериалов59());
     Комбо1.setToolTipText(QStringLiteral("Выберите необходимый материал или введите значение плотности (кг/дм^3)"));
     for (int k = 0; k <= 15; ++k) Комбо3.AddItem(QString::number(k));
-    Проверка2.setToolTipText(QStringLiteral(
-        "Если стоит \"птичка\", то значения МАТЕРИАЛА и ВЫСОТЫ сохранятся для следующего запуска"));
+    Проверка2.setToolTipText(
+        QStringLiteral("Если стоит \"птичка\", то значения МАТЕРИАЛА и ВЫСОТЫ сохранятся для следующего запуска"));
     // The block has room for so many characters only.
     L.setMaxLength(geometry::prism::НаибольшаяВысота);
     if (QLineEdit* e = Комбо1.lineEdit()) e->setMaxLength(geometry::prism::НаибольшийМатериал);
@@ -187,8 +187,7 @@ void PrismWindow::Form_Load()
     пин.начать(false);
 
     double n = 0;
-    последнийРезультат =
-        kit::tryParseNumber(Текст4.Text(), &n) && n >= 0 && n <= 255 ? int(n) : 0;
+    последнийРезультат = kit::tryParseNumber(Текст4.Text(), &n) && n >= 0 && n <= 255 ? int(n) : 0;
     if (ф) {
         P = ф->PPPP.Text();
         S = ф->SSSS.Text();
@@ -215,8 +214,7 @@ void PrismWindow::Form_Load()
             Метка2(i).setTop(ф->Метка2(i).Top() + 50);
             if (Метка2(i).Visible()) y = Метка2(i).Top() + 360;
         }
-        if (ф->Комбо2.Visible())
-            Метка2(2).setCaption(ф->Метка2(2).Caption() + QLatin1Char(' ') + ф->Комбо2.Text());
+        if (ф->Комбо2.Visible()) Метка2(2).setCaption(ф->Метка2(2).Caption() + QLatin1Char(' ') + ф->Комбо2.Text());
         double номер = -1;
         kit::tryParseNumber(Текст1.Text(), &номер);
         if (номер == 1) {
@@ -295,8 +293,8 @@ void PrismWindow::AAA()
     try {
         const bool пр = призма();
         const double k = Комбо3.Text().toInt();
-        const auto итог = geometry::prism::рассчитать(пр, Опция1.Value(), kit::parseNumber(L.Text()), kit::parseNumber(P),
-                                             kit::parseNumber(S), ρ);
+        const auto итог = geometry::prism::рассчитать(пр, Опция1.Value(), kit::parseNumber(L.Text()),
+                                                      kit::parseNumber(P), kit::parseNumber(S), ρ);
         if (!итог) kit::raise(kit::ErrOverflow);
         QString т[5];
         if (пр) {

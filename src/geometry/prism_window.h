@@ -21,7 +21,7 @@ public:
     void Опция2_Click();
     void Текст5_DblClick(int k);
 
-    bool призма() const;   // reads Текст00 every time
+    bool призма() const;  // reads Текст00 every time
 
     kit::Label Метка0;
     kit::PictureBox Рисунок1;
@@ -47,7 +47,7 @@ public:
     kit::TextBox Текст1, Текст4, Текст00, Текст2;
 
     // Values of the window.
-    QString P, S;       // perimeter and area of the base as the figures window wrote them
-    double ρ = 0;       // kg/dm3
+    QString P, S;  // perimeter and area of the base as the figures window wrote them
+    double ρ = 0;  // kg/dm3
     int последнийРезультат = 0;
 };

@@ -22,15 +22,15 @@ using namespace sketches;
 // (diagonals) and shaded sections.
 struct Solid {
     std::vector<QVector3D> v;
-    std::vector<QVector3D> extra;   // points off the vertices, numbered after them
+    std::vector<QVector3D> extra;  // points off the vertices, numbered after them
     std::map<int, QString> letters;
     std::vector<std::pair<int, int>> segments;
     std::vector<std::pair<int, int>> axes;
     std::vector<std::vector<int>> sections;
-    std::vector<std::pair<QPointF, QString>> notes;   // picture offsets from the centre
+    std::vector<std::pair<QPointF, QString>> notes;  // picture offsets from the centre
     double yaw = 0.5, pitch = 0.35, scale = 60;
     std::optional<QPointF> letterCentre;
-    bool fit = false;   // the outline's box centred in the picture, not the vertices' mean
+    bool fit = false;  // the outline's box centred in the picture, not the vertices' mean
 };
 
 QPixmap draw(const Solid& solid)
@@ -200,7 +200,7 @@ QPixmap truncatedQuadrangular()
 QPixmap truncatedHexagonal()
 {
     Solid s = truncated(6, 120);
-    s.letters = {{0, "A"}, {1, "B"}, {2, "C"}, {3, "D"}, {4, "E"}, {5, "F"},
+    s.letters = {{0, "A"}, {1, "B"}, {2, "C"}, {3, "D"}, {4, "E"},  {5, "F"},
                  {6, "G"}, {7, "H"}, {8, "K"}, {9, "L"}, {10, "M"}, {11, "N"}};
     s.sections = {{0, 2, 8, 6}, {1, 4, 10, 7}};
     return draw(s);
@@ -314,7 +314,8 @@ QPixmap prismWithCrossing(const std::vector<QPointF>& base)
 QPointF circumcentre(QPointF a, QPointF b, QPointF c)
 {
     const double d = 2 * (a.x() * (b.y() - c.y()) + b.x() * (c.y() - a.y()) + c.x() * (a.y() - b.y()));
-    const double a2 = a.x() * a.x() + a.y() * a.y(), b2 = b.x() * b.x() + b.y() * b.y(), c2 = c.x() * c.x() + c.y() * c.y();
+    const double a2 = a.x() * a.x() + a.y() * a.y(), b2 = b.x() * b.x() + b.y() * b.y(),
+                 c2 = c.x() * c.x() + c.y() * c.y();
     return {(a2 * (b.y() - c.y()) + b2 * (c.y() - a.y()) + c2 * (a.y() - b.y())) / d,
             (a2 * (c.x() - b.x()) + b2 * (a.x() - c.x()) + c2 * (b.x() - a.x())) / d};
 }

@@ -27,8 +27,9 @@ std::vector<std::string_view> prismInputs(int v)
 std::vector<std::string_view> prismFirstRows(int v, bool lateralFirst)
 {
     switch (v) {
-    case 0: return lateralFirst ? std::vector<std::string_view>{"Площадь боковой поверхности", "Объем"}
-                                : std::vector<std::string_view>{"Объем", "Площадь боковой поверхности"};
+    case 0:
+        return lateralFirst ? std::vector<std::string_view>{"Площадь боковой поверхности", "Объем"}
+                            : std::vector<std::string_view>{"Объем", "Площадь боковой поверхности"};
     case 1: return {"Высота призмы", "Объем"};
     case 2: return {"Высота призмы", "Площадь боковой поверхности"};
     case 3: return {"Сторона основания", "Площадь боковой поверхности"};
@@ -55,10 +56,25 @@ Prism prism(const Inputs& in, double base, double faces)
     Prism p;
     const double g0 = in.g[0], g1 = in.g[1];
     switch (in.variant) {
-    case 0: p.a = g0; p.H = g1; break;
-    case 1: p.a = g0; p.lateral = g1; p.H = Div(g1 / faces, p.a); break;
-    case 2: p.a = g0; p.V = g1; p.H = Div(Div(g1, base), sq(p.a)); break;
-    default: p.H = g0; p.V = g1; p.a = root(Div(Div(g1, base), p.H)); break;
+    case 0:
+        p.a = g0;
+        p.H = g1;
+        break;
+    case 1:
+        p.a = g0;
+        p.lateral = g1;
+        p.H = Div(g1 / faces, p.a);
+        break;
+    case 2:
+        p.a = g0;
+        p.V = g1;
+        p.H = Div(Div(g1, base), sq(p.a));
+        break;
+    default:
+        p.H = g0;
+        p.V = g1;
+        p.a = root(Div(Div(g1, base), p.H));
+        break;
     }
     if (in.variant != 1) p.lateral = faces * p.a * p.H;
     if (in.variant < 2) p.V = sq(p.a) * base * p.H;
@@ -68,7 +84,8 @@ Prism prism(const Inputs& in, double base, double faces)
 std::vector<Row> firstRows(int variant, const Prism& p, bool lateralFirst)
 {
     switch (variant) {
-    case 0: return lateralFirst ? std::vector<Row>{len(p.lateral), len(p.V)} : std::vector<Row>{len(p.V), len(p.lateral)};
+    case 0:
+        return lateralFirst ? std::vector<Row>{len(p.lateral), len(p.V)} : std::vector<Row>{len(p.V), len(p.lateral)};
     case 1: return {len(p.H), len(p.V)};
     case 2: return {len(p.H), len(p.lateral)};
     default: return {len(p.a), len(p.lateral)};
@@ -79,28 +96,29 @@ std::vector<Row> firstRows(int variant, const Prism& p, bool lateralFirst)
 
 Captions podpis8(int v, int)
 {
-    return prismCaptions(v, true,
-                         {"Диагональ боковой грани", "Радиус описанного шара", "Угол между диаг.сечением и пл.основания",
-                          "Площадь основания", "Площадь боковой грани", "Площадь полной поверхности",
-                          "Площадь диагонального сечения"});
+    return prismCaptions(
+        v, true,
+        {"Диагональ боковой грани", "Радиус описанного шара", "Угол между диаг.сечением и пл.основания",
+         "Площадь основания", "Площадь боковой грани", "Площадь полной поверхности", "Площадь диагонального сечения"});
 }
 
 Captions podpis16(int v, int)
 {
-    return prismCaptions(v, false,
-                         {"Площадь основания", "Площадь боковой грани", "Площадь полной поверхности",
-                          "Площадь осевого сечения ABGH", "Площадь осевого сечения ACGE", "Диагональ боковой грани AH",
-                          "Диагональ основания AC", "Диагональ призмы AG", "Угол между диаг. AH и основанием",
-                          "Угол между диаг. AG и основанием", "Радиус описанного шара"});
+    return prismCaptions(
+        v, false,
+        {"Площадь основания", "Площадь боковой грани", "Площадь полной поверхности", "Площадь осевого сечения ABGH",
+         "Площадь осевого сечения ACGE", "Диагональ боковой грани AH", "Диагональ основания AC", "Диагональ призмы AG",
+         "Угол между диаг. AH и основанием", "Угол между диаг. AG и основанием", "Радиус описанного шара"});
 }
 
 Captions podpis9(int v, int)
 {
-    return prismCaptions(v, false,
-                         {"Площадь основания", "Площадь боковой грани", "Площадь полной поверхности",
-                          "Площадь осевого сечения ABCD", "Площадь среднего сечения ABEF", "Диагональ боковой грани",
-                          "Длина наибольшей диагонали AC", "Длина меньшей диагонали AE", "Угол между диаг. AC и основанием",
-                          "Угол между диаг. AE и основанием", "Радиус описанного шара"});
+    return prismCaptions(
+        v, false,
+        {"Площадь основания", "Площадь боковой грани", "Площадь полной поверхности", "Площадь осевого сечения ABCD",
+         "Площадь среднего сечения ABEF", "Диагональ боковой грани", "Длина наибольшей диагонали AC",
+         "Длина меньшей диагонали AE", "Угол между диаг. AC и основанием", "Угол между диаг. AE и основанием",
+         "Радиус описанного шара"});
 }
 
 void ravno8(const Inputs& in, Outcome& out)
@@ -138,8 +156,9 @@ void ravno16(const Inputs& in, Outcome& out)
     const double βAH = shared::ArcSin(Div(H, AH));
     const double βAG = shared::ArcSin(Div(H, AG));
     std::vector<Row> rows = firstRows(in.variant, p, false);
-    rows.insert(rows.end(), {len(base), len(face), len(total), len(ABGH), len(ACGE), len(AH), len(AC), len(AG),
-                             ang(βAH), ang(βAG), len(Rs)});
+    rows.insert(rows.end(),
+                {len(base), len(face), len(total), len(ABGH), len(ACGE), len(AH), len(AC), len(AG), ang(βAH), ang(βAG),
+                 len(Rs)});
     done(out, rows, p.V);
 }
 
@@ -161,8 +180,9 @@ void ravno9(const Inputs& in, Outcome& out)
     const double ψAC = shared::ArcSin(Div(H, AC));
     const double ψAE = shared::ArcSin(Div(H, AE));
     std::vector<Row> rows = firstRows(in.variant, p, false);
-    rows.insert(rows.end(), {len(base), len(face), len(total), len(ABCD), len(ABEF), len(df), len(AC), len(AE),
-                             ang(ψAC), ang(ψAE), len(Rs)});
+    rows.insert(rows.end(),
+                {len(base), len(face), len(total), len(ABCD), len(ABEF), len(df), len(AC), len(AE), ang(ψAC), ang(ψAE),
+                 len(Rs)});
     done(out, rows, p.V);
 }
 
@@ -180,7 +200,9 @@ Captions podpis11(int v, int)
     case 1: c = {{AD, AB, AG}, {AE, φ, V, base, ADHE, ABFE}}; break;
     case 2: c = {{base, ADHE, ABFE}, {AD, AB, AE, AG, φ, V}}; break;
     case 3: c = {{base, ADHE, V}, {AD, AB, AE, AG, φ, ABFE}}; break;
-    case 4: c = {{AD, AB, "Угол между диагональю параллелепипеда AG и основанием"}, {AE, AG, V, base, ADHE, ABFE}}; break;
+    case 4:
+        c = {{AD, AB, "Угол между диагональю параллелепипеда AG и основанием"}, {AE, AG, V, base, ADHE, ABFE}};
+        break;
     default: c.results.resize(6); break;
     }
     for (auto t : {"Площадь боковой поверхности", "Площадь полной поверхности", "Площадь сечения ABGH",
@@ -217,8 +239,10 @@ void ravno11(const Inputs& in, Outcome& out)
         AB = in.g[1];
         AG = in.g[2];
         if (sq(AG) - sq(AD) - sq(AB) <= 0)
-            return refuse(out, {text("при заданных сторонах основания\n\rдиагональ должна быть более "),
-                                number(threeDecimals(root(sq(AD) + sq(AB))))}, 2);
+            return refuse(out,
+                          {text("при заданных сторонах основания\n\rдиагональ должна быть более "),
+                           number(threeDecimals(root(sq(AD) + sq(AB))))},
+                          2);
         AE = root(sq(AG) - sq(AD) - sq(AB));
         edgesGiven();
         φ = shared::ArcSin(Div(AE, AG));
@@ -305,10 +329,38 @@ void ravno23(const Inputs& in, Outcome& out)
     };
     double r = 0, R = 0;
     switch (in.variant) {
-    case 0: a = in.g[0]; h = in.g[1]; radii(r, R); Sl = a * N * h; S = a * r * N / 2; V = h * S; break;
-    case 1: a = in.g[0]; Sl = in.g[1]; h = Div(Div(Sl, N), a); radii(r, R); S = a * r * N / 2; V = h * S; break;
-    case 2: a = in.g[0]; V = in.g[1]; radii(r, R); S = a * r * N / 2; h = Div(V, S); Sl = a * N * h; break;
-    default: h = in.g[0]; V = in.g[1]; S = Div(V, h); a = root(Div(4 * S, N) * std::tan(φ / 2)); radii(r, R); Sl = a * N * h; break;
+    case 0:
+        a = in.g[0];
+        h = in.g[1];
+        radii(r, R);
+        Sl = a * N * h;
+        S = a * r * N / 2;
+        V = h * S;
+        break;
+    case 1:
+        a = in.g[0];
+        Sl = in.g[1];
+        h = Div(Div(Sl, N), a);
+        radii(r, R);
+        S = a * r * N / 2;
+        V = h * S;
+        break;
+    case 2:
+        a = in.g[0];
+        V = in.g[1];
+        radii(r, R);
+        S = a * r * N / 2;
+        h = Div(V, S);
+        Sl = a * N * h;
+        break;
+    default:
+        h = in.g[0];
+        V = in.g[1];
+        S = Div(V, h);
+        a = root(Div(4 * S, N) * std::tan(φ / 2));
+        radii(r, R);
+        Sl = a * N * h;
+        break;
     }
     const double face = h * a, total = Sl + 2 * S, faceDiagonal = root(sq(a) + sq(h));
     const double K = in.faces;
@@ -324,7 +376,8 @@ void ravno23(const Inputs& in, Outcome& out)
     case 2: rows = {len(h), len(Sl)}; break;
     default: rows = {len(a), len(Sl)}; break;
     }
-    rows.insert(rows.end(), {len(S), len(face), len(total), len(section), len(faceDiagonal), len(BC), len(AC), ang(ψ), len(Rs)});
+    rows.insert(rows.end(),
+                {len(S), len(face), len(total), len(section), len(faceDiagonal), len(BC), len(AC), ang(ψ), len(Rs)});
     done(out, rows, V);
 }
 

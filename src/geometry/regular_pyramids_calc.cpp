@@ -28,8 +28,8 @@ Captions podpis1_3(int v, int)
     default: c.results.resize(3); break;
     }
     for (auto t : {"Угол при вершине боковой грани", "Угол между соседними гранями", "Апофема (высота) боковой грани",
-                   "Радиус вписанного шара", "Радиус описанного шара", "Площадь основания", "Площадь одной боковой грани",
-                   "Площадь боковой поверхности", "Площадь всей поверхности", "Объем"})
+                   "Радиус вписанного шара", "Радиус описанного шара", "Площадь основания",
+                   "Площадь одной боковой грани", "Площадь боковой поверхности", "Площадь всей поверхности", "Объем"})
         c.results.push_back(t);
     return c;
 }
@@ -47,21 +47,80 @@ void ravno0_3(const Inputs& in, Outcome& out)
     const auto faceFromEdge = [&] { γ = std::atan(Div(std::tan(β), std::cos(α))); };
     const auto edgeFromFace = [&] { β = std::atan(std::cos(α) * std::tan(γ)); };
     switch (v) {
-    case 0: a = g0; H = x; R = Div(a / 2, std::sin(α)); L = root(sq(H) + sq(R)); β = shared::ArcSin(Div(H, L)); faceFromEdge(); break;
-    case 1: a = g0; L = x; R = Div(a / 2, std::sin(α)); H = root(sq(L) - sq(R)); β = shared::ArcSin(Div(H, L)); faceFromEdge(); break;
-    case 2: a = g0; β = t; R = Div(a / 2, std::sin(α)); H = R * std::tan(β); faceFromEdge(); L = Div(H, std::sin(β)); break;
+    case 0:
+        a = g0;
+        H = x;
+        R = Div(a / 2, std::sin(α));
+        L = root(sq(H) + sq(R));
+        β = shared::ArcSin(Div(H, L));
+        faceFromEdge();
+        break;
+    case 1:
+        a = g0;
+        L = x;
+        R = Div(a / 2, std::sin(α));
+        H = root(sq(L) - sq(R));
+        β = shared::ArcSin(Div(H, L));
+        faceFromEdge();
+        break;
+    case 2:
+        a = g0;
+        β = t;
+        R = Div(a / 2, std::sin(α));
+        H = R * std::tan(β);
+        faceFromEdge();
+        L = Div(H, std::sin(β));
+        break;
     case 3:
-        a = g0; γ = t; r = Div(a / 2, std::tan(α)); H = r * std::tan(γ); edgeFromFace(); L = Div(H, std::sin(β));
+        a = g0;
+        γ = t;
+        r = Div(a / 2, std::tan(α));
+        H = r * std::tan(γ);
+        edgeFromFace();
+        L = Div(H, std::sin(β));
         R = Div(a / 2, std::sin(α));
         break;
-    case 4: H = g0; L = x; R = root(sq(L) - sq(H)); a = 2 * R * std::sin(α); β = shared::ArcSin(Div(H, L)); faceFromEdge(); break;
-    case 5: H = g0; β = t; R = Div(H, std::tan(β)); a = 2 * R * std::sin(α); faceFromEdge(); L = Div(H, std::sin(β)); break;
+    case 4:
+        H = g0;
+        L = x;
+        R = root(sq(L) - sq(H));
+        a = 2 * R * std::sin(α);
+        β = shared::ArcSin(Div(H, L));
+        faceFromEdge();
+        break;
+    case 5:
+        H = g0;
+        β = t;
+        R = Div(H, std::tan(β));
+        a = 2 * R * std::sin(α);
+        faceFromEdge();
+        L = Div(H, std::sin(β));
+        break;
     case 6:
-        H = g0; γ = t; r = Div(H, std::tan(γ)); a = 2 * r * std::tan(α); edgeFromFace(); L = Div(H, std::sin(β));
+        H = g0;
+        γ = t;
+        r = Div(H, std::tan(γ));
+        a = 2 * r * std::tan(α);
+        edgeFromFace();
+        L = Div(H, std::sin(β));
         R = Div(a / 2, std::sin(α));
         break;
-    case 7: L = g0; β = t; R = L * std::cos(β); H = L * std::sin(β); a = 2 * R * std::sin(α); faceFromEdge(); break;
-    default: L = g0; γ = t; edgeFromFace(); R = L * std::cos(β); H = L * std::sin(β); a = 2 * R * std::sin(α); break;
+    case 7:
+        L = g0;
+        β = t;
+        R = L * std::cos(β);
+        H = L * std::sin(β);
+        a = 2 * R * std::sin(α);
+        faceFromEdge();
+        break;
+    default:
+        L = g0;
+        γ = t;
+        edgeFromFace();
+        R = L * std::cos(β);
+        H = L * std::sin(β);
+        a = 2 * R * std::sin(α);
+        break;
     }
     const double h = Div(H, std::sin(γ));
     r = R * std::cos(α);
@@ -88,7 +147,8 @@ void ravno0_3(const Inputs& in, Outcome& out)
     case 7: rows = {len(a), len(H), ang(γ)}; break;
     default: rows = {len(a), len(H), ang(β)}; break;
     }
-    rows.insert(rows.end(), {ang(θ), ang(δ), len(h), len(ρin), len(ρout), len(base), len(face), len(lateral), len(total), len(V)});
+    rows.insert(rows.end(),
+                {ang(θ), ang(δ), len(h), len(ρin), len(ρout), len(base), len(face), len(lateral), len(total), len(V)});
     done(out, rows, V);
 }
 
@@ -148,16 +208,20 @@ void truncatedPyramid(const Inputs& in, Outcome& out)
     case 0:
         b = in.g[1];
         L = in.g[2];
-        if (a <= b) return refuse(out, {text("сторона нижнего основания должна быть больше стороны верхнего основания!")}, 1);
+        if (a <= b)
+            return refuse(out, {text("сторона нижнего основания должна быть больше стороны верхнего основания!")}, 1);
         R2 = Div(b / 2, std::sin(φ));
-        if (L < R1 - R2) return refuse(out, {text("боковое ребро \rдолжна быть более "), number(threeDecimals(R1 - R2)), text("!")}, 2);
+        if (L < R1 - R2)
+            return refuse(out, {text("боковое ребро \rдолжна быть более "), number(threeDecimals(R1 - R2)), text("!")},
+                          2);
         H = root(sq(L) - sq(R1 - R2));
         edgeAndFace();
         break;
     case 1:
         b = in.g[1];
         H = in.g[2];
-        if (a < b) return refuse(out, {text("сторона нижнего основания не может быть меньше стороны верхнего основания!")}, 1);
+        if (a < b)
+            return refuse(out, {text("сторона нижнего основания не может быть меньше стороны верхнего основания!")}, 1);
         R2 = Div(b / 2, std::sin(φ));
         L = root(sq(H) + sq(R1 - R2));
         edgeAndFace();
@@ -176,7 +240,8 @@ void truncatedPyramid(const Inputs& in, Outcome& out)
         H = in.g[1];
         const double t = in.g[2];
         α = t / 180 * Пи;
-        if (t > 90) return refuse(out, {text("угол между боковым ребром и  нижним основанием должен быть не более 90°!")}, 2);
+        if (t > 90)
+            return refuse(out, {text("угол между боковым ребром и  нижним основанием должен быть не более 90°!")}, 2);
         R2 = R1 - Div(H, std::tan(α));
         if (R2 < 0) return refuse(out, {text(negativeTop)}, 1);
         b = 2 * R2 * std::sin(φ);
@@ -191,7 +256,8 @@ void truncatedPyramid(const Inputs& in, Outcome& out)
         H = in.g[1];
         const double t = in.g[2];
         β = t / 180 * Пи;
-        if (t > 90) return refuse(out, {text("угол между боковой гранью и  нижним основанием должен быть не более 90°!")}, 2);
+        if (t > 90)
+            return refuse(out, {text("угол между боковой гранью и  нижним основанием должен быть не более 90°!")}, 2);
         const double r1 = Div(a / 2, std::tan(φ));
         const double r2 = r1 - Div(H, std::tan(β));
         b = 2 * r2 * std::tan(φ);
@@ -232,7 +298,10 @@ void truncatedPyramid(const Inputs& in, Outcome& out)
     // parallel sides are the medians √3·a/2 and √3·b/2.
     case 25: rows.push_back(len(kit::Pow(3, 0.5) * (a + b) * H / 4)); break;
     case 26: rows.push_back(len((a / kit::Pow(2, 0.5) + b / kit::Pow(2, 0.5)) * H)); break;
-    case 27: rows.push_back(len(section(2))); rows.push_back(len(section(3))); break;
+    case 27:
+        rows.push_back(len(section(2)));
+        rows.push_back(len(section(3)));
+        break;
     default: rows.push_back(len(section(in.faces))); break;
     }
     rows.push_back(len(V));

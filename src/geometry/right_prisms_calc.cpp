@@ -34,9 +34,12 @@ void ravno34(const Inputs& in, Outcome& out)
     case 0:
         BC = in.g[1];
         AC = in.g[2];
-        if (BC >= AB + AC) return refuse(out, {text("сторона ''BC'' не может быть более суммы сторон ''AB''  и ''AC'' !")}, 1);
-        if (AC >= AB + BC) return refuse(out, {text("сторона ''AC'' не может быть более суммы сторон ''AB''  и ''BC'' !")}, 2);
-        if (AB >= BC + AC) return refuse(out, {text("сторона ''AB'' не может быть более суммы сторон ''BC''  и ''AC'' !")}, 0);
+        if (BC >= AB + AC)
+            return refuse(out, {text("сторона ''BC'' не может быть более суммы сторон ''AB''  и ''AC'' !")}, 1);
+        if (AC >= AB + BC)
+            return refuse(out, {text("сторона ''AC'' не может быть более суммы сторон ''AB''  и ''BC'' !")}, 2);
+        if (AB >= BC + AC)
+            return refuse(out, {text("сторона ''AB'' не может быть более суммы сторон ''BC''  и ''AC'' !")}, 0);
         A = shared::ArcCos(Div(Div(Div(sq(AB) + sq(AC) - sq(BC), 2), AC), AB));
         B = shared::ArcCos(Div(Div(Div(sq(AB) + sq(BC) - sq(AC), 2), BC), AB));
         break;
@@ -74,8 +77,9 @@ void ravno34(const Inputs& in, Outcome& out)
     case 1: rows = {len(AC), ang(A)}; break;
     default: rows = {len(AC), len(BC)}; break;
     }
-    rows.insert(rows.end(), {ang(C), len(P), len(R), len(Rs), len(S), len(fAB), len(fBC), len(fAC), len(lateral),
-                             len(total), len(V)});
+    rows.insert(
+        rows.end(),
+        {ang(C), len(P), len(R), len(Rs), len(S), len(fAB), len(fBC), len(fAC), len(lateral), len(total), len(V)});
     done(out, rows, V);
 }
 
@@ -86,12 +90,18 @@ Captions podpis35(int, int section)
     // "Угол А" with a Cyrillic А, unlike the solid's other letters.
     Captions c{{"Сторона AB", "Сторона AD", "Угол А", "Высота"}, {}};
     if (section == 0)
-        c.results = {"Периметр основания", "Площадь основания", "Площадь боковой грани ABFE", "Площадь боковой грани ADHE",
-                     "Площадь боковой поверхности", "Площадь полной поверхности", "Площадь сечения ACGE",
-                     "Площадь сечения BDHF", "Объем"};
+        c.results = {"Периметр основания",         "Площадь основания",           "Площадь боковой грани ABFE",
+                     "Площадь боковой грани ADHE", "Площадь боковой поверхности", "Площадь полной поверхности",
+                     "Площадь сечения ACGE",       "Площадь сечения BDHF",        "Объем"};
     else
-        c.results = {"Угол D", "Угол AOB", "Угол AOD", "Диагональ основания AC", "Диагональ основания BD",
-                     "Диагонали боковой грани ABFE", "Диагонали боковой грани BCGF", "Диагонали сечения ACGE",
+        c.results = {"Угол D",
+                     "Угол AOB",
+                     "Угол AOD",
+                     "Диагональ основания AC",
+                     "Диагональ основания BD",
+                     "Диагонали боковой грани ABFE",
+                     "Диагонали боковой грани BCGF",
+                     "Диагонали сечения ACGE",
                      "Диагонали сечения BDHF"};
     return c;
 }
@@ -123,8 +133,7 @@ void ravno35(const Inputs& in, Outcome& out)
     }
     if (in.section == 0)
         done(out, {len(P), len(S), len(fa), len(fb), len(lateral), len(total), len(sAC), len(sBD), len(V)}, V);
-    else
-        done(out, {ang(D), ang(AOB), ang(AOD), len(AC), len(BD), len(dA), len(dB), len(dAC), len(dBD)}, V);
+    else done(out, {ang(D), ang(AOB), ang(AOD), len(AC), len(BD), len(dA), len(dB), len(dAC), len(dBD)}, V);
 }
 
 // ---- right prism on a trapezoid (36) ------------------------------------------------
@@ -133,14 +142,31 @@ Captions podpis36(int, int section)
 {
     Captions c{{"Сторона AB", "Сторона BC", "Сторона CD", "Сторона AD", "Высота"}, {}};
     if (section == 0)
-        c.results = {"Периметр основания", "Площадь основания", "Площадь боковой грани ABFE",
-                     "Площадь боковой грани BCGF", "Площадь боковой грани CDHG", "Площадь боковой грани ADHE",
-                     "Площадь боковой поверхности", "Площадь полной поверхности", "Площадь сечения ACGE",
-                     "Площадь сечения BDHF", "Объем"};
+        c.results = {"Периметр основания",
+                     "Площадь основания",
+                     "Площадь боковой грани ABFE",
+                     "Площадь боковой грани BCGF",
+                     "Площадь боковой грани CDHG",
+                     "Площадь боковой грани ADHE",
+                     "Площадь боковой поверхности",
+                     "Площадь полной поверхности",
+                     "Площадь сечения ACGE",
+                     "Площадь сечения BDHF",
+                     "Объем"};
     else
-        c.results = {"Угол A", "Угол B", "Угол D", "Угол C", "Угол BOC", "Угол AOB", "Диагональ основания AC",
-                     "Диагональ основания BD", "Диагонали боковой грани ABFE", "Диагонали боковой грани BCGF",
-                     "Диагонали боковой грани CGHG", "Диагонали боковой грани ADHE", "Диагонали сечения ACGE",
+        c.results = {"Угол A",
+                     "Угол B",
+                     "Угол D",
+                     "Угол C",
+                     "Угол BOC",
+                     "Угол AOB",
+                     "Диагональ основания AC",
+                     "Диагональ основания BD",
+                     "Диагонали боковой грани ABFE",
+                     "Диагонали боковой грани BCGF",
+                     "Диагонали боковой грани CGHG",
+                     "Диагонали боковой грани ADHE",
+                     "Диагонали сечения ACGE",
                      "Диагонали сечения BDHF"};
     return c;
 }
@@ -151,11 +177,16 @@ void ravno36(const Inputs& in, Outcome& out)
     const double d = AD - BC;
     if (BC > AD) return refuse(out, {text("сторона ''BC'' не может быть более сторон ''AD'' !")}, 1);
     if (d >= AB + CD)
-        return refuse(out, {text("разность сторон  ''AD'' и ''BC'' должна быть менее суммы сторон ''AB''  и ''CD'' !")}, 0);
+        return refuse(out, {text("разность сторон  ''AD'' и ''BC'' должна быть менее суммы сторон ''AB''  и ''CD'' !")},
+                      0);
     if (AB >= CD + d)
-        return refuse(out, {text("сторона ''AB'' должна быть менее суммы стороны ''CD''  с разностью сторон  ''AD'' и ''BC'' !")}, 2);
+        return refuse(
+            out, {text("сторона ''AB'' должна быть менее суммы стороны ''CD''  с разностью сторон  ''AD'' и ''BC'' !")},
+            2);
     if (CD >= AB + d)
-        return refuse(out, {text("сторона ''CD'' должна быть менее суммы стороны ''AB''  с разностью сторон  ''AD'' и ''BC'' !")}, 0);
+        return refuse(
+            out, {text("сторона ''CD'' должна быть менее суммы стороны ''AB''  с разностью сторон  ''AD'' и ''BC'' !")},
+            0);
     const double A = shared::ArcCos(Div(sq(d) + sq(AB) - sq(CD), d * AB * 2)), B = Пи - A;
     const double D = shared::ArcCos(Div(sq(d) + sq(CD) - sq(AB), d * CD * 2)), C = Пи - D;
     const double P = AB + BC + CD + AD;
@@ -176,10 +207,14 @@ void ravno36(const Inputs& in, Outcome& out)
     const double CAD = shared::ArcCos(unit(Div(sq(AD) + sq(AC) - sq(CD), 2 * AD * AC)));
     const double BOC = (Пи - ADB) - CAD, AOB = Пи - BOC;
     if (in.section == 0)
-        done(out, {len(P), len(S), len(fAB), len(fBC), len(fCD), len(fAD), len(lateral), len(total), len(sAC), len(sBD), len(V)}, V);
+        done(out,
+             {len(P), len(S), len(fAB), len(fBC), len(fCD), len(fAD), len(lateral), len(total), len(sAC), len(sBD),
+              len(V)},
+             V);
     else
-        done(out, {ang(A), ang(B), ang(D), ang(C), ang(BOC), ang(AOB), len(AC), len(BD), len(dAB), len(dBC), len(dCD),
-                   len(dAD), len(dAC), len(dBD)},
+        done(out,
+             {ang(A), ang(B), ang(D), ang(C), ang(BOC), ang(AOB), len(AC), len(BD), len(dAB), len(dBC), len(dCD),
+              len(dAD), len(dAC), len(dBD)},
              V);
 }
 

@@ -21,7 +21,7 @@ void проверитьНеОтрицательные(Расчет& р, int по
         if (s.вид == Строка::Длина) shown = округлить(s.x, р.знаков());
         else if (s.вид == Строка::Угол)
             shown = уголКакПоказан(s.x, р.знаков(), р.единица() == Радианы ? Радианы : Градусы);
-        else kit::raise(kit::ErrTypeMismatch);   // an empty row does not convert
+        else kit::raise(kit::ErrTypeMismatch);  // an empty row does not convert
         if (shown < 0 || (нольОшибка && shown == 0)) р.отказ(ошибкаДанных);
     }
 }
@@ -118,8 +118,9 @@ void Ravno_12(Расчет& р)
     const double Y = корень(дел(A2 * B2 - кв(X) * B2, A2));
     const double кривизна = A2 * B2 * kit::Pow(дел(кв(X), кв(A2)) + дел(кв(Y), кв(B2)), 1.5);
     // The perimeter is the engineering approximation, not the exact integral.
-    строки(р, {Пи * корень(2 * (A2 + B2) - кв(A - B) / 4), Пи * A * B, дел(корень(A2 - B2), A), корень(A2 - B2),
-               дел(B2, A), кривизна, Y});
+    строки(р,
+           {Пи * корень(2 * (A2 + B2) - кв(A - B) / 4), Пи * A * B, дел(корень(A2 - B2), A), корень(A2 - B2),
+            дел(B2, A), кривизна, Y});
     проверитьНеОтрицательные(р, 6);
 }
 
@@ -132,7 +133,6 @@ void Ravno_13(Расчет& р)
     строки(р, {R, (L - 2 * R) * 2 + R * ДваПи, (L - 2 * R) * W + Пи * кв(R)});
     проверитьНеОтрицательные(р, 2);
 }
-
 
 // Two circles taken together: r <= R after the ordering, d the distance of
 // the centres. Configuration A (the smaller centre on its own side of the
@@ -540,7 +540,7 @@ void Ravno_19(Расчет& р)
     const double L = R * A;
     const double P = a + L;
     const double S = 0.5 * (R * L - a * h1);
-    static constexpr int строка0[] = {0, 1, 2, 2, 1, 2};   // h, a, R, R, a, R
+    static constexpr int строка0[] = {0, 1, 2, 2, 1, 2};  // h, a, R, R, a, R
     const double значения[] = {h, a, R};
     р.значение(0, значения[строка0[v]]);
     р.значение(1, v <= 2 ? A : v == 5 ? a : h);

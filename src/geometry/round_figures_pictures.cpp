@@ -49,12 +49,12 @@ void эскизКольца(Sketch& s)
     p.setFillRule(Qt::OddEvenFill);
     s.path(p, LineKind::Contour, заливка);
     s.centreCross(ц, R, 5);
-    s.dimDiameter(ц, R, 10);               // D, its letter below the left half
-    s.dimDiameter(ц, r, 340);              // d, its letter above the left end
-    s.dimNarrow(на(ц, r, 40), на(ц, R, 40), 8);   // S, its letter inside the hole
-    s.dimRadius(ц, R, 225);                // R, its letter beyond the arrow
+    s.dimDiameter(ц, R, 10);                     // D, its letter below the left half
+    s.dimDiameter(ц, r, 340);                    // d, its letter above the left end
+    s.dimNarrow(на(ц, r, 40), на(ц, R, 40), 8);  // S, its letter inside the hole
+    s.dimRadius(ц, R, 225);                      // R, its letter beyond the arrow
     s.line(на(ц, R, 225), на(ц, R + 10, 225), LineKind::Thin);
-    s.dimRadius(ц, r, 308);                // r, through the ring to its letter
+    s.dimRadius(ц, r, 308);  // r, through the ring to its letter
     s.line(на(ц, r, 308), на(ц, R + 8, 308), LineKind::Thin);
 }
 
@@ -138,9 +138,9 @@ void эскизСектора(Sketch& s)
     p.closeSubpath();
     s.path(p, LineKind::Contour, заливка);
     s.line(на(O, R, 50), на(O, R, 130), LineKind::Thin);
-    s.dimHorizontal(на(O, R, 130), на(O, R, 50), 18);   // a, its letter under the line
-    s.dimRadius(O, R, 112);                             // R
-    s.dimAngle(O, 45, 50, 80);                          // A, its letter at the right end
+    s.dimHorizontal(на(O, R, 130), на(O, R, 50), 18);  // a, its letter under the line
+    s.dimRadius(O, R, 112);                            // R
+    s.dimAngle(O, 45, 50, 80);                         // A, its letter at the right end
 }
 
 void эскизКольцевогоСектора(Sketch& s)
@@ -156,11 +156,11 @@ void эскизКольцевогоСектора(Sketch& s)
     s.line(O, на(O, r, от), LineKind::Centre);
     s.line(O, на(O, r, до), LineKind::Centre);
     s.centreLine({O.x(), O.y() + 4}, {O.x(), O.y() - R - 6});
-    s.dimHorizontal(на(O, R, до), на(O, R, от), 24);            // B
-    s.dimLine(на(O, r, 80), на(O, R, 80));                      // S
-    s.dimRadius(O, R, 113);                                     // R
-    s.dimRadius(O, r, до);                                      // r
-    s.dimAngle(O, 62, от, до - от);                             // A
+    s.dimHorizontal(на(O, R, до), на(O, R, от), 24);  // B
+    s.dimLine(на(O, r, 80), на(O, R, 80));            // S
+    s.dimRadius(O, R, 113);                           // R
+    s.dimRadius(O, r, до);                            // r
+    s.dimAngle(O, 62, от, до - от);                   // A
     s.arc(O, 62, 37, от - 37, LineKind::Thin);
     // H: from the line through the ends of the inner arc to the middle of the outer one.
     const QPointF конец = на(O, r, от);
@@ -175,11 +175,11 @@ void эскизДельтоида(Sketch& s)
     const QPointF V1(52, 38), V2(52, 128), T(168, 83), Q(100, 83);
     s.polygon({V1, T, V2, Q}, LineKind::Contour, заливка);
     s.centreLine({V1.x() - 6, Q.y()}, {T.x() + 5, T.y()});
-    s.dimHorizontal(V1, T, 24);                      // L
-    s.dimVertical(V1, V2, 30);                       // d2
-    s.dimHorizontal(Q, T, 125);                      // d1
-    s.dimAngle(V1, 18, направление(V1, Q), направление(V1, T) - направление(V1, Q));             // B
-    s.dimAngle(T, 30, направление(T, V1), 360 - 2 * направление(T, V1));                         // C
+    s.dimHorizontal(V1, T, 24);                                                       // L
+    s.dimVertical(V1, V2, 30);                                                        // d2
+    s.dimHorizontal(Q, T, 125);                                                       // d1
+    s.dimAngle(V1, 18, направление(V1, Q), направление(V1, T) - направление(V1, Q));  // B
+    s.dimAngle(T, 30, направление(T, V1), 360 - 2 * направление(T, V1));              // C
     s.line(на(T, 30, 168), {139, 59}, LineKind::Thin);
     // A, the reflex angle that faces the tip.
     s.dimAngle(Q, 13, направление(Q, V2), направление(Q, V1) - направление(Q, V2));
@@ -216,10 +216,10 @@ void эскизСегмента(Sketch& s)
     s.line(O, на(O, R, от), LineKind::Thin);
     s.line(O, на(O, R, до), LineKind::Thin);
     s.centreLine({O.x(), O.y() + 6}, {O.x(), O.y() - R - 6});
-    s.dimHorizontal(на(O, R, до), на(O, R, от), 18);                  // a, its letter under the line
-    s.dimVertical({O.x(), O.y() - R}, на(O, R, от), 143);            // h
-    s.dimRadius(O, R, 125);                                          // R
-    s.dimAngle(O, 42, от, до - от);                                  // A
+    s.dimHorizontal(на(O, R, до), на(O, R, от), 18);       // a, its letter under the line
+    s.dimVertical({O.x(), O.y() - R}, на(O, R, от), 143);  // h
+    s.dimRadius(O, R, 125);                                // R
+    s.dimAngle(O, 42, от, до - от);                        // A
     s.arc(O, 42, до, 165 - до, LineKind::Thin);
     s.line(на(O, 42, 165), {46, 120}, LineKind::Thin);
 }

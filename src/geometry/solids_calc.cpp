@@ -62,8 +62,8 @@ std::vector<std::string_view> allBut(const std::vector<std::string_view>& q, int
 // ---- cube (4) -------------------------------------------------------------
 
 const std::vector<std::string_view> cubeQuantities = {
-    "Ребро куба", "Площадь одной грани", "Площадь поверхности", "Объем куба",
-    "Диагональ грани", "Диагональ куба", "Радиус вписанного шара", "Радиус описанного шара"};
+    "Ребро куба",      "Площадь одной грани", "Площадь поверхности",    "Объем куба",
+    "Диагональ грани", "Диагональ куба",      "Радиус вписанного шара", "Радиус описанного шара"};
 
 Captions cubeCaptions(int v, int)
 {
@@ -125,9 +125,21 @@ void cone5(const Inputs& in, Outcome& out)
     }
     double R = 0, H = 0, L = 0, α = 0;
     switch (in.variant) {
-    case 0: R = g0; H = g1; L = root(sq(R) + sq(H)); break;
-    case 1: R = g0; L = g1; H = root(sq(L) - sq(R)); break;
-    case 2: H = g0; L = g1; R = root(sq(L) - sq(H)); break;
+    case 0:
+        R = g0;
+        H = g1;
+        L = root(sq(R) + sq(H));
+        break;
+    case 1:
+        R = g0;
+        L = g1;
+        H = root(sq(L) - sq(R));
+        break;
+    case 2:
+        H = g0;
+        L = g1;
+        R = root(sq(L) - sq(H));
+        break;
     default:
         L = g0;
         if (!(g1 < 90)) return refuse(out, {text("угол должен быть меньше 90°")}, -1);
@@ -171,9 +183,21 @@ void sphere6(const Inputs& in, Outcome& out)
     const double g = in.g[0];
     double R = 0, S = 0, V = 0;
     switch (in.variant) {
-    case 0: R = g; S = sq(R) * ЧетыреПи; V = cube(R) * ЧетыреПи / 3; break;
-    case 1: S = g; R = Pow(S / 4 / Пи, 0.5); V = cube(R) * ЧетыреПи / 3; break;
-    default: V = g; R = Pow(3 * V / 4 / Пи, third()); S = sq(R) * ЧетыреПи; break;
+    case 0:
+        R = g;
+        S = sq(R) * ЧетыреПи;
+        V = cube(R) * ЧетыреПи / 3;
+        break;
+    case 1:
+        S = g;
+        R = Pow(S / 4 / Пи, 0.5);
+        V = cube(R) * ЧетыреПи / 3;
+        break;
+    default:
+        V = g;
+        R = Pow(3 * V / 4 / Пи, third());
+        S = sq(R) * ЧетыреПи;
+        break;
     }
     done(out, allBut({R, S, V}, in.variant), V);
 }
@@ -184,9 +208,15 @@ Captions segmentCaptions(int v, int)
 {
     Captions c;
     switch (v) {
-    case 0: c = {{"Радиус шара", "Расстояние от центра до плоскости сечения"}, {"Радиус сечения", "Высота сегмента шара"}}; break;
-    case 1: c = {{"Радиус шара", "Радиус сечения"}, {"Расстояние от центра до плоскости сечения", "Высота сегмента шара"}}; break;
-    case 2: c = {{"Радиус сечения", "Высота сегмента шара"}, {"Радиус шара", "Расстояние от центра до плоскости сечения"}}; break;
+    case 0:
+        c = {{"Радиус шара", "Расстояние от центра до плоскости сечения"}, {"Радиус сечения", "Высота сегмента шара"}};
+        break;
+    case 1:
+        c = {{"Радиус шара", "Радиус сечения"}, {"Расстояние от центра до плоскости сечения", "Высота сегмента шара"}};
+        break;
+    case 2:
+        c = {{"Радиус сечения", "Высота сегмента шара"}, {"Радиус шара", "Расстояние от центра до плоскости сечения"}};
+        break;
     default: c.results = {{}, {}}; break;
     }
     for (auto t : {"Периметр сечения", "Площадь сечения", "Площадь боковой поверхности сегмента",
@@ -245,11 +275,26 @@ Captions cylinderCaptions(int v, int)
 {
     Captions c;
     switch (v) {
-    case 0: c = {{"Радиус основания", "Высота"}, {"Площадь основания", "Площадь боковой грани", "Площадь полной поверхности", "Объем"}}; break;
-    case 1: c = {{"Площадь основания", "Площадь боковой поверхности"}, {"Радиус основания", "Высота", "Площадь полной поверхности", "Объем"}}; break;
-    case 2: c = {{"Площадь основания", "Площадь полной поверхности"}, {"Радиус основания", "Высота", "Площадь боковой поверхности", "Объем"}}; break;
-    case 3: c = {{"Площадь основания", "Объем"}, {"Радиус основания", "Высота", "Площадь боковой поверхности", "Площадь полной поверхности"}}; break;
-    case 4: c = {{"Площадь боковой поверхности", "Объем"}, {"Радиус основания", "Высота", "Площадь основания", "Площадь полной поверхности"}}; break;
+    case 0:
+        c = {{"Радиус основания", "Высота"},
+             {"Площадь основания", "Площадь боковой грани", "Площадь полной поверхности", "Объем"}};
+        break;
+    case 1:
+        c = {{"Площадь основания", "Площадь боковой поверхности"},
+             {"Радиус основания", "Высота", "Площадь полной поверхности", "Объем"}};
+        break;
+    case 2:
+        c = {{"Площадь основания", "Площадь полной поверхности"},
+             {"Радиус основания", "Высота", "Площадь боковой поверхности", "Объем"}};
+        break;
+    case 3:
+        c = {{"Площадь основания", "Объем"},
+             {"Радиус основания", "Высота", "Площадь боковой поверхности", "Площадь полной поверхности"}};
+        break;
+    case 4:
+        c = {{"Площадь боковой поверхности", "Объем"},
+             {"Радиус основания", "Высота", "Площадь основания", "Площадь полной поверхности"}};
+        break;
     default: c.results = {{}, {}, {}, {}}; break;
     }
     for (auto t : {"Диагональ осевого сечения", "Площадь осевого сечения",
@@ -263,11 +308,46 @@ void cylinder10(const Inputs& in, Outcome& out)
     const double g0 = in.g[0], g1 = in.g[1];
     double R = 0, H = 0, Sb = 0, Sl = 0, St = 0, V = 0;
     switch (in.variant) {
-    case 0: R = g0; H = g1; Sb = Пи * sq(R); Sl = ДваПи * R * H; St = Sb * 2 + Sl; V = Sb * H; break;
-    case 1: Sb = g0; Sl = g1; R = Pow(Div(Sb, Пи), 0.5); H = Div(Sl, ДваПи * R); St = Sb * 2 + Sl; V = Sb * H; break;
-    case 2: Sb = g0; St = g1; R = Pow(Div(Sb, Пи), 0.5); Sl = St - 2 * Sb; H = Div(Sl, ДваПи * R); V = Sb * H; break;
-    case 3: Sb = g0; V = g1; H = Div(V, Sb); R = Pow(Div(Sb, Пи), 0.5); Sl = ДваПи * R * H; St = Sb * 2 + Sl; break;
-    default: Sl = g0; V = g1; R = Div(2 * V, Sl); Sb = Пи * sq(R); St = 2 * Sb + Sl; H = Div(V, Sb); break;
+    case 0:
+        R = g0;
+        H = g1;
+        Sb = Пи * sq(R);
+        Sl = ДваПи * R * H;
+        St = Sb * 2 + Sl;
+        V = Sb * H;
+        break;
+    case 1:
+        Sb = g0;
+        Sl = g1;
+        R = Pow(Div(Sb, Пи), 0.5);
+        H = Div(Sl, ДваПи * R);
+        St = Sb * 2 + Sl;
+        V = Sb * H;
+        break;
+    case 2:
+        Sb = g0;
+        St = g1;
+        R = Pow(Div(Sb, Пи), 0.5);
+        Sl = St - 2 * Sb;
+        H = Div(Sl, ДваПи * R);
+        V = Sb * H;
+        break;
+    case 3:
+        Sb = g0;
+        V = g1;
+        H = Div(V, Sb);
+        R = Pow(Div(Sb, Пи), 0.5);
+        Sl = ДваПи * R * H;
+        St = Sb * 2 + Sl;
+        break;
+    default:
+        Sl = g0;
+        V = g1;
+        R = Div(2 * V, Sl);
+        Sb = Пи * sq(R);
+        St = 2 * Sb + Sl;
+        H = Div(V, Sb);
+        break;
     }
     const double D = root(4 * sq(R) + sq(H));
     const double Sax = (2 * R) * H;
@@ -287,15 +367,23 @@ void cylinder10(const Inputs& in, Outcome& out)
 
 // ---- regular polyhedra (12 to 15) ---------------------------------------------
 
-const std::vector<std::string_view> tetrahedronQuantities = {
-    "Ребро", "Высота", "Радиус вписанного шара", "Радиус описанного шара",
-    "Площадь одной грани", "Площадь полной поверхности", "Объем"};
-const std::vector<std::string_view> octahedronQuantities = {
-    "Ребро", "Диагональ", "Радиус вписанного шара", "Радиус описанного шара",
-    "Площадь одной грани", "Площадь полной поверхности", "Объем"};
+const std::vector<std::string_view> tetrahedronQuantities = {"Ребро",
+                                                             "Высота",
+                                                             "Радиус вписанного шара",
+                                                             "Радиус описанного шара",
+                                                             "Площадь одной грани",
+                                                             "Площадь полной поверхности",
+                                                             "Объем"};
+const std::vector<std::string_view> octahedronQuantities = {"Ребро",
+                                                            "Диагональ",
+                                                            "Радиус вписанного шара",
+                                                            "Радиус описанного шара",
+                                                            "Площадь одной грани",
+                                                            "Площадь полной поверхности",
+                                                            "Объем"};
 const std::vector<std::string_view> dodecahedronQuantities = {
-    "Ребро", "Радиус вписанного шара", "Радиус описанного шара",
-    "Площадь одной грани", "Площадь полной поверхности", "Объем"};
+    "Ребро", "Радиус вписанного шара", "Радиус описанного шара", "Площадь одной грани", "Площадь полной поверхности",
+    "Объем"};
 
 Captions polyhedronCaptions(const std::vector<std::string_view>& q, int v, std::vector<std::string_view> angles)
 {
@@ -308,18 +396,21 @@ Captions polyhedronCaptions(const std::vector<std::string_view>& q, int v, std::
 
 Captions tetrahedronCaptions(int v, int)
 {
-    return polyhedronCaptions(tetrahedronQuantities, v,
-                              {"Угол наклона ребра", "Угол между соседними гранями", "Сумма плоских углов при вершине"});
+    return polyhedronCaptions(
+        tetrahedronQuantities, v,
+        {"Угол наклона ребра", "Угол между соседними гранями", "Сумма плоских углов при вершине"});
 }
 
 Captions octahedronCaptions(int v, int)
 {
-    return polyhedronCaptions(octahedronQuantities, v, {"Угол между соседними гранями", "Сумма плоских углов при вершине"});
+    return polyhedronCaptions(octahedronQuantities, v,
+                              {"Угол между соседними гранями", "Сумма плоских углов при вершине"});
 }
 
 Captions dodecahedronCaptions(int v, int)
 {
-    return polyhedronCaptions(dodecahedronQuantities, v, {"Угол между соседними гранями", "Сумма плоских углов при вершине"});
+    return polyhedronCaptions(dodecahedronQuantities, v,
+                              {"Угол между соседними гранями", "Сумма плоских углов при вершине"});
 }
 
 // The given value stands for itself; the others come from the edge.
@@ -368,8 +459,7 @@ void octahedron13(const Inputs& in, Outcome& out)
     }
     double S1 = (s3 * sq(a)) / 4;
     if (in.variant == 4) S1 = g;
-    const std::vector<double> q =
-        withGiven({a, s2 * a, a / s6, a / s2, S1, 8 * S1, s2 * (cube(a) / 3)}, in.variant, g);
+    const std::vector<double> q = withGiven({a, s2 * a, a / s6, a / s2, S1, 8 * S1, s2 * (cube(a) / 3)}, in.variant, g);
     std::vector<Row> rows = allBut(q, in.variant);
     rows.insert(rows.end(), {ang(Пи - shared::ArcCos(1.0 / 3)), ang(ЧетыреПи / 3)});
     done(out, rows, q[6]);
@@ -417,10 +507,22 @@ Captions truncatedConeCaptions(int v, int)
 {
     Captions c;
     switch (v) {
-    case 0: c = {{"Радиус верхнего основания", "Радиус нижнего основания", "Высота"}, {"Образующая", "Угол между образующей и основанием"}}; break;
-    case 1: c = {{"Радиус верхнего основания", "Радиус нижнего основания", "Образующая"}, {"Высота", "Угол между образующей и основанием"}}; break;
-    case 2: c = {{"Радиус верхнего основания", "Высота", "Угол между образующей и основанием"}, {"Радиус нижнего основания", "Образующая"}}; break;
-    case 3: c = {{"Радиус нижнего основания", "Высота", "Угол между образующей и основанием"}, {"Радиус верхнего основания", "Образующая"}}; break;
+    case 0:
+        c = {{"Радиус верхнего основания", "Радиус нижнего основания", "Высота"},
+             {"Образующая", "Угол между образующей и основанием"}};
+        break;
+    case 1:
+        c = {{"Радиус верхнего основания", "Радиус нижнего основания", "Образующая"},
+             {"Высота", "Угол между образующей и основанием"}};
+        break;
+    case 2:
+        c = {{"Радиус верхнего основания", "Высота", "Угол между образующей и основанием"},
+             {"Радиус нижнего основания", "Образующая"}};
+        break;
+    case 3:
+        c = {{"Радиус нижнего основания", "Высота", "Угол между образующей и основанием"},
+             {"Радиус верхнего основания", "Образующая"}};
+        break;
     default: c.results = {{}, {}}; break;
     }
     for (auto t : {"Площадь верхнего основания", "Площадь нижнего основания", "Площадь боковой поверхности",
@@ -505,7 +607,7 @@ double lowerBound(double w) { return kit::Fix(1000 * w + 0.5) / 1000; }
 
 void layer19(const Inputs& in, Outcome& out)
 {
-    const bool sameSide = in.n == 19;   // "Вариант А"
+    const bool sameSide = in.n == 19;  // "Вариант А"
     const std::string radiusAndChord = "при данном варианте и указанных значениях радиуса и хорды\r";
     const std::string radiusAndChordB = "при  данном варианте и указанных значениях радиуса и хорды\r";
     double R = 0, a = 0, b = 0, h = 0;
@@ -519,12 +621,17 @@ void layer19(const Inputs& in, Outcome& out)
         const double da = root(sq(R) - sq(a) / 4);
         if (sameSide) {
             if (h > R - da)
-                return refuse(out, {text(radiusAndChord + "высота слоя должна быть не более "), number(upperBound(R - da)), text("!")}, 2);
+                return refuse(
+                    out,
+                    {text(radiusAndChord + "высота слоя должна быть не более "), number(upperBound(R - da)), text("!")},
+                    2);
             b = 2 * root(sq(R) - sq(h + da));
         } else {
             if (h > R + da || h < da)
-                return refuse(out, {text(radiusAndChordB + "высота слоя должна быть не более  "), number(upperBound(R + da)),
-                                    text(" и не менее "), number(lowerBound(da)), text("!")}, 2);
+                return refuse(out,
+                              {text(radiusAndChordB + "высота слоя должна быть не более  "), number(upperBound(R + da)),
+                               text(" и не менее "), number(lowerBound(da)), text("!")},
+                              2);
             b = 2 * root(sq(R) - sq(h - da));
         }
         derived = len(b);
@@ -538,12 +645,16 @@ void layer19(const Inputs& in, Outcome& out)
         const double db = root(sq(R) - sq(b) / 4);
         if (sameSide) {
             if (h > db)
-                return refuse(out, {text(radiusAndChord + "высота слоя должна быть не более "), number(upperBound(db)), text("!")}, 2);
+                return refuse(
+                    out,
+                    {text(radiusAndChord + "высота слоя должна быть не более "), number(upperBound(db)), text("!")}, 2);
             a = 2 * root(sq(R) - sq(db - h));
         } else {
             if (h > R + db || h < db)
-                return refuse(out, {text(radiusAndChordB + "высота слоя должна быть не более "), number(upperBound(R + db)),
-                                    text(" и не менее "), number(lowerBound(db)), text("!")}, 2);
+                return refuse(out,
+                              {text(radiusAndChordB + "высота слоя должна быть не более "), number(upperBound(R + db)),
+                               text(" и не менее "), number(lowerBound(db)), text("!")},
+                              2);
             a = 2 * root(sq(R) - sq(h - db));
         }
         derived = len(a);
@@ -556,8 +667,10 @@ void layer19(const Inputs& in, Outcome& out)
         if (sameSide && b > a) return refuse(out, {text("хорда ''b'' не может превышать хорды ''a''!")}, 1);
         const double db = Div(((sq(h) + sq(a) / 4) - sq(b) / 4) / 2, h);
         if (!sameSide && b > a && sq(h) < sq(b) / 4 - sq(a) / 4)
-            return refuse(out, {text("при  данном варианте и указанных значениях хорд\rвысота слоя должна быть не менее "),
-                                number(lowerBound(root(sq(b) / 4 - sq(a) / 4))), text("!")}, 2);
+            return refuse(out,
+                          {text("при  данном варианте и указанных значениях хорд\rвысота слоя должна быть не менее "),
+                           number(lowerBound(root(sq(b) / 4 - sq(a) / 4))), text("!")},
+                          2);
         R = root(sq(db) + sq(b) / 4);
         derived = len(R);
         break;
@@ -575,8 +688,9 @@ void layer19(const Inputs& in, Outcome& out)
 
 Captions sectorCaptions(int, int)
 {
-    return {{"Радиус шара", "Радиус сечения ''r''"},
-            {"Размер ''h''", "Угол при вершине конуса", "Площадь конуса", "Площадь сегмента", "Площадь общая", "Объем"}};
+    return {
+        {"Радиус шара", "Радиус сечения ''r''"},
+        {"Размер ''h''", "Угол при вершине конуса", "Площадь конуса", "Площадь сегмента", "Площадь общая", "Объем"}};
 }
 
 void sector20(const Inputs& in, Outcome& out)
@@ -598,8 +712,8 @@ Captions starCaptions(int, int)
 {
     return {{"Диаметр ''d3''", "Диаметр основания по впадинам", "Высота", "Угол ''B''"},
             {"Угол ''A''", "Угол впадины ''C''", "Угол зуба ''D''", "Диаметр вершины по зубьям",
-             "Диаметр вершины по впадинам", "Площадь основания", "Площадь вершины", "Площадь боковая",
-             "Площадь полная", "Объем"}};
+             "Диаметр вершины по впадинам", "Площадь основания", "Площадь вершины", "Площадь боковая", "Площадь полная",
+             "Объем"}};
 }
 
 void star21(const Inputs& in, Outcome& out)
@@ -609,8 +723,12 @@ void star21(const Inputs& in, Outcome& out)
     const double N = in.count;
     const double tipCircle = d3 * std::cos(Div(Пи, N));
     if (tipCircle - dr <= 0)
-        return refuse(out, {text("при заданном диаметре ''d3'' и количестве зубьев \rдиаметр основания по впадинам должен быть менее "),
-                            number(kit::Fix(1000 * tipCircle + 0.5) / 1000), text("!")}, 1);
+        return refuse(
+            out,
+            {text(
+                 "при заданном диаметре ''d3'' и количестве зубьев \rдиаметр основания по впадинам должен быть менее "),
+             number(kit::Fix(1000 * tipCircle + 0.5) / 1000), text("!")},
+            1);
     if (B > 1.570796326794895) return refuse(out, {text("угол ''В'' должен быть не более 90°")}, 3);
     const double φ = Div(ДваПи, N), half = φ / 2;
     const double c = d3 * std::sin(half);
@@ -619,10 +737,12 @@ void star21(const Inputs& in, Outcome& out)
     const double S1 = ((N * d3 * dr) / 4) * std::sin(half);
     const double C = shared::ArcCos(Div((2 * sq(s1) - sq(c)) / 2, sq(s1)));
     const double d1 = d3 - (2 * H) * std::tan(B);
-    if (d1 < 0) return refuse(out, {text("при заданных исходных параметрах \rдиаметр вершины по зубьям, отрицателен ")}, 0);
+    if (d1 < 0)
+        return refuse(out, {text("при заданных исходных параметрах \rдиаметр вершины по зубьям, отрицателен ")}, 0);
     const double u = Div((d1 / 2) * std::tan(half), std::tan(half) + std::tan(D / 2));
     const double dr1 = Div(2 * (d1 / 2 - u), std::cos(half));
-    if (dr1 < 0) return refuse(out, {text("при заданных исходных параметрах \rдиаметр вершины по впадинам отрицателен ")}, 0);
+    if (dr1 < 0)
+        return refuse(out, {text("при заданных исходных параметрах \rдиаметр вершины по впадинам отрицателен ")}, 0);
     const double S2 = ((N * d1 * dr1) / 4) * std::sin(half);
     const double s2 = root(sq(d1 / 2 - (dr1 / 2) * std::cos(half)) + sq((dr1 / 2) * std::sin(half)));
     const double e = H * root(Div(1, sq(std::cos(B))) - 1);
@@ -669,8 +789,10 @@ void fillet24(const Inputs& in, Outcome& out)
     const double L = in.g[2];
     const double x = root(sq(D) - sq(d)) / 2;
     if (D / 2 + x >= L)
-        return refuse(out, {text("общая длина галтели\rдолжна быть более "), number(kit::Fix((D / 2 + x) * 1000 + 0.5) / 1000),
-                            text("!")}, 2);
+        return refuse(out,
+                      {text("общая длина галтели\rдолжна быть более "),
+                       number(kit::Fix((D / 2 + x) * 1000 + 0.5) / 1000), text("!")},
+                      2);
     const double L1 = x + D / 2;
     const double L2 = L - L1;
     const double Ss = L1 * (D * Пи);

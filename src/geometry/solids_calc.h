@@ -35,12 +35,12 @@ using Message = std::vector<Piece>;
 
 // What the calculation reads of the window.
 struct Inputs {
-    int n = 0;                    // НомерТела (107 and 119 for "Вариант Б")
-    int variant = 0;              // row of Список1
-    std::array<double, 6> g{};    // the numbers of Текст1(0)..Текст1(5)
-    double count = 0;             // the number shown in Комбо1 (sides, teeth)
-    int section = 0;              // the row selected in Комбо1
-    double faces = 0;             // the number shown in Комбо4
+    int n = 0;                  // НомерТела (107 and 119 for "Вариант Б")
+    int variant = 0;            // row of Список1
+    std::array<double, 6> g{};  // the numbers of Текст1(0)..Текст1(5)
+    double count = 0;           // the number shown in Комбо1 (sides, teeth)
+    int section = 0;            // the row selected in Комбо1
+    double faces = 0;           // the number shown in Комбо4
     // A box's text reads as no number: a list pick recomputes with the
     // inputs unchecked, and the run then ends in the solid's error handling.
     bool unreadable = false;
@@ -54,24 +54,24 @@ enum class Status {
 
 struct Outcome {
     Status status = Status::Failed;
-    std::vector<Row> rows;   // Текст2(0), Текст2(1), ...
-    double volume = 0;       // ОбъемТела
-    Message message;         // Refused
-    int focus = -1;          // Refused: the input box to focus, −1 none
+    std::vector<Row> rows;  // Текст2(0), Текст2(1), ...
+    double volume = 0;      // ОбъемТела
+    Message message;        // Refused
+    int focus = -1;         // Refused: the input box to focus, −1 none
     // Input boxes the calculation rewrote (box, number), in order; they are
     // rewritten also when the run then refuses or fails.
     std::vector<std::pair<int, double>> rewrites;
 };
 
 struct Captions {
-    std::vector<std::string_view> inputs;    // Метка1(0), Метка1(1), ...
-    std::vector<std::string_view> results;   // Метка2(0), Метка2(1), ...
+    std::vector<std::string_view> inputs;   // Метка1(0), Метка1(1), ...
+    std::vector<std::string_view> results;  // Метка2(0), Метка2(1), ...
 };
 
 struct SolidProcedures {
-    std::vector<int> numbers;                       // the solid numbers served
+    std::vector<int> numbers;  // the solid numbers served
     Captions (*captions)(int variant, int section);
-    void (*compute)(const Inputs& in, Outcome& out); // may raise a run-time error
+    void (*compute)(const Inputs& in, Outcome& out);  // may raise a run-time error
     // The solid's own error handling: it tells of a run-time error (a refusal
     // with its message); nullptr: the run ends silently.
     void (*onError)(Outcome& out) = nullptr;

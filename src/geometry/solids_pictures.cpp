@@ -18,7 +18,6 @@ QString solidsPictureId(int n) { return QStringLiteral("solids-%1").arg(n); }
 
 namespace sketches {
 
-
 QFont letters() { return kit::font(QStringLiteral("MS Sans Serif"), 8.25, true); }
 
 QPixmap make(const std::function<void(Sketch&)>& draw)
@@ -68,8 +67,8 @@ Polyhedron hull(std::vector<QVector3D> v)
                 const QVector3D e2 = QVector3D::crossProduct(nrm, e1);
                 std::sort(face.begin(), face.end(), [&](int a, int b) {
                     const QVector3D da = v[size_t(a)] - c, db = v[size_t(b)] - c;
-                    return std::atan2(QVector3D::dotProduct(da, e2), QVector3D::dotProduct(da, e1)) <
-                           std::atan2(QVector3D::dotProduct(db, e2), QVector3D::dotProduct(db, e1));
+                    return std::atan2(QVector3D::dotProduct(da, e2), QVector3D::dotProduct(da, e1))
+                        < std::atan2(QVector3D::dotProduct(db, e2), QVector3D::dotProduct(db, e1));
                 });
                 p.faces.push_back(face);
             }
@@ -99,7 +98,7 @@ std::vector<QPointF> drawPolyhedron(Sketch& s, const Polyhedron& p, double yaw, 
         QVector3D n = QVector3D::crossProduct(t[size_t(f[1])] - t[size_t(f[0])], t[size_t(f[2])] - t[size_t(f[0])]);
         QVector3D centre;
         for (int i : f) centre += t[size_t(i)];
-        if (QVector3D::dotProduct(n, centre) < 0) n = -n;   // outward: the solid stands about the origin
+        if (QVector3D::dotProduct(n, centre) < 0) n = -n;  // outward: the solid stands about the origin
         front.push_back(n.z() > 1e-6f);
     }
     // Faces towards the viewer are filled; an edge is hidden when both its faces look away.
@@ -122,7 +121,8 @@ std::vector<QPointF> drawPolyhedron(Sketch& s, const Polyhedron& p, double yaw, 
                         if ((x == a && y == b) || (x == b && y == a)) visible = visible || front[j];
                     }
                 }
-                if (visible == (pass == 1)) s.line(pt[size_t(a)], pt[size_t(b)], visible ? LineKind::Contour : LineKind::Hidden);
+                if (visible == (pass == 1))
+                    s.line(pt[size_t(a)], pt[size_t(b)], visible ? LineKind::Contour : LineKind::Hidden);
             }
         }
     return pt;
@@ -152,16 +152,14 @@ Polyhedron tetrahedron()
     std::vector<QVector3D> v = {{0, 1, 0}};
     for (int i = 0; i < 3; ++i) {
         const double a = 2 * M_PI * i / 3;
-        v.emplace_back(float(std::sqrt(8.0 / 9) * std::cos(a)) * r, -1.0f / 3, float(std::sqrt(8.0 / 9) * std::sin(a)) * r);
+        v.emplace_back(float(std::sqrt(8.0 / 9) * std::cos(a)) * r, -1.0f / 3,
+                       float(std::sqrt(8.0 / 9) * std::sin(a)) * r);
     }
     (void)h;
     return hull(v);
 }
 
-Polyhedron octahedron()
-{
-    return hull({{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}});
-}
+Polyhedron octahedron() { return hull({{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}); }
 
 Polyhedron icosahedron()
 {
@@ -226,7 +224,7 @@ QPixmap polyhedronSketch(const Polyhedron& p, double yaw, double pitch, double s
 
 // ---- bodies of rotation -----------------------------------------------------------
 
-constexpr double кЭллипс = 0.28;   // depth of a circle seen from above the horizon
+constexpr double кЭллипс = 0.28;  // depth of a circle seen from above the horizon
 
 // A vertical body of rotation: radius by height from the top y0 to the bottom y1.
 void axis(Sketch& s, double cx, double top, double bottom) { s.centreLine({cx, top - 8}, {cx, bottom + 8}); }
@@ -350,8 +348,8 @@ QPixmap layerSketch(bool sameSide)
     return make([sameSide](Sketch& s) {
         const QPointF c(92, 108);
         const double R = 70;
-        const double ya = sameSide ? c.y() - 12 : c.y() + 30;   // plane of chord a (lower)
-        const double yb = sameSide ? c.y() - 50 : c.y() - 34;   // plane of chord b (upper)
+        const double ya = sameSide ? c.y() - 12 : c.y() + 30;  // plane of chord a (lower)
+        const double yb = sameSide ? c.y() - 50 : c.y() - 34;  // plane of chord b (upper)
         const double ra = std::sqrt(R * R - (ya - c.y()) * (ya - c.y()));
         const double rb = std::sqrt(R * R - (yb - c.y()) * (yb - c.y()));
         s.circle(c, R, LineKind::Thin);
@@ -402,7 +400,7 @@ QPixmap torusSketch()
 {
     return make([](Sketch& s) {
         const QPointF c(W / 2.0, 92);
-        const double R = 84, t = 22;   // outer radius, tube radius
+        const double R = 84, t = 22;  // outer radius, tube radius
         s.ellipse(c, R, R * 0.42, LineKind::Contour, тело);
         s.ellipse(c, R - 2 * t, (R - 2 * t) * 0.42 - 4, LineKind::Contour, Qt::white);
         s.ellipse(c, R - t, (R - t) * 0.42, LineKind::Centre);
@@ -411,7 +409,12 @@ QPixmap torusSketch()
         s.centreLine({c.x() - R - 4, y}, {c.x() + R + 4, y});
         for (double x : {c.x() - R + t, c.x() + R - t}) {
             s.circle({x, y}, t, LineKind::Contour, срез);
-            s.hatch(QPainterPath([&] { QPainterPath p; p.addEllipse(QPointF(x, y), t, t); return p; }()), 45, 4);
+            s.hatch(QPainterPath([&] {
+                        QPainterPath p;
+                        p.addEllipse(QPointF(x, y), t, t);
+                        return p;
+                    }()),
+                    45, 4);
         }
         s.dimHorizontal({c.x() - R, y}, {c.x() + R, y}, y + t + 12, QStringLiteral("D"));
         s.dimLine({c.x() + R - 2 * t, y - t - 6}, {c.x() + R, y - t - 6}, QStringLiteral("d"));
@@ -449,7 +452,8 @@ QPixmap starSketch()
         // Above: the body in a view; below: the star profile of the base.
         const double cx = 96, top = 22, bottom = 86, R = 62, rt = 48;
         frustum(s, cx, top, rt * 0.8, bottom, R * 0.8);
-        for (double k : {-0.5, 0.0, 0.5}) s.line({cx + k * rt * 0.8 * 2 * 0.9, top + 4}, {cx + k * R * 0.8 * 2 * 0.9, bottom + 8}, LineKind::Thin);
+        for (double k : {-0.5, 0.0, 0.5})
+            s.line({cx + k * rt * 0.8 * 2 * 0.9, top + 4}, {cx + k * R * 0.8 * 2 * 0.9, bottom + 8}, LineKind::Thin);
         axis(s, cx, top, bottom);
         s.dimHorizontal({cx - rt * 0.8, top}, {cx + rt * 0.8, top}, top - 10, QStringLiteral("d1"));
         s.text({cx + R * 0.8 + 8, (top + bottom) / 2 - 10}, QStringLiteral("B"));

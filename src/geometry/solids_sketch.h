@@ -24,7 +24,7 @@ QPixmap make(const std::function<void(Sketch&)>& draw);
 
 struct Polyhedron {
     std::vector<QVector3D> v;
-    std::vector<std::vector<int>> faces;   // vertex indices, in order around each face
+    std::vector<std::vector<int>> faces;  // vertex indices, in order around each face
 };
 
 // The faces of the convex hull of points about the origin.

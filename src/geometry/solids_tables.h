@@ -12,17 +12,17 @@
 namespace geometry::solids {
 
 struct MenuCommand {
-    std::string_view menu;      // top-level menu caption
-    std::string_view submenu;   // empty for a command right under the menu
-    std::string_view name;      // the menu control's name
-    std::string_view caption;   // the command's caption
-    int n;                      // the solid number it stores
-    std::string_view title;     // the title it writes into Метка0
+    std::string_view menu;     // top-level menu caption
+    std::string_view submenu;  // empty for a command right under the menu
+    std::string_view name;     // the menu control's name
+    std::string_view caption;  // the command's caption
+    int n;                     // the solid number it stores
+    std::string_view title;    // the title it writes into Метка0
 };
 extern const std::array<MenuCommand, 48> menuCommands;
 
 struct VariantList {
-    std::vector<int> solids;   // empty: every other number
+    std::vector<int> solids;  // empty: every other number
     std::vector<std::string_view> items;
 };
 extern const std::array<VariantList, 31> variantLists;
@@ -32,8 +32,8 @@ const std::vector<std::string_view>& variantsOf(int n);
 
 struct RowsShown {
     int n;
-    int lastInput;    // ПоследнийВвод
-    int lastResult;   // ПоследнийРезультат
+    int lastInput;   // ПоследнийВвод
+    int lastResult;  // ПоследнийРезультат
 };
 extern const std::array<RowsShown, 44> rowsShown;
 // The rows of solid n; {n, 0, 0} for a number the window never sets.

@@ -45,7 +45,7 @@ const QString единицаГМС = QStringLiteral("ГГ°ММ'СС\"");
 struct СписокКомбо1 {
     QStringList items;
     int top, left, width;
-    QString label;   // МеткаКомбо1, empty: hidden
+    QString label;  // МеткаКомбо1, empty: hidden
     int labelTop = 0, labelLeft = 0;
 };
 
@@ -59,19 +59,31 @@ QStringList numbers(int from, int to)
 std::optional<СписокКомбо1> списокКомбо1(int n)
 {
     const QStringList варианты = {QStringLiteral("Вариант А"), QStringLiteral("Вариант Б")};
-    const QStringList безУглов = {QStringLiteral("Результат без углов и диагоналей"), QStringLiteral("Углы и диагонали в  призме")};
-    const QStringList безПлощадей = {QStringLiteral("Результат без площадей и объема"), QStringLiteral("Площади и объем в пирамиде")};
+    const QStringList безУглов = {QStringLiteral("Результат без углов и диагоналей"),
+                                  QStringLiteral("Углы и диагонали в  призме")};
+    const QStringList безПлощадей = {QStringLiteral("Результат без площадей и объема"),
+                                     QStringLiteral("Площади и объем в пирамиде")};
     switch (n) {
     case 3: return СписокКомбо1{numbers(5, 200), 240, 600, 735, QStringLiteral("Количество сторон"), 240, 1440};
-    case 7: case 107: case 19: case 119: return СписокКомбо1{варианты, 960, 6000, 1500, {}};
+    case 7:
+    case 107:
+    case 19:
+    case 119: return СписокКомбо1{варианты, 960, 6000, 1500, {}};
     case 18:
-        return СписокКомбо1{{QStringLiteral("Результат без площадей и диагоналей"), QStringLiteral("Площади в параллелепипеде"),
-                             QStringLiteral("Диагонали в параллелепипеде")}, 960, 3300, 4200, {}};
+        return СписокКомбо1{
+            {QStringLiteral("Результат без площадей и диагоналей"), QStringLiteral("Площади в параллелепипеде"),
+             QStringLiteral("Диагонали в параллелепипеде")},
+            960,
+            3300,
+            4200,
+            {}};
     case 21: return СписокКомбо1{numbers(3, 300), 240, 4000, 750, QStringLiteral("Количество зубьев"), 240, 4800};
     case 23: return СписокКомбо1{numbers(5, 300), 960, 540, 800, QStringLiteral("Количество сторон"), 960, 1400};
     case 28: return СписокКомбо1{numbers(5, 300), 240, 4300, 800, QStringLiteral("Количество сторон"), 240, 5200};
-    case 35: case 36: return СписокКомбо1{безУглов, 960, 3300, 4200, {}};
-    case 39: case 40: return СписокКомбо1{безПлощадей, 960, 3300, 4200, {}};
+    case 35:
+    case 36: return СписокКомбо1{безУглов, 960, 3300, 4200, {}};
+    case 39:
+    case 40: return СписокКомбо1{безПлощадей, 960, 3300, 4200, {}};
     case 41: return СписокКомбо1{безПлощадей, 600, 3300, 4200, {}};
     default: return std::nullopt;
     }
@@ -104,7 +116,8 @@ SolidsWindow::SolidsWindow()
       Комбо3(&Рамка1, QStringLiteral("Комбо3"), {1560, 600, 1335, 315}, kit::ComboBox::DropDownList),
       Рамка3(this, QStringLiteral("Рамка3"), {120, 4200, 10695, 2775}, QStringLiteral("Результат")),
       Рамка4(this, QStringLiteral("Рамка4"), {120, 6960, 10695, 540}),
-      Метка18(&Рамка4, QStringLiteral("Метка18"), {0, 150, 2895, 255}, QStringLiteral(" Материал или его плотность\r\n")),
+      Метка18(&Рамка4, QStringLiteral("Метка18"), {0, 150, 2895, 255},
+              QStringLiteral(" Материал или его плотность\r\n")),
       Комбо5(&Рамка4, QStringLiteral("Комбо5"), {2760, 150, 3135, 315}),
       Метка6(&Рамка4, QStringLiteral("Метка6"), {6240, 150, 855, 255}, QStringLiteral("Масса")),
       Текст3(&Рамка4, QStringLiteral("Текст3"), {6960, 150, 1695, 285}),
@@ -122,13 +135,16 @@ SolidsWindow::SolidsWindow()
         const int top = second ? 240 + 360 * (i - 4) : 240 + 360 * i;
         const QString name = QStringLiteral("Текст1(%1)").arg(i);
         Текст1.add(new kit::TextBox(&Рамка2, QStringLiteral("Текст1"), {second ? 2520 : 120, top, 1215, 285}, name, i));
-        Метка1.add(new kit::Label(&Рамка2, QStringLiteral("Метка1"), {second ? 3720 : 1440, top, second ? 3855 : 6015, 255}, {}, i));
+        Метка1.add(new kit::Label(&Рамка2, QStringLiteral("Метка1"),
+                                  {second ? 3720 : 1440, top, second ? 3855 : 6015, 255}, {}, i));
     }
     for (int i = 0; i <= 13; ++i) {
         const bool second = i >= 7;
         const int top = 240 + 360 * (second ? i - 7 : i);
         Текст2.add(new kit::TextBox(&Рамка3, QStringLiteral("Текст2"), {second ? 5400 : 120, top, 1335, 285}, {}, i));
-        const kit::Tw place = second ? kit::Tw{6840, top, 3855, 255} : i == 6 ? kit::Tw{1560, 2400, 7695, 255} : kit::Tw{1560, top, 4215, 255};
+        const kit::Tw place = second ? kit::Tw{6840, top, 3855, 255}
+            : i == 6                 ? kit::Tw{1560, 2400, 7695, 255}
+                                     : kit::Tw{1560, top, 4215, 255};
         Метка2.add(new kit::Label(&Рамка3, QStringLiteral("Метка2"), place, {}, i));
     }
     // The menus, from the table of commands.
@@ -383,7 +399,8 @@ void SolidsWindow::Комманда1_Click()
         else if (text == QStringLiteral(".")) message = QStringLiteral("одной точки в исходных данных маловато");
         else if (text == QStringLiteral(",")) message = QStringLiteral("одной запятой в исходных данных маловато");
         else if (!kit::tryParseNumber(text, &value))
-            message = QStringLiteral("ошибка в исходных данных. Уточните их.\nСкорее всего, вместо запятой стоит точка (или наоборот)");
+            message = QStringLiteral(
+                "ошибка в исходных данных. Уточните их.\nСкорее всего, вместо запятой стоит точка (или наоборот)");
         if (!message.isEmpty()) {
             kit::MsgBox(message, kit::vbInformation, заголовок);
             t.SetFocus();
@@ -459,7 +476,8 @@ void SolidsWindow::Текст2_DblClick(int i)
         ВКалькулятор(t.Text());
         return;
     }
-    kit::MsgBox(t.Text().isEmpty() ? QStringLiteral("выполните сначала расчет!") : QStringLiteral("измените формат угловых величин"),
+    kit::MsgBox(t.Text().isEmpty() ? QStringLiteral("выполните сначала расчет!")
+                                   : QStringLiteral("измените формат угловых величин"),
                 kit::vbInformation, заголовок);
 }
 
@@ -471,7 +489,8 @@ void SolidsWindow::Текст3_DblClick()
         ВКалькулятор(Текст3.Text());
         return;
     }
-    if (Текст3.Text().isEmpty()) kit::MsgBox(QStringLiteral("выполните сначала расчет!"), kit::vbInformation, заголовок);
+    if (Текст3.Text().isEmpty())
+        kit::MsgBox(QStringLiteral("выполните сначала расчет!"), kit::vbInformation, заголовок);
 }
 
 KIT_FORM(SolidsWindow, "Tela")

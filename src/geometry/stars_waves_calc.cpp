@@ -98,8 +98,7 @@ void Ravno_25_27(Расчет& р)
     const double L = р.вход(0);
     const double N = кратная ? р.N() : 1;
     const double w = L / N;
-    if (!кратная && 2 * (h - a) >= L)
-        р.отказ(std::string(с::длинаВолны) + "\n\r" + std::string(с::тоЕсть), 0);
+    if (!кратная && 2 * (h - a) >= L) р.отказ(std::string(с::длинаВолны) + "\n\r" + std::string(с::тоЕсть), 0);
     if (кратная && w <= 2 * (h - a)) р.отказ(с::волнаНеравенство, 2 * N, с::волнаНеравенствоКонец, 0);
     const double ρ = дел(w * w / 16 + кв(h - a) / 4, h - a);
     const double θ = 2 * ArcSin(дел(w / 4, ρ));

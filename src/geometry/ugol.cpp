@@ -38,8 +38,8 @@ QString Ugol(double radians, int unit, int k)
                 G += 1;
                 M = 0;
             }
-            return kit::formatNumber(G) + QStringLiteral("°") + twoDigits(M) + QStringLiteral("'") + twoDigits(S) +
-                   QStringLiteral("''");
+            return kit::formatNumber(G) + QStringLiteral("°") + twoDigits(M) + QStringLiteral("'") + twoDigits(S)
+                + QStringLiteral("''");
         }
         default: return {};
         }

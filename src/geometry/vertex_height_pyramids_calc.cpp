@@ -13,8 +13,8 @@ using kit::Div;
 namespace {
 
 // Captions with their own letters: some vertex letters are Cyrillic.
-const std::string_view legAC = "Катет AС", legBC = "Катет BС", hypotenuse = "Гипотенуза AB",
-                       angleA = "Угол А", angleLatinA = "Угол A", angleB = "Угол B";
+const std::string_view legAC = "Катет AС", legBC = "Катет BС", hypotenuse = "Гипотенуза AB", angleA = "Угол А",
+                       angleLatinA = "Угол A", angleB = "Угол B";
 
 // The base triangle of 37 and 38 (right angle at C) from variants 0 to 4,
 // and the height from box 2; false after a refusal.
@@ -120,11 +120,11 @@ double heron(double a, double b, double c)
 Captions podpis37(int v, int)
 {
     std::string_view edges[3] = {"Ребро BD", "Ребро CD", "Ребро AD (высота пирамиды)"};
-    return rightBaseCaptions(v, "Высота AD", edges, "Ребро BD", "Ребро CD",
-                             {"Угол между бок. ребром BD и  основан.", "Угол между бок. ребром CD и  основан.",
-                              "Угол между бок. гранью BCD и  основан.", "Площадь основания", "Площадь боковой грани ABD",
-                              "Площадь боковой грани BCD", "Площадь боковой грани ACD", "Площадь полной поверхности",
-                              "Объем"});
+    return rightBaseCaptions(
+        v, "Высота AD", edges, "Ребро BD", "Ребро CD",
+        {"Угол между бок. ребром BD и  основан.", "Угол между бок. ребром CD и  основан.",
+         "Угол между бок. гранью BCD и  основан.", "Площадь основания", "Площадь боковой грани ABD",
+         "Площадь боковой грани BCD", "Площадь боковой грани ACD", "Площадь полной поверхности", "Объем"});
 }
 
 void ravno37(const Inputs& in, Outcome& out)
@@ -165,11 +165,11 @@ void ravno37(const Inputs& in, Outcome& out)
 Captions podpis38(int v, int)
 {
     std::string_view edges[3] = {"Ребро AD", "Ребро BD", "Ребро CD (высота пирамиды)"};
-    return rightBaseCaptions(v, "Высота CD", edges, "Ребро AD", "Ребро BD",
-                             {"Угол между бок. ребром AD и  основан.", "Угол между бок. ребром BD и  основан.",
-                              "Угол между бок. гранью ABD и  основан.", "Площадь основания", "Площадь боковой грани ABD",
-                              "Площадь боковой грани BCD", "Площадь боковой грани ACD", "Площадь полной поверхности",
-                              "Объем"});
+    return rightBaseCaptions(
+        v, "Высота CD", edges, "Ребро AD", "Ребро BD",
+        {"Угол между бок. ребром AD и  основан.", "Угол между бок. ребром BD и  основан.",
+         "Угол между бок. гранью ABD и  основан.", "Площадь основания", "Площадь боковой грани ABD",
+         "Площадь боковой грани BCD", "Площадь боковой грани ACD", "Площадь полной поверхности", "Объем"});
 }
 
 void ravno38(const Inputs& in, Outcome& out)
@@ -209,14 +209,22 @@ Captions podpis39(int, int section)
 {
     Captions c{{"Сторона AВ", "Сторона ВС", "Высота DЕ"}, {}};
     if (section == 0)
-        c.results = {"Диагональ основания AC", "Периметр основания", "Ребро AE", "Ребро BE", "Ребро CE",
-                     "Угол между ребром AE и  основанием", "Угол между ребром BE и  основанием",
-                     "Угол между ребром CE и  основанием", "Угол между гранью ABE и  основанием",
+        c.results = {"Диагональ основания AC",
+                     "Периметр основания",
+                     "Ребро AE",
+                     "Ребро BE",
+                     "Ребро CE",
+                     "Угол между ребром AE и  основанием",
+                     "Угол между ребром BE и  основанием",
+                     "Угол между ребром CE и  основанием",
+                     "Угол между гранью ABE и  основанием",
                      "Угол между гранью BCE и  основанием"};
     else
-        c.results = {"Площадь основания", "Площадь грани ABE", "Площадь грани BCE", "Площадь грани CDE",
-                     "Площадь грани ADE", "Площадь боковой поверхности", "Площадь полной поверхности",
-                     "Площадь сечения AСE", "Площадь сечения BDE", "Объем"};
+        c.results = {"Площадь основания",          "Площадь грани ABE",
+                     "Площадь грани BCE",          "Площадь грани CDE",
+                     "Площадь грани ADE",          "Площадь боковой поверхности",
+                     "Площадь полной поверхности", "Площадь сечения AСE",
+                     "Площадь сечения BDE",        "Объем"};
     return c;
 }
 
@@ -238,7 +246,8 @@ void ravno39(const Inputs& in, Outcome& out)
     if (in.section == 0)
         done(out, {len(AC), len(P), len(AE), len(BE), len(CE), ang(αAE), ang(αBE), ang(αCE), ang(βABE), ang(βBCE)}, V);
     else
-        done(out, {len(S), len(ABE), len(BCE), len(CDE), len(ADE), len(lateral), len(total), len(ACE), len(BDE), len(V)}, V);
+        done(out,
+             {len(S), len(ABE), len(BCE), len(CDE), len(ADE), len(lateral), len(total), len(ACE), len(BDE), len(V)}, V);
 }
 
 }  // namespace geometry::solids::parts

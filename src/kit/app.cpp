@@ -77,7 +77,8 @@ public:
                 ip.translate(-r.left(), -(r.top() + y));
                 QProxyStyle::drawComplexControl(cc, option, &ip, widget);
             }
-            painter->drawImage(r.topLeft() + QPoint(0, y), strip, QRect(0, 0, r.width(), std::min(StripRows, r.height() - y)));
+            painter->drawImage(r.topLeft() + QPoint(0, y), strip,
+                               QRect(0, 0, r.width(), std::min(StripRows, r.height() - y)));
         }
     }
 };

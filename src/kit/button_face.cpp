@@ -34,8 +34,8 @@ void drawFace(QPainter& p, const QRect& r, const QColor& face, bool sunken, bool
     }
 }
 
-void drawButtonContent(QPainter& p, QWidget* w, const QRect& r, const QString& caption, const Picture& pic,
-                       bool sunken, const QFont* captionFont)
+void drawButtonContent(QPainter& p, QWidget* w, const QRect& r, const QString& caption, const Picture& pic, bool sunken,
+                       const QFont* captionFont)
 {
     const QFont& font = captionFont ? *captionFont : w->font();
     const QRect inner = r.adjusted(2, 2, -2, -2).translated(sunken ? 1 : 0, sunken ? 1 : 0);
@@ -76,8 +76,8 @@ bool paintStateFace(QAbstractButton* b, const QColor& back, bool graphical, cons
 QFont fittedFaceFont(const QAbstractButton& b)
 {
     // The room and the layout drawButtonContent gives a caption.
-    return fittedFont(b.font(), b.rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                      b.text());
+    return fittedFont(b.font(), b.rect().adjusted(2, 2, -2, -2),
+                      Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, b.text());
 }
 
 }  // namespace kit

@@ -18,8 +18,8 @@ namespace kit {
 void drawFace(QPainter& p, const QRect& r, const QColor& face, bool sunken, bool focus);
 
 // A button's picture and caption, drawn within its face.
-void drawButtonContent(QPainter& p, QWidget* w, const QRect& r, const QString& caption, const Picture& pic,
-                       bool sunken, const QFont* captionFont = nullptr);
+void drawButtonContent(QPainter& p, QWidget* w, const QRect& r, const QString& caption, const Picture& pic, bool sunken,
+                       const QFont* captionFont = nullptr);
 
 // A check box or option button: in the graphical style a button face, sunk
 // while on (true: painted); else only its background, under the platform's

@@ -79,7 +79,15 @@ void CheckBox::changeEvent(QEvent* e)
     QCheckBox::changeEvent(e);
 }
 
-void CheckBox::focusInEvent(QFocusEvent* e) { QCheckBox::focusInEvent(e); focusIn(); }
-void CheckBox::focusOutEvent(QFocusEvent* e) { QCheckBox::focusOutEvent(e); focusOut(); }
+void CheckBox::focusInEvent(QFocusEvent* e)
+{
+    QCheckBox::focusInEvent(e);
+    focusIn();
+}
+void CheckBox::focusOutEvent(QFocusEvent* e)
+{
+    QCheckBox::focusOutEvent(e);
+    focusOut();
+}
 
 }  // namespace kit

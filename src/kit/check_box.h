@@ -18,8 +18,17 @@ public:
     int Value() const { return isChecked() ? 1 : 0; }
     void setValue(int v);
     QString Caption() const { return text(); }
-    void setCaption(const QString& c) { setText(c); m_fitted = false; }
-    void setGraphical(bool on) { m_graphical = on; m_fitted = false; update(); }
+    void setCaption(const QString& c)
+    {
+        setText(c);
+        m_fitted = false;
+    }
+    void setGraphical(bool on)
+    {
+        m_graphical = on;
+        m_fitted = false;
+        update();
+    }
     bool graphical() const { return m_graphical; }
     void setBackColor(const QColor& c) override;
     QString displayText() const override { return isChecked() ? QStringLiteral("on") : QStringLiteral("off"); }

@@ -326,8 +326,16 @@ void ComboBox::keyPressEvent(QKeyEvent* e)
 }
 
 void ComboBox::wheelEvent(QWheelEvent* e) { e->ignore(); }
-void ComboBox::focusInEvent(QFocusEvent* e) { QComboBox::focusInEvent(e); focusIn(); }
-void ComboBox::focusOutEvent(QFocusEvent* e) { QComboBox::focusOutEvent(e); focusOut(); }
+void ComboBox::focusInEvent(QFocusEvent* e)
+{
+    QComboBox::focusInEvent(e);
+    focusIn();
+}
+void ComboBox::focusOutEvent(QFocusEvent* e)
+{
+    QComboBox::focusOutEvent(e);
+    focusOut();
+}
 
 void ComboBox::contextMenuEvent(QContextMenuEvent* e)
 {

@@ -39,7 +39,7 @@ public:
     QString Text() const;
     void setText(const QString& t);
     QStringList items() const;
-    void userPick(int i);   // a user's click on item i
+    void userPick(int i);  // a user's click on item i
     QString displayText() const override { return Text(); }
     void showPopup() override;
     QSize sizeHint() const override;
@@ -64,8 +64,8 @@ private:
     Style m_style;
     mutable bool m_fontPending = false;
     bool m_scrollPending = false;  // an editable list's scroll bar, set on its first popup
-    QString m_text;   // editable: the text; list: unused
-    int m_pick = -1;  // the item picked last (for repeated texts)
+    QString m_text;                // editable: the text; list: unused
+    int m_pick = -1;               // the item picked last (for repeated texts)
 };
 
 }  // namespace kit

@@ -39,10 +39,30 @@ void CommandButton::paintEvent(QPaintEvent*)
     drawButtonContent(p, this, rect(), text(), m_picture, sunken);
 }
 
-void CommandButton::focusInEvent(QFocusEvent* e) { QPushButton::focusInEvent(e); focusIn(); }
-void CommandButton::focusOutEvent(QFocusEvent* e) { QPushButton::focusOutEvent(e); focusOut(); }
-void CommandButton::mousePressEvent(QMouseEvent* e) { QPushButton::mousePressEvent(e); fireMouse(MouseDown, e); }
-void CommandButton::mouseMoveEvent(QMouseEvent* e) { QPushButton::mouseMoveEvent(e); fireMouse(MouseMove, e); }
-void CommandButton::mouseReleaseEvent(QMouseEvent* e) { fireMouse(MouseUp, e); QPushButton::mouseReleaseEvent(e); }
+void CommandButton::focusInEvent(QFocusEvent* e)
+{
+    QPushButton::focusInEvent(e);
+    focusIn();
+}
+void CommandButton::focusOutEvent(QFocusEvent* e)
+{
+    QPushButton::focusOutEvent(e);
+    focusOut();
+}
+void CommandButton::mousePressEvent(QMouseEvent* e)
+{
+    QPushButton::mousePressEvent(e);
+    fireMouse(MouseDown, e);
+}
+void CommandButton::mouseMoveEvent(QMouseEvent* e)
+{
+    QPushButton::mouseMoveEvent(e);
+    fireMouse(MouseMove, e);
+}
+void CommandButton::mouseReleaseEvent(QMouseEvent* e)
+{
+    fireMouse(MouseUp, e);
+    QPushButton::mouseReleaseEvent(e);
+}
 
 }  // namespace kit

@@ -15,7 +15,11 @@ public:
     QString Caption() const { return text(); }
     void setCaption(const QString& c) { setText(c); }
     // Graphical style: the face colour and the picture show.
-    void setPicture(const Picture& p) { m_picture = p; update(); }
+    void setPicture(const Picture& p)
+    {
+        m_picture = p;
+        update();
+    }
     const Picture& picture() const { return m_picture; }
     void setBackColor(const QColor& c) override;
     QString displayText() const override { return text(); }

@@ -43,7 +43,8 @@ public:
     // Handlers; unset ones do nothing.
     std::function<void()> Click, DblClick, GotFocus, LostFocus, Change;
     std::function<void(int& keyAscii)> KeyPress;
-    std::function<void(int& keyCode, int shift)> KeyDown, KeyUp;
+    std::function<void(int& keyCode, int shift)> KeyDown;
+    std::function<void(int& keyCode, int shift)> KeyUp;
     std::function<void(int button, int shift, double x, double y)> MouseDown, MouseMove, MouseUp;
 
     // Geometry in twips, relative to the container.
@@ -99,7 +100,12 @@ Control* controlOf(QWidget* w);
 template <class T>
 class Array {
 public:
-    T& operator()(int i) const { auto it = m_items.find(i); if (it == m_items.end()) kit::raise(ErrSubscript); return *it->second; }
+    T& operator()(int i) const
+    {
+        auto it = m_items.find(i);
+        if (it == m_items.end()) kit::raise(ErrSubscript);
+        return *it->second;
+    }
     T& operator[](int i) const { return (*this)(i); }
     void add(T* c) { m_items[c->index()] = c; }
     bool has(int i) const { return m_items.count(i) != 0; }

@@ -20,7 +20,7 @@ namespace datafile {
 QString fileName();
 QString path();
 
-QByteArray readBytes(qint64 position, int count);        // zero-filled past the end
+QByteArray readBytes(qint64 position, int count);           // zero-filled past the end
 bool writeBytes(qint64 position, const QByteArray& bytes);  // zero-fills any gap
 
 double readDouble(qint64 position);

@@ -81,7 +81,10 @@ void typeChar(Control* c, QChar ch)
     Qt::KeyboardModifiers mods = (ch.isUpper() && ch.isLetter()) ? Qt::ShiftModifier : Qt::NoModifier;
     switch (ch.unicode()) {
     case '\r':
-    case '\n': key = Qt::Key_Return; text = QStringLiteral("\r"); break;
+    case '\n':
+        key = Qt::Key_Return;
+        text = QStringLiteral("\r");
+        break;
     case '\t': key = Qt::Key_Tab; break;
     case '\b': key = Qt::Key_Backspace; break;
     case 0x1b: key = Qt::Key_Escape; break;
@@ -103,7 +106,8 @@ std::pair<QWidget*, QPoint> clickPoint(Control* c)
         if (lb->count() > 0) return {lb->viewport(), lb->visualItemRect(lb->item(row)).center()};
         return {lb->viewport(), lb->viewport()->rect().center()};
     }
-    if (auto* cb = dynamic_cast<ComboBox*>(c); cb && cb->lineEdit()) return {cb->lineEdit(), cb->lineEdit()->rect().center()};
+    if (auto* cb = dynamic_cast<ComboBox*>(c); cb && cb->lineEdit())
+        return {cb->lineEdit(), cb->lineEdit()->rect().center()};
     if (auto* ta = dynamic_cast<TextArea*>(c)) return {ta->viewport(), ta->viewport()->rect().center()};
     return {c->widget(), c->widget()->rect().center()};
 }

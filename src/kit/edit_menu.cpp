@@ -45,17 +45,17 @@ void showAllowedContextMenu(QMenu* menu, bool readOnly, const Control& c, QConte
             const QKeySequence seq = QKeySequence::fromString(t.mid(tab + 1), QKeySequence::NativeText);
             if (!seq.isEmpty()) k = seq[0];
         }
-        const bool ctrlLetter = k.keyboardModifiers() == Qt::ControlModifier && k.key() >= Qt::Key_A && k.key() <= Qt::Key_Z;
+        const bool ctrlLetter =
+            k.keyboardModifiers() == Qt::ControlModifier && k.key() >= Qt::Key_A && k.key() <= Qt::Key_Z;
         if (ctrlLetter && (k.key() == Qt::Key_C || k.key() == Qt::Key_A)) {
-            a->setText((k.key() == Qt::Key_C ? QStringLiteral("&Копировать") : QStringLiteral("Выделить все")) + t.mid(tab));
+            a->setText((k.key() == Qt::Key_C ? QStringLiteral("&Копировать") : QStringLiteral("Выделить все"))
+                       + t.mid(tab));
             continue;
         }
         bool allowed = edits;
         if (edits) {
-            if (tab < 0)
-                allowed = controlAllowsKey(c, vbKeyDelete, true);
-            else if (ctrlLetter)
-                allowed = controlAllowsKey(c, k.key() - Qt::Key_A + 1, false);
+            if (tab < 0) allowed = controlAllowsKey(c, vbKeyDelete, true);
+            else if (ctrlLetter) allowed = controlAllowsKey(c, k.key() - Qt::Key_A + 1, false);
             else if (k.keyboardModifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && k.key() == Qt::Key_Z)
                 allowed = controlAllowsKey(c, 25, false);  // redo, Ctrl+Y elsewhere
         }

@@ -84,7 +84,6 @@ std::function<void()> g_endHandler;
 int g_depth = 0;
 std::exception_ptr g_pending;
 
-
 void programEnds()
 {
     if (g_endHandler) g_endHandler();
@@ -187,14 +186,18 @@ void ClientArea::mousePressEvent(QMouseEvent* e)
 {
     const int b = buttonMask(e->buttons()), s = modifierMask(e->modifiers());
     const double x = tw(int(e->position().x())), y = tw(int(e->position().y()));
-    invoke(m_form, [&] { if (m_form->eventsEnabled()) m_form->Form_MouseDown(b, s, x, y); });
+    invoke(m_form, [&] {
+        if (m_form->eventsEnabled()) m_form->Form_MouseDown(b, s, x, y);
+    });
 }
 
 void ClientArea::mouseMoveEvent(QMouseEvent* e)
 {
     const int b = buttonMask(e->buttons()), s = modifierMask(e->modifiers());
     const double x = tw(int(e->position().x())), y = tw(int(e->position().y()));
-    invoke(m_form, [&] { if (m_form->eventsEnabled()) m_form->Form_MouseMove(b, s, x, y); });
+    invoke(m_form, [&] {
+        if (m_form->eventsEnabled()) m_form->Form_MouseMove(b, s, x, y);
+    });
 }
 
 void ClientArea::mouseReleaseEvent(QMouseEvent* e)
@@ -210,7 +213,9 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* e)
 
 void ClientArea::mouseDoubleClickEvent(QMouseEvent*)
 {
-    invoke(m_form, [&] { if (m_form->eventsEnabled()) m_form->Form_DblClick(); });
+    invoke(m_form, [&] {
+        if (m_form->eventsEnabled()) m_form->Form_DblClick();
+    });
 }
 
 // ---------------------------------------------------------------- Form
@@ -238,10 +243,7 @@ void Form::reportUnhandledError(const RuntimeError&)
     MsgBox(QStringLiteral("Уточните исходные данные!"), vbInformation, QStringLiteral("Извините, но ..."));
 }
 
-int Form::frameWidthPx() const
-{
-    return m_border == BorderNone ? 0 : 8;
-}
+int Form::frameWidthPx() const { return m_border == BorderNone ? 0 : 8; }
 
 int Form::frameHeightPx() const
 {
@@ -352,9 +354,21 @@ void Form::setBorderStyle(int style)
     applyGeometry();
 }
 
-void Form::setMinButton(bool on) { m_minButton = on; applyFlags(); }
-void Form::setMaxButton(bool on) { m_maxButton = on; applyFlags(); }
-void Form::setControlBox(bool on) { m_controlBox = on; applyFlags(); }
+void Form::setMinButton(bool on)
+{
+    m_minButton = on;
+    applyFlags();
+}
+void Form::setMaxButton(bool on)
+{
+    m_maxButton = on;
+    applyFlags();
+}
+void Form::setControlBox(bool on)
+{
+    m_controlBox = on;
+    applyFlags();
+}
 
 void Form::setBackColor(const QColor& c)
 {
@@ -453,7 +467,8 @@ void Form::changeEvent(QEvent* e)
     // button (and a fixed window can't hold it): undo it.
     if (e->type() == QEvent::WindowStateChange && !maximizable()
         && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen)); });
+        QTimer::singleShot(0, this,
+                           [this] { setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen)); });
     }
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_events)
         invoke(this, [this] { Form_Activate(); });

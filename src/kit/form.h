@@ -51,23 +51,49 @@ public:
     ClientArea* client() const { return m_client; }
 
     // Life cycle.
-    void Show();     // shows non-modally, or brings an open window to the front
-    void Hide();     // hides; the window stays loaded
-    void Unload();   // runs Form_Unload and, unless cancelled, destroys the window
+    void Show();    // shows non-modally, or brings an open window to the front
+    void Hide();    // hides; the window stays loaded
+    void Unload();  // runs Form_Unload and, unless cancelled, destroys the window
     bool eventsEnabled() const { return m_events; }
 
     // Handlers a window overrides.
     virtual void Form_Load() {}
     virtual void Form_Unload(int& cancel) { (void)cancel; }
     virtual void Form_KeyPress(int& keyAscii) { (void)keyAscii; }
-    virtual void Form_KeyDown(int& keyCode, int shift) { (void)keyCode; (void)shift; }
-    virtual void Form_KeyUp(int& keyCode, int shift) { (void)keyCode; (void)shift; }
+    virtual void Form_KeyDown(int& keyCode, int shift)
+    {
+        (void)keyCode;
+        (void)shift;
+    }
+    virtual void Form_KeyUp(int& keyCode, int shift)
+    {
+        (void)keyCode;
+        (void)shift;
+    }
     virtual void Form_Paint(QPainter& p) { (void)p; }
     virtual void Form_Click() {}
     virtual void Form_DblClick() {}
-    virtual void Form_MouseDown(int button, int shift, double x, double y) { (void)button; (void)shift; (void)x; (void)y; }
-    virtual void Form_MouseMove(int button, int shift, double x, double y) { (void)button; (void)shift; (void)x; (void)y; }
-    virtual void Form_MouseUp(int button, int shift, double x, double y) { (void)button; (void)shift; (void)x; (void)y; }
+    virtual void Form_MouseDown(int button, int shift, double x, double y)
+    {
+        (void)button;
+        (void)shift;
+        (void)x;
+        (void)y;
+    }
+    virtual void Form_MouseMove(int button, int shift, double x, double y)
+    {
+        (void)button;
+        (void)shift;
+        (void)x;
+        (void)y;
+    }
+    virtual void Form_MouseUp(int button, int shift, double x, double y)
+    {
+        (void)button;
+        (void)shift;
+        (void)x;
+        (void)y;
+    }
     virtual void Form_Resize() {}
     virtual void Form_Activate() {}
     // What the user sees when a run-time error escapes every handler of this
@@ -89,14 +115,21 @@ public:
     void setLeft(int twips);
     void setTop(int twips);
     void Move(int left, int top, int width = -1, int height = -1);
-    int ScaleWidth() const;   // client area, twips
+    int ScaleWidth() const;  // client area, twips
     int ScaleHeight() const;
     void setClientSize(int widthTw, int heightTw);
 
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
 
-    enum BorderStyle { BorderNone = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3, FixedToolWindow = 4, SizableToolWindow = 5 };
+    enum BorderStyle {
+        BorderNone = 0,
+        FixedSingle = 1,
+        Sizable = 2,
+        FixedDialog = 3,
+        FixedToolWindow = 4,
+        SizableToolWindow = 5
+    };
     void setBorderStyle(int style);
     int borderStyle() const { return m_border; }
     void setMinButton(bool on);
@@ -175,7 +208,7 @@ QString nameOf(std::type_index type);
 // The default instance, created and loaded when needed (null for an
 // unknown name, or when loading ended the program).
 Form* instance(const QString& name);
-Form* loaded(const QString& name);   // the loaded instance or null
+Form* loaded(const QString& name);  // the loaded instance or null
 bool isLoaded(const QString& name);
 int loadedCount();
 std::vector<Form*> loadedForms();
@@ -206,8 +239,7 @@ void registerClassAtStart(const StartRegistration& r);
 
 template <class T>
 struct Registration : StartRegistration {
-    explicit Registration(const char* name)
-        : StartRegistration{name, &typeid(T), []() -> Form* { return new T; }}
+    explicit Registration(const char* name) : StartRegistration{name, &typeid(T), []() -> Form* { return new T; }}
     {
         registerClassAtStart(*this);
     }

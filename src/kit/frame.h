@@ -13,8 +13,16 @@ class Frame : public QWidget, public Control {
 public:
     Frame(Parent parent, const QString& name, const Tw& place, const QString& caption = {}, int index = -1);
     QString Caption() const { return m_caption; }
-    void setCaption(const QString& c) { m_caption = c; update(); }
-    void setBorder(bool on) { m_border = on; update(); }
+    void setCaption(const QString& c)
+    {
+        m_caption = c;
+        update();
+    }
+    void setBorder(bool on)
+    {
+        m_border = on;
+        update();
+    }
     void setBackColor(const QColor& c) override;
     QString displayText() const override { return m_caption; }
 

@@ -164,7 +164,8 @@ public:
         else if (e->type() == QEvent::KeyPress) m_loneAlt = nullptr;
         // A key's release may come without its symbol (a keyboard mapping
         // that changed in between): it keeps the code of its press.
-        if (e->type() == QEvent::KeyPress && ke->nativeScanCode()) m_pressedCodes[ke->nativeScanCode()] = keyDownCode(ke);
+        if (e->type() == QEvent::KeyPress && ke->nativeScanCode())
+            m_pressedCodes[ke->nativeScanCode()] = keyDownCode(ke);
         if (e->type() == QEvent::KeyRelease) return keyUp(f, c, ke);
         return keyDown(f, c, w, ke);
     }
@@ -185,7 +186,8 @@ private:
     {
         QPointer<QWidget> guard(w);
         // Menu shortcuts come first; a disabled command's shortcut does nothing.
-        if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier) || (ke->key() >= Qt::Key_F1 && ke->key() <= Qt::Key_F35)) {
+        if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)
+            || (ke->key() >= Qt::Key_F1 && ke->key() <= Qt::Key_F35)) {
             Menu* m = nullptr;
             const QKeySequence pressed(ke->keyCombination());
             if (matchMenu(f->menus(), pressed, &m)) {
@@ -239,11 +241,17 @@ private:
         Qt::KeyboardModifiers mods = Qt::NoModifier;
         int qkey = 0;
         QString text;
-        if (key == 8) { qkey = Qt::Key_Backspace; }
-        else if (key == 13) { qkey = Qt::Key_Return; text = QStringLiteral("\r"); }
-        else if (key == 27) { qkey = Qt::Key_Escape; }
-        else if (key >= 1 && key <= 26) { qkey = Qt::Key_A + key - 1; mods = Qt::ControlModifier; }
-        else {
+        if (key == 8) {
+            qkey = Qt::Key_Backspace;
+        } else if (key == 13) {
+            qkey = Qt::Key_Return;
+            text = QStringLiteral("\r");
+        } else if (key == 27) {
+            qkey = Qt::Key_Escape;
+        } else if (key >= 1 && key <= 26) {
+            qkey = Qt::Key_A + key - 1;
+            mods = Qt::ControlModifier;
+        } else {
             text = QString(fromAnsi(key));
             qkey = text[0].toUpper().unicode();
         }

@@ -26,7 +26,10 @@ void Label::setCaption(const QString& c)
         QString out;
         for (int i = 0; i < shown.size(); ++i) {
             if (shown[i] == QLatin1Char('&')) {
-                if (i + 1 < shown.size() && shown[i + 1] == QLatin1Char('&')) { out += QLatin1Char('&'); ++i; }
+                if (i + 1 < shown.size() && shown[i + 1] == QLatin1Char('&')) {
+                    out += QLatin1Char('&');
+                    ++i;
+                }
                 continue;
             }
             out += shown[i];
@@ -44,9 +47,9 @@ void Label::setCaption(const QString& c)
 
 void Label::setAlignment(int a)
 {
-    QLabel::setAlignment(a == AlignRight ? Qt::AlignRight | Qt::AlignTop
-                        : a == AlignCenter ? Qt::AlignHCenter | Qt::AlignTop
-                                           : Qt::AlignLeft | Qt::AlignTop);
+    QLabel::setAlignment(a == AlignRight        ? Qt::AlignRight | Qt::AlignTop
+                             : a == AlignCenter ? Qt::AlignHCenter | Qt::AlignTop
+                                                : Qt::AlignLeft | Qt::AlignTop);
     m_fitted = false;
 }
 
@@ -69,8 +72,9 @@ QFont Label::shownFont() const
 {
     if (!m_fitted) {
         m_fitted = true;
-        m_shown = m_autoSize ? font()
-                             : fittedFont(font(), captionRect(), int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0), text());
+        m_shown = m_autoSize
+            ? font()
+            : fittedFont(font(), captionRect(), int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0), text());
     }
     return m_shown;
 }

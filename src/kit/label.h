@@ -19,11 +19,19 @@ public:
     QString Caption() const { return m_caption; }
     void setCaption(const QString& c);
     void setAlignment(int a);
-    void setWordWrap(bool on) { QLabel::setWordWrap(on); m_fitted = false; }
-    void setTransparent(bool on);   // BackStyle 0
-    void setBorder(bool on);        // BorderStyle 1
+    void setWordWrap(bool on)
+    {
+        QLabel::setWordWrap(on);
+        m_fitted = false;
+    }
+    void setTransparent(bool on);  // BackStyle 0
+    void setBorder(bool on);       // BorderStyle 1
     void setAutoSize(bool on);
-    void setUseMnemonic(bool on) { m_mnemonic = on; setCaption(m_caption); }
+    void setUseMnemonic(bool on)
+    {
+        m_mnemonic = on;
+        setCaption(m_caption);
+    }
     void setBackColor(const QColor& c) override;
     void setForeColor(const QColor& c) override;
     QString displayText() const override { return m_caption; }

@@ -105,10 +105,26 @@ void ListBox::mouseMoveEvent(QMouseEvent* e)
     fireMouse(MouseMove, e);
     if (!(e->buttons() & Qt::LeftButton)) QListWidget::mouseMoveEvent(e);
 }
-void ListBox::mouseReleaseEvent(QMouseEvent* e) { QListWidget::mouseReleaseEvent(e); fireMouse(MouseUp, e); }
-void ListBox::mouseDoubleClickEvent(QMouseEvent* e) { QListWidget::mouseDoubleClickEvent(e); fire(DblClick); }
-void ListBox::focusInEvent(QFocusEvent* e) { QListWidget::focusInEvent(e); focusIn(); }
-void ListBox::focusOutEvent(QFocusEvent* e) { QListWidget::focusOutEvent(e); focusOut(); }
+void ListBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    QListWidget::mouseReleaseEvent(e);
+    fireMouse(MouseUp, e);
+}
+void ListBox::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QListWidget::mouseDoubleClickEvent(e);
+    fire(DblClick);
+}
+void ListBox::focusInEvent(QFocusEvent* e)
+{
+    QListWidget::focusInEvent(e);
+    focusIn();
+}
+void ListBox::focusOutEvent(QFocusEvent* e)
+{
+    QListWidget::focusOutEvent(e);
+    focusOut();
+}
 
 // Qt's own type-ahead, with its items compared from their first non-blank
 // character as well (beginsWithTyped).
@@ -134,7 +150,8 @@ void ListBox::keyboardSearch(const QString& search)
     if (skipCurrent) from = (from + 1) % rows;
     for (int n = 0; n < rows; ++n) {
         const int row = (from + n) % rows;
-        if (beginsWithTyped(item(row)->text(), typed, Qt::CaseInsensitive) && (item(row)->flags() & Qt::ItemIsEnabled)) {
+        if (beginsWithTyped(item(row)->text(), typed, Qt::CaseInsensitive)
+            && (item(row)->flags() & Qt::ItemIsEnabled)) {
             setCurrentRow(row);
             return;
         }

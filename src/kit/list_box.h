@@ -46,8 +46,8 @@ protected:
 
 private:
     bool m_quiet = false;
-    QString m_typed;            // the type-ahead's letters so far
-    QElapsedTimer m_typedAt;    // since the last of them
+    QString m_typed;          // the type-ahead's letters so far
+    QElapsedTimer m_typedAt;  // since the last of them
 };
 
 }  // namespace kit

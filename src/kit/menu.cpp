@@ -30,8 +30,13 @@ void Menu::watchMenu()
 }
 
 Menu::Menu(Form* form, const QString& name, const QString& caption, QMenu* menu, QAction* action)
-    : QObject(action), m_form(form), m_name(name), m_caption(caption), m_kind(menu ? Kind::Submenu : Kind::Command),
-      m_menu(menu), m_action(action)
+    : QObject(action),
+      m_form(form),
+      m_name(name),
+      m_caption(caption),
+      m_kind(menu ? Kind::Submenu : Kind::Command),
+      m_menu(menu),
+      m_action(action)
 {
     m_action->setObjectName(name);
     if (m_menu) {
@@ -58,9 +63,7 @@ void Menu::makeEntries()
 void Menu::makeEntry(Menu* item)
 {
     switch (item->m_kind) {
-    case Kind::Separator:
-        item->m_action = m_menu->addSeparator();
-        break;
+    case Kind::Separator: item->m_action = m_menu->addSeparator(); break;
     case Kind::Submenu:
         item->m_menu = newMenu(item->m_caption, m_menu);
         item->m_action = item->m_menu->menuAction();
@@ -141,9 +144,15 @@ Menu* Menu::addItem(const QString& name, const QString& caption, const QKeySeque
     return add(item);
 }
 
-Menu* Menu::addSubmenu(const QString& name, const QString& caption) { return add(new Menu(this, name, caption, Kind::Submenu)); }
+Menu* Menu::addSubmenu(const QString& name, const QString& caption)
+{
+    return add(new Menu(this, name, caption, Kind::Submenu));
+}
 
-Menu* Menu::addSeparator(const QString& name) { return add(new Menu(this, name, QStringLiteral("-"), Kind::Separator)); }
+Menu* Menu::addSeparator(const QString& name)
+{
+    return add(new Menu(this, name, QStringLiteral("-"), Kind::Separator));
+}
 
 bool Menu::reachable() const
 {

@@ -82,7 +82,10 @@ int MsgBox(const QString& text, int style, const QString& title)
     case vbInformation: box.setIcon(QMessageBox::Information); break;
     default: box.setIcon(QMessageBox::NoIcon); break;
     }
-    struct B { int answer; const char* caption; };
+    struct B {
+        int answer;
+        const char* caption;
+    };
     static const std::vector<std::vector<B>> sets = {
         {{vbOK, "OK"}},
         {{vbOK, "OK"}, {vbCancel, "Отмена"}},

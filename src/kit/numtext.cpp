@@ -26,7 +26,10 @@ bool parseWith(const QString& text, QChar sign, double* out)
     int i = 0;
     const int n = int(t.size());
     auto digit = [&](int k) { return k < n && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9'); };
-    if (t[i] == QLatin1Char('-')) { ascii += '-'; ++i; }
+    if (t[i] == QLatin1Char('-')) {
+        ascii += '-';
+        ++i;
+    }
     int digits = 0;
     // The power of ten of the first significant digit, for telling an
     // underflow from an overflow.
@@ -35,14 +38,21 @@ bool parseWith(const QString& text, QChar sign, double* out)
     while (digit(i)) {
         if (significant) ++order;
         else if (t[i] != QLatin1Char('0')) significant = true;
-        ascii += char(t[i].unicode()); ++i; ++digits;
+        ascii += char(t[i].unicode());
+        ++i;
+        ++digits;
     }
     if (i < n && t[i] == sign) {
         ascii += '.';
         ++i;
         while (digit(i)) {
-            if (!significant) { --order; if (t[i] != QLatin1Char('0')) significant = true; }
-            ascii += char(t[i].unicode()); ++i; ++digits;
+            if (!significant) {
+                --order;
+                if (t[i] != QLatin1Char('0')) significant = true;
+            }
+            ascii += char(t[i].unicode());
+            ++i;
+            ++digits;
         }
     }
     if (digits == 0) return false;
@@ -50,12 +60,18 @@ bool parseWith(const QString& text, QChar sign, double* out)
         ascii += 'e';
         ++i;
         bool negExp = false;
-        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) { negExp = t[i] == QLatin1Char('-'); ascii += char(t[i].unicode()); ++i; }
+        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) {
+            negExp = t[i] == QLatin1Char('-');
+            ascii += char(t[i].unicode());
+            ++i;
+        }
         int expDigits = 0;
         long e = 0;
         while (digit(i)) {
             if (e < 100000) e = e * 10 + (t[i].unicode() - '0');
-            ascii += char(t[i].unicode()); ++i; ++expDigits;
+            ascii += char(t[i].unicode());
+            ++i;
+            ++expDigits;
         }
         if (expDigits == 0) return false;
         order += negExp ? -e : e;
@@ -92,7 +108,10 @@ QString formatWith(double value, QChar sign)
     if (*e == '+') ++e;
     std::from_chars(e, s.c_str() + s.size(), exp);
     bool neg = false;
-    if (!mant.empty() && mant[0] == '-') { neg = true; mant.erase(0, 1); }
+    if (!mant.empty() && mant[0] == '-') {
+        neg = true;
+        mant.erase(0, 1);
+    }
     std::string digits;
     for (char c : mant)
         if (c != '.') digits += c;

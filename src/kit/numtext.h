@@ -11,11 +11,11 @@ namespace kit {
 // The decimal sign of the number locale: ',' or '.'.
 QChar decimalSign();
 void setDecimalSign(QChar sign);
-bool commaLocale();                // true when the decimal sign is ','
+bool commaLocale();  // true when the decimal sign is ','
 // The sign the user's environment asks for: LC_ALL, else LC_NUMERIC, else
 // LANG (the first one set), as the C library would pick it; '.' if none.
 QChar decimalSignOfEnvironment();
-void setDecimalSignFromSystem();   // setDecimalSign(decimalSignOfEnvironment())
+void setDecimalSignFromSystem();  // setDecimalSign(decimalSignOfEnvironment())
 
 // Makes NAME (e.g. "ru_RU.UTF-8") the whole process's locale as a user's
 // session would: LC_ALL in the environment, the C library's locale and the

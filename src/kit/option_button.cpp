@@ -67,7 +67,8 @@ QFont OptionButton::shownFont() const
         if (m_graphical) {
             m_shown = fittedFaceFont(*this);
         } else if (m_wrap) {
-            m_shown = fittedFont(font(), wrappedCaptionRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+            m_shown =
+                fittedFont(font(), wrappedCaptionRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
         } else {
             QStyleOptionButton opt;
             initStyleOption(&opt);
@@ -130,7 +131,15 @@ void OptionButton::changeEvent(QEvent* e)
     QRadioButton::changeEvent(e);
 }
 
-void OptionButton::focusInEvent(QFocusEvent* e) { QRadioButton::focusInEvent(e); focusIn(); }
-void OptionButton::focusOutEvent(QFocusEvent* e) { QRadioButton::focusOutEvent(e); focusOut(); }
+void OptionButton::focusInEvent(QFocusEvent* e)
+{
+    QRadioButton::focusInEvent(e);
+    focusIn();
+}
+void OptionButton::focusOutEvent(QFocusEvent* e)
+{
+    QRadioButton::focusOutEvent(e);
+    focusOut();
+}
 
 }  // namespace kit

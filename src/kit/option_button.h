@@ -20,11 +20,25 @@ public:
     bool Value() const { return isChecked(); }
     void setValue(bool on);
     QString Caption() const { return text(); }
-    void setCaption(const QString& c) { setText(c); m_fitted = false; }
-    void setGraphical(bool on) { m_graphical = on; m_fitted = false; update(); }
+    void setCaption(const QString& c)
+    {
+        setText(c);
+        m_fitted = false;
+    }
+    void setGraphical(bool on)
+    {
+        m_graphical = on;
+        m_fitted = false;
+        update();
+    }
     bool graphical() const { return m_graphical; }
     // A caption that wraps over several lines at the button's width.
-    void setWordWrap(bool on) { m_wrap = on; m_fitted = false; update(); }
+    void setWordWrap(bool on)
+    {
+        m_wrap = on;
+        m_fitted = false;
+        update();
+    }
     bool wordWrap() const { return m_wrap; }
     void setBackColor(const QColor& c) override;
     QString displayText() const override { return isChecked() ? QStringLiteral("on") : QStringLiteral("off"); }

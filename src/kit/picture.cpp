@@ -77,7 +77,8 @@ qint64 trimPictureCache(qint64 bytes)
     std::vector<PictureEntry*> made;
     for (auto& [id, e] : registry())
         if (e.made) made.push_back(&e);
-    std::sort(made.begin(), made.end(), [](const PictureEntry* a, const PictureEntry* b) { return a->lastUse < b->lastUse; });
+    std::sort(made.begin(), made.end(),
+              [](const PictureEntry* a, const PictureEntry* b) { return a->lastUse < b->lastUse; });
     for (PictureEntry* e : made) {
         if (g_cachedBytes <= bytes) break;
         letGo(*e);
@@ -87,7 +88,8 @@ qint64 trimPictureCache(qint64 bytes)
 
 bool drawsOneToOne(const QPainter& p, qreal pixelRatio)
 {
-    return p.transform().type() <= QTransform::TxTranslate && p.device() && p.device()->devicePixelRatio() == pixelRatio;
+    return p.transform().type() <= QTransform::TxTranslate && p.device()
+        && p.device()->devicePixelRatio() == pixelRatio;
 }
 
 void drawPixmapInStrips(QPainter& p, QPoint at, const QPixmap& pixmap)

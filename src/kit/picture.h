@@ -5,8 +5,8 @@
 
 #include <QPixmap>
 #include <QString>
-#include <functional>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <utility>
 

@@ -25,9 +25,13 @@ public:
     void setBorder(bool on);
     bool Border() const { return m_border; }
     QPoint clientOrigin() const { return m_border ? QPoint(2, 2) : QPoint(); }
-    void setStretch(bool on) { m_stretch = on; update(); }
+    void setStretch(bool on)
+    {
+        m_stretch = on;
+        update();
+    }
     void setAutoSize(bool on);
-    void setImageStyle();   // an Image control: no border, transparent
+    void setImageStyle();  // an Image control: no border, transparent
     void setBackColor(const QColor& c) override;
     // Extra painting after the picture (sketch overlays).
     std::function<void(QPainter&)> Paint;
@@ -48,8 +52,10 @@ private:
 
 class Image : public PictureBox {
 public:
-    Image(Parent parent, const QString& name, const Tw& place, int index = -1)
-        : PictureBox(parent, name, place, index) { setImageStyle(); }
+    Image(Parent parent, const QString& name, const Tw& place, int index = -1) : PictureBox(parent, name, place, index)
+    {
+        setImageStyle();
+    }
 };
 
 }  // namespace kit

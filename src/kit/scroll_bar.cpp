@@ -49,7 +49,8 @@ void ScrollBar::paintEvent(QPaintEvent* e)
     QPainter p(this);
     QStyleOptionFocusRect f;
     f.initFrom(this);
-    f.rect = style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this).adjusted(2, 2, -2, -2);
+    f.rect =
+        style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this).adjusted(2, 2, -2, -2);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &f, &p, this);
 }
 

@@ -42,7 +42,10 @@ Line::Line(Parent parent, const QString& name, int x1, int y1, int x2, int y2, i
 
 void Line::setEnds(int x1, int y1, int x2, int y2)
 {
-    m_x1 = x1; m_y1 = y1; m_x2 = x2; m_y2 = y2;
+    m_x1 = x1;
+    m_y1 = y1;
+    m_x2 = x2;
+    m_y2 = y2;
     // A pixel of room on every side: at a fractional scale factor the
     // widget's edges fall between device pixels, and a line drawn on an edge
     // would be clipped away.
@@ -58,7 +61,7 @@ void Line::paintEvent(QPaintEvent*)
     p.setPen(QPen(m_color, m_width));
     // The ends against the widget, whatever room setEnds left around them.
     const QPoint o = Tw{qMin(m_x1, m_x2), qMin(m_y1, m_y2), 0, 0}.toPixels().topLeft() + originIn(parentWidget())
-                     - geometry().topLeft();
+        - geometry().topLeft();
     const int l = qMin(m_x1, m_x2), t = qMin(m_y1, m_y2);
     p.drawLine(QPoint(px(m_x1 - l), px(m_y1 - t)) + o, QPoint(px(m_x2 - l), px(m_y2 - t)) + o);
 }

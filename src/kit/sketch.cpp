@@ -37,7 +37,10 @@ QPointF unit(double deg)
     return {std::cos(r), -std::sin(r)};  // y grows downwards
 }
 
-double dirOf(QPointF from, QPointF to) { return qRadiansToDegrees(std::atan2(-(to.y() - from.y()), to.x() - from.x())); }
+double dirOf(QPointF from, QPointF to)
+{
+    return qRadiansToDegrees(std::atan2(-(to.y() - from.y()), to.x() - from.x()));
+}
 
 double len(QPointF v) { return std::hypot(v.x(), v.y()); }
 
@@ -52,7 +55,8 @@ QString diameterText(const QString& value) { return QString(QChar(0x2300)) + val
 QString radiusText(const QString& value) { return QStringLiteral("R") + value; }
 
 Sketch::Sketch(int w, int h, QColor background)
-    : m_image(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied), m_font(kit::font(QStringLiteral("Arial"), 8.25))
+    : m_image(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied),
+      m_font(kit::font(QStringLiteral("Arial"), 8.25))
 {
     m_image.fill(background);
     m_painter.begin(&m_image);
@@ -238,8 +242,8 @@ void Sketch::hatch(const QPolygonF& region, double angleDeg, double spacing)
 void Sketch::hatch(const QPainterPath& region, double angleDeg, double spacing)
 {
     if (spacing <= 0 || region.isEmpty()) return;
-    const QPointF d = unit(angleDeg);         // along the hatch lines
-    const QPointF n(-d.y(), d.x());           // across them
+    const QPointF d = unit(angleDeg);  // along the hatch lines
+    const QPointF n(-d.y(), d.x());    // across them
     const QRectF box = region.boundingRect().adjusted(-2, -2, 2, 2);
     const QPointF corners[] = {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()};
     double lo = 1e300, hi = -1e300;
@@ -451,15 +455,42 @@ void Sketch::text(QPointF at, const QString& s, Anchor anchor, double angleDeg)
     const double h = fm.ascent() + fm.descent();
     double x = 0, y = 0;  // top-left of the text box relative to the anchor
     switch (anchor) {
-    case Anchor::TopLeft: x = 0; y = 0; break;
-    case Anchor::Top: x = -w / 2; y = 0; break;
-    case Anchor::TopRight: x = -w; y = 0; break;
-    case Anchor::Left: x = 0; y = -h / 2; break;
-    case Anchor::Centre: x = -w / 2; y = -h / 2; break;
-    case Anchor::Right: x = -w; y = -h / 2; break;
-    case Anchor::BottomLeft: x = 0; y = -h; break;
-    case Anchor::Bottom: x = -w / 2; y = -h; break;
-    case Anchor::BottomRight: x = -w; y = -h; break;
+    case Anchor::TopLeft:
+        x = 0;
+        y = 0;
+        break;
+    case Anchor::Top:
+        x = -w / 2;
+        y = 0;
+        break;
+    case Anchor::TopRight:
+        x = -w;
+        y = 0;
+        break;
+    case Anchor::Left:
+        x = 0;
+        y = -h / 2;
+        break;
+    case Anchor::Centre:
+        x = -w / 2;
+        y = -h / 2;
+        break;
+    case Anchor::Right:
+        x = -w;
+        y = -h / 2;
+        break;
+    case Anchor::BottomLeft:
+        x = 0;
+        y = -h;
+        break;
+    case Anchor::Bottom:
+        x = -w / 2;
+        y = -h;
+        break;
+    case Anchor::BottomRight:
+        x = -w;
+        y = -h;
+        break;
     }
     m_painter.save();
     m_painter.setFont(m_font);
@@ -468,13 +499,15 @@ void Sketch::text(QPointF at, const QString& s, Anchor anchor, double angleDeg)
     if (angleDeg != 0) m_painter.rotate(-angleDeg);
     // Whole pixels keep horizontal text sharp.
     QPointF baseline(x, y + fm.ascent());
-    if (angleDeg == 0) baseline = QPointF(std::round(at.x() + x) - at.x(), std::round(at.y() + y + fm.ascent()) - at.y());
+    if (angleDeg == 0)
+        baseline = QPointF(std::round(at.x() + x) - at.x(), std::round(at.y() + y + fm.ascent()) - at.y());
     if (!g_textLog || !g_textLog->m_setAside) m_painter.drawText(baseline, s);
     if (g_textLog) {
         QPainterPath glyphs;
         glyphs.addText(baseline, m_font, s);
-        g_textLog->m_texts.push_back({s, m_painter.transform().mapRect(QRectF(baseline.x(), baseline.y() - fm.ascent(), w, h)),
-                                      m_painter.transform().map(QPolygonF(glyphs.boundingRect()))});
+        g_textLog->m_texts.push_back(
+            {s, m_painter.transform().mapRect(QRectF(baseline.x(), baseline.y() - fm.ascent(), w, h)),
+             m_painter.transform().map(QPolygonF(glyphs.boundingRect()))});
     }
     m_painter.restore();
 }
@@ -492,10 +525,8 @@ QPainterPath roundedOutline(const std::vector<QPointF>& pts, const std::vector<d
         const double r = radii[i];
         const QPointF a = r > 0 ? towards(p, prev, r) : p;
         const QPointF b = r > 0 ? towards(p, next, r) : p;
-        if (i == 0)
-            path.moveTo(a);
-        else
-            path.lineTo(a);
+        if (i == 0) path.moveTo(a);
+        else path.lineTo(a);
         if (r > 0) path.quadTo(p, b);
     }
     path.closeSubpath();

@@ -76,7 +76,8 @@ public:
     void polygon(const QPolygonF& points, LineKind kind = LineKind::Contour, const QColor& fill = QColor());
     void rect(const QRectF& r, LineKind kind = LineKind::Contour, const QColor& fill = QColor());
     void circle(QPointF centre, double r, LineKind kind = LineKind::Contour, const QColor& fill = QColor());
-    void ellipse(QPointF centre, double rx, double ry, LineKind kind = LineKind::Contour, const QColor& fill = QColor());
+    void ellipse(QPointF centre, double rx, double ry, LineKind kind = LineKind::Contour,
+                 const QColor& fill = QColor());
     void arc(QPointF centre, double r, double startDeg, double spanDeg, LineKind kind = LineKind::Contour);
     // Any path (arcs and lines together): outline and optional fill.
     void path(const QPainterPath& p, LineKind kind = LineKind::Contour, const QColor& fill = QColor());

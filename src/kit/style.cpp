@@ -13,12 +13,10 @@ QFont font(const QString& family, double points, bool bold, bool italic, bool un
     if (lower == QLatin1String("ms sans serif") || lower == QLatin1String("arial") || lower.isEmpty()
         || lower == QLatin1String("tahoma") || lower == QLatin1String("verdana"))
         f = QStringLiteral("Liberation Sans");
-    else if (lower == QLatin1String("times new roman"))
-        f = QStringLiteral("Liberation Serif");
+    else if (lower == QLatin1String("times new roman")) f = QStringLiteral("Liberation Serif");
     else if (lower == QLatin1String("courier new") || lower == QLatin1String("courier"))
         f = QStringLiteral("Liberation Mono");
-    else if (lower == QLatin1String("symbol"))
-        f = QStringLiteral("DejaVu Sans");
+    else if (lower == QLatin1String("symbol")) f = QStringLiteral("DejaVu Sans");
     QFont q(f);
     q.setPixelSize(qMax(1, int(points * 96.0 / 72.0 + 0.5)));
     q.setBold(bold);

@@ -24,14 +24,13 @@ inline QColor RGB(int r, int g, int b) { return QColor(r, g, b); }
 // red + 256·green + 65536·blue, and back.
 inline QColor colorFromNumber(long n) { return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF)); }
 inline long colorNumber(const QColor& c) { return long(c.red()) + 256L * c.green() + 65536L * c.blue(); }
-QColor buttonFace();    // the system's button-face colour
-QColor windowColor();   // the system's window colour
+QColor buttonFace();   // the system's button-face colour
+QColor windowColor();  // the system's window colour
 QColor windowText();
 
 // A font as the original named it. "MS Sans Serif" and "Arial" map to the
 // metric twin installed with the program; sizes are points at 96 dpi.
-QFont font(const QString& family, double points, bool bold = false, bool italic = false,
-           bool underline = false);
+QFont font(const QString& family, double points, bool bold = false, bool italic = false, bool underline = false);
 QFont defaultFont();  // MS Sans Serif 8.25
 
 }  // namespace kit

@@ -52,8 +52,20 @@ void TextArea::contextMenuEvent(QContextMenuEvent* e)
     showAllowedContextMenu(createStandardContextMenu(e->pos()), isReadOnly(), *this, e);
 }
 
-void TextArea::focusInEvent(QFocusEvent* e) { QPlainTextEdit::focusInEvent(e); focusIn(); }
-void TextArea::focusOutEvent(QFocusEvent* e) { QPlainTextEdit::focusOutEvent(e); focusOut(); }
-void TextArea::mouseDoubleClickEvent(QMouseEvent* e) { QPlainTextEdit::mouseDoubleClickEvent(e); fire(DblClick); }
+void TextArea::focusInEvent(QFocusEvent* e)
+{
+    QPlainTextEdit::focusInEvent(e);
+    focusIn();
+}
+void TextArea::focusOutEvent(QFocusEvent* e)
+{
+    QPlainTextEdit::focusOutEvent(e);
+    focusOut();
+}
+void TextArea::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(e);
+    fire(DblClick);
+}
 
 }  // namespace kit

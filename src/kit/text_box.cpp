@@ -46,7 +46,10 @@ void TextBox::setText(const QString& t)
     rethrowPending();
 }
 
-void TextBox::contextMenuEvent(QContextMenuEvent* e) { showAllowedContextMenu(createStandardContextMenu(), isReadOnly(), *this, e); }
+void TextBox::contextMenuEvent(QContextMenuEvent* e)
+{
+    showAllowedContextMenu(createStandardContextMenu(), isReadOnly(), *this, e);
+}
 
 // Where QLineEdit draws its line of text.
 QRect TextBox::textRect() const
@@ -95,12 +98,11 @@ void TextBox::paintEvent(QPaintEvent* e)
     p.drawText(r, int(h | Qt::AlignVCenter), shown);
 }
 
-
 void TextBox::setAlignment(int a)
 {
-    QLineEdit::setAlignment(a == AlignRight ? Qt::AlignRight | Qt::AlignVCenter
-                           : a == AlignCenter ? Qt::AlignHCenter | Qt::AlignVCenter
-                                              : Qt::AlignLeft | Qt::AlignVCenter);
+    QLineEdit::setAlignment(a == AlignRight        ? Qt::AlignRight | Qt::AlignVCenter
+                                : a == AlignCenter ? Qt::AlignHCenter | Qt::AlignVCenter
+                                                   : Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
@@ -134,15 +136,31 @@ void TextBox::focusInEvent(QFocusEvent* e)
     QLineEdit::focusInEvent(e);
     focusIn();
 }
-void TextBox::focusOutEvent(QFocusEvent* e) { QLineEdit::focusOutEvent(e); focusOut(); }
-void TextBox::mousePressEvent(QMouseEvent* e) { QLineEdit::mousePressEvent(e); fireMouse(MouseDown, e); }
+void TextBox::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    focusOut();
+}
+void TextBox::mousePressEvent(QMouseEvent* e)
+{
+    QLineEdit::mousePressEvent(e);
+    fireMouse(MouseDown, e);
+}
 void TextBox::mouseReleaseEvent(QMouseEvent* e)
 {
     QLineEdit::mouseReleaseEvent(e);
     fireMouse(MouseUp, e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) fire(Click);
 }
-void TextBox::mouseMoveEvent(QMouseEvent* e) { QLineEdit::mouseMoveEvent(e); fireMouse(MouseMove, e); }
-void TextBox::mouseDoubleClickEvent(QMouseEvent* e) { QLineEdit::mouseDoubleClickEvent(e); fire(DblClick); }
+void TextBox::mouseMoveEvent(QMouseEvent* e)
+{
+    QLineEdit::mouseMoveEvent(e);
+    fireMouse(MouseMove, e);
+}
+void TextBox::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QLineEdit::mouseDoubleClickEvent(e);
+    fire(DblClick);
+}
 
 }  // namespace kit

@@ -8,7 +8,8 @@ namespace kit {
 RuntimeError::RuntimeError(int number) : RuntimeError(number, errorDescription(number)) {}
 
 RuntimeError::RuntimeError(int number, const QString& description)
-    : m_number(number), m_description(description),
+    : m_number(number),
+      m_description(description),
       m_what(QStringLiteral("%1. %2").arg(number).arg(description).toStdString())
 {
 }
@@ -41,8 +42,7 @@ template <typename T>
 static T toWhole(double x)
 {
     const double r = roundHalfEven(x);
-    if (r < double(std::numeric_limits<T>::min()) || r > double(std::numeric_limits<T>::max()))
-        raise(ErrOverflow);
+    if (r < double(std::numeric_limits<T>::min()) || r > double(std::numeric_limits<T>::max())) raise(ErrOverflow);
     return static_cast<T>(r);
 }
 

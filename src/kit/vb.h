@@ -49,14 +49,14 @@ double roundHalfEven(double x);
 
 // Checked arithmetic: each raises the language's error instead of giving
 // inf or nan.
-double checked(double x);               // error 6 when not finite
-double Div(double a, double b);         // error 11 when b == 0
-double Sqr(double x);                   // error 5 when x < 0
-double Log(double x);                   // error 5 when x <= 0
-double Pow(double base, double exp);    // error 5 for a negative base to a fractional power
-double Exp(double x);                   // error 6 on overflow
-double IntDiv(double a, double b);      // the \ operator: both rounded to Long first
-double Mod(double a, double b);         // the Mod operator: both rounded to Long first
+double checked(double x);             // error 6 when not finite
+double Div(double a, double b);       // error 11 when b == 0
+double Sqr(double x);                 // error 5 when x < 0
+double Log(double x);                 // error 5 when x <= 0
+double Pow(double base, double exp);  // error 5 for a negative base to a fractional power
+double Exp(double x);                 // error 6 on overflow
+double IntDiv(double a, double b);    // the \ operator: both rounded to Long first
+double Mod(double a, double b);       // the Mod operator: both rounded to Long first
 
 // 1-based, clamped slicing on characters.
 QString Mid(const QString& s, int start, int length = -1);

@@ -6,10 +6,10 @@
 #include "kit/vb.h"
 #include "materials/tips_data.h"
 #include "shell/shared/background.h"
+#include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
-#include "shell/shared/item_texts.h"
 
 using namespace Модуль1;
 using shared::qs;
@@ -134,8 +134,8 @@ void CarbideTipsWindow::МаркаСплава_Click()
 
 void CarbideTipsWindow::показатьЗаголовок()
 {
-    setCaption(QStringLiteral("Пластина ") + Обозначение.Text() + QStringLiteral(" ") + Стандарт.Text() +
-               QStringLiteral(" ") + МаркаСплава.Text());
+    setCaption(QStringLiteral("Пластина ") + Обозначение.Text() + QStringLiteral(" ") + Стандарт.Text()
+               + QStringLiteral(" ") + МаркаСплава.Text());
 }
 
 void CarbideTipsWindow::ГОСТ()
@@ -211,7 +211,9 @@ void CarbideTipsWindow::Масса(bool молча)
     // no mass of an earlier count or grade on the line.
     if (!kit::tryParseNumber(Текст1.Text(), &количество)) {
         Метка5.setCaption(пусто);
-        if (!молча) kit::MsgBox(QStringLiteral("уточните количество пластин!"), kit::vbInformation, QStringLiteral("Извините, но ..."));
+        if (!молча)
+            kit::MsgBox(QStringLiteral("уточните количество пластин!"), kit::vbInformation,
+                        QStringLiteral("Извините, но ..."));
         return;
     }
     if (КоэфСплава <= 0) {
@@ -227,11 +229,13 @@ void CarbideTipsWindow::Масса(bool молча)
         const double m = kit::checked(МассаПластины * ПоправкаМассы * КоэфСплава * количество);
         const auto партия = materials::массаПартии(m);
         МассаПартии = партия.значение;
-        Метка5.setCaption(пусто + kit::formatNumber(партия.значение) +
-                          (партия.килограммы ? QStringLiteral(" кг") : QStringLiteral(" г")));
+        Метка5.setCaption(пусто + kit::formatNumber(партия.значение)
+                          + (партия.килограммы ? QStringLiteral(" кг") : QStringLiteral(" г")));
     } catch (const kit::RuntimeError&) {
         Метка5.setCaption(пусто);
-        if (!молча) kit::MsgBox(QStringLiteral("уточните количество пластин!"), kit::vbInformation, QStringLiteral("Извините, но ..."));
+        if (!молча)
+            kit::MsgBox(QStringLiteral("уточните количество пластин!"), kit::vbInformation,
+                        QStringLiteral("Извините, но ..."));
     }
 }
 

@@ -37,7 +37,8 @@ HeatTreatmentWindow::HeatTreatmentWindow()
       Комманда3(&Рамка2, QStringLiteral("Комманда3"), {1440, 1995, 1335, 375}, QStringLiteral("Считать")),
       Метка10(&Рамка2, QStringLiteral("Метка10"), {120, 2520, 1215, 255}, QStringLiteral("Время, мин.")),
       Текст5(&Рамка2, QStringLiteral("Текст5"), {1440, 2490, 1335, 315}),
-      Рамка3(this, QStringLiteral("Рамка3"), {120, 3120, 5895, 1575}, QStringLiteral("Линейное расширение при нагреве")),
+      Рамка3(this, QStringLiteral("Рамка3"), {120, 3120, 5895, 1575},
+             QStringLiteral("Линейное расширение при нагреве")),
       Метка11(&Рамка3, QStringLiteral("Метка11"), {120, 330, 1500, 255}, QStringLiteral("Дано: размер, мм")),
       Текст6(&Рамка3, QStringLiteral("Текст6"), {1620, 300, 960, 315}),
       Комбо4(&Рамка3, QStringLiteral("Комбо4"), {2700, 300, 1800, 315}),
@@ -57,7 +58,8 @@ HeatTreatmentWindow::HeatTreatmentWindow()
 
     for (int k = 0; k < 5; ++k) {
         Метка6.add(new kit::Label(&Рамка1, QStringLiteral("Метка6"), {240, 1080 + 360 * k, 900, 255}, QString(), k));
-        Текст1.add(new kit::TextBox(&Рамка1, QStringLiteral("Текст1"), {1440, 1050 + 360 * k, 1335, 315}, QString(), k));
+        Текст1.add(
+            new kit::TextBox(&Рамка1, QStringLiteral("Текст1"), {1440, 1050 + 360 * k, 1335, 315}, QString(), k));
     }
     // The table lies in lists below the window's visible area.
     for (int e = 0; e < 7; ++e) {
@@ -169,7 +171,8 @@ void HeatTreatmentWindow::Nagrev()
 
 void HeatTreatmentWindow::Комбо4_Click()
 {
-    Метка12.setCaption(Комбо4.Text() == расширениеДано ? QStringLiteral("температура, ° ") : QStringLiteral(" расширение, мм"));
+    Метка12.setCaption(Комбо4.Text() == расширениеДано ? QStringLiteral("температура, ° ")
+                                                       : QStringLiteral(" расширение, мм"));
     Текст7.setText(QString());
     Текст8.setText(QString());
     Текст8.SetFocus();

@@ -21,8 +21,14 @@ struct Подкласс {
 extern const std::array<Подкласс, 13> Подклассы;
 inline constexpr std::size_t ПодклассовКонструкционных = 8;
 
-inline std::span<const Подкласс> подклассыКонструкционные() { return std::span(Подклассы).first(ПодклассовКонструкционных); }
-inline std::span<const Подкласс> подклассыИнструментальные() { return std::span(Подклассы).subspan(ПодклассовКонструкционных); }
+inline std::span<const Подкласс> подклассыКонструкционные()
+{
+    return std::span(Подклассы).first(ПодклассовКонструкционных);
+}
+inline std::span<const Подкласс> подклассыИнструментальные()
+{
+    return std::span(Подклассы).subspan(ПодклассовКонструкционных);
+}
 
 // The first subclass whose key equals the text exactly, else nullptr.
 const Подкласс* подкласс(std::string_view ключ);

@@ -14,27 +14,30 @@ namespace {
 // and a striped tail, outlined in black; around it the frame's white shows
 // through (its box reaches down onto the caption of the option below).
 const kit::PictureRegistration стрелка(QStringLiteral("steels-arrow"), [] {
-    return kit::Sketch::make(43, 29, [](kit::Sketch& s) {
-        QPainter& p = s.painter();
-        p.setRenderHint(QPainter::Antialiasing, false);
-        const QPolygonF тело{{12, 9}, {27, 9}, {27, 2}, {41, 14}, {27, 26}, {27, 19}, {12, 19}};
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(192, 192, 192));
-        p.drawPolygon(тело);
-        p.setPen(QPen(QColor(128, 128, 128), 1));
-        p.drawLine(QPointF(13, 18), QPointF(27, 18));
-        p.drawLine(QPointF(28, 24), QPointF(39, 14));
-        // the tail: three strips, growing nearer the body
-        for (int i = 0; i < 3; ++i) {
-            const double x = 2 + 3.5 * i;
-            p.setPen(QPen(Qt::black, 1));
+    return kit::Sketch::make(
+        43, 29,
+        [](kit::Sketch& s) {
+            QPainter& p = s.painter();
+            p.setRenderHint(QPainter::Antialiasing, false);
+            const QPolygonF тело{{12, 9}, {27, 9}, {27, 2}, {41, 14}, {27, 26}, {27, 19}, {12, 19}};
+            p.setPen(Qt::NoPen);
             p.setBrush(QColor(192, 192, 192));
-            p.drawRect(QRectF(x, 9, 2, 10));
-        }
-        p.setPen(QPen(Qt::black, 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolygon(тело);
-    }, Qt::transparent);
+            p.drawPolygon(тело);
+            p.setPen(QPen(QColor(128, 128, 128), 1));
+            p.drawLine(QPointF(13, 18), QPointF(27, 18));
+            p.drawLine(QPointF(28, 24), QPointF(39, 14));
+            // the tail: three strips, growing nearer the body
+            for (int i = 0; i < 3; ++i) {
+                const double x = 2 + 3.5 * i;
+                p.setPen(QPen(Qt::black, 1));
+                p.setBrush(QColor(192, 192, 192));
+                p.drawRect(QRectF(x, 9, 2, 10));
+            }
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolygon(тело);
+        },
+        Qt::transparent);
 });
 
 QString строкиЭлементов(std::span<const std::string_view> пары)
@@ -63,7 +66,8 @@ SteelsWindow::SteelsWindow()
       N(&Рамка3, QStringLiteral("N"), {3120, 480, 2295, 1005}),
       S(&Рамка3, QStringLiteral("S"), {120, 2400, 1935, 1980}),
       Метка10(&Рамка3, QStringLiteral("Метка10"), {2160, 3120, 3135, 1215}, QStringLiteral("Метка10")),
-      Рамка2(this, QStringLiteral("Рамка2"), {120, 100, 6535, 3895}, QStringLiteral(" Обозначения марок сталей и сплавов ")),
+      Рамка2(this, QStringLiteral("Рамка2"), {120, 100, 6535, 3895},
+             QStringLiteral(" Обозначения марок сталей и сплавов ")),
       Текст2(&Рамка2, QStringLiteral("Текст2"), {120, 240, 6375, 3615}),
       Рамка4(this, QStringLiteral("Рамка4"), {120, 100, 6850, 3740}, QStringLiteral("Основные определения и понятия ")),
       Текст1(&Рамка4, QStringLiteral("Текст1"), {120, 240, 6735, 3375}),
@@ -95,9 +99,10 @@ SteelsWindow::SteelsWindow()
     Рамка1.setBackColor(kit::RGB(255, 255, 192));
     Рамка1.setForeColor(kit::RGB(0, 0, 128));
 
-    const std::pair<kit::OptionButton*, QColor> опции[] = {
-        {&Опция1, kit::RGB(128, 0, 0)}, {&Опция2, kit::RGB(0, 0, 128)},
-        {&Опция3, kit::RGB(192, 0, 0)}, {&Опция4, kit::RGB(128, 128, 0)}};
+    const std::pair<kit::OptionButton*, QColor> опции[] = {{&Опция1, kit::RGB(128, 0, 0)},
+                                                           {&Опция2, kit::RGB(0, 0, 128)},
+                                                           {&Опция3, kit::RGB(192, 0, 0)},
+                                                           {&Опция4, kit::RGB(128, 128, 0)}};
     for (const auto& [o, цвет] : опции) {
         o->setBackColor(Qt::white);
         o->setForeColor(цвет);
@@ -115,8 +120,9 @@ SteelsWindow::SteelsWindow()
 
     Рисунок1.setBorder(false);
     Рисунок1.setBackColor(kit::windowColor());
-    const std::pair<kit::Label*, std::span<const std::string_view>> столбцы[] = {
-        {&Метка5, materials::ЭлементыМетка5}, {&Метка1, materials::ЭлементыМетка1}, {&Метка3, materials::ЭлементыМетка3}};
+    const std::pair<kit::Label*, std::span<const std::string_view>> столбцы[] = {{&Метка5, materials::ЭлементыМетка5},
+                                                                                 {&Метка1, materials::ЭлементыМетка1},
+                                                                                 {&Метка3, materials::ЭлементыМетка3}};
     for (const auto& [метка, пары] : столбцы) {
         метка->setBackColor(Qt::white);
         метка->setForeColor(kit::RGB(128, 0, 128));

@@ -14,10 +14,10 @@ namespace materials {
 // How a standard names the execution of its tips from the code.
 enum class Исполнение {
     Нет,
-    ПоследняяЦифра,        // "1", "2", "3"
-    ДесяткиНомер,          // "1" for an odd tens digit, "2" for an even one
-    ДесяткиРука,           // "Правая" / "Левая" by the tens digit
-    ПоследняяЦифраИРука,   // "1 Правая", "2 Левая"
+    ПоследняяЦифра,       // "1", "2", "3"
+    ДесяткиНомер,         // "1" for an odd tens digit, "2" for an even one
+    ДесяткиРука,          // "Правая" / "Левая" by the tens digit
+    ПоследняяЦифраИРука,  // "1 Правая", "2 Левая"
 };
 
 struct СтандартПластин {
@@ -32,9 +32,9 @@ struct СтандартПластин {
 
 struct ПластинаКаталога {
     std::string_view код;
-    int стандарт;     // row of СтандартыПластин
-    int место;        // place in its standard's list
-    double масса;     // grams in Т15К6 before the correction; < 0 when unknown
+    int стандарт;              // row of СтандартыПластин
+    int место;                 // place in its standard's list
+    double масса;              // grams in Т15К6 before the correction; < 0 when unknown
     std::string_view габарит;  // empty when unknown
 };
 

@@ -70,7 +70,8 @@ QPixmap нарисовать(const РисунокПластины& р)
         фон(s);
         switch (р.вид) {
         case Вид::Контур:
-            if (!р.точки.empty()) s.polygon(QPolygonF(QList<QPointF>(р.точки.begin(), р.точки.end())), kit::LineKind::Contour, заливка);
+            if (!р.точки.empty())
+                s.polygon(QPolygonF(QList<QPointF>(р.точки.begin(), р.точки.end())), kit::LineKind::Contour, заливка);
             break;
         case Вид::Круг: {
             const QPointF ц = р.точки[0];

@@ -70,7 +70,10 @@ BlankPipesWindow::BlankPipesWindow()
         Stenka();
         AA();
     };
-    Список1.Click = [this] { Stenka(); AA(); };
+    Список1.Click = [this] {
+        Stenka();
+        AA();
+    };
     Список2.Click = Комбо1.Click = aa;
     Опция3.Click = [this] {
         Метка4.setCaption(длина);
@@ -124,8 +127,8 @@ void BlankPipesWindow::Stenka()
         pipes::codeRow(горячие ? pipes::blankHotCodes : pipes::blankColdCodes, pipes::tableNumber(Список1.Text()));
     // A diameter in no row offers no wall (none of the listed ones).
     if (!r) return;
-    for (std::string_view w : pipes::КодДиапазона(qs(r->code), раскладка,
-                                                  горячие ? pipes::blankHotWalls : pipes::blankColdWalls))
+    for (std::string_view w :
+         pipes::КодДиапазона(qs(r->code), раскладка, горячие ? pipes::blankHotWalls : pipes::blankColdWalls))
         Список2.AddItem(qs(w));
     if (Список2.ListCount() > 0) Список2.setListIndex(0);
 }
@@ -139,8 +142,8 @@ void BlankPipesWindow::AA()
         return;
     }
     const double D = pipes::tableNumber(Список1.Text()), S = pipes::tableNumber(Список2.Text());
-    Текст13.setText(QStringLiteral("Труба ") + Список1.Text() + QStringLiteral(" x ") + kit::formatNumber(S) +
-                    QStringLiteral(" - ") + Комбо1.Text() + QStringLiteral(" ГОСТ 23270-89"));
+    Текст13.setText(QStringLiteral("Труба ") + Список1.Text() + QStringLiteral(" x ") + kit::formatNumber(S)
+                    + QStringLiteral(" - ") + Комбо1.Text() + QStringLiteral(" ГОСТ 23270-89"));
     // A run without a result leaves none beside the new inputs.
     Текст12.setText(QString());
     if (L.Text().isEmpty() || K.Text().isEmpty()) return;
@@ -148,8 +151,7 @@ void BlankPipesWindow::AA()
         const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
         if (Опция3.Value())
             Текст12.setText(kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv)), 2)));
-        else
-            Текст12.setText(kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv)), 0)));
+        else Текст12.setText(kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv)), 0)));
     } catch (const kit::RuntimeError&) {
     }
 }

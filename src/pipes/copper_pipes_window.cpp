@@ -57,10 +57,12 @@ void explanation(kit::Label& l, const QColor& back)
 CopperPipesWindow::CopperPipesWindow()
     : kit::Form(QStringLiteral("Трубы_медные")),
       Рамка1(this, QStringLiteral("Рамка1"), {120, 120, 7095, 615}, QStringLiteral("Способ изготовления")),
-      Опция1(&Рамка1, QStringLiteral("Опция1"), {240, 240, 3615, 255}, QStringLiteral(" - тянутые и холоднокатаные (Д)")),
+      Опция1(&Рамка1, QStringLiteral("Опция1"), {240, 240, 3615, 255},
+             QStringLiteral(" - тянутые и холоднокатаные (Д)")),
       Опция2(&Рамка1, QStringLiteral("Опция2"), {4200, 240, 2175, 255}, QStringLiteral(" - прессованные (Г)")),
       пин(this, 6720, 240),
-      Метка2(this, QStringLiteral("Метка2"), {240, 720, 1815, 495}, QStringLiteral("Схема условного обозначения труб:")),
+      Метка2(this, QStringLiteral("Метка2"), {240, 720, 1815, 495},
+             QStringLiteral("Схема условного обозначения труб:")),
       Фигура1(this, QStringLiteral("Фигура1"), {5400, 1200, 1815, 1335}),
       Метка5(this, QStringLiteral("Метка5"), {2280, 840, 615, 255}, QStringLiteral("Труба")),
       Метка11(this, QStringLiteral("Метка11"), {2880, 840, 255, 255}, QStringLiteral("Г")),
@@ -111,11 +113,14 @@ CopperPipesWindow::CopperPipesWindow()
     Комманда2.setFont(kit::font(QStringLiteral("MS Sans Serif"), 9.75, true));
 
     // The code row, each line going down from it and across to its explanation.
-    const std::vector<std::vector<std::pair<int, int>>> ходы{
-        {{3000, 1080}, {3000, 1320}, {2880, 1320}}, {{3360, 1080}, {3360, 1560}, {3000, 1560}},
-        {{3720, 1080}, {3720, 1920}, {3120, 1920}}, {{4080, 1080}, {4080, 2400}, {3360, 2400}},
-        {{4440, 1080}, {4440, 2520}},               {{5040, 1080}, {5040, 2880}, {3600, 2880}},
-        {{5280, 1080}, {5280, 2760}, {5520, 2760}}, {{5760, 1080}, {5760, 1200}}};
+    const std::vector<std::vector<std::pair<int, int>>> ходы{{{3000, 1080}, {3000, 1320}, {2880, 1320}},
+                                                             {{3360, 1080}, {3360, 1560}, {3000, 1560}},
+                                                             {{3720, 1080}, {3720, 1920}, {3120, 1920}},
+                                                             {{4080, 1080}, {4080, 2400}, {3360, 2400}},
+                                                             {{4440, 1080}, {4440, 2520}},
+                                                             {{5040, 1080}, {5040, 2880}, {3600, 2880}},
+                                                             {{5280, 1080}, {5280, 2760}, {5520, 2760}},
+                                                             {{5760, 1080}, {5760, 1200}}};
     for (const auto& ход : ходы)
         for (size_t i = 1; i < ход.size(); ++i)
             линии.push_back(std::make_unique<kit::Line>(this, QStringLiteral("Линия%1").arg(линии.size() + 1),
@@ -169,8 +174,8 @@ CopperPipesWindow::CopperPipesWindow()
     using shared::filterKeys;
     filterKeys(K, НаборЦифры);
     filterKeys(L, НаборЧисло);
-    for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо1, &Комбо2, &Комбо3, &Комбо4, &Комбо5, &Текст1,
-                                                                 &Текст12})
+    for (kit::Control* c :
+         std::initializer_list<kit::Control*>{&Комбо1, &Комбо2, &Комбо3, &Комбо4, &Комбо5, &Текст1, &Текст12})
         filterKeys(*c, НаборПусто);
 
     const auto aa = [this] { AA(); };
@@ -181,17 +186,24 @@ CopperPipesWindow::CopperPipesWindow()
     };
     Комбо1.Click = [this] { Комбо1_Click(); };
     Список1.Click = [this] {
-        if (Опция1.Value())
-            Stenka1();
-        else
-            Stenka2();
+        if (Опция1.Value()) Stenka1();
+        else Stenka2();
         AA();
     };
     Список2.Click = L.Change = K.Change = aa;
-    Комбо2.Click = [this] { explain(Метка16, pipes::copperAccuracyCodes, Комбо2.Text()); AA(); };
-    Комбо3.Click = [this] { explain(Метка20, pipes::copperStateCodes, Комбо3.Text()); AA(); };
+    Комбо2.Click = [this] {
+        explain(Метка16, pipes::copperAccuracyCodes, Комбо2.Text());
+        AA();
+    };
+    Комбо3.Click = [this] {
+        explain(Метка20, pipes::copperStateCodes, Комбо3.Text());
+        AA();
+    };
     Комбо4.Click = [this] { Комбо4_Click(); };
-    Комбо5.Click = [this] { explain(Метка22, pipes::copperSpecialCodes, Комбо5.Text()); AA(); };
+    Комбо5.Click = [this] {
+        explain(Метка22, pipes::copperSpecialCodes, Комбо5.Text());
+        AA();
+    };
     // A code or grade shortened with Backspace takes its result and
     // designation with it at once.
     for (kit::ComboBox* c : {&Комбо1, &Комбо2, &Комбо3, &Комбо4, &Комбо5}) c->Change = aa;
@@ -234,9 +246,9 @@ void CopperPipesWindow::Mater()
 void CopperPipesWindow::Diametr()
 {
     Список1.Clear();
-    const std::vector<std::string_view>& list = !Опция1.Value()        ? pipes::copperPressedDiameters
-                                                : Комбо1.Text() == Л96 ? pipes::copperL96Diameters
-                                                                       : pipes::copperDrawnDiameters;
+    const std::vector<std::string_view>& list = !Опция1.Value() ? pipes::copperPressedDiameters
+        : Комбо1.Text() == Л96                                  ? pipes::copperL96Diameters
+                                                                : pipes::copperDrawnDiameters;
     for (std::string_view d : list) Список1.AddItem(qs(d));
     Список1.setListIndex(0);
 }
@@ -310,14 +322,14 @@ void CopperPipesWindow::AA()
         const double M = Опция4.Value() ? (D * D - d * d) * (pi / 4) * Lv * Kv * ρ * 1e-6
                                         : (Lv / pi * 4) / (D * D - d * d) / Kv / ρ * 1e6;
         const QString результат = kit::formatNumber(ОкруглитьПоВеличине(kit::checked(M), pipes::лестницаМедных));
-        QString обозначение = (Опция1.Value() ? QStringLiteral("Труба ДКР") : QStringLiteral("Труба ГКР")) +
-                              Комбо2.Text() + Комбо3.Text() + QStringLiteral(" ") + kit::formatNumber(D) +
-                              QStringLiteral("x") + (Опция1.Value() ? Список2.Text() : kit::formatNumber(d));
+        QString обозначение = (Опция1.Value() ? QStringLiteral("Труба ДКР") : QStringLiteral("Труба ГКР"))
+            + Комбо2.Text() + Комбо3.Text() + QStringLiteral(" ") + kit::formatNumber(D) + QStringLiteral("x")
+            + (Опция1.Value() ? Список2.Text() : kit::formatNumber(d));
         // A multiple length takes the pipe's length: the result in length-by-mass mode.
         if (Комбо4.Text() == QStringLiteral("КД"))
             обозначение += QStringLiteral("x") + (Опция4.Value() ? L.Text() : результат);
-        обозначение += QStringLiteral(" ") + Комбо4.Text() + QStringLiteral(" ") + Комбо1.Text() + Комбо5.Text() +
-                       QStringLiteral(" ГОСТ 617-90");
+        обозначение += QStringLiteral(" ") + Комбо4.Text() + QStringLiteral(" ") + Комбо1.Text() + Комбо5.Text()
+            + QStringLiteral(" ГОСТ 617-90");
         Текст12.setText(результат);
         Текст1.setText(обозначение);
     } catch (const kit::RuntimeError&) {

@@ -64,8 +64,15 @@ OilLinePipesWindow::OilLinePipesWindow()
     filterKeys(Текст12, НаборПусто);
 
     const auto aa = [this] { AA(); };
-    Комбо2.Click = [this] { Diam(); Sten(); AA(); };
-    Комбо3.Click = [this] { Sten(); AA(); };
+    Комбо2.Click = [this] {
+        Diam();
+        Sten();
+        AA();
+    };
+    Комбо3.Click = [this] {
+        Sten();
+        AA();
+    };
     Комбо4.Click = aa;
     Опция4.Click = [this] {
         Метка4.setCaption(длина);
@@ -100,7 +107,8 @@ void OilLinePipesWindow::Diam()
     Комбо3.Clear();
     const pipes::OilLineGrade* g = pipes::oilLineGrade(Комбо2.Text().toStdString());
     if (!g) return;
-    for (std::string_view d : pipes::КодДиапазона(qs(g->range), раскладка, pipes::oilLineDiameters)) Комбо3.AddItem(qs(d));
+    for (std::string_view d : pipes::КодДиапазона(qs(g->range), раскладка, pipes::oilLineDiameters))
+        Комбо3.AddItem(qs(d));
     if (Комбо3.ListCount() > 0) Комбо3.setListIndex(0);
 }
 
@@ -122,8 +130,8 @@ void OilLinePipesWindow::AA()
         return;
     }
     // Cyrillic х between the sizes, as the standard writes it.
-    Текст1.setText(QStringLiteral("Труба ") + Комбо3.Text() + QStringLiteral("\u0445") + Комбо4.Text() +
-                   QStringLiteral(" - ") + Комбо2.Text() + QStringLiteral(" ГОСТ 19277-73"));
+    Текст1.setText(QStringLiteral("Труба ") + Комбо3.Text() + QStringLiteral("\u0445") + Комбо4.Text()
+                   + QStringLiteral(" - ") + Комбо2.Text() + QStringLiteral(" ГОСТ 19277-73"));
     // A run without a result leaves none beside the new inputs.
     Текст12.setText(QString());
     if (L.Text().isEmpty() || K.Text().isEmpty()) return;
@@ -131,9 +139,11 @@ void OilLinePipesWindow::AA()
         const double D = pipes::tableNumber(Комбо3.Text()), S = pipes::tableNumber(Комбо4.Text());
         const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
         if (Опция4.Value())
-            Текст12.setText(kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv) * g->factor), 2)));
+            Текст12.setText(
+                kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv) * g->factor), 2)));
         else
-            Текст12.setText(kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv) / g->factor), 0)));
+            Текст12.setText(
+                kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv) / g->factor), 0)));
     } catch (const kit::RuntimeError&) {
     }
 }

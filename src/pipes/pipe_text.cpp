@@ -14,7 +14,10 @@ double tableNumber(const QString& text)
     return kit::parseNumber(kit::toLocaleSign(t));
 }
 
-double tableNumber(std::string_view utf8) { return tableNumber(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))); }
+double tableNumber(std::string_view utf8)
+{
+    return tableNumber(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+}
 
 double tableNumberAt(const QString& text, int start, int length) { return tableNumber(cut(text, start, length)); }
 

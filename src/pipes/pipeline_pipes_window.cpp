@@ -73,8 +73,15 @@ PipelinePipesWindow::PipelinePipesWindow()
         filterKeys(*c, НаборПусто);
 
     const auto aa = [this] { AA(); };
-    for (kit::OptionButton* o : {&Опция1, &Опция2, &Опция3}) o->Click = [this] { Diam(); AA(); };
-    Комбо3.Click = [this] { Sten(); AA(); };
+    for (kit::OptionButton* o : {&Опция1, &Опция2, &Опция3})
+        o->Click = [this] {
+            Diam();
+            AA();
+        };
+    Комбо3.Click = [this] {
+        Sten();
+        AA();
+    };
     Комбо4.Click = Комбо2.Click = aa;
     Комбо1.Click = [this] {
         Метка3.setCaption(qs(pipes::oilGasSteels[Комбо1.ListIndex() < 2 ? 0 : 1]));
@@ -137,17 +144,17 @@ void PipelinePipesWindow::AA()
     const int обработка = Комбо2.ListIndex();
     // A class or treatment text cut short names no item: no result, no
     // designation, rather than one for a neighbouring item.
-    const bool выбрано = Комбо1.items().contains(Комбо1.Text()) && Комбо2.items().contains(Комбо2.Text()) &&
-                         !Комбо3.Text().isEmpty() && !Комбо4.Text().isEmpty();
+    const bool выбрано = Комбо1.items().contains(Комбо1.Text()) && Комбо2.items().contains(Комбо2.Text())
+        && !Комбо3.Text().isEmpty() && !Комбо4.Text().isEmpty();
     if (!выбрано) {
         Текст12.setText(QString());
         Текст1.setText(QString());
         return;
     }
     const QString код = обработка >= 0 ? qs(pipes::oilGasTreatmentCodes[size_t(обработка)]) : QString();
-    Текст1.setText(QStringLiteral("Труба тип ") + qs(t.digit) + QStringLiteral("-") + код + QStringLiteral(" ") +
-                   Комбо3.Text() + QStringLiteral("x") + Комбо4.Text() + QStringLiteral(" - ") + Комбо1.Text() +
-                   QStringLiteral(" ГОСТ 20295-85"));
+    Текст1.setText(QStringLiteral("Труба тип ") + qs(t.digit) + QStringLiteral("-") + код + QStringLiteral(" ")
+                   + Комбо3.Text() + QStringLiteral("x") + Комбо4.Text() + QStringLiteral(" - ") + Комбо1.Text()
+                   + QStringLiteral(" ГОСТ 20295-85"));
     // A run without a result leaves none beside the new inputs.
     Текст12.setText(QString());
     if (L.Text().isEmpty() || K.Text().isEmpty()) return;
@@ -155,9 +162,11 @@ void PipelinePipesWindow::AA()
         const double D = pipes::tableNumber(Комбо3.Text()), S = pipes::tableNumber(Комбо4.Text());
         const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
         if (Опция4.Value())
-            Текст12.setText(kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv) * t.factor), 2)));
+            Текст12.setText(
+                kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv) * t.factor), 2)));
         else
-            Текст12.setText(kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv) / t.factor), 0)));
+            Текст12.setText(
+                kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv) / t.factor), 0)));
     } catch (const kit::RuntimeError&) {
     }
 }

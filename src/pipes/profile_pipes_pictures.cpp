@@ -21,11 +21,11 @@ using kit::Sketch;
 
 constexpr int W = 172, H = 176;
 // Box places in pixels (twips / 15) inside the picture box.
-constexpr double shelfY = 28;        // under Текст2 and Текст3
-constexpr double wallY = 77;         // under Текст4
-constexpr double bottomDimY = 170;   // under Текст1
+constexpr double shelfY = 28;       // under Текст2 and Текст3
+constexpr double wallY = 77;        // under Текст4
+constexpr double bottomDimY = 170;  // under Текст1
 constexpr double vertDimX = 30;
-constexpr double lowShelfY = 136;    // under Текст9
+constexpr double lowShelfY = 136;  // under Текст9
 
 struct Section {
     QPainterPath outer, inner;
@@ -33,7 +33,10 @@ struct Section {
 };
 
 double rad(double deg) { return deg * M_PI / 180; }
-QPointF onCircle(QPointF c, double r, double deg) { return {c.x() + r * std::cos(rad(deg)), c.y() - r * std::sin(rad(deg))}; }
+QPointF onCircle(QPointF c, double r, double deg)
+{
+    return {c.x() + r * std::cos(rad(deg)), c.y() - r * std::sin(rad(deg))};
+}
 
 QPainterPath roundedRect(const QRectF& r, double radius)
 {
@@ -210,7 +213,8 @@ QPixmap sketch(const QString& id)
         } else if (id == И8638_А) {
             s.leader({100, 144}, {117, lowShelfY}, 49);
         }
-        if (id == И8646А || id == И8646В) s.text({141, 107}, id == И8646А ? QStringLiteral("0,5") : QStringLiteral("3"));
+        if (id == И8646А || id == И8646В)
+            s.text({141, 107}, id == И8646А ? QStringLiteral("0,5") : QStringLiteral("3"));
     });
 }
 
@@ -235,8 +239,8 @@ const char* const suffixes[] = {"00", "0", "1", "2", "3", "4", "5", "6", "7", "8
 
 KIT_PICTURES(registrations)
 {
-    for (const QString* id : {&И8638, &И8638_А, &И_кв, &И_кв1, &И_пр, &И_пр1, &И8644А, &И8644Б, &И8644В, &И8646А,
-                              &И8646Б, &И8646В})
+    for (const QString* id :
+         {&И8638, &И8638_А, &И_кв, &И_кв1, &И_пр, &И_пр1, &И8644А, &И8644Б, &И8644В, &И8646А, &И8646Б, &И8646В})
         kit::registerPicture(*id, [id] { return sketch(*id); });
     for (int i = 0; i < 14; ++i) {
         const QString* id = thumbs[i];

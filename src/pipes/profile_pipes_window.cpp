@@ -20,14 +20,27 @@ namespace {
 
 // The kinds in the order their options are tested.
 enum Вид {
-    в8638, в8638А, в8639, в8644А, в8644Б, в8644В, в8645, в8646А, в8646Б, в8646В, в25577кв, в25577пр, в30245кв, в30245пр
+    в8638,
+    в8638А,
+    в8639,
+    в8644А,
+    в8644Б,
+    в8644В,
+    в8645,
+    в8646А,
+    в8646Б,
+    в8646В,
+    в25577кв,
+    в25577пр,
+    в30245кв,
+    в30245пр
 };
 
 const QString* const эскизы[] = {&pipes::pictures::И8638,  &pipes::pictures::И8638_А, &pipes::pictures::И_кв,
-                                  &pipes::pictures::И8644А, &pipes::pictures::И8644Б,  &pipes::pictures::И8644В,
-                                  &pipes::pictures::И_пр,   &pipes::pictures::И8646А,  &pipes::pictures::И8646Б,
-                                  &pipes::pictures::И8646В, &pipes::pictures::И_кв1,   &pipes::pictures::И_пр1,
-                                  &pipes::pictures::И_кв,   &pipes::pictures::И_пр};
+                                 &pipes::pictures::И8644А, &pipes::pictures::И8644Б,  &pipes::pictures::И8644В,
+                                 &pipes::pictures::И_пр,   &pipes::pictures::И8646А,  &pipes::pictures::И8646Б,
+                                 &pipes::pictures::И8646В, &pipes::pictures::И_кв1,   &pipes::pictures::И_пр1,
+                                 &pipes::pictures::И_кв,   &pipes::pictures::И_пр};
 
 const char* const суффиксы[] = {"00", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
 constexpr int левыеКрая[] = {120, 360, 840, 1320, 1560, 1800, 2280, 2760, 3000, 3240, 3720, 3960, 4440, 4680};
@@ -63,10 +76,34 @@ ProfilePipesWindow::ProfilePipesWindow()
       Метка2(&Рамка1, QStringLiteral("Метка2"), {2760, 240, 750, 225}, QStringLiteral("8646")),
       Метка3(&Рамка1, QStringLiteral("Метка3"), {3675, 240, 600, 225}, QStringLiteral("25577")),
       Метка4(&Рамка1, QStringLiteral("Метка4"), {4395, 240, 600, 225}, QStringLiteral("30245")),
-      KIND_IMAGE(00), KIND_IMAGE(0), KIND_IMAGE(1), KIND_IMAGE(2), KIND_IMAGE(3), KIND_IMAGE(4), KIND_IMAGE(5),
-      KIND_IMAGE(6), KIND_IMAGE(7), KIND_IMAGE(8), KIND_IMAGE(9), KIND_IMAGE(10), KIND_IMAGE(11), KIND_IMAGE(12),
-      KIND_OPTION(00), KIND_OPTION(0), KIND_OPTION(1), KIND_OPTION(2), KIND_OPTION(3), KIND_OPTION(4), KIND_OPTION(5),
-      KIND_OPTION(6), KIND_OPTION(7), KIND_OPTION(8), KIND_OPTION(9), KIND_OPTION(10), KIND_OPTION(11), KIND_OPTION(12),
+      KIND_IMAGE(00),
+      KIND_IMAGE(0),
+      KIND_IMAGE(1),
+      KIND_IMAGE(2),
+      KIND_IMAGE(3),
+      KIND_IMAGE(4),
+      KIND_IMAGE(5),
+      KIND_IMAGE(6),
+      KIND_IMAGE(7),
+      KIND_IMAGE(8),
+      KIND_IMAGE(9),
+      KIND_IMAGE(10),
+      KIND_IMAGE(11),
+      KIND_IMAGE(12),
+      KIND_OPTION(00),
+      KIND_OPTION(0),
+      KIND_OPTION(1),
+      KIND_OPTION(2),
+      KIND_OPTION(3),
+      KIND_OPTION(4),
+      KIND_OPTION(5),
+      KIND_OPTION(6),
+      KIND_OPTION(7),
+      KIND_OPTION(8),
+      KIND_OPTION(9),
+      KIND_OPTION(10),
+      KIND_OPTION(11),
+      KIND_OPTION(12),
       Рисунок1(this, QStringLiteral("Рисунок1"), {120, 2040, 2655, 2775}),
       Текст2(&Рисунок1, QStringLiteral("Текст2"), {0, 240, 975, 165}),
       Текст3(&Рисунок1, QStringLiteral("Текст3"), {1320, 240, 1095, 165}),
@@ -106,10 +143,9 @@ ProfilePipesWindow::ProfilePipesWindow()
     Рамка2.setBackColor(QColor(0xC0, 0xFF, 0xC0));
     Комманда2.setBackColor(QColor(0xFF, 0xC0, 0xC0));
     const auto kinds = виды();
-    const std::array<kit::Image*, 14> картинки{&Изображение00, &Изображение0, &Изображение1, &Изображение2,
-                                               &Изображение3,  &Изображение4, &Изображение5, &Изображение6,
-                                               &Изображение7,  &Изображение8, &Изображение9, &Изображение10,
-                                               &Изображение11, &Изображение12};
+    const std::array<kit::Image*, 14> картинки{
+        &Изображение00, &Изображение0, &Изображение1, &Изображение2, &Изображение3,  &Изображение4,  &Изображение5,
+        &Изображение6,  &Изображение7, &Изображение8, &Изображение9, &Изображение10, &Изображение11, &Изображение12};
     for (int i = 0; i < 14; ++i) {
         kinds[i]->Move(левыеКрая[i], i < 2 ? 1080 : 1040);
         kinds[i]->setBackColor(Рамка1.BackColor());
@@ -135,7 +171,8 @@ ProfilePipesWindow::ProfilePipesWindow()
     setTabOrder(&Текст5, &Текст6);
 
     using shared::filterKeys;
-    for (kit::Control* c : std::initializer_list<kit::Control*>{&N, &Текст1, &Текст2, &Текст3, &Текст4, &Текст9, &Метка14})
+    for (kit::Control* c :
+         std::initializer_list<kit::Control*>{&N, &Текст1, &Текст2, &Текст3, &Текст4, &Текст9, &Метка14})
         filterKeys(*c, НаборПусто);
     filterKeys(Текст5, НаборЧисло);
     filterKeys(Текст6, НаборЦифры);
@@ -143,8 +180,7 @@ ProfilePipesWindow::ProfilePipesWindow()
     for (int i = 0; i < 14; ++i) {
         kinds[i]->Click = [this, i] { четыреШага(i); };
         kit::OptionButton* o = kinds[i];
-        if (i == в8644Б)
-            картинки[i]->Click = [o] { o->setValue(true); };
+        if (i == в8644Б) картинки[i]->Click = [o] { o->setValue(true); };
         else
             картинки[i]->Click = [this, o, i] {
                 o->setValue(true);
@@ -190,8 +226,9 @@ void ProfilePipesWindow::Form_Paint(QPainter& p) { ФонПлиткой(p, *this
 std::array<kit::OptionButton*, 14> ProfilePipesWindow::виды() const
 {
     auto* self = const_cast<ProfilePipesWindow*>(this);
-    return {&self->Опция00, &self->Опция0, &self->Опция1, &self->Опция2,  &self->Опция3,  &self->Опция4,  &self->Опция5,
-            &self->Опция6,  &self->Опция7, &self->Опция8, &self->Опция9,  &self->Опция10, &self->Опция11, &self->Опция12};
+    return {&self->Опция00, &self->Опция0,  &self->Опция1,  &self->Опция2, &self->Опция3,
+            &self->Опция4,  &self->Опция5,  &self->Опция6,  &self->Опция7, &self->Опция8,
+            &self->Опция9,  &self->Опция10, &self->Опция11, &self->Опция12};
 }
 
 int ProfilePipesWindow::вид() const
@@ -206,11 +243,16 @@ void ProfilePipesWindow::четыреШага(int k)
 {
     Eskiz();
     switch (k) {
-    case в8638: case в8638А: Размеры8638(); break;
+    case в8638:
+    case в8638А: Размеры8638(); break;
     case в8639: Размеры8639(); break;
-    case в8644А: case в8644Б: case в8644В: Размеры8644(); break;
+    case в8644А:
+    case в8644Б:
+    case в8644В: Размеры8644(); break;
     case в8645: Размеры8645(); break;
-    case в8646А: case в8646Б: case в8646В: Размеры8646(); break;
+    case в8646А:
+    case в8646Б:
+    case в8646В: Размеры8646(); break;
     default: Размеры25577_30245(); break;
     }
     Oboznachenie();
@@ -309,10 +351,11 @@ void ProfilePipesWindow::Oboznachenie()
     if (k < 0) return;
     const QString размер = N.Text();
     const auto c = [&](int start, int length) { return pipes::cut(размер, start, length); };
-    const auto запись = [&](int start, int length) { return number(pipes::tableNumberAt(Текст10.Text(), start, length)); };
-    const auto три = [&](const QString& prefix, const QString& a, const QString& b, const QString& s, const char* gost) {
-        Метка14.setText(prefix + a + на + b + на + s + QString::fromUtf8(gost));
+    const auto запись = [&](int start, int length) {
+        return number(pipes::tableNumberAt(Текст10.Text(), start, length));
     };
+    const auto три = [&](const QString& prefix, const QString& a, const QString& b, const QString& s,
+                         const char* gost) { Метка14.setText(prefix + a + на + b + на + s + QString::fromUtf8(gost)); };
     // A ГОСТ 8646-68 area by the wall: 1, 1.2 or 1.6 (type В: 1 and any other).
     const auto площадь8646 = [&](int row, double s) {
         const auto& areas = pipes::areas8646[size_t(row)];
@@ -332,7 +375,8 @@ void ProfilePipesWindow::Oboznachenie()
     const auto марка = [&](int start) {
         const QString m = c(start, 3);
         for (int blanks = 1; blanks <= 3; ++blanks)
-            if (m == QString(blanks, QLatin1Char(' '))) Метка16.setCaption(qs(pipes::steelNotes25577[size_t(blanks - 1)]));
+            if (m == QString(blanks, QLatin1Char(' ')))
+                Метка16.setCaption(qs(pipes::steelNotes25577[size_t(blanks - 1)]));
     };
 
     Текст4.setVisible(k != в8646А && k != в8646В);
@@ -405,7 +449,8 @@ void ProfilePipesWindow::Oboznachenie()
         Текст2.setText(QStringLiteral("18"));
         Текст3.setText(c(7, 5));
         площадь8646(2, pipes::tableNumber(Текст3.Text()));
-        Метка14.setText(QStringLiteral("Труба В ") + Текст2.Text() + на + Текст3.Text() + QStringLiteral(" ГОСТ 8646-68"));
+        Метка14.setText(QStringLiteral("Труба В ") + Текст2.Text() + на + Текст3.Text()
+                        + QStringLiteral(" ГОСТ 8646-68"));
         break;
     case в25577кв:
         Текст1.setText(c(1, 3));
@@ -439,7 +484,8 @@ void ProfilePipesWindow::Raschet()
     // A size text that names none of the list's items (shortened with
     // Backspace) gives nothing rather than pieces cut from it.
     if (!N.items().contains(N.Text())) {
-        for (kit::TextBox* t : {&Текст7, &Текст8, &Метка14, &Текст1, &Текст2, &Текст3, &Текст4, &Текст9}) t->setText(QString());
+        for (kit::TextBox* t : {&Текст7, &Текст8, &Метка14, &Текст1, &Текст2, &Текст3, &Текст4, &Текст9})
+            t->setText(QString());
         return;
     }
     try {
@@ -454,7 +500,10 @@ void ProfilePipesWindow::Raschet()
             if (размер == QStringLiteral("16 \u0445 10 \u0445 1")) Текст10.setText(number(0.428));
             S = 100 * pipes::tableNumber(Текст10.Text());
             break;
-        case в8638А: case в8646А: case в8646Б: case в8646В: S = 100 * pipes::tableNumber(Текст10.Text()); break;
+        case в8638А:
+        case в8646А:
+        case в8646Б:
+        case в8646В: S = 100 * pipes::tableNumber(Текст10.Text()); break;
         case в8639: S = pipes::areaRectPipe(at(1, 3), at(1, 3), at(7, 3)); break;
         case в8645: S = pipes::areaRectPipe(at(1, 3), at(7, 3), at(13, 3)); break;
         case в30245кв: S = pipes::areaClosedProfile(at(1, 3), at(1, 3), at(7, 3)); break;

@@ -63,7 +63,8 @@ RoundPipesWindow::RoundPipesWindow()
       Текст5(&Рамка2, QStringLiteral("Текст5"), {120, 270, 4560, 300}),
       Опция3(&Рамка2, QStringLiteral("Опция3"), {120, 660, 2040, 255}, QStringLiteral("Оцинкованные")),
       Опция4(&Рамка2, QStringLiteral("Опция4"), {2520, 660, 2160, 255}, QStringLiteral("Неоцинкованные")),
-      Метка5(&Рамка2, QStringLiteral("Метка5"), {120, 1050, 2640, 255}, QStringLiteral("Серия . . . . . . . . . . . . . ")),
+      Метка5(&Рамка2, QStringLiteral("Метка5"), {120, 1050, 2640, 255},
+             QStringLiteral("Серия . . . . . . . . . . . . . ")),
       Метка8(&Рамка2, QStringLiteral("Метка8"), {120, 1440, 3360, 255},
              QStringLiteral("условный проход, мм . . . . . . . . . . . . . ")),
       Комбо2(&Рамка2, QStringLiteral("Комбо2"), {2760, 1005, 1920, 315}, list),
@@ -142,13 +143,25 @@ RoundPipesWindow::RoundPipesWindow()
     Опция1.Click = [this] { результатыВРежиме(true); };
     Опция2.Click = [this] { результатыВРежиме(false); };
     L.Change = K.Change = aa;
-    Комбо2.Click = [this] { Серия(); AA(); };
+    Комбо2.Click = [this] {
+        Серия();
+        AA();
+    };
     Комбо3.Click = S1.Click = Комбо4.Click = Комбо6.Click = aa;
     Опция3.Click = Опция4.Click = aa;
-    D1.Click = [this] { Труба(); AA(); };
-    Комбо1.Click = [this] { A_A(); AA(); };
+    D1.Click = [this] {
+        Труба();
+        AA();
+    };
+    Комбо1.Click = [this] {
+        A_A();
+        AA();
+    };
     Опция5.Click = Опция6.Click = [this] { A_B(); };
-    Комбо5.Click = [this] { A_С(); AA(); };
+    Комбо5.Click = [this] {
+        A_С();
+        AA();
+    };
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст7, &Текст11}) t->DblClick = [t] { ВКалькулятор(t->Text()); };
     Комманда2.Click = [this] { Unload(); };
 }
@@ -273,24 +286,26 @@ void RoundPipesWindow::AA()
     const bool высокого = !Комбо5.Text().isEmpty() && !Комбо6.Text().isEmpty();
     const QString ГОСТ8734 = QStringLiteral(" ГОСТ 8734-75");
     try {
-        Текст6.setText(горячие ? QStringLiteral("Труба ") + D1.Text() + QStringLiteral("x") + S1.Text() +
-                                     QStringLiteral(" ГОСТ 8732-78")
+        Текст6.setText(горячие ? QStringLiteral("Труба ") + D1.Text() + QStringLiteral("x") + S1.Text()
+                               + QStringLiteral(" ГОСТ 8732-78")
                                : QString());
-        Текст5.setText((неоцинкованные ? QStringLiteral("Труба ") : QStringLiteral("Труба Ц-")) +
-                       qs(pipes::waterGasDesignationBore(серия, проход)) + QStringLiteral("x") + Текст4.Caption() +
-                       QStringLiteral(" ГОСТ 3262-75"));
+        Текст5.setText((неоцинкованные ? QStringLiteral("Труба ") : QStringLiteral("Труба Ц-"))
+                       + qs(pipes::waterGasDesignationBore(серия, проход)) + QStringLiteral("x") + Текст4.Caption()
+                       + QStringLiteral(" ГОСТ 3262-75"));
         if (холодные) {
             const double D = pipes::tableNumber(Комбо1.Text()), s = pipes::tableNumber(Комбо4.Text());
             Текст8.setText(QStringLiteral("Труба ") + number(D) + QStringLiteral("x") + number(s) + ГОСТ8734);
-            Текст9.setText(QStringLiteral("Труба Dвн ") + number(D - 2 * s) + QStringLiteral("x") + number(s) + ГОСТ8734);
+            Текст9.setText(QStringLiteral("Труба Dвн ") + number(D - 2 * s) + QStringLiteral("x") + number(s)
+                           + ГОСТ8734);
         } else {
             Текст8.setText(QString());
             Текст9.setText(QString());
         }
         if (высокого) {
             const double D = pipes::tableNumber(Комбо5.Text()), d = pipes::tableNumber(Комбо6.Text());
-            Текст10.setText(QStringLiteral("Труба ") + number(D) + QStringLiteral(" x вн") + number(d) +
-                            (Опция5.Value() ? QStringLiteral("-А  ГОСТ 11017-80") : QStringLiteral("-Б  ГОСТ 11017-80")));
+            Текст10.setText(
+                QStringLiteral("Труба ") + number(D) + QStringLiteral(" x вн") + number(d)
+                + (Опция5.Value() ? QStringLiteral("-А  ГОСТ 11017-80") : QStringLiteral("-Б  ГОСТ 11017-80")));
         } else {
             Текст10.setText(QString());
         }
@@ -323,8 +338,9 @@ void RoundPipesWindow::AA()
         QString давление;
         if (высокого) {
             const double D = pipes::tableNumber(Комбо5.Text()), d = pipes::tableNumber(Комбо6.Text());
-            давление = shown(массаПоДлине,
-                             массаПоДлине ? pipes::boredPipeMass(D, d, Lv, Kv) : pipes::boredPipeLength(D, d, Lv, Kv), 1);
+            давление =
+                shown(массаПоДлине,
+                      массаПоДлине ? pipes::boredPipeMass(D, d, Lv, Kv) : pipes::boredPipeLength(D, d, Lv, Kv), 1);
         }
         Текст1.setText(горячая);
         Текст2.setText(водогаз);

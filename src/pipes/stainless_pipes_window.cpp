@@ -7,11 +7,11 @@
 #include "pipes/pipe_text.h"
 #include "pipes/range_code.h"
 #include "pipes/standard_pipes_tables.h"
-#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/background.h"
-#include "shell/shared/module1.h"
-#include "shell/shared/window_font.h"
 #include "shell/shared/item_texts.h"
+#include "shell/shared/module1.h"
+#include "shell/shared/send_to_calculator.h"
+#include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
 
 using namespace Модуль1;
@@ -25,7 +25,9 @@ constexpr double pi = 3.14159265358979;
 constexpr pipes::RangeLayout раскладка9941{1, 3, 5, 4};
 // Welded grades that stop at the base walls: their list positions.
 constexpr int безХвоста1 = 3, безХвоста2 = 5;
-const QString марка = QStringLiteral("12\u0425" "18\u041d" "10\u0422");
+const QString марка = QStringLiteral("12\u0425"
+                                     "18\u041d"
+                                     "10\u0422");
 }  // namespace
 
 StainlessPipesWindow::StainlessPipesWindow()
@@ -91,12 +93,16 @@ StainlessPipesWindow::StainlessPipesWindow()
         Текст1.setText(QStringLiteral("1"));
         AA();
     };
-    for (kit::OptionButton* o : {&Опция3, &Опция4, &Опция5}) o->Click = [this] {
-        Stal();
-        Diam();
+    for (kit::OptionButton* o : {&Опция3, &Опция4, &Опция5})
+        o->Click = [this] {
+            Stal();
+            Diam();
+            AA();
+        };
+    Список1.Click = Комбо1.Click = [this] {
+        Stenka();
         AA();
     };
-    Список1.Click = Комбо1.Click = [this] { Stenka(); AA(); };
     // A grade shortened with Backspace is that grade if it names one, else
     // none: the designation and the result follow at once.
     Комбо1.Change = [this] {
@@ -133,16 +139,17 @@ void StainlessPipesWindow::Form_Paint(QPainter& p) { ФонПлиткой(p, *th
 void StainlessPipesWindow::Stal()
 {
     Комбо1.Clear();
-    Комбо1.AddItems(shared::textsOf(Опция5.Value() ? pipes::stainlessWeldedGrades : pipes::stainlessSeamlessGrades, qs));
+    Комбо1.AddItems(
+        shared::textsOf(Опция5.Value() ? pipes::stainlessWeldedGrades : pipes::stainlessSeamlessGrades, qs));
     Комбо1.setText(марка);
 }
 
 void StainlessPipesWindow::Diam()
 {
     Список1.Clear();
-    const std::vector<std::string_view>& list = Опция3.Value()   ? pipes::stainless9941Diameters
-                                                : Опция4.Value() ? pipes::stainless10498Diameters
-                                                                 : pipes::stainless11068Diameters;
+    const std::vector<std::string_view>& list = Опция3.Value() ? pipes::stainless9941Diameters
+        : Опция4.Value()                                       ? pipes::stainless10498Diameters
+                                                               : pipes::stainless11068Diameters;
     Список1.AddItems(shared::textsOf(list, qs));
     Список1.setListIndex(0);
 }
@@ -184,11 +191,11 @@ void StainlessPipesWindow::AA()
     }
     const double D = pipes::tableNumber(Список1.Text()), S = pipes::tableNumber(Список2.Text());
     const double ρ = pipes::tableNumber(плотность);
-    Текст4.setText(QStringLiteral("Труба ") + kit::formatNumber(D) + QStringLiteral("x") + Список2.Text() +
-                   QStringLiteral("-") + Комбо1.Text() +
-                   (Опция3.Value()   ? QStringLiteral(" ГОСТ 9941-81")
-                    : Опция4.Value() ? QStringLiteral(" ГОСТ 10498-82")
-                                     : QStringLiteral(" ГОСТ 11068-81")));
+    Текст4.setText(QStringLiteral("Труба ") + kit::formatNumber(D) + QStringLiteral("x") + Список2.Text()
+                   + QStringLiteral("-") + Комбо1.Text()
+                   + (Опция3.Value()       ? QStringLiteral(" ГОСТ 9941-81")
+                          : Опция4.Value() ? QStringLiteral(" ГОСТ 10498-82")
+                                           : QStringLiteral(" ГОСТ 11068-81")));
     // A run without a result leaves none beside the new inputs.
     Текст3.setText(QString());
     if (Текст1.Text().isEmpty() || Текст2.Text().isEmpty()) return;

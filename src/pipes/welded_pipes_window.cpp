@@ -69,12 +69,16 @@ WeldedPipesWindow::WeldedPipesWindow()
     filterKeys(Текст13, НаборПусто);
 
     const auto aa = [this] { AA(); };
-    for (kit::OptionButton* o : {&Опция1, &Опция2, &Опция3, &Опция6}) o->Click = [this] {
-        Diam();
+    for (kit::OptionButton* o : {&Опция1, &Опция2, &Опция3, &Опция6})
+        o->Click = [this] {
+            Diam();
+            Stenka();
+            AA();
+        };
+    Комбо7.Click = [this] {
         Stenka();
         AA();
     };
-    Комбо7.Click = [this] { Stenka(); AA(); };
     Комбо8.Click = aa;
     Опция4.Click = [this] {
         Метка4.setCaption(длина);
@@ -106,10 +110,10 @@ void WeldedPipesWindow::Form_Load()
 void WeldedPipesWindow::Diam()
 {
     Комбо7.Clear();
-    const std::vector<std::string_view>& list = Опция1.Value()   ? pipes::weld10704Diameters
-                                                : Опция2.Value() ? pipes::weld10706Diameters
-                                                : Опция3.Value() ? pipes::weld10707Diameters
-                                                                 : pipes::weld8696Diameters;
+    const std::vector<std::string_view>& list = Опция1.Value() ? pipes::weld10704Diameters
+        : Опция2.Value()                                       ? pipes::weld10706Diameters
+        : Опция3.Value()                                       ? pipes::weld10707Diameters
+                                                               : pipes::weld8696Diameters;
     for (std::string_view d : list) Комбо7.AddItem(qs(d));
     Комбо7.setListIndex(0);
 }
@@ -126,7 +130,8 @@ void WeldedPipesWindow::Stenka()
         const bool холодные = Опция3.Value();
         // A diameter in no band offers no wall (none of the listed ones).
         if (const pipes::CodeRow* r = pipes::codeRow(холодные ? pipes::weld10707Codes : pipes::weld8696Codes, D))
-            walls = pipes::КодДиапазона(qs(r->code), раскладка, холодные ? pipes::weld10707Walls : pipes::weld8696Walls);
+            walls =
+                pipes::КодДиапазона(qs(r->code), раскладка, холодные ? pipes::weld10707Walls : pipes::weld8696Walls);
     }
     for (std::string_view w : walls) Комбо8.AddItem(qs(w));
     if (Комбо8.ListCount() > 0) Комбо8.setListIndex(0);
@@ -145,10 +150,10 @@ void WeldedPipesWindow::AA()
     // writes both sizes as plain numbers.
     const QString размер = Опция6.Value() ? kit::formatNumber(D) + QStringLiteral(" x ") + kit::formatNumber(S)
                                           : Dt + QStringLiteral(" x ") + St;
-    const QString стандарт = Опция1.Value()   ? QStringLiteral(" ГОСТ 10704-91")
-                             : Опция2.Value() ? QStringLiteral(" ГОСТ 10706-76")
-                             : Опция3.Value() ? QStringLiteral(" ГОСТ 10707-80")
-                                              : QStringLiteral(" ГОСТ 8696-74");
+    const QString стандарт = Опция1.Value() ? QStringLiteral(" ГОСТ 10704-91")
+        : Опция2.Value()                    ? QStringLiteral(" ГОСТ 10706-76")
+        : Опция3.Value()                    ? QStringLiteral(" ГОСТ 10707-80")
+                                            : QStringLiteral(" ГОСТ 8696-74");
     Текст13.setText(QStringLiteral("Труба ") + размер + стандарт);
     // A run without a result leaves none beside the new inputs.
     Текст12.setText(QString());

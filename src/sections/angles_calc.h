@@ -10,10 +10,10 @@ namespace sections {
 
 // Texts with a decimal comma; legs and thickness are those of the designation.
 struct AngleRow {
-    std::string_view designation;  // "70x70x4,5", "100x63x10"
-    std::string_view R;            // inner corner radius, mm: "3,5"
-    std::string_view r;            // toe radius, mm: "1,2"
-    std::string_view massPerMetre; // kg/m: "0,89", "128,51"
+    std::string_view designation;   // "70x70x4,5", "100x63x10"
+    std::string_view R;             // inner corner radius, mm: "3,5"
+    std::string_view r;             // toe radius, mm: "1,2"
+    std::string_view massPerMetre;  // kg/m: "0,89", "128,51"
 };
 
 extern const std::array<AngleRow, 89> equalAngles;    // list order

@@ -25,7 +25,8 @@ sections::НастройкаБлокаМассы настройкаБлока()
     н.местоL = {3480, 1695, 1545, 300};
     н.местоПодписиКоличества = {3480, 2115, 1545, 255};
     н.местоK = {3480, 2370, 1545, 300};
-    н.результаты = {{QStringLiteral("Масса"), {3480, 3045, 1545, 300}, QStringLiteral("Метка1"), {3480, 2790, 1545, 255}}};
+    н.результаты = {
+        {QStringLiteral("Масса"), {3480, 3045, 1545, 300}, QStringLiteral("Метка1"), {3480, 2790, 1545, 255}}};
     н.округлятьПоТексту = true;
     н.отказ = sections::Отказ::Молча;
     return н;
@@ -65,7 +66,8 @@ AnglesWindow::AnglesWindow()
 
     Изображение1.setPicture(kit::picture(sections::pictures::angleEqual));
     Изображение2.setPicture(kit::picture(sections::pictures::angleUnequal));
-    for (QWidget* w : std::initializer_list<QWidget*>{&Изображение1, &Изображение2, &R, &R1, &NNN}) w->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{&Изображение1, &Изображение2, &R, &R1, &NNN})
+        w->setVisible(false);
     Рисунок1.setBorder(false);
     Рисунок4.setBorder(false);
     Рисунок4.setBackColor(Qt::white);

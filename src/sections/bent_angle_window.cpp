@@ -70,10 +70,14 @@ BentAngleWindow::BentAngleWindow()
       Опция3(&Рамка2, QStringLiteral("Опция3"), {120, 240, 1900, 255}, QStringLiteral("равнополочный")),
       Опция4(&Рамка2, QStringLiteral("Опция4"), {2280, 240, 2100, 255}, QStringLiteral("неравнополочный")),
       Рамка3(this, QStringLiteral("Рамка3"), {60, 1200, 4980, 1470}, QStringLiteral("Сталь")),
-      Опция5(&Рамка3, QStringLiteral("Опция5"), {120, 225, 4800, 600},
-             QStringLiteral("Углеродистая кипящая и полуспокойная обыкновенного качества. Качественная с временным сопротивлением разрыву не более 460 Н/кв. мм")),
-      Опция6(&Рамка3, QStringLiteral("Опция6"), {120, 825, 4800, 600},
-             QStringLiteral("Углеродистая полуспокойная и спокойная обыкновенного качества. Качественная с временным сопротивлением разрыву более 460 Н/кв. мм")),
+      Опция5(
+          &Рамка3, QStringLiteral("Опция5"), {120, 225, 4800, 600},
+          QStringLiteral(
+              "Углеродистая кипящая и полуспокойная обыкновенного качества. Качественная с временным сопротивлением разрыву не более 460 Н/кв. мм")),
+      Опция6(
+          &Рамка3, QStringLiteral("Опция6"), {120, 825, 4800, 600},
+          QStringLiteral(
+              "Углеродистая полуспокойная и спокойная обыкновенного качества. Качественная с временным сопротивлением разрыву более 460 Н/кв. мм")),
       Метка1(this, QStringLiteral("Метка1"), {2580, 2790, 2460, 255}, легендаРавные),
       N(this, QStringLiteral("N"), {2580, 3015, 2460, 315}),
       Метка6(this, QStringLiteral("Метка6"), {2580, 4080, 1300, 600}, QStringLiteral("площадь поперечного сечения")),
@@ -115,10 +119,12 @@ BentAngleWindow::BentAngleWindow()
     shared::filterKeys(FF, НаборПусто);
     FF.DblClick = [this] { ВКалькулятор(FF.Text()); };
     Метка6.setWordWrap(true);
-    for (kit::Label* l : {&Метка1, &Метка6, &блок.ПодписьДано, &блок.ПодписьКоличества, блок.ПодписиРезультатов[0].get()})
+    for (kit::Label* l :
+         {&Метка1, &Метка6, &блок.ПодписьДано, &блок.ПодписьКоличества, блок.ПодписиРезультатов[0].get()})
         l->setTransparent(true);
     const QColor красный = kit::RGB(128, 0, 0);
-    for (kit::Control* c : std::initializer_list<kit::Control*>{блок.Рамка(), &блок.Опция1, &блок.Опция2}) c->setForeColor(красный);
+    for (kit::Control* c : std::initializer_list<kit::Control*>{блок.Рамка(), &блок.Опция1, &блок.Опция2})
+        c->setForeColor(красный);
     пин.Рисунок.raise();
 
     блок.Пересчет = [this] { AA(); };
@@ -148,8 +154,8 @@ void BentAngleWindow::Form_Load()
 {
     const QColor фон = kit::RGB(255, 224, 192);
     setBackColor(фон);
-    for (kit::Control* c : std::initializer_list<kit::Control*>{блок.Рамка(), &Рамка2, &Рамка3, &блок.Опция1, &блок.Опция2,
-                                                                 &Опция3, &Опция4, &Опция5, &Опция6})
+    for (kit::Control* c : std::initializer_list<kit::Control*>{блок.Рамка(), &Рамка2, &Рамка3, &блок.Опция1,
+                                                                &блок.Опция2, &Опция3, &Опция4, &Опция5, &Опция6})
         c->setBackColor(фон);
     блок.начать();
     Опция3.setValue(true);
@@ -193,7 +199,8 @@ void BentAngleWindow::AA()
         R1.setText(QStringLiteral("Rmax ") + радиус);
 
         auto число = [](const QString& t) { return kit::parseTableNumber(t.trimmed()); };
-        const double A = kit::checked(sections::bentAngleArea(число(b.Text()), число(b1.Text()), число(S.Text()), число(радиус)));
+        const double A =
+            kit::checked(sections::bentAngleArea(число(b.Text()), число(b1.Text()), число(S.Text()), число(радиус)));
         FF.setText(kit::formatNumber(ОкруглитьДо(A, 1)));
         блок.показать({A});
     } catch (const kit::RuntimeError&) {

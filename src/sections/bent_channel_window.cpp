@@ -51,8 +51,10 @@ BentChannelWindow::BentChannelWindow()
       Рисунок3(this, QStringLiteral("Рисунок3"), {1020, 780, 4785, 570}),
       Опция3(&Рисунок1, QStringLiteral("Опция3"), {60, 30, 1860, 255}, QStringLiteral("равнополочный")),
       Опция4(&Рисунок1, QStringLiteral("Опция4"), {2040, 30, 2100, 255}, QStringLiteral("неравнополочный")),
-      Опция5(&Рисунок3, QStringLiteral("Опция5"), {60, 15, 4600, 255}, QStringLiteral("углеродистой кипящей и полуспокойной")),
-      Опция6(&Рисунок3, QStringLiteral("Опция6"), {60, 285, 4600, 255}, QStringLiteral("углеродистой спокойной и низколегированной")),
+      Опция5(&Рисунок3, QStringLiteral("Опция5"), {60, 15, 4600, 255},
+             QStringLiteral("углеродистой кипящей и полуспокойной")),
+      Опция6(&Рисунок3, QStringLiteral("Опция6"), {60, 285, 4600, 255},
+             QStringLiteral("углеродистой спокойной и низколегированной")),
       Рисунок4(this, QStringLiteral("Рисунок4"), {эскизX, эскизY, 2625, 3750}, 0),
       Рисунок2(this, QStringLiteral("Рисунок2"), {эскизX, эскизY, 2625, 3750}),
       h(this, QStringLiteral("h"), наЭскизе(0, 16, 40)),
@@ -101,7 +103,8 @@ BentChannelWindow::BentChannelWindow()
         l->setAlignment(kit::AlignCenter);
     }
     const QColor красный = kit::RGB(128, 0, 0), лиловый = kit::RGB(128, 0, 128), зеленый = kit::RGB(0, 128, 0);
-    for (kit::Control* c : std::initializer_list<kit::Control*>{&Метка3, &блок.Опция1, &блок.Опция2}) c->setForeColor(красный);
+    for (kit::Control* c : std::initializer_list<kit::Control*>{&Метка3, &блок.Опция1, &блок.Опция2})
+        c->setForeColor(красный);
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Метка4, &Опция3, &Опция4}) c->setForeColor(лиловый);
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Метка5, &Опция5, &Опция6}) c->setForeColor(зеленый);
     for (kit::OptionButton* o : {&блок.Опция1, &блок.Опция2, &Опция3, &Опция4, &Опция5, &Опция6}) {

@@ -19,7 +19,8 @@ std::string_view trim(std::string_view s)
 std::vector<std::string_view> split(std::string_view s, char sep)
 {
     std::vector<std::string_view> out;
-    for (std::size_t at; (at = s.find(sep)) != std::string_view::npos; s.remove_prefix(at + 1)) out.push_back(trim(s.substr(0, at)));
+    for (std::size_t at; (at = s.find(sep)) != std::string_view::npos; s.remove_prefix(at + 1))
+        out.push_back(trim(s.substr(0, at)));
     out.push_back(trim(s));
     return out;
 }
@@ -32,7 +33,8 @@ void expand(std::span<const std::string_view> lines, std::vector<std::string>& o
         const std::string_view h = trim(line.substr(0, colon));
         for (std::string_view item : split(line.substr(colon + 1), ';')) {
             const auto f = split(item, '-');
-            out.push_back(f.size() == 3 ? bentChannelItem(h, f[0], f[1], f[2]) : bentChannelItem(h, f[0], f[1], f[2], f[3]));
+            out.push_back(f.size() == 3 ? bentChannelItem(h, f[0], f[1], f[2])
+                                        : bentChannelItem(h, f[0], f[1], f[2], f[3]));
         }
     }
 }

@@ -12,12 +12,12 @@ enum class ChannelSeries { U, P, E, L, S };  // У, П, Э, Л, С
 struct ChannelRow {
     std::string_view designation;  // "6,5У", "16аП", "18Сб"
     ChannelSeries series;
-    int h, b;                      // mm
-    double s;                      // web thickness, mm
-    std::string_view t;            // flange thickness as shown: "7,2", "9"
-    std::string_view R;            // inner fillet as shown: "R6 max"
-    std::string_view r;            // flange edge as shown: "R2,5 max", "-", "4,75 max"
-    double massPerMetre;           // kg/m
+    int h, b;             // mm
+    double s;             // web thickness, mm
+    std::string_view t;   // flange thickness as shown: "7,2", "9"
+    std::string_view R;   // inner fillet as shown: "R6 max"
+    std::string_view r;   // flange edge as shown: "R2,5 max", "-", "4,75 max"
+    double massPerMetre;  // kg/m
 };
 
 // Series У, П, Э, Л, С, each in list order.

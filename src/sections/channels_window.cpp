@@ -39,8 +39,10 @@ ChannelsWindow::ChannelsWindow()
     : kit::Form(QStringLiteral("Форма16")),
       блок(this, настройкаБлока()),
       Рисунок3(this, QStringLiteral("Рисунок3"), {60, 630, 4965, 1530}),
-      Опция3(&Рисунок3, QStringLiteral("Опция3"), {60, 0, 4800, 255}, QStringLiteral("с уклоном внутренних граней полок")),
-      Опция4(&Рисунок3, QStringLiteral("Опция4"), {60, 300, 4800, 255}, QStringLiteral("с параллельными гранями полок")),
+      Опция3(&Рисунок3, QStringLiteral("Опция3"), {60, 0, 4800, 255},
+             QStringLiteral("с уклоном внутренних граней полок")),
+      Опция4(&Рисунок3, QStringLiteral("Опция4"), {60, 300, 4800, 255},
+             QStringLiteral("с параллельными гранями полок")),
       Опция5(&Рисунок3, QStringLiteral("Опция5"), {60, 600, 4800, 255},
              QStringLiteral("экономичные с параллельными гранями полок")),
       Опция6(&Рисунок3, QStringLiteral("Опция6"), {60, 900, 4800, 255},
@@ -96,8 +98,7 @@ ChannelsWindow::ChannelsWindow()
 
     блок.Пересчет = [this] { AA(); };
     N.Click = [this] { AA(); };
-    for (kit::OptionButton* o : {&Опция3, &Опция4, &Опция5, &Опция6, &Опция7})
-        o->Click = [this, o] { серия(*o); };
+    for (kit::OptionButton* o : {&Опция3, &Опция4, &Опция5, &Опция6, &Опция7}) o->Click = [this, o] { серия(*o); };
     Комманда2.Click = [this] { Unload(); };
 }
 
@@ -122,11 +123,11 @@ void ChannelsWindow::Очистить()
 void ChannelsWindow::серия(kit::OptionButton& опция)
 {
     Очистить();
-    const ChannelSeries series = &опция == &Опция3   ? ChannelSeries::U
-                                 : &опция == &Опция4 ? ChannelSeries::P
-                                 : &опция == &Опция5 ? ChannelSeries::E
-                                 : &опция == &Опция6 ? ChannelSeries::L
-                                                     : ChannelSeries::S;
+    const ChannelSeries series = &опция == &Опция3 ? ChannelSeries::U
+        : &опция == &Опция4                        ? ChannelSeries::P
+        : &опция == &Опция5                        ? ChannelSeries::E
+        : &опция == &Опция6                        ? ChannelSeries::L
+                                                   : ChannelSeries::S;
     for (std::string_view d : sections::channelDesignations(series)) N.AddItem(shared::qs(d));
     N.setListIndex(0);
 }
@@ -143,8 +144,7 @@ void ChannelsWindow::AA()
         r.setText(row ? shared::qs(row->r) : QString());
         if (row && (Опция3.Value() || Опция7.Value()))
             bs.setText(kit::formatNumber(sections::flangeOverhang(row->b, row->s)));
-        else
-            bs.setText(QString());
+        else bs.setText(QString());
         // No channel chosen: no mass per metre, nothing to show.
         if (!row) {
             блок.очистить();

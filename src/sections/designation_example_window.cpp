@@ -3,8 +3,8 @@
 #include "kit/picture.h"
 #include "kit/sketch.h"
 #include "sections/designation_example_data.h"
-#include "shell/shared/window_helpers.h"
 #include "shell/shared/item_texts.h"
+#include "shell/shared/window_helpers.h"
 
 namespace {
 
@@ -57,7 +57,8 @@ QPixmap рисунокПримера(const sections::DesignationPicture& p)
 KIT_PICTURES(рисункиПримеров)
 {
     for (int i = 0; i < 5; ++i)
-        kit::registerPicture(картинка(i), [i] { return рисунокПримера(sections::designationPictures[std::size_t(i)]); });
+        kit::registerPicture(картинка(i),
+                             [i] { return рисунокПримера(sections::designationPictures[std::size_t(i)]); });
 }
 
 void схема(kit::Label& l, const QColor& фон)
@@ -90,8 +91,10 @@ DesignationExampleWindow::DesignationExampleWindow()
       Метка13(this, QStringLiteral("Метка13"), {2040, 1920, 975, 495}, QStringLiteral("Точность\r\n(А, Б, В)\r\n")),
       Метка2(this, QStringLiteral("Метка2"), {1080, 3840, 855, 495}, QStringLiteral("Марка стали")),
       Комбо1(this, QStringLiteral("Комбо1"), {720, 4440, 1095, 315}),
-      Метка18(this, QStringLiteral("Метка18"), {1920, 4440, 2775, 495}, QStringLiteral("Категория проката \r\n1, 2, 3, 4, 5 (ГОСТ 535-88)\r\n")),
-      Метка17(this, QStringLiteral("Метка17"), {3000, 3840, 2415, 495}, QStringLiteral("Группа по назначению \r\nдля сортового проката\r\n")),
+      Метка18(this, QStringLiteral("Метка18"), {1920, 4440, 2775, 495},
+              QStringLiteral("Категория проката \r\n1, 2, 3, 4, 5 (ГОСТ 535-88)\r\n")),
+      Метка17(this, QStringLiteral("Метка17"), {3000, 3840, 2415, 495},
+              QStringLiteral("Группа по назначению \r\nдля сортового проката\r\n")),
       Комбо3(this, QStringLiteral("Комбо3"), {5880, 3960, 615, 315}),
       Метка16(this, QStringLiteral("Метка16"), {4800, 4440, 2655, 495}, QStringLiteral("Метка16")),
       Строка17(this, QStringLiteral("Строка17"), 120, 5160, 7440, 5160),
@@ -127,7 +130,8 @@ DesignationExampleWindow::DesignationExampleWindow()
     схема(Метка9, kit::RGB(255, 224, 192));
     схема(Метка11, kit::RGB(245, 245, 245));
     const QFont крупный = kit::font(QStringLiteral("MS Sans Serif"), 9.75, true);
-    for (kit::Label* l : {&Метка3, &Метка4, &Метка6, &Метка5, &Метка7, &Метка8, &Метка10, &Метка9, &Метка11}) l->setFont(крупный);
+    for (kit::Label* l : {&Метка3, &Метка4, &Метка6, &Метка5, &Метка7, &Метка8, &Метка10, &Метка9, &Метка11})
+        l->setFont(крупный);
     схема(Метка15, kit::RGB(255, 255, 192));
     схема(Метка12, kit::RGB(192, 255, 192));
     схема(Метка14, kit::RGB(255, 192, 255));
@@ -150,7 +154,8 @@ DesignationExampleWindow::DesignationExampleWindow()
     Комманда1.setBackColor(kit::RGB(255, 128, 128));
 
     Комбо2.AddItems(shared::textsOf(sections::productKinds, [&](const auto& k) { return shared::qs(k.item); }));
-    for (std::string_view g : {"Ст0", "Ст3кп", "Ст3пс", "Ст3сп", "Ст4кп", "Ст4пс", "Ст4сп", "Ст5пс", "Ст5сп", "Ст6пс", "Ст6сп"})
+    for (std::string_view g :
+         {"Ст0", "Ст3кп", "Ст3пс", "Ст3сп", "Ст4кп", "Ст4пс", "Ст4сп", "Ст5пс", "Ст5сп", "Ст6пс", "Ст6сп"})
         Комбо1.AddItem(shared::qs(g));
     Комбо3.AddItems(shared::textsOf(sections::purposeGroups, [&](const auto& g) { return shared::qs(g.item); }));
     Комбо4.AddItems(shared::textsOf(sections::designationExamples, [&](const auto& e) { return shared::qs(e.item); }));
@@ -166,7 +171,8 @@ DesignationExampleWindow::DesignationExampleWindow()
                             {1500, 3840, 1800, 3615}, {1260, 4440, 1260, 4335}, {2520, 4440, 2520, 3615},
                             {3240, 3840, 3240, 3615}, {5880, 4080, 5415, 4080}, {6180, 4275, 6180, 4440}};
     for (const auto& c : концы) {
-        линии.push_back(std::make_unique<kit::Line>(this, QStringLiteral("Строка%1").arg(линии.size() + 2), c[0], c[1], c[2], c[3]));
+        линии.push_back(std::make_unique<kit::Line>(this, QStringLiteral("Строка%1").arg(линии.size() + 2), c[0], c[1],
+                                                    c[2], c[3]));
         линии.back()->lower();
     }
 

@@ -35,5 +35,8 @@ public:
     std::vector<std::unique_ptr<kit::Line>> линии;  // from the explanations to the scheme
 
 private:
-    std::array<kit::Image*, 5> изображения() { return {&Изображение1, &Изображение2, &Изображение3, &Изображение4, &Изображение5}; }
+    std::array<kit::Image*, 5> изображения()
+    {
+        return {&Изображение1, &Изображение2, &Изображение3, &Изображение4, &Изображение5};
+    }
 };

@@ -29,11 +29,20 @@ QPixmap ibeamSketch(bool sloped)
             return sloped ? kT + d * 0.12 : kT;
         };
         const double edge = sloped ? 2.5 : 0, fillet = 9;
-        const std::vector<QPointF> pts{
-            {kLeft, kTop}, {kRight, kTop}, {kRight, kTop + th(kRight)}, {kWebR, kTop + th(kWebR)},
-            {kWebR, kBottom - th(kWebR)}, {kRight, kBottom - th(kRight)}, {kRight, kBottom}, {kLeft, kBottom},
-            {kLeft, kBottom - th(kLeft)}, {kWebL, kBottom - th(kWebL)}, {kWebL, kTop + th(kWebL)}, {kLeft, kTop + th(kLeft)}};
-        const QPainterPath outline = kit::roundedOutline(pts, {0, 0, edge, fillet, fillet, edge, 0, 0, edge, fillet, fillet, edge});
+        const std::vector<QPointF> pts{{kLeft, kTop},
+                                       {kRight, kTop},
+                                       {kRight, kTop + th(kRight)},
+                                       {kWebR, kTop + th(kWebR)},
+                                       {kWebR, kBottom - th(kWebR)},
+                                       {kRight, kBottom - th(kRight)},
+                                       {kRight, kBottom},
+                                       {kLeft, kBottom},
+                                       {kLeft, kBottom - th(kLeft)},
+                                       {kWebL, kBottom - th(kWebL)},
+                                       {kWebL, kTop + th(kWebL)},
+                                       {kLeft, kTop + th(kLeft)}};
+        const QPainterPath outline =
+            kit::roundedOutline(pts, {0, 0, edge, fillet, fillet, edge, 0, 0, edge, fillet, fillet, edge});
         s.hatch(outline, 45, 6);
         s.path(outline);
         s.centreLine({100, kTop}, {100, kBottom}, 8);

@@ -31,7 +31,8 @@ namespace {
     н.подписьКоличества = QStringLiteral("Количество");
     н.местоПодписиКоличества = {60, y + 1320, 1275, 255};
     н.местоK = {1380, y + 1290, 1140, 300};
-    н.результаты = {{QStringLiteral("Текст1"), {1380, y + 2250, 1140, 300}, QStringLiteral("Метка9"), {60, y + 2280, 1275, 255}}};
+    н.результаты = {
+        {QStringLiteral("Текст1"), {1380, y + 2250, 1140, 300}, QStringLiteral("Метка9"), {60, y + 2280, 1275, 255}}};
     н.источник = Источник::Площадь;
     н.отказ = Отказ::Молча;
     return н;
@@ -58,8 +59,12 @@ IBeamWindowBase::IBeamWindowBase(const НастройкаДвутавра& на�
       Метка3(&Рисунок1, QStringLiteral("Метка3"), наРисунке(108, 81, 34)),
       Метка4(&Рисунок1, QStringLiteral("Метка4"), наРисунке(152, 111, 40)),
       Метка10(&Рисунок1, QStringLiteral("Метка10"), наРисунке(42, 49, 36)),
-      Метка5(настройка.наклонные ? std::make_unique<kit::Label>(&Рисунок1, QStringLiteral("Метка5"), наРисунке(162, 163, 32)) : nullptr),
-      Метка11(настройка.наклонные ? std::make_unique<kit::Label>(&Рисунок1, QStringLiteral("Метка11"), наРисунке(56, 115, 36)) : nullptr),
+      Метка5(настройка.наклонные
+                 ? std::make_unique<kit::Label>(&Рисунок1, QStringLiteral("Метка5"), наРисунке(162, 163, 32))
+                 : nullptr),
+      Метка11(настройка.наклонные
+                  ? std::make_unique<kit::Label>(&Рисунок1, QStringLiteral("Метка11"), наРисунке(56, 115, 36))
+                  : nullptr),
       Комманда2(this, QStringLiteral("Комманда2"), {3960, настройка.сдвиг + 2910, 1545, 375}, QStringLiteral("Выход")),
       пин(this, настройка.пинX, настройка.пинY)
 {
@@ -90,7 +95,8 @@ void IBeamWindowBase::оформить()
         l->setTransparent(true);
         l->setAlignment(kit::AlignCenter);
     }
-    for (kit::Label* l : {&блок.ПодписьДано, &блок.ПодписьКоличества, блок.ПодписиРезультатов[0].get(), &Метка7, &Метка12}) {
+    for (kit::Label* l :
+         {&блок.ПодписьДано, &блок.ПодписьКоличества, блок.ПодписиРезультатов[0].get(), &Метка7, &Метка12}) {
         l->setTransparent(true);
         l->setAlignment(kit::AlignCenter);
     }
@@ -152,7 +158,8 @@ void IBeamWindowBase::AA()
         } else {
             Метка10.setCaption(QStringLiteral("R") + kit::formatNumber(r));
         }
-        const double A = kit::checked(m_настройка.наклонные ? slopedIBeamArea(h, b, s, t, R, r) : parallelIBeamArea(h, b, s, t, r));
+        const double A =
+            kit::checked(m_настройка.наклонные ? slopedIBeamArea(h, b, s, t, R, r) : parallelIBeamArea(h, b, s, t, r));
 
         if (блок.пусто()) {
             блок.очистить();

@@ -8,19 +8,20 @@ using namespace sections;
 
 IBeams19425Window::IBeams19425Window()
     : IBeamWindowBase({.имя = QStringLiteral("Dwutawr_2"),
-                    .заголовок = QStringLiteral("Балки двутавровые по ГОСТ  19425-74"),
-                    .ширина = 5565,
-                    .высота = 4470,
-                    .сдвиг = 900,
-                    .таблица = ibeams19425,
-                    .поля = layout19425,
-                    .наклонные = true,
-                    .фон = kit::RGB(245, 245, 245),
-                    .пинX = 5040,
-                    .пинY = 300}),
+                       .заголовок = QStringLiteral("Балки двутавровые по ГОСТ  19425-74"),
+                       .ширина = 5565,
+                       .высота = 4470,
+                       .сдвиг = 900,
+                       .таблица = ibeams19425,
+                       .поля = layout19425,
+                       .наклонные = true,
+                       .фон = kit::RGB(245, 245, 245),
+                       .пинX = 5040,
+                       .пинY = 300}),
       Рамка2(this, QStringLiteral("Рамка2"), {60, 0, 5445, 855}, QStringLiteral("Балки горячекатаные двутавровые ...")),
       Опция3(&Рамка2, QStringLiteral("Опция3"), {120, 255, 4700, 240}, QStringLiteral("... для подвесных путей (М)")),
-      Опция4(&Рамка2, QStringLiteral("Опция4"), {120, 525, 4700, 240}, QStringLiteral("... для армировки шахтных стволов (С)"))
+      Опция4(&Рамка2, QStringLiteral("Опция4"), {120, 525, 4700, 240},
+             QStringLiteral("... для армировки шахтных стволов (С)"))
 {
     // The list stored with the window; loading replaces it.
     Комбо1.AddItems(shared::textsOf(ibeamSeriesC, shared::qs));

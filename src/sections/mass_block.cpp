@@ -15,10 +15,7 @@ namespace sections {
 
 namespace {
 
-kit::Parent родительОпций(kit::Form* окно, kit::Frame* рамка)
-{
-    return рамка ? kit::Parent(рамка) : kit::Parent(окно);
-}
+kit::Parent родительОпций(kit::Form* окно, kit::Frame* рамка) { return рамка ? kit::Parent(рамка) : kit::Parent(окно); }
 
 }  // namespace
 
@@ -26,17 +23,22 @@ kit::Parent родительОпций(kit::Form* окно, kit::Frame* рамк
     : m_настройка(std::move(настройка)),
       m_рамка(m_настройка.имяРамки.isEmpty()
                   ? nullptr
-                  : std::make_unique<kit::Frame>(окно, m_настройка.имяРамки, m_настройка.местоРамки, m_настройка.подписьРамки)),
-      Опция1(родительОпций(окно, m_рамка.get()), QStringLiteral("Опция1"), m_настройка.местоОпции1, QStringLiteral("массу по длине")),
-      Опция2(родительОпций(окно, m_рамка.get()), QStringLiteral("Опция2"), m_настройка.местоОпции2, QStringLiteral("длину по массе")),
+                  : std::make_unique<kit::Frame>(окно, m_настройка.имяРамки, m_настройка.местоРамки,
+                                                 m_настройка.подписьРамки)),
+      Опция1(родительОпций(окно, m_рамка.get()), QStringLiteral("Опция1"), m_настройка.местоОпции1,
+             QStringLiteral("массу по длине")),
+      Опция2(родительОпций(окно, m_рамка.get()), QStringLiteral("Опция2"), m_настройка.местоОпции2,
+             QStringLiteral("длину по массе")),
       // The design captions are the lower-case ones; loading replaces them.
       ПодписьДано(окно, m_настройка.имяПодписиДано, m_настройка.местоПодписиДано, QStringLiteral("длина, мм")),
       L(окно, QStringLiteral("L"), m_настройка.местоL, QStringLiteral("1000")),
-      ПодписьКоличества(окно, m_настройка.имяПодписиКоличества, m_настройка.местоПодписиКоличества, m_настройка.подписьКоличества),
+      ПодписьКоличества(окно, m_настройка.имяПодписиКоличества, m_настройка.местоПодписиКоличества,
+                        m_настройка.подписьКоличества),
       K(окно, QStringLiteral("K"), m_настройка.местоK, QStringLiteral("1"))
 {
     for (const РезультатБлока& р : m_настройка.результаты) {
-        ПодписиРезультатов.push_back(std::make_unique<kit::Label>(окно, р.имяПодписи, р.местоПодписи, QStringLiteral("масса, кг")));
+        ПодписиРезультатов.push_back(
+            std::make_unique<kit::Label>(окно, р.имяПодписи, р.местоПодписи, QStringLiteral("масса, кг")));
         Результаты.push_back(std::make_unique<kit::TextBox>(окно, р.имя, р.место));
     }
 
@@ -104,10 +106,8 @@ void БлокМассы::показать(std::initializer_list<double> supplied
     std::vector<double> values;
     for (double x : supplied) {
         double v;
-        if (поДлине)
-            v = поПлощади ? massByLengthFromArea(k, l, x) : massByLength(k, l, x);
-        else
-            v = поПлощади ? lengthByMassFromArea(l, x, k) : lengthByMass(l, x, k);
+        if (поДлине) v = поПлощади ? massByLengthFromArea(k, l, x) : massByLength(k, l, x);
+        else v = поПлощади ? lengthByMassFromArea(l, x, k) : lengthByMass(l, x, k);
         v = kit::checked(v);
         const double знаков = поДлине ? 2 : 0;
         values.push_back(m_настройка.округлятьПоТексту ? ОкруглитьДоПоТексту(v, знаков) : ОкруглитьДо(v, знаков));
@@ -122,10 +122,8 @@ void БлокМассы::очистить()
 
 void БлокМассы::отказ()
 {
-    if (m_настройка.отказ == Отказ::Сообщение)
-        ОшибкаВвода();
-    else
-        очистить();
+    if (m_настройка.отказ == Отказ::Сообщение) ОшибкаВвода();
+    else очистить();
 }
 
 }  // namespace sections

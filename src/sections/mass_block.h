@@ -41,9 +41,9 @@ enum class Отказ {
 };
 
 struct РезультатБлока {
-    QString имя;              // the result box
+    QString имя;  // the result box
     kit::Tw место;
-    QString имяПодписи;       // its unit caption
+    QString имяПодписи;  // its unit caption
     kit::Tw местоПодписи;
 };
 
@@ -52,7 +52,7 @@ struct НастройкаБлокаМассы {
     QString имяРамки = QStringLiteral("Рамка1");
     QString подписьРамки = QStringLiteral("Считать");
     kit::Tw местоРамки;
-    kit::Tw местоОпции1, местоОпции2;  // in the frame when there is one
+    kit::Tw местоОпции1, местоОпции2;                   // in the frame when there is one
     QString имяПодписиДано = QStringLiteral("Метка7");  // the unit of L
     kit::Tw местоПодписиДано;
     kit::Tw местоL;

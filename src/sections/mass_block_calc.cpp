@@ -6,8 +6,14 @@ double massByLength(double count, double length, double massPerMetre) { return c
 
 double lengthByMass(double mass, double massPerMetre, double count) { return (mass * 1000 / massPerMetre) / count; }
 
-double massByLengthFromArea(double count, double length, double area) { return count * length * area * steelDensity / 1e6; }
+double massByLengthFromArea(double count, double length, double area)
+{
+    return count * length * area * steelDensity / 1e6;
+}
 
-double lengthByMassFromArea(double mass, double area, double count) { return 1e6 * mass / (steelDensity * area * count); }
+double lengthByMassFromArea(double mass, double area, double count)
+{
+    return 1e6 * mass / (steelDensity * area * count);
+}
 
 }  // namespace sections

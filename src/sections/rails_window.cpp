@@ -58,14 +58,15 @@ RailsWindow::RailsWindow()
     shared::useFontEverywhere(*this, shared::boldSansSerif());
     Комманда2.setFont(kit::font(QStringLiteral("MS Sans Serif"), 9.75, false));
     Комманда2.setBackColor(kit::RGB(255, 192, 192));
-    for (kit::Label* l : {&Метка2, &Метка3, &блок.ПодписьДано, &блок.ПодписьКоличества, блок.ПодписиРезультатов[0].get(),
-                          блок.ПодписиРезультатов[1].get()})
+    for (kit::Label* l : {&Метка2, &Метка3, &блок.ПодписьДано, &блок.ПодписьКоличества,
+                          блок.ПодписиРезультатов[0].get(), блок.ПодписиРезультатов[1].get()})
         l->setTransparent(true);
     for (kit::Label* l : {&блок.ПодписьДано, &блок.ПодписьКоличества}) l->setAlignment(kit::AlignCenter);
-    for (kit::Control* c : std::initializer_list<kit::Control*>{&N, &Метка2, блок.Результаты[0].get(), блок.ПодписиРезультатов[0].get(),
-                                                                  &блок.Опция1, &блок.Опция2})
+    for (kit::Control* c : std::initializer_list<kit::Control*>{
+             &N, &Метка2, блок.Результаты[0].get(), блок.ПодписиРезультатов[0].get(), &блок.Опция1, &блок.Опция2})
         c->setForeColor(тёмноКрасный);
-    for (kit::Control* c : std::initializer_list<kit::Control*>{&N1, &Метка3, блок.Результаты[1].get(), блок.ПодписиРезультатов[1].get()})
+    for (kit::Control* c :
+         std::initializer_list<kit::Control*>{&N1, &Метка3, блок.Результаты[1].get(), блок.ПодписиРезультатов[1].get()})
         c->setForeColor(тёмноСиний);
 
     блок.Пересчет = [this] { AA(); };

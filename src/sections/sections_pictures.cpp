@@ -26,9 +26,14 @@ QPixmap channelSketch(bool sloped)
         const double inX = kWebX + kWebS;
         // Flange thickness at x: a slope of 1:10 on the sloped faces.
         auto th = [sloped](double x) { return sloped ? kFlangeT + (kTX - x) * 0.1 : kFlangeT; };
-        const std::vector<QPointF> pts{
-            {kWebX, kTop}, {kToeX, kTop}, {kToeX, kTop + th(kToeX)}, {inX, kTop + th(inX)},
-            {inX, kBottom - th(inX)}, {kToeX, kBottom - th(kToeX)}, {kToeX, kBottom}, {kWebX, kBottom}};
+        const std::vector<QPointF> pts{{kWebX, kTop},
+                                       {kToeX, kTop},
+                                       {kToeX, kTop + th(kToeX)},
+                                       {inX, kTop + th(inX)},
+                                       {inX, kBottom - th(inX)},
+                                       {kToeX, kBottom - th(kToeX)},
+                                       {kToeX, kBottom},
+                                       {kWebX, kBottom}};
         const QPainterPath outline = kit::roundedOutline(pts, {0, 0, 4, 10, 10, 4, 0, 0});
         s.hatch(outline, 45, 6);
         s.path(outline);
@@ -68,7 +73,8 @@ QPixmap angleSketch(bool equal)
     return Sketch::make(w, h, [equal](Sketch& s) {
         const double x0 = 56, t = 14;
         const double top = equal ? 36 : 30, bottom = equal ? 180 : 186, toe = equal ? 200 : 146;
-        const std::vector<QPointF> pts{{x0, top}, {x0 + t, top}, {x0 + t, bottom - t}, {toe, bottom - t}, {toe, bottom}, {x0, bottom}};
+        const std::vector<QPointF> pts{{x0, top},         {x0 + t, top}, {x0 + t, bottom - t},
+                                       {toe, bottom - t}, {toe, bottom}, {x0, bottom}};
         const QPainterPath outline = kit::roundedOutline(pts, {0, 3, 10, 3, 0, 0});
         s.hatch(outline, 45, 6);
         s.path(outline);
@@ -81,10 +87,8 @@ QPixmap angleSketch(bool equal)
         s.line({x0 + t + 10, 89}, {113, 89}, LineKind::Thin);
         // R: to the inner corner; r: to the toe of the lower leg.
         s.leader({x0 + t + 3, bottom - t - 3}, {104, 118}, 40);
-        if (equal)
-            s.leader({toe - 1, bottom - t - 1}, {184, 148}, -40);
-        else
-            s.leader({toe - 1, bottom - t - 1}, {146, 148}, 40);
+        if (equal) s.leader({toe - 1, bottom - t - 1}, {184, 148}, -40);
+        else s.leader({toe - 1, bottom - t - 1}, {146, 148}, 40);
         // b1: the lower leg, under the section.
         s.dimHorizontal({x0, bottom}, {toe, bottom}, equal ? 211 : 214);
     });

@@ -65,13 +65,15 @@ BallsWindow::BallsWindow()
     Метка3.setAlignment(kit::AlignCenter);
     Текст4.setFont(kit::font(QStringLiteral("MS Sans Serif"), 8.25, true));
     Текст4.setAlignment(kit::AlignCenter);
-    for (kit::Label* l : {&Метка3, &Метка1, &Метка2, &Метка4, &Метка8, &Метка5, &Метка7, &Метка9}) l->setTransparent(true);
+    for (kit::Label* l : {&Метка3, &Метка1, &Метка2, &Метка4, &Метка8, &Метка5, &Метка7, &Метка9})
+        l->setTransparent(true);
     for (kit::Label* l : {&Метка2, &Метка4, &Метка5, &Метка9}) l->setWordWrap(true);
     for (kit::TextBox* t : {&Текст5, &Текст1, &Текст3, &Текст6}) t->setAlignment(kit::AlignCenter);
 
     for (kit::OptionButton* o : {&Опция1, &Опция2}) stock::fitToCaption(*o);
     using stock::filterKeys;
-    for (kit::Control* c : std::initializer_list<kit::Control*>{&Текст3, &Текст4, &Текст6, &Комбо1}) filterKeys(*c, НаборПусто);
+    for (kit::Control* c : std::initializer_list<kit::Control*>{&Текст3, &Текст4, &Текст6, &Комбо1})
+        filterKeys(*c, НаборПусто);
     filterKeys(Текст1, НаборЧисло);
     Текст5.KeyPress = [this](int& key) { key = ФильтрКлавиш(key, Опция1.Value() ? НаборЦифры : НаборЧисло); };
 
@@ -120,7 +122,8 @@ void BallsWindow::Комбо1_Click()
 void BallsWindow::Опция1_Click()
 {
     Метка8.setCaption(QStringLiteral("Количество"));
-    Метка7.setCaption(QStringLiteral("Расчетная") + перевод + QStringLiteral("номинальная") + перевод + QStringLiteral("масса, кг"));
+    Метка7.setCaption(QStringLiteral("Расчетная") + перевод + QStringLiteral("номинальная") + перевод
+                      + QStringLiteral("масса, кг"));
     Метка9.setVisible(false);
     Текст6.setVisible(false);
     Текст5.setText(QStringLiteral("1"));

@@ -19,7 +19,10 @@ double barSectionArea(BarProfile profile, double d)
 
 bool barAreaRounded(BarProfile profile) { return profile != BarProfile::Square; }
 
-double barsMass(double rho, double count, double length, double area) { return rho * (count * (length * area)) / 10000; }
+double barsMass(double rho, double count, double length, double area)
+{
+    return rho * (count * (length * area)) / 10000;
+}
 
 double barLength(double mass, double area, double count, double rho) { return mass * 10000 / area / count / rho; }
 

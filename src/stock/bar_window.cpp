@@ -34,7 +34,8 @@ BarWindow::BarWindow()
       K(this, QStringLiteral("K"), {3420, 2730, 1050, 300}, QStringLiteral("1")),
       Строка1(this, QStringLiteral("Строка1"), 60, 3165, 4530, 3165),
       Строка2(this, QStringLiteral("Строка2"), 60, 3210, 4530, 3210),
-      Метка1(this, QStringLiteral("Метка1"), {120, 3285, 1740, 600}, QStringLiteral("Площадь поперечного сечения, кв.см")),
+      Метка1(this, QStringLiteral("Метка1"), {120, 3285, 1740, 600},
+             QStringLiteral("Площадь поперечного сечения, кв.см")),
       Метка6(this, QStringLiteral("Метка6"), {2040, 3630, 1320, 255}, QStringLiteral("Масса, кг")),
       S1(this, QStringLiteral("S1"), {120, 3900, 1500, 300}),
       M1(this, QStringLiteral("M1"), {2040, 3900, 1320, 300}),
@@ -136,9 +137,9 @@ void BarWindow::AAA()
         const auto listed = stock::listedSheetDensity(материал.toStdString());
         const double ρ = listed ? *listed : kit::parseNumber(материал);
 
-        const stock::BarProfile profile = Опция3.Value()   ? stock::BarProfile::Round
-                                          : Опция4.Value() ? stock::BarProfile::Hexagon
-                                                           : stock::BarProfile::Square;
+        const stock::BarProfile profile = Опция3.Value() ? stock::BarProfile::Round
+            : Опция4.Value()                             ? stock::BarProfile::Hexagon
+                                                         : stock::BarProfile::Square;
         double area = kit::checked(stock::barSectionArea(profile, kit::parseNumber(D.Text())));
         if (stock::barAreaRounded(profile)) area = ОкруглитьДо(area, 3);
         S1.setText(kit::formatNumber(area));
@@ -146,11 +147,13 @@ void BarWindow::AAA()
         const double S = kit::parseNumber(S1.Text());
 
         if (Опция1.Value()) {
-            const double mass = kit::checked(stock::barsMass(ρ, kit::parseNumber(K.Text()), kit::parseNumber(L.Text()), S));
+            const double mass =
+                kit::checked(stock::barsMass(ρ, kit::parseNumber(K.Text()), kit::parseNumber(L.Text()), S));
             M1.setText(kit::formatNumber(ОкруглитьДоПоТексту(mass, 3)));
         } else {
             // A zero area, count or density leaves no length to give.
-            const double length = kit::checked(stock::barLength(kit::parseNumber(L.Text()), S, kit::parseNumber(K.Text()), ρ));
+            const double length =
+                kit::checked(stock::barLength(kit::parseNumber(L.Text()), S, kit::parseNumber(K.Text()), ρ));
             M1.setText(kit::formatNumber(ОкруглитьДоПоТексту(length, 1)));
         }
     } catch (const kit::RuntimeError&) {

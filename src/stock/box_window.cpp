@@ -55,12 +55,14 @@ BoxWindow::BoxWindow()
     Объем.setToolTipText(QStringLiteral("Объем"));
 
     stock::useFontEverywhere(*this, stock::boldSansSerif());
-    for (kit::Label* l : {&Метка3, &Метка4, &Метка5, &Метка2, &Метка10, &Метка6, &Метка7, &Метка8, &Текст1, &Текст2, &Текст3})
+    for (kit::Label* l :
+         {&Метка3, &Метка4, &Метка5, &Метка2, &Метка10, &Метка6, &Метка7, &Метка8, &Текст1, &Текст2, &Текст3})
         l->setTransparent(true);
     for (kit::Label* l : {&Метка3, &Метка4, &Метка5, &Метка6, &Метка7}) l->setAlignment(kit::AlignRight);
 
     using stock::filterKeys;
-    for (kit::Control* c : std::initializer_list<kit::Control*>{&Длина, &Ширина, &Высота, &Комбо1}) filterKeys(*c, НаборЧисло);
+    for (kit::Control* c : std::initializer_list<kit::Control*>{&Длина, &Ширина, &Высота, &Комбо1})
+        filterKeys(*c, НаборЧисло);
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Площадь, &Объем, &Масса}) filterKeys(*c, НаборПусто);
 
     const auto aa = [this] { AA(); };

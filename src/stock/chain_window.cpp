@@ -19,17 +19,17 @@ namespace {
 const QString заголовок = QStringLiteral("Нет результатов потому, что:");
 const QString перевод = QStringLiteral("\n\r");
 
-const QString проверьтеЗнак =
-    QStringLiteral(" - проверьте знак, отделяющий дробную часть.") + перевод + QStringLiteral("Что Вы поставили точку или запятую?");
+const QString проверьтеЗнак = QStringLiteral(" - проверьте знак, отделяющий дробную часть.") + перевод
+    + QStringLiteral("Что Вы поставили точку или запятую?");
 const QString проверьтеДанные = проверьтеЗнак + перевод + QStringLiteral("Убедитесь, что занесены исходные данные.");
 const QString ширинаМала =
     QStringLiteral("ширина звена (B) должна быть ") + перевод + QStringLiteral(" - более 3 диаметров проволоки (D)");
 const QString длинаМала =
     QStringLiteral(" - длина звена (А) должна быть ") + перевод + QStringLiteral("более 4 диаметров проволоки (D)");
-const QString массаМала =
-    QStringLiteral(" - занесенная масса очень мала,") + перевод + QStringLiteral("ее величина менее массы одного звена");
-const QString длинаЦепиМала =
-    QStringLiteral(" - общая длина цепи очень мала,") + перевод + QStringLiteral("ее величина менее длины одного звена");
+const QString массаМала = QStringLiteral(" - занесенная масса очень мала,") + перевод
+    + QStringLiteral("ее величина менее массы одного звена");
+const QString длинаЦепиМала = QStringLiteral(" - общая длина цепи очень мала,") + перевод
+    + QStringLiteral("ее величина менее длины одного звена");
 const QString количествоНоль = QStringLiteral(" - количество звеньев должно быть более 0");
 
 // A chain mass shown to 4 decimals below 0.01 kg, 3 below 1, 2 below 10,
@@ -40,14 +40,15 @@ enum class Mode { ByMass, ByLength, ByCount };
 
 struct ChainRun {
     bool ok = false;
-    QString reason;                // why there is no result
-    QString count, mass, length;   // the results as shown
+    QString reason;               // why there is no result
+    QString count, mass, length;  // the results as shown
 };
 
 // One run on the boxes as they stand. The reasons are looked for in the
 // order the "?" button explains them: the proportions of the link first,
 // then the given value.
-ChainRun runChain(Mode mode, const QString& unit, const QString& given, const QString& a, const QString& b, const QString& d)
+ChainRun runChain(Mode mode, const QString& unit, const QString& given, const QString& a, const QString& b,
+                  const QString& d)
 {
     ChainRun r;
     const double u = stock::chainUnitFactor(unit.toStdString()).value_or(0);
@@ -65,9 +66,9 @@ ChainRun runChain(Mode mode, const QString& unit, const QString& given, const QS
     if (!r.reason.isEmpty()) return r;
 
     try {
-        const double n = kit::checked(mode == Mode::ByMass     ? stock::linksByMass(link, x)
-                                      : mode == Mode::ByLength ? stock::linksByLength(link, x, u)
-                                                               : x);
+        const double n = kit::checked(mode == Mode::ByMass         ? stock::linksByMass(link, x)
+                                          : mode == Mode::ByLength ? stock::linksByLength(link, x, u)
+                                                                   : x);
         if (n == 0) {
             r.reason = mode == Mode::ByMass ? массаМала : mode == Mode::ByLength ? длинаЦепиМала : количествоНоль;
             return r;
@@ -124,7 +125,8 @@ ChainWindow::ChainWindow()
     Комманда1.setToolTipText(QStringLiteral("Почему нет результата?"));
     Комманда1.setFont(kit::font(QStringLiteral("Times New Roman"), 15.75, true));
     Комманда1.setBackColor(kit::RGB(255, 224, 192));
-    for (kit::Label* l : {&Метка9, &Метка1, &Метка2, &Метка3, &Метка4, &Метка7, &Метка6, &Метка5}) l->setTransparent(true);
+    for (kit::Label* l : {&Метка9, &Метка1, &Метка2, &Метка3, &Метка4, &Метка7, &Метка6, &Метка5})
+        l->setTransparent(true);
 
     for (kit::OptionButton* o : {&Опция1, &Опция2, &Опция3}) stock::fitToCaption(*o);
     using stock::filterKeys;

@@ -21,11 +21,11 @@ enum class CutCylinderCheck {
 
 struct CutCylinderResult {
     CutCylinderCheck check = CutCylinderCheck::Ok;
-    double h = 0;         // height of the opposite side (valid from the angle check on)
+    double h = 0;  // height of the opposite side (valid from the angle check on)
     double volume = 0;
     double base = 0;
     double side = 0;
-    double cut = 0;       // area of the cut face
+    double cut = 0;  // area of the cut face
     double total() const { return base + side + cut; }
 };
 

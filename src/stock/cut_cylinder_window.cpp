@@ -148,20 +148,22 @@ void CutCylinderWindow::AA()
         if (in.pipe) in.inner = kit::parseNumber(Диаметр_в.Text());
         // The bore is checked before the height is read.
         if (in.pipe && in.outer - in.inner <= 0) {
-            kit::MsgBox(QStringLiteral("Внутренний диаметр должен быть меньше наружного"), kit::vbInformation, заголовок);
+            kit::MsgBox(QStringLiteral("Внутренний диаметр должен быть меньше наружного"), kit::vbInformation,
+                        заголовок);
             Очистить();
             return;
         }
         in.height = kit::parseNumber(Длина.Text());
         const stock::CutCylinderResult r = stock::cutCylinder(in);
         if (r.check == stock::CutCylinderCheck::AngleOutOfRange) {
-            kit::MsgBox(уточните + QStringLiteral("Угол  должен быть в интервале -90° < A < 90°  ! "), kit::vbInformation,
-                        заголовок);
+            kit::MsgBox(уточните + QStringLiteral("Угол  должен быть в интервале -90° < A < 90°  ! "),
+                        kit::vbInformation, заголовок);
             Угол.SetFocus();
             return;
         }
         if (r.check == stock::CutCylinderCheck::NegativeHeight) {
-            kit::MsgBox(уточните + QStringLiteral("Размер ''h'' получается отрицательным! "), kit::vbInformation, заголовок);
+            kit::MsgBox(уточните + QStringLiteral("Размер ''h'' получается отрицательным! "), kit::vbInformation,
+                        заголовок);
             return;
         }
         const double k = kit::parseNumber(Комбо3.Text());

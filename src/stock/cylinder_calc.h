@@ -11,10 +11,10 @@ namespace stock {
 enum class EdgeKind { Sharp, Chamfer, Radius };
 
 struct CylinderBody {
-    double outer = 0;                 // D
-    double inner = 0;                 // d
-    double length = 0;                // L
-    std::array<double, 4> corner{};   // chamfer legs or radii, corners 1 to 4
+    double outer = 0;                // D
+    double inner = 0;                // d
+    double length = 0;               // L
+    std::array<double, 4> corner{};  // chamfer legs or radii, corners 1 to 4
 };
 
 // The first corner check that fails, 1 to 4, or 0 when the corners fit:

@@ -96,10 +96,13 @@ CylinderWindow::CylinderWindow()
     setStartCentered(false);
     setClientSize(5565, 4755);
 
-    const struct { kit::Image* image; const QString& id; } sketches[] = {
-        {&И_Ц, stock::pictures::cylinderSharp}, {&И_ЦФ, stock::pictures::cylinderChamfer},
+    const struct {
+        kit::Image* image;
+        const QString& id;
+    } sketches[] = {
+        {&И_Ц, stock::pictures::cylinderSharp},   {&И_ЦФ, stock::pictures::cylinderChamfer},
         {&И_ЦР, stock::pictures::cylinderRadius}, {&И_Т, stock::pictures::pipeSharp},
-        {&И_ТФ, stock::pictures::pipeChamfer}, {&И_ТР, stock::pictures::pipeRadius},
+        {&И_ТФ, stock::pictures::pipeChamfer},    {&И_ТР, stock::pictures::pipeRadius},
     };
     for (const auto& s : sketches) {
         s.image->setPicture(kit::picture(s.id));
@@ -212,7 +215,8 @@ void CylinderWindow::AA()
         }
         const bool pipe = Опция2.Value();
         if (pipe && kit::parseNumber(Диаметр_в.Text()) >= kit::parseNumber(Диаметр.Text())) {
-            kit::MsgBox(QStringLiteral("Внутренний диаметр должен быть меньше наружного"), kit::vbInformation, заголовок);
+            kit::MsgBox(QStringLiteral("Внутренний диаметр должен быть меньше наружного"), kit::vbInformation,
+                        заголовок);
             Очистить();
             return;
         }
@@ -229,9 +233,9 @@ void CylinderWindow::AA()
         body.length = kit::parseNumber(Длина.Text());
         const kit::TextBox* corners[] = {&Текст4, &Текст5, &Текст6, &Текст7};
         for (int i = 0; i < 4; ++i) body.corner[i] = kit::parseNumber(corners[i]->Text());
-        const stock::EdgeKind edges = Опция4.Value()   ? stock::EdgeKind::Chamfer
-                                      : Опция5.Value() ? stock::EdgeKind::Radius
-                                                       : stock::EdgeKind::Sharp;
+        const stock::EdgeKind edges = Опция4.Value() ? stock::EdgeKind::Chamfer
+            : Опция5.Value()                         ? stock::EdgeKind::Radius
+                                                     : stock::EdgeKind::Sharp;
         if (const int failed = stock::failedCornerCheck(body)) {
             kit::MsgBox(cornerMessage(failed, edges == stock::EdgeKind::Radius), kit::vbInformation, заголовок);
             Очистить();

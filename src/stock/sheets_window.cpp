@@ -74,7 +74,8 @@ SheetsWindow::SheetsWindow()
     Метка10.setAlignment(kit::AlignCenter);
     Метка11.setForeColor(QColor(255, 0, 0));
     Метка11.setVisible(false);
-    for (kit::TextBox* t : {&Количество, &Ширина, &Длина, &Площадь, &Текст4, &Текст5, &Текст6}) t->setAlignment(kit::AlignCenter);
+    for (kit::TextBox* t : {&Количество, &Ширина, &Длина, &Площадь, &Текст4, &Текст5, &Текст6})
+        t->setAlignment(kit::AlignCenter);
     for (kit::ComboBox* c : {&Комбо2, &Толщина, &Комбо1}) c->lineEdit()->setAlignment(Qt::AlignCenter);
 
     using stock::filterKeys;
@@ -94,8 +95,7 @@ SheetsWindow::SheetsWindow()
     // A unit text edited by hand no longer names the unit of the area shown.
     Комбо1.Change = [this] { Площадь.setText(QString()); };
 
-    for (kit::TextBox* t : {&Площадь, &Текст4, &Текст5, &Текст6})
-        t->DblClick = [t] { ВКалькулятор(t->Text()); };
+    for (kit::TextBox* t : {&Площадь, &Текст4, &Текст5, &Текст6}) t->DblClick = [t] { ВКалькулятор(t->Text()); };
     Комманда2.Click = [this] { Unload(); };
 }
 

@@ -86,7 +86,8 @@ QPainterPath cornered(const QRectF& r, Edge kind, const double size[4])
     // ends, and for a radius the centre and the start angle of its arc.
     const QPointF from[4] = {{x0, y0 + c[0]}, {x1 - c[1], y0}, {x1, y1 - c[2]}, {x0 + c[3], y1}};
     const QPointF to[4] = {{x0 + c[0], y0}, {x1, y0 + c[1]}, {x1 - c[2], y1}, {x0, y1 - c[3]}};
-    const QPointF centre[4] = {{x0 + c[0], y0 + c[0]}, {x1 - c[1], y0 + c[1]}, {x1 - c[2], y1 - c[2]}, {x0 + c[3], y1 - c[3]}};
+    const QPointF centre[4] = {
+        {x0 + c[0], y0 + c[0]}, {x1 - c[1], y0 + c[1]}, {x1 - c[2], y1 - c[2]}, {x0 + c[3], y1 - c[3]}};
     const double start[4] = {180, 90, 0, 270};
     QPainterPath p;
     p.moveTo(from[0]);
@@ -133,7 +134,8 @@ QPixmap sideViewSketch(SideView v)
             const double top[4] = {outer, outer, inner, inner};
             const double bottom[4] = {inner, inner, outer, outer};
             const QPainterPath wallTop = cornered(QRectF(kX0, kTop, kX1 - kX0, kBoreTop - kTop), v.edge, top);
-            const QPainterPath wallBottom = cornered(QRectF(kX0, kBoreBottom, kX1 - kX0, kBottom - kBoreBottom), v.edge, bottom);
+            const QPainterPath wallBottom =
+                cornered(QRectF(kX0, kBoreBottom, kX1 - kX0, kBottom - kBoreBottom), v.edge, bottom);
             s.hatch(wallTop, 45, 5);
             s.hatch(wallBottom, 45, 5);
             s.path(wallTop);
@@ -170,10 +172,10 @@ constexpr int kCutW = 199, kCutH = 195;
 QPixmap cutSketch(bool pipe)
 {
     return Sketch::make(kCutW, kCutH, [pipe](Sketch& s) {
-        const double cx = 110, rx = 52, ry = 13;   // the body and the depth of its ellipses
-        const double base = 152;                   // centre of the base ellipse
+        const double cx = 110, rx = 52, ry = 13;  // the body and the depth of its ellipses
+        const double base = 152;                  // centre of the base ellipse
         const double left = cx - rx, right = cx + rx;
-        const double yRight = 34, yLeft = 88;      // H on the right, the lower h on the left
+        const double yRight = 34, yLeft = 88;  // H on the right, the lower h on the left
         const QPointF topLeft(left, yLeft), topRight(right, yRight);
         const double slope = std::atan2(yLeft - yRight, right - left) * 180 / M_PI;
         const QPointF mid = (topLeft + topRight) / 2;
@@ -320,35 +322,41 @@ QPixmap chainSketch()
 
 QPixmap chainIconPicture()
 {
-    return Sketch::make(32, 32, [](Sketch& s) {
-        const QColor metal(150, 160, 175);
-        QPainterPath a = linkFaceOn(2, 12, 18, 12, 3);
-        s.path(a, LineKind::Thin, metal);
-        QPainterPath b;
-        b.addRoundedRect(QRectF(14, 14, 16, 5), 2.5, 2.5);
-        s.path(b, LineKind::Thin, metal.darker(115));
-        s.path(linkFaceOn(12, 22, 18, 12, 3), LineKind::Thin, metal);
-    }, Qt::transparent);
+    return Sketch::make(
+        32, 32,
+        [](Sketch& s) {
+            const QColor metal(150, 160, 175);
+            QPainterPath a = linkFaceOn(2, 12, 18, 12, 3);
+            s.path(a, LineKind::Thin, metal);
+            QPainterPath b;
+            b.addRoundedRect(QRectF(14, 14, 16, 5), 2.5, 2.5);
+            s.path(b, LineKind::Thin, metal.darker(115));
+            s.path(linkFaceOn(12, 22, 18, 12, 3), LineKind::Thin, metal);
+        },
+        Qt::transparent);
 }
 
 QPixmap ballsIconPicture()
 {
-    return Sketch::make(32, 32, [](Sketch& s) {
-        auto ball = [&](QPointF c, double r) {
-            QRadialGradient g(c + QPointF(-r * 0.35, -r * 0.35), r * 1.3);
-            g.setColorAt(0, QColor(245, 245, 250));
-            g.setColorAt(0.5, QColor(150, 155, 165));
-            g.setColorAt(1, QColor(70, 72, 80));
-            s.painter().save();
-            s.painter().setPen(QPen(QColor(50, 50, 55), 1));
-            s.painter().setBrush(g);
-            s.painter().drawEllipse(c, r, r);
-            s.painter().restore();
-        };
-        ball({10, 21}, 8.5);
-        ball({22, 22}, 8.5);
-        ball({16, 11}, 8.5);
-    }, Qt::transparent);
+    return Sketch::make(
+        32, 32,
+        [](Sketch& s) {
+            auto ball = [&](QPointF c, double r) {
+                QRadialGradient g(c + QPointF(-r * 0.35, -r * 0.35), r * 1.3);
+                g.setColorAt(0, QColor(245, 245, 250));
+                g.setColorAt(0.5, QColor(150, 155, 165));
+                g.setColorAt(1, QColor(70, 72, 80));
+                s.painter().save();
+                s.painter().setPen(QPen(QColor(50, 50, 55), 1));
+                s.painter().setBrush(g);
+                s.painter().drawEllipse(c, r, r);
+                s.painter().restore();
+            };
+            ball({10, 21}, 8.5);
+            ball({22, 22}, 8.5);
+            ball({16, 11}, 8.5);
+        },
+        Qt::transparent);
 }
 
 }  // namespace

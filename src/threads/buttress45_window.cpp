@@ -113,8 +113,8 @@ void Buttress45Window::AA()
         Метка4.setCaption(диаметр(d));
         Метка5.setCaption(диаметр(buttress45::pitchDiameter(d, P)));
         Метка6.setCaption(диаметр(d - 2 * показанная));
-        Метка7.setCaption(QStringLiteral("УП ") + число(d) + QStringLiteral("x") + Список2.Text() +
-                          QStringLiteral("x45° ГОСТ 13535-87"));
+        Метка7.setCaption(QStringLiteral("УП ") + число(d) + QStringLiteral("x") + Список2.Text()
+                          + QStringLiteral("x45° ГОСТ 13535-87"));
         Метка9.setCaption(радиус(buttress45::rootRadius(P), 1));
     } catch (const kit::RuntimeError&) {
         for (kit::Label* l : {&Метка2, &Метка3, &Метка4, &Метка5, &Метка6, &Метка7, &Метка9}) l->setCaption(QString());

@@ -39,7 +39,8 @@ ButtressWindow::ButtressWindow()
     Рисунок6.setBackColor(Qt::white);
     Изображение6.setPicture(kit::picture(drawings::buttress(drawings::Side::Bolt)));
     Изображение7.setPicture(kit::picture(drawings::buttress(drawings::Side::Nut)));
-    for (kit::Label* l : {&Метка25, &Метка27, &Метка28, &Метка29, &Метка31, &Метка30, &Метка26}) l->setTransparent(true);
+    for (kit::Label* l : {&Метка25, &Метка27, &Метка28, &Метка29, &Метка31, &Метка30, &Метка26})
+        l->setTransparent(true);
     for (kit::Label* l : {&Метка25, &Метка30, &Метка26}) l->setAlignment(kit::AlignCenter);
     Метка26.setFont(kit::font(QStringLiteral("Arial"), 15.75, true));
     for (kit::OptionButton* o : {&Опция9, &Опция10}) o->setFont(kit::font(QStringLiteral("MS Sans Serif"), 8.25, true));

@@ -2,13 +2,13 @@
 
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/window_helpers.h"
 #include "threads/profile_drawings.h"
 #include "threads/thread_calc.h"
 #include "threads/thread_texts.h"
 #include "threads/thread_window_util.h"
-#include "shell/shared/item_texts.h"
 
 using namespace Модуль1;
 using namespace threads;
@@ -208,7 +208,8 @@ void MetricWindow::AA()
         } else if (Опция3.Value()) {
             Namen.setCaption(QStringLiteral("M") + N.Text() + QStringLiteral("-") + поле);
         } else {
-            Namen.setCaption(QStringLiteral("M") + N.Text() + QStringLiteral("x") + PP.Text() + QStringLiteral("-") + поле);
+            Namen.setCaption(QStringLiteral("M") + N.Text() + QStringLiteral("x") + PP.Text() + QStringLiteral("-")
+                             + поле);
         }
     } catch (const kit::RuntimeError&) {
         // Only before the lists are filled at load: nothing stands yet.

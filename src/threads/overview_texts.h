@@ -10,7 +10,7 @@ namespace threads::overview {
 struct Образец {
     const char* designation;  // Cyrillic М, К, У and х where they stand
     const char* kind;
-    const char* window;       // nullptr: no window of its own
+    const char* window;  // nullptr: no window of its own
 };
 extern const Образец образцы[25];
 

@@ -6,12 +6,12 @@ namespace threads::pipe {
 // With n threads per inch: P = 25,4/n and the profile's working height
 // 0,640327·P and full depth 1,280654·P.
 double pitch(double n);
-double height(double n);                    // 16,2643058/n
-double pitchDiameter(double d, double n);   // d − 16,2643058/n
-double minorDiameter(double d, double n);   // d − 32,5286116/n
+double height(double n);                   // 16,2643058/n
+double pitchDiameter(double d, double n);  // d − 16,2643058/n
+double minorDiameter(double d, double n);  // d − 32,5286116/n
 
 // The same from a pitch held already rounded (pipe taper).
-double heightP(double P);                   // 0,640327·P
+double heightP(double P);  // 0,640327·P
 
 // The pipe threads' tables (cylindrical and taper alike) take the working
 // height h rounded to 0,001 mm first, and both diameters from it.

@@ -134,8 +134,10 @@ QPixmap jointDrawing(const Joint& j)
         }
 
         // Diameters in the gauge plane, from the axis.
-        const struct { double dy, x; const char* text; } diameters[] = {
-            {0, plane + 12, "d, D"}, {depth / 2, plane + 28, "d2, D2"}, {depth, plane + 44, "d1, D1"}};
+        const struct {
+            double dy, x;
+            const char* text;
+        } diameters[] = {{0, plane + 12, "d, D"}, {depth / 2, plane + 28, "d2, D2"}, {depth, plane + 44, "d1, D1"}};
         for (const auto& d : diameters) {
             const double y = crestY(plane) + d.dy;
             s.line({plane, y}, {d.x + 3, y}, LineKind::Thin);
@@ -145,7 +147,10 @@ QPixmap jointDrawing(const Joint& j)
 
         // Lengths below the axis: L2 from the plane to the end, L1 from the
         // end of the run-out to the end, L into the coupling.
-        struct Len { double from, to, y; const char* text; };
+        struct Len {
+            double from, to, y;
+            const char* text;
+        };
         std::vector<Len> lengths = {{plane, boltEnd, axisY + 14, "L2"}, {runOut, boltEnd, axisY + 30, "L1"}};
         if (j.lengthL) lengths.push_back({plane, W - 20, axisY + 40, "L"});
         for (const auto& l : lengths) {
@@ -166,13 +171,14 @@ KIT_PICTURES(regsGroup)
         {QStringLiteral("thread_pipe55_nut"), [] { return pipe55Drawing(Side::Nut); }},
         {QStringLiteral("thread_pipe_taper_joint"),
          [] {
-             return jointDrawing({333, 156, QStringLiteral("55°"), QStringLiteral("1°47'24''"), QStringLiteral("Наружная резьба"),
-                                  QStringLiteral("Внутренняя резьба"), false, false});
+             return jointDrawing({333, 156, QStringLiteral("55°"), QStringLiteral("1°47'24''"),
+                                  QStringLiteral("Наружная резьба"), QStringLiteral("Внутренняя резьба"), false,
+                                  false});
          }},
         {QStringLiteral("thread_valve_taper_joint"),
          [] {
-             return jointDrawing({347, 155, QStringLiteral("55°"), QStringLiteral("3°26'02''"), QStringLiteral("Наружная резьба"),
-                                  QStringLiteral("Внутренняя резьба"), true, false});
+             return jointDrawing({347, 155, QStringLiteral("55°"), QStringLiteral("3°26'02''"),
+                                  QStringLiteral("Наружная резьба"), QStringLiteral("Внутренняя резьба"), true, false});
          }},
         {QStringLiteral("thread_inch_taper_joint"),
          [] {

@@ -20,7 +20,8 @@ double tanDeg(double deg) { return std::tan(rad(deg)); }
 
 QString sideId(const char* kind, Side side)
 {
-    return QStringLiteral("thread_%1_%2").arg(QLatin1String(kind), side == Side::Bolt ? QStringLiteral("bolt") : QStringLiteral("nut"));
+    return QStringLiteral("thread_%1_%2")
+        .arg(QLatin1String(kind), side == Side::Bolt ? QStringLiteral("bolt") : QStringLiteral("nut"));
 }
 
 QFont drawingFont() { return kit::font(QStringLiteral("Arial"), 8.25); }
@@ -153,7 +154,8 @@ QPixmap trapezoidDrawing(Side side)
         s.setFont(drawingFont());
         const double p = 56, depth = 30, top = 56, crest = 0.366 * p, run = depth * tanDeg(15);
         const double rootY = top + depth, pitchY = top + depth / 2;
-        const Turn turn = {{0, 0}, {crest / 2, 0}, {crest / 2 + run, depth}, {p - crest / 2 - run, depth}, {p - crest / 2, 0}, {p, 0}};
+        const Turn turn = {
+            {0, 0}, {crest / 2, 0}, {crest / 2 + run, depth}, {p - crest / 2 - run, depth}, {p - crest / 2, 0}, {p, 0}};
         const QPolygonF line = outline(turn, p, -28, 4, top);  // teeth at 28 and 84, the groove at 56
         section(s, line, side, side == Side::Bolt ? 100 : 50, 4, 112);
 
@@ -395,8 +397,10 @@ QPixmap taperJointDrawing()
         s.text({70, 41}, QStringLiteral("P"), Anchor::Bottom);
 
         // Diameters in the reference plane, from the axis.
-        const struct { double dy, x; const char* text; } diameters[] = {
-            {0, 182, "d, D"}, {depth / 2, 198, "d2, D2"}, {depth, 214, "d1, D1"}};
+        const struct {
+            double dy, x;
+            const char* text;
+        } diameters[] = {{0, 182, "d, D"}, {depth / 2, 198, "d2, D2"}, {depth, 214, "d1, D1"}};
         for (const auto& d : diameters) {
             const double y = crestY(plane) + d.dy;
             s.line({plane, y}, {d.x + 3, y}, LineKind::Thin);
@@ -405,14 +409,16 @@ QPixmap taperJointDrawing()
         }
 
         // Lengths below the axis.
-        const struct { double from, to, y; const char* text; } lengths[] = {
-            {nutFace, boltEnd, 132, "L"}, {plane, boltEnd, 148, "L1"}, {nutFace, plane, 164, "L2"}};
+        const struct {
+            double from, to, y;
+            const char* text;
+        } lengths[] = {{nutFace, boltEnd, 132, "L"}, {plane, boltEnd, 148, "L1"}, {nutFace, plane, 164, "L2"}};
         for (const auto& l : lengths) {
             s.line({l.from, axisY}, {l.from, l.y + 3}, LineKind::Thin);
             s.line({l.to, axisY}, {l.to, l.y + 3}, LineKind::Thin);
             s.dimLine({l.from, l.y}, {l.to, l.y});
-            s.text({(l.from + l.to) / 2 + (l.from < plane && l.to > plane ? 24 : 0), l.y - 1}, QString::fromUtf8(l.text),
-                   Anchor::Bottom);
+            s.text({(l.from + l.to) / 2 + (l.from < plane && l.to > plane ? 24 : 0), l.y - 1},
+                   QString::fromUtf8(l.text), Anchor::Bottom);
         }
     });
 }

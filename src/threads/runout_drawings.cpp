@@ -35,7 +35,8 @@ QPixmap runoutDrawing(bool internal, bool taper)
             s.line({end, axis - r + 4 + off(end, full)}, {end, axis + r - 4 - off(end, full)});
             for (double sgn : {-1.0, 1.0}) {
                 s.line({start, axis + sgn * r}, {full, axis + sgn * (r - root)}, LineKind::Thin);
-                s.line({full, axis + sgn * (r - root)}, {end - 4, axis + sgn * (r - root - off(end - 4, full))}, LineKind::Thin);
+                s.line({full, axis + sgn * (r - root)}, {end - 4, axis + sgn * (r - root - off(end - 4, full))},
+                       LineKind::Thin);
             }
             s.centreLine({0, axis}, {100, axis});
             // Undercut: from the bearing face to the full thread; run-out below.
@@ -55,7 +56,8 @@ QPixmap runoutDrawing(bool internal, bool taper)
             QPainterPath hole;
             QPolygonF bore;
             bore << QPointF(face, axis - r) << QPointF(bottom, axis - r + off(bottom, face))
-                 << QPointF(bottom + 10, axis) << QPointF(bottom, axis + r - off(bottom, face)) << QPointF(face, axis + r);
+                 << QPointF(bottom + 10, axis) << QPointF(bottom, axis + r - off(bottom, face))
+                 << QPointF(face, axis + r);
             hole.addPolygon(bore);
             QPainterPath body;
             body.addRect(part);
@@ -67,8 +69,10 @@ QPixmap runoutDrawing(bool internal, bool taper)
             s.line({bottom, axis - r + off(bottom, face)}, {bottom + 10, axis});
             s.line({bottom, axis + r - off(bottom, face)}, {bottom + 10, axis});
             for (double sgn : {-1.0, 1.0}) {
-                s.line({face, axis + sgn * (r + root)}, {full, axis + sgn * (r + root - off(full, face))}, LineKind::Thin);
-                s.line({full, axis + sgn * (r + root - off(full, face))}, {start, axis + sgn * (r - off(start, face))}, LineKind::Thin);
+                s.line({face, axis + sgn * (r + root)}, {full, axis + sgn * (r + root - off(full, face))},
+                       LineKind::Thin);
+                s.line({full, axis + sgn * (r + root - off(full, face))}, {start, axis + sgn * (r - off(start, face))},
+                       LineKind::Thin);
             }
             s.centreLine({0, axis}, {100, axis});
             // Undercut: from the full thread to the bottom of the hole; run-out below.
@@ -124,7 +128,8 @@ QPixmap grooveDrawing(bool internal, int type, bool taper)
             const QRectF part(face, 28, 92, 52);
             QPolygonF outline;
             const double дно = axis - r - root - depth;
-            outline << QPointF(face, axis - r - 4) << QPointF(face + 4, axis - r) << QPointF(start, axis - r + off(start, face));
+            outline << QPointF(face, axis - r - 4) << QPointF(face + 4, axis - r)
+                    << QPointF(start, axis - r + off(start, face));
             if (type == 2) {
                 // The curved groove: from the thread into the flat bottom.
                 for (int i = 0; i <= 8; ++i) {
@@ -136,7 +141,8 @@ QPixmap grooveDrawing(bool internal, int type, bool taper)
             }
             outline << QPointF(end - 2, дно) << QPointF(end, дно + 2) << QPointF(end, axis);
             QPolygonF hole = outline;
-            for (int i = int(outline.size()) - 1; i >= 0; --i) hole << QPointF(outline[i].x(), 2 * axis - outline[i].y());
+            for (int i = int(outline.size()) - 1; i >= 0; --i)
+                hole << QPointF(outline[i].x(), 2 * axis - outline[i].y());
             QPainterPath body, h;
             body.addRect(part);
             h.addPolygon(hole);
@@ -144,7 +150,8 @@ QPixmap grooveDrawing(bool internal, int type, bool taper)
             s.rect(part);
             s.polygon(hole);
             for (double sgn : {-1.0, 1.0})
-                s.line({face + 2, axis + sgn * (r + root)}, {start, axis + sgn * (r + root - off(start, face))}, LineKind::Thin);
+                s.line({face + 2, axis + sgn * (r + root)}, {start, axis + sgn * (r + root - off(start, face))},
+                       LineKind::Thin);
             s.centreLine({0, axis}, {100, axis});
             s.line({start, axis - r - root - depth}, {start, 18}, LineKind::Thin);
             s.line({end, axis - r - root - depth + 2}, {end, 18}, LineKind::Thin);
@@ -224,15 +231,17 @@ QPixmap fastenerGroove(bool internal)
         outline << QPointF(0, Y(плечо)) << QPointF(shoulder, Y(плечо)) << QPointF(shoulder, bottomY - dir * fillet);
         for (int i = 1; i <= 6; ++i) {
             const double a = M_PI / 2 * i / 6;
-            outline << QPointF(shoulder + fillet - fillet * std::cos(a), bottomY - dir * fillet + dir * fillet * std::sin(a));
+            outline << QPointF(shoulder + fillet - fillet * std::cos(a),
+                               bottomY - dir * fillet + dir * fillet * std::sin(a));
         }
         outline << QPointF(flat, bottomY) << QPointF(flank, crest);
-        for (double x = flank; x < 144; x += 14) outline << QPointF(x + 4, crest) << QPointF(x + 7, Y(8)) << QPointF(x + 10, Y(8)) << QPointF(x + 14, crest);
+        for (double x = flank; x < 144; x += 14)
+            outline << QPointF(x + 4, crest) << QPointF(x + 7, Y(8)) << QPointF(x + 10, Y(8)) << QPointF(x + 14, crest);
         s.polyline(outline);
         QPolygonF region = outline;
         region << QPointF(146, bottomY + dir * 12) << QPointF(0, bottomY + dir * 12);
         s.hatch(region, 45, 5);
-                // Widths: the smaller over the flat bottom on top, the larger to the flank's end.
+        // Widths: the smaller over the flat bottom on top, the larger to the flank's end.
         s.line({shoulder, internal ? bottomY : Y(плечо)}, {shoulder, 12}, LineKind::Thin);
         s.line({flat, bottomY}, {flat, 12}, LineKind::Thin);
         s.line({flank, crest}, {flank, 30}, LineKind::Thin);
@@ -274,19 +283,20 @@ KIT_PICTURES(regsGroup)
 
 QString runout(bool internal, bool taper)
 {
-    return QStringLiteral("runout_") + (internal ? QStringLiteral("int") : QStringLiteral("ext")) +
-           (taper ? QStringLiteral("_taper") : QString());
+    return QStringLiteral("runout_") + (internal ? QStringLiteral("int") : QStringLiteral("ext"))
+        + (taper ? QStringLiteral("_taper") : QString());
 }
 
 QString groove(bool internal, int type, bool taper)
 {
-    return QStringLiteral("groove_") + (internal ? QStringLiteral("int_") : QStringLiteral("ext_")) +
-           (taper ? QStringLiteral("taper") : QString::number(type));
+    return QStringLiteral("groove_") + (internal ? QStringLiteral("int_") : QStringLiteral("ext_"))
+        + (taper ? QStringLiteral("taper") : QString::number(type));
 }
 
 QString fastenerRunout(int index)
 {
-    static const char* ids[] = {"fastener_runout_ext", "fastener_runout_int", "fastener_groove_ext", "fastener_groove_int"};
+    static const char* ids[] = {"fastener_runout_ext", "fastener_runout_int", "fastener_groove_ext",
+                                "fastener_groove_int"};
     return QString::fromLatin1(ids[index & 3]);
 }
 

@@ -84,8 +84,8 @@ QStringList размеры(int kind)
     bool фаскаВыбрана = true;
 
     if (в.kind == 0) {
-        const QString r = внутренняя ? строка(сбегМетрическаяВнутренняя, в.key, true)
-                                     : строка(сбегМетрическаяНаружная, в.key, false);
+        const QString r =
+            внутренняя ? строка(сбегМетрическаяВнутренняя, в.key, true) : строка(сбегМетрическаяНаружная, в.key, false);
         if (r.isEmpty()) return т;
         т.row = r;
         const Поле* сбег = nullptr;
@@ -166,8 +166,7 @@ QStringList размеры(int kind)
     }
 
     т.note = т.width.endsWith(QLatin1Char('*'));
-    if (фаскаВыбрана)
-        т.chamfer = фаска == 0 ? QStringLiteral("-") : kit::formatNumber(фаска) + QStringLiteral("x45°");
+    if (фаскаВыбрана) т.chamfer = фаска == 0 ? QStringLiteral("-") : kit::formatNumber(фаска) + QStringLiteral("x45°");
     for (const QString& п : прочерки)
         if (т.width == п) т.diameter = т.width;
     return т;

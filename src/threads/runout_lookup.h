@@ -21,13 +21,13 @@ struct Выбор {
 };
 
 struct Тексты {
-    QString row;       // the row found ("" when none)
-    QString undercut;  // Метка5
-    QString runout;    // Метка6
-    QString width;     // Метка7
-    QString diameter;  // Метка8
-    QString chamfer;   // Метка9
-    bool note = false; // Метка11: the width carries the star
+    QString row;        // the row found ("" when none)
+    QString undercut;   // Метка5
+    QString runout;     // Метка6
+    QString width;      // Метка7
+    QString diameter;   // Метка8
+    QString chamfer;    // Метка9
+    bool note = false;  // Метка11: the width carries the star
 };
 
 // Every text is empty when the kind, the side or the key names nothing; a
@@ -48,12 +48,12 @@ struct ВыборКрепёжных {
 };
 
 struct ТекстыКрепёжных {
-    QString runout;      // Метка4
-    QString undercut;    // Метка2
-    QString diameter;    // Метка9
-    QString widthMin;    // Метка5
-    QString widthMax;    // Метка6
-    QString radius;      // Метка7
+    QString runout;    // Метка4
+    QString undercut;  // Метка2
+    QString diameter;  // Метка9
+    QString widthMin;  // Метка5
+    QString widthMax;  // Метка6
+    QString radius;    // Метка7
 };
 
 ТекстыКрепёжных найтиКрепёжных(const ВыборКрепёжных& выбор);

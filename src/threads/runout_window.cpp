@@ -15,8 +15,9 @@ using runout::индекс;
 RunoutWindow::RunoutWindow()
     : kit::Form(QStringLiteral("Сбеги")),
       Метка12(this, QStringLiteral("Метка12"), {240, 2160, 2475, 1935},
-              QStringLiteral("Примечание.\r\nДля многозаходной трапецеидальной резьбы ширину проточки принимают равной ширине "
-                             "проточки однозаходной резьбы, шаг которой равен ходу многозаходной резьбы. \r\n")),
+              QStringLiteral(
+                  "Примечание.\r\nДля многозаходной трапецеидальной резьбы ширину проточки принимают равной ширине "
+                  "проточки однозаходной резьбы, шаг которой равен ходу многозаходной резьбы. \r\n")),
       Метка10(this, QStringLiteral("Метка10"), {120, 165, 855, 255}, QStringLiteral("Резьба ")),
       Комбо3(this, QStringLiteral("Комбо3"), {960, 120, 1755, 315}),
       Метка1(this, QStringLiteral("Метка1"), {2880, 165, 1200, 255}, QStringLiteral("Шаг резьбы")),
@@ -50,8 +51,9 @@ RunoutWindow::RunoutWindow()
     кнопкаВыход(Комманда1, *this);
 
     Комбо3.AddItems({QStringLiteral("наружная"), QStringLiteral("внутренняя")});
-    Комбо1.AddItems({QStringLiteral("Метрическая"), QStringLiteral("Трубная цилиндрическая"), QStringLiteral("Трубная коническая"),
-                     QStringLiteral("Коническая дюймовая"), QStringLiteral("Трапецеидальная")});
+    Комбо1.AddItems({QStringLiteral("Метрическая"), QStringLiteral("Трубная цилиндрическая"),
+                     QStringLiteral("Трубная коническая"), QStringLiteral("Коническая дюймовая"),
+                     QStringLiteral("Трапецеидальная")});
     Комбо4.AddItems({QStringLiteral("20°"), QStringLiteral("30°"), QStringLiteral("45°")});
     Комбо5.AddItems({QStringLiteral("нормальный"), QStringLiteral("уменьшенный")});
     Комбо6.AddItems({QStringLiteral("тип 1"), QStringLiteral("тип 2")});
@@ -69,8 +71,8 @@ RunoutWindow::RunoutWindow()
     Param.setTabStop(false);
 
     // The sketches, kept for tip to show.
-    const QString ходы[] = {drawings::runout(false, false), drawings::runout(false, true), drawings::runout(true, false),
-                            drawings::runout(true, true)};
+    const QString ходы[] = {drawings::runout(false, false), drawings::runout(false, true),
+                            drawings::runout(true, false), drawings::runout(true, true)};
     for (int i = 0; i < 4; ++i) {
         auto* im = new kit::Image(this, QStringLiteral("Изображение1"), {7200, 600, 1500, 1605}, i);
         im->setPicture(kit::picture(ходы[i]));
@@ -129,7 +131,8 @@ void RunoutWindow::tip()
     if (вид == 0 || вид == 1) Рисунок1.setPicture(Изображение1(внутренняя ? 2 : 0).picture());
     else if (вид == 2 || вид == 3) Рисунок1.setPicture(Изображение1(внутренняя ? 3 : 1).picture());
     else if (вид == 4)
-        for (QWidget* w : std::initializer_list<QWidget*>{&Рамка1, &Метка2, &Метка3, &Комбо4, &Комбо5}) w->setVisible(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{&Рамка1, &Метка2, &Метка3, &Комбо4, &Комбо5})
+            w->setVisible(false);
 
     const int сдвиг = внутренняя ? 3 : 0;
     if (вид == 0 && Комбо6.ListIndex() == 0) Рисунок2.setPicture(Изображение2(сдвиг).picture());

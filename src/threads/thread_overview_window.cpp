@@ -3,9 +3,9 @@
 #include "kit/picture.h"
 #include "kit/platform.h"
 #include "shell/shared/background.h"
+#include "shell/shared/item_texts.h"
 #include "threads/overview_texts.h"
 #include "threads/thread_window_util.h"
-#include "shell/shared/item_texts.h"
 
 using namespace threads;
 
@@ -28,7 +28,8 @@ ThreadOverviewWindow::ThreadOverviewWindow()
     оформитьОкно(*this, 9.75);
     кнопкаВыход(Комманда1, *this);
 
-    Список1.AddItems(shared::textsOf(overview::образцы, [&](const overview::Образец& о) { return QString::fromUtf8(о.designation); }));
+    Список1.AddItems(shared::textsOf(overview::образцы,
+                                     [&](const overview::Образец& о) { return QString::fromUtf8(о.designation); }));
     Комбо1.AddItems(overview::темы());
     Список1.setForeColor(kit::RGB(128, 0, 0));
     Комбо1.setForeColor(kit::RGB(0, 0, 128));
@@ -79,9 +80,6 @@ void ThreadOverviewWindow::Zapusk()
     if (kit::Form* окно = kit::forms::instance(QString::fromUtf8(overview::образцы[i].window))) окно->Show();
 }
 
-void ThreadOverviewWindow::AA()
-{
-    Метка1.setTop(-overview::шагПрокрутки(Комбо1.ListIndex()) * ВСкролинг1.Value());
-}
+void ThreadOverviewWindow::AA() { Метка1.setTop(-overview::шагПрокрутки(Комбо1.ListIndex()) * ВСкролинг1.Value()); }
 
 KIT_FORM(ThreadOverviewWindow, "Rez_Vid")

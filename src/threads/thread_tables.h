@@ -69,7 +69,7 @@ extern const std::array<InstrumentRow, 271> рядПрибор;
 
 extern const std::array<std::string_view, 21> рядКонический;
 struct TaperBand {
-    double lo, hi;       // d, open ends kNone
+    double lo, hi;  // d, open ends kNone
     double P, L, L1, L2;
 };
 extern const std::array<TaperBand, 3> полосыКонической;

@@ -12,16 +12,16 @@ namespace tolerances {
 inline constexpr std::string_view basicHole = "Н";
 
 inline constexpr int lowestGrade = 5, highestGrade = 17;
-inline constexpr std::array<std::string_view, 13> gradeTexts{"5", "6", "7", "8", "9", "10", "11", "12",
-                                                            "13", "14", "15", "16", "17"};
+inline constexpr std::array<std::string_view, 13> gradeTexts{"5",  "6",  "7",  "8",  "9",  "10", "11",
+                                                             "12", "13", "14", "15", "16", "17"};
 
 // Shaft letters a..g (upper deviation es) and k..z (lower deviation ei).
 inline constexpr std::array<std::string_view, 7> upperLetters{"a", "b", "c", "d", "e", "f", "g"};
 inline constexpr std::array<std::string_view, 11> lowerLetters{"k", "m", "n", "p", "r", "s", "t", "u", "v", "x", "z"};
 
 struct IntervalRow {
-    std::string_view text;  // as the interval list shows it
-    int group;              // size group of the standard tolerances, 0..12
+    std::string_view text;      // as the interval list shows it
+    int group;                  // size group of the standard tolerances, 0..12
     std::array<int, 7> upper;   // es of a..g, µm
     std::array<int, 11> lower;  // ei of k..z, µm (cells the grade decides hold 0)
 };
@@ -46,11 +46,11 @@ bool offersField(int grade, std::string_view field);
 
 struct Deviations {
     enum Outcome {
-        Values,        // upper and lower hold the deviations, µm
-        NoSuchField,   // the field exists in neither table for this size and grade: "--"
-        NoInterval,    // the interval text is none of the items
-        NoGrade,       // the grade text is none of the items
-        NoField,       // the field text is none of the grade's fields
+        Values,       // upper and lower hold the deviations, µm
+        NoSuchField,  // the field exists in neither table for this size and grade: "--"
+        NoInterval,   // the interval text is none of the items
+        NoGrade,      // the grade text is none of the items
+        NoField,      // the field text is none of the grade's fields
     };
     Outcome outcome = Values;
     double upper = 0, lower = 0;

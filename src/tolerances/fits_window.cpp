@@ -75,11 +75,13 @@ FitsWindow::FitsWindow()
 
     Picture1.setVisible(false);
     Рамка1.setBackColor(QColor(255, 255, 192));
-    for (kit::CommandButton* b : {&Комманда3, &Комманда1, &Комманда2, &Комманда4}) b->setBackColor(QColor(192, 255, 192));
+    for (kit::CommandButton* b : {&Комманда3, &Комманда1, &Комманда2, &Комманда4})
+        b->setBackColor(QColor(192, 255, 192));
     Комманда5.setPicture(kit::picture(tolerances::pictures::replacedFieldsButton()));
     Комманда5.setToolTipText(QStringLiteral("Замена полей допусков в ранее выпущенной документации"));
 
-    for (kit::Label* l : {&Метка1, &Метка27, &Метка2, &Метка4, &Метка29, &Метка3, &Метка30, &Метка31}) l->setTransparent(true);
+    for (kit::Label* l : {&Метка1, &Метка27, &Метка2, &Метка4, &Метка29, &Метка3, &Метка30, &Метка31})
+        l->setTransparent(true);
     for (kit::Label* l : {&Метка6, &Метка1, &Метка29}) l->setWordWrap(true);
     for (kit::Label* l : {&Метка6, &Метка1, &Метка27, &Метка5, &ВО, &НО}) l->setAlignment(kit::AlignCenter);
     Метка29.setAlignment(kit::AlignRight);
@@ -124,9 +126,10 @@ FitsWindow::FitsWindow()
     };
 
     // A button whose window is not part of the program yet stays disabled.
-    const std::pair<kit::CommandButton*, QString> окна[] = {
-        {&Комманда3, QStringLiteral("Форма62")}, {&Комманда1, QStringLiteral("Форма64")},
-        {&Комманда2, QStringLiteral("Форма63")}, {&Комманда4, QStringLiteral("Форма61")}};
+    const std::pair<kit::CommandButton*, QString> окна[] = {{&Комманда3, QStringLiteral("Форма62")},
+                                                            {&Комманда1, QStringLiteral("Форма64")},
+                                                            {&Комманда2, QStringLiteral("Форма63")},
+                                                            {&Комманда4, QStringLiteral("Форма61")}};
     for (const auto& [кнопка, окно] : окна) {
         кнопка->setEnabled(kit::forms::isRegistered(окно));
         кнопка->Click = [окно] { открыть(окно); };
@@ -134,7 +137,8 @@ FitsWindow::FitsWindow()
     Комманда5.Click = [this] {
         if (размер == 1) {
             // Drawn when it first comes into view.
-            if (Изображение1.picture().isNull()) Изображение1.setPicture(kit::picture(tolerances::pictures::replacedFields()));
+            if (Изображение1.picture().isNull())
+                Изображение1.setPicture(kit::picture(tolerances::pictures::replacedFields()));
             setHeight(6825);
             setWidth(8840);
             размер = 2;
@@ -181,8 +185,8 @@ void FitsWindow::a()
 void FitsWindow::AA()
 {
     using tolerances::Deviations;
-    const Deviations d = tolerances::limitDeviations(НР.Text().toStdString(), Комбо1.Text().toStdString(),
-                                                     ПД.Text().toStdString());
+    const Deviations d =
+        tolerances::limitDeviations(НР.Text().toStdString(), Комбо1.Text().toStdString(), ПД.Text().toStdString());
     switch (d.outcome) {
     case Deviations::Values:
         ВО.setCaption(kit::formatNumber(d.upper));
@@ -192,8 +196,7 @@ void FitsWindow::AA()
         ВО.setCaption(QStringLiteral("--"));
         НО.setCaption(QStringLiteral("--"));
         return;
-    default:
-        break;
+    default: break;
     }
     ВО.setCaption(QString());
     НО.setCaption(QString());

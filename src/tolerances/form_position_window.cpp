@@ -159,8 +159,8 @@ void FormPositionWindow::показать(int таблица)
     double степень = 0;
     const bool видЕсть = tolerances::видДопуска(Комбо1.Text().toStdString()) != nullptr;
     const auto мкм = видЕсть && kit::tryParseNumber(Комбо3.Text(), &степень)
-                         ? tolerances::допускПоТаблице(таблица, Комбо2.Text().toStdString(), степень)
-                         : std::nullopt;
+        ? tolerances::допускПоТаблице(таблица, Комбо2.Text().toStdString(), степень)
+        : std::nullopt;
     if (!мкм) {
         Текст1.setText(QString());
         return;

@@ -135,8 +135,8 @@ void GeneralTolerancesWindow::Dopusk3()
     const auto* вид = tolerances::видНеуказанного(Комбо1.Text().toStdString());
     const int t = номер(Поле1);
     const auto мм = вид && вид->таблица == t
-                        ? tolerances::неуказанныйДопуск(t, Комбо2.Text().toStdString(), Комбо3.Text().toStdString())
-                        : std::nullopt;
+        ? tolerances::неуказанныйДопуск(t, Комбо2.Text().toStdString(), Комбо3.Text().toStdString())
+        : std::nullopt;
     Текст1.setText(мм ? kit::formatNumber(*мм) : QString());
 }
 

@@ -7,7 +7,7 @@
 namespace tolerances {
 
 struct MachiningCharacter {
-    std::string_view name;        // empty for a kind without characters
+    std::string_view name;  // empty for a kind without characters
     std::string_view economical;
     std::string_view achievable;  // empty where there is none
 };

@@ -18,7 +18,8 @@ RoughnessByMachiningWindow::RoughnessByMachiningWindow()
       Метка3(this, QStringLiteral("Метка3"), {120, 3120, 4215, 255}),
       // Picks only, so that the values shown always belong to a listed character.
       Комбо1(this, QStringLiteral("Комбо1"), {120, 3360, 4215, 315}, kit::ComboBox::DropDownList),
-      Метка4(this, QStringLiteral("Метка4"), {120, 3840, 4215, 315}, QStringLiteral("Значения параметров шероховатости:")),
+      Метка4(this, QStringLiteral("Метка4"), {120, 3840, 4215, 315},
+             QStringLiteral("Значения параметров шероховатости:")),
       Метка5(this, QStringLiteral("Метка5"), {120, 4320, 1455, 255}, QStringLiteral("- экономичные")),
       Метка7(this, QStringLiteral("Метка7"), {1680, 4320, 2655, 255}),
       Метка6(this, QStringLiteral("Метка6"), {120, 4680, 1455, 255}, QStringLiteral("- достижимые")),

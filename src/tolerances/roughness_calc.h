@@ -13,7 +13,7 @@ namespace tolerances {
 
 struct SurfaceKind {
     std::string_view name;
-    int count;                                 // methods
+    int count;  // methods
     std::array<std::string_view, 12> methods;
 };
 extern const std::array<SurfaceKind, 6> surfaceKinds;

@@ -95,10 +95,10 @@ void oldMark(QPainter& p, const QRectF& cell, int n)
 
 QPixmap replacement()
 {
-    const char* const newer[] = {"Rz320", "Rz160", "Rz80", "Rz40", "Rz20", "2,5", "1,25",
-                                 "0,63", "0,32", "0,16", "0,08", "0,04", "Rz0,1", "Rz0,05"};
-    const char* const series[] = {"50", "25", "12,5", "6,3", "3,2", "1,6", "0,8",
-                                  "0,4", "0,2", "0,1", "0,05", "0,025", "0,012", "–"};
+    const char* const newer[] = {"Rz320", "Rz160", "Rz80", "Rz40", "Rz20", "2,5",   "1,25",
+                                 "0,63",  "0,32",  "0,16", "0,08", "0,04", "Rz0,1", "Rz0,05"};
+    const char* const series[] = {"50",  "25",  "12,5", "6,3",  "3,2",   "1,6",   "0,8",
+                                  "0,4", "0,2", "0,1",  "0,05", "0,025", "0,012", "–"};
     return kit::Sketch::make(351, 223, [&](kit::Sketch& k) {
         QPainter& p = k.painter();
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -116,7 +116,8 @@ QPixmap replacement()
             p.setBrush(Qt::NoBrush);
             p.drawRect(QRectF(1, top, 348, 3 * rowH));
             for (int r = 1; r < 3; ++r) p.drawLine(QPointF(1, top + r * rowH), QPointF(349, top + r * rowH));
-            for (int c = 0; c < 7; ++c) p.drawLine(QPointF(head + c * colW, top), QPointF(head + c * colW, top + 3 * rowH));
+            for (int c = 0; c < 7; ++c)
+                p.drawLine(QPointF(head + c * colW, top), QPointF(head + c * colW, top + 3 * rowH));
             p.setFont(plain);
             for (int r = 0; r < 3; ++r) {
                 p.drawText(QRectF(4, top + r * rowH, head - 6, rowH), Qt::AlignVCenter | Qt::AlignLeft, rows[r]);
@@ -148,7 +149,8 @@ QPixmap examples(const QString& first, const QString& second)
             p.setPen(Qt::black);
             p.setFont(sans(8, false, true));
             const QPointF top = longArmTop(s);
-            p.drawText(QRectF(top.x() + 1, top.y() + 1, s.shelf, 14), Qt::AlignLeft | Qt::AlignTop, i == 0 ? first : second);
+            p.drawText(QRectF(top.x() + 1, top.y() + 1, s.shelf, 14), Qt::AlignLeft | Qt::AlignTop,
+                       i == 0 ? first : second);
         }
     });
 }
@@ -264,9 +266,8 @@ QPixmap drawLayDesignation(int i)
 
 const kit::PictureRegistration regSigns(QStringLiteral("Форма27.знаки"), signs);
 const kit::PictureRegistration regTable(QStringLiteral("Форма27.замена"), replacement);
-const kit::PictureRegistration regGreatest(QStringLiteral("Форма27.наибольшее"), [] {
-    return examples(QStringLiteral("Ra 3,2"), QStringLiteral("Rz 40"));
-});
+const kit::PictureRegistration regGreatest(QStringLiteral("Форма27.наибольшее"),
+                                           [] { return examples(QStringLiteral("Ra 3,2"), QStringLiteral("Rz 40")); });
 const kit::PictureRegistration regLeast(QStringLiteral("Форма27.наименьшее"), [] {
     return examples(QStringLiteral("Ra 3,2min"), QStringLiteral("Rz 40min"));
 });
@@ -274,17 +275,23 @@ const kit::PictureRegistration regArrow(QStringLiteral("Форма27.стрел�
 KIT_PICTURES(regPatternsGroup)
 {
     kit::registerPictures({
-        {QStringLiteral("Форма27.узор0"), [] { return drawPattern(0); }}, {QStringLiteral("Форма27.узор1"), [] { return drawPattern(1); }},
-        {QStringLiteral("Форма27.узор2"), [] { return drawPattern(2); }}, {QStringLiteral("Форма27.узор3"), [] { return drawPattern(3); }},
-        {QStringLiteral("Форма27.узор4"), [] { return drawPattern(4); }}, {QStringLiteral("Форма27.узор5"), [] { return drawPattern(5); }},
+        {QStringLiteral("Форма27.узор0"), [] { return drawPattern(0); }},
+        {QStringLiteral("Форма27.узор1"), [] { return drawPattern(1); }},
+        {QStringLiteral("Форма27.узор2"), [] { return drawPattern(2); }},
+        {QStringLiteral("Форма27.узор3"), [] { return drawPattern(3); }},
+        {QStringLiteral("Форма27.узор4"), [] { return drawPattern(4); }},
+        {QStringLiteral("Форма27.узор5"), [] { return drawPattern(5); }},
     });
 }
 KIT_PICTURES(regDesignationsGroup)
 {
     kit::registerPictures({
-        {QStringLiteral("Форма27.знак0"), [] { return drawLayDesignation(0); }}, {QStringLiteral("Форма27.знак1"), [] { return drawLayDesignation(1); }},
-        {QStringLiteral("Форма27.знак2"), [] { return drawLayDesignation(2); }}, {QStringLiteral("Форма27.знак3"), [] { return drawLayDesignation(3); }},
-        {QStringLiteral("Форма27.знак4"), [] { return drawLayDesignation(4); }}, {QStringLiteral("Форма27.знак5"), [] { return drawLayDesignation(5); }},
+        {QStringLiteral("Форма27.знак0"), [] { return drawLayDesignation(0); }},
+        {QStringLiteral("Форма27.знак1"), [] { return drawLayDesignation(1); }},
+        {QStringLiteral("Форма27.знак2"), [] { return drawLayDesignation(2); }},
+        {QStringLiteral("Форма27.знак3"), [] { return drawLayDesignation(3); }},
+        {QStringLiteral("Форма27.знак4"), [] { return drawLayDesignation(4); }},
+        {QStringLiteral("Форма27.знак5"), [] { return drawLayDesignation(5); }},
     });
 }
 

@@ -1,10 +1,10 @@
 #include "tolerances/roughness_window.h"
 
 #include "kit/picture.h"
+#include "shell/shared/item_texts.h"
 #include "shell/shared/window_helpers.h"
 #include "tolerances/roughness_calc.h"
 #include "tolerances/tolerance_pictures.h"
-#include "shell/shared/item_texts.h"
 
 #include <span>
 
@@ -13,7 +13,7 @@ using namespace Модуль1;
 namespace {
 
 const char* const направления[] = {"Параллельное", "Перпендикулярное", "Перекрещивающиеся",
-                                   "Произвольное", "Кругообразное", "Радиальное"};
+                                   "Произвольное", "Кругообразное",    "Радиальное"};
 
 }  // namespace
 
@@ -25,7 +25,8 @@ RoughnessWindow::RoughnessWindow()
       Метка2(this, QStringLiteral("Метка2"), {1320, 360, 4095, 495},
              QStringLiteral("- поверхность образована без удаления слоя материала (ковка, прокат, штамповка и т.д.)")),
       Метка3(this, QStringLiteral("Метка3"), {1320, 840, 4215, 495},
-             QStringLiteral("-  поверхность образована удалением слоя материала (точение, фрезерование, сверление и т.п.)")),
+             QStringLiteral(
+                 "-  поверхность образована удалением слоя материала (точение, фрезерование, сверление и т.п.)")),
       Метка4(this, QStringLiteral("Метка4"), {1320, 1320, 3975, 495},
              QStringLiteral("- поверхность, вид обработки которой конструктором не устанавливается")),
       Метка5(this, QStringLiteral("Метка5"), {1320, 1800, 3975, 495},
@@ -54,7 +55,8 @@ RoughnessWindow::RoughnessWindow()
       Изображение19(this, QStringLiteral("Изображение19"), {120, 6800, 480, 165}),
       Комбо3(this, QStringLiteral("Комбо3"), {720, 6720, 2655, 315}, kit::ComboBox::DropDownList),
       Изображение18(this, QStringLiteral("Изображение18"), {3360, 6800, 480, 165}),
-      Метка13(this, QStringLiteral("Метка13"), {3960, 6840, 2775, 255}, QStringLiteral("Получаемая шероховатость, Ra:")),
+      Метка13(this, QStringLiteral("Метка13"), {3960, 6840, 2775, 255},
+              QStringLiteral("Получаемая шероховатость, Ra:")),
       Метка30(this, QStringLiteral("Метка30"), {6600, 6765, 1575, 315}),
       Метка10(this, QStringLiteral("Метка10"), {120, 7080, 5775, 855},
               QStringLiteral("Примечание\r\n1. Данные относятся к деталям из конструкционных сталей.\r\n"
@@ -182,8 +184,8 @@ void RoughnessWindow::SSS()
 
 void RoughnessWindow::SSS_S()
 {
-    const auto ra = tolerances::roughnessOf(
-        tolerances::choiceKey(Комбо1.ListIndex(), Комбо2.ListIndex(), Комбо3.ListIndex()));
+    const auto ra =
+        tolerances::roughnessOf(tolerances::choiceKey(Комбо1.ListIndex(), Комбо2.ListIndex(), Комбо3.ListIndex()));
     if (ra) Метка30.setCaption(shared::qs(*ra));
 }
 

@@ -28,9 +28,13 @@ void стрелка(kit::Sketch& s, QPointF a, QPointF b, double dirDeg)
 
 const std::function<void(kit::Sketch&)> знаки[15] = {
     // straightness: a horizontal line
-    [](kit::Sketch& s) { s.line({11, 11}, {35, 11}, тонкая); },
+    [](kit::Sketch& s) {
+        s.line({11, 11}, {35, 11}, тонкая);
+    },
     // flatness: a parallelogram
-    [](kit::Sketch& s) { s.polygon({{QPointF(11, 16), QPointF(29, 16), QPointF(35, 6), QPointF(17, 6)}}, тонкая); },
+    [](kit::Sketch& s) {
+        s.polygon({{QPointF(11, 16), QPointF(29, 16), QPointF(35, 6), QPointF(17, 6)}}, тонкая);
+    },
     // roundness: a circle
     [](kit::Sketch& s) { s.circle(ц, 7, тонкая); },
     // cylindricity: a circle between two slanted parallels touching it
@@ -77,7 +81,9 @@ const std::function<void(kit::Sketch&)> знаки[15] = {
         s.line({16, 18}, {30, 4}, тонкая);
     },
     // runout: one slanted arrow
-    [](kit::Sketch& s) { стрелка(s, {16, 19}, {30, 3}, 49); },
+    [](kit::Sketch& s) {
+        стрелка(s, {16, 19}, {30, 3}, 49);
+    },
     // total runout: two slanted arrows on a common base
     [](kit::Sketch& s) {
         s.line({11, 19}, {31, 19}, тонкая);
@@ -85,7 +91,9 @@ const std::function<void(kit::Sketch&)> знаки[15] = {
         стрелка(s, {22, 19}, {34, 3}, 53);
     },
     // profile of a line: an arc open downwards
-    [](kit::Sketch& s) { s.arc({23, 17}, 10, 0, 180, тонкая); },
+    [](kit::Sketch& s) {
+        s.arc({23, 17}, 10, 0, 180, тонкая);
+    },
     // profile of a surface: a half circle on a base line
     [](kit::Sketch& s) {
         s.arc({23, 17}, 10, 0, 180, тонкая);

@@ -31,8 +31,9 @@ const ЗнакДопуска& знак(int i)
         {расположения, QStringLiteral(" Допуск симметричности")},
         {расположения, QStringLiteral(" Позиционный допуск")},
         {расположения, QStringLiteral(" Допуск пересечения осей")},
-        {суммарный, QStringLiteral("1. Допуск радиального биения\n\r2. Допуск торцевого биения\n\r"
-                                   "3. Допуск биения в заданном направлении")},
+        {суммарный,
+         QStringLiteral("1. Допуск радиального биения\n\r2. Допуск торцевого биения\n\r"
+                        "3. Допуск биения в заданном направлении")},
         {суммарный, QStringLiteral("1. Допуск полного радиального биения\n\r2. Допуск полного торцевого биения")},
         {суммарный, QStringLiteral("Допуск формы заданного профиля")},
         {суммарный, QStringLiteral("Допуск формы заданной поверхности")},
@@ -45,7 +46,8 @@ const ЗнакДопуска& знак(int i)
 SymbolsWindow::SymbolsWindow()
     : kit::Form(QStringLiteral("Форма61")),
       Метка1(this, QStringLiteral("Метка1"), {480, 120, 3615, 615},
-             QStringLiteral("Указание на чертежах предельных отклонений формы и расположения поверхностей по ГОСТ 2.308-79")),
+             QStringLiteral(
+                 "Указание на чертежах предельных отклонений формы и расположения поверхностей по ГОСТ 2.308-79")),
       Рамка1(this, QStringLiteral("Рамка1"), {120, 840, 4335, 1455}),
       Рамка2(this, QStringLiteral("Рамка2"), {120, 2400, 4335, 615}, QStringLiteral("Группа")),
       Метка2(&Рамка2, QStringLiteral("Метка2"), {120, 240, 4095, 255}),
@@ -64,7 +66,7 @@ SymbolsWindow::SymbolsWindow()
     for (int i = 0; i < 15; ++i) {
         auto& изо = Изображение[i];
         изо = std::make_unique<kit::Image>(&Рамка1, QStringLiteral("Изображение%1").arg(i + 1),
-                                            kit::Tw{лево[i % 5], 240 + 360 * (i / 5), 705, 345});
+                                           kit::Tw{лево[i % 5], 240 + 360 * (i / 5), 705, 345});
         изо->setPicture(kit::picture(QStringLiteral("tolsymbol%1").arg(i + 1)));
         изо->MouseMove = [this, i](int, int, double, double) {
             Имя();
@@ -117,7 +119,9 @@ bool SymbolsWindow::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
         // Nothing is dropped here; the drag only passes.
-        kit::invoke(this, [this] { if (eventsEnabled()) Имя(); });
+        kit::invoke(this, [this] {
+            if (eventsEnabled()) Имя();
+        });
         e->ignore();
         return true;
     }

@@ -19,7 +19,10 @@ QFont sans(double pt, bool bold = false) { return kit::font(QStringLiteral("MS S
 // next blank or "=" (so "А_2а" is A with the subscript 2а).
 void designation(QPainter& p, const QRectF& cell, const QString& text, double pt)
 {
-    struct Run { QString s; bool sub; };
+    struct Run {
+        QString s;
+        bool sub;
+    };
     std::vector<Run> runs;
     bool sub = false;
     QString cur;
@@ -98,7 +101,8 @@ void band(QPainter& p, double top, double height, const std::vector<Group>& grou
             }
             if (!c.old.isEmpty()) {
                 double spanned = w;
-                for (std::size_t j = i + 1; j < g.columns.size() && g.columns[j].old.isEmpty(); ++j) spanned += widths[k + j - i - 1];
+                for (std::size_t j = i + 1; j < g.columns.size() && g.columns[j].old.isEmpty(); ++j)
+                    spanned += widths[k + j - i - 1];
                 designation(p, QRectF(x, top + h1, spanned, h2), c.old, 8);
             }
             if (!spanned) p.drawLine(QPointF(x + w, top + h1), QPointF(x + w, top + h1 + h2));
@@ -119,19 +123,43 @@ QPixmap drawReplacedFields()
     return kit::Sketch::make(569, 195, [](kit::Sketch& s) {
         QPainter& p = s.painter();
         p.setRenderHint(QPainter::Antialiasing, false);
-        band(p, 1, 62, {{QString(),
-                         {{"1", "А_1", "Н6"}, {"2", "А", "Н7"}, {"2а", "А_2а", "Н8"}, {"3", "А_3", "Н9"},
-                          {"3а", "А_3а", "Н10"}, {"4", "А_4", "Н11"}, {"5", "А_5", "Н12"}, {"6", "", "Н13"},
-                          {"7", "А_7 СМ_7", "Н14 Js14"}, {"8", "А_8 СМ_8", "Н15 Js15"},
-                          {"9", "А_9 СМ_9", "Н16 Js16"}, {"10", "А_10 СМ_10", "Н17 Js17"}}}});
-        band(p, 66, 62, {{QStringLiteral("2 класс точности"),
-                          {{"", "Гр", "u7"}, {"", "Пр", "r6, s6"}, {"", "Пл", "p6, r6"}, {"", "Г", "n6"},
-                           {"", "Т", "m6"}, {"", "Н", "k6"}, {"", "П", "Js6"}, {"", "С=В", "h6"}, {"", "Д", "g6"},
-                           {"", "Х", "f7"}, {"", "Л", "e8"}, {"", "Ш", "d8"}, {"", "ТХ", "c8"}}}});
+        band(p, 1, 62,
+             {{QString(),
+               {{"1", "А_1", "Н6"},
+                {"2", "А", "Н7"},
+                {"2а", "А_2а", "Н8"},
+                {"3", "А_3", "Н9"},
+                {"3а", "А_3а", "Н10"},
+                {"4", "А_4", "Н11"},
+                {"5", "А_5", "Н12"},
+                {"6", "", "Н13"},
+                {"7", "А_7 СМ_7", "Н14 Js14"},
+                {"8", "А_8 СМ_8", "Н15 Js15"},
+                {"9", "А_9 СМ_9", "Н16 Js16"},
+                {"10", "А_10 СМ_10", "Н17 Js17"}}}});
+        band(p, 66, 62,
+             {{QStringLiteral("2 класс точности"),
+               {{"", "Гр", "u7"},
+                {"", "Пр", "r6, s6"},
+                {"", "Пл", "p6, r6"},
+                {"", "Г", "n6"},
+                {"", "Т", "m6"},
+                {"", "Н", "k6"},
+                {"", "П", "Js6"},
+                {"", "С=В", "h6"},
+                {"", "Д", "g6"},
+                {"", "Х", "f7"},
+                {"", "Л", "e8"},
+                {"", "Ш", "d8"},
+                {"", "ТХ", "c8"}}}});
         band(p, 131, 62,
              {{QStringLiteral("3 класс точности"),
-               {{"", "Пр3_3 Пр2_3 Пр1_3", "z8, x8"}, {"", "Пр3_3 Пр2_3", "u8"}, {"", "Пр1_3", "s7"},
-                {"", "С_3=В_3", "h8, h9"}, {"", "Х_3", "f9, e9"}, {"", "Ш_3", "d9, d10"}}},
+               {{"", "Пр3_3 Пр2_3 Пр1_3", "z8, x8"},
+                {"", "Пр3_3 Пр2_3", "u8"},
+                {"", "Пр1_3", "s7"},
+                {"", "С_3=В_3", "h8, h9"},
+                {"", "Х_3", "f9, e9"},
+                {"", "Ш_3", "d9, d10"}}},
               {QStringLiteral("4 класс"), {{"", "С_4=В_4", "h11"}, {"", "Х_4", "d11"}, {"", "Л_4", "b11, c11"}}},
               {QStringLiteral("5класс"), {{"", "С_5=В_5", "h12, h13"}}},
               {QStringLiteral("7 класс"), {{"", "Х_5", "b12"}, {"", "СМ_7", "Js14"}, {"", "В_7", "h14"}}}});
@@ -173,11 +201,11 @@ QPixmap drawIcon()
             p.setBrush(QColor(255, 255, 192));
             p.drawRect(2, 2, 27, 27);
             p.setBrush(QColor(0, 0, 128));
-            p.drawRect(6, 9, 8, 14);     // hole field
+            p.drawRect(6, 9, 8, 14);  // hole field
             p.setBrush(QColor(128, 0, 0));
-            p.drawRect(17, 13, 8, 12);   // shaft field
+            p.drawRect(17, 13, 8, 12);  // shaft field
             p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-            p.drawLine(3, 16, 28, 16);   // zero line
+            p.drawLine(3, 16, 28, 16);  // zero line
         },
         Qt::transparent);
 }

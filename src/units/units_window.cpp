@@ -48,7 +48,8 @@ UnitsWindow::UnitsWindow()
     for (const auto& в : units::ЕдиницыВеличин) Список2.AddItem(qs(в.название));
     for (const auto& п : units::ТаблицаПриставок) Список1.AddItem(qs(п.название));
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3}) t->setAlignment(kit::AlignRight);
-    for (kit::Label* l : {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6, &Метка7, &Метка8}) l->setTransparent(true);
+    for (kit::Label* l : {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6, &Метка7, &Метка8})
+        l->setTransparent(true);
     for (kit::Label* l : {&Метка3, &Метка4}) l->setWordWrap(true);
     Метка1.setAlignment(kit::AlignCenter);
     for (kit::Label* l : {&Метка3, &Метка4}) l->setForeColor(kit::RGB(0, 0, 128));
@@ -62,8 +63,14 @@ UnitsWindow::UnitsWindow()
 
     Список2.Click = [this] { выбранаВеличина(); };
     Список1.Click = [this] { выбранаПриставка(); };
-    Комбо1.Click = [this] { Пояснение(); Перевод(); };
-    Комбо2.Click = [this] { Пояснение1(); Перевод(); };
+    Комбо1.Click = [this] {
+        Пояснение();
+        Перевод();
+    };
+    Комбо2.Click = [this] {
+        Пояснение1();
+        Перевод();
+    };
     // A unit text shortened with Backspace is named and converted as shown.
     Комбо1.Change = Комбо1.Click;
     Комбо2.Change = Комбо2.Click;
@@ -138,7 +145,8 @@ void UnitsWindow::Перевод()
             Текст2.setText(значение);
         }
     } catch (const kit::RuntimeError&) {
-        kit::MsgBox(QStringLiteral("Уточните количество меры!"), kit::vbInformation, QStringLiteral("Извините, но ..."));
+        kit::MsgBox(QStringLiteral("Уточните количество меры!"), kit::vbInformation,
+                    QStringLiteral("Извините, но ..."));
         Текст1.SetFocus();
     }
 }
@@ -155,10 +163,8 @@ void UnitsWindow::отправитьПриставку()
 {
     const QString текст = Текст3.Text();
     double значение = 0;
-    if (const units::Приставка* п = units::приставкаПоТексту(str(текст)))
-        значение = units::степеньДесяти(п->степень);
-    else if (!kit::tryParseNumber(текст, &значение))
-        return;  // a shortened caret text is no factor: nothing is sent
+    if (const units::Приставка* п = units::приставкаПоТексту(str(текст))) значение = units::степеньДесяти(п->степень);
+    else if (!kit::tryParseNumber(текст, &значение)) return;  // a shortened caret text is no factor: nothing is sent
     ВКалькулятор(kit::formatNumber(значение));
 }
 

@@ -6,8 +6,8 @@
 
 namespace welding {
 
-inline constexpr std::array<int, 28> диаметрыПрутков{6, 8, 10, 11, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36,
-                                                      40, 42, 45, 50, 56, 60, 65, 72, 75, 80, 85, 90, 95, 100};
+inline constexpr std::array<int, 28> диаметрыПрутков{6,  8,  10, 11, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36,
+                                                     40, 42, 45, 50, 56, 60, 65, 72, 75, 80, 85, 90, 95, 100};
 
 struct BarEdges {
     double gap, land, convexity;  // b, c, g

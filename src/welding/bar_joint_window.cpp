@@ -16,10 +16,12 @@ BarJointWindow::BarJointWindow()
     : kit::Form(QStringLiteral("Форма41")),
       Рамка1(this, QStringLiteral("Рамка1"), {60, 60, 5160, 3240}, QStringLiteral("Исходные данные")),
       Метка1(&Рамка1, QStringLiteral("Метка1"), {120, 330, 3660, 255}, QStringLiteral("Диаметр прутка, мм (d)")),
-      Метка2(&Рамка1, QStringLiteral("Метка2"), {120, 690, 3660, 255}, QStringLiteral("Зазор между кромками в стыке, мм (b)")),
+      Метка2(&Рамка1, QStringLiteral("Метка2"), {120, 690, 3660, 255},
+             QStringLiteral("Зазор между кромками в стыке, мм (b)")),
       Метка3(&Рамка1, QStringLiteral("Метка3"), {120, 1050, 3660, 255}, QStringLiteral("Притупление кромок, мм (c)")),
       Метка4(&Рамка1, QStringLiteral("Метка4"), {120, 1410, 3660, 255}, QStringLiteral("Угол фаски, мм (А°)")),
-      Метка5(&Рамка1, QStringLiteral("Метка5"), {120, 1770, 3660, 255}, QStringLiteral("Выпуклость сварного шва, мм (g)")),
+      Метка5(&Рамка1, QStringLiteral("Метка5"), {120, 1770, 3660, 255},
+             QStringLiteral("Выпуклость сварного шва, мм (g)")),
       Метка6(&Рамка1, QStringLiteral("Метка6"), {120, 2130, 3660, 255}, QStringLiteral("Количество сварных швов")),
       Метка7(&Рамка1, QStringLiteral("Метка7"), {120, 2490, 3660, 255}, QStringLiteral("Материал")),
       Метка8(&Рамка1, QStringLiteral("Метка8"), {120, 2850, 3660, 255}, QStringLiteral("Положение шва")),
@@ -76,8 +78,7 @@ BarJointWindow::BarJointWindow()
     };
     Комманда1.Click = [this] { AA(); };
     Комманда2.Click = [this] { Unload(); };
-    for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8})
-        t->DblClick = [t] { ВКалькулятор(t->Text()); };
+    for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8}) t->DblClick = [t] { ВКалькулятор(t->Text()); };
 }
 
 void BarJointWindow::Form_Load()
@@ -113,8 +114,9 @@ void BarJointWindow::AA()
     try {
         const double d = kit::parseNumber(Комбо2.Text());
         if (d < 6 || d > 100) {
-            kit::MsgBox(QStringLiteral("Диаметр прутка должен быть") + QChar(13) + QStringLiteral("от 6 мм до 100 мм! "),
-                        kit::vbInformation, QStringLiteral("Извините, но ..."));
+            kit::MsgBox(
+                QStringLiteral("Диаметр прутка должен быть") + QChar(13) + QStringLiteral("от 6 мм до 100 мм! "),
+                kit::vbInformation, QStringLiteral("Извините, но ..."));
             Комбо2.SetFocus();
             return;
         }

@@ -28,8 +28,8 @@ double КоэфЭлектрода(std::string_view name)
     return 0;
 }
 
-std::optional<Factors> consumableFactors(std::string_view metal, std::string_view positionText,
-                                         std::string_view brand, std::string_view wire)
+std::optional<Factors> consumableFactors(std::string_view metal, std::string_view positionText, std::string_view brand,
+                                         std::string_view wire)
 {
     const BaseMetal* m = baseMetal(metal);
     const WireProcess* w = wireProcess(wire);
@@ -43,10 +43,7 @@ std::optional<Factors> consumableFactors(std::string_view metal, std::string_vie
     return Factors{m->density, kE, p->factor, w->factor};
 }
 
-double electrodeMass(double volume, const Factors& f)
-{
-    return volume * f.density * f.electrode * f.position / 1e6;
-}
+double electrodeMass(double volume, const Factors& f) { return volume * f.density * f.electrode * f.position / 1e6; }
 
 double wireMass(double electrodeMassOfOne, double seams, const Factors& f)
 {

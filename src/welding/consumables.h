@@ -66,8 +66,8 @@ struct Factors {
 // The factors of the four texts; none when a base metal, position or wire
 // text names no row or a non-empty brand text is no brand. An empty brand
 // takes the base metal's own electrode factor.
-std::optional<Factors> consumableFactors(std::string_view metal, std::string_view positionText,
-                                         std::string_view brand, std::string_view wire);
+std::optional<Factors> consumableFactors(std::string_view metal, std::string_view positionText, std::string_view brand,
+                                         std::string_view wire);
 
 // Masses of one seam's filler: electrodes m = V·ρ·Kп·Kэ/10^6 kg for the
 // deposited volume V mm3, and the wire n·m·Kпр/Kэ for n seams.

@@ -141,9 +141,9 @@ void NormElectrodesWindow::AA()
     }
     try {
         const double L = kit::parseNumber(Текст1.Text());
-        const double x = kit::checked(welding::jointElectrodeMass(welding::listNumber(welding::qs(*norm)), L, *divisor,
-                                                                  *position,
-                                                                  welding::listNumber(welding::qs(brand->coefficient))));
+        const double x =
+            kit::checked(welding::jointElectrodeMass(welding::listNumber(welding::qs(*norm)), L, *divisor, *position,
+                                                     welding::listNumber(welding::qs(brand->coefficient))));
         Текст2.setText(kit::formatNumber(ОкруглитьПоВеличинеПоТексту(x, лестницаМассы)));
     } catch (const kit::RuntimeError&) {
         Текст2.setText(QString());

@@ -4,7 +4,6 @@
 
 namespace welding {
 
-
 const NormJoint* normJoint(std::string_view name)
 {
     for (const NormJoint& j : соединенияНорм)

@@ -15,7 +15,7 @@ namespace welding {
 
 struct NormJoint {
     std::string_view name;
-    int group;      // column of НормыРасхода
+    int group;          // column of НормыРасхода
     int thicknessList;  // row of the thickness lists
     std::string_view tooltip;
 };

@@ -4,12 +4,12 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
-#include "shell/shared/send_to_calculator.h"
+#include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
+#include "shell/shared/send_to_calculator.h"
 #include "welding/pipe_joints_calc.h"
 #include "welding/welding_pictures.h"
 #include "welding/welding_window_util.h"
-#include "shell/shared/item_texts.h"
 
 using namespace Модуль1;
 using welding::ButtJoint;
@@ -31,9 +31,11 @@ PipeButtWindow::PipeButtWindow()
       Метка1(&Рамка1, QStringLiteral("Метка1"), {120, 330, 3660, 255}, QStringLiteral("соединение")),
       Метка2(&Рамка1, QStringLiteral("Метка2"), {120, 690, 3660, 255}, QStringLiteral("диаметр трубы (D), мм")),
       Метка7(&Рамка1, QStringLiteral("Метка7"), {120, 1050, 3660, 255}, QStringLiteral("- толщина стенки (S),мм")),
-      Метка3(&Рамка1, QStringLiteral("Метка3"), {120, 1410, 3660, 255}, QStringLiteral("- зазор после прихватки (b), мм")),
+      Метка3(&Рамка1, QStringLiteral("Метка3"), {120, 1410, 3660, 255},
+             QStringLiteral("- зазор после прихватки (b), мм")),
       Метка4(&Рамка1, QStringLiteral("Метка4"), {120, 1770, 3660, 255}, QStringLiteral("- притупление кромки (с), мм")),
-      Метка5(&Рамка1, QStringLiteral("Метка5"), {120, 2130, 3660, 255}, QStringLiteral("- выпуклость сварного шва (g), мм")),
+      Метка5(&Рамка1, QStringLiteral("Метка5"), {120, 2130, 3660, 255},
+             QStringLiteral("- выпуклость сварного шва (g), мм")),
       Метка6(&Рамка1, QStringLiteral("Метка6"), {120, 2490, 3660, 255}, QStringLiteral("- угол фаски (А°)")),
       Метка8(&Рамка1, QStringLiteral("Метка8"), {120, 2850, 2400, 255}, QStringLiteral("Материал")),
       Метка9(&Рамка1, QStringLiteral("Метка9"), {120, 3210, 2400, 255}, QStringLiteral("Положение св. шва")),
@@ -58,7 +60,8 @@ PipeButtWindow::PipeButtWindow()
       Комбо6(&Рамка3, QStringLiteral("Комбо6"), {120, 270, 4920, 315}),
       Комбо7(&Рамка3, QStringLiteral("Комбо7"), {5280, 270, 2400, 315}),
       Рамка2(this, QStringLiteral("Рамка2"), {60, 4860, 9180, 1080}, QStringLiteral("Результат")),
-      Метка10(&Рамка2, QStringLiteral("Метка10"), {120, 300, 2880, 255}, QStringLiteral("- ширина сварного шва (e), мм")),
+      Метка10(&Рамка2, QStringLiteral("Метка10"), {120, 300, 2880, 255},
+              QStringLiteral("- ширина сварного шва (e), мм")),
       Метка11(&Рамка2, QStringLiteral("Метка11"), {3150, 300, 2880, 255}, QStringLiteral("- расход электродов, кг")),
       Метка14(&Рамка2, QStringLiteral("Метка14"), {6180, 300, 2880, 255}, QStringLiteral("- и проволоки, кг")),
       Текст6(&Рамка2, QStringLiteral("Текст6"), {120, 630, 2880, 300}),
@@ -106,8 +109,7 @@ PipeButtWindow::PipeButtWindow()
     };
     Комманда1.Click = [this] { AA(); };
     Комманда2.Click = [this] { Unload(); };
-    for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8})
-        t->DblClick = [t] { ВКалькулятор(t->Text()); };
+    for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8}) t->DblClick = [t] { ВКалькулятор(t->Text()); };
 }
 
 void PipeButtWindow::Form_Load()
@@ -182,10 +184,8 @@ void PipeButtWindow::AA()
             сообщение(QStringLiteral("притупление кромки (с) не должно превышать"),
                       QStringLiteral(" толщины стенки (S)!"));
             // The root face is hidden for С2: the wall is what to mend there.
-            if (j == ButtJoint::С2)
-                Комбо2.SetFocus();
-            else
-                Текст2.SetFocus();
+            if (j == ButtJoint::С2) Комбо2.SetFocus();
+            else Текст2.SetFocus();
             return;
         }
         const auto f = расходники.factors();
@@ -201,7 +201,8 @@ void PipeButtWindow::AA()
         }
         const double D = welding::listNumber(Комбо5.Text());
         if (D < 2 * S) {
-            сообщение(QStringLiteral("Диаметр трубы не может быть меньше"), QStringLiteral("удвоенной толщины стенки!"));
+            сообщение(QStringLiteral("Диаметр трубы не может быть меньше"),
+                      QStringLiteral("удвоенной толщины стенки!"));
             emptyResults();
             return;
         }

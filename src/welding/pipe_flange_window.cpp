@@ -4,12 +4,12 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
-#include "shell/shared/send_to_calculator.h"
+#include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
+#include "shell/shared/send_to_calculator.h"
 #include "welding/pipe_joints_calc.h"
 #include "welding/welding_pictures.h"
 #include "welding/welding_window_util.h"
-#include "shell/shared/item_texts.h"
 
 using namespace Модуль1;
 using welding::FlangeJoint;
@@ -28,8 +28,10 @@ PipeFlangeWindow::PipeFlangeWindow()
       Метка9(&Рамка1, QStringLiteral("Метка9"), {120, 1470, 2400, 255}, QStringLiteral("кол-во св. швов")),
       Метка2(&Рамка1, QStringLiteral("Метка2"), {120, 1830, 2400, 255}, QStringLiteral("диаметр трубы (D), мм")),
       Метка12(&Рамка1, QStringLiteral("Метка12"), {120, 2190, 2400, 255}, QStringLiteral("- толщина стенки (S),мм")),
-      Метка3(&Рамка1, QStringLiteral("Метка3"), {120, 2550, 2880, 255}, QStringLiteral("- зазор после прихватки (b), мм")),
-      Метка5(&Рамка1, QStringLiteral("Метка5"), {120, 2910, 2880, 255}, QStringLiteral("- выпуклость сварного шва (g), мм")),
+      Метка3(&Рамка1, QStringLiteral("Метка3"), {120, 2550, 2880, 255},
+             QStringLiteral("- зазор после прихватки (b), мм")),
+      Метка5(&Рамка1, QStringLiteral("Метка5"), {120, 2910, 2880, 255},
+             QStringLiteral("- выпуклость сварного шва (g), мм")),
       Метка4(&Рамка1, QStringLiteral("Метка4"), {120, 3270, 2880, 255}, QStringLiteral("- притупление кромки (с), мм")),
       Комбо3(&Рамка1, QStringLiteral("Комбо3"), {1860, 720, 2160, 315}),
       Комбо4(&Рамка1, QStringLiteral("Комбо4"), {1860, 1080, 2160, 315}),
@@ -77,8 +79,8 @@ PipeFlangeWindow::PipeFlangeWindow()
     for (int s = welding::flangeWallFirst; s <= welding::flangeWallLast; ++s) Комбо2.AddItem(QString::number(s));
     welding::useFontEverywhere(*this, welding::windowFont());
     for (kit::Label* l : {&Метка_13, &Метка6, &Метка15}) l->setAlignment(kit::AlignRight);
-    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст6, &Текст7, &Текст8, &Текст9,
-                            &Текст10, &Текст18})
+    for (kit::TextBox* t :
+         {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст6, &Текст7, &Текст8, &Текст9, &Текст10, &Текст18})
         t->setAlignment(kit::AlignCenter);
 
     using welding::filterKeys;
@@ -108,8 +110,7 @@ PipeFlangeWindow::PipeFlangeWindow()
     };
     Комманда1.Click = [this] { AA(); };
     Комманда2.Click = [this] { Unload(); };
-    for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8, &Текст9})
-        t->DblClick = [t] { ВКалькулятор(t->Text()); };
+    for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8, &Текст9}) t->DblClick = [t] { ВКалькулятор(t->Text()); };
 }
 
 void PipeFlangeWindow::Form_Load()
@@ -133,7 +134,7 @@ void PipeFlangeWindow::Показать()
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3}) t->setText(QStringLiteral("0"));
     const QString joint = Комбо1.Text();
     Метка_13.setCaption(joint == QStringLiteral("У5") ? QStringLiteral("толщина фланца (S1),мм - ")
-                                                     : QStringLiteral("фаска под сварку (f),мм - "));
+                                                      : QStringLiteral("фаска под сварку (f),мм - "));
     const bool u8 = joint == QStringLiteral("У8");
     Метка14.setCaption(u8 ? катетК : QStringLiteral("- катет (К1), мм"));
     Метка10.setCaption(u8 ? QStringLiteral("- ширина сварного шва (e), мм") : катетК);

@@ -107,14 +107,14 @@ FlangeBevel flangeBevel(double D)
 double volumeУ5(double D, double b, double S1, double K, double K1, double g)
 {
     return b * (S1 - K1) * pi * (D + b) + (0.5 * K * K + 1.05 * K * g) * pi * (D + K)
-           + (0.5 * K1 * K1 + 1.05 * K1 * g) * pi * (D - K1);
+        + (0.5 * K1 * K1 + 1.05 * K1 * g) * pi * (D - K1);
 }
 
 double volumeУ7(double D, double b, double angleDeg, double K, double K1, double g)
 {
     const double t = tanDeg(angleDeg);
     return (4 + (K - 1) * t) * b * pi * (D + b) + 0.5 * (K - 1) * (K - 1) * t * pi * (D + b + K - 1)
-           + (0.5 * K * K + 1.05 * K * g) * pi * (D + K) + (0.5 * K1 * K1 + 1.05 * K1 * g) * pi * (D - K1);
+        + (0.5 * K * K + 1.05 * K * g) * pi * (D + K) + (0.5 * K1 * K1 + 1.05 * K1 * g) * pi * (D - K1);
 }
 
 // The bevel term has no factor 0.5 here, as the joint has always been computed.
@@ -122,7 +122,7 @@ double volumeУ8(double D, double b, double angleDeg, double K, double f, double
 {
     const double t = tanDeg(angleDeg);
     return (4 + (K - 1) * t) * b * pi * (D + b) + (K - 1) * (K - 1) * t * pi * (D + b + K - 1)
-           + (0.5 * K * K + 1.05 * K * g) * pi * (D + K) + 0.75 * e * g1 * pi * (D + b + f);
+        + (0.5 * K * K + 1.05 * K * g) * pi * (D + K) + 0.75 * e * g1 * pi * (D + b + f);
 }
 
 }  // namespace welding

@@ -17,8 +17,8 @@ enum class ButtJoint { С17, С8, С2 };
 std::optional<ButtJoint> buttJoint(std::string_view name);
 
 inline constexpr std::array<int, 4> стенкиС2{2, 3, 4, 5};
-inline constexpr std::array<int, 25> стенкиТруб{2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 16, 18, 20, 22, 25, 28, 30, 32,
-                                                 36, 40, 45, 50, 55, 60};
+inline constexpr std::array<int, 25> стенкиТруб{2,  3,  4,  5,  6,  7,  8,  9,  10, 12, 14, 16, 18,
+                                                20, 22, 25, 28, 30, 32, 36, 40, 45, 50, 55, 60};
 
 struct ButtEdges {
     double gap, land, convexity;  // b, c, g

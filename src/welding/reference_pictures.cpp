@@ -129,24 +129,15 @@ QPixmap normSection(const QString& joint)
         const char* name;
         JointShape shape;
     } shapes[] = {
-        {"С2", {Kind::Butt, Prep::Square, false, false}},
-        {"С5", {Kind::Butt, Prep::Square, false, true}},
-        {"С7", {Kind::Butt, Prep::Square, true, false}},
-        {"С8", {Kind::Butt, Prep::OneEdge, false, false}},
-        {"С12", {Kind::Butt, Prep::OneEdge, true, false}},
-        {"С15", {Kind::Butt, Prep::OneEdgeTwice, true, false}},
-        {"С17", {Kind::Butt, Prep::BothEdges, false, false}},
-        {"С19", {Kind::Butt, Prep::BothEdges, false, true}},
-        {"С21", {Kind::Butt, Prep::BothEdges, true, false}},
-        {"С25", {Kind::Butt, Prep::BothEdgesTwice, true, false}},
-        {"Т6", {Kind::Tee, Prep::OneEdge, false, false}},
-        {"Т7", {Kind::Tee, Prep::OneEdge, true, false}},
-        {"Т8", {Kind::Tee, Prep::OneEdgeTwice, true, false}},
-        {"У6", {Kind::Corner, Prep::OneEdge, false, false}},
-        {"У7", {Kind::Corner, Prep::OneEdge, true, false}},
-        {"У8", {Kind::Corner, Prep::OneEdgeTwice, false, false}},
-        {"У9", {Kind::Corner, Prep::BothEdges, true, false}},
-        {"У10", {Kind::Corner, Prep::OneEdge, true, false}},
+        {"С2", {Kind::Butt, Prep::Square, false, false}},     {"С5", {Kind::Butt, Prep::Square, false, true}},
+        {"С7", {Kind::Butt, Prep::Square, true, false}},      {"С8", {Kind::Butt, Prep::OneEdge, false, false}},
+        {"С12", {Kind::Butt, Prep::OneEdge, true, false}},    {"С15", {Kind::Butt, Prep::OneEdgeTwice, true, false}},
+        {"С17", {Kind::Butt, Prep::BothEdges, false, false}}, {"С19", {Kind::Butt, Prep::BothEdges, false, true}},
+        {"С21", {Kind::Butt, Prep::BothEdges, true, false}},  {"С25", {Kind::Butt, Prep::BothEdgesTwice, true, false}},
+        {"Т6", {Kind::Tee, Prep::OneEdge, false, false}},     {"Т7", {Kind::Tee, Prep::OneEdge, true, false}},
+        {"Т8", {Kind::Tee, Prep::OneEdgeTwice, true, false}}, {"У6", {Kind::Corner, Prep::OneEdge, false, false}},
+        {"У7", {Kind::Corner, Prep::OneEdge, true, false}},   {"У8", {Kind::Corner, Prep::OneEdgeTwice, false, false}},
+        {"У9", {Kind::Corner, Prep::BothEdges, true, false}}, {"У10", {Kind::Corner, Prep::OneEdge, true, false}},
     };
     for (const auto& sh : shapes)
         if (QString::fromUtf8(sh.name) == joint) {
@@ -160,8 +151,8 @@ QPixmap normSection(const QString& joint)
 
 QPolygonF fillet(QPointF corner, double dx, double dy)
 {
-    QPolygonF p = bead(QPointF(corner.x(), corner.y() + dy), QPointF(corner.x() + dx, corner.y()),
-                       (dx > 0) == (dy > 0) ? -2 : 2);
+    QPolygonF p =
+        bead(QPointF(corner.x(), corner.y() + dy), QPointF(corner.x() + dx, corner.y()), (dx > 0) == (dy > 0) ? -2 : 2);
     p << corner;
     return p;
 }
@@ -227,7 +218,12 @@ QPixmap designationPicture()
 
 QPixmap legSignPicture()
 {
-    return Sketch::make(12, 12, [](Sketch& s) { legTriangle(s, {1.5, 10.5}, 9); }, Qt::transparent);
+    return Sketch::make(
+        12, 12,
+        [](Sketch& s) {
+            legTriangle(s, {1.5, 10.5}, 9);
+        },
+        Qt::transparent);
 }
 
 QPixmap signPicture(int n)
@@ -369,15 +365,15 @@ QString termPicture(int n) { return QStringLiteral("welding-term-%1").arg(n); }
 
 QSize termPictureSize(int n)
 {
-    static const QSize sizes[] = {{243, 107}, {278, 144}, {204, 95}, {252, 121}, {252, 121}, {261, 167}, {278, 148},
-                                  {276, 149}, {278, 149}, {278, 145}, {162, 99}, {278, 161}, {229, 161}};
+    static const QSize sizes[] = {{243, 107}, {278, 144}, {204, 95},  {252, 121}, {252, 121}, {261, 167}, {278, 148},
+                                  {276, 149}, {278, 149}, {278, 145}, {162, 99},  {278, 161}, {229, 161}};
     return n >= 1 && n <= 13 ? sizes[n - 1] : QSize();
 }
 
 KIT_PICTURES(weldingReferencePictures)
 {
-    for (const char* j : {"С2", "С5", "С7", "С8", "С12", "С15", "С17", "С19", "С21", "С25", "Т6", "Т7", "Т8", "У6", "У7",
-                          "У8", "У9", "У10"}) {
+    for (const char* j : {"С2", "С5", "С7", "С8", "С12", "С15", "С17", "С19", "С21", "С25", "Т6", "Т7", "Т8", "У6",
+                          "У7", "У8", "У9", "У10"}) {
         const QString name = QString::fromUtf8(j);
         kit::registerPicture(normJoint(name), [name] { return normSection(name); });
     }

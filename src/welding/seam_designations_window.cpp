@@ -54,11 +54,11 @@ SeamDesignationsWindow::SeamDesignationsWindow()
 
     for (int i = 0; i < 7; ++i) {
         const int x = знакЛево + i * знакШаг;
-        Изображение[std::size_t(i)] = std::make_unique<kit::Image>(
-            this, QStringLiteral("Изображение%1").arg(i + 2), kit::Tw{x, знакВерх, 300, 300});
+        Изображение[std::size_t(i)] = std::make_unique<kit::Image>(this, QStringLiteral("Изображение%1").arg(i + 2),
+                                                                   kit::Tw{x, знакВерх, 300, 300});
         Изображение[std::size_t(i)]->setPicture(kit::picture(welding::pictures::auxiliarySign(i + 1)));
-        Знаки[std::size_t(i)] = std::make_unique<kit::OptionButton>(
-            this, QStringLiteral("Знак%1").arg(i + 1), kit::Tw{x + 30, знакВерх + 360, 255, 255});
+        Знаки[std::size_t(i)] = std::make_unique<kit::OptionButton>(this, QStringLiteral("Знак%1").arg(i + 1),
+                                                                    kit::Tw{x + 30, знакВерх + 360, 255, 255});
     }
     Изображение1.setPicture(kit::picture(welding::pictures::designation));
     Рисунок1.setPicture(kit::picture(welding::pictures::legSign));
@@ -72,7 +72,8 @@ SeamDesignationsWindow::SeamDesignationsWindow()
     Метка8.setForeColor(QColor(0, 0, 128));
     // The sign stands in the middle of the blanks after "Знак" of its caption.
     const QFontMetricsF fm(Метка5.shownFont());
-    const double от = fm.horizontalAdvance(QStringLiteral("4 - Знак")), до = fm.horizontalAdvance(QStringLiteral("4 - Знак    "));
+    const double от = fm.horizontalAdvance(QStringLiteral("4 - Знак")),
+                 до = fm.horizontalAdvance(QStringLiteral("4 - Знак    "));
     Рисунок1.Move(Метка5.Left() + int((от + до) / 2 * 15 - Рисунок1.Width() / 2.0 + 0.5), Рисунок1.Top());
 
     Список1.Click = [this] {
@@ -87,7 +88,8 @@ SeamDesignationsWindow::SeamDesignationsWindow()
             if (!c.empty()) Список2.AddItem(welding::qs(c));
     };
     Список2.Click = [this] {
-        const std::string_view d = welding::methodDescription(Список1.Text().toStdString(), Список2.Text().toStdString());
+        const std::string_view d =
+            welding::methodDescription(Список1.Text().toStdString(), Список2.Text().toStdString());
         if (!d.empty()) Метка_способ.setCaption(welding::qs(d));
     };
     for (int i = 0; i < 7; ++i) {

@@ -28,7 +28,7 @@ public:
     kit::Label Метка5;
     kit::Image Рисунок1;
     kit::Label Метка6, Метка7;
-    std::array<std::unique_ptr<kit::Image>, 7> Изображение;  // Изображение2 … Изображение8
+    std::array<std::unique_ptr<kit::Image>, 7> Изображение;   // Изображение2 … Изображение8
     std::array<std::unique_ptr<kit::OptionButton>, 7> Знаки;  // Знак1 … Знак7
     kit::Label Метка_знак;
     kit::CommandButton Комманда2;

@@ -20,8 +20,9 @@ WeldTermsWindow::WeldTermsWindow()
 
     for (int i = 0; i < 13; ++i) {
         const QSize size = welding::pictures::termPictureSize(i + 1);
-        Изображение[std::size_t(i)] = std::make_unique<kit::Image>(
-            this, QStringLiteral("Изображение%1").arg(i + 1), kit::Tw{3480, 2040, size.width() * 15, size.height() * 15});
+        Изображение[std::size_t(i)] =
+            std::make_unique<kit::Image>(this, QStringLiteral("Изображение%1").arg(i + 1),
+                                         kit::Tw{3480, 2040, size.width() * 15, size.height() * 15});
         Изображение[std::size_t(i)]->setVisible(false);
     }
     for (const welding::WeldTerm& t : welding::терминыСварки) Список1.AddItem(welding::qs(t.term));

@@ -40,10 +40,20 @@ QPixmap barSketch()
         const double top = 45, bottom = 105, mid = 75, land = 4, half = 3, cx = 130;
         const double bevel = 12;  // half-width the bevel adds at the surface
         const double gTop = 36, gBottom = 114;
-        part(s, QPolygonF({{20, top}, {cx - half - bevel, top}, {cx - half, mid - land}, {cx - half, mid + land},
-                           {cx - half - bevel, bottom}, {20, bottom}}));
-        part(s, QPolygonF({{240, top}, {cx + half + bevel, top}, {cx + half, mid - land}, {cx + half, mid + land},
-                           {cx + half + bevel, bottom}, {240, bottom}}));
+        part(s,
+             QPolygonF({{20, top},
+                        {cx - half - bevel, top},
+                        {cx - half, mid - land},
+                        {cx - half, mid + land},
+                        {cx - half - bevel, bottom},
+                        {20, bottom}}));
+        part(s,
+             QPolygonF({{240, top},
+                        {cx + half + bevel, top},
+                        {cx + half, mid - land},
+                        {cx + half, mid + land},
+                        {cx + half + bevel, bottom},
+                        {240, bottom}}));
         const double eL = cx - half - bevel - 4, eR = cx + half + bevel + 4;
         QPolygonF w;
         w << QPointF(eL, top);
@@ -75,7 +85,6 @@ QPixmap barSketch()
         s.text({cx - 40, 32}, QStringLiteral("A°"), Anchor::Centre);
     });
 }
-
 
 // ---- pipe butt joints: section through both walls, outer surface up ----------------
 
@@ -126,10 +135,8 @@ QPixmap pipeSketch(bool bevelLeft, bool bevelRight)
                    bevelLeft ? Anchor::Right : Anchor::Left);
             const double top = bevelLeft ? lTop : rTop;
             const double dir = deg(std::atan2(inner - land - outer, top - vx));
-            if (bevelLeft)
-                s.dimAngle({vx, inner - land}, 26, 90, dir - 90, QString());
-            else
-                s.dimAngle({vx, inner - land}, 26, dir, 90 - dir, QString());
+            if (bevelLeft) s.dimAngle({vx, inner - land}, 26, 90, dir - 90, QString());
+            else s.dimAngle({vx, inner - land}, 26, dir, 90 - dir, QString());
             s.text({bevelLeft ? vx - 26 : vx + 26, outer - 10}, QStringLiteral("A°"), Anchor::Centre);
         }
     });
@@ -150,10 +157,8 @@ QPixmap flangeSketch(Flange kind)
         const double f = 12, bevelTop = bore + 14;  // chamfer height, bevel width at the face
         part(s, QPolygonF({{pin, 20}, {pout, 20}, {pout, pipeEnd}, {pin, pipeEnd}}));
         QPolygonF fl;
-        if (bevel)
-            fl << QPointF(bevelTop, top) << QPointF(bore, top + f);
-        else
-            fl << QPointF(bore, top);
+        if (bevel) fl << QPointF(bevelTop, top) << QPointF(bore, top + f);
+        else fl << QPointF(bore, top);
         fl << QPointF(bore, bottom) << QPointF(end, bottom) << QPointF(end, top);
         part(s, fl);
         s.line({axis, 8}, {axis, 130}, LineKind::Centre);

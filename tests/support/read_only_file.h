@@ -18,8 +18,7 @@ public:
         ::chmod(QFile::encodeName(path).constData(), 0444);
         // Capabilities belong to each thread: this one alone loses the
         // override, the permitted set keeps it for the way back.
-        if (::syscall(SYS_capget, &m_header, m_saved) == 0
-            && (m_saved[0].effective & (1u << CAP_DAC_OVERRIDE))) {
+        if (::syscall(SYS_capget, &m_header, m_saved) == 0 && (m_saved[0].effective & (1u << CAP_DAC_OVERRIDE))) {
             __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
             reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
             m_dropped = ::syscall(SYS_capset, &m_header, reduced) == 0;

@@ -5,9 +5,9 @@
 #include "kit/form.h"
 #include "kit/msgbox.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QString>
-#include <gtest/gtest.h>
 
 template <class T>
 T& shown(const char* name)

@@ -3,20 +3,21 @@
 // environment as the program reads it (ctest runs it under LC_ALL=ru_RU.UTF-8
 // and en_US.UTF-8). TORVIN_TEST_LOCALE=ru|en sets LC_ALL to one of them.
 #include "kit/app.h"
-#include "kit/form.h"
 #include "kit/datafile.h"
 #include "kit/driver.h"
+#include "kit/form.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/platform.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     const QByteArray loc = qgetenv("TORVIN_TEST_LOCALE");
     if (loc == "ru") qputenv("LC_ALL", "ru_RU.UTF-8");
     if (loc == "en") qputenv("LC_ALL", "en_US.UTF-8");

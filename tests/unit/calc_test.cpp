@@ -51,8 +51,8 @@ Outcome run(const QString& expression)
     const auto& m = o.boxes.front();
     if (m.title != QStringLiteral("Извините, но ...") || m.text != QStringLiteral("Уточните вводимое выражение!!!!!")
         || m.style != kit::vbInformation)
-        return ::testing::AssertionFailure() << "box " << m.title.toStdString() << " / " << m.text.toStdString()
-                                             << " / " << m.style;
+        return ::testing::AssertionFailure()
+            << "box " << m.title.toStdString() << " / " << m.text.toStdString() << " / " << m.style;
     return ::testing::AssertionSuccess();
 }
 

@@ -37,7 +37,10 @@ QString galleryDir()
     return dir;
 }
 
-bool save(const QImage& img, const QString& name) { return img.save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png")); }
+bool save(const QImage& img, const QString& name)
+{
+    return img.save(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
 
 QImage scaled(const QImage& img, int factor)
 {
@@ -50,15 +53,23 @@ QPixmap sampleSketch()
 {
     return kit::Sketch::make(360, 250, [](kit::Sketch& s) {
         // --- section of a flanged bushing (left) ---
-        const double x0 = 40, x1 = 70, x2 = 150;     // flange, body end
-        const double yc = 120;                        // axis
+        const double x0 = 40, x1 = 70, x2 = 150;  // flange, body end
+        const double yc = 120;                    // axis
         const double rFlange = 70, rBody = 45, rBore = 25;
         QPainterPath upper, lower;
-        upper.addPolygon(QPolygonF({{x0, yc - rFlange}, {x1, yc - rFlange}, {x1, yc - rBody}, {x2, yc - rBody},
-                                    {x2, yc - rBore}, {x0, yc - rBore}}));
+        upper.addPolygon(QPolygonF({{x0, yc - rFlange},
+                                    {x1, yc - rFlange},
+                                    {x1, yc - rBody},
+                                    {x2, yc - rBody},
+                                    {x2, yc - rBore},
+                                    {x0, yc - rBore}}));
         upper.closeSubpath();
-        lower.addPolygon(QPolygonF({{x0, yc + rBore}, {x2, yc + rBore}, {x2, yc + rBody}, {x1, yc + rBody},
-                                    {x1, yc + rFlange}, {x0, yc + rFlange}}));
+        lower.addPolygon(QPolygonF({{x0, yc + rBore},
+                                    {x2, yc + rBore},
+                                    {x2, yc + rBody},
+                                    {x1, yc + rBody},
+                                    {x1, yc + rFlange},
+                                    {x0, yc + rFlange}}));
         lower.closeSubpath();
         s.hatch(upper);
         s.hatch(lower);
@@ -179,7 +190,7 @@ TEST(Pictures, ShellBitmapsHaveTheirSizesAndIdentities)
         const char* id;
         int w, h;
     } cases[] = {{"bitmap101", 28, 28}, {"bitmap103", 128, 128}, {"bitmap104", 32, 32}, {"bitmap105", 27, 24},
-                 {"bitmap106", 24, 24}, {"bitmap107", 24, 24}, {"bitmap108", 24, 24}, {"bitmap109", 24, 24}};
+                 {"bitmap106", 24, 24}, {"bitmap107", 24, 24},   {"bitmap108", 24, 24}, {"bitmap109", 24, 24}};
     for (const Case& c : cases) {
         const kit::Picture p = kit::picture(QString::fromLatin1(c.id));
         ASSERT_FALSE(p.isNull()) << c.id;
@@ -323,8 +334,8 @@ TEST(Sketch, NoLineCrossesATextOfTheConeFlangeAndSpringSketches)
     // The letters of the cone, the flange joints and the springs stood on
     // lines: the axis through the cone's and the springs' D, the flange's
     // end through S1 and f1.
-    for (const char* id : {"cone_frustum", "welding-flange-u5", "welding-flange-u7",
-                           "welding-flange-u8", "spring_compression", "spring_extension"}) {
+    for (const char* id : {"cone_frustum", "welding-flange-u5", "welding-flange-u7", "welding-flange-u8",
+                           "spring_compression", "spring_extension"}) {
         const TextsAndLines t = textsAndLines(QString::fromLatin1(id));
         ASSERT_FALSE(t.lines.isNull()) << id;
         EXPECT_FALSE(t.texts.empty()) << id;

@@ -67,8 +67,7 @@ TEST(KeyboardReach, EveryMenuEntryAndTextOfEveryWindow)
                 ASSERT_EQ(bar->activeAction(), entries[k]) << "not reached";
                 if (entries[k]->menu())
                     EXPECT_EQ(QApplication::activePopupWidget(), entries[k]->menu()) << "its menu did not open";
-                else
-                    EXPECT_TRUE(bar->hasFocus()) << "the command has not the keys";
+                else EXPECT_TRUE(bar->hasFocus()) << "the command has not the keys";
                 leaveBar(bar);
                 EXPECT_FALSE(bar->hasFocus());
             }

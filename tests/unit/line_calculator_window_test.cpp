@@ -7,10 +7,10 @@
 #include "shell/line_calculator/line_calculator_pictures.h"
 #include "shell/line_calculator/tray_icon.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -136,10 +136,10 @@ TEST_F(Form46Test, HoverPressedAndNormalPictures)
 
 TEST_F(Form46Test, EveryButtonPictureIsDrawn)
 {
-    for (const char* h : {"кн_1_0", "кн_1_2", "кн_1_3", "кн_2_1в", "кн_2_2в", "кн_2_3в", "кн_2_1о", "кн_2_2о",
+    for (const char* h : {"кн_1_0",  "кн_1_2",  "кн_1_3",  "кн_2_1в", "кн_2_2в", "кн_2_3в", "кн_2_1о", "кн_2_2о",
                           "кн_2_3о", "кн_3_1м", "кн_3_2м", "кн_3_3м", "кн_3_1н", "кн_3_2н", "кн_3_3н", "кн_4_1",
-                          "кн_4_2", "кн_4_3", "кн_5_1", "кн_5_2", "кн_5_3", "кн_6_1", "кн_6_2", "кн_6_3", "кн_7_1",
-                          "кн_7_2", "кн_7_3", "кн_8_1", "кн_8_2", "кн_8_3"}) {
+                          "кн_4_2",  "кн_4_3",  "кн_5_1",  "кн_5_2",  "кн_5_3",  "кн_6_1",  "кн_6_2",  "кн_6_3",
+                          "кн_7_1",  "кн_7_2",  "кн_7_3",  "кн_8_1",  "кн_8_2",  "кн_8_3"}) {
         const kit::Picture p = kit::picture(pic(h));
         EXPECT_EQ(p.width(), 24) << h;
         EXPECT_EQ(p.height(), 24) << h;

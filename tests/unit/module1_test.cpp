@@ -136,7 +136,8 @@ TEST_F(Module1Test, EveryMaterialNameGivesItsDensity)
     for (QChar sign : {QLatin1Char(','), QLatin1Char('.')}) {
         kit::setDecimalSign(sign);
         for (size_t i = 0; i < Материалы59.size(); ++i)
-            EXPECT_EQ(ПлотностьМатериала(names[qsizetype(i)]), Материалы59[i].плотность) << names[qsizetype(i)].toStdString();
+            EXPECT_EQ(ПлотностьМатериала(names[qsizetype(i)]), Материалы59[i].плотность)
+                << names[qsizetype(i)].toStdString();
     }
     EXPECT_EQ(boxes(), 0);
     // Spot checks against the handbooks.
@@ -166,13 +167,13 @@ TEST_F(Module1Test, TypedDensityAndFailures)
         {QLatin1Char('.'), QStringLiteral(""), 0, false},
         {QLatin1Char(','), QStringLiteral("0"), 0, false},
         {QLatin1Char(','), QStringLiteral("-2,5"), -2.5, false},
-        {QLatin1Char(','), QStringLiteral("сталь конструкционная"), 0, true},   // case differs
-        {QLatin1Char(','), QStringLiteral(" Алюминий"), 0, true},              // blank before
-        {QLatin1Char(','), QStringLiteral("Алюминий "), 0, true},              // blank after
-        {QLatin1Char(','), QStringLiteral("Алюминий1"), 0, true},              // digit typed onto it
+        {QLatin1Char(','), QStringLiteral("сталь конструкционная"), 0, true},    // case differs
+        {QLatin1Char(','), QStringLiteral(" Алюминий"), 0, true},                // blank before
+        {QLatin1Char(','), QStringLiteral("Алюминий "), 0, true},                // blank after
+        {QLatin1Char(','), QStringLiteral("Алюминий1"), 0, true},                // digit typed onto it
         {QLatin1Char(','), QStringLiteral("Сталь быстрорежущая P18"), 0, true},  // Latin P
         {QLatin1Char(','), QStringLiteral("1,2,3"), 0, true},
-        {QLatin1Char('.'), QStringLiteral("1e999"), 0, true},                  // too large
+        {QLatin1Char('.'), QStringLiteral("1e999"), 0, true},  // too large
     };
     for (const Case& c : cases) {
         kit::setDecimalSign(c.sign);

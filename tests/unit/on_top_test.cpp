@@ -1,8 +1,8 @@
 // The on-top switch on small windows of the test's own: the pin with its
 // picture and tooltip sequence, the label switch of the cylinder windows,
 // and the tiled background.
-#include "shell/shared/background.h"
 #include "shell/shared/on_top.h"
+#include "shell/shared/background.h"
 
 #include "kit/controls.h"
 #include "kit/form.h"
@@ -52,11 +52,12 @@ class ОкноСМеткой : public kit::Form {
 public:
     ОкноСМеткой() : Form(QStringLiteral("ОкноСМеткой")) { setClientSize(5565, 2000); }
     void Form_Load() override { метка.начать(); }
-    Поверх::МеткаПоверх метка{this,
-                              {120, 120, 2400, 255},
-                              {QStringLiteral("Поверх окон / включить"), QStringLiteral("Поверх всех окон / включить"),
-                               QStringLiteral("Поверх окон / отключить"), QStringLiteral("Поверх всех окон / отключить"),
-                               QStringLiteral("Поверх окон / включить"), QStringLiteral("Поверх всех окон / включить")}};
+    Поверх::МеткаПоверх метка{
+        this,
+        {120, 120, 2400, 255},
+        {QStringLiteral("Поверх окон / включить"), QStringLiteral("Поверх всех окон / включить"),
+         QStringLiteral("Поверх окон / отключить"), QStringLiteral("Поверх всех окон / отключить"),
+         QStringLiteral("Поверх окон / включить"), QStringLiteral("Поверх всех окон / включить")}};
 };
 KIT_FORM(ОкноСМеткой, "ОкноСМеткой")
 
@@ -139,7 +140,8 @@ TEST(OnTopPin, PictureAndTooltipSequence)
         EXPECT_EQ(f.onTop(), s.onTop) << s.what;
         EXPECT_EQ(f.пин.Проверка.Value(), s.onTop ? 1 : 0) << s.what;
         if (s.tooltip) {
-            EXPECT_EQ(f.пин.Рисунок.ToolTipText(), QString::fromUtf8(s.tooltip) == QStringLiteral("выключить") ? on : off)
+            EXPECT_EQ(f.пин.Рисунок.ToolTipText(),
+                      QString::fromUtf8(s.tooltip) == QStringLiteral("выключить") ? on : off)
                 << s.what;
         }
     }

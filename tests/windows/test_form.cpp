@@ -28,7 +28,8 @@ public:
         setClientSize(6000, 3000);
         KeyPreview = true;
         for (int i = 1; i <= 11; ++i)
-            Метка.add(new kit::Label(this, QStringLiteral("Метка"), {3700, 120 + 240 * i, 2200, 240}, QStringLiteral("0"), i));
+            Метка.add(new kit::Label(this, QStringLiteral("Метка"), {3700, 120 + 240 * i, 2200, 240},
+                                     QStringLiteral("0"), i));
         Скрытая.hide();
         Комбо1.AddItems({QStringLiteral("а"), QStringLiteral("б"), QStringLiteral("в")});
         Комбо1.setText(QStringLiteral("начало"));
@@ -61,16 +62,18 @@ public:
             Метка(9).setCaption(QStringLiteral("после ошибки"));
         };
         Кнопка3.Click = [this] {
-            Текст1.setText(Текст1.Text());                // same text: no Change
-            Комбо1.setText(QStringLiteral("б"));          // Change, never Click
-            Комбо1.setListIndex(2);                       // Click
+            Текст1.setText(Текст1.Text());                 // same text: no Change
+            Комбо1.setText(QStringLiteral("б"));           // Change, never Click
+            Комбо1.setListIndex(2);                        // Click
             Комбо2.setText(QStringLiteral("нет такого"));  // refused
         };
 
         kit::Menu* m = addMenu(QStringLiteral("Тест"), QStringLiteral("&Тест"));
-        kit::Menu* cmd = m->addItem(QStringLiteral("Команда"), QStringLiteral("&Команда"), QKeySequence(QStringLiteral("Ctrl+K")));
+        kit::Menu* cmd =
+            m->addItem(QStringLiteral("Команда"), QStringLiteral("&Команда"), QKeySequence(QStringLiteral("Ctrl+K")));
         cmd->Click = [this] { bump(10); };
-        kit::Menu* off = m->addItem(QStringLiteral("Выключенная"), QStringLiteral("&Выключенная"), QKeySequence(QStringLiteral("Ctrl+D")));
+        kit::Menu* off = m->addItem(QStringLiteral("Выключенная"), QStringLiteral("&Выключенная"),
+                                    QKeySequence(QStringLiteral("Ctrl+D")));
         off->setEnabled(false);
         off->Click = [this] { Метка(10).setCaption(QStringLiteral("не должно быть")); };
     }

@@ -80,24 +80,30 @@ QString checkStep(const QStringList& w)
 {
     const QString& s = w[0];
     const int n = int(w.size());
-    auto need = [&](int count) { return n == count ? QString() : QStringLiteral("'%1' takes %2 word(s)").arg(s).arg(count - 1); };
+    auto need = [&](int count) {
+        return n == count ? QString() : QStringLiteral("'%1' takes %2 word(s)").arg(s).arg(count - 1);
+    };
     if (s == QLatin1String("scenario")) return need(2);
     if (s == QLatin1String("locale")) {
-        if (n != 2 || (w[1] != QLatin1String("ru") && w[1] != QLatin1String("en"))) return QStringLiteral("locale is ru or en");
+        if (n != 2 || (w[1] != QLatin1String("ru") && w[1] != QLatin1String("en")))
+            return QStringLiteral("locale is ru or en");
         return {};
     }
     if (s == QLatin1String("start")) return need(1);
     if (s == QLatin1String("open") || s == QLatin1String("close")) return need(2);
     if (s == QLatin1String("menu")) return n >= 3 ? QString() : QStringLiteral("'menu' takes a window and captions");
-    if (s == QLatin1String("type") || s == QLatin1String("key") || s == QLatin1String("set") || s == QLatin1String("pick"))
+    if (s == QLatin1String("type") || s == QLatin1String("key") || s == QLatin1String("set")
+        || s == QLatin1String("pick"))
         return need(3);
     if (s == QLatin1String("click") || s == QLatin1String("dblclick")) return need(2);
     if (s == QLatin1String("check")) {
-        if (n != 3 || (w[2] != QLatin1String("on") && w[2] != QLatin1String("off"))) return QStringLiteral("check C on|off");
+        if (n != 3 || (w[2] != QLatin1String("on") && w[2] != QLatin1String("off")))
+            return QStringLiteral("check C on|off");
         return {};
     }
     if (s == QLatin1String("answer")) {
-        static const QStringList ok = {QStringLiteral("yes"), QStringLiteral("no"), QStringLiteral("ok"), QStringLiteral("cancel")};
+        static const QStringList ok = {QStringLiteral("yes"), QStringLiteral("no"), QStringLiteral("ok"),
+                                       QStringLiteral("cancel")};
         if (n != 2 || !ok.contains(w[1])) return QStringLiteral("answer yes|no|ok|cancel");
         return {};
     }

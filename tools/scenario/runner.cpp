@@ -20,7 +20,6 @@ namespace scenario {
 
 namespace {
 
-
 using kit::drive::settle;
 
 struct Failure {
@@ -80,7 +79,8 @@ private:
     // reads its sign from there.
     void setLocale(const QString& which)
     {
-        const QString name = which == QLatin1String("en") ? QStringLiteral("en_US.UTF-8") : QStringLiteral("ru_RU.UTF-8");
+        const QString name =
+            which == QLatin1String("en") ? QStringLiteral("en_US.UTF-8") : QStringLiteral("ru_RU.UTF-8");
         if (!kit::setSystemLocale(name) && !m_warned) {
             m_warned = true;
             m_out << "warning: the C library lacks the locale " << name
@@ -128,10 +128,16 @@ private:
         QString name = spec;
         Qt::KeyboardModifiers mods;
         for (;;) {
-            if (name.startsWith(QLatin1String("Ctrl+")) && name.size() > 5) { mods |= Qt::ControlModifier; name = name.mid(5); }
-            else if (name.startsWith(QLatin1String("Shift+")) && name.size() > 6) { mods |= Qt::ShiftModifier; name = name.mid(6); }
-            else if (name.startsWith(QLatin1String("Alt+")) && name.size() > 4) { mods |= Qt::AltModifier; name = name.mid(4); }
-            else break;
+            if (name.startsWith(QLatin1String("Ctrl+")) && name.size() > 5) {
+                mods |= Qt::ControlModifier;
+                name = name.mid(5);
+            } else if (name.startsWith(QLatin1String("Shift+")) && name.size() > 6) {
+                mods |= Qt::ShiftModifier;
+                name = name.mid(6);
+            } else if (name.startsWith(QLatin1String("Alt+")) && name.size() > 4) {
+                mods |= Qt::AltModifier;
+                name = name.mid(4);
+            } else break;
         }
         static const std::map<QString, std::pair<int, QString>> named = {
             {QStringLiteral("Enter"), {Qt::Key_Return, QStringLiteral("\r")}},
@@ -154,13 +160,15 @@ private:
         if (auto it = named.find(name); it != named.end()) {
             key = it->second.first;
             text = it->second.second;
-        } else if (name.size() >= 2 && name[0] == QLatin1Char('F') && name.mid(1).toInt() >= 1 && name.mid(1).toInt() <= 12) {
+        } else if (name.size() >= 2 && name[0] == QLatin1Char('F') && name.mid(1).toInt() >= 1
+                   && name.mid(1).toInt() <= 12) {
             key = Qt::Key_F1 + name.mid(1).toInt() - 1;
         } else if (name.size() == 1) {
             const QChar ch = name[0];
             key = ch.toUpper().unicode();
             text = (mods & Qt::ControlModifier) ? QString(QChar(char16_t(ch.toUpper().unicode() & 0x1f))) : QString(ch);
-            if (ch.isUpper() && ch.isLetter() && !(mods & (Qt::ControlModifier | Qt::AltModifier))) mods |= Qt::ShiftModifier;
+            if (ch.isUpper() && ch.isLetter() && !(mods & (Qt::ControlModifier | Qt::AltModifier)))
+                mods |= Qt::ShiftModifier;
         } else {
             fail(QStringLiteral("unknown key %1").arg(spec));
         }
@@ -196,7 +204,8 @@ private:
         if (what.startsWith(QLatin1Char('#'))) {
             bool ok = false;
             index = what.mid(1).toInt(&ok);
-            if (!ok || index < 0 || index >= items.size()) fail(QStringLiteral("no item %1 (count %2)").arg(what).arg(items.size()));
+            if (!ok || index < 0 || index >= items.size())
+                fail(QStringLiteral("no item %1 (count %2)").arg(what).arg(items.size()));
         } else {
             index = int(items.indexOf(what));
             if (index < 0) fail(QStringLiteral("no item %1").arg(quoted(what)));
@@ -259,7 +268,10 @@ private:
             for (int i = 2; i < w.size(); ++i) {
                 m = nullptr;
                 for (kit::Menu* x : *items)
-                    if (x->Caption() == w[i]) { m = x; break; }
+                    if (x->Caption() == w[i]) {
+                        m = x;
+                        break;
+                    }
                 if (!m) fail(QStringLiteral("no menu item %1").arg(quoted(w[i])));
                 items = &m->items();
             }
@@ -320,13 +332,15 @@ private:
             const auto m = pending.front();
             pending.pop_front();
             if (m.title != w[2] || m.text != w[3])
-                fail(QStringLiteral("expected %1 %2, found %3 %4").arg(quoted(w[2]), quoted(w[3]), quoted(m.title), quoted(m.text)));
+                fail(QStringLiteral("expected %1 %2, found %3 %4")
+                         .arg(quoted(w[2]), quoted(w[3]), quoted(m.title), quoted(m.text)));
             return;
         }
         if (subject == QLatin1String("no-message")) {
             auto& pending = kit::msgcapture::pending();
             if (!pending.empty())
-                fail(QStringLiteral("a message box is waiting: %1 %2").arg(quoted(pending.front().title), quoted(pending.front().text)));
+                fail(QStringLiteral("a message box is waiting: %1 %2")
+                         .arg(quoted(pending.front().title), quoted(pending.front().text)));
             return;
         }
         if (subject == QLatin1String("clipboard")) return expectEq(kit::clipboardText(), w[2]);
@@ -337,10 +351,14 @@ private:
         if (prop == QLatin1String("shown") && !owner.contains(QLatin1Char('.'))) {
             if (!kit::forms::isRegistered(owner)) fail(QStringLiteral("no window class %1").arg(owner));
             kit::Form* f = kit::forms::loaded(owner);
-            return expectEq(yesNo(f && f->isVisible()), w[2] == QLatin1String("yes") ? QStringLiteral("yes") : QStringLiteral("no"));
+            return expectEq(yesNo(f && f->isVisible()),
+                            w[2] == QLatin1String("yes") ? QStringLiteral("yes") : QStringLiteral("no"));
         }
-        if (prop == QLatin1String("caption") && !owner.contains(QLatin1Char('.'))) return expectEq(window(owner)->Caption(), w[2]);
-        if (prop == QLatin1String("items")) return expectEq(itemsOf(control(owner)).join(QLatin1String("\" \"")), w.mid(2).join(QLatin1String("\" \"")));
+        if (prop == QLatin1String("caption") && !owner.contains(QLatin1Char('.')))
+            return expectEq(window(owner)->Caption(), w[2]);
+        if (prop == QLatin1String("items"))
+            return expectEq(itemsOf(control(owner)).join(QLatin1String("\" \"")),
+                            w.mid(2).join(QLatin1String("\" \"")));
         if (prop == QLatin1String("count")) return expectEq(QString::number(itemsOf(control(owner)).size()), w[2]);
         if (prop == QLatin1String("visible")) {
             kit::Control* c = control(owner);
@@ -352,7 +370,8 @@ private:
             const bool has = fw && (fw == c->widget() || c->widget()->isAncestorOf(fw));
             return expectEq(yesNo(has), yesNo(parseYesNo(w[2])));
         }
-        if (prop == QLatin1String("enabled")) return expectEq(yesNo(control(owner)->widget()->isEnabled()), yesNo(parseYesNo(w[2])));
+        if (prop == QLatin1String("enabled"))
+            return expectEq(yesNo(control(owner)->widget()->isEnabled()), yesNo(parseYesNo(w[2])));
         if (prop == QLatin1String("tooltip")) return expectEq(control(owner)->ToolTipText(), w[2]);
         return expectEq(control(subject)->displayText(), w[2]);
     }

@@ -25,7 +25,8 @@ HelpWindow::HelpWindow()
 
     const QFont text = kit::font(QStringLiteral("MS Sans Serif"), 9.75);
     Список1.setFont(text);
-    Список1.AddItems(shared::textsOf(info::kHelpTopics, [](const info::HelpTopic& t) { return QString::fromUtf8(t.title); }));
+    Список1.AddItems(
+        shared::textsOf(info::kHelpTopics, [](const info::HelpTopic& t) { return QString::fromUtf8(t.title); }));
 
     // A read-only box without a border on the frame's colour reads as a label.
     Метка1.setFont(text);

@@ -134,7 +134,8 @@ QPixmap micrometer()  // 79 x 57
         // Ratchet, knurled.
         outlined(p, rectPath(QRectF(71, axis - 5, 6.5, 10), 1), steel({0, axis - 5}, {0, axis + 5}));
         p.setPen(QPen(QColor(70, 70, 76), 0.6));
-        for (int i = 0; i < 4; ++i) p.drawLine(QPointF(72.2 + 1.5 * i, axis - 4.5), QPointF(72.2 + 1.5 * i, axis + 4.5));
+        for (int i = 0; i < 4; ++i)
+            p.drawLine(QPointF(72.2 + 1.5 * i, axis - 4.5), QPointF(72.2 + 1.5 * i, axis + 4.5));
     });
 }
 
@@ -175,8 +176,14 @@ QPixmap channel()  // 65 x 49
         const QPointF d(24, -13);
         const double x0 = 4, y0 = 16, h = 30, b = 20, t = 4.5, s = 4;
         // Profile, clockwise from the outer top corner of the web.
-        const QPolygonF prof({{x0, y0}, {x0 + b, y0}, {x0 + b, y0 + t}, {x0 + s, y0 + t}, {x0 + s, y0 + h - t},
-                              {x0 + b, y0 + h - t}, {x0 + b, y0 + h}, {x0, y0 + h}});
+        const QPolygonF prof({{x0, y0},
+                              {x0 + b, y0},
+                              {x0 + b, y0 + t},
+                              {x0 + s, y0 + t},
+                              {x0 + s, y0 + h - t},
+                              {x0 + b, y0 + h - t},
+                              {x0 + b, y0 + h},
+                              {x0, y0 + h}});
         auto face = [&](int i, int j) { return polygonPath(QPolygonF({prof[i], prof[j], prof[j] + d, prof[i] + d})); };
         const QColor top(206, 214, 226), side(150, 162, 180), inner(120, 132, 150);
         // Far faces first: the inside of the web, the upper side of the lower flange.
@@ -356,7 +363,8 @@ QPixmap squareAndCompasses()  // 56 x 55
         leg(leadBase, QColor(190, 196, 206));
         p.setPen(QPen(QColor(40, 40, 44), 1.1, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(needleBase, needle);
-        QPainterPath pencil = polygonPath(QPolygonF({leadBase + QPointF(-1.8, -0.6), leadBase + QPointF(1.8, 0.6), lead}));
+        QPainterPath pencil =
+            polygonPath(QPolygonF({leadBase + QPointF(-1.8, -0.6), leadBase + QPointF(1.8, 0.6), lead}));
         outlined(p, pencil, QColor(60, 60, 64), 0.6, QColor(20, 20, 20));
         QRadialGradient knob(hinge + QPointF(-1, -2), 4);
         knob.setColorAt(0, QColor(250, 250, 252));
@@ -421,9 +429,11 @@ QPixmap weldingMask()  // 71 x 69
         p.setPen(Qt::NoPen);
         p.setBrush(glow);
         p.drawEllipse(arc, 13, 13);
-        struct Spark { double angle, from, to; };
-        const Spark sparks[] = {{200, 4, 14}, {225, 5, 12}, {250, 3, 15}, {275, 5, 11}, {300, 4, 13}, {160, 4, 10},
-                                {335, 4, 9},  {185, 8, 13}, {240, 9, 16}, {290, 8, 12}};
+        struct Spark {
+            double angle, from, to;
+        };
+        const Spark sparks[] = {{200, 4, 14}, {225, 5, 12}, {250, 3, 15}, {275, 5, 11}, {300, 4, 13},
+                                {160, 4, 10}, {335, 4, 9},  {185, 8, 13}, {240, 9, 16}, {290, 8, 12}};
         for (const Spark& s : sparks) {
             const double a = qDegreesToRadians(s.angle);
             const QPointF u(std::cos(a), std::sin(a));
@@ -513,8 +523,8 @@ QPixmap ring(double turn, int size = 62)
             const double a = qDegreesToRadians(-90.0 + turn + 45.0 * i);
             const QPointF u(std::cos(a), std::sin(a));
             const bool lead = i == 0;
-            p.setPen(QPen(lead ? QColor(200, 20, 20) : QColor(110, 66, 10, 170), (lead ? 2.6 : 1.0) * s,
-                          Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(lead ? QColor(200, 20, 20) : QColor(110, 66, 10, 170), (lead ? 2.6 : 1.0) * s, Qt::SolidLine,
+                          Qt::RoundCap));
             p.drawLine(c + u * (rIn + (lead ? 3 : 4) * s), c + u * (rOut - (lead ? 3 : 4) * s));
         }
     });
@@ -542,7 +552,8 @@ QPixmap schemeIcon()
 {
     return canvas(32, 32, [](QPainter& p) {
         outlined(p, rectPath(QRectF(1.5, 3.5, 29, 25), 2), QColor(252, 255, 252), 1, QColor(60, 60, 60));
-        for (int i = 0; i < 4; ++i) outlined(p, rectPath(QRectF(4 + 6.5 * i, 13, 5, 5)), Qt::white, 1, QColor(20, 20, 20));
+        for (int i = 0; i < 4; ++i)
+            outlined(p, rectPath(QRectF(4 + 6.5 * i, 13, 5, 5)), Qt::white, 1, QColor(20, 20, 20));
         p.setPen(QPen(QColor(128, 0, 0), 1));
         p.drawLine(QPointF(6.5, 18), QPointF(6.5, 24));
         p.drawLine(QPointF(6.5, 24), QPointF(18, 24));

@@ -18,11 +18,12 @@ void iconAfterFirstPaint(kit::Form& window, const QString& pictureId)
         auto* dispatcher = QAbstractEventDispatcher::instance();
         if (!dispatcher) return;
         auto* once = new QObject(&window);
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, once, [&window, pictureId, dispatcher, once] {
-            QObject::disconnect(dispatcher, nullptr, once, nullptr);
-            once->deleteLater();
-            window.setWindowIcon(QIcon(kit::picture(pictureId).pixmap()));
-        });
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, once,
+                         [&window, pictureId, dispatcher, once] {
+                             QObject::disconnect(dispatcher, nullptr, once, nullptr);
+                             once->deleteLater();
+                             window.setWindowIcon(QIcon(kit::picture(pictureId).pixmap()));
+                         });
     });
 }
 

@@ -9,7 +9,7 @@ struct SchemeSeparator {
     int index;  // element of the separator labels, -1 when the box has none
     const char* text;
     int left, top, height;
-    bool large;   // 13.5 pt instead of the window's font
+    bool large;  // 13.5 pt instead of the window's font
     bool hidden;
 };
 

@@ -3,8 +3,8 @@
 #include "shell/info/info_pictures.h"
 #include "shell/info/late_icon.h"
 #include "shell/info/scheme_layout.h"
-#include "shell/shared/module1.h"
 #include "shell/shared/item_texts.h"
+#include "shell/shared/module1.h"
 
 using namespace Модуль1;
 
@@ -81,7 +81,8 @@ SchemeWindow::SchemeWindow()
     Метка6.setForeColor(хвоя);
     Комбо1.setFont(font);
     Комбо1.setForeColor(хвоя);
-    Комбо1.AddItems(shared::textsOf(info::kSchemeExamples, [](const info::SchemeExample& e) { return QString::fromUtf8(e.designation); }));
+    Комбо1.AddItems(shared::textsOf(info::kSchemeExamples,
+                                    [](const info::SchemeExample& e) { return QString::fromUtf8(e.designation); }));
     Метка7.setFont(font);
 
     // Every label of the window lies on its background.

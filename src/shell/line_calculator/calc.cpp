@@ -89,12 +89,9 @@ int Calc::CharType()
 {
     int type = 0;
     guarded("CharType", [&] {
-        if (SeparatorChars.contains(CurrentChar))
-            type = 1;
-        else if (WhiteSpaceChars.contains(CurrentChar))
-            type = 0;
-        else
-            type = 2;
+        if (SeparatorChars.contains(CurrentChar)) type = 1;
+        else if (WhiteSpaceChars.contains(CurrentChar)) type = 0;
+        else type = 2;
     });
     return type;
 }

@@ -126,7 +126,8 @@ void sheet(QPainter& p, const QRectF& r)
     p.setBrush(Qt::white);
     p.drawRect(r);
     p.setPen(QPen(QColor(150, 160, 175), 1));
-    for (double y = r.top() + 3; y < r.bottom() - 1; y += 2.5) p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y));
+    for (double y = r.top() + 3; y < r.bottom() - 1; y += 2.5)
+        p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y));
 }
 
 void copyGlyph(QPainter& p)
@@ -250,4 +251,3 @@ KIT_PICTURES(registered)
     addSet("кн_7_1", "кн_7_2", "кн_7_3", exitGlyph);
     kit::registerPicture(iconId(), windowIcon);
 }
-

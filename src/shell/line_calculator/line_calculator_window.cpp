@@ -92,7 +92,9 @@ LineCalculatorWindow::LineCalculatorWindow() : kit::Form(QStringLiteral("Фор�
     wireButton(
         кн_2, [=] { return QString::fromUtf8(onTop() ? "кн_2_2в" : "кн_2_2о"); },
         [=] { return QString::fromUtf8(onTop() ? "кн_2_3в" : "кн_2_3о"); },
-        [=] { return QString::fromUtf8(onTop() ? " Поверх всех окон / отключить " : " Поверх всех окон / включить "); });
+        [=] {
+            return QString::fromUtf8(onTop() ? " Поверх всех окон / отключить " : " Поверх всех окон / включить ");
+        });
     wireButton(
         кн_3, [=] { return QString::fromUtf8(normalSize() ? "кн_3_2м" : "кн_3_2н"); },
         [=] { return QString::fromUtf8(normalSize() ? "кн_3_3м" : "кн_3_3н"); },
@@ -150,9 +152,7 @@ LineCalculatorWindow::LineCalculatorWindow() : kit::Form(QStringLiteral("Фор�
         focusExpression();
     };
     // Send the result to register X of the main calculator.
-    Текст2.DblClick = [this] {
-        ВКалькулятор(Текст2.Text());
-    };
+    Текст2.DblClick = [this] { ВКалькулятор(Текст2.Text()); };
     Список2.MouseMove = [this](int button, int, double, double) {
         fMove(button);
         Список2.setToolTipText(QStringLiteral("История выражений"));
@@ -168,7 +168,7 @@ LineCalculatorWindow::LineCalculatorWindow() : kit::Form(QStringLiteral("Фор�
 LineCalculatorWindow::~LineCalculatorWindow() = default;
 
 void LineCalculatorWindow::wireButton(kit::Image& button, const std::function<QString()>& hover,
-                         const std::function<QString()>& pressed, const std::function<QString()>& tip)
+                                      const std::function<QString()>& pressed, const std::function<QString()>& tip)
 {
     kit::Image* b = &button;
     button.MouseMove = [this, b, hover, tip](int, int, double, double) {
@@ -188,8 +188,14 @@ bool LineCalculatorWindow::shows(const kit::Image& button, const QString& name) 
 
 void LineCalculatorWindow::Form_Load()
 {
-    for (auto [button, left] : {std::pair{&кн_1_1, 120}, {&кн_2, 520}, {&кн_3, 920}, {&кн_4, 1320}, {&кн_5, 1720},
-                                {&кн_6, 2120}, {&кн_7, 3720}, {&кн_8, 3320}})
+    for (auto [button, left] : {std::pair{&кн_1_1, 120},
+                                {&кн_2, 520},
+                                {&кн_3, 920},
+                                {&кн_4, 1320},
+                                {&кн_5, 1720},
+                                {&кн_6, 2120},
+                                {&кн_7, 3720},
+                                {&кн_8, 3320}})
         button->Move(left, 120);
     Проверка1.setValue(1);
     Проверка2.setValue(1);

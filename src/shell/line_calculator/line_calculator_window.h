@@ -56,8 +56,8 @@ private:
     static QString StrRep(const QString& text, const QString& find, const QString& replacement);
     void cTray_OnIcon(int16_t code);
 
-    void wireButton(kit::Image& button, const std::function<QString()>& hover,
-                    const std::function<QString()>& pressed, const std::function<QString()>& tip);
+    void wireButton(kit::Image& button, const std::function<QString()>& hover, const std::function<QString()>& pressed,
+                    const std::function<QString()>& tip);
     void show(kit::Image& button, const QString& holder);
     bool shows(const kit::Image& button, const QString& holder) const;
     void setCompact(bool compact);

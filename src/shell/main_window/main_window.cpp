@@ -126,8 +126,7 @@ MainWindow::MainWindow() : kit::Form(QStringLiteral("Форма1"))
     Знак.setText(QStringLiteral(" П"));
     Знак.setBackColor(kit::RGB(255, 255, 255));
     шрифт(Знак, "Arial", 9);
-    Знак.setToolTipText(
-        QStringLiteral("Максимальное количество знаков после запятой или П - плавающая запятая"));
+    Знак.setToolTipText(QStringLiteral("Максимальное количество знаков после запятой или П - плавающая запятая"));
     Знак.setMaxVisibleItems(17);
 
     const QColor розовый = kit::RGB(255, 192, 192);
@@ -203,8 +202,8 @@ MainWindow::MainWindow() : kit::Form(QStringLiteral("Форма1"))
     Комманда8.setToolTipText(QStringLiteral("Знак, отделяющий дробную часть числа"));
 
     // ---- hidden state
-    for (QWidget* w : std::initializer_list<QWidget*>{&Проверка1, &Picture1, &picDocument, &Поле4, &Поле44, &ПолеА,
-                                                      &ПолеБ, &ПолеВ})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{&Проверка1, &Picture1, &picDocument, &Поле4, &Поле44, &ПолеА, &ПолеБ, &ПолеВ})
         w->hide();
     picDocument.setPicture(kit::picture(QStringLiteral("Форма1.документ")));
 
@@ -310,20 +309,11 @@ void MainWindow::Form_Load()
     }
 }
 
-void MainWindow::Form_Unload(int&)
-{
-    kit::datafile::writeDouble(ПозицияШирины, double(float(Width())));
-}
+void MainWindow::Form_Unload(int&) { kit::datafile::writeDouble(ПозицияШирины, double(float(Width()))); }
 
-void MainWindow::Form_Paint(QPainter& p)
-{
-    ФонПлиткой(p, *this, Picture1.picture());
-}
+void MainWindow::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
 
-void MainWindow::Form_MouseMove(int button, int, double x, double y)
-{
-    fMove(button, x, y);
-}
+void MainWindow::Form_MouseMove(int button, int, double x, double y) { fMove(button, x, y); }
 
 void MainWindow::fMove(int button, double x, double y)
 {
@@ -410,8 +400,8 @@ void MainWindow::Строка_Click()
         f->Show();
         Unload();
     } catch (const kit::RuntimeError&) {
-        ошибка(QStringLiteral("У Вас старая версия MicrosoftOffice!") + QChar(13) +
-               QStringLiteral("или отсутствует Microsoft Access"));
+        ошибка(QStringLiteral("У Вас старая версия MicrosoftOffice!") + QChar(13)
+               + QStringLiteral("или отсутствует Microsoft Access"));
     }
 }
 

@@ -34,8 +34,8 @@ public:
     kit::Label ГМС{this, "ГМС", {4200, 540, 1215, 375}, "Метка3"};
     kit::CommandButton Строка{this, "Строка", {6000, 120, 350, 350}};
     // The on-top pin: picture box Рисунок3 with its state box Проверка3.
-    Поверх::КнопкаПоверх пин{this, 6480, 120, QStringLiteral("Рисунок3"), QStringLiteral("Проверка3"),
-                             QStringLiteral("Проверка1")};
+    Поверх::КнопкаПоверх пин{
+        this, 6480, 120, QStringLiteral("Рисунок3"), QStringLiteral("Проверка3"), QStringLiteral("Проверка1")};
     kit::CommandButton Комманда1{this, "Комманда1", {6000, 560, 890, 330}, "ггммсс"};
 
     // ---- switches, decimals, clearing and memories -----------------------
@@ -165,11 +165,11 @@ public:
     void K_ln_Click();
     void K_log_Click();
     void К_1_a_Click();
-    void Квадрат_Click();      // P_2x, P_2y
-    void Куб_Click();          // P_3x, P_3y
-    void Корень_Click();       // Р_2_x, Р_2_y
-    void КореньКуб_Click();    // P_3_x, P_3_y
-    void СтепеньN_Click();     // Р_х, Р_y
+    void Квадрат_Click();    // P_2x, P_2y
+    void Куб_Click();        // P_3x, P_3y
+    void Корень_Click();     // Р_2_x, Р_2_y
+    void КореньКуб_Click();  // P_3_x, P_3_y
+    void СтепеньN_Click();   // Р_х, Р_y
     void К_sin_Click();
     void К_cos_Click();
     void К_tg_Click();

@@ -118,37 +118,27 @@ void MainWindow::К_Click(int d)
 
 void MainWindow::Комманда8_Click()
 {
-    клавиша(УточнитеЧисло, [this] {
-        десятичныйЗнак();
-    });
+    клавиша(УточнитеЧисло, [this] { десятичныйЗнак(); });
 }
 
 void MainWindow::KX_Click()
 {
-    клавиша(УточнитеЧисло, [this] {
-        записать(Поле1, -число(Поле1));
-    });
+    клавиша(УточнитеЧисло, [this] { записать(Поле1, -число(Поле1)); });
 }
 
 void MainWindow::KY_Click()
 {
-    клавиша(УточнитеЧисло, [this] {
-        записать(Поле2, -число(Поле2));
-    });
+    клавиша(УточнитеЧисло, [this] { записать(Поле2, -число(Поле2)); });
 }
 
 void MainWindow::Кнопка_степень_Click()
 {
-    клавиша(УточнитеЧисло, [this] {
-        записать(Степень, -число(Степень));
-    });
+    клавиша(УточнитеЧисло, [this] { записать(Степень, -число(Степень)); });
 }
 
 void MainWindow::Кнопка_степень1_Click()
 {
-    клавиша(УточнитеЧисло, [this] {
-        записать(Степень1, -число(Степень1));
-    });
+    клавиша(УточнитеЧисло, [this] { записать(Степень1, -число(Степень1)); });
 }
 
 void MainWindow::Комманда2_Click()
@@ -176,7 +166,8 @@ void MainWindow::закрытьСтепени()
     Поле44.setText(QStringLiteral("0"));
     Степень.setText(QStringLiteral("1"));
     Степень1.setText(QStringLiteral("1"));
-    for (QWidget* w : std::initializer_list<QWidget*>{&Степень, &П_х, &Кнопка_степень, &Степень1, &П_х1, &Кнопка_степень1})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{&Степень, &П_х, &Кнопка_степень, &Степень1, &П_х1, &Кнопка_степень1})
         w->hide();
 }
 
@@ -264,9 +255,7 @@ void MainWindow::процент()
         Поле_знак.setText(QStringLiteral("%"));
         Поле4.setText(QStringLiteral("7"));
         return;
-    case Операция::процент:
-        ошибка(QStringLiteral("что-то Вы не то делаете!"));
-        return;
+    case Операция::процент: ошибка(QStringLiteral("что-то Вы не то делаете!")); return;
     default: break;
     }
     Округление();
@@ -297,17 +286,13 @@ void MainWindow::К_умножить_Click() { операцияКлик(4, QStri
 void MainWindow::К_равно_Click()
 {
     спрятатьГМС();
-    клавиша(БольшоеЧисло, [this] {
-        итог();
-    });
+    клавиша(БольшоеЧисло, [this] { итог(); });
 }
 
 void MainWindow::К_процент_Click()
 {
     спрятатьГМС();
-    клавиша(БольшоеЧисло, [this] {
-        процент();
-    });
+    клавиша(БольшоеЧисло, [this] { процент(); });
 }
 
 void MainWindow::удалитьЗнак()
@@ -326,9 +311,7 @@ void MainWindow::удалитьЗнак()
 
 void MainWindow::Возврат_Click()
 {
-    клавиша(УточнитеЧисло, [this] {
-        удалитьЗнак();
-    });
+    клавиша(УточнитеЧисло, [this] { удалитьЗнак(); });
 }
 
 void MainWindow::Кнопка_Cx_Click()
@@ -572,15 +555,14 @@ void MainWindow::ПХ4_Click()
 
 void MainWindow::ХП2_Click()
 {
-    клавиша(УточнитеЧисло, [this] {
-        Список1.AddItem(kit::formatNumber(число(активныйРегистр())));
-    });
+    клавиша(УточнитеЧисло, [this] { Список1.AddItem(kit::formatNumber(число(активныйРегистр()))); });
 }
 
 void MainWindow::ПХ2_Click()
 {
     if (Список1.Text().isEmpty()) {
-        kit::MsgBox(QStringLiteral("какое число вывести из памяти?"), kit::vbInformation, QStringLiteral("Уточните ..."));
+        kit::MsgBox(QStringLiteral("какое число вывести из памяти?"), kit::vbInformation,
+                    QStringLiteral("Уточните ..."));
     } else {
         kit::TextBox& r = активныйРегистр();
         r.setText(Список1.Text());

@@ -221,9 +221,8 @@ KIT_PICTURES(регистрацияРисунков)
             for (int i = 0; i < 5; ++i) p.drawLine(QPointF(9, 13 + i * 3.5), QPointF(i % 2 ? 20 : 24, 13 + i * 3.5));
         });
     });
-    регистрация("Форма1.значок", [] {
-        return холст(shell::ProgramIconGrid, shell::ProgramIconGrid, shell::paintProgramIcon);
-    });
+    регистрация("Форма1.значок",
+                [] { return холст(shell::ProgramIconGrid, shell::ProgramIconGrid, shell::paintProgramIcon); });
 }
 
 }  // namespace

@@ -38,18 +38,15 @@ void buildMenuTree(kit::Form& form, std::span<const MenuRow> rows, const OwnComm
         kit::Menu* parent = open.back();
         kit::Menu* item = nullptr;
         switch (row.kind) {
-        case MenuKind::Bar:
-            Q_ASSERT(false);
-            continue;
-        case MenuKind::Separator:
-            item = parent->addSeparator(name);
-            break;
+        case MenuKind::Bar: Q_ASSERT(false); continue;
+        case MenuKind::Separator: item = parent->addSeparator(name); break;
         case MenuKind::Submenu:
             item = parent->addSubmenu(name, caption);
             open.push_back(item);
             break;
         case MenuKind::Command:
-            item = parent->addItem(name, caption, QKeySequence::fromString(text(row.shortcut), QKeySequence::PortableText));
+            item = parent->addItem(name, caption,
+                                   QKeySequence::fromString(text(row.shortcut), QKeySequence::PortableText));
             if (*row.window) {
                 const std::string window = row.window;
                 item->Click = [window] { showWindow(window.c_str()); };
@@ -72,8 +69,9 @@ void MainWindow::buildMenus()
 {
     using Command = void (MainWindow::*)();
     static const std::map<std::string_view, Command> commands = {
-        {"Поверх", &MainWindow::Поверх_Click}, {"Copy_Y", &MainWindow::Copy_Y_Click}, {"Paste_X", &MainWindow::Paste_X_Click},
-        {"minim", &MainWindow::minim_Click},   {"norm", &MainWindow::norm_Click},     {"Выход", &MainWindow::Выход_Click},
+        {"Поверх", &MainWindow::Поверх_Click},   {"Copy_Y", &MainWindow::Copy_Y_Click},
+        {"Paste_X", &MainWindow::Paste_X_Click}, {"minim", &MainWindow::minim_Click},
+        {"norm", &MainWindow::norm_Click},       {"Выход", &MainWindow::Выход_Click},
     };
     shell::buildMenuTree(*this, shell::mainMenuTree(), [this](std::string_view name) -> std::function<void()> {
         const auto it = commands.find(name);

@@ -22,13 +22,13 @@ enum class MenuKind { Bar, Submenu, Command, Separator };
 enum class MenuStart { Shown, Disabled, Hidden };
 
 struct MenuRow {
-    int level;             // 0 a menu of the bar, 1 its entries, 2 entries of a submenu
+    int level;  // 0 a menu of the bar, 1 its entries, 2 entries of a submenu
     MenuKind kind;
     const char* name;      // the item's name (UTF-8)
     const char* caption;   // exactly as shown, "&" before the access key; "-" for a separator
     const char* shortcut;  // "Ctrl+C" form, or ""
     MenuStart start;
-    const char* window;    // class of the window the command shows; "" for a command of the window itself
+    const char* window;  // class of the window the command shows; "" for a command of the window itself
 };
 
 // The nine menus of the main window, entry by entry in their order.

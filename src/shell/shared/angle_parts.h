@@ -8,11 +8,11 @@ namespace shared {
 // An angle in degrees split for its label: whole degrees with the angle's
 // sign, minutes and seconds (rounded to whole seconds) never negative.
 struct ЧастиУгла {
-    bool целый = false;   // within 1E-5 of a whole degree: only `градусы` counts
-    bool минус = false;   // the angle is negative (also when its degrees are 0)
-    double градусы = 0;   // truncated toward zero, or the nearest whole degree
+    bool целый = false;  // within 1E-5 of a whole degree: only `градусы` counts
+    bool минус = false;  // the angle is negative (also when its degrees are 0)
+    double градусы = 0;  // truncated toward zero, or the nearest whole degree
     double минуты = 0;
-    double секунды = 0;   // 0..60 before carrying
+    double секунды = 0;  // 0..60 before carrying
 };
 ЧастиУгла разобратьУгол(double d);
 

@@ -24,14 +24,18 @@ inline constexpr std::array<МатериалСписка, 4> Материалы�
 
 // МатериалыМетиз and two more.
 inline constexpr std::array<МатериалСписка, 6> МатериалыТелоВ = {{
-    МатериалыМетиз[0], МатериалыМетиз[1], МатериалыМетиз[2], МатериалыМетиз[3],
+    МатериалыМетиз[0],
+    МатериалыМетиз[1],
+    МатериалыМетиз[2],
+    МатериалыМетиз[3],
     {u"медь", 8.94},
     {u"чугун", 7.2},
 }};
 
 // The density of the item named exactly `название`, or none.
 template <size_t N>
-constexpr std::optional<double> плотностьИзСписка(const std::array<МатериалСписка, N>& список, std::u16string_view название)
+constexpr std::optional<double> плотностьИзСписка(const std::array<МатериалСписка, N>& список,
+                                                  std::u16string_view название)
 {
     for (const auto& м : список)
         if (м.название == название) return м.плотность;

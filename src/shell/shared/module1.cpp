@@ -21,9 +21,9 @@ QString ТекстОшибкиВвода()
     // LF before CR, as the message has always been written.
     const QString br = QStringLiteral("\n\r");
     return QStringLiteral("Уточните исходные данные!") + br
-           + QStringLiteral("Проверьте также, что для отделения целой части числа от дробной, ") + br
-           + (kit::commaLocale() ? QStringLiteral("применяете запятую, а не точку!")
-                                 : QStringLiteral("применяете точку, а не запятую!"));
+        + QStringLiteral("Проверьте также, что для отделения целой части числа от дробной, ") + br
+        + (kit::commaLocale() ? QStringLiteral("применяете запятую, а не точку!")
+                              : QStringLiteral("применяете точку, а не запятую!"));
 }
 
 void ОшибкаВвода() { kit::MsgBox(ТекстОшибкиВвода(), kit::vbInformation, QStringLiteral("Извините, но ...")); }
@@ -32,8 +32,7 @@ QStringList НазванияМатериалов59()
 {
     QStringList names;
     names.reserve(qsizetype(Материалы59.size()));
-    for (const Материал& m : Материалы59)
-        names << QString::fromUtf16(m.название.data(), qsizetype(m.название.size()));
+    for (const Материал& m : Материалы59) names << QString::fromUtf16(m.название.data(), qsizetype(m.название.size()));
     return names;
 }
 

@@ -16,11 +16,11 @@ namespace Модуль1 {
 // ---- key filter ---------------------------------------------------------
 
 // The characters an input box accepts (Backspace always passes).
-inline const QString НаборПусто;                                           // nothing: results, pick-only lists
-inline const QString НаборЦифры = QStringLiteral("0123456789");              // whole numbers
-inline const QString НаборЦифрыЗапятая = QStringLiteral("1234567890,");      // digits and the comma only
-inline const QString НаборЧисло = QStringLiteral("0123456789.,");            // unsigned decimals, both signs
-inline const QString НаборЧислоЗнак = QStringLiteral("-0123456789.,");       // signed decimals
+inline const QString НаборПусто;                                         // nothing: results, pick-only lists
+inline const QString НаборЦифры = QStringLiteral("0123456789");          // whole numbers
+inline const QString НаборЦифрыЗапятая = QStringLiteral("1234567890,");  // digits and the comma only
+inline const QString НаборЧисло = QStringLiteral("0123456789.,");        // unsigned decimals, both signs
+inline const QString НаборЧислоЗнак = QStringLiteral("-0123456789.,");   // signed decimals
 
 // The typed character code when the character is in `допустимые` or is
 // Backspace (8), else 0. A key handler stores the result back as the key;

@@ -19,10 +19,7 @@ inline QString cutField(const QString& row, int start, int length)
 }
 
 // The field with its blanks trimmed.
-inline QString fieldText(const QString& row, int start, int length)
-{
-    return cutField(row, start, length).trimmed();
-}
+inline QString fieldText(const QString& row, int start, int length) { return cutField(row, start, length).trimmed(); }
 
 // The field as a number written with a comma; raises run-time error 13
 // (as the number reader does) when it holds no number.

@@ -6,8 +6,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 #include <QPixmap>
+#include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -166,7 +166,7 @@ QPixmap linen(int w, int h, QRgb base, QRgb shade, uint32_t seed)
             const double u = double(x) / w, v = double(y) / h;
             const double t = turbulence(noise, u, v);
             const double threads = 0.5 * (std::sin(2 * M_PI * u * (w / 2)) * 0.5 + 0.5) * 0.35
-                                   + 0.5 * (std::sin(2 * M_PI * v * (h / 2)) * 0.5 + 0.5) * 0.35;
+                + 0.5 * (std::sin(2 * M_PI * v * (h / 2)) * 0.5 + 0.5) * 0.35;
             img.setPixel(x, y, mix(base, shade, t * 0.75 + threads * 0.55 - 0.2));
         }
     }
@@ -271,7 +271,7 @@ void pinLying(QPainter& p, QPointF c)
         p.setPen(QPen(kHeadDark, 0.7));
         p.drawRoundedRect(r, radius, radius);
     };
-    body(QRectF(-3.4, -5, 2.6, 10), 1.1);   // flange
+    body(QRectF(-3.4, -5, 2.6, 10), 1.1);     // flange
     body(QRectF(-1.0, -2.2, 5.0, 4.4), 0.8);  // neck
     body(QRectF(3.6, -4.0, 5.2, 8.0), 1.6);   // cap
     p.restore();
@@ -291,9 +291,8 @@ QPixmap pinPicture(bool pinned, bool pressed)
 }
 
 // Main window: a warm light linen.
-const kit::PictureRegistration r101(QStringLiteral("bitmap101"), [] {
-    return linen(28, 28, qRgb(238, 235, 222), qRgb(214, 208, 188), 101);
-});
+const kit::PictureRegistration r101(QStringLiteral("bitmap101"),
+                                    [] { return linen(28, 28, qRgb(238, 235, 222), qRgb(214, 208, 188), 101); });
 // Stock and carbide-tip windows: a pale blue-grey marble.
 const kit::PictureRegistration r103(QStringLiteral("bitmap103"), [] {
     return marble(128, 128, qRgb(236, 240, 244), qRgb(196, 204, 214), 2, 1, 0.9, 0.55, 4, 103);
@@ -303,9 +302,8 @@ const kit::PictureRegistration r104(QStringLiteral("bitmap104"), [] {
     return marble(32, 32, qRgb(238, 238, 236), qRgb(204, 204, 202), 1, 1, 0.8, 0.45, 2, 104);
 });
 // Nut and washer windows: a pale green grain.
-const kit::PictureRegistration r105(QStringLiteral("bitmap105"), [] {
-    return linen(27, 24, qRgb(224, 245, 218), qRgb(196, 222, 188), 105);
-});
+const kit::PictureRegistration r105(QStringLiteral("bitmap105"),
+                                    [] { return linen(27, 24, qRgb(224, 245, 218), qRgb(196, 222, 188), 105); });
 // The on-top pin: stuck in or lying, key up or down.
 const kit::PictureRegistration r106(QStringLiteral("bitmap106"), [] { return pinPicture(true, false); });
 const kit::PictureRegistration r107(QStringLiteral("bitmap107"), [] { return pinPicture(false, false); });

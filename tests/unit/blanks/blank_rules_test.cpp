@@ -10,18 +10,22 @@ using namespace blanks;
 
 TEST(BlankRules, ThicknessRounding)
 {
-    const struct { double finished, blank; } cases[] = {
-        {3, 3}, {3.05, 4}, {10, 10}, {10.00005, 10}, {10.2, 12}, {13, 14}, {15, 15}, {16, 16},
-        {17, 18}, {20.5, 22}, {21, 22}, {25, 25}, {35, 35}, {300.5, 302},
+    const struct {
+        double finished, blank;
+    } cases[] = {
+        {3, 3},   {3.05, 4}, {10, 10},   {10.00005, 10}, {10.2, 12}, {13, 14}, {15, 15},
+        {16, 16}, {17, 18},  {20.5, 22}, {21, 22},       {25, 25},   {35, 35}, {300.5, 302},
     };
     for (const auto& c : cases) EXPECT_EQ(ОкруглитьТолщину(c.finished), c.blank) << c.finished;
 }
 
 TEST(BlankRules, HalfCutWidthAtBandEdges)
 {
-    const struct { double t, a; } cases[] = {
-        {3.99, 0}, {4, 1.5}, {20, 1.5}, {20.5, 2}, {40, 2}, {41, 2.5}, {80, 2.5}, {81, 3}, {100, 3},
-        {101, 5}, {200, 5}, {201, 7}, {300, 7}, {301, 0}, {302, 0},
+    const struct {
+        double t, a;
+    } cases[] = {
+        {3.99, 0}, {4, 1.5}, {20, 1.5}, {20.5, 2}, {40, 2},  {41, 2.5}, {80, 2.5}, {81, 3},
+        {100, 3},  {101, 5}, {200, 5},  {201, 7},  {300, 7}, {301, 0},  {302, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(ПолуширинаРеза(c.t), c.a) << c.t;
 }
@@ -31,11 +35,14 @@ TEST(BlankRules, HalfCutWidthAtBandEdges)
 TEST(BlankRules, AllowancePerSideAtEveryBandEdge)
 {
     const double table[8][4] = {
-        {5, 6, 7, 8}, {6, 7, 8, 9}, {7, 8, 9, 11}, {8, 9, 11, 13},
+        {5, 6, 7, 8},    {6, 7, 8, 9},     {7, 8, 9, 11},    {8, 9, 11, 13},
         {9, 11, 13, 15}, {11, 13, 15, 17}, {13, 15, 17, 19}, {15, 17, 19, 21},
     };
     const double rowEdges[8] = {10, 20, 40, 60, 80, 100, 200, 300};
-    const struct { double S; int column; } sizes[] = {
+    const struct {
+        double S;
+        int column;
+    } sizes[] = {
         {19.9, 3}, {20, 0}, {500, 0}, {500.5, 1}, {1000, 1}, {1001, 2}, {2000, 2}, {2001, 3}, {15, 3},
     };
     for (int r = 0; r < 8; ++r)
@@ -51,10 +58,12 @@ TEST(BlankRules, AllowancePerSideAtEveryBandEdge)
 
 TEST(BlankRules, OrderingOfThreeSizes)
 {
-    const struct { double x0, x1, x2; int largest, middle, smallest; } cases[] = {
-        {3, 2, 1, 0, 1, 2}, {3, 1, 2, 0, 2, 1}, {2, 3, 1, 1, 0, 2},
-        {1, 3, 2, 1, 2, 0}, {2, 1, 3, 2, 0, 1}, {1, 2, 3, 2, 1, 0},
-        {2, 2, 2, 0, 1, 2}, {2, 2, 1, 0, 1, 2}, {1, 2, 2, 1, 2, 0}, {2, 1, 2, 0, 2, 1},
+    const struct {
+        double x0, x1, x2;
+        int largest, middle, smallest;
+    } cases[] = {
+        {3, 2, 1, 0, 1, 2}, {3, 1, 2, 0, 2, 1}, {2, 3, 1, 1, 0, 2}, {1, 3, 2, 1, 2, 0}, {2, 1, 3, 2, 0, 1},
+        {1, 2, 3, 2, 1, 0}, {2, 2, 2, 0, 1, 2}, {2, 2, 1, 0, 1, 2}, {1, 2, 2, 1, 2, 0}, {2, 1, 2, 0, 2, 1},
     };
     for (const auto& c : cases) {
         const auto o = упорядочить(c.x0, c.x1, c.x2);
@@ -66,9 +75,11 @@ TEST(BlankRules, OrderingOfThreeSizes)
 
 TEST(BlankRules, MassRoundingBands)
 {
-    const struct { double x, rounded; } cases[] = {
-        {10, 10}, {10.0004, 10}, {9.99951, 10}, {12.3775032, 12.38}, {100, 100}, {100.06, 100.1},
-        {1000, 1000}, {1000.4, 1000}, {1000.6, 1001}, {1701.9, 1702}, {0.0005, 0.001},
+    const struct {
+        double x, rounded;
+    } cases[] = {
+        {10, 10},     {10.0004, 10},  {9.99951, 10},  {12.3775032, 12.38}, {100, 100},      {100.06, 100.1},
+        {1000, 1000}, {1000.4, 1000}, {1000.6, 1001}, {1701.9, 1702},      {0.0005, 0.001},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(Модуль1::ОкруглитьДоБуквально(c.x, знаковМассыЗаготовки(c.x)), c.rounded) << c.x;

@@ -10,7 +10,9 @@ constexpr double pi = 3.14159265358979;
 
 TEST(DevelopedLength, NeutralLayerBands)
 {
-    struct Case { double r, x; };
+    struct Case {
+        double r, x;
+    };
     for (const Case c : {Case{0.9, 0.5}, Case{1, 0.41}, Case{1.5, 0.44}, Case{2, 0.45}, Case{5, 0.48},
                          Case{9.99, 0.49996}, Case{10, 0.5}, Case{1.75, 0.445}, Case{3, 0.46}})
         EXPECT_NEAR(blanks::neutralLayer(c.r), c.x, 1e-12) << c.r;

@@ -1,7 +1,7 @@
-#include "shown_window.h"
 #include "blanks/forging_calc.h"
 #include "blanks/forging_window.h"
 #include "kit/msgbox.h"
+#include "shown_window.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,8 @@ namespace {
 using namespace blanks;
 
 // The two tables as the design writes them.
-const char* const длинная = R"(| T | B up to 50 | over 50 to 70 | over 70 to 90 | over 90 to 120 | over 120 to 160 | over 160 to 200 | over 200 to 250 | over 250 to 300 | over 300 to 360 |
+const char* const длинная =
+    R"(| T | B up to 50 | over 50 to 70 | over 70 to 90 | over 90 to 120 | over 120 to 160 | over 160 to 200 | over 200 to 250 | over 250 to 300 | over 300 to 360 |
 |---|---|---|---|---|---|---|---|---|---|
 | up to 250 | 5 / 12.5 | 6 / 15 | 7 / 17.5 | 8 / 20 | 6 / 15 | — | — | — | — |
 | over 250 to 500 | 6 / 15 | 7 / 17.5 | 8 / 20 | 9 / 22.5 | 10 / 25 | 11 / 27.5 | 12 / 30 | 13 / 32.5 | 14 / 35 |
@@ -28,7 +29,8 @@ const char* const длинная = R"(| T | B up to 50 | over 50 to 70 | over 70
 | over 3000 to 4000 | — | — | — | 15 / 37.5 | 16 / 40 | 17 / 42.5 | 18 / 45 | 19 / 47.5 | 20 / 50 |
 | over 4000 to 5000 | — | — | — | 16 / 40 | 17 / 42.5 | 18 / 45 | 19 / 47.5 | 20 / 50 | 21 / 52.5 |
 | over 5000 to 6000 | — | — | — | — | 18 / 45 | 19 / 47.5 | 20 / 50 | 21 / 52.5 | 22 / 55 |)";
-const char* const короткая = R"(| R | C up to 50 | over 50 to 65 | over 65 to 80 | over 80 to 100 | over 100 to 125 | over 125 to 150 | over 150 to 180 | over 180 to 215 | over 215 to 250 | over 250 to 300 | over 300 to 360 |
+const char* const короткая =
+    R"(| R | C up to 50 | over 50 to 65 | over 65 to 80 | over 80 to 100 | over 100 to 125 | over 125 to 150 | over 150 to 180 | over 180 to 215 | over 215 to 250 | over 250 to 300 | over 300 to 360 |
 |---|---|---|---|---|---|---|---|---|---|---|---|
 | up to 50 | 6 / 6 | 6 / 6 | 7 / 7 | — | — | — | — | — | — | — | — |
 | over 50 to 80 | 7 / 6 | 7 / 7 | 8 / 8 | 9 / 9 | 9 / 9 | — | — | — | — | — | — |
@@ -109,8 +111,7 @@ void checkEveryCell(const Текстовая& t, Lookup ячейка)
             const double rowLow = i == 0 ? 0 : t.строки[i - 1] + 0.001;
             const double colLow = j == 0 ? 0 : t.столбцы[j - 1] + 0.001;
             for (double r : {rowLow, t.строки[i]})
-                for (double c : {colLow, t.столбцы[j]})
-                    EXPECT_EQ(текст(ячейка(r, c)), t.ячейки[i][j]) << r << " " << c;
+                for (double c : {colLow, t.столбцы[j]}) EXPECT_EQ(текст(ячейка(r, c)), t.ячейки[i][j]) << r << " " << c;
         }
     EXPECT_FALSE(ячейка(t.строки.back() + 0.001, 1));
     EXPECT_FALSE(ячейка(1, t.столбцы.back() + 0.001));
@@ -131,17 +132,17 @@ TEST(ForgingTables, LongAllowanceOnTheLengthIsTwoAndAHalfTimes)
 
 TEST(Forging, TheoreticalForgings)
 {
-    const struct { bool rect; double H, B, L; int n; double h, b, l; } cases[] = {
-        {true, 20, 40, 100, 1, 25, 45, 112.5},
-        {true, 20, 40, 100, 3, 26, 46, 329},
-        {true, 20, 40, 300, 2, 27, 47, 624.5},
-        {true, 20, 40, 250, 1, 25, 45, 262.5},
-        {true, 20, 50, 200, 1, 25, 55, 212.5},
-        {true, 20, 40, 60, 1, 26, 47, 67},     // T / B exactly 1.5: the short table
-        {true, 10, 130, 240, 1, 16, 136, 255},
-        {true, 40, 90, 100, 1, 47, 98, 108},
-        {false, 0, 40, 100, 1, 0, 45, 112.5},
-        {false, 0, 90, 100, 1, 0, 100, 109},
+    const struct {
+        bool rect;
+        double H, B, L;
+        int n;
+        double h, b, l;
+    } cases[] = {
+        {true, 20, 40, 100, 1, 25, 45, 112.5}, {true, 20, 40, 100, 3, 26, 46, 329},
+        {true, 20, 40, 300, 2, 27, 47, 624.5}, {true, 20, 40, 250, 1, 25, 45, 262.5},
+        {true, 20, 50, 200, 1, 25, 55, 212.5}, {true, 20, 40, 60, 1, 26, 47, 67},  // T / B exactly 1.5: the short table
+        {true, 10, 130, 240, 1, 16, 136, 255}, {true, 40, 90, 100, 1, 47, 98, 108},
+        {false, 0, 40, 100, 1, 0, 45, 112.5},  {false, 0, 90, 100, 1, 0, 100, 109},
     };
     for (const auto& c : cases) {
         const auto f = теоретическаяПоковка(c.rect, c.H, c.B, c.L, c.n);
@@ -150,7 +151,11 @@ TEST(Forging, TheoreticalForgings)
         EXPECT_EQ(f->B, c.b);
         EXPECT_EQ(f->L, c.l);
     }
-    const struct { bool rect; double H, B, L; int n; } refused[] = {
+    const struct {
+        bool rect;
+        double H, B, L;
+        int n;
+    } refused[] = {
         {true, 300, 400, 650, 1}, {false, 0, 660, 300, 1}, {true, 260, 600, 650, 1},
         {true, 30, 40, 7000, 1},  {false, 0, 800, 100, 1}, {true, 20, 30, 3500, 2},
     };

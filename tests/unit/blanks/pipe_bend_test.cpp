@@ -1,17 +1,17 @@
 // Pipe-bend templates: the cut heights against the solid geometry, the row
 // texts, and what the scenarios cannot see of the window (list height,
 // focus after a message, the print).
-#include "shown_window.h"
 #include "blanks/pipe_bend_calc.h"
 #include "blanks/pipe_bend_window.h"
 #include "kit/msgbox.h"
 #include "kit/platform.h"
 #include "kit/style.h"
+#include "shown_window.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cmath>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST(PipeBend, ObliqueCutFollowsThePlane)
 {
     const double R = 50, H1 = 50, H2 = 100;
     for (double θ : {0.0, 0.3, 1.0, 1.5707963, 2.5, 3.14159265}) {
-        const double x = R * std::cos(θ);   // across the pipe, from its axis towards the highest generator
+        const double x = R * std::cos(θ);  // across the pipe, from its axis towards the highest generator
         const double plane = H1 + (H2 - H1) * (x + R) / (2 * R);
         // The function gives the height counted from the other side.
         EXPECT_NEAR(H1 + H2 - высотаКосогоСреза(true, θ * R, R, H1, H2, 1), plane, 1e-9) << θ;
@@ -50,10 +50,12 @@ TEST(PipeBend, SaddleMeetsTheCylinder)
 
 TEST(PipeBend, RowTextsStandRightInSevenPlaces)
 {
-    const struct { const char* x; const char* row; } cases[] = {
-        {"0", "      0 - 5"},       {"12", "     12 - 5"},      {"9,6", "    9,6 - 5"},
-        {"19,6", "   19,6 - 5"},    {"157,1", "  157,1 - 5"},   {"1157,1", " 1157,1 - 5"},
-        {"11157,1", "11157,1 - 5"}, {"111157,1", "111157,1 - 5"},
+    const struct {
+        const char* x;
+        const char* row;
+    } cases[] = {
+        {"0", "      0 - 5"},     {"12", "     12 - 5"},     {"9,6", "    9,6 - 5"},     {"19,6", "   19,6 - 5"},
+        {"157,1", "  157,1 - 5"}, {"1157,1", " 1157,1 - 5"}, {"11157,1", "11157,1 - 5"}, {"111157,1", "111157,1 - 5"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(СтрокаОтвода(QString::fromUtf8(c.x), QStringLiteral("5")), QString::fromUtf8(c.row)) << c.x;
@@ -85,7 +87,10 @@ struct PipeBendWindowTest : WindowsTest {
 TEST_F(PipeBendWindowTest, ListHeightFollowsTheDivisions)
 {
     auto& f = with("100", "50", "100", "");
-    const struct { const char* n; int height; } cases[] = {{"16", 1840}, {"2", 440}, {"40", 4240}, {"42", 3930}, {"0", 240}};
+    const struct {
+        const char* n;
+        int height;
+    } cases[] = {{"16", 1840}, {"2", 440}, {"40", 4240}, {"42", 3930}, {"0", 240}};
     for (const auto& c : cases) {
         f.N.setText(QString::fromUtf8(c.n));
         f.Комманда1.userClick();
@@ -132,7 +137,7 @@ TEST_F(PipeBendWindowTest, PrintHoldsSketchAndRowsWithoutButtonsOrKindPanel)
 {
     auto& f = with("100", "50", "100", "4");
     f.Комманда1.userClick();
-    f.Комманда3.SetFocus();   // as the click on it does
+    f.Комманда3.SetFocus();  // as the click on it does
     const QImage before = f.client()->grab().toImage();
     f.Комманда3.userClick();
     EXPECT_TRUE(kit::msgcapture::pending().empty());
@@ -140,7 +145,8 @@ TEST_F(PipeBendWindowTest, PrintHoldsSketchAndRowsWithoutButtonsOrKindPanel)
     ASSERT_FALSE(img.isNull());
     const QColor белый(255, 255, 255);
     EXPECT_EQ(img.pixelColor(1, img.height() - 2), белый);
-    for (const kit::Control* c : std::initializer_list<const kit::Control*>{&f.Комманда1, &f.Комманда2, &f.Комманда3, &f.Рисунок1}) {
+    for (const kit::Control* c :
+         std::initializer_list<const kit::Control*>{&f.Комманда1, &f.Комманда2, &f.Комманда3, &f.Рисунок1}) {
         const QPoint mid = c->widget()->mapTo(f.client(), c->widget()->rect().center());
         EXPECT_EQ(img.pixelColor(mid), белый) << c->name().toStdString();
     }
@@ -156,7 +162,8 @@ TEST_F(PipeBendWindowTest, PrintHoldsSketchAndRowsWithoutButtonsOrKindPanel)
     EXPECT_EQ(img.pixelColor(label), белый);
 
     const QColor фон(255, 230, 200);
-    for (const kit::Control* c : std::initializer_list<const kit::Control*>{&f.Комманда1, &f.Комманда2, &f.Комманда3, &f.Рисунок1})
+    for (const kit::Control* c :
+         std::initializer_list<const kit::Control*>{&f.Комманда1, &f.Комманда2, &f.Комманда3, &f.Рисунок1})
         EXPECT_TRUE(c->Visible()) << c->name().toStdString();
     EXPECT_EQ(f.BackColor(), фон);
     for (const kit::Label* l : {&f.Метка1, &f.Метка2, &f.Метка3, &f.Метка4, &f.Метка5}) EXPECT_EQ(l->BackColor(), фон);

@@ -1,10 +1,10 @@
 // What a print of a pattern window holds, and that the window looks as
 // before afterwards.
-#include "shown_window.h"
 #include "blanks/cone_window.h"
 #include "blanks/springs_window.h"
 #include "kit/platform.h"
 #include "kit/style.h"
+#include "shown_window.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -54,7 +54,8 @@ TEST_F(PrintWindow, SpringPrintIsWhiteWithoutButtonsAndRestoresTheWindow)
     EXPECT_EQ(img.pixelColor(1, img.height() - 2), QColor(255, 255, 255));
     // The buttons, the heading and the other spring type are off the page:
     // where they stood the page is white.
-    for (const kit::Control* c : std::initializer_list<const kit::Control*>{&f.Комманда1, &f.Комманда3, &f.Метка6, &f.Опция2}) {
+    for (const kit::Control* c :
+         std::initializer_list<const kit::Control*>{&f.Комманда1, &f.Комманда3, &f.Метка6, &f.Опция2}) {
         ASSERT_TRUE(covers(img, *c)) << c->name().toStdString();
         const QPoint mid = c->widget()->mapTo(f.client(), c->widget()->rect().center());
         EXPECT_EQ(img.pixelColor(mid), QColor(255, 255, 255)) << c->name().toStdString();
@@ -64,7 +65,8 @@ TEST_F(PrintWindow, SpringPrintIsWhiteWithoutButtonsAndRestoresTheWindow)
     EXPECT_EQ(img.pixelColor(inFrame), QColor(250, 250, 230));
 
     // Afterwards everything is back.
-    for (const kit::Control* c : std::initializer_list<const kit::Control*>{&f.Комманда1, &f.Комманда2, &f.Комманда3, &f.Метка6, &f.Опция1, &f.Опция2})
+    for (const kit::Control* c : std::initializer_list<const kit::Control*>{&f.Комманда1, &f.Комманда2, &f.Комманда3,
+                                                                            &f.Метка6, &f.Опция1, &f.Опция2})
         EXPECT_TRUE(c->Visible()) << c->name().toStdString();
     EXPECT_EQ(f.BackColor(), kit::RGB(230, 245, 250));
     EXPECT_EQ(f.Опция1.BackColor(), kit::RGB(230, 245, 250));

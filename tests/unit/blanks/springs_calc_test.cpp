@@ -41,7 +41,9 @@ TEST(Springs, ExtensionWorkedCase)
 
 TEST(Springs, TurnsRoundToTenthsHalfUp)
 {
-    struct Case { double H, d, t, n; };
+    struct Case {
+        double H, d, t, n;
+    };
     for (const Case c : {Case{10, 0, 4, 2.5}, Case{10.1, 0, 4, 2.5}, Case{10.4, 0, 4, 2.6}, Case{3, 2, 6, 0}})
         EXPECT_DOUBLE_EQ(blanks::compressionTurns(c.H, c.d, c.t), c.n) << c.H << " " << c.t;
 }

@@ -1,8 +1,8 @@
 // The spring window's results as the user sees them: a result too long for
 // its box in exponent form keeps its exponent in sight.
-#include "shown_window.h"
 #include "blanks/springs_window.h"
 #include "kit/numtext.h"
+#include "shown_window.h"
 
 #include <QStyleOptionFrame>
 
@@ -16,7 +16,11 @@ int textRoom(kit::TextBox& box)
     QStyleOptionFrame panel;
     panel.initFrom(&box);
     panel.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &box) : 0;
-    return box.style()->subElementRect(QStyle::SE_LineEditContents, &panel, &box).marginsRemoved(box.textMargins()).width() - 4;
+    return box.style()
+               ->subElementRect(QStyle::SE_LineEditContents, &panel, &box)
+               .marginsRemoved(box.textMargins())
+               .width()
+        - 4;
 }
 
 TEST_F(SpringsWindowTest, AHugeResultShowsItsExponent)
@@ -59,7 +63,8 @@ TEST_F(SpringsWindowTest, ResultsThatFitShowAsTheyAre)
     f.t.setText(QStringLiteral("6"));
     f.Комманда1.userClick();
     f.Комманда2.setFocus();
-    for (kit::TextBox* box : {&f.L, &f.M, &f.Текст1}) EXPECT_EQ(box->shownText(), box->Text()) << box->name().toStdString();
+    for (kit::TextBox* box : {&f.L, &f.M, &f.Текст1})
+        EXPECT_EQ(box->shownText(), box->Text()) << box->name().toStdString();
     EXPECT_EQ(f.L.Text(), QStringLiteral("557"));
 }
 

@@ -1,6 +1,6 @@
 // The tapers window against the table of the angles it must show.
-#include "shown_window.h"
 #include "blanks/tapers_window.h"
+#include "shown_window.h"
 #include "tapers_expected.h"
 
 #include "kit/numtext.h"
@@ -12,8 +12,8 @@ struct Tapers : WindowsTest {};
 QString dms(const char* const parts[3])
 {
     if (parts[1][0] == '\0') return QString::fromUtf8(parts[0]);
-    return QString::fromUtf8(parts[0]) + QStringLiteral("° ") + QString::fromUtf8(parts[1]) + QStringLiteral("' ") +
-           QString::fromUtf8(parts[2]) + QLatin1Char('"');
+    return QString::fromUtf8(parts[0]) + QStringLiteral("° ") + QString::fromUtf8(parts[1]) + QStringLiteral("' ")
+        + QString::fromUtf8(parts[2]) + QLatin1Char('"');
 }
 
 TEST_F(Tapers, EveryItemShowsItsAngles)

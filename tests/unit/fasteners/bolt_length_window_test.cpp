@@ -1,12 +1,12 @@
 // What the scenarios cannot see of the bolt length window: which thumbnail
 // is framed, and that each drawing fits its place.
-#include "fasteners/bolt_length_pictures.h"
 #include "fasteners/bolt_length_window.h"
-#include "kit/picture.h"
+#include "fasteners/bolt_length_pictures.h"
 #include "kit/form.h"
+#include "kit/picture.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include <utility>
 

@@ -60,10 +60,8 @@ TEST(BoltLengthRows, EveryRowFollowsTheRules)
             EXPECT_GE(lfull, b1);
             const double expectedB1 = р.размер == "М1,6" ? 8 : р.размер == "М2,5" ? 10 : 2 * d + 6;
             EXPECT_EQ(b1, expectedB1);
-            if (lmax <= 150)
-                EXPECT_EQ(row.substr(21), "---");
-            else
-                EXPECT_EQ(field(row, 22, 3), 2 * d + 12);
+            if (lmax <= 150) EXPECT_EQ(row.substr(21), "---");
+            else EXPECT_EQ(field(row, 22, 3), 2 * d + 12);
             // The pitch: coarse from the table, fine the number after "x".
             const auto x = р.размер.find('x');
             if (x != std::string_view::npos) {

@@ -6,9 +6,9 @@
 #include "kit/form.h"
 #include "kit/msgbox.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QMouseEvent>
-#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -57,15 +57,18 @@ TEST_F(BoltsWindowTest, AnEmptyCountEmptiesTheMassBeforeItsMessageAndTheDesignat
     w->Текст1.setText(QStringLiteral("x"));
     watch({текст1, метка6});
     w->DD1.userPick(w->DD1.items().indexOf(QStringLiteral("М8")));
-    EXPECT_EQ(seen, QStringList({QStringLiteral("Уточните количество"), QString(), QStringLiteral("Болт М6x8 ГОСТ 7798-70")}));
+    EXPECT_EQ(
+        seen,
+        QStringList({QStringLiteral("Уточните количество"), QString(), QStringLiteral("Болт М6x8 ГОСТ 7798-70")}));
     EXPECT_EQ(w->Метка6.Caption(), QString());
     EXPECT_EQ(QApplication::focusWidget(), &w->Текст6);
 
     w->Текст2.setText(QStringLiteral("x"));
     watch({текст2, метка26});
     w->DD2.userPick(3);
-    EXPECT_EQ(seen, QStringList({QStringLiteral("Уточните количество"), QString(),
-                                 QStringLiteral("Болт 7002-0351 ГОСТ 12201-66")}));
+    EXPECT_EQ(seen,
+              QStringList(
+                  {QStringLiteral("Уточните количество"), QString(), QStringLiteral("Болт 7002-0351 ГОСТ 12201-66")}));
     EXPECT_EQ(w->Метка26.Caption(), QString());
     EXPECT_EQ(QApplication::focusWidget(), &w->Текст6);
 }
@@ -76,8 +79,9 @@ TEST_F(BoltsWindowTest, AnEmptyMaterialOrStandardShowsItsMessageFirstAndTakesThe
     w->Текст1.setText(QStringLiteral("x"));
     watch({текст1, метка6});
     w->LL1.userPick(2);
-    EXPECT_EQ(seen, QStringList({QStringLiteral("Уточните материал или его плотность"), QStringLiteral("x"),
-                                 QStringLiteral("Болт М6x8 ГОСТ 7798-70")}));
+    EXPECT_EQ(seen,
+              QStringList({QStringLiteral("Уточните материал или его плотность"), QStringLiteral("x"),
+                           QStringLiteral("Болт М6x8 ГОСТ 7798-70")}));
     EXPECT_EQ(w->Текст1.Text(), QString());
     EXPECT_EQ(w->Метка6.Caption(), QString());
     EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо2);

@@ -7,9 +7,9 @@
 #include "kit/numtext.h"
 #include "shell/shared/packed_row.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 #include <initializer_list>
 
@@ -64,10 +64,9 @@ TEST_F(LengthWindows, ScrewLabelsShowNoBinaryResidue)
     auto проверить = [&] {
         for (kit::Label* l : {&w->Метка3, &w->Метка4, &w->Метка11, &w->Метка12})
             if (шум(l->Caption()) && ++найдено <= 10)
-                ADD_FAILURE() << l->objectName().toStdString() << " " << l->Caption().toStdString() << " (винт "
-                              << винт << ", " << w->DD.Text().toStdString() << ", "
-                              << w->Комбо2.Text().toStdString() << ", " << w->Комбо3.Text().toStdString() << ", A "
-                              << w->Текст2.Text().toStdString() << ")";
+                ADD_FAILURE() << l->objectName().toStdString() << " " << l->Caption().toStdString() << " (винт " << винт
+                              << ", " << w->DD.Text().toStdString() << ", " << w->Комбо2.Text().toStdString() << ", "
+                              << w->Комбо3.Text().toStdString() << ", A " << w->Текст2.Text().toStdString() << ")";
     };
     for (; винт < 8; ++винт) {
         w->Изображение1(винт).userClick();

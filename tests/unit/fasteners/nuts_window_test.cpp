@@ -6,8 +6,8 @@
 #include "kit/form.h"
 #include "kit/msgbox.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 namespace {
 
@@ -54,10 +54,8 @@ TEST_F(NutsWindowTest, TheCaptionsOfEachSpecialNutStandWhereItsDrawingHasThem)
         bool m23;
     } cases[] = {
         // The top row two pixels below its 920, clear of the options' circles.
-        {&w->Опция4, 950, 2760, 1250, 2950, 2080, 3200, false},
-        {&w->Опция5, 950, 2760, 950, 3750, 2080, 3200, false},
-        {&w->Опция6, 950, 2600, 950, 3600, 2080, 3200, false},
-        {&w->Опция7, 950, 2760, 1250, 2950, 2080, 3200, false},
+        {&w->Опция4, 950, 2760, 1250, 2950, 2080, 3200, false}, {&w->Опция5, 950, 2760, 950, 3750, 2080, 3200, false},
+        {&w->Опция6, 950, 2600, 950, 3600, 2080, 3200, false},  {&w->Опция7, 950, 2760, 1250, 2950, 2080, 3200, false},
         {&w->Опция3, 950, 2760, 1160, 2880, 2080, 3000, true},
     };
     for (const Case& c : cases) {

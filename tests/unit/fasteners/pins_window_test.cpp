@@ -4,9 +4,9 @@
 #include "kit/form.h"
 #include "kit/msgbox.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <gtest/gtest.h>
 
 #include <string>
 

@@ -78,8 +78,10 @@ TEST(RetainingRingTables, OuterDiameterAndAngleOfShaftRings)
     EXPECT_DOUBLE_EQ(наружныйДиаметрКольцаВала(в0.d2, в0.b), 5.1);
     const auto в79 = *кольцоВала(79);
     EXPECT_DOUBLE_EQ(наружныйДиаметрКольцаВала(в79.d2, в79.b), 213);
-    const struct { int k; std::string_view угол; } углы[] = {
-        {0, "60°"}, {40, "60°"}, {41, "90°"}, {79, "90°"}, {-1, ""}, {80, ""}};
+    const struct {
+        int k;
+        std::string_view угол;
+    } углы[] = {{0, "60°"}, {40, "60°"}, {41, "90°"}, {79, "90°"}, {-1, ""}, {80, ""}};
     for (const auto& у : углы) EXPECT_EQ(уголКольцаВала(у.k), у.угол) << у.k;
 }
 

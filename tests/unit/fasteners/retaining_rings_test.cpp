@@ -9,8 +9,8 @@
 
 #include "shown_window.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace {
 
@@ -18,10 +18,10 @@ using namespace fasteners;
 
 TEST(RetainingRingsCalc, LugHoleDistanceIsSevenTenthsOfBToOneDecimal)
 {
-    const struct { double b, L1; } случаи[] = {
-        {0.8, 0.6}, {1.2, 0.8}, {1.7, 1.2}, {2, 1.4}, {2.5, 1.8}, {3.2, 2.2},
-        {4, 2.8},   {5, 3.5},   {6, 4.2},   {7, 4.9}, {8, 5.6},   {8.5, 6},
-        {9.5, 6.7}, {10.5, 7.4}};
+    const struct {
+        double b, L1;
+    } случаи[] = {{0.8, 0.6}, {1.2, 0.8}, {1.7, 1.2}, {2, 1.4}, {2.5, 1.8}, {3.2, 2.2}, {4, 2.8},
+                  {5, 3.5},   {6, 4.2},   {7, 4.9},   {8, 5.6}, {8.5, 6},   {9.5, 6.7}, {10.5, 7.4}};
     for (const auto& с : случаи) EXPECT_DOUBLE_EQ(расстояниеОтверстияКольца(с.b), с.L1) << с.b;
 }
 
@@ -41,8 +41,7 @@ TEST(RetainingRingsCalc, VolumeIsTheAnnulusLessTheGap)
 {
     for (int k = 0; k < 80; ++k) {
         const auto р = *кольцоВала(k);
-        EXPECT_NEAR(объемКольцаВала(р.s, р.b, р.d2, р.L), объемПоКольцам(р.s, р.b, р.d2, р.L), 1e-6 * р.d2 * р.d2)
-            << k;
+        EXPECT_NEAR(объемКольцаВала(р.s, р.b, р.d2, р.L), объемПоКольцам(р.s, р.b, р.d2, р.L), 1e-6 * р.d2 * р.d2) << k;
     }
     // Shaft 50: 1000 rings weigh 14,576 kg; shaft 200: 153,848 kg.
     const auto в50 = *кольцоВала(35);

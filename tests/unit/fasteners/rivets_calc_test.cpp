@@ -49,9 +49,10 @@ TEST(RivetsCalc, EveryRowGrowsByItsShankWithinHalfAPercent)
         for (const СтрокаЗаклепки& с : строкиЗаклепок[size_t(k)]) {
             SCOPED_TRACE(std::to_string(k) + " " + std::string(с.диаметр));
             const QString ряд = QString::fromUtf8(с.масса.data(), qsizetype(с.масса.size()));
-            const double d = shared::fieldNumber(QString::fromUtf8(с.диаметр.data(), qsizetype(с.диаметр.size())), 1, 9);
-            const double прирост = (shared::fieldNumber(ряд, 11, 7) - shared::fieldNumber(ряд, 6, 5)) /
-                                   (shared::fieldNumber(ряд, 3, 3) - shared::fieldNumber(ряд, 1, 2));
+            const double d =
+                shared::fieldNumber(QString::fromUtf8(с.диаметр.data(), qsizetype(с.диаметр.size())), 1, 9);
+            const double прирост = (shared::fieldNumber(ряд, 11, 7) - shared::fieldNumber(ряд, 6, 5))
+                / (shared::fieldNumber(ряд, 3, 3) - shared::fieldNumber(ряд, 1, 2));
             const double стержень = 7.85e-3 * 3.14159265358979 / 4 * d * d;
             EXPECT_NEAR(прирост / стержень, 1.0, 0.005);
         }
@@ -71,9 +72,12 @@ TEST(RivetsCalc, MassOnTheLineThenScaledByDensity)
 TEST(RivetsCalc, RivetLadderAtItsBounds)
 {
     using namespace Модуль1;
-    const struct { double x; int k; } случаи[] = {
-        {0, 5}, {0.000999, 5}, {0.001, 4}, {0.00999, 4}, {0.01, 3}, {0.1, 3}, {0.999, 3},
-        {1, 2}, {9.99, 2}, {10, 1}, {99.9, 1}, {100, 0}, {1719, 0},
+    const struct {
+        double x;
+        int k;
+    } случаи[] = {
+        {0, 5}, {0.000999, 5}, {0.001, 4}, {0.00999, 4}, {0.01, 3}, {0.1, 3},  {0.999, 3},
+        {1, 2}, {9.99, 2},     {10, 1},    {99.9, 1},    {100, 0},  {1719, 0},
     };
     for (const auto& с : случаи) EXPECT_EQ(ЛестницаЗаклепок.знаковДля(с.x), с.k) << с.x;
     EXPECT_DOUBLE_EQ(ОкруглитьПоВеличине(0.0375, ЛестницаЗаклепок), 0.038);

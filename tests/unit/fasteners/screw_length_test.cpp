@@ -11,8 +11,8 @@
 #include "kit/picture.h"
 #include "shell/shared/packed_row.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include <algorithm>
 #include <set>
@@ -33,10 +33,10 @@ TEST(ScrewLengthCalc, LimitsRowsReadWithTheCommaInEveryLocale)
         double lmin, lmax;
     };
     const Case cases[] = {
-        {5, "M2", 2.5, 18},  {3, "M2", 3, 18},    {2, "M2", 2.5, 20},  {6, "M2", 2.5, 20}, {7, "M2", 2.5, 20},
-        {5, "M1", 2, 5},     {2, "M1", 2, 10},    {5, "M1,6", 2, 14},  {3, "M10", 12, 70}, {4, "M3", 5, 30},
-        {4, "M14", 20, 130}, {4, "M36", 50, 240}, {5, "M14", 22, 90},  {6, "M14", 22, 100}, {0, "M6", 12, 35},
-        {0, "M20", 35, 100}, {1, "M5", 14, 45},   {1, "M20", 50, 70},  {7, "M20", 40, 120},
+        {5, "M2", 2.5, 18},  {3, "M2", 3, 18},    {2, "M2", 2.5, 20}, {6, "M2", 2.5, 20},  {7, "M2", 2.5, 20},
+        {5, "M1", 2, 5},     {2, "M1", 2, 10},    {5, "M1,6", 2, 14}, {3, "M10", 12, 70},  {4, "M3", 5, 30},
+        {4, "M14", 20, 130}, {4, "M36", 50, 240}, {5, "M14", 22, 90}, {6, "M14", 22, 100}, {0, "M6", 12, 35},
+        {0, "M20", 35, 100}, {1, "M5", 14, 45},   {1, "M20", 50, 70}, {7, "M20", 40, 120},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(мин(c.винт, c.резьба), c.lmin) << c.винт << " " << c.резьба;
@@ -88,7 +88,8 @@ TEST(ScrewLengthCalc, M14AndM18OnlyWhereTheyHaveLimits)
 
 TEST(ScrewLengthCalc, WasherAndStandardByIndex)
 {
-    const char* стандарты[8] = {"1485-75", "1488-75", "1491-80", "11644-75", "11738-84", "17473-80", "17474-80", "17475-80"};
+    const char* стандарты[8] = {"1485-75",  "1488-75",  "1491-80",  "11644-75",
+                                "11738-84", "17473-80", "17474-80", "17475-80"};
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(винтыДлины[size_t(i)].стандарт, стандарты[i]);
         EXPECT_EQ(шайбаВинта(i), i == 0 ? ШайбаВинта::Выбор : i == 4 ? ШайбаВинта::Пружинная : ШайбаВинта::Нет);
@@ -123,18 +124,18 @@ TEST(ScrewLengthCalc, ThreeCases)
     };
     const Case cases[] = {
         {10, 4, 0.8, 5, 30, С::ПоРяду, 16, 5.2},
-        {25.2, 4, 0.8, 5, 30, С::ПоРяду, 30, 4},        // at the longest: still a screw
-        {25.3, 4, 0.8, 5, 30, С::Превышена, 0, 4},      // the depth stays shown
-        {0.1, 4, 0.8, 5, 30, С::Кратчайший, 5, 4.1},    // the washer counts here too
+        {25.2, 4, 0.8, 5, 30, С::ПоРяду, 30, 4},      // at the longest: still a screw
+        {25.3, 4, 0.8, 5, 30, С::Превышена, 0, 4},    // the depth stays shown
+        {0.1, 4, 0.8, 5, 30, С::Кратчайший, 5, 4.1},  // the washer counts here too
         {1, 8, 1.4, 12, 35, С::Кратчайший, 12, 9.6},
-        {2.6, 8, 1.4, 12, 35, С::ПоРяду, 12, 8},        // at the shortest: the series gives it
+        {2.6, 8, 1.4, 12, 35, С::ПоРяду, 12, 8},  // at the shortest: the series gives it
         {3, 2, 0, 2, 5, С::ПоРяду, 5, 2},
         {3.1, 2, 0, 2, 5, С::Превышена, 0, 2},
-        {41, 4, 0, 6, 70, С::ПоРяду, 45, 4},            // 45 follows 40 in the series
-        {117, 4, 0, 20, 240, С::ПоРяду, 125, 8},         // 125 is a screw length
-        {4.5, 2.5, 0, 2, 7, С::ПоРяду, 7, 2.5},          // the series' 8 is past the longest 7
+        {41, 4, 0, 6, 70, С::ПоРяду, 45, 4},      // 45 follows 40 in the series
+        {117, 4, 0, 20, 240, С::ПоРяду, 125, 8},  // 125 is a screw length
+        {4.5, 2.5, 0, 2, 7, С::ПоРяду, 7, 2.5},   // the series' 8 is past the longest 7
         {3.5, 2.5, 0, 2, 7, С::ПоРяду, 6, 2.5},
-        {8.5, 2.4, 0, 2, 11, С::ПоРяду, 11, 2.5},        // not 12
+        {8.5, 2.4, 0, 2, 11, С::ПоРяду, 11, 2.5},  // not 12
     };
     for (const auto& c : cases) {
         const ДлинаВинта д = длинаВинта(c.A, c.глубина, c.s, c.lmin, c.lmax);

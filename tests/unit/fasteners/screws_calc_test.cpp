@@ -29,11 +29,16 @@ using namespace fasteners;
 double поле(std::string_view row, Поле f) { return shared::fieldNumber(row, f.начало, f.ширина); }
 
 const std::map<std::string_view, ТаблицаВинтов> таблицаПечатных{
-    {"ГОСТ 1491-80", ТаблицаВинтов::Г1491},   {"ГОСТ 17473-80", ТаблицаВинтов::Г17473},
-    {"ГОСТ 17474-80", ТаблицаВинтов::Г17474}, {"ГОСТ 17475-80", ТаблицаВинтов::Г17475},
-    {"ГОСТ 11644-75", ТаблицаВинтов::Г11644}, {"ГОСТ 1476-93 and ГОСТ 1477-93", ТаблицаВинтов::Г1476},
-    {"ГОСТ 1478-93", ТаблицаВинтов::Г1478},   {"ГОСТ 11738-84", ТаблицаВинтов::Г11738},
-    {"ГОСТ 1482-75 and ГОСТ 1485-75", ТаблицаВинтов::Г1482}, {"ГОСТ 1488-75", ТаблицаВинтов::Г1488},
+    {"ГОСТ 1491-80", ТаблицаВинтов::Г1491},
+    {"ГОСТ 17473-80", ТаблицаВинтов::Г17473},
+    {"ГОСТ 17474-80", ТаблицаВинтов::Г17474},
+    {"ГОСТ 17475-80", ТаблицаВинтов::Г17475},
+    {"ГОСТ 11644-75", ТаблицаВинтов::Г11644},
+    {"ГОСТ 1476-93 and ГОСТ 1477-93", ТаблицаВинтов::Г1476},
+    {"ГОСТ 1478-93", ТаблицаВинтов::Г1478},
+    {"ГОСТ 11738-84", ТаблицаВинтов::Г11738},
+    {"ГОСТ 1482-75 and ГОСТ 1485-75", ТаблицаВинтов::Г1482},
+    {"ГОСТ 1488-75", ТаблицаВинтов::Г1488},
 };
 
 TEST(ScrewRows, EveryPrintedRowAndExampleIsReproduced)
@@ -45,7 +50,8 @@ TEST(ScrewRows, EveryPrintedRowAndExampleIsReproduced)
     }
     EXPECT_EQ(n, 18 * 4 + 9 + 9 + 5 + 17 + 6 + 7);
     for (const auto& e : printedScrewExamples)
-        EXPECT_EQ(строкаВинта(таблицаВинта(винт(e.standard), e.extended), e.size), e.row) << e.standard << " " << e.size;
+        EXPECT_EQ(строкаВинта(таблицаВинта(винт(e.standard), e.extended), e.size), e.row)
+            << e.standard << " " << e.size;
     size_t всего = 0;
     for (const auto& т : таблицыВинтов) всего += т.size();
     EXPECT_EQ(всего, 241u);
@@ -98,7 +104,8 @@ TEST(ScrewRows, EachLayoutCutsNumbersBetweenItsLetters)
             for (const auto& с : таблицыВинтов[size_t(таблицаВинта(в, удлиненная))]) {
                 SCOPED_TRACE(std::string(инфоВинта(в).номер) + " " + std::string(с.размер));
                 const std::string row(с.строка);
-                for (Поле f : {p.P, p.dk, p.k, p.f, p.b, p.s, p.kc, p.lmin, p.lmax, p.kМассы, p.dp, p.z, p.n, p.t, p.dt}) {
+                for (Поле f :
+                     {p.P, p.dk, p.k, p.f, p.b, p.s, p.kc, p.lmin, p.lmax, p.kМассы, p.dp, p.z, p.n, p.t, p.dt}) {
                     if (!f.есть()) continue;
                     EXPECT_NO_THROW(поле(row, f)) << f.начало;
                     if (row.size() == size_t(f.начало + f.ширина - 1)) continue;  // the last field
@@ -115,7 +122,12 @@ TEST(ScrewRows, EachLayoutCutsNumbersBetweenItsLetters)
 
 TEST(ScrewRows, LengthBoundsAsTheWindowCutsThem)
 {
-    struct Case { const char* std; bool ext; const char* size; QString lmin, lmax; };
+    struct Case {
+        const char* std;
+        bool ext;
+        const char* size;
+        QString lmin, lmax;
+    };
     const Case cases[] = {
         {"1491", false, "М8", "  12", "  80"},  {"1491", true, "М2", " 2,5", "  20"},
         {"17474", false, "М5", "   6", " 100"}, {"11644", true, "М2", "03", "18"},

@@ -1,8 +1,8 @@
 // Semi-tubular rivet tables and formulas: every stored row against the rows
 // the tables print, the executions and length lists they give, each row's
 // mass against the rivet's own volume, and the interpolated mass.
-#include "fasteners/rivets_calc.h"
 #include "fasteners/semitubular_rivets_calc.h"
+#include "fasteners/rivets_calc.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
 
@@ -89,10 +89,12 @@ TEST(SemitubularRivetsCalc, RowsAgreeWithShankHeadAndHole)
             const double d = число(с.диаметр);
             const double h = shared::fieldNumber(с.головка1, 1, 4), dо = shared::fieldNumber(с.головка1, 5, 3);
             const double lо = shared::fieldNumber(с.головка1, 8, 3), D = shared::fieldNumber(с.головка1, 11, 5);
-            const double головка = k == 0   ? kПи * h / 6 * (3 * D * D / 4 + h * h)
-                                   : k == 1 ? kПи / 4 * D * D * h
-                                            : kПи * h / 12 * (D * D + D * d + d * d);
-            const auto масса = [&](double L) { return 7.85e-3 * (kПи / 4 * d * d * L + головка - kПи / 4 * dо * dо * lо); };
+            const double головка = k == 0 ? kПи * h / 6 * (3 * D * D / 4 + h * h)
+                : k == 1                  ? kПи / 4 * D * D * h
+                                          : kПи * h / 12 * (D * D + D * d + d * d);
+            const auto масса = [&](double L) {
+                return 7.85e-3 * (kПи / 4 * d * d * L + головка - kПи / 4 * dо * dо * lо);
+            };
             const double дМин = shared::fieldNumber(с.масса, 1, 2), дМакс = shared::fieldNumber(с.масса, 3, 2);
             const double мМин = shared::fieldNumber(с.масса, 5, 6), мМакс = shared::fieldNumber(с.масса, 11, 6);
             EXPECT_NEAR(мМин / масса(дМин), 1.0, 0.2);
@@ -103,7 +105,11 @@ TEST(SemitubularRivetsCalc, RowsAgreeWithShankHeadAndHole)
 
 TEST(SemitubularRivetsCalc, ExecutionsAndLengthSeries)
 {
-    const struct { З з; const char* d; bool два; } случаи[] = {
+    const struct {
+        З з;
+        const char* d;
+        bool два;
+    } случаи[] = {
         {З::Г12641, "1,6", false}, {З::Г12641, "2,0", true}, {З::Г12641, "6,0", true},  {З::Г12641, "8,0", false},
         {З::Г12642, "1,6", false}, {З::Г12642, "2,0", true}, {З::Г12642, "8,0", true},  {З::Г12642, "10,0", false},
         {З::Г12643, "1,6", false}, {З::Г12643, "2,0", true}, {З::Г12643, "8,0", false}, {З::Г12643, "10,0", false},
@@ -120,19 +126,18 @@ TEST(SemitubularRivetsCalc, ExecutionsAndLengthSeries)
 TEST(SemitubularRivetsCalc, MassOnTheLineThenScaledByDensityAndRounded)
 {
     using namespace Модуль1;
-    const struct { double L, дМин, дМакс, мМин, мМакс, K, ρ, ждём; } случаи[] = {
-        {2, 2, 6, 0.015, 0.039, 1000, 7.85, 0.015},
-        {10, 5, 40, 0.336, 2.279, 1000, 2.65, 0.207},
-        {60, 16, 60, 12.98, 39.51, 1000, 8.95, 45},
-        {60, 16, 60, 12.98, 39.51, 10000, 8.95, 450},
-        {50, 16, 50, 11.62, 32.59, 3000, 7.85, 97.8},
-        {2, 2, 6, 0.015, 0.039, 1, 2.65, 0.00001},
-        {10, 4, 20, 0.191, 0.807, 1000, 7.85, 0.422},
-        {6, 2, 6, 0.015, 0.039, 0, 7.85, 0},
+    const struct {
+        double L, дМин, дМакс, мМин, мМакс, K, ρ, ждём;
+    } случаи[] = {
+        {2, 2, 6, 0.015, 0.039, 1000, 7.85, 0.015},   {10, 5, 40, 0.336, 2.279, 1000, 2.65, 0.207},
+        {60, 16, 60, 12.98, 39.51, 1000, 8.95, 45},   {60, 16, 60, 12.98, 39.51, 10000, 8.95, 450},
+        {50, 16, 50, 11.62, 32.59, 3000, 7.85, 97.8}, {2, 2, 6, 0.015, 0.039, 1, 2.65, 0.00001},
+        {10, 4, 20, 0.191, 0.807, 1000, 7.85, 0.422}, {6, 2, 6, 0.015, 0.039, 0, 7.85, 0},
     };
     for (const auto& с : случаи) {
         const double m = масса1000Полупустотелых(с.L, с.дМин, с.дМакс, с.мМин, с.мМакс);
-        EXPECT_DOUBLE_EQ(ОкруглитьПоВеличинеПоТексту(массаПартииЗаклепок(m, с.K, с.ρ), ЛестницаЗаклепок), с.ждём) << с.L;
+        EXPECT_DOUBLE_EQ(ОкруглитьПоВеличинеПоТексту(массаПартииЗаклепок(m, с.K, с.ρ), ЛестницаЗаклепок), с.ждём)
+            << с.L;
     }
     EXPECT_NEAR(масса1000Полупустотелых(10, 5, 40, 0.336, 2.279), 0.336 + 5 * 1.943 / 35, 1e-12);
 }

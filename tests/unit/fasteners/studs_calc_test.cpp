@@ -58,8 +58,8 @@ TEST(StudRows, PrintedExamplesAndEveryRowsLayout)
             for (char ch : row)
                 if (std::isalpha(static_cast<unsigned char>(ch))) seen += ch;
             EXPECT_EQ(seen, letters);
-            const double lmin = поле(row, p.lmin), lmax = поле(row, p.lmax), L0 = поле(row, p.L0),
-                         L1 = поле(row, p.L1), L2 = поле(row, p.L2);
+            const double lmin = поле(row, p.lmin), lmax = поле(row, p.lmax), L0 = поле(row, p.L0), L1 = поле(row, p.L1),
+                         L2 = поле(row, p.L2);
             EXPECT_LT(lmin, lmax);
             EXPECT_LE(L0, L1);
             EXPECT_LE(L1, L2);
@@ -124,14 +124,16 @@ TEST(StudShank, ReducedDiameters)
 РядШпильки ряд(std::string_view row, bool сквозная)
 {
     const auto& p = поляШпильки(сквозная);
-    return {поле(row, p.P), поле(row, p.L0), поле(row, p.L1), поле(row, p.L2), поле(row, p.b01), поле(row, p.b02),
-            поле(row, p.b03)};
+    return {поле(row, p.P),   поле(row, p.L0),  поле(row, p.L1), поле(row, p.L2),
+            поле(row, p.b01), поле(row, p.b02), поле(row, p.b03)};
 }
 
 TEST(StudThread, LengthsAtEachLimit)
 {
     const РядШпильки м8 = ряд(строкаШпильки(false, "M8"), false);  // L0 25, L1 120, L2 200
-    struct Case { double L, b7; };
+    struct Case {
+        double L, b7;
+    };
     for (const Case c : {Case{20, 14}, Case{25, 19}, Case{26, 22}, Case{120, 22}, Case{130, 28}, Case{200, 28}}) {
         const auto р = резьбаШпильки(false, м8, 8, c.L, 8);
         EXPECT_EQ(р.b7, c.b7) << c.L;
@@ -166,8 +168,7 @@ TEST(StudMass, WorkedExamples)
     EXPECT_NEAR(1000 * массаШпильки(false, 7.85, 8, 1.25, 40, 0, 0), 12.742, 5e-4);
     // The two-diameter body against its parts.
     const double d2 = 8 - 0.649519053 * 1.25;
-    EXPECT_NEAR(массаШпильки(true, 7.85, 8, 1.25, 48, 8, 22),
-                7.85 * M_PI / 4 * (64 * 18 + d2 * d2 * 30) * 1e-6, 1e-12);
+    EXPECT_NEAR(массаШпильки(true, 7.85, 8, 1.25, 48, 8, 22), 7.85 * M_PI / 4 * (64 * 18 + d2 * d2 * 30) * 1e-6, 1e-12);
 }
 
 }  // namespace

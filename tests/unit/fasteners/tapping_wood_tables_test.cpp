@@ -47,7 +47,8 @@ TEST(SelfTappingTables, EveryCellMatchesItsGridAndNoKeyRepeats)
 {
     for (const Сетка& с : сетки) {
         std::set<std::pair<std::string_view, int>> ключи;
-        for (const auto& я : с.ячейки) EXPECT_TRUE(ключи.insert({я.диаметр, я.длина}).second) << я.диаметр << " " << я.длина;
+        for (const auto& я : с.ячейки)
+            EXPECT_TRUE(ключи.insert({я.диаметр, я.длина}).second) << я.диаметр << " " << я.длина;
         for (int d = 0; d < 6; ++d)
             for (int l = 0; l < 15; ++l) {
                 double m = 0;
@@ -144,7 +145,8 @@ TEST(WoodScrewTables, LengthsIncludeBothEndsAndTheLineGivesTheRowsMasses)
 {
     EXPECT_EQ(длиныШурупов(СтандартШурупов::Г1144, 18, 100).front(), 18);
     EXPECT_EQ(длиныШурупов(СтандартШурупов::Г1144, 18, 100).size(), 14u);
-    EXPECT_EQ(длиныШурупов(СтандартШурупов::Г11473, 70, 200), (std::vector<int>{70, 80, 90, 100, 110, 120, 140, 160, 180, 200}));
+    EXPECT_EQ(длиныШурупов(СтандартШурупов::Г11473, 70, 200),
+              (std::vector<int>{70, 80, 90, 100, 110, 120, 140, 160, 180, 200}));
     EXPECT_DOUBLE_EQ(масса1000Шурупов(11.2, 42.3, 25, 140, 80), 11.2 + 55 * 31.1 / 115);
     EXPECT_DOUBLE_EQ(масса1000Шурупов(3.35, 17.54, 18, 100, 25), 3.35 + 7 * 14.19 / 82);
     EXPECT_EQ(исполненийШурупов(22), 4);
@@ -154,7 +156,8 @@ TEST(WoodScrewTables, LengthsIncludeBothEndsAndTheLineGivesTheRowsMasses)
 TEST(ScrewLadder, DecimalsBySize)
 {
     using namespace Модуль1;
-    const std::pair<double, int> случаи[] = {{0.00999, 4}, {0.01, 3}, {0.99996, 3}, {1, 2}, {9.996, 2}, {10, 1}, {99.96, 1}, {100, 0}};
+    const std::pair<double, int> случаи[] = {{0.00999, 4}, {0.01, 3}, {0.99996, 3}, {1, 2},
+                                             {9.996, 2},   {10, 1},   {99.96, 1},   {100, 0}};
     for (auto [x, k] : случаи) EXPECT_EQ(ЛестницаМассыШурупов.знаковДля(x), k) << x;
     EXPECT_DOUBLE_EQ(ОкруглитьПоВеличине(0.00999, ЛестницаМассыШурупов), 0.01);
     EXPECT_DOUBLE_EQ(ОкруглитьПоВеличине(0.99996, ЛестницаМассыШурупов), 1);

@@ -25,13 +25,17 @@ double number(std::string s)
     return v;
 }
 
-double field(std::string_view row, int start, int length) { return number(std::string(row.substr(size_t(start - 1), size_t(length)))); }
+double field(std::string_view row, int start, int length)
+{
+    return number(std::string(row.substr(size_t(start - 1), size_t(length))));
+}
 
 TEST(WasherTable, EveryPrintedRecordIsFound)
 {
     ASSERT_EQ(std::size(printedWasherRows), 225u);
     for (const auto& p : printedWasherRows)
-        EXPECT_EQ(записьШайбы(p.kind, p.position, p.diameter), p.record) << p.kind << " " << p.position << " " << p.diameter;
+        EXPECT_EQ(записьШайбы(p.kind, p.position, p.diameter), p.record)
+            << p.kind << " " << p.position << " " << p.diameter;
     EXPECT_EQ(записьШайбыНет, "00000000000");
 }
 
@@ -59,7 +63,7 @@ TEST(WasherTable, RecordsCutIntoTheirThreeFields)
         std::string_view record;
         double d1, D, s;
     } cases[] = {
-        {1, "1,1 2,50,3", 1.1, 2.5, 0.3},   {2, "13,520 2  ", 13.5, 20, 2}, {0, "37  1108  ", 37, 110, 8},
+        {1, "1,1 2,50,3", 1.1, 2.5, 0.3},    {2, "13,520 2  ", 13.5, 20, 2},     {0, "37  1108  ", 37, 110, 8},
         {3, "10,215,22,5", 10.2, 15.2, 2.5}, {3, "48,568,510 ", 48.5, 68.5, 10}, {3, "14,220,63,2", 14.2, 20.6, 3.2},
     };
     for (const auto& c : cases) {

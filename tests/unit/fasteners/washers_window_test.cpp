@@ -4,8 +4,8 @@
 #include "kit/form.h"
 #include "kit/msgbox.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 namespace {
 
@@ -29,8 +29,7 @@ struct WashersWindowTest : testing::Test {
     {
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(w->И1(i).Border(), i == chosen) << i;
-            EXPECT_EQ(w->М1(i).palette().color(QPalette::WindowText),
-                      i == chosen ? QColor(176, 0, 0) : QColor(0, 0, 0))
+            EXPECT_EQ(w->М1(i).palette().color(QPalette::WindowText), i == chosen ? QColor(176, 0, 0) : QColor(0, 0, 0))
                 << i;
         }
         EXPECT_EQ(w->ВидШайбы, chosen);

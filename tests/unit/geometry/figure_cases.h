@@ -27,8 +27,8 @@ inline QString вЛокали(const QString& s)
 struct Случай {
     int фигура, вариант;
     QStringList входы;
-    QStringList ожидаемые;     // shown rows 0.., "*" not checked
-    QString сообщение = {};    // expected message, empty: none
+    QStringList ожидаемые;   // shown rows 0.., "*" not checked
+    QString сообщение = {};  // expected message, empty: none
     int фокус = -1;
     int единица = Градусы;
     double знаков = 3;
@@ -63,7 +63,8 @@ inline void проверить(const std::vector<Случай>& случаи)
     for (const Случай& с : случаи) {
         ЗначенияРезультатов значения;
         const Прогон п = прогнать(с, значения);
-        const QString где = QStringLiteral("figure %1 variant %2 inputs %3").arg(с.фигура).arg(с.вариант).arg(с.входы.join(' '));
+        const QString где =
+            QStringLiteral("figure %1 variant %2 inputs %3").arg(с.фигура).arg(с.вариант).arg(с.входы.join(' '));
         SCOPED_TRACE(где.toStdString());
         EXPECT_TRUE(п.исход.выполнен);
         EXPECT_EQ(текстСообщения(п.исход), с.сообщение);

@@ -8,8 +8,8 @@
 #include "kit/picture.h"
 #include "kit/sketch.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 namespace {
 
@@ -59,10 +59,10 @@ TEST_F(Figury20_41, LettersOfTheGivenElementsAreRed)
         int букв;
     };
     const std::vector<Случай> случаи{
-        {20, 0, "aB", 6}, {20, 2, "ab", 6}, {20, 4, "cB", 6}, {22, 0, "bA", 7}, {22, 5, "ah", 7},
+        {20, 0, "aB", 6},  {20, 2, "ab", 6},  {20, 4, "cB", 6},  {22, 0, "bA", 7},  {22, 5, "ah", 7},
         {23, 1, "abC", 6}, {24, 3, "ahS", 5}, {24, 0, "rRa", 5}, {25, 0, "Lah", 3}, {26, 3, "Lh", 2},
-        {27, 0, "Lah", 3}, {28, 0, "L", 2}, {28, 2, "", 2}, {29, 0, "", 0}, {33, 4, "bhA", 6},
-        {33, 1, "acC", 6}, {34, 0, "rRa", 4}, {34, 1, "rRh", 4}, {37, 0, "", 0}, {21, 0, "", 0},
+        {27, 0, "Lah", 3}, {28, 0, "L", 2},   {28, 2, "", 2},    {29, 0, "", 0},    {33, 4, "bhA", 6},
+        {33, 1, "acC", 6}, {34, 0, "rRa", 4}, {34, 1, "rRh", 4}, {37, 0, "", 0},    {21, 0, "", 0},
     };
     for (const Случай& с : случаи) {
         SCOPED_TRACE(QStringLiteral("figure %1 variant %2").arg(с.фигура).arg(с.вариант).toStdString());

@@ -1,16 +1,16 @@
 // What the scenarios cannot see of the plane-figures window: option and
 // result counts of every figure, option captions, sketch letters and their
 // colours, where the focus goes after a message, the hidden hand-over.
+#include "geometry/plane_figures_window.h"
 #include "geometry/figure_table.h"
 #include "geometry/plane_figures_pictures.h"
-#include "geometry/plane_figures_window.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <algorithm>
 #include <vector>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -56,7 +56,9 @@ TEST_F(FiguryWindow, EveryFigureShowsItsOptionsAndResultRows)
         EXPECT_TRUE(f.Опция1(0).Value());
         EXPECT_EQ(f.Текст4.Text(), QString::number(ф.результатов - 1));
         EXPECT_EQ(f.Текст1.Text(), QString::number(n));
-        EXPECT_EQ(f.Рамка2.Caption(), QStringLiteral("Эскиз и исходные данные ") + QString::fromUtf8(ф.хвост.data(), qsizetype(ф.хвост.size())));
+        EXPECT_EQ(
+            f.Рамка2.Caption(),
+            QStringLiteral("Эскиз и исходные данные ") + QString::fromUtf8(ф.хвост.data(), qsizetype(ф.хвост.size())));
         EXPECT_EQ(f.Стрелка3.Visible(), n == 9 || n == 23);
         EXPECT_FALSE(f.Рисунок1.picture().isNull());
         EXPECT_FALSE(f.И_0(n).picture().isNull());
@@ -74,14 +76,14 @@ TEST_F(FiguryWindow, LettersAndCaptionsFollowTheVariant)
     EXPECT_EQ(f.Опция1(0).Caption(), QStringLiteral("Высота, габарит и угол"));
     EXPECT_EQ(f.Метка1(5).Caption(), QStringLiteral("Q"));
     EXPECT_EQ(f.Метка1(5).ForeColor(), чёрный);
-    EXPECT_EQ(f.Метка1(0).ForeColor(), красный);   // h
-    EXPECT_EQ(f.Метка1(4).ForeColor(), чёрный);    // a
+    EXPECT_EQ(f.Метка1(0).ForeColor(), красный);  // h
+    EXPECT_EQ(f.Метка1(4).ForeColor(), чёрный);   // a
     EXPECT_EQ(f.Метка1(7).Left(), 2000);
     EXPECT_EQ(f.Метка1(7).Caption(), QStringLiteral("d1"));
     f.Опция1(7).userClick();
     EXPECT_EQ(f.Метка1(5).ForeColor(), красный);
     EXPECT_EQ(f.Метка3(0).Caption(), QStringLiteral("Сторона ''а''  ="));
-    EXPECT_EQ(f.Метка3(0).Caption().at(10), QChar(0x0430));   // a Cyrillic а
+    EXPECT_EQ(f.Метка3(0).Caption().at(10), QChar(0x0430));  // a Cyrillic а
     EXPECT_EQ(f.Метка3(3).Caption(), QStringLiteral("Габарит  ''n'' "));
     EXPECT_EQ(f.Опция1(7).ForeColor(), QColor(196, 0, 0));
     EXPECT_EQ(f.Опция1(0).ForeColor(), чёрный);
@@ -191,12 +193,12 @@ TEST_F(FiguryWindow, TheHandOverAlwaysDescribesTheResultsShown)
 TEST_F(FiguryWindow, TheOptionArrowPagesTheOptionsByItsPicture)
 {
     PlaneFiguresWindow& f = окно();
-    f.Strelka();   // no picture yet: nothing moves
+    f.Strelka();  // no picture yet: nothing moves
     EXPECT_EQ(f.Опция1(4).Top(), 280 * 4);
     f.И_0(5).userClick();
     EXPECT_FALSE(f.Стрелка.Visible());
     EXPECT_EQ(f.Стрелка.picture(), f.Изображение1(2).picture());
-    f.Strelka();   // first page: as the ring sector's call leaves it
+    f.Strelka();  // first page: as the ring sector's call leaves it
     EXPECT_EQ(f.Опция1(4).Top(), 280 * 4);
     f.Стрелка.setPicture(f.Изображение1(0).picture());
     f.Strelka();
@@ -236,7 +238,7 @@ TEST_F(FiguryWindow, RoundFiguresPlaceTheirLettersAndColourTheGivenOnes)
     struct Фигура {
         int n;
         std::vector<Буква> буквы;
-        std::vector<std::vector<const char*>> красные;   // per variant
+        std::vector<std::vector<const char*>> красные;  // per variant
     };
     const std::vector<Фигура> фигуры{
         {10, {}, {{}, {}, {}, {}}},
@@ -246,12 +248,24 @@ TEST_F(FiguryWindow, RoundFiguresPlaceTheirLettersAndColourTheGivenOnes)
          {{"R", 350, 440}, {"r", 550, 1940}, {"A", 2000, 1830}, {"S", 1450, 360}, {"B", 1150, 70}, {"H", 2160, 1470}},
          {{"R", "S", "A"}, {"S", "B", "A"}, {"R", "S", "H"}, {"R", "S", "B"}}},
         {17,
-         {{"a", 600, 1360}, {"b", 1200, 580}, {"d1", 1500, 1900}, {"d2", 170, 1910}, {"A", 1440, 1600}, {"B", 430, 700},
-          {"C", 1900, 610}, {"L", 1340, 60}},
-         {{"a", "b", "d1"}, {"a", "b", "d2"}, {"a", "b", "L"}, {"a", "b", "A"}, {"a", "b", "B"}, {"a", "b", "C"},
+         {{"a", 600, 1360},
+          {"b", 1200, 580},
+          {"d1", 1500, 1900},
+          {"d2", 170, 1910},
+          {"A", 1440, 1600},
+          {"B", 430, 700},
+          {"C", 1900, 610},
+          {"L", 1340, 60}},
+         {{"a", "b", "d1"},
+          {"a", "b", "d2"},
+          {"a", "b", "L"},
+          {"a", "b", "A"},
+          {"a", "b", "B"},
+          {"a", "b", "C"},
           {"d1", "d2", "L"}}},
         {18, {{"L", 500, 0}, {"h", 2100, 0}}, {{"L"}, {"h"}, {}, {}, {}, {}}},
-        {19, {{"R", 600, 580}, {"a", 1100, 280}, {"h", 2150, 510}, {"A", 370, 1740}},
+        {19,
+         {{"R", 600, 580}, {"a", 1100, 280}, {"h", 2150, 510}, {"A", 370, 1740}},
          {{"R", "a"}, {"R", "h"}, {"a", "h"}, {"a", "A"}, {"R", "A"}, {"h", "A"}}},
     };
     PlaneFiguresWindow& f = окно();
@@ -269,7 +283,8 @@ TEST_F(FiguryWindow, RoundFiguresPlaceTheirLettersAndColourTheGivenOnes)
                 EXPECT_EQ(л.Left(), б.left);
                 EXPECT_EQ(л.Top(), б.top);
                 const auto& к = ф.красные[v];
-                const bool дана = std::any_of(к.begin(), к.end(), [&](const char* t) { return л.Caption() == QString::fromUtf8(t); });
+                const bool дана =
+                    std::any_of(к.begin(), к.end(), [&](const char* t) { return л.Caption() == QString::fromUtf8(t); });
                 EXPECT_EQ(л.ForeColor(), дана ? красный : чёрный) << б.текст;
             }
         }
@@ -333,7 +348,8 @@ TEST_F(FiguryWindow, TheKiteRefusesAConvexKiteWithTheFocusOnTheSide)
     f.Текст2(2).setText(QStringLiteral("80"));
     f.Комманда1.userClick();
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
-    EXPECT_EQ(kit::msgcapture::pending().front().text, вЛокали(QStringLiteral("сторона ''\u0430'' должна быть менее 3,47")));
+    EXPECT_EQ(kit::msgcapture::pending().front().text,
+              вЛокали(QStringLiteral("сторона ''\u0430'' должна быть менее 3,47")));
     EXPECT_EQ(QApplication::focusWidget(), &f.Текст2(0));
     EXPECT_EQ(f.Текст2(0).Text(), QStringLiteral("13"));
     EXPECT_EQ(f.Текст2(1).Text(), QStringLiteral("20"));

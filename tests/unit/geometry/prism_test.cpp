@@ -2,10 +2,10 @@
 #include "geometry/prism_calc.h"
 #include "kit/datafile.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace geometry::prism;
 
@@ -71,7 +71,7 @@ TEST_F(PrizmaBlock, EmptyShortOrForeignFileRestoresNothing)
     EXPECT_FALSE(р.высота);
     EXPECT_TRUE(QFile::exists(kit::datafile::path()));
 
-    kit::datafile::writeBytes(1, QByteArray(720, 'a'));   // ends inside the height record
+    kit::datafile::writeBytes(1, QByteArray(720, 'a'));  // ends inside the height record
     р = прочитатьБлок();
     EXPECT_FALSE(р.высота);
     EXPECT_FALSE(р.сохранять);

@@ -40,8 +40,9 @@ TEST(SolidsTables, MenuCommands)
     EXPECT_EQ(find("wr_3").n, 17);
     EXPECT_EQ(find("pir_b_6").caption, "в основании квадрат ");
     EXPECT_EQ(find("pir_b_6").submenu, "Пирамиды с равными боковыми ребрами ");
-    EXPECT_EQ(find("Piramid42").title,
-              "Пирамида, в основании которой прямоугольник, а высота пирамиды проходит через одну из вершин этого прямоугольника ");
+    EXPECT_EQ(
+        find("Piramid42").title,
+        "Пирамида, в основании которой прямоугольник, а высота пирамиды проходит через одну из вершин этого прямоугольника ");
     EXPECT_EQ(find("priz_pryam").n, 11);
     EXPECT_EQ(find("priz_pryam").menu, "Призмы");
     EXPECT_EQ(find("pro_1").n, 21);
@@ -64,10 +65,12 @@ TEST(SolidsTables, VariantListsAndRows)
     for (int n : {20, 21, 22, 24, 35, 36, 39}) EXPECT_EQ(s::variantsOf(n).size(), 1u) << n;
     EXPECT_EQ(s::variantsOf(42).front(), "Нет");
 
-    struct R { int n, in, res; };
-    for (const R r : {R{4, 0, 6}, R{5, 1, 9}, R{6, 0, 1}, R{7, 1, 6}, R{107, 1, 6}, R{10, 1, 7}, R{12, 0, 8}, R{13, 0, 7},
-                      R{14, 0, 6}, R{17, 2, 8}, R{18, 5, 13}, R{19, 2, 5}, R{119, 2, 5}, R{20, 1, 5}, R{21, 3, 9}, R{22, 1, 3},
-                      R{24, 2, 6}, R{27, 2, 13}, R{36, 4, 10}}) {
+    struct R {
+        int n, in, res;
+    };
+    for (const R r : {R{4, 0, 6}, R{5, 1, 9}, R{6, 0, 1}, R{7, 1, 6}, R{107, 1, 6}, R{10, 1, 7}, R{12, 0, 8},
+                      R{13, 0, 7}, R{14, 0, 6}, R{17, 2, 8}, R{18, 5, 13}, R{19, 2, 5}, R{119, 2, 5}, R{20, 1, 5},
+                      R{21, 3, 9}, R{22, 1, 3}, R{24, 2, 6}, R{27, 2, 13}, R{36, 4, 10}}) {
         EXPECT_EQ(s::rowsOf(r.n).lastInput, r.in) << r.n;
         EXPECT_EQ(s::rowsOf(r.n).lastResult, r.res) << r.n;
     }
@@ -80,7 +83,11 @@ TEST(SolidsTables, VariantListsAndRows)
 TEST(Ugol, UnitsDecimalsAndCarries)
 {
     const double deg = 3.14159265358979 / 180;
-    struct C { double degrees; int unit, k; const char* ru; };
+    struct C {
+        double degrees;
+        int unit, k;
+        const char* ru;
+    };
     for (const C c : {C{30, 2, 3, "30°00'00''"}, C{29.99999, 2, 3, "30°00'00''"}, C{53.13, 2, 3, "53°07'48''"},
                       C{73.74, 2, 0, "73°44'24''"}, C{30.0853, 2, 3, "30°05'07''"}, C{60, 0, 3, "60"},
                       C{45, 1, 3, "0,785"}, C{60, 1, 3, "1,047"}, C{53.13, 0, 0, "53"}, C{53.13, 0, 1, "53,1"},

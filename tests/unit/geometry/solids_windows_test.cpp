@@ -1,14 +1,14 @@
 // What the scenarios cannot see of the solids and body-of-rotation windows:
 // where the focus goes after a message, and the body window's height.
-#include "shown_window.h"
-#include "geometry/solids_window.h"
 #include "geometry/body_of_rotation_window.h"
+#include "geometry/solids_window.h"
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "shown_window.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 namespace {
 
@@ -18,7 +18,8 @@ struct GeometryWindows : WindowsTest {};
 void command(kit::Form& f, const char* name)
 {
     kit::Menu* m = nullptr;
-    std::function<kit::Menu*(const std::vector<kit::Menu*>&)> find = [&](const std::vector<kit::Menu*>& items) -> kit::Menu* {
+    std::function<kit::Menu*(const std::vector<kit::Menu*>&)> find =
+        [&](const std::vector<kit::Menu*>& items) -> kit::Menu* {
         for (kit::Menu* i : items) {
             if (i->name() == QString::fromUtf8(name)) return i;
             if (kit::Menu* s = find(i->items())) return s;
@@ -35,9 +36,15 @@ void command(kit::Form& f, const char* name)
 TEST_F(GeometryWindows, CheckMessagesTakeTheFocusToTheBoxUnderTest)
 {
     auto& f = shown<SolidsWindow>("Tela");
-    command(f, "par_n");   // six inputs
-    const struct { int box; const char* text; } cases[] = {
-        {0, ""}, {2, "."}, {4, ","}, {5, "1.5,2"},
+    command(f, "par_n");  // six inputs
+    const struct {
+        int box;
+        const char* text;
+    } cases[] = {
+        {0, ""},
+        {2, "."},
+        {4, ","},
+        {5, "1.5,2"},
     };
     for (const auto& c : cases) {
         for (int i = 0; i <= 5; ++i) f.Текст1(i).setText(QStringLiteral("1"));
@@ -86,11 +93,11 @@ TEST_F(GeometryWindows, BodyOfRotationHeightFollowsItsRows)
     auto& f = shown<BodyOfRotationWindow>("TeloW");
     EXPECT_EQ(f.Height(), 5205);
     for (int i = 1; i <= 9; ++i) f.Command1.userClick();
-    EXPECT_EQ(f.Height(), 5205);   // ten rows
+    EXPECT_EQ(f.Height(), 5205);  // ten rows
     f.Command1.userClick();
-    EXPECT_EQ(f.Height(), 5275);   // eleven rows
+    EXPECT_EQ(f.Height(), 5275);  // eleven rows
     for (int i = 1; i <= 4; ++i) f.Command1.userClick();
-    EXPECT_EQ(f.Height(), 6775);   // fifteen rows
+    EXPECT_EQ(f.Height(), 6775);  // fifteen rows
     f.Command1.userClick();
     EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(f.Height(), 6775);

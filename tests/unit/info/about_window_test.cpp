@@ -8,9 +8,9 @@
 #include "shell/info/contact.h"
 #include "shell/info/info_pictures.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QUrlQuery>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -87,19 +87,21 @@ TEST_F(AboutWindowTest, FrameAndCentrePictureFollowTheTicks)
     EXPECT_EQ(f->Изображение2.picture().id(), info::pictures::ringDesign());
 
     struct Step {
-        int ticks;    // in all, since the window opened
-        int border;   // ring picture with the frame
-        int frame;    // frame of the turning ring in the centre
+        int ticks;   // in all, since the window opened
+        int border;  // ring picture with the frame
+        int frame;   // frame of the turning ring in the centre
     };
     const Step steps[] = {
-        {1, 0, 0}, {7, 0, 6}, {8, 1, 7}, {9, 1, 0}, {16, 2, 7}, {56, 7, 7}, {63, 7, 6}, {64, 0, 7}, {65, 0, 0}, {72, 1, 7},
+        {1, 0, 0},  {7, 0, 6},  {8, 1, 7},  {9, 1, 0},  {16, 2, 7},
+        {56, 7, 7}, {63, 7, 6}, {64, 0, 7}, {65, 0, 0}, {72, 1, 7},
     };
     int done = 0;
     for (const Step& s : steps) {
         tick(f, s.ticks - done);
         done = s.ticks;
         EXPECT_EQ(bordered(f), s.border) << "after " << s.ticks << " ticks";
-        EXPECT_EQ(f->Изображение2.picture().id(), info::pictures::ringFrame(s.frame)) << "after " << s.ticks << " ticks";
+        EXPECT_EQ(f->Изображение2.picture().id(), info::pictures::ringFrame(s.frame))
+            << "after " << s.ticks << " ticks";
     }
 }
 

@@ -5,9 +5,9 @@
 #include "kit/form.h"
 #include "shell/info/help_topics.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 #include <vector>
 

@@ -5,12 +5,12 @@
 #include "kit/picture.h"
 #include "shell/info/info_pictures.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QIcon>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace {
 

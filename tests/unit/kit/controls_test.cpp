@@ -3,11 +3,11 @@
 #include "kit/form.h"
 #include "kit/msgbox.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -198,8 +198,16 @@ TEST_F(Controls, ScrollBarChangeAndTimerTick)
 
 TEST_F(Controls, PicturesCompareByIdentity)
 {
-    kit::registerPicture(QStringLiteral("test-a"), [] { QPixmap p(4, 4); p.fill(Qt::red); return p; });
-    kit::registerPicture(QStringLiteral("test-b"), [] { QPixmap p(4, 4); p.fill(Qt::red); return p; });
+    kit::registerPicture(QStringLiteral("test-a"), [] {
+        QPixmap p(4, 4);
+        p.fill(Qt::red);
+        return p;
+    });
+    kit::registerPicture(QStringLiteral("test-b"), [] {
+        QPixmap p(4, 4);
+        p.fill(Qt::red);
+        return p;
+    });
     auto& f = kit::form<ОкноКонтролы>();
     f.Рисунок1.setPicture(kit::picture(QStringLiteral("test-a")));
     EXPECT_EQ(f.Рисунок1.picture(), kit::picture(QStringLiteral("test-a")));
@@ -399,22 +407,26 @@ TEST_F(Controls, UpAndDownMoveFromTheItemTheTextShows)
         {"set by code, Up", [](kit::ComboBox& c) { c.setText(QStringLiteral("8")); }, Qt::Key_Up, "2"},
         {"set by code, Down", [](kit::ComboBox& c) { c.setText(QStringLiteral("8")); }, Qt::Key_Down, "9"},
         {"ListIndex by code", [](kit::ComboBox& c) { c.setListIndex(0); }, Qt::Key_Down, "2"},
-        {"picked, then the list refilled", [&](kit::ComboBox& c) {
+        {"picked, then the list refilled",
+         [&](kit::ComboBox& c) {
              c.userPick(1);
              c.Clear();
              c.AddItems(items);
-         }, Qt::Key_Down, "8"},
+         },
+         Qt::Key_Down, "8"},
         {"last item, Down", [](kit::ComboBox& c) { c.setText(QStringLiteral("9")); }, Qt::Key_Down, "9"},
         {"first item, Up", [](kit::ComboBox& c) { c.setText(QStringLiteral("1")); }, Qt::Key_Up, "1"},
         {"no item, Down", [](kit::ComboBox& c) { c.setText(QStringLiteral("5")); }, Qt::Key_Down, "1"},
         {"no item, Up", [](kit::ComboBox& c) { c.setText(QStringLiteral("5")); }, Qt::Key_Up, "5"},
-        {"typed", [](kit::ComboBox& c) {
+        {"typed",
+         [](kit::ComboBox& c) {
              c.SetFocus();
              for (QChar ch : QStringLiteral("2")) {
                  QKeyEvent k(QEvent::KeyPress, ch.unicode(), Qt::NoModifier, QString(ch));
                  QApplication::sendEvent(&c, &k);
              }
-         }, Qt::Key_Down, "8"},
+         },
+         Qt::Key_Down, "8"},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.how);
@@ -518,7 +530,8 @@ TEST_F(Controls, AScrollBarTakesTheFocusAndItsKeys)
     QApplication::setActiveWindow(&f);
     EXPECT_TRUE(f.Полоса1.focusPolicy() & Qt::TabFocus);
     f.Комбо2.setFocus();
-    for (int i = 0; i < 10 && QApplication::focusWidget() != &f.Полоса1; ++i) pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+    for (int i = 0; i < 10 && QApplication::focusWidget() != &f.Полоса1; ++i)
+        pressKey(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), &f.Полоса1) << "Tab never reached the scroll bar";
     f.scrollChanges = 0;
     pressKey(&f.Полоса1, Qt::Key_Right);

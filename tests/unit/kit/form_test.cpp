@@ -1,16 +1,16 @@
 // Window life cycle, default instances, geometry and the event boundary.
-#include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/controls.h"
 #include "kit/msgbox.h"
 #include "kit/platform.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QWindow>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include <QWindow>
 
 namespace {
 
@@ -25,7 +25,8 @@ public:
     {
         setCaption(QStringLiteral("Проба"));
         Move(0, 0, 4800, 3600);
-        for (int i = 0; i < 3; ++i) Метка.add(new kit::Label(this, QStringLiteral("Метка"), {120, 600 + 300 * i, 900, 255}, QString(), i));
+        for (int i = 0; i < 3; ++i)
+            Метка.add(new kit::Label(this, QStringLiteral("Метка"), {120, 600 + 300 * i, 900, 255}, QString(), i));
         Текст1.setText(QStringLiteral("дизайн"));  // before Form_Load: no Change
         Текст1.Change = [this] { ++changes; };
     }
@@ -179,7 +180,8 @@ TEST_F(Forms, MenuEntriesKeepTheirStateUntilTheMenuOpens)
 {
     auto& f = kit::form<ОкноПроба>();
     kit::Menu* file = f.addMenu(QStringLiteral("Файл"), QStringLiteral("&Файл"));
-    kit::Menu* off = file->addItem(QStringLiteral("Выкл"), QStringLiteral("Выключено"), QKeySequence(QStringLiteral("Ctrl+M")));
+    kit::Menu* off =
+        file->addItem(QStringLiteral("Выкл"), QStringLiteral("Выключено"), QKeySequence(QStringLiteral("Ctrl+M")));
     kit::Menu* hidden = file->addItem(QStringLiteral("Скрыто"), QStringLiteral("Скрыто"));
     kit::Menu* mark = file->addItem(QStringLiteral("Метка"), QStringLiteral("Отмечено"));
     file->addSeparator(QStringLiteral("черта"));
@@ -210,7 +212,9 @@ TEST_F(Forms, MenuEntriesKeepTheirStateUntilTheMenuOpens)
     const QList<QAction*> entries = menu->actions();
     ASSERT_EQ(entries.size(), 5);
     EXPECT_EQ(entries[0]->objectName(), QStringLiteral("Выкл"));
-    EXPECT_EQ(entries[0]->text(), QStringLiteral("Выключено\t") + QKeySequence(QStringLiteral("Ctrl+M")).toString(QKeySequence::NativeText));
+    EXPECT_EQ(
+        entries[0]->text(),
+        QStringLiteral("Выключено\t") + QKeySequence(QStringLiteral("Ctrl+M")).toString(QKeySequence::NativeText));
     EXPECT_FALSE(entries[0]->isEnabled());
     EXPECT_FALSE(entries[1]->isVisible());
     EXPECT_TRUE(entries[2]->isCheckable());
@@ -268,7 +272,8 @@ TEST_F(Forms, TheMaximiseButtonFollowsTheDesign)
         {F::Sizable, true, true, true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "border " << c.border << ", max " << c.maxButton << ", shown " << c.shownFirst);
+        SCOPED_TRACE(testing::Message() << "border " << c.border << ", max " << c.maxButton << ", shown "
+                                        << c.shownFirst);
         kit::Form f(QStringLiteral("ОкноКнопки"));
         f.setBorderStyle(kit::Form::Sizable);
         f.setMaxButton(true);

@@ -1,6 +1,6 @@
 #include "kit/numtext.h"
-#include "kit/vb.h"
 #include "error_of.h"
+#include "kit/vb.h"
 
 #include <gtest/gtest.h>
 
@@ -76,12 +76,19 @@ TEST(NumberText, ReadsOnlyTheLocalesSign)
 {
     SignGuard g;
     const ParseCase comma[] = {
-        {"12", true, 12}, {"  12  ", true, 12}, {"-3,5", true, -3.5}, {"7,", true, 7}, {",5", true, 0.5},
-        {"1E3", true, 1000}, {"1,5e-2", true, 0.015}, {"-0", true, 0}, {"", false, 0}, {"-", false, 0},
-        {",", false, 0}, {"1.5", false, 0}, {"1,2,3", false, 0}, {"abc", false, 0}, {"1 000", false, 0},
-        {"1e", false, 0}, {"1e999", false, 0}, {"+5", false, 0}, {"--5", false, 0}, {"5-", false, 0},
-        {"1e-999", true, 0}, {"-1e-999", true, 0}, {"0,001e-320", true, 0}, {"0e99999999999", true, 0},
-        {"1000e306", false, 0}, {"0,0001e310", true, 1e306},
+        {"12", true, 12},        {"  12  ", true, 12},
+        {"-3,5", true, -3.5},    {"7,", true, 7},
+        {",5", true, 0.5},       {"1E3", true, 1000},
+        {"1,5e-2", true, 0.015}, {"-0", true, 0},
+        {"", false, 0},          {"-", false, 0},
+        {",", false, 0},         {"1.5", false, 0},
+        {"1,2,3", false, 0},     {"abc", false, 0},
+        {"1 000", false, 0},     {"1e", false, 0},
+        {"1e999", false, 0},     {"+5", false, 0},
+        {"--5", false, 0},       {"5-", false, 0},
+        {"1e-999", true, 0},     {"-1e-999", true, 0},
+        {"0,001e-320", true, 0}, {"0e99999999999", true, 0},
+        {"1000e306", false, 0},  {"0,0001e310", true, 1e306},
     };
     kit::setDecimalSign(QLatin1Char(','));
     for (const auto& c : comma) {

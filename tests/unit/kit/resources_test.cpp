@@ -1,8 +1,8 @@
 // What the program holds on to: the bounded cache of drawn pictures.
 #include "kit/picture.h"
 
-#include <QImage>
 #include <gtest/gtest.h>
+#include <QImage>
 #include <map>
 
 namespace {
@@ -21,7 +21,8 @@ QPixmap drawn(const QString& id, QColor colour)
 TEST(PictureCache, LetsGoOfTheLeastRecentlyUsedAndDrawsThemAgainAlike)
 {
     kit::trimPictureCache(0);
-    const QString a = QStringLiteral("cache-test-a"), b = QStringLiteral("cache-test-b"), c = QStringLiteral("cache-test-c");
+    const QString a = QStringLiteral("cache-test-a"), b = QStringLiteral("cache-test-b"),
+                  c = QStringLiteral("cache-test-c");
     kit::registerPicture(a, [a] { return drawn(a, Qt::red); });
     kit::registerPicture(b, [b] { return drawn(b, Qt::green); });
     kit::registerPicture(c, [c] { return drawn(c, Qt::blue); });

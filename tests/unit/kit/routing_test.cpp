@@ -9,16 +9,16 @@
 #include "kit/msgbox.h"
 #include "kit/platform.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
-#include <QFontDatabase>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
@@ -47,10 +47,14 @@ public:
         KeyPreview = true;
         Список.AddItems({QStringLiteral("один"), QStringLiteral("два")});
         // An input box that takes digits only, as the section windows filter them.
-        Ввод.KeyPress = [](int& k) { if (k != 8 && (k < '0' || k > '9')) k = 0; };
+        Ввод.KeyPress = [](int& k) {
+            if (k != 8 && (k < '0' || k > '9')) k = 0;
+        };
         Толщина.KeyPress = Ввод.KeyPress;
         // A result and a pick-only list: no typed character, Backspace only.
-        Масса.KeyPress = [](int& k) { if (k != 8) k = 0; };
+        Масса.KeyPress = [](int& k) {
+            if (k != 8) k = 0;
+        };
         Выбор.KeyPress = Масса.KeyPress;
         Итог.setLocked(true);
         Пояснение.setLocked(true);
@@ -72,12 +76,14 @@ class ОкноСтраниц : public kit::Form {
 public:
     kit::TextBox Ввод{this, "Ввод", {120, 120, 1500, 285}};
     QStringList runs;
-    explicit ОкноСтраниц(bool menuFirst = false) : kit::Form(menuFirst ? QStringLiteral("ОкноМенюСтраниц") : QStringLiteral("ОкноСтраниц"))
+    explicit ОкноСтраниц(bool menuFirst = false)
+        : kit::Form(menuFirst ? QStringLiteral("ОкноМенюСтраниц") : QStringLiteral("ОкноСтраниц"))
     {
         setClientSize(4800, 1200);
         if (menuFirst)
-            addMenu(QStringLiteral("Файл"), QStringLiteral("&Файл"))->addItem(QStringLiteral("Пункт"), QStringLiteral("Пункт"))->Click =
-                [this] { runs << QStringLiteral("Пункт"); };
+            addMenu(QStringLiteral("Файл"), QStringLiteral("&Файл"))
+                ->addItem(QStringLiteral("Пункт"), QStringLiteral("Пункт"))
+                ->Click = [this] { runs << QStringLiteral("Пункт"); };
         for (const QString& name : {QStringLiteral("Марки"), QStringLiteral("Обозначения"), QStringLiteral("Хим")})
             addCommand(name, name)->Click = [this, name] { runs << name; };
     }
@@ -150,9 +156,11 @@ protected:
 
 TEST_F(Routing, KeysOnARealMessageBoxReachOnlyTheBox)
 {
-    EXPECT_EQ(realBox(kit::vbOKOnly, [](QWidget* b) { press(keyTarget(b), Qt::Key_Return, QStringLiteral("\r")); }), kit::vbOK);
+    EXPECT_EQ(realBox(kit::vbOKOnly, [](QWidget* b) { press(keyTarget(b), Qt::Key_Return, QStringLiteral("\r")); }),
+              kit::vbOK);
     EXPECT_EQ(realBox(kit::vbOKCancel, [](QWidget* b) { press(keyTarget(b), Qt::Key_Escape); }), kit::vbCancel);
-    EXPECT_EQ(realBox(kit::vbYesNo | kit::vbDefaultButton2, [](QWidget* b) { press(keyTarget(b), Qt::Key_Space, QStringLiteral(" ")); }),
+    EXPECT_EQ(realBox(kit::vbYesNo | kit::vbDefaultButton2,
+                      [](QWidget* b) { press(keyTarget(b), Qt::Key_Space, QStringLiteral(" ")); }),
               kit::vbNo);
     EXPECT_EQ(f->keys, QString()) << "the owner's key preview saw the box's keys";
     EXPECT_EQ(QApplication::focusWidget(), &f->Ввод) << "the focus goes back where it was";
@@ -171,10 +179,12 @@ TEST_F(Routing, ARealMessageBoxIsAsWideAsItsTitleBarNeedsAndHasNoMaximise)
         int width = 0;
         Qt::WindowFlags flags;
         kit::msgcapture::setCapturing(false);
-        whenBoxIsUp([&](QWidget* box) {
-            width = box->width();
-            flags = box->windowFlags();
-        }, 200);
+        whenBoxIsUp(
+            [&](QWidget* box) {
+                width = box->width();
+                flags = box->windowFlags();
+            },
+            200);
         kit::MsgBox(QStringLiteral("ок"), kit::vbOKOnly, title);
         kit::msgcapture::setCapturing(true);
         QFont bold = QApplication::font();
@@ -210,8 +220,9 @@ TEST_F(Routing, OpenPopupsOwnTheKeyboard)
         kit::drive::settle();
         ASSERT_TRUE(popup);
         ASSERT_EQ(QApplication::activePopupWidget(), popup->window());
-        QWidget* target = QApplication::activePopupWidget()->focusWidget() ? QApplication::activePopupWidget()->focusWidget()
-                                                                             : QApplication::activePopupWidget();
+        QWidget* target = QApplication::activePopupWidget()->focusWidget()
+            ? QApplication::activePopupWidget()->focusWidget()
+            : QApplication::activePopupWidget();
         press(target, Qt::Key_5, QStringLiteral("5"));
         press(target, Qt::Key_Escape);
         kit::drive::settle();
@@ -271,15 +282,17 @@ TEST_F(Routing, ContextMenusCopyAlwaysAndEditAsTheBoxAllows)
         return texts;
     };
     const QStringList resultMenu{QStringLiteral("Копировать"), QStringLiteral("Выделить все")};
-    const QStringList digitsMenu{QStringLiteral("Копировать"), QStringLiteral("Удалить"), QStringLiteral("Выделить все")};
+    const QStringList digitsMenu{QStringLiteral("Копировать"), QStringLiteral("Удалить"),
+                                 QStringLiteral("Выделить все")};
     f->Итог.setText(QStringLiteral("706,5"));
     f->Масса.setText(QStringLiteral("4,84"));
     f->Свободный.setText(QStringLiteral("текст"));
     f->Выбор.setText(QStringLiteral("Шплинт 0,6x4 ГОСТ 397-79"));
     const std::pair<QWidget*, QStringList> cases[] = {
-        {&f->Свободный, {QStringLiteral("Отменить действие"), QStringLiteral("Повторить действие"), QStringLiteral("Вырезать"),
-                         QStringLiteral("Копировать"), QStringLiteral("Вставить"), QStringLiteral("Удалить"),
-                         QStringLiteral("Выделить все")}},
+        {&f->Свободный,
+         {QStringLiteral("Отменить действие"), QStringLiteral("Повторить действие"), QStringLiteral("Вырезать"),
+          QStringLiteral("Копировать"), QStringLiteral("Вставить"), QStringLiteral("Удалить"),
+          QStringLiteral("Выделить все")}},
         {&f->Ввод, digitsMenu},
         {f->Толщина.lineEdit(), digitsMenu},
         {&f->Толщина, digitsMenu},
@@ -303,7 +316,8 @@ TEST_F(Routing, ContextMenusCopyAlwaysAndEditAsTheBoxAllows)
         offered(f->Масса, &menu);
         ASSERT_TRUE(menu);
         for (QAction* a : menu->actions())
-            if (a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == QString::fromUtf8(entry)) a->trigger();
+            if (a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == QString::fromUtf8(entry))
+                a->trigger();
         menu->close();
         kit::drive::settle();
     }

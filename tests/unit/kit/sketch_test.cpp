@@ -1,8 +1,8 @@
 #include "kit/sketch.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPixmap>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -23,7 +23,8 @@ TEST(Sketch, MadePixmapHoldsTheDrawnPixels)
         drawSample(drawn);
         const QImage expected = drawn.image();
 
-        const QImage made = kit::Sketch::make(100, 80, drawSample, ground).toImage()
+        const QImage made = kit::Sketch::make(100, 80, drawSample, ground)
+                                .toImage()
                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         ASSERT_EQ(made.size(), expected.size()) << qPrintable(ground.name(QColor::HexArgb));
         EXPECT_TRUE(made == expected) << qPrintable(ground.name(QColor::HexArgb));

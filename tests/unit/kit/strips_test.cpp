@@ -21,7 +21,8 @@ QPixmap patterned(int w, int h)
 {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) img.setPixelColor(x, y, QColor((x * 7) % 256, (y * 5) % 256, (x + y) % 256, (x * y) % 3 ? 255 : 128));
+        for (int x = 0; x < w; ++x)
+            img.setPixelColor(x, y, QColor((x * 7) % 256, (y * 5) % 256, (x + y) % 256, (x * y) % 3 ? 255 : 128));
     return QPixmap::fromImage(img);
 }
 
@@ -78,7 +79,7 @@ TEST(Strips, ScrollBarsLookAsFusionDrawsThem)
                         bar.render(&img, QPoint(3, 3));
                         shown[k] = img;
                     }
-                    EXPECT_EQ(shown[0], shown[1]) << (o == Qt::Vertical ? "vertical " : "horizontal ") << length << " px, value "
-                                                  << value << (enabled ? "" : ", disabled");
+                    EXPECT_EQ(shown[0], shown[1]) << (o == Qt::Vertical ? "vertical " : "horizontal ") << length
+                                                  << " px, value " << value << (enabled ? "" : ", disabled");
                 }
 }

@@ -1,5 +1,5 @@
-#include "kit/keys.h"
 #include "kit/vb.h"
+#include "kit/keys.h"
 
 #include "error_of.h"
 
@@ -19,7 +19,8 @@ TEST(Numeric, FixAndInt)
 
 TEST(Numeric, WholeNumbersRoundHalfToEvenWithOverflow)
 {
-    const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.5001, 3}};
+    const std::pair<double, int> cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},   {-0.5, 0},
+                                            {-1.5, -2}, {2.4999, 2}, {2.5001, 3}};
     for (auto [x, want] : cases) {
         EXPECT_EQ(kit::CInt(x), want) << x;
         EXPECT_EQ(kit::CLng(x), want) << x;

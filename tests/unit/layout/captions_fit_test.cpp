@@ -48,7 +48,8 @@ const std::vector<MeantOverlap>& meantOverlaps()
     static const std::vector<MeantOverlap> list = {
         {"Сбеги", "Метка12", "Рамка1",
          "the note on multi-start threads lies under the frame of sketches, which is hidden to show it"},
-        {"Rez_Vid", "Метка1", "Рисунок1", "a long text scrolled in its panel: the panel's edges cut the lines scrolled past"},
+        {"Rez_Vid", "Метка1", "Рисунок1",
+         "a long text scrolled in its panel: the panel's edges cut the lines scrolled past"},
         {"Форма32", "Метка5", "Рисунок1", "the leg sign stands in the blanks its caption leaves for it"},
     };
     return list;
@@ -126,7 +127,8 @@ Laid layOut(const QFont& font, const QRectF& r, int flags, const QString& text)
     // for what overflows it.
     const int pad = 8 + int(std::ceil(qMax<qreal>(out.width - r.width(), 0) + qMax<qreal>(out.height - r.height(), 0)));
     const qreal dpr = qApp->devicePixelRatio();
-    const QSize size(int(std::ceil(r.width())) + 2 * pad, int(std::ceil(qMax<qreal>(r.height(), out.height))) + 2 * pad);
+    const QSize size(int(std::ceil(r.width())) + 2 * pad,
+                     int(std::ceil(qMax<qreal>(r.height(), out.height))) + 2 * pad);
     QImage img(size * dpr, QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(dpr);
     img.fill(Qt::transparent);
@@ -204,7 +206,8 @@ bool captionOf(kit::Control* c, Caption& out)
     QStyleOptionButton opt;
     opt.initFrom(w);
     opt.text = b->text();
-    out.room = w->style()->subElementRect(option ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, w);
+    out.room =
+        w->style()->subElementRect(option ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, w);
     out.laid = layOut(font, out.room, Qt::AlignLeft | Qt::AlignVCenter, text);
     return true;
 }
@@ -272,8 +275,10 @@ bool inkIn(const Ink& ink, const QRectF& area, bool overBackdrop, QPointF* where
     if (a.isEmpty()) return false;
     const qreal dpr = ink.image.devicePixelRatio();
     const QRectF local = a.translated(-ink.origin);
-    const int x0 = qMax(0, int(std::floor(local.left() * dpr))), x1 = qMin(ink.image.width(), int(std::ceil(local.right() * dpr)));
-    const int y0 = qMax(0, int(std::floor(local.top() * dpr))), y1 = qMin(ink.image.height(), int(std::ceil(local.bottom() * dpr)));
+    const int x0 = qMax(0, int(std::floor(local.left() * dpr))),
+              x1 = qMin(ink.image.width(), int(std::ceil(local.right() * dpr)));
+    const int y0 = qMax(0, int(std::floor(local.top() * dpr))),
+              y1 = qMin(ink.image.height(), int(std::ceil(local.bottom() * dpr)));
     for (int y = y0; y < y1; ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(ink.image.constScanLine(y));
         for (int x = x0; x < x1; ++x)
@@ -358,13 +363,14 @@ std::vector<Fault> checkWindow(kit::Form* f)
         if (all.isEmpty()) continue;
         const QRectF own = QRectF(w->rect()).adjusted(-give, -give, give, give);
         if (!own.contains(all)) {
-            Fault fault{name, QStringLiteral("caption \"%1\" is cut: its lines (\"%2\") take %3 x %4 px from %5,%6, "
-                                              "the control is %7 x %8")
-                                  .arg(w->property("text").toString().replace(QLatin1Char('\n'), QLatin1String("\\n")),
-                                       cap.laid.texts.join(QStringLiteral("\" / \"")), pixels(all.width()),
-                                       pixels(all.height()), pixels(all.left()), pixels(all.top()))
-                                  .arg(w->width())
-                                  .arg(w->height()),
+            Fault fault{name,
+                        QStringLiteral("caption \"%1\" is cut: its lines (\"%2\") take %3 x %4 px from %5,%6, "
+                                       "the control is %7 x %8")
+                            .arg(w->property("text").toString().replace(QLatin1Char('\n'), QLatin1String("\\n")),
+                                 cap.laid.texts.join(QStringLiteral("\" / \"")), pixels(all.width()),
+                                 pixels(all.height()), pixels(all.left()), pixels(all.top()))
+                            .arg(w->width())
+                            .arg(w->height()),
                         {}};
             for (const QRectF& l : cap.laid.ink)
                 if (!l.isEmpty()) fault.where << l.translated(at);
@@ -380,7 +386,10 @@ std::vector<Fault> checkWindow(kit::Form* f)
             const QRectF l = cap.laid.ink[i].translated(at);
             if (!QRectF(visible).adjusted(-give, -give, give, give).contains(l)) {
                 if (!meant(f->name(), c, kit::controlOf(w->parentWidget())))
-                    faults.push_back({name, QStringLiteral("line \"%1\" is cut by the window or a container").arg(cap.laid.texts[i]), {l}});
+                    faults.push_back(
+                        {name,
+                         QStringLiteral("line \"%1\" is cut by the window or a container").arg(cap.laid.texts[i]),
+                         {l}});
                 continue;
             }
             lines << l.adjusted(give / 2, give / 2, -give / 2, -give / 2);
@@ -397,11 +406,13 @@ std::vector<Fault> checkWindow(kit::Form* f)
                 QPointF at;
                 if (!lines[i].intersects(QRectF(ov)) || !inkIn(inkFor(o), lines[i], backdrop, &at)) continue;
                 if (meant(f->name(), c, o)) break;
-                faults.push_back({name, QStringLiteral("caption \"%1\" meets %2%3 (at %4,%5 in the window)")
-                                            .arg(w->property("text").toString().replace(QLatin1Char('\n'), QLatin1String("\\n")),
-                                                 describe(o), drawnOver(ow, w) ? QStringLiteral(", drawn over it") : QString(),
-                                                 pixels(at.x()), pixels(at.y())),
-                                  {lines[i]}});
+                faults.push_back(
+                    {name,
+                     QStringLiteral("caption \"%1\" meets %2%3 (at %4,%5 in the window)")
+                         .arg(w->property("text").toString().replace(QLatin1Char('\n'), QLatin1String("\\n")),
+                              describe(o), drawnOver(ow, w) ? QStringLiteral(", drawn over it") : QString(),
+                              pixels(at.x()), pixels(at.y())),
+                     {lines[i]}});
                 break;
             }
         }
@@ -474,7 +485,8 @@ TEST(CaptionsFit, LayOutAsALabelPaints)
                                 if (qAlpha(img.pixel(x, y)) >= 48) painted |= QRect(x, y, 1, 1);
                         const QRectF shown(painted.left() / dpr, painted.top() / dpr, painted.width() / dpr,
                                            painted.height() / dpr);
-                        EXPECT_EQ(ink, shown) << t << " at " << width << " aligned " << align << (framed ? " framed" : "");
+                        EXPECT_EQ(ink, shown)
+                            << t << " at " << width << " aligned " << align << (framed ? " framed" : "");
                     }
                 }
             }
@@ -511,7 +523,8 @@ TEST(CaptionsFit, EveryCaptionFitsAndStaysClear)
         std::vector<std::pair<QString, int>> choices;
         for (QWidget* w : f->client()->findChildren<QWidget*>()) {
             auto* c = dynamic_cast<kit::Control*>(w);
-            if (c && c->widget() == w && w->isVisible() && (dynamic_cast<kit::OptionButton*>(c) || dynamic_cast<kit::CheckBox*>(c)))
+            if (c && c->widget() == w && w->isVisible()
+                && (dynamic_cast<kit::OptionButton*>(c) || dynamic_cast<kit::CheckBox*>(c)))
                 choices.emplace_back(c->name(), c->index());
         }
         for (const auto& [choice, index] : choices) {
@@ -529,7 +542,8 @@ TEST(CaptionsFit, EveryCaptionFitsAndStaysClear)
             faults.insert(faults.end(), after.begin(), after.end());
         }
         for (const Fault& fault : faults)
-            ADD_FAILURE() << name.toStdString() << "." << fault.control.toStdString() << ": " << fault.what.toStdString();
+            ADD_FAILURE() << name.toStdString() << "." << fault.control.toStdString() << ": "
+                          << fault.what.toStdString();
         if (!faults.empty()) ++failing;
     }
     unloadAll();

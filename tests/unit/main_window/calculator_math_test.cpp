@@ -52,22 +52,22 @@ TEST(CalculatorMath, PendingOperation)
         int failure;
     };
     const Row rows[] = {
-        {Операция::нет, 99, 7, 7, ok},          // X alone: Y is not read
+        {Операция::нет, 99, 7, 7, ok},  // X alone: Y is not read
         {Операция::плюс, 7, 5, 12, ok},
         {Операция::плюс, -7, 5, -2, ok},
         {Операция::минус, 7, 5, 2, ok},
-        {Операция::минус, 5, 7, -2, ok},        // Y − X, not X − Y
+        {Операция::минус, 5, 7, -2, ok},  // Y − X, not X − Y
         {Операция::делить, 7, 2, 3.5, ok},
-        {Операция::делить, 2, 8, 0.25, ok},     // Y : X, not X : Y
+        {Операция::делить, 2, 8, 0.25, ok},  // Y : X, not X : Y
         {Операция::делить, -9, 3, -3, ok},
         {Операция::делить, 7, 0, 0, div0},
         {Операция::делить, 0, 0, 0, div0},
         {Операция::делить, 7, -0.0, 0, div0},
         {Операция::умножить, 7, 6, 42, ok},
         {Операция::умножить, -2.5, 4, -10, ok},
-        {Операция::процент, 200, 5, 10, ok},    // X per cent of Y
+        {Операция::процент, 200, 5, 10, ok},  // X per cent of Y
         {Операция::процент, 5, 200, 10, ok},
-        {Операция::итог, 12, 5, 12, ok},        // a result shown: Y stays
+        {Операция::итог, 12, 5, 12, ok},  // a result shown: Y stays
         {Операция::умножить, 1e300, 1e300, 0, overflow},
         {Операция::плюс, 1.7e308, 1.7e308, 0, overflow},
         {Операция::минус, -1.7e308, 1.7e308, 0, overflow},
@@ -87,9 +87,8 @@ TEST(CalculatorMath, WhichOperationsTakeY)
         bool changes, reads;
     };
     const Row rows[] = {
-        {0, true, false}, {1, true, true},  {2, true, true},   {3, true, true},
-        {4, true, true},  {5, false, false}, {6, false, false}, {7, true, true},
-        {-1, false, false}, {8, false, false},
+        {0, true, false},  {1, true, true},   {2, true, true}, {3, true, true},    {4, true, true},
+        {5, false, false}, {6, false, false}, {7, true, true}, {-1, false, false}, {8, false, false},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(меняетY(Операция(r.code)), r.changes) << "code " << r.code;
@@ -106,18 +105,12 @@ TEST(CalculatorMath, PercentKey)
         int failure;
     };
     const Row rows[] = {
-        {Операция::плюс, 200, 5, 210, ok},
-        {Операция::минус, 200, 5, 190, ok},
-        {Операция::умножить, 200, 5, 10, ok},
-        {Операция::делить, 200, 5, 4000, ok},   // 200 is 5 per cent of 4000
-        {Операция::делить, 5, 200, 2.5, ok},
-        {Операция::плюс, -50, 10, -55, ok},
-        {Операция::минус, -50, 10, -45, ok},
-        {Операция::плюс, 80, -25, 60, ok},
-        {Операция::делить, 200, 0, 0, div0},
-        {Операция::итог, 200, 5, 200, ok},      // any other code: Y stays
-        {Операция::плюс, 1e308, 100, 0, overflow},
-        {Операция::делить, 1e300, 1e-300, 0, overflow},
+        {Операция::плюс, 200, 5, 210, ok},         {Операция::минус, 200, 5, 190, ok},
+        {Операция::умножить, 200, 5, 10, ok},      {Операция::делить, 200, 5, 4000, ok},  // 200 is 5 per cent of 4000
+        {Операция::делить, 5, 200, 2.5, ok},       {Операция::плюс, -50, 10, -55, ok},
+        {Операция::минус, -50, 10, -45, ok},       {Операция::плюс, 80, -25, 60, ok},
+        {Операция::делить, 200, 0, 0, div0},       {Операция::итог, 200, 5, 200, ok},  // any other code: Y stays
+        {Операция::плюс, 1e308, 100, 0, overflow}, {Операция::делить, 1e300, 1e-300, 0, overflow},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "code " << int(r.op) << ", y " << r.y << ", x " << r.x);
@@ -134,23 +127,12 @@ TEST(CalculatorMath, PowerKey)
         int failure;
     };
     const Row rows[] = {
-        {2, 10, 1024, ok},
-        {4, 0.5, 2, ok},
-        {32, 0.2, 2, ok},
-        {2, -1, 0.5, ok},
-        {-2, 3, -8, ok},
-        {-2, 2, 4, ok},
-        {-2, -2, 0.25, ok},
-        {0, 0, 1, ok},
-        {0, 3, 0, ok},
-        {5, 0, 1, ok},
-        {-8, 1.0 / 3, 0, domain},   // a negative base takes whole exponents only
-        {-2, 0.5, 0, domain},
-        {0, -1, 0, div0},
-        {0, -0.5, 0, div0},
-        {1e200, 2, 0, overflow},
-        {10, 309, 0, overflow},
-        {10, -400, 0, ok},          // too small to hold is zero, no failure
+        {2, 10, 1024, ok},      {4, 0.5, 2, ok},   {32, 0.2, 2, ok},         {2, -1, 0.5, ok},
+        {-2, 3, -8, ok},        {-2, 2, 4, ok},    {-2, -2, 0.25, ok},       {0, 0, 1, ok},
+        {0, 3, 0, ok},          {5, 0, 1, ok},     {-8, 1.0 / 3, 0, domain},  // a negative base takes whole exponents
+                                                                              // only
+        {-2, 0.5, 0, domain},   {0, -1, 0, div0},  {0, -0.5, 0, div0},       {1e200, 2, 0, overflow},
+        {10, 309, 0, overflow}, {10, -400, 0, ok},  // too small to hold is zero, no failure
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.base << " ^ " << r.exponent);
@@ -184,7 +166,7 @@ TEST(CalculatorMath, FunctionsOfARegister)
         {Функция::Обратная, 3, deg, 1.0 / 3, 1e-16, ok},
         {Функция::Обратная, 0, deg, 0, 0, div0},
         {Функция::Обратная, -0.0, deg, 0, 0, div0},
-        {Функция::Обратная, 1e-310, deg, 0, 0, overflow},   // a denormal has no finite reciprocal
+        {Функция::Обратная, 1e-310, deg, 0, 0, overflow},  // a denormal has no finite reciprocal
         {Функция::Квадрат, 12, deg, 144, 0, ok},
         {Функция::Квадрат, -3, deg, 9, 0, ok},
         {Функция::Квадрат, 1e200, deg, 0, 0, overflow},
@@ -194,7 +176,7 @@ TEST(CalculatorMath, FunctionsOfARegister)
         {Функция::Корень, 0, deg, 0, 0, ok},
         {Функция::Корень, -4, deg, 0, 0, domain},
         {Функция::КореньКуб, 8, deg, 2, 1e-15, ok},
-        {Функция::КореньКуб, -27, deg, -3, 1e-15, ok},         // the sign is kept
+        {Функция::КореньКуб, -27, deg, -3, 1e-15, ok},  // the sign is kept
         {Функция::КореньКуб, 0, deg, 0, 0, ok},
         // Degrees: the calculator's pi is short of the true one by piShortfall.
         {Функция::Sin, 30, deg, 0.5, 1e-15, ok},
@@ -205,7 +187,7 @@ TEST(CalculatorMath, FunctionsOfARegister)
         {Функция::Cos, 180, deg, -1, 0, ok},
         {Функция::Tg, 45, deg, 1, 3e-15, ok},
         {Функция::Tg, -45, deg, -1, 3e-15, ok},
-        {Функция::Tg, 90, deg, 2 / piShortfall, 1e2, ok},       // huge, yet a number
+        {Функция::Tg, 90, deg, 2 / piShortfall, 1e2, ok},  // huge, yet a number
         // Radians: the argument is taken as it is.
         {Функция::Sin, 30, rad, -0.98803162409286178, 1e-15, ok},
         {Функция::Sin, Пи, rad, piShortfall, 1e-29, ok},
@@ -235,7 +217,7 @@ TEST(CalculatorMath, InverseKeys)
         {Обратная::Asin, 0.5, deg, 30, ok},
         {Обратная::Asin, 1, deg, 90, ok},
         {Обратная::Asin, 0, deg, 0, ok},
-        {Обратная::Asin, -0.5, deg, 330, ok},   // below zero: the turn's last quarter
+        {Обратная::Asin, -0.5, deg, 330, ok},  // below zero: the turn's last quarter
         {Обратная::Asin, -1, deg, 270, ok},
         {Обратная::Asin, 0.1, deg, 5.7391704772667866, ok},
         {Обратная::Acos, -0.5, deg, 120, ok},
@@ -243,8 +225,8 @@ TEST(CalculatorMath, InverseKeys)
         {Обратная::Acos, -1, deg, 180, ok},
         {Обратная::Acos, 0, deg, 90, ok},
         {Обратная::Atg, 1, deg, 45, ok},
-        {Обратная::Atg, -1, deg, -45, ok},       // atg keeps the sign
-        {Обратная::Atg, 1e300, deg, 90, ok},     // any argument
+        {Обратная::Atg, -1, deg, -45, ok},    // atg keeps the sign
+        {Обратная::Atg, 1e300, deg, 90, ok},  // any argument
         {Обратная::Asin, 1.5, deg, 0, domain},
         {Обратная::Asin, -1.0000001, deg, 0, domain},
         {Обратная::Acos, 2, deg, 0, domain},
@@ -271,11 +253,11 @@ TEST(CalculatorMath, TypedDegreesMinutesSeconds)
     };
     const Row rows[] = {
         {3.0507, 3 + 5 / 60.0 + 7 / 3600.0},
-        {30.15, 30.25},                           // 15 minutes, though 0,15 · 100 falls just short
+        {30.15, 30.25},  // 15 minutes, though 0,15 · 100 falls just short
         {30.153, 30 + 15 / 60.0 + 30 / 3600.0},
-        {45.3, 45.5},                             // "3" is 30 minutes
+        {45.3, 45.5},  // "3" is 30 minutes
         {10.5959, 10 + 59 / 60.0 + 59 / 3600.0},
-        {0.0030, 30 / 3600.0},                     // no minutes, 30 seconds
+        {0.0030, 30 / 3600.0},  // no minutes, 30 seconds
         {12, 12},
         {0, 0},
         {30.75, 31.25},                           // 75 minutes taken as typed
@@ -290,25 +272,25 @@ TEST(CalculatorMath, AngleLabelWithCarries)
     struct Row {
         double degrees;
         bool whole;
-        double D, M, S;           // the parts before carrying (ПолеА, ПолеБ, ПолеВ)
+        double D, M, S;  // the parts before carrying (ПолеА, ПолеБ, ПолеВ)
         double labelD, labelM, labelS;
         bool minusBeforeZero;
     };
     const Row rows[] = {
         {30, true, 30, 0, 0, 30, 0, 0, false},
         {-45, true, -45, 0, 0, -45, 0, 0, false},
-        {45.000001, true, 45, 0, 0, 45, 0, 0, false},                 // within 1E-5 of a whole degree
+        {45.000001, true, 45, 0, 0, 45, 0, 0, false},  // within 1E-5 of a whole degree
         {44.999995, true, 45, 0, 0, 45, 0, 0, false},
         {5 + 44 / 60.0 + 21.2 / 3600, false, 5, 44, 21, 5, 44, 21, false},
-        {5 + 44 / 60.0 + 20.6 / 3600, false, 5, 44, 21, 5, 44, 21, false},   // to the nearest second
+        {5 + 44 / 60.0 + 20.6 / 3600, false, 5, 44, 21, 5, 44, 21, false},  // to the nearest second
         {-(26 + 33 / 60.0 + 54.2 / 3600), false, -26, 33, 54, -26, 33, 54, false},
-        {1 / 60.0 - 0.2 / 3600, false, 0, 0, 60, 0, 1, 0, false},     // 59,8" carried into a minute
-        {10 + 59 / 60.0 + 59.6 / 3600, false, 10, 59, 60, 11, 0, 0, false},   // 59' 59,6": both carries
+        {1 / 60.0 - 0.2 / 3600, false, 0, 0, 60, 0, 1, 0, false},            // 59,8" carried into a minute
+        {10 + 59 / 60.0 + 59.6 / 3600, false, 10, 59, 60, 11, 0, 0, false},  // 59' 59,6": both carries
         {-(10 + 59 / 60.0 + 59.6 / 3600), false, -10, 59, 60, -11, 0, 0, false},
         {359 + 59 / 60.0 + 59.7 / 3600, false, 359, 59, 60, 360, 0, 0, false},
         {-(34 / 60.0 + 23 / 3600.0), false, 0, 34, 23, 0, 34, 23, true},  // -0° 34' 23"
         {-0.5 / 3600 - 1e-9, false, 0, 0, 1, 0, 0, 1, true},
-        {-0.4 / 3600, false, 0, 0, 0, 0, 0, 0, false},                   // nothing shows: no "-0"
+        {-0.4 / 3600, false, 0, 0, 0, 0, 0, 0, false},                    // nothing shows: no "-0"
         {-(59 / 60.0 + 59.8 / 3600), false, 0, 59, 60, -1, 0, 0, false},  // carried to -1°
     };
     for (const Row& r : rows) {
@@ -338,20 +320,11 @@ TEST(CalculatorMath, RoundingByTheDecimalsList)
         double result;
     };
     const Row rows[] = {
-        {3.14159, 2, 3.14},
-        {2.345, 2, 2.35},
-        {-2.345, 2, -2.35},           // halves away from zero on both sides
-        {-2.344, 2, -2.34},
-        {1.005, 2, 1},                // the double nearest to 1,005 lies below it
-        {2.5, 0, 3},
-        {-2.5, 0, -3},
-        {-0.001, 2, 0},
-        {12345, -2, 12300},
-        {12350, -2, 12400},
-        {-12350, -2, -12400},
-        {15, -1, 20},
-        {1499, -3, 1000},
-        {0.1234567890126, 12, 0.123456789013},
+        {3.14159, 2, 3.14}, {2.345, 2, 2.35},   {-2.345, 2, -2.35},  // halves away from zero on both sides
+        {-2.344, 2, -2.34}, {1.005, 2, 1},                           // the double nearest to 1,005 lies below it
+        {2.5, 0, 3},        {-2.5, 0, -3},      {-0.001, 2, 0},
+        {12345, -2, 12300}, {12350, -2, 12400}, {-12350, -2, -12400},
+        {15, -1, 20},       {1499, -3, 1000},   {0.1234567890126, 12, 0.123456789013},
         {7, 12, 7},
     };
     for (const Row& r : rows) {

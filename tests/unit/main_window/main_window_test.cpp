@@ -14,6 +14,7 @@
 
 #include "read_only_file.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -22,7 +23,6 @@
 #include <QLockFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
@@ -77,7 +77,7 @@ TEST_F(Form1Test, WidthFromTheDataFile)
 {
     struct Case {
         const char* what;
-        double stored;   // NaN: no file at all; -1: a file shorter than position 1001
+        double stored;  // NaN: no file at all; -1: a file shorter than position 1001
         int width;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -422,17 +422,17 @@ TEST(AngleText, DegreesMinutesSeconds)
     const Case cases[] = {
         {30, "30° 0' 0\""},
         {-45, "-45° 0' 0\""},
-        {45.000001, "45° 0' 0\""},                        // within 1E-5 of a whole degree
+        {45.000001, "45° 0' 0\""},  // within 1E-5 of a whole degree
         {5.73917047726678, "5° 44' 21\""},
         {84.2608295227332, "84° 15' 39\""},
         {26.565051177078, "26° 33' 54\""},
         {-26.565051177078, "-26° 33' 54\""},
-        {0.0166157, "0° 1' 0\""},                         // 59.8 seconds carried into a minute
-        {-0.572938697683486, "-0° 34' 23\""},             // the sign of an angle above -1 degree
-        {-0.0001, "0° 0' 0\""},                          // rounds to nothing: no "-0"
+        {0.0166157, "0° 1' 0\""},              // 59.8 seconds carried into a minute
+        {-0.572938697683486, "-0° 34' 23\""},  // the sign of an angle above -1 degree
+        {-0.0001, "0° 0' 0\""},                // rounds to nothing: no "-0"
         {-0.000138, "0° 0' 0\""},
         {-0.00014, "-0° 0' 1\""},
-        {1.9999, "2° 0' 0\""},                            // 60 minutes carried into a degree
+        {1.9999, "2° 0' 0\""},  // 60 minutes carried into a degree
         {-1.9999, "-2° 0' 0\""},
         {359.99991, "360° 0' 0\""},
     };
@@ -475,7 +475,8 @@ TEST_F(Form1Test, PictureOfTheWindow)
     const QImage normal = f->grab().toImage();
     EXPECT_TRUE(normal.save(galleryDir() + QStringLiteral("/Форма1.png")));
     // Every key of the keypad shows its picture.
-    for (kit::CommandButton* b : {&f->К_0, &f->К_9, &f->Кнопка25, &f->К_равно, &f->Комманда2, &f->KX, &f->P_2x, &f->Р_х})
+    for (kit::CommandButton* b :
+         {&f->К_0, &f->К_9, &f->Кнопка25, &f->К_равно, &f->Комманда2, &f->KX, &f->P_2x, &f->Р_х})
         EXPECT_FALSE(b->picture().isNull()) << b->name().toStdString();
     // The background tile shows between the controls.
     EXPECT_FALSE(f->Picture1.picture().isNull());

@@ -12,12 +12,12 @@
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/menu_tree.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <gtest/gtest.h>
 #include <set>
 
 namespace {
@@ -113,14 +113,12 @@ TEST_F(MainMenu, BarReadsEntryByEntryWithCaptionsShortcutsAndStates)
             EXPECT_EQ(a->menu()->title(), q(e.caption));
             EXPECT_TRUE(a->isEnabled());
             break;
-        case menu_expected::Separator:
-            EXPECT_TRUE(a->isSeparator());
-            break;
+        case menu_expected::Separator: EXPECT_TRUE(a->isSeparator()); break;
         case menu_expected::Command: {
             ASSERT_EQ(a->menu(), nullptr);
             ASSERT_FALSE(a->isSeparator());
-            const QString shortcut = QKeySequence::fromString(q(e.shortcut), QKeySequence::PortableText)
-                                         .toString(QKeySequence::NativeText);
+            const QString shortcut =
+                QKeySequence::fromString(q(e.shortcut), QKeySequence::PortableText).toString(QKeySequence::NativeText);
             EXPECT_EQ(a->text(), shortcut.isEmpty() ? q(e.caption) : q(e.caption) + QLatin1Char('\t') + shortcut);
             kit::Menu* m = f.findMenu(q(e.name));
             ASSERT_NE(m, nullptr);
@@ -225,8 +223,8 @@ TEST_F(MainMenu, EveryBuiltWindowOpensFromItsCommandAndNoCommandReachesAnUnbuilt
         for (kit::Form* other : kit::forms::loadedForms())
             if (other != &f) other->Unload();
         settle();
-        EXPECT_TRUE(kit::msgcapture::pending().empty()) << "a box while showing the window: "
-                                                        << kit::msgcapture::pending().front().text.toStdString();
+        EXPECT_TRUE(kit::msgcapture::pending().empty())
+            << "a box while showing the window: " << kit::msgcapture::pending().front().text.toStdString();
         kit::msgcapture::clear();
     }
     RecordProperty("built windows", built);
@@ -391,7 +389,7 @@ TEST_F(Builder, BuildsTheRowsIntoMenusWithTheirStates)
     EXPECT_TRUE(f.findMenu(QStringLiteral("Своё"))->Enabled());
     EXPECT_FALSE(f.findMenu(QStringLiteral("Ничьё"))->Enabled());  // no handler for it
     EXPECT_TRUE(f.findMenu(QStringLiteral("Есть"))->Enabled());
-    EXPECT_FALSE(f.findMenu(QStringLiteral("Нет"))->Enabled());    // class not registered
+    EXPECT_FALSE(f.findMenu(QStringLiteral("Нет"))->Enabled());  // class not registered
     EXPECT_FALSE(f.findMenu(QStringLiteral("Скрыто"))->Visible());
     EXPECT_FALSE(f.findMenu(QStringLiteral("Выключено"))->Enabled());  // its start state holds
 
@@ -399,7 +397,8 @@ TEST_F(Builder, BuildsTheRowsIntoMenusWithTheirStates)
     EXPECT_EQ(own, 1);
     ctrl(&static_cast<ХозяинМеню&>(f).Текст1, 'M');
     EXPECT_EQ(own, 2);
-    for (const char* name : {"Ничьё", "Нет", "Скрыто", "Выключено"}) EXPECT_FALSE(f.findMenu(q(name))->trigger()) << name;
+    for (const char* name : {"Ничьё", "Нет", "Скрыто", "Выключено"})
+        EXPECT_FALSE(f.findMenu(q(name))->trigger()) << name;
     EXPECT_FALSE(kit::forms::isLoaded(QStringLiteral("ОкноИзМеню")));
     EXPECT_FALSE(kit::forms::isLoaded(QStringLiteral("НетТакогоОкна")));
 }

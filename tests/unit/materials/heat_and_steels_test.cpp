@@ -13,8 +13,8 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
-#include <QString>
 #include <gtest/gtest.h>
+#include <QString>
 
 #include <set>
 #include <string>
@@ -39,7 +39,7 @@ TEST(HardnessTable, EachScaleHasOneRunThatNeverRises)
         const char* firstValue;
         const char* lastValue;
     };
-    const Run runs[] = {{"HRC", 0, 80, "80", "0"},   {"HRA", 0, 146, "92", "20"}, {"HRB", 25, 161, "120", "0"},
+    const Run runs[] = {{"HRC", 0, 80, "80", "0"},    {"HRA", 0, 146, "92", "20"},  {"HRB", 25, 161, "120", "0"},
                         {"HB", 15, 106, "739", "99"}, {"HSD", 10, 80, "101", "24"}, {"HV", 0, 161, "1865", "70"}};
     for (const auto& run : runs) {
         const auto& col = шкала(run.scale);
@@ -55,7 +55,8 @@ TEST(HardnessTable, EachScaleHasOneRunThatNeverRises)
     }
     for (int r = 0; r <= 80; ++r) EXPECT_EQ(number(шкала("HRC")[std::size_t(r)]), 80 - r);
     for (int r = 69; r <= 161; ++r) EXPECT_EQ(number(шкала("HRB")[std::size_t(r)]), 161 - r);
-    for (int r = 0; r < materials::СтрокТвердости; ++r) EXPECT_EQ(number(materials::Комбо5Элементы[0][std::size_t(r)]), r);
+    for (int r = 0; r < materials::СтрокТвердости; ++r)
+        EXPECT_EQ(number(materials::Комбо5Элементы[0][std::size_t(r)]), r);
 }
 
 TEST(HardnessTable, RowsAgreeWithTheStandardConversion)
@@ -147,16 +148,46 @@ TEST(SteelLists, TextsCarryTheirParagraphsAndItems)
         std::vector<const char*> items;
     };
     const Text texts[] = {
-        {materials::ТекстОбозначений, 11,
-         {"«Ст»", "Б и В", "«сп» (спокойная)", "«пс» (полуспокойная)", "«кп» (кипящая)", "кроме категории 1",
-          "05, 10, 15 … 80, 85", "сотых", "У7, У8", "десятых", "«АС»", "АС35Г2", "30ХГСА", "16Г2АФ",
+        {materials::ТекстОбозначений,
+         11,
+         {"«Ст»",
+          "Б и В",
+          "«сп» (спокойная)",
+          "«пс» (полуспокойная)",
+          "«кп» (кипящая)",
+          "кроме категории 1",
+          "05, 10, 15 … 80, 85",
+          "сотых",
+          "У7, У8",
+          "десятых",
+          "«АС»",
+          "АС35Г2",
+          "30ХГСА",
+          "16Г2АФ",
           "А — азот, К — кобальт, Т — титан, Б — ниобий, В — вольфрам, Г — марганец, Д — медь, М — молибден, "
           "Н — никель, П — фосфор, Р — бор, С — кремний, Ф — ванадий, Х — хром, Ц — цирконий, Ю — алюминий",
-          "до 1,5 %", "1 % и более", "(Х, ХВГ)", "«ЭИ»", "«ЭП»", "«Р»", "вольфрама", "4 % хрома", "«Х»", "никеля",
-          "«Л»", "Прецизионные", "кроме железа", "высокого электрического сопротивления", "1 — горячекатаная изотропная",
-          "2 — холоднокатаная изотропная", "3 — холоднокатаная анизотропная с ребровой текстурой", "0 — до 0,4 %",
-          "5 — от 3,8 до 4,8 %", "четвертая — порядковый номер типа"}},
-        {materials::ТекстОпределений, 4,
+          "до 1,5 %",
+          "1 % и более",
+          "(Х, ХВГ)",
+          "«ЭИ»",
+          "«ЭП»",
+          "«Р»",
+          "вольфрама",
+          "4 % хрома",
+          "«Х»",
+          "никеля",
+          "«Л»",
+          "Прецизионные",
+          "кроме железа",
+          "высокого электрического сопротивления",
+          "1 — горячекатаная изотропная",
+          "2 — холоднокатаная изотропная",
+          "3 — холоднокатаная анизотропная с ребровой текстурой",
+          "0 — до 0,4 %",
+          "5 — от 3,8 до 4,8 %",
+          "четвертая — порядковый номер типа"}},
+        {materials::ТекстОпределений,
+         4,
          {"Сталь — сплав железа с углеродом (до 2,1 %)", "Mn, Si, Cr, Ni, Mo, W, Co, Cu, Ti, V, Zr, Nb, Al, B",
           "P, N, Se, Pb", "H, O, Sn, Sb, Bi", "от тысячных долей процента до десятков процентов", "Примеси —",
           "Легированные стали —"}},
@@ -185,8 +216,10 @@ TEST_F(SteelsWindowTest, EachPageGivesTheWindowItsSize)
         kit::Frame* frame;
         int w, h, fw, fh;
     };
-    const Page pages[] = {{f.Обозначения, &f.Рамка2, 6880, 4800, 6535, 3895}, {f.Определения, &f.Рамка4, 7150, 4630, 6850, 3740},
-                          {f.Хим, &f.Рамка1, 5200, 3200, 4850, 2280}, {f.Марки, &f.Рамка3, 6015, 5490, 5690, 4565}};
+    const Page pages[] = {{f.Обозначения, &f.Рамка2, 6880, 4800, 6535, 3895},
+                          {f.Определения, &f.Рамка4, 7150, 4630, 6850, 3740},
+                          {f.Хим, &f.Рамка1, 5200, 3200, 4850, 2280},
+                          {f.Марки, &f.Рамка3, 6015, 5490, 5690, 4565}};
     for (const auto& p : pages) {
         EXPECT_TRUE(p.command->trigger());
         EXPECT_EQ(f.Width(), p.w);
@@ -196,7 +229,8 @@ TEST_F(SteelsWindowTest, EachPageGivesTheWindowItsSize)
                   (std::array<int, 4>{120, 100, p.fw, p.fh}));
     }
     EXPECT_EQ(f.menus().size(), 4u);
-    EXPECT_EQ(f.Текст2.Text(), QString::fromUtf8(materials::ТекстОбозначений.data(), qsizetype(materials::ТекстОбозначений.size())));
+    EXPECT_EQ(f.Текст2.Text(),
+              QString::fromUtf8(materials::ТекстОбозначений.data(), qsizetype(materials::ТекстОбозначений.size())));
 }
 
 // Every page from the keyboard alone: F10 takes the menu bar, whose entries

@@ -1,19 +1,19 @@
 // Profile pipes: every size item against its list's fixed columns, the
 // records against their lists, the area formulas against printed rows of
 // the standards, and what the scenarios cannot see (heights, box places).
-#include "shown_window.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "pipes/pipe_text.h"
 #include "pipes/profile_pipes_calc.h"
 #include "pipes/profile_pipes_tables.h"
 #include "pipes/profile_pipes_window.h"
+#include "shown_window.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -47,51 +47,54 @@ TEST(ProfilePipesTables, EveryItemFitsItsListsColumns)
     const Format formats[] = {
         {"8638", &pipes::list8638, 124,
          [&](const QString& t) {
-             return t.size() == 17 && rightAligned(m(t, 1, 4)) && m(t, 5, 3) == cyr && rightAligned(m(t, 8, 4)) &&
-                    m(t, 12, 3) == cyr && rightAligned(m(t, 15, 3));
+             return t.size() == 17 && rightAligned(m(t, 1, 4)) && m(t, 5, 3) == cyr && rightAligned(m(t, 8, 4))
+                 && m(t, 12, 3) == cyr && rightAligned(m(t, 15, 3));
          }},
         {"8638 А", &pipes::list8638A, 7,
          [&](const QString& t) {
              const QString s = m(t, 11, 3);
-             return t.size() == 13 && number(m(t, 1, 2)) && m(t, 3, 3) == cyr && number(m(t, 6, 2)) &&
-                    m(t, 8, 3) == cyr && (number(s) || (s[0] == u' ' && s[2] == u' ' && number(s.mid(1, 1))));
+             return t.size() == 13 && number(m(t, 1, 2)) && m(t, 3, 3) == cyr && number(m(t, 6, 2)) && m(t, 8, 3) == cyr
+                 && (number(s) || (s[0] == u' ' && s[2] == u' ' && number(s.mid(1, 1))));
          }},
         {"8644 А", &pipes::list8644A, 129,
          [&](const QString& t) {
-             return rightAligned(m(t, 1, 4)) && m(t, 5, 3) == cyr && rightAligned(m(t, 8, 4)) && m(t, 12, 3) == cyr &&
-                    t.endsWith(u' ') && number(t.mid(14, t.size() - 15));
+             return rightAligned(m(t, 1, 4)) && m(t, 5, 3) == cyr && rightAligned(m(t, 8, 4)) && m(t, 12, 3) == cyr
+                 && t.endsWith(u' ') && number(t.mid(14, t.size() - 15));
          }},
         {"8644 Б", &pipes::list8644B, 28,
          [&](const QString& t) {
-             return number(m(t, 1, 2)) && m(t, 3, 3) == cyr && rightAligned(m(t, 6, 2)) && m(t, 8, 3) == cyr &&
-                    number(t.mid(10));
+             return number(m(t, 1, 2)) && m(t, 3, 3) == cyr && rightAligned(m(t, 6, 2)) && m(t, 8, 3) == cyr
+                 && number(t.mid(10));
          }},
         {"8644 В", &pipes::list8644V, 28,
          [&](const QString& t) {
-             return number(m(t, 1, 2)) && m(t, 3, 3) == cyr && rightAligned(m(t, 6, 2)) && m(t, 8, 3) == cyr &&
-                    number(t.mid(10));
+             return number(m(t, 1, 2)) && m(t, 3, 3) == cyr && rightAligned(m(t, 6, 2)) && m(t, 8, 3) == cyr
+                 && number(t.mid(10));
          }},
-        {"8646 А", &pipes::list8646A, 3, [&](const QString& t) { return t.startsWith(QStringLiteral(" 25 x ")) && number(t.mid(6)); }},
-        {"8646 Б", &pipes::list8646B, 3, [&](const QString& t) { return t.startsWith(QStringLiteral(" 18 x ")) && number(t.mid(6)); }},
-        {"8646 В", &pipes::list8646V, 2, [&](const QString& t) { return t.startsWith(QStringLiteral(" 18 x ")) && number(t.mid(6)); }},
+        {"8646 А", &pipes::list8646A, 3,
+         [&](const QString& t) { return t.startsWith(QStringLiteral(" 25 x ")) && number(t.mid(6)); }},
+        {"8646 Б", &pipes::list8646B, 3,
+         [&](const QString& t) { return t.startsWith(QStringLiteral(" 18 x ")) && number(t.mid(6)); }},
+        {"8646 В", &pipes::list8646V, 2,
+         [&](const QString& t) { return t.startsWith(QStringLiteral(" 18 x ")) && number(t.mid(6)); }},
         {"8639", &pipes::list8639, 96,
          [&](const QString& t) { return rightAligned(m(t, 1, 3)) && m(t, 4, 3) == lat && number(t.mid(6)); }},
         {"8645", &pipes::list8645, 247,
          [&](const QString& t) {
-             return rightAligned(m(t, 1, 3)) && m(t, 4, 3) == lat && rightAligned(m(t, 7, 3)) && m(t, 10, 3) == lat &&
-                    number(t.mid(12));
+             return rightAligned(m(t, 1, 3)) && m(t, 4, 3) == lat && rightAligned(m(t, 7, 3)) && m(t, 10, 3) == lat
+                 && number(t.mid(12));
          }},
         {"25577 square", &pipes::list25577Square, 17,
          [&](const QString& t) {
              const QString mark = t.mid(7);
-             return rightAligned(m(t, 1, 3)) && m(t, 4, 3) == cyr && number(m(t, 7, 1)) && !mark.isEmpty() &&
-                    mark.size() <= 3 && mark.trimmed().isEmpty();
+             return rightAligned(m(t, 1, 3)) && m(t, 4, 3) == cyr && number(m(t, 7, 1)) && !mark.isEmpty()
+                 && mark.size() <= 3 && mark.trimmed().isEmpty();
          }},
         {"25577 rectangular", &pipes::list25577Rect, 21,
          [&](const QString& t) {
              const QString mark = t.mid(13);
-             return rightAligned(m(t, 1, 3)) && m(t, 4, 3) == cyr && rightAligned(m(t, 7, 3)) && m(t, 10, 3) == cyr &&
-                    number(m(t, 13, 1)) && !mark.isEmpty() && mark.size() <= 3 && mark.trimmed().isEmpty();
+             return rightAligned(m(t, 1, 3)) && m(t, 4, 3) == cyr && rightAligned(m(t, 7, 3)) && m(t, 10, 3) == cyr
+                 && number(m(t, 13, 1)) && !mark.isEmpty() && mark.size() <= 3 && mark.trimmed().isEmpty();
          }},
         {"30245 square", &pipes::list30245Square, 59,
          [&](const QString& t) { return rightAligned(m(t, 1, 3)) && m(t, 4, 3) == lat && number(t.mid(6)); }},

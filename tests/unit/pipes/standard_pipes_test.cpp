@@ -51,7 +51,8 @@ TEST(OilLinePipes, GradeRangesCoverTheSeriesAndEveryDiameterHasWalls)
     EXPECT_EQ(offered, 15u + 15 + 9 + 6 + 30);
     for (std::string_view d : pipes::oilLineDiameters) {
         int rows = 0;
-        for (const auto& r : pipes::oilLineWalls) rows += r.least <= pipes::tableNumber(d) && pipes::tableNumber(d) <= r.greatest;
+        for (const auto& r : pipes::oilLineWalls)
+            rows += r.least <= pipes::tableNumber(d) && pipes::tableNumber(d) <= r.greatest;
         EXPECT_EQ(rows, 1) << d;
     }
 }
@@ -84,11 +85,13 @@ TEST(BlankPipes, EveryDiameterInOneRowOfferingTheStatedWalls)
         EXPECT_EQ(k.diameters.size(), k.count);
         for (std::string_view d : k.diameters) {
             int rows = 0;
-            for (const auto& r : k.rows) rows += r.least <= pipes::tableNumber(d) && pipes::tableNumber(d) <= r.greatest;
+            for (const auto& r : k.rows)
+                rows += r.least <= pipes::tableNumber(d) && pipes::tableNumber(d) <= r.greatest;
             EXPECT_EQ(rows, 1) << d;
         }
         for (const auto& r : k.rows) {
-            const auto walls = КодДиапазона(QString::fromUtf8(r.code.data(), qsizetype(r.code.size())), {1, 3, 4, 3}, k.walls);
+            const auto walls =
+                КодДиапазона(QString::fromUtf8(r.code.data(), qsizetype(r.code.size())), {1, 3, 4, 3}, k.walls);
             EXPECT_EQ(int(walls.size()), r.walls) << r.code;
             EXPECT_GE(walls.size(), 7u);
         }
@@ -123,11 +126,13 @@ TEST(WeldedPipes, EveryListedDiameterHasWalls)
     for (const Kind& k : kinds) {
         for (std::string_view d : k.diameters) {
             int rows = 0;
-            for (const auto& r : k.rows) rows += r.least <= pipes::tableNumber(d) && pipes::tableNumber(d) <= r.greatest;
+            for (const auto& r : k.rows)
+                rows += r.least <= pipes::tableNumber(d) && pipes::tableNumber(d) <= r.greatest;
             EXPECT_EQ(rows, 1) << d;
         }
         for (const auto& r : k.rows) {
-            const auto walls = КодДиапазона(QString::fromUtf8(r.code.data(), qsizetype(r.code.size())), {1, 3, 4, 3}, k.walls);
+            const auto walls =
+                КодДиапазона(QString::fromUtf8(r.code.data(), qsizetype(r.code.size())), {1, 3, 4, 3}, k.walls);
             EXPECT_EQ(int(walls.size()), r.walls) << r.code;
         }
     }
@@ -148,8 +153,8 @@ TEST(PipeRounding, BandEdgesOfBothLadders)
         double x;
         int stainless, copper;
     };
-    const Case cases[] = {{0.00004, 4, 3}, {0.0999, 4, 3}, {0.1, 3, 3}, {0.999, 3, 3}, {1, 2, 2},
-                          {9.99, 2, 2},    {10, 2, 1},      {99.9, 2, 1}, {100, 1, 0}, {999, 1, 0}, {1000, 0, 0}};
+    const Case cases[] = {{0.00004, 4, 3}, {0.0999, 4, 3}, {0.1, 3, 3}, {0.999, 3, 3}, {1, 2, 2},   {9.99, 2, 2},
+                          {10, 2, 1},      {99.9, 2, 1},   {100, 1, 0}, {999, 1, 0},   {1000, 0, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(pipes::лестницаНержавеющих.знаковДля(c.x), c.stainless) << c.x;
         EXPECT_EQ(pipes::лестницаМедных.знаковДля(c.x), c.copper) << c.x;
@@ -170,15 +175,25 @@ TEST(StainlessPipes, ListsAndWallTablesAgainstTheirCounts)
     EXPECT_EQ(pipes::stainlessWeldedGrades[3], "04X17T");
     EXPECT_EQ(pipes::stainlessWeldedGrades[5], "08X18T1");
     EXPECT_EQ(pipes::stainlessWeldedGrades[6], "08X22H6T");
-    EXPECT_EQ(pipes::stainlessSeamlessGrades[2], "08\u0425" "17\u041d" "15\u041c\u0417\u0422");
-    EXPECT_EQ(pipes::stainlessSeamlessGrades[11], "10\u0425" "17\u041d" "1\u0417\u041c" "2\u0422");
+    EXPECT_EQ(pipes::stainlessSeamlessGrades[2],
+              "08\u0425"
+              "17\u041d"
+              "15\u041c\u0417\u0422");
+    EXPECT_EQ(pipes::stainlessSeamlessGrades[11],
+              "10\u0425"
+              "17\u041d"
+              "1\u0417\u041c"
+              "2\u0422");
     for (const auto* grades : {&pipes::stainlessSeamlessGrades, &pipes::stainlessWeldedGrades})
         for (std::string_view g : *grades) EXPECT_FALSE(pipes::textOf(pipes::stainlessDensities, g).empty()) << g;
     for (std::string_view d : pipes::stainless9941Diameters) {
         const std::string_view code = pipes::textOf(pipes::stainless9941Codes, d);
         ASSERT_FALSE(code.empty()) << d;
         EXPECT_GE(КодДиапазона(QString::fromUtf8(code.data(), qsizetype(code.size())), {1, 3, 5, 4},
-                               pipes::stainless9941Walls).size(), 2u) << d;
+                               pipes::stainless9941Walls)
+                      .size(),
+                  2u)
+            << d;
     }
     for (std::string_view d : pipes::stainless10498Diameters)
         EXPECT_NE(pipes::rowOf(pipes::stainless10498Rows, pipes::tableNumber(d)), nullptr) << d;

@@ -24,7 +24,8 @@ double number(std::string_view s)
 
 TEST(BentAngleLists, ItemsHoldTheirFieldsInPlace)
 {
-    for (auto list : {std::span<const std::string_view>(sections::bentAngles1), std::span<const std::string_view>(sections::bentAngles2)})
+    for (auto list : {std::span<const std::string_view>(sections::bentAngles1),
+                      std::span<const std::string_view>(sections::bentAngles2)})
         for (std::string_view item : list) {
             SCOPED_TRACE(std::string(item));
             ASSERT_EQ(item.size(), 14u);
@@ -32,7 +33,8 @@ TEST(BentAngleLists, ItemsHoldTheirFieldsInPlace)
             EXPECT_GT(number(item.substr(6, 3)), 0);
             EXPECT_GT(number(item.substr(12, 2)), 0);
         }
-    for (auto list : {std::span<const std::string_view>(sections::bentAngles3), std::span<const std::string_view>(sections::bentAngles4)})
+    for (auto list : {std::span<const std::string_view>(sections::bentAngles3),
+                      std::span<const std::string_view>(sections::bentAngles4)})
         for (std::string_view item : list) {
             SCOPED_TRACE(std::string(item));
             ASSERT_EQ(item.size(), 20u);
@@ -47,12 +49,15 @@ TEST(BentAngleLists, ItemsHoldTheirFieldsInPlace)
 
 TEST(BentAngleLists, Areas)
 {
-    struct Case { double b, b1, S, R, area; };
-    const Case cases[] = {{36, 36, 3, 4, 199.918}, {40, 40, 2.5, 3, 189.19}, {25, 32, 2, 3, 106.566}, {100, 120, 8, 12, 1641.06}};
+    struct Case {
+        double b, b1, S, R, area;
+    };
+    const Case cases[] = {
+        {36, 36, 3, 4, 199.918}, {40, 40, 2.5, 3, 189.19}, {25, 32, 2, 3, 106.566}, {100, 120, 8, 12, 1641.06}};
     for (const Case& c : cases) {
         // Two straight legs less the outer radius, and a quarter ring.
-        const double hand = c.S * (c.b - (c.R + c.S)) + c.S * (c.b1 - (c.R + c.S)) +
-                            M_PI / 4 * (std::pow(c.R + c.S, 2) - c.R * c.R);
+        const double hand =
+            c.S * (c.b - (c.R + c.S)) + c.S * (c.b1 - (c.R + c.S)) + M_PI / 4 * (std::pow(c.R + c.S, 2) - c.R * c.R);
         EXPECT_NEAR(sections::bentAngleArea(c.b, c.b1, c.S, c.R), hand, 1e-9);
         EXPECT_NEAR(sections::bentAngleArea(c.b, c.b1, c.S, c.R), c.area, 0.01);
     }

@@ -37,14 +37,15 @@ Fields cut(const std::string& item, bool equal)
         EXPECT_EQ(item.substr(3, 5), "  -  ") << item;
         EXPECT_EQ(item.substr(11, 5), "  -  ") << item;
         EXPECT_EQ(item.substr(19, 5), "  -  ") << item;
-        return {number(item.substr(0, 3)), number(item.substr(8, 3)), 0, number(item.substr(16, 3)), number(item.substr(24, 2))};
+        return {number(item.substr(0, 3)), number(item.substr(8, 3)), 0, number(item.substr(16, 3)),
+                number(item.substr(24, 2))};
     }
     EXPECT_EQ(item.substr(3, 3), " - ") << item;
     EXPECT_EQ(item.substr(9, 4), "  - ") << item;
     EXPECT_EQ(item.substr(15, 4), "  - ") << item;
     EXPECT_EQ(item.substr(22, 2), " -") << item;
-    return {number(item.substr(0, 3)), number(item.substr(6, 3)), number(item.substr(13, 2)), number(item.substr(19, 3)),
-            number(item.substr(24, 2))};
+    return {number(item.substr(0, 3)), number(item.substr(6, 3)), number(item.substr(13, 2)),
+            number(item.substr(19, 3)), number(item.substr(24, 2))};
 }
 
 TEST(BentChannelLists, CountsFirstItemsAndTheNamedItems)
@@ -82,8 +83,8 @@ TEST(BentChannelLists, CountsFirstItemsAndTheNamedItems)
 TEST(BentChannelLists, TheRadiusGoesWithTheThickness)
 {
     using Rule = std::map<double, std::set<double>>;
-    const Rule g1{{1, {2}}, {2, {3}}, {2.2, {3}}, {2.5, {3, 4}}, {3, {4, 5}}, {3.5, {5}}, {3.9, {6}}, {4, {6}},
-                  {5, {7}}, {6, {9}}, {7, {10}}, {8, {12}}};
+    const Rule g1{{1, {2}},   {2, {3}}, {2.2, {3}}, {2.5, {3, 4}}, {3, {4, 5}}, {3.5, {5}},
+                  {3.9, {6}}, {4, {6}}, {5, {7}},   {6, {9}},      {7, {10}},   {8, {12}}};
     const Rule g2{{2, {5}}, {2.5, {6}}, {3, {7}}, {3.9, {10}}, {4, {10}}, {5, {12}}, {6, {14}}, {7, {18}}, {8, {20}}};
     const Rule g3{{2, {3}}, {2.5, {4}}, {3, {5}}, {4, {6}}, {5, {7}}, {6, {9}}, {8, {12}}};
     struct Case {
@@ -96,7 +97,8 @@ TEST(BentChannelLists, TheRadiusGoesWithTheThickness)
         for (std::size_t i = 0; i < items.size(); ++i) {
             SCOPED_TRACE(items[i]);
             const Fields f = cut(items[i], c.equal);
-            if ((c.list == 2 && items[i] == "160  -   60  -  5    -  10") || (c.list == 4 && (i == 13 || i == 35))) continue;
+            if ((c.list == 2 && items[i] == "160  -   60  -  5    -  10") || (c.list == 4 && (i == 13 || i == 35)))
+                continue;
             ASSERT_TRUE(c.rule.count(f.S));
             EXPECT_TRUE(c.rule.at(f.S).count(f.R));
             if (!c.equal) {

@@ -6,8 +6,8 @@
 #include "sections/designation_example_data.h"
 #include "shell/shared/window_helpers.h"
 
-#include <QImage>
 #include <gtest/gtest.h>
+#include <QImage>
 
 namespace {
 

@@ -16,8 +16,12 @@ struct IBeamWindows : testing::Test {
 
 TEST_F(IBeamWindows, SizesAndOnTop)
 {
-    struct Case { const char* name; int width, height; };
-    const Case cases[] = {{"Dwutawr_1", 5640, 3570}, {"Dwutawr_2", 5565, 4470}, {"Dwutawr_3", 5580, 5250}, {"Форма25", 5865, 5280}, {"Форма42", 5100, 6060}, {"Primer_o", 7665, 7125}};
+    struct Case {
+        const char* name;
+        int width, height;
+    };
+    const Case cases[] = {{"Dwutawr_1", 5640, 3570}, {"Dwutawr_2", 5565, 4470}, {"Dwutawr_3", 5580, 5250},
+                          {"Форма25", 5865, 5280},   {"Форма42", 5100, 6060},   {"Primer_o", 7665, 7125}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         kit::Form* f = kit::forms::instance(QString::fromUtf8(c.name));

@@ -78,9 +78,9 @@ TEST(IBeamTables, RowsKeepTheirWidths)
 TEST(IBeamTables, DesignationsAsTheStandardWritesThem)
 {
     // ГОСТ 26020-83: the Cyrillic К throughout series К, the digit 3 in 60Ш3 and 70Ш3.
-    const std::vector<std::string_view> k{
-        "20\u041A1", "20\u041A2", "23\u041A1", "23\u041A2", "26\u041A1", "26\u041A2", "26\u041A3", "30\u041A1", "30\u041A2",
-        "30\u041A3", "35\u041A1", "35\u041A2", "35\u041A3", "40\u041A1", "40\u041A2", "40\u041A3", "40\u041A4", "40\u041A5"};
+    const std::vector<std::string_view> k{"20\u041A1", "20\u041A2", "23\u041A1", "23\u041A2", "26\u041A1", "26\u041A2",
+                                          "26\u041A3", "30\u041A1", "30\u041A2", "30\u041A3", "35\u041A1", "35\u041A2",
+                                          "35\u041A3", "40\u041A1", "40\u041A2", "40\u041A3", "40\u041A4", "40\u041A5"};
     EXPECT_EQ(std::vector<std::string_view>(ibeamSeriesK.begin(), ibeamSeriesK.end()), k);
     EXPECT_EQ(ibeamSeriesSh[19], "60\u04283");
     EXPECT_EQ(ibeamSeriesSh[23], "70\u04283");
@@ -89,16 +89,20 @@ TEST(IBeamTables, DesignationsAsTheStandardWritesThem)
     EXPECT_EQ(ibeamSeriesC[2], "20\u0421\u0430");
     EXPECT_EQ(ibeamSeriesM[0], "18\u041C");
     // No name holds a Latin letter or the letter З.
-    for (auto table : {std::span<const IBeamRow>(ibeams8239), std::span<const IBeamRow>(ibeams19425), std::span<const IBeamRow>(ibeams26020)})
+    for (auto table : {std::span<const IBeamRow>(ibeams8239), std::span<const IBeamRow>(ibeams19425),
+                       std::span<const IBeamRow>(ibeams26020)})
         for (const IBeamRow& row : table) {
             const QString d = QString::fromUtf8(row.designation.data(), qsizetype(row.designation.size()));
-            for (QChar c : d) EXPECT_TRUE(c.isDigit() || (c.unicode() >= 0x0410 && c.unicode() <= 0x044F && c != QChar(0x0417))) << row.designation;
+            for (QChar c : d)
+                EXPECT_TRUE(c.isDigit() || (c.unicode() >= 0x0410 && c.unicode() <= 0x044F && c != QChar(0x0417)))
+                    << row.designation;
         }
 
     // The lists, series by series, are the table in its order.
     std::vector<std::string_view> lists;
-    for (auto series : {std::span<const std::string_view>(ibeamSeriesB), std::span<const std::string_view>(ibeamSeriesSh),
-                        std::span<const std::string_view>(ibeamSeriesK), std::span<const std::string_view>(ibeamSeriesD)})
+    for (auto series :
+         {std::span<const std::string_view>(ibeamSeriesB), std::span<const std::string_view>(ibeamSeriesSh),
+          std::span<const std::string_view>(ibeamSeriesK), std::span<const std::string_view>(ibeamSeriesD)})
         lists.insert(lists.end(), series.begin(), series.end());
     ASSERT_EQ(lists.size(), ibeams26020.size());
     for (std::size_t i = 0; i < lists.size(); ++i) EXPECT_EQ(lists[i], ibeams26020[i].designation);
@@ -117,19 +121,19 @@ TEST(IBeamTables, TypedNamesFindTheirRowsWithLookAlikeLetters)
         std::string_view typed, found;
     };
     const Case cases[] = {
-        {ibeams26020, "60\u0428\u0417", "60\u04283"},   // 60ШЗ, the letter З
-        {ibeams26020, "70\u04283", "70\u04283"},         // 70Ш3
-        {ibeams26020, "70\u0448\u0437", "70\u04283"},   // 70шз
-        {ibeams26020, "20\u004B1", "20\u041A1"},         // Latin K
-        {ibeams26020, "20\u041A1", "20\u041A1"},         // Cyrillic К
-        {ibeams26020, "40k5", "40\u041A5"},               // Latin k
-        {ibeams26020, "35\u043A3", "35\u041A3"},         // Cyrillic к
-        {ibeams26020, "20\u04311", "20\u04111"},         // 20б1
-        {ibeams26020, "26\u04482", "26\u04282"},         // 26ш2
+        {ibeams26020, "60\u0428\u0417", "60\u04283"},         // 60ШЗ, the letter З
+        {ibeams26020, "70\u04283", "70\u04283"},              // 70Ш3
+        {ibeams26020, "70\u0448\u0437", "70\u04283"},         // 70шз
+        {ibeams26020, "20\u004B1", "20\u041A1"},              // Latin K
+        {ibeams26020, "20\u041A1", "20\u041A1"},              // Cyrillic К
+        {ibeams26020, "40k5", "40\u041A5"},                   // Latin k
+        {ibeams26020, "35\u043A3", "35\u041A3"},              // Cyrillic к
+        {ibeams26020, "20\u04311", "20\u04111"},              // 20б1
+        {ibeams26020, "26\u04482", "26\u04282"},              // 26ш2
         {ibeams26020, "50\u0434\u04481", "50\u0414\u04281"},  // 50дш1
-        {ibeams19425, "20C", "20\u0421"},                 // Latin C
-        {ibeams19425, "20Ca", "20\u0421\u0430"},         // Latin C and a
-        {ibeams19425, "18M", "18\u041C"},                 // Latin M
+        {ibeams19425, "20C", "20\u0421"},                     // Latin C
+        {ibeams19425, "20Ca", "20\u0421\u0430"},              // Latin C and a
+        {ibeams19425, "18M", "18\u041C"},                     // Latin M
     };
     for (const Case& c : cases) {
         const IBeamRow* row = findIBeam(c.table, c.typed);
@@ -139,7 +143,8 @@ TEST(IBeamTables, TypedNamesFindTheirRowsWithLookAlikeLetters)
     for (std::string_view none : {"20\u041A7", "60\u0428", "20", "20\u04211", "", "20\u0421\u0430 "})
         EXPECT_EQ(findIBeam(ibeams26020, none), nullptr) << none;
     // No two names of a table read alike, so a name finds one row only.
-    for (auto table : {std::span<const IBeamRow>(ibeams8239), std::span<const IBeamRow>(ibeams19425), std::span<const IBeamRow>(ibeams26020)})
+    for (auto table : {std::span<const IBeamRow>(ibeams8239), std::span<const IBeamRow>(ibeams19425),
+                       std::span<const IBeamRow>(ibeams26020)})
         for (const IBeamRow& row : table) EXPECT_EQ(findIBeam(table, row.designation), &row) << row.designation;
 }
 
@@ -171,7 +176,8 @@ TEST(IBeamTables, AreasOfTheExamples)
         const IBeamRow* row = findIBeam(c.table, c.designation);
         ASSERT_NE(row, nullptr);
         const Dims d = cut(*row, c.layout);
-        const double a = c.sloped ? slopedIBeamArea(d.h, d.b, d.s, d.t, d.R, d.r) : parallelIBeamArea(d.h, d.b, d.s, d.t, d.r);
+        const double a =
+            c.sloped ? slopedIBeamArea(d.h, d.b, d.s, d.t, d.R, d.r) : parallelIBeamArea(d.h, d.b, d.s, d.t, d.r);
         EXPECT_DOUBLE_EQ(std::floor(a + 0.5) / 100, c.area);
     }
 }

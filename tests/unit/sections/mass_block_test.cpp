@@ -1,10 +1,10 @@
 // The mass block in the configurations the channel, angle and rail windows
 // do not use: an area of steel as the supplied number, the lower-case
 // captions, no frame, silent failures and an empty result after a switch.
+#include "sections/mass_block.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
-#include "sections/mass_block.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,8 @@ sections::НастройкаБлокаМассы настройка(Variant v)
     if (v == EmptyAfterSwitch) н.пустоПослеПереключения = true;
     if (v == TwoResults) {
         н.источник = sections::Источник::МассаМетра;
-        н.результаты.push_back({QStringLiteral("MM1"), {120, 1820, 1200, 300}, QStringLiteral("Метка4"), {120, 1560, 1200, 255}});
+        н.результаты.push_back(
+            {QStringLiteral("MM1"), {120, 1820, 1200, 300}, QStringLiteral("Метка4"), {120, 1560, 1200, 255}});
     }
     return н;
 }
@@ -56,10 +57,8 @@ public:
     {
         ++runs;
         try {
-            if (V == TwoResults)
-                блок.показать({8.42, 46.1});
-            else
-                блок.показать({area});
+            if (V == TwoResults) блок.показать({8.42, 46.1});
+            else блок.показать({area});
         } catch (const kit::RuntimeError&) {
             блок.отказ();
         }

@@ -43,8 +43,11 @@ double radius(std::string_view text)
 
 TEST(ChannelTable, SeriesListsInOrder)
 {
-    const std::pair<ChannelSeries, std::size_t> counts[] = {
-        {ChannelSeries::U, 18}, {ChannelSeries::P, 18}, {ChannelSeries::E, 16}, {ChannelSeries::L, 9}, {ChannelSeries::S, 17}};
+    const std::pair<ChannelSeries, std::size_t> counts[] = {{ChannelSeries::U, 18},
+                                                            {ChannelSeries::P, 18},
+                                                            {ChannelSeries::E, 16},
+                                                            {ChannelSeries::L, 9},
+                                                            {ChannelSeries::S, 17}};
     for (auto [series, n] : counts) EXPECT_EQ(sections::channelDesignations(series).size(), n);
     EXPECT_EQ(sections::channelDesignations(ChannelSeries::L).front(), "12Л");
     const auto s = sections::channelDesignations(ChannelSeries::S);
@@ -52,7 +55,8 @@ TEST(ChannelTable, SeriesListsInOrder)
               (std::vector<std::string_view>{"8С", "14С", "14Са", "16С"}));
     EXPECT_EQ(s.back(), "30Сб");
     std::set<std::string_view> unique;
-    for (const auto& row : sections::channelTable) EXPECT_TRUE(unique.insert(row.designation).second) << row.designation;
+    for (const auto& row : sections::channelTable)
+        EXPECT_TRUE(unique.insert(row.designation).second) << row.designation;
 }
 
 TEST(ChannelTable, RowsFollowTheSeriesRules)
@@ -60,7 +64,8 @@ TEST(ChannelTable, RowsFollowTheSeriesRules)
     for (const auto& row : sections::channelTable) {
         SCOPED_TRACE(std::string(row.designation));
         // h is ten times the number of the designation ("6,5" -> 65).
-        EXPECT_DOUBLE_EQ(row.h, 10 * commaNumber(row.designation.substr(0, row.designation.find_first_not_of("0123456789,"))));
+        EXPECT_DOUBLE_EQ(row.h,
+                         10 * commaNumber(row.designation.substr(0, row.designation.find_first_not_of("0123456789,"))));
         EXPECT_EQ(sections::findChannel(row.designation), &row);
         switch (row.series) {
         case ChannelSeries::L: EXPECT_EQ(row.r, "-"); break;
@@ -76,7 +81,8 @@ TEST(ChannelTable, RowsFollowTheSeriesRules)
         const auto* U = sections::findChannel(d);
         const auto* P = sections::findChannel(number + "П");
         ASSERT_NE(P, nullptr) << number;
-        EXPECT_EQ(std::tie(P->h, P->b, P->s, P->t, P->R, P->massPerMetre), std::tie(U->h, U->b, U->s, U->t, U->R, U->massPerMetre));
+        EXPECT_EQ(std::tie(P->h, P->b, P->s, P->t, P->R, P->massPerMetre),
+                  std::tie(U->h, U->b, U->s, U->t, U->R, U->massPerMetre));
         if (const auto* E = sections::findChannel(number + "Э")) {
             EXPECT_EQ(E->h, U->h);
             EXPECT_EQ(E->b, U->b);
@@ -130,7 +136,8 @@ TEST(AngleTable, ListsInOrder)
     for (const auto& row : sections::equalAngles) EXPECT_TRUE(unique.insert(row.designation).second);
     for (const auto& row : sections::unequalAngles) EXPECT_TRUE(unique.insert(row.designation).second);
     // Sizes of the standards that the lists leave out.
-    for (std::string_view absent : {"60x60x4", "25x25x5", "150x150x10", "75x60x5"}) EXPECT_EQ(findAngle(absent), nullptr) << absent;
+    for (std::string_view absent : {"60x60x4", "25x25x5", "150x150x10", "75x60x5"})
+        EXPECT_EQ(findAngle(absent), nullptr) << absent;
 }
 
 TEST(AngleTable, RecordsAsPrinted)
@@ -138,24 +145,15 @@ TEST(AngleTable, RecordsAsPrinted)
     const struct {
         std::string_view designation, record, mass;
     } printed[] = {
-        {"20x20x3", " 20  33,51,20,89", "0,89"},
-        {"35x35x3", " 35  34,51,51,6", "1,6"},
-        {"70x70x4,5", " 704,5  82,74,87", "4,87"},
-        {"75x75x9", " 75  9  9  310,07", "10,07"},
-        {"100x100x6,5", "1006,5 12  410,06", "10,06"},
-        {"250x250x28", "250 28 24  8104,5", "104,5"},
-        {"250x250x35", "250 35 24  8128,51", "128,51"},
-        {"25x16x3", " 25 16  33,51,20,91", "0,91"},
-        {"40x30x4", " 40 30  4  41,32,26", "2,26"},
-        {"40x30x5", " 40 30  5  41,32,46", "2,46"},
-        {"56x36x4", " 56 36  4  6  22,81", "2,81"},
-        {"56x36x5", " 56 36  5  6  23,46", "3,46"},
-        {"90x56x5,5", " 90 565,5  9  36,17", "6,17"},
-        {"125x80x7", "125 80  7 113,711,04", "11,04"},
-        {"125x80x8", "125 80  8 113,712,53", "12,53"},
-        {"125x80x10", "125 80 10 113,715,47", "15,47"},
-        {"125x80x12", "125 80 12 113,718,34", "18,34"},
-        {"160x100x9", "160100  9 134,317,96", "17,96"},
+        {"20x20x3", " 20  33,51,20,89", "0,89"},         {"35x35x3", " 35  34,51,51,6", "1,6"},
+        {"70x70x4,5", " 704,5  82,74,87", "4,87"},       {"75x75x9", " 75  9  9  310,07", "10,07"},
+        {"100x100x6,5", "1006,5 12  410,06", "10,06"},   {"250x250x28", "250 28 24  8104,5", "104,5"},
+        {"250x250x35", "250 35 24  8128,51", "128,51"},  {"25x16x3", " 25 16  33,51,20,91", "0,91"},
+        {"40x30x4", " 40 30  4  41,32,26", "2,26"},      {"40x30x5", " 40 30  5  41,32,46", "2,46"},
+        {"56x36x4", " 56 36  4  6  22,81", "2,81"},      {"56x36x5", " 56 36  5  6  23,46", "3,46"},
+        {"90x56x5,5", " 90 565,5  9  36,17", "6,17"},    {"125x80x7", "125 80  7 113,711,04", "11,04"},
+        {"125x80x8", "125 80  8 113,712,53", "12,53"},   {"125x80x10", "125 80 10 113,715,47", "15,47"},
+        {"125x80x12", "125 80 12 113,718,34", "18,34"},  {"160x100x9", "160100  9 134,317,96", "17,96"},
         {"200x125x16", "200125 16 144,739,07", "39,07"},
     };
     for (const auto& p : printed) {
@@ -193,7 +191,8 @@ TEST(AngleTable, RecordsCutBackIntoTheirFields)
             EXPECT_EQ(shared::fieldNumber(record, layout.t, n), t);
             EXPECT_EQ(shared::fieldNumber(record, layout.R, n), commaNumber(row.R));
             EXPECT_EQ(shared::fieldNumber(record, layout.r, n), commaNumber(row.r));
-            EXPECT_EQ(shared::fieldNumber(record, layout.mass, sections::AngleRecordLayout::massLength), commaNumber(row.massPerMetre));
+            EXPECT_EQ(shared::fieldNumber(record, layout.mass, sections::AngleRecordLayout::massLength),
+                      commaNumber(row.massPerMetre));
         };
         if (equal)
             for (const auto& row : sections::equalAngles) check(row);
@@ -215,7 +214,8 @@ TEST(AngleTable, MassesAgreeWithTheSectionArea)
         const double t = commaNumber(d.substr(d.find('x') + 1));
         const double R = commaNumber(row.R), r = commaNumber(row.r);
         const double mass = 0.785 * (t * (B + b - t) + 0.2146 * (R * R - 2 * r * r)) / 100;
-        EXPECT_NEAR(commaNumber(row.massPerMetre), mass, 0.01 * mass) << row.designation << (equal ? " equal" : " unequal");
+        EXPECT_NEAR(commaNumber(row.massPerMetre), mass, 0.01 * mass)
+            << row.designation << (equal ? " equal" : " unequal");
     };
     for (const auto& row : sections::equalAngles) check(row, true);
     for (const auto& row : sections::unequalAngles) check(row, false);

@@ -1,16 +1,16 @@
 // What the scenarios cannot see of the section windows: sizes and places,
 // the field b1 moving with the kind of angle, and a channel list without a
 // selection.
-#include "shown_window.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "sections/angles_window.h"
 #include "sections/channels_window.h"
 #include "sections/rails_window.h"
+#include "shown_window.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 namespace {
 
@@ -18,7 +18,10 @@ struct SectionWindows : WindowsTest {};
 
 TEST_F(SectionWindows, SizesAndOnTop)
 {
-    struct Case { const char* name; int width, height; };
+    struct Case {
+        const char* name;
+        int width, height;
+    };
     const Case cases[] = {{"Форма16", 5085, 6135}, {"Форма17", 5085, 4950}, {"Форма18", 4155, 3105}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

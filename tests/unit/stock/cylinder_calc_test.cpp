@@ -85,7 +85,7 @@ TEST(CylinderCalc, SharpBodyIsTheTextbookCylinderAndPipe)
 TEST(CylinderCalc, CornerTermsAgreeWithTheSolidOfRevolution)
 {
     const CylinderBody bodies[] = {
-        body(50, 30, 100, 2, 2, 1, 1), body(50, 30, 100, 6, 0, 4, 0), body(40, 0, 30, 5, 3),
+        body(50, 30, 100, 2, 2, 1, 1),   body(50, 30, 100, 6, 0, 4, 0), body(40, 0, 30, 5, 3),
         body(50, 30, 100, 10, 0, 0, 10), body(20, 0, 20, 10, 10),  // every corner at its limit
     };
     for (auto kind : {EdgeKind::Chamfer, EdgeKind::Radius}) {
@@ -99,7 +99,10 @@ TEST(CylinderCalc, CornerTermsAgreeWithTheSolidOfRevolution)
 
 TEST(CylinderCalc, PipeExamples)
 {
-    struct Case { EdgeKind kind; double area, volume; };
+    struct Case {
+        EdgeKind kind;
+        double area, volume;
+    };
     const Case cases[] = {
         {EdgeKind::Sharp, 27646.015, 125663.706},
         {EdgeKind::Chamfer, 27159.729, 124955.801},
@@ -112,29 +115,35 @@ TEST(CylinderCalc, PipeExamples)
     }
     // Sizes of 0 leave the edges sharp whatever their kind.
     for (auto kind : {EdgeKind::Chamfer, EdgeKind::Radius}) {
-        EXPECT_DOUBLE_EQ(stock::cylinderVolume(body(50, 30, 100), kind), stock::cylinderVolume(body(50, 30, 100), EdgeKind::Sharp));
-        EXPECT_DOUBLE_EQ(stock::cylinderArea(body(50, 30, 100), kind), stock::cylinderArea(body(50, 30, 100), EdgeKind::Sharp));
+        EXPECT_DOUBLE_EQ(stock::cylinderVolume(body(50, 30, 100), kind),
+                         stock::cylinderVolume(body(50, 30, 100), EdgeKind::Sharp));
+        EXPECT_DOUBLE_EQ(stock::cylinderArea(body(50, 30, 100), kind),
+                         stock::cylinderArea(body(50, 30, 100), EdgeKind::Sharp));
     }
 }
 
 TEST(CylinderCalc, CornerChecksInOrderWithTheLimitPassing)
 {
-    struct Case { CylinderBody b; int failed; };
+    struct Case {
+        CylinderBody b;
+        int failed;
+    };
     const Case cases[] = {
-        {body(50, 30, 10, 5, 5, 0, 0), 0},              // c1 + c2 = L
+        {body(50, 30, 10, 5, 5, 0, 0), 0},  // c1 + c2 = L
         {body(50, 30, 10, 5, 5.001, 0, 0), 1},
         {body(50, 30, 10, 0, 0, 6, 4.5), 2},
-        {body(50, 30, 100, 5, 0, 5, 0), 0},             // c1 + c3 = (D − d)/2
+        {body(50, 30, 100, 5, 0, 5, 0), 0},  // c1 + c3 = (D − d)/2
         {body(50, 30, 100, 6, 0, 5, 0), 3},
         {body(50, 30, 100, 0, 6, 0, 5), 4},
-        {body(50, 30, 10, 6, 6, 6, 5), 1},              // the first failing check wins
-        {body(20, 0, 100, 10, 10), 0},                  // solid: each corner up to D/2
+        {body(50, 30, 10, 6, 6, 6, 5), 1},  // the first failing check wins
+        {body(20, 0, 100, 10, 10), 0},      // solid: each corner up to D/2
         {body(20, 0, 100, 10.5, 0), 3},
         {body(20, 0, 100, 0, 10.5), 4},
         {body(20, 0, 15, 8, 8), 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.b.corner[0] << " " << c.b.corner[1] << " " << c.b.corner[2] << " " << c.b.corner[3]);
+        SCOPED_TRACE(testing::Message() << c.b.corner[0] << " " << c.b.corner[1] << " " << c.b.corner[2] << " "
+                                        << c.b.corner[3]);
         EXPECT_EQ(stock::failedCornerCheck(c.b), c.failed);
     }
 }

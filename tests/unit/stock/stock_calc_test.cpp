@@ -107,7 +107,10 @@ TEST(CutCylinderCalc, Examples)
 TEST(CutCylinderCalc, ChecksInTheirOrder)
 {
     using stock::CutCylinderCheck;
-    struct Case { stock::CutCylinderInput in; CutCylinderCheck check; };
+    struct Case {
+        stock::CutCylinderInput in;
+        CutCylinderCheck check;
+    };
     const Case cases[] = {
         {{true, 100, 100, 200, 30}, CutCylinderCheck::InnerNotSmaller},
         {{true, 100, 120, 200, 95}, CutCylinderCheck::InnerNotSmaller},  // before the angle

@@ -17,7 +17,10 @@ using stock::BarProfile;
 constexpr double kPi = 3.141592653589793;
 constexpr double kSteel = 7850;  // kg/m3
 
-double barPerMetre(BarProfile p, double d) { return stock::barsMass(stock::steelDensity, 1, 1000, stock::barSectionArea(p, d)); }
+double barPerMetre(BarProfile p, double d)
+{
+    return stock::barsMass(stock::steelDensity, 1, 1000, stock::barSectionArea(p, d));
+}
 
 struct BarCase {
     BarProfile profile;
@@ -73,7 +76,9 @@ TEST(StockItems, SteelSheetMassPerSquareMetre)
 TEST(StockItems, PipeMassPerMetre)
 {
     // Steel pipe D x s: 0.02466·s·(D − s) kg/m, that is π·ρ·s·(D − s).
-    struct PipeCase { double outer, wall, printed; };
+    struct PipeCase {
+        double outer, wall, printed;
+    };
     const PipeCase cases[] = {{57, 3.5, 4.62}, {108, 4, 10.26}, {219, 8, 41.63}, {32, 3, 2.15}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.outer << " x " << c.wall);

@@ -1,8 +1,8 @@
 // What the scenarios cannot see of the stock windows: where the focus goes,
 // the windows' sizes and whether they open on top.
-#include "shown_window.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "shown_window.h"
 #include "stock/balls_window.h"
 #include "stock/bar_window.h"
 #include "stock/box_window.h"
@@ -11,8 +11,8 @@
 #include "stock/cylinder_window.h"
 #include "stock/sheets_window.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 namespace {
 
@@ -53,11 +53,14 @@ TEST_F(StockWindows, CountByMassTakesTheFocusToTheMass)
 
 TEST_F(StockWindows, SizesAndOnTop)
 {
-    struct Case { const char* name; int width, height; bool client, onTop; };
+    struct Case {
+        const char* name;
+        int width, height;
+        bool client, onTop;
+    };
     const Case cases[] = {
-        {"Форма13", 4905, 4155, true, true}, {"Форма14", 4590, 4260, true, true},
-        {"Форма4", 5565, 4755, true, false}, {"Форма3", 7185, 1410, true, true},
-        {"Форма65", 6960, 4620, true, false}, {"Цепь_к", 5235, 5880, false, true},
+        {"Форма13", 4905, 4155, true, true}, {"Форма14", 4590, 4260, true, true},  {"Форма4", 5565, 4755, true, false},
+        {"Форма3", 7185, 1410, true, true},  {"Форма65", 6960, 4620, true, false}, {"Цепь_к", 5235, 5880, false, true},
         {"Шары", 4080, 5940, false, true},
     };
     for (const auto& c : cases) {

@@ -10,8 +10,8 @@
 // TORVIN_SWEEP_EXCEPT=Name1,Name2 leaves those out (ctest sweeps each folder's
 // windows in a process of its own, and the rest in one more).
 #include "kit/controls.h"
-#include "kit/driver.h"
 #include "kit/datafile.h"
+#include "kit/driver.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
@@ -50,11 +50,20 @@ const std::set<QString>& allowedTitles()
         QStringLiteral("Нет результатов потому, что:"),
         QStringLiteral("Уточните ..."),
         // The evaluator's steps.
-        QStringLiteral("Class_Initialize"), QStringLiteral("SetTokenString"), QStringLiteral("CharType"),
-        QStringLiteral("HandleWhiteSpace"), QStringLiteral("HandleSeparator"), QStringLiteral("HandleToken"),
-        QStringLiteral("GetNextToken"), QStringLiteral("ConvertToPostfix"), QStringLiteral("ParseExpression"),
-        QStringLiteral("ParseTerm"), QStringLiteral("ParseFactor"), QStringLiteral("PushResult"),
-        QStringLiteral("PopResult"), QStringLiteral("Evaluate"),
+        QStringLiteral("Class_Initialize"),
+        QStringLiteral("SetTokenString"),
+        QStringLiteral("CharType"),
+        QStringLiteral("HandleWhiteSpace"),
+        QStringLiteral("HandleSeparator"),
+        QStringLiteral("HandleToken"),
+        QStringLiteral("GetNextToken"),
+        QStringLiteral("ConvertToPostfix"),
+        QStringLiteral("ParseExpression"),
+        QStringLiteral("ParseTerm"),
+        QStringLiteral("ParseFactor"),
+        QStringLiteral("PushResult"),
+        QStringLiteral("PopResult"),
+        QStringLiteral("Evaluate"),
     };
     return titles;
 }
@@ -77,7 +86,7 @@ const QRegularExpression& negativeZero()
 {
     static const QRegularExpression re(
         QStringLiteral("(?<![\\p{L}\\p{N}_.,])-0+(?:[.,]0+)?(?![.,]?\\p{N})(?!°\\s*(?!0+'\\s*0+(?:[.,]0+)?\")\\d)"),
-                                       QRegularExpression::UseUnicodePropertiesOption);
+        QRegularExpression::UseUnicodePropertiesOption);
     return re;
 }
 
@@ -249,8 +258,9 @@ public:
         settle();
         kit::forms::resetEnded();
         std::printf("[ sweep    ] %s: %d inputs, %d buttons, %d choices, %d lists, %d boxes; %d actions in %lld ms\n",
-                    qPrintable(m_name), int(m_inputs.size()), int(m_buttons.size() + m_closing.size()), int(m_choices.size()),
-                    int(m_lists.size()), int(m_boxes.size()), m_actions, (long long)clock.elapsed());
+                    qPrintable(m_name), int(m_inputs.size()), int(m_buttons.size() + m_closing.size()),
+                    int(m_choices.size()), int(m_lists.size()), int(m_boxes.size()), m_actions,
+                    (long long)clock.elapsed());
         std::fflush(stdout);
         return m_findings;
     }
@@ -342,7 +352,8 @@ private:
     {
         for (const Ref& in : m_inputs) {
             for (const BadInput& bad : corpus()) {
-                const QString what = QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(bad.category), shortText(bad.text));
+                const QString what =
+                    QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(bad.category), shortText(bad.text));
                 if (setText(in, bad.text, QStringLiteral("set ") + what))
                     someButtons(QStringLiteral("after set ") + in.describe() + QLatin1Char(' ') + what);
                 if (typeText(in, bad.text.left(kTypedLength), QStringLiteral("typed ") + what))
@@ -357,7 +368,8 @@ private:
     {
         for (const BadInput& bad : corpus()) {
             if (!bad.choices) continue;
-            const QString what = QStringLiteral("every input %1 \"%2\"").arg(QString::fromLatin1(bad.category), shortText(bad.text));
+            const QString what =
+                QStringLiteral("every input %1 \"%2\"").arg(QString::fromLatin1(bad.category), shortText(bad.text));
             for (const Ref& in : m_inputs) setText(in, bad.text, QStringLiteral("set ") + what);
             for (const Ref& ch : m_choices) {
                 if (kit::Control* c = find(ch)) {
@@ -504,7 +516,8 @@ private:
         ++m_actions;
         for (const kit::CapturedMessage& m : kit::msgcapture::pending()) {
             if (!allowedTitles().count(m.title))
-                finding(r, action, QStringLiteral("a message box titled \"%1\": \"%2\"").arg(m.title, shortText(m.text)));
+                finding(r, action,
+                        QStringLiteral("a message box titled \"%1\": \"%2\"").arg(m.title, shortText(m.text)));
         }
         kit::msgcapture::clear();
         for (kit::Form* f : kit::forms::loadedForms()) checkTexts(f, r, action);
@@ -522,7 +535,9 @@ private:
             const QString bad = m_watch.look(w, text, echoes());
             if (mine != m_written.end() && mine->second == text) continue;
             if (!bad.isEmpty())
-                finding(r, action, QStringLiteral("%1.%2 shows %3: \"%4\"").arg(f->name(), refOf(c).describe(), bad, shortText(text)));
+                finding(
+                    r, action,
+                    QStringLiteral("%1.%2 shows %3: \"%4\"").arg(f->name(), refOf(c).describe(), bad, shortText(text)));
         }
     }
 
@@ -540,7 +555,9 @@ private:
                 for (const QString& item : lb->items()) {
                     const QString bad = badNumberIn(item, echoes());
                     if (!bad.isEmpty())
-                        finding({}, action, QStringLiteral("an item of %1.%2 shows %3: \"%4\"").arg(f->name(), refOf(lb).describe(), bad, shortText(item)));
+                        finding({}, action,
+                                QStringLiteral("an item of %1.%2 shows %3: \"%4\"")
+                                    .arg(f->name(), refOf(lb).describe(), bad, shortText(item)));
                 }
             }
         }
@@ -580,10 +597,12 @@ QStringList windowsToSweep()
     const QString only = qEnvironmentVariable("TORVIN_SWEEP_WINDOWS");
     if (!only.isEmpty()) {
         const QStringList wanted = only.split(QLatin1Char(','), Qt::SkipEmptyParts);
-        names.erase(std::remove_if(names.begin(), names.end(), [&](const QString& n) { return !wanted.contains(n); }), names.end());
+        names.erase(std::remove_if(names.begin(), names.end(), [&](const QString& n) { return !wanted.contains(n); }),
+                    names.end());
     }
     const QStringList except = qEnvironmentVariable("TORVIN_SWEEP_EXCEPT").split(QLatin1Char(','), Qt::SkipEmptyParts);
-    names.erase(std::remove_if(names.begin(), names.end(), [&](const QString& n) { return except.contains(n); }), names.end());
+    names.erase(std::remove_if(names.begin(), names.end(), [&](const QString& n) { return except.contains(n); }),
+                names.end());
     return names;
 }
 
@@ -596,15 +615,50 @@ TEST(BadInputSweep, CheckersTellBadNumbersFromGoodTexts)
         bool bad;
     };
     const Case cases[] = {
-        {"inf", true}, {"-inf", true}, {"INF", true}, {"Infinity", true}, {"nan", true}, {"NaN", true},
-        {"-nan", true}, {"1.#INF", true}, {"-1,#IND", true}, {"масса inf кг", true}, {"= nan", true},
-        {"-0", true}, {"-0,0", true}, {"-0.000", true}, {"-00", true}, {"x = -0", true}, {"(-0)", true},
-        {"-0 мм", true}, {"от -0,0 до 5", true}, {"-0° 0' 0\"", true}, {"-0° 00' 0,0\"", true},
-        {"-0° 34' 23\"", false}, {"-0° 0' 12\"", false}, {"-0°5'", false},
-        {"-0,5", false}, {"-0.05", false}, {"-0,001", false}, {"0", false}, {"0,0", false}, {"10-0", false},
-        {"М-0", false}, {"-05", false}, {"-10", false}, {"1E-07", false}, {"-1,5E-07", false},
-        {"Info", false}, {"Information", false}, {"финансы", false}, {"nano", false}, {"sinf", false},
-        {"Уточните исходные данные!", false}, {"", false}, {"М10-6g", false}, {"-0,0001", false},
+        {"inf", true},
+        {"-inf", true},
+        {"INF", true},
+        {"Infinity", true},
+        {"nan", true},
+        {"NaN", true},
+        {"-nan", true},
+        {"1.#INF", true},
+        {"-1,#IND", true},
+        {"масса inf кг", true},
+        {"= nan", true},
+        {"-0", true},
+        {"-0,0", true},
+        {"-0.000", true},
+        {"-00", true},
+        {"x = -0", true},
+        {"(-0)", true},
+        {"-0 мм", true},
+        {"от -0,0 до 5", true},
+        {"-0° 0' 0\"", true},
+        {"-0° 00' 0,0\"", true},
+        {"-0° 34' 23\"", false},
+        {"-0° 0' 12\"", false},
+        {"-0°5'", false},
+        {"-0,5", false},
+        {"-0.05", false},
+        {"-0,001", false},
+        {"0", false},
+        {"0,0", false},
+        {"10-0", false},
+        {"М-0", false},
+        {"-05", false},
+        {"-10", false},
+        {"1E-07", false},
+        {"-1,5E-07", false},
+        {"Info", false},
+        {"Information", false},
+        {"финансы", false},
+        {"nano", false},
+        {"sinf", false},
+        {"Уточните исходные данные!", false},
+        {"", false},
+        {"М10-6g", false},
+        {"-0,0001", false},
     };
     for (const Case& k : cases) {
         EXPECT_EQ(!badNumberIn(QString::fromUtf8(k.text)).isEmpty(), k.bad) << k.text;
@@ -670,7 +724,8 @@ TEST(BadInputSweep, EveryCategoryOfTheCorpusIsThere)
     // must keep each of them.
     QStringList texts;
     for (const BadInput& b : corpus()) texts << b.text;
-    for (const char* t : {"", "-", ",", ".", "1,2,3", "1e999", "-0", "  12  "}) EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+    for (const char* t : {"", "-", ",", ".", "1,2,3", "1e999", "-0", "  12  "})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.size() == 300; }));
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.size() == 10000; }));
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) {
@@ -706,8 +761,8 @@ TEST(BadInputSweep, NoWindowBreaksOnBadInput)
     kit::msgcapture::clear();
 
     for (const Finding& f : all) {
-        ADD_FAILURE() << f.window.toStdString() << (f.control.isEmpty() ? QString() : "." + f.control).toStdString() << ", "
-                      << f.action.toStdString() << ": " << f.what.toStdString();
+        ADD_FAILURE() << f.window.toStdString() << (f.control.isEmpty() ? QString() : "." + f.control).toStdString()
+                      << ", " << f.action.toStdString() << ": " << f.what.toStdString();
     }
 }
 

@@ -1,8 +1,8 @@
 // The pipe, valve and inch thread tables: their internal relations and the
 // inch sizes' values as the standard lists them.
+#include "threads/pipe_tables.h"
 #include "shell/shared/module1.h"
 #include "threads/pipe_calc.h"
-#include "threads/pipe_tables.h"
 #include "threads/thread_tables.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +20,8 @@ double r3(double x) { return Модуль1::ОкруглитьДо(x, 3); }
 TEST(PipeTables, ItemsAndDesignations)
 {
     for (const PipeRow& r : трубнаяЦилиндрическая) {
-        const bool below = r.item.find('/') != std::string_view::npos && r.item.find(' ', 3) == std::string_view::npos &&
-                           r.item.front() == ' ';
+        const bool below = r.item.find('/') != std::string_view::npos && r.item.find(' ', 3) == std::string_view::npos
+            && r.item.front() == ' ';
         EXPECT_EQ(r.item, below ? "   " + std::string(r.designation) : std::string(r.designation));
         if (r.d > 33) {
             EXPECT_EQ(r.n, 11) << r.item;
@@ -39,7 +39,10 @@ TEST(PipeTables, ItemsAndDesignations)
 
 TEST(PipeCalc, ProfileOfThePipeThreads)
 {
-    const struct { double n; double P, h; } cases[] = {{28, 0.907, 0.581}, {19, 1.337, 0.856}, {14, 1.814, 1.162}, {11, 2.309, 1.479}};
+    const struct {
+        double n;
+        double P, h;
+    } cases[] = {{28, 0.907, 0.581}, {19, 1.337, 0.856}, {14, 1.814, 1.162}, {11, 2.309, 1.479}};
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(r3(pipe::pitch(c.n)), c.P);
         EXPECT_DOUBLE_EQ(r3(pipe::height(c.n)), c.h);

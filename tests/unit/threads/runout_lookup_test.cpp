@@ -1,8 +1,8 @@
 // The run-out tables of both run-out windows: every stored row, the fields
 // cut from it, and the lookups from the selections to the label texts.
+#include "threads/runout_lookup.h"
 #include "kit/numtext.h"
 #include "shell/shared/packed_row.h"
-#include "threads/runout_lookup.h"
 #include "threads/runout_tables.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +18,18 @@ QString n(const char* commaText) { return q(commaText).replace(QLatin1Char(','),
 
 TEST(RunoutTables, RowLengths)
 {
-    for (const KeyedRow& r : сбегМетрическаяНаружная) EXPECT_EQ(QString::fromUtf8(r.row.data(), qsizetype(r.row.size())).size(), 37) << r.key;
-    for (const KeyedRow& r : сбегМетрическаяВнутренняя) EXPECT_EQ(QString::fromUtf8(r.row.data(), qsizetype(r.row.size())).size(), 34) << r.key;
+    for (const KeyedRow& r : сбегМетрическаяНаружная)
+        EXPECT_EQ(QString::fromUtf8(r.row.data(), qsizetype(r.row.size())).size(), 37) << r.key;
+    for (const KeyedRow& r : сбегМетрическаяВнутренняя)
+        EXPECT_EQ(QString::fromUtf8(r.row.data(), qsizetype(r.row.size())).size(), 34) << r.key;
     for (const TwoSideRow& r : проточкиТрапецеидальная) {
         EXPECT_EQ(r.external.size(), 14u) << r.key;
         EXPECT_EQ(r.internal.size(), 14u) << r.key;
     }
     const std::size_t длины[] = {21, 11, 10, 10, 10, 9};
     for (const GroupRows& g : сбегТрубныеГруппы) {
-        const std::string_view строки[] = {g.pipeExternal, g.pipeInternal, g.taperExternal, g.taperInternal, g.inchExternal, g.inchInternal};
+        const std::string_view строки[] = {g.pipeExternal,  g.pipeInternal, g.taperExternal,
+                                           g.taperInternal, g.inchExternal, g.inchInternal};
         for (int i = 0; i < 6; ++i) EXPECT_EQ(строки[i].size(), длины[i]) << g.group << i;
     }
     for (const TwoSideRow& r : выходКрепёжных) {
@@ -53,7 +56,8 @@ TEST(RunoutTables, RowLengths)
 TEST(RunoutTables, ExampleCuts)
 {
     const QString внешняя = q("1,81,20,73  2  3  2  3,6 d-1,52   1  ");
-    const int поля[][2] = {{1, 3}, {4, 3}, {7, 3}, {10, 3}, {13, 3}, {16, 3}, {19, 3}, {22, 4}, {26, 5}, {31, 4}, {35, 3}};
+    const int поля[][2] = {{1, 3},  {4, 3},  {7, 3},  {10, 3}, {13, 3}, {16, 3},
+                           {19, 3}, {22, 4}, {26, 5}, {31, 4}, {35, 3}};
     const char* ждём[] = {"1,8", "1,2", "0,7", "3  ", "2  ", "3  ", "2  ", "3,6 ", "d-1,5", "2   ", "1  "};
     for (int i = 0; i < 11; ++i) EXPECT_EQ(shared::cutField(внешняя, поля[i][0], поля[i][1]), q(ждём[i]));
     const Тексты т = найти({0, 0, q("1"), 0, 0, 0, 0});
@@ -155,9 +159,10 @@ TEST(RunoutLookup, NothingChosen)
     т = найти({1, 1, q("1"), 0, 0, 0, -1});
     EXPECT_EQ(т.width, QString());
     EXPECT_EQ(т.runout, n("6 max"));
-    for (const Выбор& в : {Выбор{0, 0, q("1,"), 0, 0, 0, 0}, Выбор{0, 0, QString(), 0, 0, 0, 0}, Выбор{-1, 0, q("1"), 0, 0, 0, 0},
-                          Выбор{0, -1, q("1"), 0, 0, 0, 0}, Выбор{1, 0, q("1/16"), 0, 0, 0, 0}, Выбор{2, 0, q("   5/8"), 0, 0, 0, 0},
-                          Выбор{3, 1, q("2 1/2"), 0, 0, 0, 0}, Выбор{4, 0, q("1"), 0, 0, 0, 0}}) {
+    for (const Выбор& в :
+         {Выбор{0, 0, q("1,"), 0, 0, 0, 0}, Выбор{0, 0, QString(), 0, 0, 0, 0}, Выбор{-1, 0, q("1"), 0, 0, 0, 0},
+          Выбор{0, -1, q("1"), 0, 0, 0, 0}, Выбор{1, 0, q("1/16"), 0, 0, 0, 0}, Выбор{2, 0, q("   5/8"), 0, 0, 0, 0},
+          Выбор{3, 1, q("2 1/2"), 0, 0, 0, 0}, Выбор{4, 0, q("1"), 0, 0, 0, 0}}) {
         т = найти(в);
         EXPECT_EQ(т.row + т.undercut + т.runout + т.width + т.diameter + т.chamfer, QString()) << в.key.toStdString();
         EXPECT_FALSE(т.note);
@@ -209,7 +214,8 @@ TEST(FastenerRunouts, Lookup)
     EXPECT_EQ(т.radius, n("R0,6"));
     т = найтиКрепёжных({1, q("1"), 0, 0, -1});
     EXPECT_EQ(т.widthMin + т.widthMax, QString());
-    for (const ВыборКрепёжных& в : {ВыборКрепёжных{0, q("0,"), 0, 0, 0}, ВыборКрепёжных{1, q("1,"), 0, 0, 0}, ВыборКрепёжных{-1, q("1"), 0, 0, 0}}) {
+    for (const ВыборКрепёжных& в : {ВыборКрепёжных{0, q("0,"), 0, 0, 0}, ВыборКрепёжных{1, q("1,"), 0, 0, 0},
+                                    ВыборКрепёжных{-1, q("1"), 0, 0, 0}}) {
         т = найтиКрепёжных(в);
         EXPECT_EQ(т.runout + т.undercut + т.diameter + т.widthMin + т.widthMax + т.radius, QString());
     }

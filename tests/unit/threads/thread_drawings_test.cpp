@@ -5,9 +5,9 @@
 #include "kit/picture.h"
 #include "threads/profile_drawings.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
-#include <gtest/gtest.h>
 
 using namespace threads::drawings;
 
@@ -25,7 +25,10 @@ int darkPixels(const QImage& img)
 
 TEST(ThreadDrawings, SizesOfBothSides)
 {
-    const struct { QString (*id)(Side); int w, h; } kinds[] = {
+    const struct {
+        QString (*id)(Side);
+        int w, h;
+    } kinds[] = {
         {metric, 228, 128}, {trapezoid, 192, 161}, {buttress, 198, 149}, {buttress45, 217, 126}, {round, 233, 127},
     };
     for (const auto& k : kinds) {
@@ -48,10 +51,18 @@ TEST(ThreadDrawings, ValueLabelsStandInsideTheirDrawing)
 {
     // The drawing, its labels, and the diameter list whose largest sizes give
     // the longest texts.
-    const struct { const char* window; const char* drawing; std::vector<const char*> labels; const char* sizes; } windows[] = {
+    const struct {
+        const char* window;
+        const char* drawing;
+        std::vector<const char*> labels;
+        const char* sizes;
+    } windows[] = {
         {"Rez_metr", "Рисунок1", {"h", "D1", "D2", "D3", "P", "RR"}, "N"},
         {"Rez_metr_pr", "Рисунок1", {"h", "D1", "D2", "D3", "P", "Метка3"}, "Список1"},
-        {"Rez_Trap", "Рисунок4", {"Метка11", "Метка12", "Метка13", "Метка14", "Метка15", "Метка16", "Метка17"}, "Список2"},
+        {"Rez_Trap",
+         "Рисунок4",
+         {"Метка11", "Метка12", "Метка13", "Метка14", "Метка15", "Метка16", "Метка17"},
+         "Список2"},
         {"Rez_upor", "Рисунок6", {"Метка27", "Метка28", "Метка29", "Метка31", "Метка30"}, "Список4"},
         {"Rez_up45", "Рисунок1", {"Метка2", "Метка3", "Метка4", "Метка5", "Метка6", "Метка9"}, "Список1"},
         {"Rez_krug", "Рисунок1", {"Метка1", "Метка2", "Метка3", "Метка4", "Метка5"}, "Список1"},

@@ -1,7 +1,7 @@
 // The overview's text panel: the scroll bar moves the text by its topic's
 // factor, a topic change starts the new text from its top.
-#include "shown_window.h"
 #include "threads/thread_overview_window.h"
+#include "shown_window.h"
 
 #include "kit/driver.h"
 

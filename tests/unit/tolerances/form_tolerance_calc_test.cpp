@@ -1,12 +1,12 @@
 // The tolerance series and the cell rule of the form-and-position window
 // against the tables as printed, and the unspecified-tolerance tables
 // against the series they are built on.
+#include "tolerances/form_tolerance_calc.h"
 #include "form_tolerance_printed.h"
 #include "kit/numtext.h"
-#include "tolerances/form_tolerance_calc.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <string>
 
 using namespace tolerances;
@@ -61,7 +61,8 @@ TEST(FormToleranceRule, ReproducesTheTellingRowsOfTables3And4)
 {
     for (const auto& row : printed::ПоказательныеСтроки) {
         for (int d = 1; d <= 16; ++d) {
-            SCOPED_TRACE(testing::Message() << "table " << row.table << " " << std::string(row.interval) << " degree " << d);
+            SCOPED_TRACE(testing::Message()
+                         << "table " << row.table << " " << std::string(row.interval) << " degree " << d);
             EXPECT_EQ(допускПоТаблице(row.table, row.interval, d), row.values[d - 1]);
         }
     }
@@ -72,15 +73,19 @@ TEST(FormToleranceRule, ReproducesTheTellingRowsOfTables3And4)
 
 TEST(FormToleranceRule, OnlyExactTextsAndWholeDegreesNameACell)
 {
-    struct Case { int table; const char* interval; double degree; };
+    struct Case {
+        int table;
+        const char* interval;
+        double degree;
+    };
     const Case misses[] = {
-        {1, "до 3", 1},                   // a diameter interval in a length table
-        {3, "до 10", 1},                  // and the other way round
+        {1, "до 3", 1},   // a diameter interval in a length table
+        {3, "до 10", 1},  // and the other way round
         {4, "свыше 6300 до 10000", 7},
-        {1, "до 10 ", 1},                 // trailing blank
-        {1, "До 10", 1},                  // capital
-        {2, "свыше 10  до 16", 1},        // two blanks
-        {1, "до ", 1},                    // shortened with Backspace
+        {1, "до 10 ", 1},           // trailing blank
+        {1, "До 10", 1},            // capital
+        {2, "свыше 10  до 16", 1},  // two blanks
+        {1, "до ", 1},              // shortened with Backspace
         {1, "", 1},
         {1, "до 10", 0},
         {1, "до 10", 17},
@@ -97,11 +102,23 @@ TEST(FormToleranceRule, OnlyExactTextsAndWholeDegreesNameACell)
 
 TEST(FormToleranceRule, KindsGiveTheirSetAndTable)
 {
-    struct Case { const char* kind; int set, table; };
-    const Case cases[] = {{"плоскостности", 3, 1}, {"прямолинейности", 3, 1},
-                          {"наклона", 3, 2}, {"параллельности", 3, 2}, {"полного торцевого биения", 3, 2}, {"торцевого биения", 3, 2},
-                          {"круглости", 4, 3}, {"профиля продольного сечения", 4, 3}, {"цилиндричности", 4, 3},
-                          {"пересечения осей", 4, 4}, {"радиального биения", 4, 4}, {"симметричности", 4, 4}, {"соосности", 4, 4}};
+    struct Case {
+        const char* kind;
+        int set, table;
+    };
+    const Case cases[] = {{"плоскостности", 3, 1},
+                          {"прямолинейности", 3, 1},
+                          {"наклона", 3, 2},
+                          {"параллельности", 3, 2},
+                          {"полного торцевого биения", 3, 2},
+                          {"торцевого биения", 3, 2},
+                          {"круглости", 4, 3},
+                          {"профиля продольного сечения", 4, 3},
+                          {"цилиндричности", 4, 3},
+                          {"пересечения осей", 4, 4},
+                          {"радиального биения", 4, 4},
+                          {"симметричности", 4, 4},
+                          {"соосности", 4, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         const auto* вид = видДопуска(c.kind);
@@ -116,10 +133,15 @@ TEST(FormToleranceRule, KindsGiveTheirSetAndTable)
 TEST(FormToleranceUnits, MillimetresFromDegree13)
 {
     SignGuard guard;
-    struct Case { double um, degree; const char* comma; const char* point; bool mm; };
+    struct Case {
+        double um, degree;
+        const char* comma;
+        const char* point;
+        bool mm;
+    };
     const Case cases[] = {
-        {40, 12, "40", "40", false},   {60, 13, "0,06", "0.06", true},  {1200, 12, "1200", "1200", false},
-        {1200, 13, "1,2", "1.2", true}, {8000, 16, "8", "8", true},       {12000, 16, "12", "12", true},
+        {40, 12, "40", "40", false},      {60, 13, "0,06", "0.06", true}, {1200, 12, "1200", "1200", false},
+        {1200, 13, "1,2", "1.2", true},   {8000, 16, "8", "8", true},     {12000, 16, "12", "12", true},
         {0.25, 1, "0,25", "0.25", false}, {80, 13, "0,08", "0.08", true}, {10000, 16, "10", "10", true},
         {800, 13, "0,8", "0.8", true},
     };
@@ -138,12 +160,17 @@ TEST(UnspecifiedTolerances, EveryCellIsTheSeriesMemberItsPlaceGives)
 {
     // First value (interval 0, degree "12") as a place in the series, and the
     // places of the four degree columns after it.
-    struct Table { int number; int first; std::array<int, 4> columns; const std::array<std::array<double, 4>, 16>* rows16;
-                   const std::array<std::array<double, 4>, 12>* rows12; };
+    struct Table {
+        int number;
+        int first;
+        std::array<int, 4> columns;
+        const std::array<std::array<double, 4>, 16>* rows16;
+        const std::array<std::array<double, 4>, 12>* rows12;
+    };
     const Table tables[] = {
-        {1, -12, {0, 2, 4, 6}, &НеуказанныеТаблица1, nullptr},   // 0.06
-        {2, -16, {0, 2, 6, 8}, &НеуказанныеТаблица2, nullptr},   // 0.025
-        {3, -7, {0, 2, 4, 6}, nullptr, &НеуказанныеТаблица34},   // 0.2
+        {1, -12, {0, 2, 4, 6}, &НеуказанныеТаблица1, nullptr},  // 0.06
+        {2, -16, {0, 2, 6, 8}, &НеуказанныеТаблица2, nullptr},  // 0.025
+        {3, -7, {0, 2, 4, 6}, nullptr, &НеуказанныеТаблица34},  // 0.2
         {4, -7, {0, 2, 4, 6}, nullptr, &НеуказанныеТаблица34},
     };
     int cells = 0;
@@ -171,16 +198,20 @@ TEST(UnspecifiedTolerances, EveryCellIsTheSeriesMemberItsPlaceGives)
 
 TEST(UnspecifiedTolerances, OnlyItemTextsNameACell)
 {
-    struct Case { int table; const char* interval; const char* degree; };
-    const Case misses[] = {{1, "до 10", "14"},   {1, "до 10", "13-14"}, {1, "до 10", " 12"},  {1, "до 3", "12"},
-                           {3, "до 10", "12"},   {2, "до 1", "12"},     {4, "до 3", ""},      {0, "до 3", "12"},
-                           {5, "до 3", "12"},    {1, "до 10", "13"}};
+    struct Case {
+        int table;
+        const char* interval;
+        const char* degree;
+    };
+    const Case misses[] = {{1, "до 10", "14"}, {1, "до 10", "13-14"}, {1, "до 10", " 12"}, {1, "до 3", "12"},
+                           {3, "до 10", "12"}, {2, "до 1", "12"},     {4, "до 3", ""},     {0, "до 3", "12"},
+                           {5, "до 3", "12"},  {1, "до 10", "13"}};
     for (const auto& c : misses) {
         SCOPED_TRACE(testing::Message() << c.table << " '" << c.interval << "' '" << c.degree << "'");
         EXPECT_FALSE(неуказанныйДопуск(c.table, c.interval, c.degree).has_value());
     }
-    const char* kinds[] = {"перпендикулярности", "торцевого биения", "симметричности", "пересечения осей", "радиального биения",
-                           "соосности"};
+    const char* kinds[] = {"перпендикулярности", "торцевого биения",   "симметричности",
+                           "пересечения осей",   "радиального биения", "соосности"};
     const int sets[] = {3, 3, 4, 4, 4, 4}, numbers[] = {1, 2, 3, 4, 4, 4};
     for (int k = 0; k < 6; ++k) {
         const auto* вид = видНеуказанного(kinds[k]);

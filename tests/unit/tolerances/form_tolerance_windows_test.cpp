@@ -1,16 +1,16 @@
 // What the scenarios cannot see of the form-and-position tolerance windows:
 // heights, sizes, focus, bringing to the front and the pointer over the symbols.
-#include "shown_window.h"
 #include "kit/form.h"
+#include "shown_window.h"
 #include "tolerances/fits_window.h"
 #include "tolerances/form_position_window.h"
-#include "tolerances/symbols_window.h"
 #include "tolerances/general_tolerances_window.h"
+#include "tolerances/symbols_window.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -19,7 +19,8 @@ struct FormToleranceWindows : WindowsTest {};
 // The pointer moving, no button held, at `at` (pixels) over the widget.
 void pointerOver(QWidget* w, QPoint at = {2, 2})
 {
-    QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
 
@@ -99,7 +100,10 @@ TEST_F(FormToleranceWindows, SymbolsNameTheirGroupAndTolerances)
     EXPECT_EQ(f.Метка2.Caption(), QString());
     EXPECT_EQ(f.Метка3.Caption(), hint);
 
-    struct Case { const char* group; const char* name; };
+    struct Case {
+        const char* group;
+        const char* name;
+    };
     const char* формы = "Допуск формы";
     const char* расположения = "Допуск расположения";
     const char* суммарный = "Суммарный допуск формы и расположения";
@@ -115,7 +119,8 @@ TEST_F(FormToleranceWindows, SymbolsNameTheirGroupAndTolerances)
         {расположения, " Допуск симметричности"},
         {расположения, " Позиционный допуск"},
         {расположения, " Допуск пересечения осей"},
-        {суммарный, "1. Допуск радиального биения\n\r2. Допуск торцевого биения\n\r3. Допуск биения в заданном направлении"},
+        {суммарный,
+         "1. Допуск радиального биения\n\r2. Допуск торцевого биения\n\r3. Допуск биения в заданном направлении"},
         {суммарный, "1. Допуск полного радиального биения\n\r2. Допуск полного торцевого биения"},
         {суммарный, "Допуск формы заданного профиля"},
         {суммарный, "Допуск формы заданной поверхности"},
@@ -138,7 +143,8 @@ TEST_F(FormToleranceWindows, SymbolsNameTheirGroupAndTolerances)
 
     // The free space of a frame and the labels keep the texts.
     pointerOver(f.Изображение[7].get());
-    for (QWidget* w : std::initializer_list<QWidget*>{&f.Рамка1, &f.Рамка2, &f.Рамка3, &f.Метка2, &f.Метка3, &f.Метка1}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{&f.Рамка1, &f.Рамка2, &f.Рамка3, &f.Метка2, &f.Метка3, &f.Метка1}) {
         pointerOver(w);
         EXPECT_EQ(f.Метка3.Caption(), QStringLiteral(" Допуск соосности"));
     }

@@ -1,8 +1,8 @@
 // Tables of the angle-tolerance and roughness windows: their shape, the
 // regularities of the standards behind them, and the keyed lookups.
 #include "tolerances/angle_calc.h"
-#include "tolerances/roughness_calc.h"
 #include "tolerances/roughness_by_machining_calc.h"
+#include "tolerances/roughness_calc.h"
 
 #include <gtest/gtest.h>
 

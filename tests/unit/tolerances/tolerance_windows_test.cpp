@@ -1,15 +1,15 @@
 // What the scenarios cannot see of the tolerance and roughness windows:
 // sizes, the enlarged view, where the focus goes and which buttons work.
-#include "shown_window.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "shown_window.h"
 #include "tolerances/angle_tolerances_window.h"
 #include "tolerances/fits_window.h"
-#include "tolerances/roughness_window.h"
 #include "tolerances/roughness_by_machining_window.h"
+#include "tolerances/roughness_window.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 namespace {
 
@@ -17,8 +17,12 @@ struct ToleranceWindows : WindowsTest {};
 
 TEST_F(ToleranceWindows, ClientSizes)
 {
-    struct Case { const char* name; int width, height; };
-    const Case cases[] = {{"Форма28", 6600, 3330}, {"Форма62", 2685, 2490}, {"Форма27", 9075, 7785}, {"Sheroch", 4545, 5655}};
+    struct Case {
+        const char* name;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"Форма28", 6600, 3330}, {"Форма62", 2685, 2490}, {"Форма27", 9075, 7785}, {"Sheroch", 4545, 5655}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         kit::Form* f = kit::forms::instance(QString::fromUtf8(c.name));

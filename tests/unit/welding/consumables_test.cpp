@@ -1,7 +1,7 @@
 // Welding consumables: the brand census, the groups' base metals and the
 // factors a computation takes.
-#include "welding/bar_joint_calc.h"
 #include "welding/consumables.h"
+#include "welding/bar_joint_calc.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,8 @@ TEST(Consumables, BrandCensusByCoefficient)
         ++census[c];
         EXPECT_EQ(КоэфЭлектрода(name), c) << name;
     }
-    const std::map<double, int> expected{{1.2, 1}, {1.3, 2}, {1.4, 22}, {1.5, 38}, {1.6, 61},
-                                         {1.7, 77}, {1.8, 28}, {1.9, 3}, {2, 4}, {2.2, 1}};
+    const std::map<double, int> expected{{1.2, 1},  {1.3, 2},  {1.4, 22}, {1.5, 38}, {1.6, 61},
+                                         {1.7, 77}, {1.8, 28}, {1.9, 3},  {2, 4},    {2.2, 1}};
     EXPECT_EQ(census, expected);
     EXPECT_EQ(КоэфЭлектрода(""), 0);
     EXPECT_EQ(КоэфЭлектрода("АНО-"), 0);
@@ -44,11 +44,15 @@ TEST(Consumables, BrandCensusByCoefficient)
 
 TEST(Consumables, EachGroupSelectsAListedBaseMetal)
 {
-    const std::map<std::string, std::string> metalOf{
-        {"Высоколегированная сталь", "Сталь"}, {"Легированная сталь", "Сталь"},
-        {"Наплавка стали с особыми свойствами", "Сталь"}, {"Сварка алюминия", "Алюминий"},
-        {"Сварка бронзы", "Бронза"}, {"Сварка и наплавка чугуна", "Чугун"}, {"Сварка меди", "Медь"},
-        {"Сварка никеля", "Никель"}, {"Углеродистая и низколегированная сталь", "Сталь"}};
+    const std::map<std::string, std::string> metalOf{{"Высоколегированная сталь", "Сталь"},
+                                                     {"Легированная сталь", "Сталь"},
+                                                     {"Наплавка стали с особыми свойствами", "Сталь"},
+                                                     {"Сварка алюминия", "Алюминий"},
+                                                     {"Сварка бронзы", "Бронза"},
+                                                     {"Сварка и наплавка чугуна", "Чугун"},
+                                                     {"Сварка меди", "Медь"},
+                                                     {"Сварка никеля", "Никель"},
+                                                     {"Углеродистая и низколегированная сталь", "Сталь"}};
     for (const ElectrodeGroup& g : ГруппыЭлектродов) {
         EXPECT_EQ(metalOf.at(std::string(g.name)), g.baseMetal);
         EXPECT_NE(baseMetal(g.baseMetal), nullptr);

@@ -1,13 +1,13 @@
 // What the scenarios cannot see of the welding windows: where the focus goes
 // after a message, and that none opens on top.
-#include "shown_window.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "shown_window.h"
 #include "welding/bar_joint_window.h"
 #include "welding/pipe_butt_window.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 namespace {
 
