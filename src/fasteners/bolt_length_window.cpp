@@ -15,6 +15,7 @@
 #include "shell/shared/window_helpers.h"
 
 using namespace Модуль1;
+using fasteners::подсказкаШайбы;
 using fasteners::текстМетиза;
 using shared::qs;
 
@@ -159,17 +160,6 @@ void BoltLengthWindow::Комбо1_Click()
     if (DD.ListCount() > 0) DD.setListIndex(0);
     AA();
 }
-
-namespace {
-
-void подсказкаШайбы(kit::ComboBox& c)
-{
-    const std::string н = c.Text().toStdString();
-    for (const auto& ш : fasteners::шайбыДлины)
-        if (ш.номер == н) c.setToolTipText(qs(ш.подсказка));
-}
-
-}  // namespace
 
 void BoltLengthWindow::Комбо2_Click()
 {

@@ -1,13 +1,18 @@
 // Texts of the length windows: a look-up's value as a label shows it, a
-// length computed from decimals, and the diameter of a thread text.
+// length computed from decimals, the diameter of a thread text, and the
+// washer list's tool tip.
 #pragma once
 
+#include "fasteners/metiz.h"
+#include "kit/combo_box.h"
 #include "kit/numtext.h"
 #include "kit/vb.h"
 #include "shell/shared/module1.h"
+#include "shell/shared/window_helpers.h"
 
 #include <QString>
 #include <optional>
+#include <string>
 
 namespace fasteners {
 
@@ -27,6 +32,14 @@ inline std::optional<double> диаметрРезьбы(const QString& резь�
     if (!kit::tryParseNumber(kit::Mid(резьба, 2, 4).replace(QLatin1Char(','), kit::decimalSign()), &v))
         return std::nullopt;
     return v;
+}
+
+// The washer list's tool tip names the washer its text shows.
+inline void подсказкаШайбы(kit::ComboBox& c)
+{
+    const std::string н = c.Text().toStdString();
+    for (const auto& ш : шайбыДлины)
+        if (ш.номер == н) c.setToolTipText(shared::qs(ш.подсказка));
 }
 
 }  // namespace fasteners

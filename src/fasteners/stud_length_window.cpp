@@ -20,6 +20,7 @@ using shared::qs;
 
 namespace {
 
+using fasteners::подсказкаШайбы;
 using fasteners::текстМетиза;
 
 double диаметр(const QString& резьба) { return fasteners::диаметрРезьбы(резьба).value_or(0); }
@@ -175,13 +176,6 @@ void StudLengthWindow::Комбо1_Click()
 }
 
 namespace {
-
-void подсказкаШайбы(kit::ComboBox& c)
-{
-    const std::string н = c.Text().toStdString();
-    for (const auto& ш : fasteners::шайбыДлины)
-        if (ш.номер == н) c.setToolTipText(qs(ш.подсказка));
-}
 
 void подсказкаГайки(kit::ComboBox& c)
 {
