@@ -2,16 +2,18 @@
 // worked examples (three decimals, angles in degrees), their refusals and
 // their failures.
 #include "geometry/solids_calc.h"
+#include "solids_outcome.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
 
 namespace s = geometry::solids;
+using solids_outcome::messageText;
+using solids_outcome::shown;
 
 namespace {
 
@@ -33,34 +35,6 @@ s::Outcome run(const Given& w)
     in.section = w.section;
     in.faces = w.faces;
     return s::compute(in);
-}
-
-double shown(const s::Row& r)
-{
-    const double x = r.angle ? r.value * 180 / s::Пи : r.value;
-    return std::trunc(x * 1000 + 0.5) / 1000;
-}
-
-std::string sixDecimals(double v)
-{
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
-    return std::string(buf, r.ptr);
-}
-
-std::string messageText(const s::Outcome& o)
-{
-    std::string t;
-    for (const auto& p : o.message) {
-        if (p.isNumber) {
-            t += '<';
-            t += sixDecimals(p.number);
-            t += '>';
-        } else {
-            t += p.text;
-        }
-    }
-    return t;
 }
 
 struct Example {

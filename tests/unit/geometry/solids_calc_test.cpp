@@ -2,16 +2,18 @@
 // angles in degrees), their refusals with the box to focus, and run-time
 // errors that leave nothing to show.
 #include "geometry/solids_calc.h"
+#include "solids_outcome.h"
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace s = geometry::solids;
+using solids_outcome::messageText;
+using solids_outcome::shown;
 
 namespace {
 
@@ -24,37 +26,6 @@ s::Outcome run(int n, int variant, std::initializer_list<double> g, double count
     for (double x : g) in.g[size_t(i++)] = x;
     in.count = count;
     return s::compute(in);
-}
-
-// What the window shows at three decimals, angles in degrees.
-double shown(const s::Row& r)
-{
-    const double x = r.angle ? r.value * 180 / s::Пи : r.value;
-    return std::trunc(x * 1000 + 0.5) / 1000;
-}
-
-// Six decimals with a point whatever the C library's locale (std::to_string
-// follows it).
-std::string sixDecimals(double v)
-{
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
-    return std::string(buf, r.ptr);
-}
-
-std::string messageText(const s::Outcome& o)
-{
-    std::string t;
-    for (const auto& p : o.message) {
-        if (p.isNumber) {
-            t += '<';
-            t += sixDecimals(p.number);
-            t += '>';
-        } else {
-            t += p.text;
-        }
-    }
-    return t;
 }
 
 struct Example {
