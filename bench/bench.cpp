@@ -29,6 +29,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <sys/mman.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -98,6 +100,7 @@ Launch launch(const QString& program)
 // the parent reads back.
 struct WindowFigures {
     double firstShowMs = -1, showMs = -1;  // -1: it did not show
+    long firstShowFaults = 0;              // the program's page faults in its first show
     double recomputeMs = 0;                // the slowest box
     QString slowestBox;
     int boxes = 0;
@@ -114,6 +117,7 @@ struct Pass {
     QString idleTimerReceivers, idleQtCaches;
     double idleQtCacheLastSeconds = -1;
     QStringList idleBusyThreads;
+    double faultUs = -1;
 };
 
 void startup(int runs, Pass& pass)
@@ -186,17 +190,48 @@ void mainWindowOnly()
     waitUntilIdle();
 }
 
-// Load and show until the window's first paint is done.
-double showOnce(const QString& name)
+long minorFaults()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_minflt;
+}
+
+// What one page fault costs on this machine: fresh pages written once each,
+// as a window's first show writes its new backing store and grows the heap.
+// A desktop pays well under a microsecond; some virtual machines pay tens.
+double faultMicroseconds()
+{
+    const size_t pages = 1024, bytes = pages * 4096;
+    std::vector<double> each;
+    for (int i = 0; i < 5; ++i) {
+        void* m = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (m == MAP_FAILED) return -1;
+        auto* bytesAt = static_cast<volatile char*>(m);
+        QElapsedTimer t;
+        t.start();
+        for (size_t at = 0; at < bytes; at += 4096) bytesAt[at] = 1;
+        each.push_back(double(t.nsecsElapsed()) / 1e3 / double(pages));
+        munmap(m, bytes);
+    }
+    return median(each);
+}
+
+// Load and show until the window's first paint is done; `faults`, when
+// given, takes the page faults of this process on the way.
+double showOnce(const QString& name, long* faults = nullptr)
 {
     bench::PaintWatch watch([&](QWidget* w) { return w->objectName() == name && dynamic_cast<kit::Form*>(w); });
+    const long faultsBefore = minorFaults();
     QElapsedTimer t;
     t.start();
     kit::Form* f = kit::forms::instance(name);
     if (!f) return -1;
     f->Show();
     if (!watch.wait(5000)) return -1;
-    return double(t.nsecsElapsed()) / 1e6;
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    if (faults) *faults = minorFaults() - faultsBefore;
+    return ms;
 }
 
 void sendKey(QWidget* target, int key, const QString& text)
@@ -292,6 +327,7 @@ void baselines(int repeat, Pass& pass)
 
 void windows(const QStringList& names, int repeat, Pass& pass)
 {
+    pass.faultUs = faultMicroseconds();
     baselines(repeat, pass);
     for (const QString& name : names) {
         WindowFigures w;
@@ -306,7 +342,7 @@ void windows(const QStringList& names, int repeat, Pass& pass)
             }
         };
         fresh();
-        w.firstShowMs = showOnce(name);
+        w.firstShowMs = showOnce(name, &w.firstShowFaults);
         settle();
         std::vector<double> again;
         for (int i = 0; i < repeat && w.firstShowMs >= 0; ++i) {
@@ -456,8 +492,9 @@ void writePass(const Pass& p, const QString& file)
     if (p.plainShowMs >= 0) out << "empty\t" << p.plainShowMs << '\t' << p.formShowMs << '\n';
     for (const auto& [name, w] : p.windows)
         out << "window\t" << name << '\t' << w.firstShowMs << '\t' << w.showMs << '\t' << w.recomputeMs << '\t'
-            << w.boxes << '\t' << w.slowestBox << '\n';
+            << w.boxes << '\t' << w.slowestBox << '\t' << w.firstShowFaults << '\n';
     if (p.everyWindowRssMb >= 0) out << "every\t" << p.everyWindowRssMb << '\n';
+    if (p.faultUs >= 0) out << "fault\t" << p.faultUs << '\n';
     if (p.idleCpuMs >= 0)
         out << "idle\t" << p.idleCpuMs << '\t' << p.idleSeconds << '\t' << p.idleTimers << '\t' << p.idleTimerReceivers
             << '\t' << p.idleBusyThreads.join(QStringLiteral(", ")) << '\t' << p.idleQtCaches << '\t'
@@ -480,6 +517,9 @@ Pass readPass(const QString& file)
         } else if (c[0] == QLatin1String("window") && c.size() >= 6) {
             WindowFigures& w = p.windows[c[1]];
             w.firstShowMs = n(2), w.showMs = n(3), w.recomputeMs = n(4), w.boxes = int(n(5)), w.slowestBox = c.value(6);
+            w.firstShowFaults = long(n(7));
+        } else if (c[0] == QLatin1String("fault") && c.size() >= 2) {
+            p.faultUs = n(1);
         } else if (c[0] == QLatin1String("every") && c.size() >= 2) {
             p.everyWindowRssMb = n(1);
         } else if (c[0] == QLatin1String("idle") && c.size() >= 4) {
@@ -561,12 +601,12 @@ void report(const std::vector<Pass>& passes)
 
     struct Row {
         QString name;
-        Spread first, again, recompute;
+        Spread first, again, recompute, faults;
         QString slowestBox;
     };
     std::vector<Row> rows;
     for (const QString& name : names) {
-        Row r{name, {}, {}, {}, {}};
+        Row r{name, {}, {}, {}, {}, {}};
         auto figure = [&](auto member) {
             return over(passes, [&](const Pass& p) -> std::optional<double> {
                 const auto it = p.windows.find(name);
@@ -577,6 +617,11 @@ void report(const std::vector<Pass>& passes)
         r.first = figure(&WindowFigures::firstShowMs);
         r.again = figure(&WindowFigures::showMs);
         r.recompute = figure(&WindowFigures::recomputeMs);
+        r.faults = over(passes, [&](const Pass& p) -> std::optional<double> {
+            const auto it = p.windows.find(name);
+            if (it == p.windows.end() || it->second.firstShowMs < 0) return std::nullopt;
+            return double(it->second.firstShowFaults);
+        });
         // The box the slowest pass found slowest.
         double slowestMs = -1;
         for (const Pass& p : passes) {
@@ -588,19 +633,25 @@ void report(const std::vector<Pass>& passes)
         rows.push_back(r);
     }
 
-    std::printf("\nEvery window: load and show to the first paint, from the main window; shown again; the\n"
-                "recomputation after one keystroke in the slowest of its input boxes:\n");
+    const Spread faultUs =
+        over(passes, [](const Pass& p) { return p.faultUs >= 0 ? std::optional(p.faultUs) : std::nullopt; });
+    if (faultUs.any)
+        std::printf("\nA page fault (a fresh page written once) costs %.2f us here [%s]; bare hardware pays well under 1.\n",
+                    faultUs.median, spreadText(faultUs, "%.2f").constData());
+    std::printf("\nEvery window: load and show to the first paint, from the main window, with the page faults\n"
+                "of the program on the way; shown again; the recomputation after one keystroke in the\n"
+                "slowest of its input boxes:\n");
     auto column = [](const QString& s) { return s.leftJustified(24).toUtf8(); };
-    std::printf("  %s %24s %24s %12s  %s\n", column(QStringLiteral("window")).constData(), "first show", "again",
-                "recompute", "slowest box");
+    std::printf("  %s %24s %7s %24s %12s  %s\n", column(QStringLiteral("window")).constData(), "first show",
+                "faults", "again", "recompute", "slowest box");
     for (const Row& r : rows) {
         if (!r.first.any) {
             std::printf("  %s did not show\n", column(r.name).constData());
             continue;
         }
-        std::printf("  %s %8.2f ms [%11s] %8.2f ms [%11s] %9.3f ms  %s\n", column(r.name).constData(), r.first.median,
-                    spreadText(r.first, "%.1f").constData(), r.again.median, spreadText(r.again, "%.1f").constData(),
-                    r.recompute.median, qPrintable(r.slowestBox));
+        std::printf("  %s %8.2f ms [%11s] %7.0f %8.2f ms [%11s] %9.3f ms  %s\n", column(r.name).constData(),
+                    r.first.median, spreadText(r.first, "%.1f").constData(), r.faults.median, r.again.median,
+                    spreadText(r.again, "%.1f").constData(), r.recompute.median, qPrintable(r.slowestBox));
     }
 
     const double showTarget = offscreen() ? kShowOffscreenTargetMs : kShowTargetMs;
@@ -622,6 +673,17 @@ void report(const std::vector<Pass>& passes)
     std::printf("\nSummary over %d windows (medians over the passes):\n", int(rows.size()));
     summary(
         "slowest first show", [](const Row& r) -> const Spread& { return r.first; }, showTarget, "ms", "%.2f");
+    // What the machine's page faults weigh in the windows over the target.
+    if (faultUs.any) {
+        QStringList weighed;
+        for (const Row& r : rows)
+            if (r.first.any && r.first.median >= showTarget)
+                weighed << QString::asprintf("%s %.0f faults = %.1f ms", qPrintable(r.name), r.faults.median,
+                                             r.faults.median * faultUs.median / 1000);
+        if (!weighed.isEmpty())
+            std::printf("    page faults in those first shows, at %.2f us each: %s\n", faultUs.median,
+                        qPrintable(weighed.join(QStringLiteral("; "))));
+    }
     summary(
         "slowest show again", [](const Row& r) -> const Spread& { return r.again; }, showTarget, "ms", "%.2f");
     summary(
