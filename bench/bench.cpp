@@ -29,8 +29,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <sys/mman.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,6 +36,9 @@
 #include <map>
 #include <optional>
 #include <vector>
+
+#include <sys/mman.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -636,14 +637,15 @@ void report(const std::vector<Pass>& passes)
     const Spread faultUs =
         over(passes, [](const Pass& p) { return p.faultUs >= 0 ? std::optional(p.faultUs) : std::nullopt; });
     if (faultUs.any)
-        std::printf("\nA page fault (a fresh page written once) costs %.2f us here [%s]; bare hardware pays well under 1.\n",
-                    faultUs.median, spreadText(faultUs, "%.2f").constData());
+        std::printf(
+            "\nA page fault (a fresh page written once) costs %.2f us here [%s]; bare hardware pays well under 1.\n",
+            faultUs.median, spreadText(faultUs, "%.2f").constData());
     std::printf("\nEvery window: load and show to the first paint, from the main window, with the page faults\n"
                 "of the program on the way; shown again; the recomputation after one keystroke in the\n"
                 "slowest of its input boxes:\n");
     auto column = [](const QString& s) { return s.leftJustified(24).toUtf8(); };
-    std::printf("  %s %24s %7s %24s %12s  %s\n", column(QStringLiteral("window")).constData(), "first show",
-                "faults", "again", "recompute", "slowest box");
+    std::printf("  %s %24s %7s %24s %12s  %s\n", column(QStringLiteral("window")).constData(), "first show", "faults",
+                "again", "recompute", "slowest box");
     for (const Row& r : rows) {
         if (!r.first.any) {
             std::printf("  %s did not show\n", column(r.name).constData());
