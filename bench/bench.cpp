@@ -102,6 +102,7 @@ Launch launch(const QString& program)
 struct WindowFigures {
     double firstShowMs = -1, showMs = -1;  // -1: it did not show
     long firstShowFaults = 0;              // the program's page faults in its first show
+    long firstShowServerFaults = -1;       // the X server's, where it can be read
     double recomputeMs = 0;                // the slowest box
     QString slowestBox;
     int boxes = 0;
@@ -198,6 +199,43 @@ long minorFaults()
     return r.ru_minflt;
 }
 
+// The X server's process, where it runs here and can be read (the bench's
+// own Xvfb): 0 otherwise.
+long xServerPid()
+{
+    static const long pid = [] {
+        const QString display = qEnvironmentVariable("DISPLAY").section(QLatin1Char('.'), 0, 0);
+        if (offscreen() || display.isEmpty()) return 0L;
+        for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            bool number = false;
+            const long candidate = entry.toLong(&number);
+            if (!number) continue;
+            QFile f(QStringLiteral("/proc/%1/cmdline").arg(entry));
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            const QList<QByteArray> args = f.readAll().split('\0');
+            const QByteArray program = args.value(0).mid(args.value(0).lastIndexOf('/') + 1);
+            if ((program == "Xvfb" || program == "Xorg" || program == "X") && args.contains(display.toUtf8()))
+                return candidate;
+        }
+        return 0L;
+    }();
+    return pid;
+}
+
+// Minor page faults of a process so far (/proc/PID/stat, the tenth field);
+// -1 where it cannot be read.
+long minorFaultsOf(long pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray stat = f.readAll();
+    // The fields after the command name in parentheses: state is the third.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    bool ok = false;
+    const long faults = fields.value(7).toLong(&ok);
+    return ok ? faults : -1;
+}
+
 // What one page fault costs on this machine: fresh pages written once each,
 // as a window's first show writes its new backing store and grows the heap.
 // A desktop pays well under a microsecond; some virtual machines pay tens.
@@ -218,11 +256,13 @@ double faultMicroseconds()
     return median(each);
 }
 
-// Load and show until the window's first paint is done; `faults`, when
-// given, takes the page faults of this process on the way.
-double showOnce(const QString& name, long* faults = nullptr)
+// Load and show until the window's first paint is done; `faults` and
+// `serverFaults`, when given, take the page faults of this process and of
+// the X server on the way (-1: the server's cannot be read).
+double showOnce(const QString& name, long* faults = nullptr, long* serverFaults = nullptr)
 {
     bench::PaintWatch watch([&](QWidget* w) { return w->objectName() == name && dynamic_cast<kit::Form*>(w); });
+    const long serverBefore = serverFaults ? minorFaultsOf(xServerPid()) : -1;
     const long faultsBefore = minorFaults();
     QElapsedTimer t;
     t.start();
@@ -232,6 +272,12 @@ double showOnce(const QString& name, long* faults = nullptr)
     if (!watch.wait(5000)) return -1;
     const double ms = double(t.nsecsElapsed()) / 1e6;
     if (faults) *faults = minorFaults() - faultsBefore;
+    if (serverFaults) {
+        // The server finishes drawing what it was sent before it answers.
+        QGuiApplication::sync();
+        const long serverAfter = minorFaultsOf(xServerPid());
+        *serverFaults = serverBefore < 0 || serverAfter < 0 ? -1 : serverAfter - serverBefore;
+    }
     return ms;
 }
 
@@ -343,7 +389,7 @@ void windows(const QStringList& names, int repeat, Pass& pass)
             }
         };
         fresh();
-        w.firstShowMs = showOnce(name, &w.firstShowFaults);
+        w.firstShowMs = showOnce(name, &w.firstShowFaults, &w.firstShowServerFaults);
         settle();
         std::vector<double> again;
         for (int i = 0; i < repeat && w.firstShowMs >= 0; ++i) {
@@ -493,7 +539,7 @@ void writePass(const Pass& p, const QString& file)
     if (p.plainShowMs >= 0) out << "empty\t" << p.plainShowMs << '\t' << p.formShowMs << '\n';
     for (const auto& [name, w] : p.windows)
         out << "window\t" << name << '\t' << w.firstShowMs << '\t' << w.showMs << '\t' << w.recomputeMs << '\t'
-            << w.boxes << '\t' << w.slowestBox << '\t' << w.firstShowFaults << '\n';
+            << w.boxes << '\t' << w.slowestBox << '\t' << w.firstShowFaults << '\t' << w.firstShowServerFaults << '\n';
     if (p.everyWindowRssMb >= 0) out << "every\t" << p.everyWindowRssMb << '\n';
     if (p.faultUs >= 0) out << "fault\t" << p.faultUs << '\n';
     if (p.idleCpuMs >= 0)
@@ -519,6 +565,7 @@ Pass readPass(const QString& file)
             WindowFigures& w = p.windows[c[1]];
             w.firstShowMs = n(2), w.showMs = n(3), w.recomputeMs = n(4), w.boxes = int(n(5)), w.slowestBox = c.value(6);
             w.firstShowFaults = long(n(7));
+            w.firstShowServerFaults = c.size() > 8 ? long(n(8)) : -1;
         } else if (c[0] == QLatin1String("fault") && c.size() >= 2) {
             p.faultUs = n(1);
         } else if (c[0] == QLatin1String("every") && c.size() >= 2) {
@@ -602,12 +649,12 @@ void report(const std::vector<Pass>& passes)
 
     struct Row {
         QString name;
-        Spread first, again, recompute, faults;
+        Spread first, again, recompute, faults, serverFaults;
         QString slowestBox;
     };
     std::vector<Row> rows;
     for (const QString& name : names) {
-        Row r{name, {}, {}, {}, {}, {}};
+        Row r{name, {}, {}, {}, {}, {}, {}};
         auto figure = [&](auto member) {
             return over(passes, [&](const Pass& p) -> std::optional<double> {
                 const auto it = p.windows.find(name);
@@ -622,6 +669,12 @@ void report(const std::vector<Pass>& passes)
             const auto it = p.windows.find(name);
             if (it == p.windows.end() || it->second.firstShowMs < 0) return std::nullopt;
             return double(it->second.firstShowFaults);
+        });
+        r.serverFaults = over(passes, [&](const Pass& p) -> std::optional<double> {
+            const auto it = p.windows.find(name);
+            if (it == p.windows.end() || it->second.firstShowMs < 0 || it->second.firstShowServerFaults < 0)
+                return std::nullopt;
+            return double(it->second.firstShowServerFaults);
         });
         // The box the slowest pass found slowest.
         double slowestMs = -1;
@@ -641,18 +694,22 @@ void report(const std::vector<Pass>& passes)
             "\nA page fault (a fresh page written once) costs %.2f us here [%s]; bare hardware pays well under 1.\n",
             faultUs.median, spreadText(faultUs, "%.2f").constData());
     std::printf("\nEvery window: load and show to the first paint, from the main window, with the page faults\n"
-                "of the program on the way; shown again; the recomputation after one keystroke in the\n"
-                "slowest of its input boxes:\n");
+                "on the way (the program's, +the X server's where it can be read); shown again; the\n"
+                "recomputation after one keystroke in the slowest of its input boxes:\n");
+    auto faultsText = [](const Row& r) {
+        return r.serverFaults.any ? QString::asprintf("%.0f+%.0f", r.faults.median, r.serverFaults.median).toUtf8()
+                                  : QString::asprintf("%.0f", r.faults.median).toUtf8();
+    };
     auto column = [](const QString& s) { return s.leftJustified(24).toUtf8(); };
-    std::printf("  %s %24s %7s %24s %12s  %s\n", column(QStringLiteral("window")).constData(), "first show", "faults",
+    std::printf("  %s %24s %9s %24s %12s  %s\n", column(QStringLiteral("window")).constData(), "first show", "faults",
                 "again", "recompute", "slowest box");
     for (const Row& r : rows) {
         if (!r.first.any) {
             std::printf("  %s did not show\n", column(r.name).constData());
             continue;
         }
-        std::printf("  %s %8.2f ms [%11s] %7.0f %8.2f ms [%11s] %9.3f ms  %s\n", column(r.name).constData(),
-                    r.first.median, spreadText(r.first, "%.1f").constData(), r.faults.median, r.again.median,
+        std::printf("  %s %8.2f ms [%11s] %9s %8.2f ms [%11s] %9.3f ms  %s\n", column(r.name).constData(),
+                    r.first.median, spreadText(r.first, "%.1f").constData(), faultsText(r).constData(), r.again.median,
                     spreadText(r.again, "%.1f").constData(), r.recompute.median, qPrintable(r.slowestBox));
     }
 
@@ -679,9 +736,11 @@ void report(const std::vector<Pass>& passes)
     if (faultUs.any) {
         QStringList weighed;
         for (const Row& r : rows)
-            if (r.first.any && r.first.median >= showTarget)
-                weighed << QString::asprintf("%s %.0f faults = %.1f ms", qPrintable(r.name), r.faults.median,
-                                             r.faults.median * faultUs.median / 1000);
+            if (r.first.any && r.first.median >= showTarget) {
+                const double faults = r.faults.median + (r.serverFaults.any ? r.serverFaults.median : 0);
+                weighed << QString::asprintf("%s %s = %.1f ms", qPrintable(r.name), faultsText(r).constData(),
+                                             faults * faultUs.median / 1000);
+            }
         if (!weighed.isEmpty())
             std::printf("    page faults in those first shows, at %.2f us each: %s\n", faultUs.median,
                         qPrintable(weighed.join(QStringLiteral("; "))));
