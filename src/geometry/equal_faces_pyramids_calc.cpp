@@ -64,12 +64,7 @@ void ravno40(const Inputs& in, Outcome& out)
     if (v == 0 || v == 3) {
         BC = in.g[1];
         AC = in.g[2];
-        if (BC >= AB + AC)
-            return refuse(out, {text("сторона ''BC'' не может быть более суммы сторон ''AB''  и ''AC'' !")}, 1);
-        if (AC >= AB + BC)
-            return refuse(out, {text("сторона ''AC'' не может быть более суммы сторон ''AB''  и ''BC'' !")}, 2);
-        if (AB >= BC + AC)
-            return refuse(out, {text("сторона ''AB'' не может быть более суммы сторон ''BC''  и ''AC'' !")}, 0);
+        if (refusedSides(out, AB, BC, AC)) return;
     } else if (v == 1 || v == 4) {
         BC = in.g[1];
         if (in.g[2] >= 180) return refuse(out, {text("угол В должен быть менее 180° !")}, 2);

@@ -34,12 +34,7 @@ void ravno34(const Inputs& in, Outcome& out)
     case 0:
         BC = in.g[1];
         AC = in.g[2];
-        if (BC >= AB + AC)
-            return refuse(out, {text("сторона ''BC'' не может быть более суммы сторон ''AB''  и ''AC'' !")}, 1);
-        if (AC >= AB + BC)
-            return refuse(out, {text("сторона ''AC'' не может быть более суммы сторон ''AB''  и ''BC'' !")}, 2);
-        if (AB >= BC + AC)
-            return refuse(out, {text("сторона ''AB'' не может быть более суммы сторон ''BC''  и ''AC'' !")}, 0);
+        if (refusedSides(out, AB, BC, AC)) return;
         A = shared::ArcCos(Div(Div(Div(sq(AB) + sq(AC) - sq(BC), 2), AC), AB));
         B = shared::ArcCos(Div(Div(Div(sq(AB) + sq(BC) - sq(AC), 2), BC), AB));
         break;

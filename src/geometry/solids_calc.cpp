@@ -14,33 +14,20 @@ namespace {
 using kit::Div;
 using kit::Pow;
 
-// Powers and roots raise the run-time errors of the program's arithmetic:
-// a root of a negative number, a division by zero, an overflow.
-double sq(double x) { return Pow(x, 2); }
+// The helpers of every solid's procedure (checked powers and roots, rows,
+// message pieces, refusal and result).
+using parts::ang;
+using parts::done;
+using parts::len;
+using parts::num;
+using parts::number;
+using parts::refuse;
+using parts::root;
+using parts::sq;
+using parts::text;
+
 double cube(double x) { return Pow(x, 3); }
-double root(double x) { return Pow(x, 0.5); }
 double third() { return 1.0 / 3; }
-double num(double x) { return kit::checked(x); }
-
-Row len(double x) { return {num(x), false}; }
-Row ang(double x) { return {num(x), true}; }
-
-Piece text(std::string t) { return {std::move(t), false, 0}; }
-Piece number(double x) { return {{}, true, x}; }
-
-void refuse(Outcome& out, Message m, int focus)
-{
-    out.status = Status::Refused;
-    out.message = std::move(m);
-    out.focus = focus;
-}
-
-void done(Outcome& out, std::vector<Row> rows, double volume)
-{
-    out.status = Status::Done;
-    out.rows = std::move(rows);
-    out.volume = num(volume);
-}
 
 // The given quantity i left out of a fixed order of quantities.
 std::vector<Row> allBut(const std::vector<double>& q, int given)

@@ -30,6 +30,21 @@ inline void refuse(Outcome& out, Message m, int focus)
     out.focus = focus;
 }
 
+// A base triangle of sides AB, BC and AC: refused, naming the side and
+// focusing its box, when one side is not shorter than the other two
+// together; false when the sides make a triangle.
+inline bool refusedSides(Outcome& out, double AB, double BC, double AC)
+{
+    const auto tooLong = [&](const char* message, int focus) {
+        refuse(out, {text(message)}, focus);
+        return true;
+    };
+    if (BC >= AB + AC) return tooLong("сторона ''BC'' не может быть более суммы сторон ''AB''  и ''AC'' !", 1);
+    if (AC >= AB + BC) return tooLong("сторона ''AC'' не может быть более суммы сторон ''AB''  и ''BC'' !", 2);
+    if (AB >= BC + AC) return tooLong("сторона ''AB'' не может быть более суммы сторон ''BC''  и ''AC'' !", 0);
+    return false;
+}
+
 inline void done(Outcome& out, std::vector<Row> rows, double volume)
 {
     out.status = Status::Done;
