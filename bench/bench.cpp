@@ -38,7 +38,6 @@
 #include <vector>
 
 #include <sys/mman.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -192,13 +191,6 @@ void mainWindowOnly()
     waitUntilIdle();
 }
 
-long minorFaults()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_minflt;
-}
-
 // The X server's process, where it runs here and can be read (the bench's
 // own Xvfb): 0 otherwise.
 long xServerPid()
@@ -263,7 +255,7 @@ double showOnce(const QString& name, long* faults = nullptr, long* serverFaults 
 {
     bench::PaintWatch watch([&](QWidget* w) { return w->objectName() == name && dynamic_cast<kit::Form*>(w); });
     const long serverBefore = serverFaults ? minorFaultsOf(xServerPid()) : -1;
-    const long faultsBefore = minorFaults();
+    const long faultsBefore = minorFaultsOf(QCoreApplication::applicationPid());
     QElapsedTimer t;
     t.start();
     kit::Form* f = kit::forms::instance(name);
@@ -271,7 +263,7 @@ double showOnce(const QString& name, long* faults = nullptr, long* serverFaults 
     f->Show();
     if (!watch.wait(5000)) return -1;
     const double ms = double(t.nsecsElapsed()) / 1e6;
-    if (faults) *faults = minorFaults() - faultsBefore;
+    if (faults) *faults = minorFaultsOf(QCoreApplication::applicationPid()) - faultsBefore;
     if (serverFaults) {
         // The server finishes drawing what it was sent before it answers.
         QGuiApplication::sync();
