@@ -1,7 +1,8 @@
 // The line calculator's evaluator: any typed expression converts and
 // evaluates without a crash, a hang or a leak; the value is finite and never
-// "-0"; a failure gives 0 with the one failure box; every other box is a
-// step's own report, titled with the step's name.
+// "-0"; a failure gives no value and the one failure box; every other box is
+// a step's own report, titled with the step's name; an item typed after a
+// whole expression fails it rather than being dropped.
 #include "shell/line_calculator/calc.h"
 
 #include "kit/msgbox.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -48,9 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     kit::msgcapture::clear();
     shell::Calc c;
     c.setExpression(expr);
-    const double v = c.Evaluate();
-    if (!std::isfinite(v)) fail("a non-finite value", expr);
-    if (v == 0 && std::signbit(v)) fail("a negative zero", expr);
+    const std::optional<double> v = c.Evaluate();
+    if (v && !std::isfinite(*v)) fail("a non-finite value", expr);
+    if (v && *v == 0 && std::signbit(*v)) fail("a negative zero", expr);
 
     int failures = 0;
     for (const kit::CapturedMessage& m : kit::msgcapture::pending()) {
@@ -62,15 +64,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     if (failures > 1) fail("more than one failure box", expr);
-    if (failures == 1 && v != 0) fail("a failed evaluation gave a value", expr);
+    if (failures == 1 && v) fail("a failed evaluation gave a value", expr);
+    if (failures == 0 && !v) fail("no value without the failure box", expr);
 
-    // The same expression evaluates to the same value again.
-    if (failures == 0) {
+    if (v) {
+        // The same expression evaluates to the same value again.
         kit::msgcapture::clear();
         shell::Calc again;
         again.setExpression(expr);
-        const double w = again.Evaluate();
-        if (w != v) fail("two evaluations differ", expr);
+        if (again.Evaluate() != v) fail("two evaluations differ", expr);
+
+        // A number typed after it is left over, and fails the whole.
+        kit::msgcapture::clear();
+        shell::Calc longer;
+        longer.setExpression(expr + QStringLiteral(" 1"));
+        if (longer.Evaluate()) fail("an item after a whole expression was dropped", expr);
     }
     kit::msgcapture::clear();
     return 0;

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 
 namespace {
@@ -28,7 +29,7 @@ QString local(const char* text)
 
 struct Outcome {
     QString postfix;
-    double value;
+    std::optional<double> value;
     std::deque<kit::CapturedMessage> boxes;
 };
 
@@ -43,10 +44,10 @@ Outcome run(const QString& expression)
     return o;
 }
 
-// The evaluation failed exactly once, with its own box, and gave 0.
+// The evaluation failed exactly once, with its own box, and gave no value.
 ::testing::AssertionResult failedOnce(const Outcome& o)
 {
-    if (o.value != 0) return ::testing::AssertionFailure() << "value " << o.value << " instead of 0";
+    if (o.value) return ::testing::AssertionFailure() << "value " << *o.value << " instead of none";
     if (o.boxes.size() != 1) return ::testing::AssertionFailure() << o.boxes.size() << " boxes instead of 1";
     const auto& m = o.boxes.front();
     if (m.title != QStringLiteral("Извините, но ...") || m.text != QStringLiteral("Уточните вводимое выражение!!!!!")
@@ -59,7 +60,7 @@ Outcome run(const QString& expression)
 struct Case {
     const char* expression;
     const char* postfix;  // nullptr: not checked
-    double value;         // FAIL: the failure box and 0
+    double value;         // FAIL: the failure box and no value
 };
 
 void checkTable(const std::vector<Case>& cases)
@@ -74,7 +75,8 @@ void checkTable(const std::vector<Case>& cases)
             EXPECT_TRUE(failedOnce(o));
         } else {
             EXPECT_TRUE(o.boxes.empty()) << o.boxes.front().text.toStdString();
-            EXPECT_NEAR(o.value, k.value, 1e-12 * std::max(1.0, std::fabs(k.value)));
+            ASSERT_TRUE(o.value.has_value());
+            EXPECT_NEAR(*o.value, k.value, 1e-12 * std::max(1.0, std::fabs(k.value)));
         }
     }
 }
@@ -92,8 +94,9 @@ TEST(Calc, PrecedenceAndAssociativity)
         {"3 - (2 + 1) * 2", "3 2 1 + 2 * - ", -3},
         {"1@5 * 4 - 0@25", "1@5 4 * 0@25 - ", 5.75},
         {"(((7)))", "7 ", 7},
-        {"2 3", "2 ", 2},
         {"(2 + 3", "2 3 + ", 5},
+        {"((2 + 3", "2 3 + ", 5},
+        {"2 * (3 + (4 - 1", "2 3 4 1 - + * ", 12},
         {"1e3 + 1", "1e3 1 + ", 1001},
     });
 }
@@ -180,13 +183,34 @@ TEST(Calc, MalformedInputFailsWithOneBox)
     });
 }
 
+TEST(Calc, ItemsLeftAfterAWholeExpressionFail)
+{
+    // Nothing typed is dropped unseen: a blank inside a number, two numbers
+    // side by side, a closing bracket without its opening one.
+    checkTable({
+        {"1 000+1", "", FAIL},
+        {"1 000", "", FAIL},
+        {"2 3", "", FAIL},
+        {"2 + 3 4", "", FAIL},
+        {"2+3)", "", FAIL},
+        {"(2+3))", "", FAIL},
+        {"(2 3) + 1", "", FAIL},
+        {"2 (3)", "", FAIL},
+        {"cos(0) 1", "", FAIL},
+        {"1@5 2@5", "", FAIL},
+        {"e pi", "", FAIL},
+        {"(2 + 3)", "2 3 + ", 5},
+        {"  2 + 3  ", "2 3 + ", 5},
+    });
+}
+
 TEST(Calc, MissingOperandIsAFailure)
 {
     checkTable({
         {"2 *", "2  * ", FAIL},
         {"2 - ", "2  - ", FAIL},
-        {"^3", "^ ", FAIL},
-        {"* 3", "* ", FAIL},
+        {"^3", "", FAIL},  // "3" is left over after the operand "^"
+        {"* 3", "", FAIL},
         {"cos", " cos ", FAIL},
         {"-cos", " -cos ", FAIL},
         {"7 %", "7  % ", FAIL},
@@ -276,10 +300,11 @@ TEST(Calc, RandomTextNeverCrashesAndGivesAFiniteValue)
         QString text;
         for (int j = 0; j < len; ++j) text += alphabet[int(rng() % alphabet.size())];
         const Outcome o = run(text);
-        ASSERT_TRUE(std::isfinite(o.value)) << text.toStdString();
         ASSERT_LE(o.boxes.size(), 1u) << text.toStdString();
         if (!o.boxes.empty()) {
             ASSERT_TRUE(failedOnce(o)) << text.toStdString();
+        } else {
+            ASSERT_TRUE(o.value && std::isfinite(*o.value)) << text.toStdString();
         }
     }
 }

@@ -1,8 +1,11 @@
 // The line calculator window: what its scenarios cannot reach (sizes, the
-// on-top state, button pictures, dragging, the notification-area icon).
+// on-top state, button pictures, dragging, the notification-area icon), and
+// the result box after each kind of expression, in the locale under test.
 #include "shell/line_calculator/line_calculator_window.h"
 
+#include "kit/driver.h"
 #include "kit/msgbox.h"
+#include "kit/numtext.h"
 #include "kit/platform.h"
 #include "shell/line_calculator/line_calculator_pictures.h"
 #include "shell/line_calculator/tray_icon.h"
@@ -145,6 +148,76 @@ TEST_F(Form46Test, EveryButtonPictureIsDrawn)
         EXPECT_EQ(p.height(), 24) << h;
     }
     EXPECT_EQ(kit::picture(shell::form46pictures::iconId()).width(), 32);
+}
+
+// The result box after Enter, one line per expression: a value, or no
+// result at all beside a message, never a 0 that could be copied as one.
+// '@' stands for the decimal sign of the locale under test.
+TEST_F(Form46Test, ResultOrMessageAndAnEmptyResultBox)
+{
+    const char* evaluator = "Уточните вводимое выражение!!!!!";
+    const char* unfinished = "необходимо закончить вводимое выражение!";
+    const char* decimalsNoNumber = "Уточните вводимое выражение!";
+    struct Row {
+        const char* decimals;
+        const char* typed;
+        const char* result;
+        const char* message;  // nullptr: none
+    };
+    const Row rows[] = {
+        {"", "2 + 2", "4", nullptr},
+        {"", "1@5 * 3", "4@5", nullptr},
+        {"", "(2+3", "5", nullptr},
+        {"", "1000+1", "1001", nullptr},
+        {"", "1 000+1", "", evaluator},
+        {"", "2 3", "", evaluator},
+        {"", "2+3)", "", evaluator},
+        {"", "(2+3))*2", "", evaluator},
+        {"", "1/0", "", evaluator},
+        {"", "*3", "", evaluator},
+        {"", "7 %", "", evaluator},
+        {"", "abc", "", evaluator},
+        {"", "   ", "", evaluator},
+        {"", "2*", "", unfinished},
+        {"", "(1 + 2) * (", "", unfinished},
+        {"2", "1/3", "0@33", nullptr},
+        {"2", "1/0", "", evaluator},
+        {"2", "2 3", "", evaluator},
+        {"x", "cos(0)/4", "", decimalsNoNumber},
+    };
+    const auto local = [](const char* text) {
+        return QString::fromUtf8(text).replace(QLatin1Char('@'), kit::decimalSign());
+    };
+    const auto enter = [&](const QString& text) {
+        w->Текст1.setText(text);
+        kit::drive::typeChar(&w->Текст1, QLatin1Char('\r'));
+        kit::drive::settle();
+    };
+    // What the result box shows while the box is up, beside it.
+    QString besideTheBox;
+    kit::msgcapture::setObserver([&](const kit::CapturedMessage&) { besideTheBox = w->Текст2.Text(); });
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string("decimals \"") + r.decimals + "\", expression \"" + r.typed + "\"");
+        w->Комбо1.setText(QString());
+        enter(QStringLiteral("5"));  // a result standing before
+        ASSERT_EQ(w->Текст2.Text(), QStringLiteral("5"));
+        w->Комбо1.setText(QString::fromUtf8(r.decimals));
+        enter(local(r.typed));
+        EXPECT_EQ(w->Текст2.Text().toStdString(), local(r.result).toStdString());
+        const auto boxes = kit::msgcapture::pending();
+        if (r.message) {
+            EXPECT_EQ(boxes.size(), 1u);
+            if (!boxes.empty()) {
+                EXPECT_EQ(boxes.front().text.toStdString(), r.message);
+                EXPECT_EQ(boxes.front().title, QStringLiteral("Извините, но ..."));
+                EXPECT_EQ(besideTheBox.toStdString(), "");
+            }
+        } else {
+            EXPECT_TRUE(boxes.empty());
+        }
+        kit::msgcapture::clear();
+    }
+    kit::msgcapture::setObserver(nullptr);
 }
 
 TEST_F(Form46Test, DragWithTheLeftButtonOnly)

@@ -180,6 +180,9 @@ void Calc::ConvertToPostfix()
         } catch (const TooDeep&) {
             m_Postfix.clear();
         }
+        // Items left after a whole expression ("2 3", "1 000", a ")" without
+        // its "(") would be dropped unseen: the expression fails instead.
+        if (!Token.isEmpty()) m_Postfix.clear();
     });
 }
 
@@ -290,7 +293,7 @@ double Calc::function(const QString& name, double x) const
     return kit::Log(x);
 }
 
-double Calc::Evaluate()
+std::optional<double> Calc::Evaluate()
 {
     StackPointer = 0;
     try {
@@ -327,7 +330,7 @@ double Calc::Evaluate()
     } catch (const std::bad_alloc&) {
     }
     kit::MsgBox(kFailure, kit::vbInformation | kit::vbOKOnly, kTitle);
-    return 0;
+    return std::nullopt;
 }
 
 }  // namespace shell

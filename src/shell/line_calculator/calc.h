@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace shell {
 
@@ -16,11 +17,12 @@ public:
     QString Expression() const { return m_Expression; }
     void setExpression(const QString& text);
 
-    // Items each followed by one blank; empty when nothing was converted.
+    // Items each followed by one blank; empty when nothing was converted,
+    // or when items were left over after a whole expression.
     QString Postfix() const { return m_Postfix; }
 
-    // The value of the postfix text; 0 after the failure box.
-    double Evaluate();
+    // The value of the postfix text; no value after the failure box.
+    std::optional<double> Evaluate();
 
     // Longer expressions and deeper nesting are refused, so that no input
     // can exhaust the machine's stack or keep it busy.

@@ -304,6 +304,7 @@ void LineCalculatorWindow::Равно()
         if (!typed.isEmpty()) {
             const QChar last = typed.back();
             if (QStringLiteral("-+/*(").contains(last)) {
+                Текст2.setText(QString());
                 kit::MsgBox(QStringLiteral("необходимо закончить вводимое выражение!"), kit::vbInformation, kSorry);
                 return;
             }
@@ -320,12 +321,15 @@ void LineCalculatorWindow::Равно()
         text = StrRep(text, QStringLiteral("PI"), pi);
         Текст3.setText(text);
 
+        // The evaluator's box, if any, stands beside no result; after it there
+        // is none to show or copy.
+        Текст2.setText(QString());
         cCalc->setExpression(Текст3.Text());
-        const double value = cCalc->Evaluate();
+        const std::optional<double> value = cCalc->Evaluate();
         cCalc = std::make_unique<Calc>();
-        Текст2.setText(kit::formatNumber(value));
+        if (value) Текст2.setText(kit::formatNumber(*value));
 
-        if (!Комбо1.Text().isEmpty()) {
+        if (value && !Комбо1.Text().isEmpty()) {
             const double decimals = kit::parseNumber(Комбо1.Text());
             if (decimals >= 0 && decimals <= 6 && decimals == std::trunc(decimals))
                 Текст2.setText(formatDecimals(kit::parseNumber(Текст2.Text()), int(decimals)));
@@ -333,6 +337,7 @@ void LineCalculatorWindow::Равно()
         Текст1.setText(QString());
         Текст1.SetFocus();
     } catch (const kit::RuntimeError&) {
+        Текст2.setText(QString());
         kit::MsgBox(QStringLiteral("Уточните вводимое выражение!"), kit::vbInformation, kSorry);
     }
 }
