@@ -21,7 +21,7 @@ struct MethodCode {
     std::array<std::string_view, 2> standards;  // empty when one
     std::string_view description;
 };
-extern const std::array<MethodCode, 40> способыСварки;
+extern const std::array<MethodCode, 39> способыСварки;
 
 // The description of a code under a standard; empty when the pair has none.
 std::string_view methodDescription(std::string_view standard, std::string_view code);

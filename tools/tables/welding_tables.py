@@ -99,14 +99,18 @@ out.append('}  // namespace welding')
 open(OUT + 'pipe_diameters_data.cpp', 'w', encoding='utf-8').write('\n'.join(out) + '\n')
 
 # Faults of the text, mended, by section: a wrong word in a method's name
-# (ГОСТ 8713-79 and the МФ row say "на весу"), lost or doubled letters, wrong
-# endings.
+# (ГОСТ 8713-79 and the МФ row say "на весу"), a wrong letter in a method's
+# code (ГОСТ 14771-76 writes ИНп, "п" for the filler metal, as ГОСТ 23518-79
+# and 14806-80 do), lost or doubled letters, wrong endings.
 MENDED = {
     'Welded sheets: electrode mass by norms': [
         ('углеродистых горячекатанных сталей', 'углеродистых горячекатаных сталей'),
     ],
     'Seam designations reference': [
         ('сварка автоматическая по весу', 'сварка автоматическая на весу'),
+        ('method codes: "ИН", "ИНл", "ИП", "УП"', 'method codes: "ИН", "ИНп", "ИП", "УП"'),
+        ('| "ИНл" | "14771-76" | "сварка в инертном газе неплавящимся электродом с присадочным металлом" |\n'
+         '| "ИНп" | "23518-79" |', '| "ИНп" | "14771-76", "23518-79" |'),
         ('жлезоникелевой', 'железоникелевой'),
         ('магниевых и медных сплавов, выполняемых', 'магниевых и медных сплавов, выполняемые'),
         ('и никелевой основах, выполняемых дуговой', 'и никелевой основах, выполняемые дуговой'),
