@@ -209,10 +209,10 @@ BoltsWindow::BoltsWindow()
     Комбо2.Click = [this] { Комбо2_Click(); };
     Комбо2.Change = [this] { Комбо2_Change(); };
     Текст6.Change = [this] { Текст6_Change(); };
-    // A standard, execution, size or length shortened with Backspace names
-    // no bolt, or (a length of 100 cut to 10) another one: what it gave goes
-    // at once, or the other bolt shows.
-    for (kit::ComboBox* c : {&Комбо1, &Комбо4})
+    // A standard, pitch, execution, size or length shortened with Backspace
+    // names no bolt, or (a length of 100 cut to 10) another one: what it gave
+    // goes at once, or the other bolt shows.
+    for (kit::ComboBox* c : {&Комбо1, &Комбо3, &Комбо4})
         c->Change = [this, c] {
             if (!вСписке(*c)) очиститьВерх();
         };

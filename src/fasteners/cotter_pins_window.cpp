@@ -101,7 +101,12 @@ CotterPinsWindow::CotterPinsWindow()
     Текст2.Change = [this] { Raschet(); };
     // A list text shortened with Backspace takes the designation and mass
     // with it at once; a diameter cut to another diameter is that one.
-    Комбо1.Change = Комбо2.Change = Комбо3.Change = Комбо5.Change = [this] { Raschet(); };
+    Комбо2.Change = Комбо3.Change = Комбо5.Change = [this] { Raschet(); };
+    Комбо1.Change = [this] {
+        // A material code that names none has no description either.
+        if (!fasteners::материалШплинта(u8(Комбо1.Text()))) Метка9.setCaption(QString());
+        Raschet();
+    };
     Комбо4.Change = [this] {
         if (Комбо4.ListIndex() >= 0) Dlina();
         Raschet();

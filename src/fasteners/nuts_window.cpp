@@ -209,6 +209,12 @@ NutsWindow::NutsWindow()
     Комбо1.Change = [this] {
         if (!Комбо1.items().contains(Комбо1.Text())) очиститьГайку();
     };
+    // A pitch cut short names no sizes: the size shown goes with the nut.
+    Комбо3.Change = [this] {
+        if (Комбо3.items().contains(Комбо3.Text())) return;
+        Метка9.setCaption(QString());
+        очиститьГайку();
+    };
     DD1.Change = [this] {
         if (заполняется) return;
         if (DD1.items().contains(DD1.Text())) {

@@ -162,11 +162,9 @@ PinsWindow::PinsWindow()
     Список2.Click = [this] { Raschet(); };
     Текст2.Change = [this] { Raschet(); };
     // A typed or shortened execution or coating shows in the designation,
-    // or empties it, at once.
-    Комбо1.Change = [this] {
-        if (Комбо1.ListIndex() >= 0) Комбо1_Click();
-        else Raschet();
-    };
+    // or empties it, at once; an execution that names none shows none of
+    // the sketch's sizes that depend on it.
+    Комбо1.Change = [this] { Комбо1_Click(); };
     Комбо2.Change = [this] { Raschet(); };
     Текст3.DblClick = [this] { ВКалькулятор(Текст3.Text()); };
     Комманда2.Click = [this] { Unload(); };

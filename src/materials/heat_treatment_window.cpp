@@ -99,7 +99,20 @@ HeatTreatmentWindow::HeatTreatmentWindow()
         Vid();
     };
     Комбо7.Click = [this] { Vid(); };
+    // Backspace is the one key the lists let through: a text that names no
+    // scale or value shows no row, one that names a scale is that scale.
+    Комбо6.Change = [this] {
+        if (Комбо6.ListIndex() >= 0) Perevod();
+        Vid();
+    };
+    Комбо7.Change = [this] { Vid(); };
     Комбо1.Click = Комбо2.Click = Комбо3.Click = [this] { Nagrev(); };
+    for (kit::ComboBox* c : {&Комбо1, &Комбо2, &Комбо3}) {
+        c->Change = [this, c] {
+            if (c->ListIndex() >= 0) Nagrev();
+            else Текст5.setText(QString());
+        };
+    }
     Комманда3.Click = [this] { Nagrev(); };
     Комбо4.Click = [this] { Комбо4_Click(); };
     Комманда4.Click = [this] { Комманда4_Click(); };
@@ -136,8 +149,11 @@ void HeatTreatmentWindow::Perevod()
 void HeatTreatmentWindow::Vid()
 {
     const int p = Комбо7.ListIndex();
-    // Only a chosen value has a row.
-    if (p < 0) return;
+    // Only a chosen value of a named scale has a row.
+    if (p < 0 || Комбо6.ListIndex() < 0) {
+        for (int k = 0; k < 5; ++k) Текст1(k).setText(QString());
+        return;
+    }
     Комбо8.setListIndex(p);
     const int r = kit::CInt(kit::parseTableNumber(Комбо8.Text()));
     for (int e = 1; e <= 6; ++e) Комбо5(e).setListIndex(r);

@@ -176,19 +176,26 @@ DesignationExampleWindow::DesignationExampleWindow()
         линии.back()->lower();
     }
 
-    // Typing changes a list's text and nothing else; only picks act.
-    Комбо2.Click = [this] {
+    // A list's text is looked up as it changes, picked, cut short with
+    // Backspace or pasted: a text that names no item shows nothing of one.
+    Комбо2.Click = Комбо2.Change = [this] {
+        QString текст;
         for (const auto& k : sections::productKinds)
-            if (Комбо2.Text() == shared::qs(k.item)) Метка15.setCaption(shared::qs(k.text));
+            if (Комбо2.Text() == shared::qs(k.item)) текст = shared::qs(k.text);
+        Метка15.setCaption(текст);
     };
-    Комбо3.Click = [this] {
+    Комбо3.Click = Комбо3.Change = [this] {
+        QString текст;
         for (const auto& g : sections::purposeGroups)
-            if (Комбо3.Text() == shared::qs(g.item)) Метка16.setCaption(shared::qs(g.text));
+            if (Комбо3.Text() == shared::qs(g.item)) текст = shared::qs(g.text);
+        Метка16.setCaption(текст);
     };
-    Комбо4.Click = [this] {
+    Комбо4.Click = Комбо4.Change = [this] {
         const auto картинки = изображения();
+        QString текст;
         for (const auto& e : sections::designationExamples)
-            if (Комбо4.Text() == shared::qs(e.item)) Метка20.setCaption(shared::qs(e.text));
+            if (Комбо4.Text() == shared::qs(e.item)) текст = shared::qs(e.text);
+        Метка20.setCaption(текст);
         for (kit::Image* i : картинки) i->setVisible(false);
         for (std::size_t i = 0; i < 5; ++i)
             if (Комбо4.Text() == shared::qs(sections::designationExamples[i].item)) картинки[i]->setVisible(true);

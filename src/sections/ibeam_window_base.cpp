@@ -82,7 +82,9 @@ IBeamWindowBase::IBeamWindowBase(const НастройкаДвутавра& на�
     Текст2.DblClick = [this] { ВКалькулятор(Текст2.Text()); };
 
     блок.Пересчет = [this] { AA(); };
-    Комбо1.Click = [this] { AA(); };
+    // Backspace is the one key the list lets through: its text is looked up
+    // at once, so a text that names no number shows nothing of the last one.
+    Комбо1.Click = Комбо1.Change = [this] { AA(); };
     Комманда2.Click = [this] { Unload(); };
 }
 

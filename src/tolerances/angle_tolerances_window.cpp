@@ -44,7 +44,9 @@ AngleTolerancesWindow::AngleTolerancesWindow()
 
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо1, &Комбо2, &Текст1})
         shared::filterKeys(*c, НаборПусто);
-    Комбо1.Click = Комбо2.Click = [this] { BB(); };
+    // Backspace is the one key the lists let through: the tolerance follows
+    // the text at once, and goes when it names no interval or degree.
+    Комбо1.Click = Комбо2.Click = Комбо1.Change = Комбо2.Change = [this] { BB(); };
 }
 
 void AngleTolerancesWindow::Form_Load()

@@ -77,8 +77,14 @@ GeneralTolerancesWindow::GeneralTolerancesWindow()
     Поле0.setTabStop(false);
     Поле1.setTabStop(false);
 
-    // Typed texts name no cell until they equal an item: the value goes at once.
-    for (kit::ComboBox* c : {&Комбо1, &Комбо2, &Комбо3}) c->Change = [this] { Текст1.setText(QString()); };
+    // Typed texts name no cell until they equal an item: the value goes at
+    // once, and with a kind that names none, the notes of its table.
+    for (kit::ComboBox* c : {&Комбо1, &Комбо2, &Комбо3}) {
+        c->Change = [this, c] {
+            Текст1.setText(QString());
+            if (c == &Комбо1 && !tolerances::видНеуказанного(Комбо1.Text().toStdString())) Метка7.setCaption(QString());
+        };
+    }
     Комбо1.Click = [this] {
         Index();
         Interwal();

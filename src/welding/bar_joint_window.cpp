@@ -71,11 +71,14 @@ BarJointWindow::BarJointWindow()
     filterKeys(Текст1, НаборЦифры);
     for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8}) filterKeys(*t, НаборПусто);
 
-    расходники.wire([this] { AA(); });
+    расходники.wire([this] { AA(); }, [this] { emptyResults(); });
     Комбо2.Click = [this] {
         Условие();
         AA();
     };
+    // A diameter typed or cut short is read by "Считать"; until then the
+    // results of the one before do not stay beside it.
+    Комбо2.Change = [this] { emptyResults(); };
     Комманда1.Click = [this] { AA(); };
     Комманда2.Click = [this] { Unload(); };
     for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8}) t->DblClick = [t] { ВКалькулятор(t->Text()); };
@@ -102,12 +105,17 @@ void BarJointWindow::Условие()
     }
 }
 
+void BarJointWindow::emptyResults()
+{
+    for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8}) t->setText(QString());
+}
+
 void BarJointWindow::AA()
 {
     const auto f = расходники.factors();
     if (!f) {
         // A consumable that names no row would give masses of nothing.
-        for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8}) t->setText(QString());
+        emptyResults();
         ОшибкаВвода();
         return;
     }

@@ -32,5 +32,6 @@ public:
     kit::CommandButton Комманда1, Комманда2;
 
 private:
+    void emptyResults();
     welding::ConsumablesPanel расходники;
 };

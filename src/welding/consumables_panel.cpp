@@ -2,6 +2,8 @@
 
 #include "shell/shared/window_helpers.h"
 
+#include <QScopedValueRollback>
+
 namespace welding {
 
 using shared::qs;
@@ -16,7 +18,7 @@ ConsumablesPanel::ConsumablesPanel(kit::ComboBox& metal, kit::ComboBox& position
 {
 }
 
-void ConsumablesPanel::wire(const std::function<void()>& compute)
+void ConsumablesPanel::wire(const std::function<void()>& compute, const std::function<void()>& forget)
 {
     for (const BaseMetal& m : МатериалыСварка) m_metal.AddItem(qs(m.name));
     for (const Position& p : ПоложенияСварка) m_position.AddItem(qs(p.name));
@@ -36,10 +38,24 @@ void ConsumablesPanel::wire(const std::function<void()>& compute)
         if (const WireProcess* w = wireProcess(text(m_wire))) m_description.setCaption(qs(w->description));
         compute();
     };
+    // Backspace is the one key the lists let through: a text that still
+    // names its row is that row, any other leaves no mass beside it.
+    for (kit::ComboBox* c : {&m_metal, &m_position, &m_brand, &m_wire}) {
+        c->Change = [this, c, forget] {
+            if (m_filling) return;
+            if (factors()) {
+                c->Click();
+                return;
+            }
+            if (c == &m_wire && !wireProcess(text(m_wire))) m_description.setCaption(QString());
+            forget();
+        };
+    }
 }
 
 void ConsumablesPanel::load()
 {
+    const QScopedValueRollback<bool> filling(m_filling, true);
     m_metal.setText(QStringLiteral("Сталь"));
     m_position.setText(QStringLiteral("Горизонтальное"));
     m_group.setText(qs(defaultGroup));
@@ -49,6 +65,7 @@ void ConsumablesPanel::load()
 
 void ConsumablesPanel::Электроды()
 {
+    const QScopedValueRollback<bool> filling(m_filling, true);
     const ElectrodeGroup* g = electrodeGroup(text(m_group));
     if (g) m_metal.setText(qs(g->baseMetal));
     m_brand.Clear();

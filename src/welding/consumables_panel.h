@@ -18,7 +18,9 @@ public:
 
     // Fills the lists, sets the key filters and wires the choices: a group
     // runs Электроды, a wire process its description, each then `compute`.
-    void wire(const std::function<void()>& compute);
+    // A metal, position, brand or wire text edited so that it names no row
+    // runs `forget` (and empties the description) instead.
+    void wire(const std::function<void()>& compute, const std::function<void()>& forget);
     // The load values; runs Электроды.
     void load();
     // Fills the brand list from the group and sets the group's base metal.
@@ -29,6 +31,7 @@ public:
 private:
     kit::ComboBox &m_metal, &m_position, &m_group, &m_brand, &m_wire;
     kit::Label& m_description;
+    bool m_filling = false;  // the panel itself is setting the texts
 };
 
 }  // namespace welding

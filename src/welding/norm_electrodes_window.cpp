@@ -82,8 +82,9 @@ NormElectrodesWindow::NormElectrodesWindow()
     };
     Комбо2.Click = Комбо3.Click = Комбо4.Click = [this] { AA(); };
     Комбо6.Click = [this] {
-        if (const welding::NormBrand* b = welding::normBrand(Комбо6.Text().toStdString(), false))
-            Метка13.setCaption(welding::qs(b->type));
+        // A brand text that names none has no type either.
+        const welding::NormBrand* b = welding::normBrand(Комбо6.Text().toStdString(), false);
+        Метка13.setCaption(b ? welding::qs(b->type) : QString());
         AA();
     };
     Текст1.Change = Текст1.Click = [this] { AA(); };

@@ -91,7 +91,7 @@ PipeButtWindow::PipeButtWindow()
     filterKeys(Текст5, НаборЦифры);
     for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8}) filterKeys(*t, НаборПусто);
 
-    расходники.wire([this] { AA(); });
+    расходники.wire([this] { AA(); }, [this] { emptyResults(); });
     Комбо1.Click = [this] {
         Рисунок();
         const auto j = welding::buttJoint(Комбо1.Text().toStdString());
@@ -107,6 +107,10 @@ PipeButtWindow::PipeButtWindow()
     Комбо2.Click = Комбо5.Click = [this] {
         if (Условия()) AA();
     };
+    // A joint, wall or diameter typed or cut short is read by "Считать" (a
+    // pick of the list computes at once); until then the results of the one
+    // before do not stay beside it.
+    Комбо1.Change = Комбо2.Change = Комбо5.Change = [this] { emptyResults(); };
     Комманда1.Click = [this] { AA(); };
     Комманда2.Click = [this] { Unload(); };
     for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8}) t->DblClick = [t] { ВКалькулятор(t->Text()); };

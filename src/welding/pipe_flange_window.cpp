@@ -91,7 +91,7 @@ PipeFlangeWindow::PipeFlangeWindow()
     filterKeys(Текст5, НаборЦифры);
     for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8, &Текст9}) filterKeys(*t, НаборПусто);
 
-    расходники.wire([this] { AA(); });
+    расходники.wire([this] { AA(); }, [this] { emptyResults(); });
     Комбо1.Click = [this] {
         Рисунок();
         const auto j = welding::flangeJoint(Комбо1.Text().toStdString());
@@ -108,6 +108,10 @@ PipeFlangeWindow::PipeFlangeWindow()
         Условия();
         AA();
     };
+    // A joint, wall or diameter typed or cut short is read by "Считать" (a
+    // pick of the list computes at once); until then the results of the one
+    // before do not stay beside it.
+    Комбо1.Change = Комбо2.Change = Комбо5.Change = [this] { emptyResults(); };
     Комманда1.Click = [this] { AA(); };
     Комманда2.Click = [this] { Unload(); };
     for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8, &Текст9}) t->DblClick = [t] { ВКалькулятор(t->Text()); };

@@ -9,6 +9,8 @@
 #include "welding/welding_pictures.h"
 #include "welding/welding_window_util.h"
 
+#include <algorithm>
+
 using namespace Модуль1;
 
 SheetElectrodesWindow::SheetElectrodesWindow()
@@ -84,6 +86,17 @@ SheetElectrodesWindow::SheetElectrodesWindow()
         // The same coefficient raises no change, yet the brand may be new.
         AA();
     };
+    // A field cut short with Backspace names no field: no description, type
+    // or mass beside it; one that names a field is that field.
+    Комбо5.Change = [this] {
+        if (областьНазвана()) {
+            Комбо5.Click();
+            return;
+        }
+        Метка10.setCaption(QString());
+        Метка13.setCaption(QString());
+        AA();
+    };
     Комбо6.Click = [this] {
         Тип();
         AA();
@@ -135,7 +148,17 @@ void SheetElectrodesWindow::Тип()
     if (const welding::NormBrand* b = welding::normBrand(Комбо6.Text().toStdString(), true)) {
         Метка13.setCaption(welding::qs(b->type));
         Текст1.setText(welding::qs(b->coefficient));
+    } else {
+        // A brand text that names none has no type; the typed coefficient stays.
+        Метка13.setCaption(QString());
     }
+}
+
+bool SheetElectrodesWindow::областьНазвана() const
+{
+    const std::string field = Комбо5.Text().toStdString();
+    return std::any_of(welding::областиПрименения.begin(), welding::областиПрименения.end(),
+                       [&](const welding::ApplicationField& f) { return f.name == field; });
 }
 
 void SheetElectrodesWindow::AA()
@@ -153,7 +176,7 @@ void SheetElectrodesWindow::AA()
         const bool legRead = kit::tryParseNumber(Комбо1.Text(), &leg);
         const auto norm = legRead ? welding::sheetNorm(Комбо2.Text().toStdString(), leg) : std::nullopt;
         // A list text that names no row gives no mass rather than a mass of 0.
-        if (!joint || !divisor || !position || !brand || !norm) {
+        if (!joint || !divisor || !position || !brand || !norm || !областьНазвана()) {
             Текст3.setText(QString());
             return;
         }

@@ -14,6 +14,8 @@ public:
     void Марка();
     void Тип();
     void AA();
+    // Whether the field list's text is one of its fields.
+    bool областьНазвана() const;
 
     kit::Label Метка1;
     kit::Frame Рамка1;

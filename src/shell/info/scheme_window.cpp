@@ -91,6 +91,12 @@ SchemeWindow::SchemeWindow()
     Комбо1.Click = [this] {
         Метка7.setCaption(QString::fromUtf8(info::kSchemeExamples[Комбо1.ListIndex() == 0 ? 0 : 1].explanation));
     };
+    // Backspace is the one key the list lets through: a text that names no
+    // example shows no explanation.
+    Комбо1.Change = [this] {
+        if (Комбо1.ListIndex() >= 0) Комбо1.Click();
+        else Метка7.setCaption(QString());
+    };
     Комбо1.KeyPress = [](int& key) { key = ФильтрКлавиш(key, НаборПусто); };
     Комманда1.Click = [this] { Unload(); };
 }

@@ -606,6 +606,241 @@ QStringList windowsToSweep()
     return names;
 }
 
+// ---------------------------------------------------------------- stale results
+
+// A list text that names none of its items gives no result. For each list
+// with an edit field, the results of an item are the boxes and labels whose
+// numbers follow the item picked (they read otherwise for other items); once
+// the list's text names no item, shortened with Backspace or pasted, none of
+// them may still show the item's numbers. A text that reads as a number may
+// be a value the window takes as typed (a density, a thickness): it gives
+// that value's results, which are other numbers, so the check holds there
+// too. A window computing on a button shows no result that follows a pick,
+// and one that answers the edit with a message keeps what it keeps.
+namespace stale {
+
+struct Finding {
+    QString list, edit, box, text;
+};
+
+// The numbers the window's visible boxes and labels show, by control. Other
+// lists are choices, and boxes the user types numbers into are inputs (an
+// item may fill them with its defaults), not results; a caption without a
+// digit is no number.
+std::map<QString, QString> numbersShown(kit::Form* f, const std::set<QString>& inputs)
+{
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    std::map<QString, QString> texts;
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        auto* c = dynamic_cast<kit::Control*>(w);
+        if (!c || c->widget() != w || !w->isVisible() || dynamic_cast<kit::ComboBox*>(c)) continue;
+        const QString name = refOf(c).describe();
+        if (inputs.count(name)) continue;
+        if (const auto t = shownText(c); t && t->contains(digit)) texts[name] = *t;
+    }
+    return texts;
+}
+
+kit::Form* openFresh(const QString& window)
+{
+    kit::forms::unloadAllSilently();
+    settle();
+    kit::forms::resetEnded();
+    kit::msgcapture::clear();
+    kit::Form* f = kit::forms::instance(window);
+    if (!f) return nullptr;
+    f->Show();
+    settle();
+    f = kit::forms::loaded(window);
+    return f && f->isVisible() ? f : nullptr;
+}
+
+// The text boxes of a freshly opened window that take a typed digit.
+std::set<QString> inputsOf(kit::Form* f)
+{
+    const QString window = f->name();
+    std::vector<Ref> boxes;
+    for (QWidget* w : f->findChildren<QWidget*>())
+        if (auto* t = dynamic_cast<kit::TextBox*>(w); t && usable(t) && !t->isReadOnly()) boxes.push_back(refOf(t));
+    std::set<QString> inputs;
+    for (const Ref& r : boxes) {
+        kit::Form* now = kit::forms::loaded(window);
+        auto* t = now ? dynamic_cast<kit::TextBox*>(now->control(r.name, r.index)) : nullptr;
+        if (!t || !usable(t)) continue;
+        focus(t);
+        if (!(now = kit::forms::loaded(window)) || !(t = dynamic_cast<kit::TextBox*>(now->control(r.name, r.index))))
+            continue;
+        const QString before = t->Text();
+        t->end(false);
+        kit::drive::typeChar(t, QChar(u'7'));
+        settle();
+        if (!(now = kit::forms::loaded(window)) || !(t = dynamic_cast<kit::TextBox*>(now->control(r.name, r.index))))
+            continue;
+        if (t->Text() != before) inputs.insert(r.describe());
+    }
+    kit::msgcapture::clear();
+    return inputs;
+}
+
+kit::ComboBox* listOf(const QString& window, const Ref& r)
+{
+    kit::Form* f = kit::forms::loaded(window);
+    if (!f || !f->isVisible()) return nullptr;
+    auto* cb = dynamic_cast<kit::ComboBox*>(f->control(r.name, r.index));
+    return cb && usable(cb) && cb->style() == kit::ComboBox::DropDownCombo ? cb : nullptr;
+}
+
+enum class Edit { Backspace, Paste };
+
+// Each empty box the user types into given 1, so that a window whose
+// design values leave a box empty shows results too.
+void fillEmptyInputs(kit::Form* f)
+{
+    std::vector<QPointer<QWidget>> boxes;
+    for (QWidget* w : f->findChildren<QWidget*>())
+        if (dynamic_cast<kit::TextBox*>(w)) boxes.emplace_back(w);
+    for (const QPointer<QWidget>& w : boxes) {
+        auto* t = dynamic_cast<kit::TextBox*>(w.data());
+        if (!t || !usable(t) || t->isReadOnly() || !t->Text().isEmpty()) continue;
+        kit::invoke(t->form(), [&] { t->setText(QStringLiteral("1")); });
+        settle();
+    }
+    kit::msgcapture::clear();
+}
+
+// Picks two other items and then the first, and edits the first's text so
+// that it names no item; what still shows the first item's numbers.
+std::vector<Finding> check(const QString& window, const Ref& r, const std::set<QString>& inputs, Edit edit, bool fill,
+                           bool& checked)
+{
+    checked = false;
+    kit::Form* f = openFresh(window);
+    if (!f) return {};
+    if (fill) fillEmptyInputs(f);
+    auto pickAndLook = [&](int i) -> std::optional<std::map<QString, QString>> {
+        kit::ComboBox* cb = listOf(window, r);
+        if (!cb || i >= cb->count()) return std::nullopt;
+        focus(cb);
+        if (!(cb = listOf(window, r))) return std::nullopt;
+        cb->userPick(i);
+        settle();
+        kit::Form* f = kit::forms::loaded(window);
+        if (!f || !f->isVisible()) return std::nullopt;
+        return numbersShown(f, inputs);
+    };
+    kit::ComboBox* cb = listOf(window, r);
+    if (!cb || cb->count() < 2) return {};
+    const int last = cb->count() - 1;
+    const auto second = pickAndLook(1), other = pickAndLook(last), first = pickAndLook(0);
+    if (!second || !other || !first) return {};
+    std::map<QString, QString> results;
+    for (const auto& shown : *first) {
+        auto differs = [&](const std::map<QString, QString>& o) {
+            auto it = o.find(shown.first);
+            return it == o.end() || it->second != shown.second;
+        };
+        if (differs(*second) || differs(*other)) results.insert(shown);
+    }
+    if (!(cb = listOf(window, r))) return {};
+    const QString item = cb->List(0);
+    const QStringList items = cb->items();
+    QString text;
+    if (edit == Edit::Backspace) {
+        text = item.chopped(1);
+        if (item.isEmpty() || items.contains(text)) return {};
+        focus(cb);
+        if (!(cb = listOf(window, r))) return {};
+        cb->lineEdit()->end(false);
+        kit::drive::typeChar(cb, QChar(u'\b'));
+    } else {
+        // Letters only: no number a window could take as typed.
+        text = QStringLiteral("Ъ");
+        if (items.contains(text)) return {};
+        kit::invoke(cb->form(), [&] { cb->setText(text); });
+    }
+    settle();
+    // A window that says the text is wrong may keep what it showed.
+    const bool told = !kit::msgcapture::pending().empty();
+    kit::msgcapture::clear();
+    if (!(cb = listOf(window, r)) || cb->Text() != text) return {};
+    checked = true;
+    if (told) return {};
+    f = kit::forms::loaded(window);
+    const std::map<QString, QString> now = numbersShown(f, inputs);
+    std::vector<Finding> found;
+    for (const auto& [box, shown] : results) {
+        auto it = now.find(box);
+        if (it != now.end() && it->second == shown)
+            found.push_back({r.describe(),
+                             edit == Edit::Backspace ? QStringLiteral("Backspace") : QStringLiteral("paste"), box,
+                             shown});
+    }
+    return found;
+}
+
+}  // namespace stale
+
+TEST(BadInputSweep, AListTextOfNoItemLeavesNoResult)
+{
+    const QStringList names = windowsToSweep();
+    if (names.isEmpty()) GTEST_SKIP() << "no window to sweep";
+    // Lists, or boxes beside a list, that legitimately keep their text.
+    const std::map<QString, const char*> allowed = {
+        {QStringLiteral("Форма42.N"),
+         "takes a size typed in the items' layout; the next change of the count or length computes it, "
+         "and one that does not follow the layout is answered with a message"},
+        {QStringLiteral("Форма45.Комбо1.Метка14"), "a caption of an input, not a result"},
+        {QStringLiteral("Форма45.Комбо1.Метка_13"), "a caption of an input, not a result"},
+        {QStringLiteral("Форма45.Комбо2.Текст9"),
+         "the leg a picked wall sets is an input of the computation, kept for a typed wall as the edges are"},
+        {QStringLiteral("Rez_Vid.Комбо1"), "takes a typed title, which the copy puts over the topic's text"},
+    };
+
+    const QString programFolder = kit::programFolder();
+    int lists = 0, edits = 0;
+    std::vector<std::pair<QString, stale::Finding>> all;
+    for (const QString& name : names) {
+        QTemporaryDir folder;
+        kit::setProgramFolder(folder.path());
+        kit::Form* f = stale::openFresh(name);
+        if (!f) continue;
+        std::vector<Ref> refs;
+        for (QWidget* w : f->findChildren<QWidget*>()) {
+            auto* cb = dynamic_cast<kit::ComboBox*>(w);
+            if (cb && cb->style() == kit::ComboBox::DropDownCombo && usable(cb)) refs.push_back(refOf(cb));
+        }
+        if (refs.empty()) continue;
+        const std::set<QString> inputs = stale::inputsOf(f);
+        for (const Ref& r : refs) {
+            if (allowed.count(name + QLatin1Char('.') + r.describe())) continue;
+            ++lists;
+            for (bool fill : {false, true}) {
+                for (stale::Edit e : {stale::Edit::Backspace, stale::Edit::Paste}) {
+                    bool checked = false;
+                    for (stale::Finding& s : stale::check(name, r, inputs, e, fill, checked))
+                        all.emplace_back(name, std::move(s));
+                    edits += checked;
+                }
+            }
+        }
+    }
+    kit::setProgramFolder(programFolder);
+    kit::forms::unloadAllSilently();
+    settle();
+    kit::forms::resetEnded();
+    kit::msgcapture::clear();
+    std::printf("[ stale    ] %d lists with an edit field, %d edits naming no item\n", lists, edits);
+    std::fflush(stdout);
+
+    std::set<QString> reported;
+    for (const auto& [window, s] : all) {
+        if (allowed.count(window + QLatin1Char('.') + s.list + QLatin1Char('.') + s.box)) continue;
+        const QString what = QStringLiteral("%1.%2, %3 to a text of no item: %4 still shows \"%5\"")
+                                 .arg(window, s.list, s.edit, s.box, s.text);
+        if (reported.insert(what).second) ADD_FAILURE() << what.toStdString();
+    }
+}
+
 // ---------------------------------------------------------------- tests
 
 TEST(BadInputSweep, CheckersTellBadNumbersFromGoodTexts)
