@@ -6,6 +6,7 @@
 #include "kit/datafile.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
@@ -52,7 +53,15 @@ protected:
         kit::setProgramFolder(m_dir.path());
     }
     void TearDown() override { kit::setProgramFolder(m_saved); }
-    QTemporaryDir m_dir;
+    // In memory where it can be: a killed process loses nothing the kernel
+    // holds, so the disk's flush would only slow the test.
+    static QString where()
+    {
+        const QFileInfo shm(QStringLiteral("/dev/shm"));
+        return shm.isDir() && shm.isWritable() ? QStringLiteral("/dev/shm/torvin-XXXXXX")
+                                               : QDir::tempPath() + QStringLiteral("/torvin-XXXXXX");
+    }
+    QTemporaryDir m_dir{where()};
     QString m_saved;
 };
 
