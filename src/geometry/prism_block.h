@@ -19,7 +19,8 @@ struct БлокПризмы {
     QString текст2;     // the hidden box written at 791
 };
 
-// Writes the four records at their places, leaving every other byte as it is.
+// Writes the four records at their places in one save, leaving every other
+// byte as it is.
 // Texts longer than their room are cut to it. False when the file could not
 // be written.
 bool записатьБлок(const БлокПризмы& блок);

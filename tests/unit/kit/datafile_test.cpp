@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 class DataFile : public ::testing::Test {
@@ -93,6 +97,167 @@ TEST_F(DataFile, AReadOnlyFileIsReadAndLeftAsItIs)
     kit::datafile::writeDouble(2001, 1.0);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
+}
+
+// ---- Only a regular file at the path itself is used.
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every access the program makes: reads give zero, writes are refused.
+void readAndWriteEverything()
+{
+    EXPECT_EQ(kit::datafile::readDouble(1001), 0.0);
+    EXPECT_EQ(kit::datafile::readBytes(1, 24), QByteArray(24, '\0'));
+    EXPECT_FALSE(kit::datafile::writeBytes(1001, QByteArray(8, '\x7f')));
+    EXPECT_FALSE(kit::datafile::writePieces({{701, QByteArray("ab")}, {731, QByteArray("cd")}}));
+    kit::datafile::writeDouble(1001, 8000.0);
+    kit::datafile::writeText(701, QStringLiteral("Сталь"), 10);
+    EXPECT_EQ(kit::datafile::readDouble(1001), 0.0);
+}
+
+// The user's own notes behind a link stay as they are: nothing is read from
+// them and nothing written into them.
+TEST_F(DataFile, ALinkToAFileOfTheUsersOwnIsLeftAsItIs)
+{
+    const QString notes = m_dir.filePath(QStringLiteral("notes.txt"));
+    const QByteArray text("shopping: bolts M8, nuts");
+    ASSERT_EQ(text.size(), 24);
+    {
+        QFile f(notes);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    ASSERT_TRUE(QFile::link(notes, kit::datafile::path()));
+    readAndWriteEverything();
+    EXPECT_EQ(contentsOf(notes), text);
+    EXPECT_EQ(QFileInfo(kit::datafile::path()).symLinkTarget(), notes);
+}
+
+TEST_F(DataFile, ADanglingLinkCreatesNothing)
+{
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("planted"));
+    ASSERT_TRUE(QFile::link(target, kit::datafile::path()));
+    readAndWriteEverything();
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
+    EXPECT_TRUE(QFileInfo(kit::datafile::path()).isSymLink());
+}
+
+// A folder, a pipe or a link to a folder in the file's place: none is
+// opened so as to block, read from or written into, and each stays.
+TEST_F(DataFile, NoRegularFileInItsPlaceIsLeftAsItIs)
+{
+    const QByteArray path = QFile::encodeName(kit::datafile::path());
+    const QString folder = m_dir.filePath(QStringLiteral("folder"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+
+    ASSERT_TRUE(QDir().mkdir(kit::datafile::path()));
+    readAndWriteEverything();
+    EXPECT_TRUE(QFileInfo(kit::datafile::path()).isDir());
+    EXPECT_TRUE(
+        QDir(kit::datafile::path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    ASSERT_TRUE(QDir().rmdir(kit::datafile::path()));
+
+    ASSERT_TRUE(QFile::link(folder, kit::datafile::path()));
+    readAndWriteEverything();
+    EXPECT_EQ(QFileInfo(kit::datafile::path()).symLinkTarget(), folder);
+    EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    ASSERT_TRUE(QFile::remove(kit::datafile::path()));
+
+    // The test holds both ends of the pipe, so that nothing blocks even
+    // where the pipe would be opened; what was written into it shows.
+    ASSERT_EQ(::mkfifo(path.constData(), 0644), 0);
+    const int pipe = ::open(path.constData(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(pipe, 0);
+    readAndWriteEverything();
+    char c;
+    EXPECT_EQ(::read(pipe, &c, 1), -1) << "something was written into the pipe";
+    ::close(pipe);
+    struct stat st;
+    ASSERT_EQ(::lstat(path.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// Another user's file in the folder is read, never written.
+TEST_F(DataFile, AFileOfAnotherUserIsReadNotWritten)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    kit::datafile::writeDouble(1001, 7200.0);
+    const QByteArray path = QFile::encodeName(kit::datafile::path());
+    ASSERT_EQ(::chown(path.constData(), 65534, 65534), 0);
+    const QByteArray before = contentsOf(kit::datafile::path());
+    EXPECT_EQ(kit::datafile::readDouble(1001), 7200.0);
+    EXPECT_FALSE(kit::datafile::writeBytes(1001, QByteArray(8, '\x7f')));
+    kit::datafile::writeDouble(1001, 9000.0);
+    EXPECT_EQ(contentsOf(kit::datafile::path()), before);
+    struct stat st;
+    ASSERT_EQ(::lstat(path.constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+}
+
+// A save replaces the file whole: its permissions stay, and nothing is left
+// beside it.
+TEST_F(DataFile, ASaveKeepsThePermissionsAndLeavesNothingBeside)
+{
+    kit::datafile::writeDouble(1001, 7000.0);
+    const QByteArray path = QFile::encodeName(kit::datafile::path());
+    ASSERT_EQ(::chmod(path.constData(), 0600), 0);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(kit::datafile::writePieces({{701, QByteArray(1, char('a' + i))}, {1001, QByteArray(8, char(i))}}));
+    }
+    EXPECT_EQ(kit::datafile::readBytes(701, 1), QByteArray("e"));
+    EXPECT_EQ(kit::datafile::readBytes(1001, 8), QByteArray(8, '\4'));
+    EXPECT_EQ(size(), 1008);
+    struct stat st;
+    ASSERT_EQ(::stat(path.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{kit::datafile::fileName()});
+}
+
+// ---- The executable's folder holds the file only when no other user may
+// put anything there.
+
+TEST(DataFileFolder, AFolderOthersMayWriteIsNotUsed)
+{
+    QTemporaryDir dir;
+    const QString own = dir.filePath(QStringLiteral("own"));
+    ASSERT_TRUE(QDir().mkdir(own));
+    ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0755), 0);
+    EXPECT_TRUE(kit::fitsTheDataFile(own));
+    // The user's own folder may be open to others: what they leave is not used.
+    ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0777), 0);
+    EXPECT_TRUE(kit::fitsTheDataFile(own));
+    EXPECT_FALSE(kit::fitsTheDataFile(dir.filePath(QStringLiteral("absent"))));
+
+    if (::geteuid() == 0) {
+        // A shared tools folder, and a folder another user owns.
+        struct Case {
+            mode_t mode;
+            const char* what;
+        };
+        for (const Case& c : {Case{0777, "writable by everyone"}, Case{01777, "writable by everyone, sticky"},
+                              Case{0775, "writable by a group"}, Case{0755, "writable by its owner"}}) {
+            const QString shared = dir.filePath(QString::number(c.mode, 8));
+            const QByteArray f = QFile::encodeName(shared);
+            ASSERT_TRUE(QDir().mkdir(shared));
+            ASSERT_EQ(::chown(f.constData(), 65534, 65534), 0);
+            ASSERT_EQ(::chmod(f.constData(), c.mode), 0);
+            EXPECT_FALSE(kit::fitsTheDataFile(shared)) << c.what;
+        }
+    } else {
+        struct stat st;
+        if (::stat("/tmp", &st) != 0 || st.st_uid == ::geteuid() || !(st.st_mode & S_IWOTH)) {
+            GTEST_SKIP() << "no folder of another user open to everyone";
+        }
+        EXPECT_FALSE(kit::fitsTheDataFile(QStringLiteral("/tmp")));
+    }
 }
 
 }  // namespace
