@@ -290,6 +290,20 @@ double roundedDecimalSteps(double value, int places)
 {
     checked(value);
     if (value == 0) return 0;
+    // The 15 digits lie within 5E-15 of the value (relative), the scaled
+    // double within a few units of its last place: farther than 1E-14 from
+    // a half, the double rounds as the digits do, and far cheaper.
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (places >= -22 && places <= 22) {
+        const double t = places >= 0 ? std::abs(value) * powers[places] : std::abs(value) / powers[-places];
+        const double whole = std::floor(t);
+        const double f = t - whole;
+        if (t < 1e15 && std::abs(f - 0.5) > t * 1e-14) {
+            const double steps = f > 0.5 ? whole + 1 : whole;
+            return value < 0 ? -steps : steps;
+        }
+    }
     const Digits d = digitsOf(std::abs(value));
     // The digits that stand before the point once shifted by `places`.
     const long whole = long(d.exp) + 1 + places;
