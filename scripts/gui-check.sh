@@ -82,4 +82,23 @@ xdotool key Return
 sleep 0.5
 check "Enter closes the box and opens no other" 0 "$(boxes)"
 
+# The main calculator's numbers: sin of 30 in degrees is 0,5 exactly (the
+# sin key: client 8,91 px, 55 x 23, under the menu bar), and a digit after a
+# number grown into exponent form is refused, not appended to the exponent.
+xdotool key Escape
+xdotool type --delay 50 "30"
+xdotool mousemove --window "$W" 35 122 click 1
+sleep 0.3
+xdotool type --delay 50 "="
+xdotool key ctrl+c
+sleep 0.3
+check "sin 30 in degrees gives 0,5" "0,5" "$(clipboard)"
+xdotool key Escape
+xdotool type --delay 30 "99999999999999999"
+xdotool type --delay 50 "5="
+xdotool key ctrl+c
+sleep 0.3
+check "17 nines then a digit keeps 1E+16" "1E+16" "$(clipboard)"
+check "the refused digits show no box" 0 "$(boxes)"
+
 report

@@ -29,6 +29,10 @@ bool setSystemLocale(const QString& name);
 double parseNumber(const QString& text);
 bool tryParseNumber(const QString& text, double* value);
 
+// Whether a number text has an exponent part (1E+16, 1,5e-7): a digit
+// appended to it would go into the exponent.
+bool hasExponent(const QString& text);
+
 // The program's own table texts: always written with a comma.
 double parseTableNumber(const QString& text);
 
@@ -47,6 +51,19 @@ QString formatNumberComma(double value);
 // 15 significant digits; digits beyond the picture go to its first place.
 // A non-finite value raises error 6.
 QString formatPicture(double value, const QString& picture);
+
+// The decimal a user reads. Both work on the value's 15 significant digits,
+// as formatNumber writes them, not on the binary double behind them (the
+// double nearest to 1,005 lies below it, yet 1,005 is what the box shows).
+// A non-finite value raises error 6.
+//
+// Those digits times 10^places, rounded to a whole number with halves away
+// from zero: 1,005 at 2 places gives 101, -2,5 at none -3, 12350 at -2
+// places 124.
+double roundedDecimalSteps(double value, int places);
+// Those digits read back as the nearest double: the number the written text
+// stands for (30,000000000000004 gives 30).
+double asWritten(double value);
 
 // A text typed with either sign, with the other one turned into the
 // locale's (for the places that accept both signs by design).

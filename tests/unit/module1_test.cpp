@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <iomanip>
 
 using namespace Модуль1;
 
@@ -244,11 +245,10 @@ TEST_F(Module1Test, RoundThroughText)
     // 0.1 + 0.2 writes as 0,3: rounding what the box shows gives 0.3 even where
     // rounding the double could not tell.
     EXPECT_EQ(ЧислоКакВТексте(0.1 + 0.2), 0.3);
-    // A hair above 1.005 rounds up directly; the box shows 1,005, whose double
-    // lies a hair below, so the value read back rounds down.
+    // A hair above 1.005 shows as 1,005: a half, away from zero either way.
     const double x = 1.005 + 1e-15;
     EXPECT_EQ(ОкруглитьДо(x, 2), 1.01);
-    EXPECT_EQ(ОкруглитьДоПоТексту(x, 2), 1.0);
+    EXPECT_EQ(ОкруглитьДоПоТексту(x, 2), 1.01);
     for (QChar sign : {QLatin1Char(','), QLatin1Char('.')}) {
         kit::setDecimalSign(sign);
         EXPECT_EQ(ОкруглитьДоПоТексту(2.0 / 3.0, 4), 0.6667);
@@ -298,7 +298,54 @@ TEST_F(Module1Test, RoundBySizeLadders)
     EXPECT_DOUBLE_EQ(ОкруглитьПоВеличине(-0.4, signedLadder), 0);
     EXPECT_DOUBLE_EQ(ОкруглитьПоВеличине(-2.7, signedLadder), -2);
     EXPECT_DOUBLE_EQ(ОкруглитьПоВеличине(0.0494, signedLadder), 0.049);
-    // Through the text: the ladder step is chosen on the value read back.
+    // A hair above 1,005 shows as 1,005: a half either way.
     EXPECT_DOUBLE_EQ(ОкруглитьПоВеличине(1.005 + 1e-15), 1.01);
-    EXPECT_DOUBLE_EQ(ОкруглитьПоВеличинеПоТексту(1.005 + 1e-15), 1.0);
+    EXPECT_DOUBLE_EQ(ОкруглитьПоВеличинеПоТексту(1.005 + 1e-15), 1.01);
+}
+
+// A half is the half the box shows: the double nearest to 1,005 lies just
+// below it, yet 1,005 rounds as every other half does. Only such halves
+// round otherwise than Fix(x·10^k + 0.5) of the double would.
+TEST_F(Module1Test, HalvesAsTheTextShowsThem)
+{
+    struct Case {
+        double x, k, mirrored, literal;
+    } cases[] = {
+        {1.005, 2, 1.01, 1.01},
+        {1.015, 2, 1.02, 1.02},
+        {1.025, 2, 1.03, 1.03},
+        {2.675, 2, 2.68, 2.68},
+        {0.285, 2, 0.29, 0.29},
+        {8.325, 2, 8.33, 8.33},
+        {1.45, 1, 1.5, 1.5},
+        {0.001235, 5, 0.00124, 0.00124},
+        {1004.5, 0, 1005, 1005},
+        // Negatives: mirrored, or Fix(t + 0.5) on the shown t = x·10^k.
+        {-1.005, 2, -1.01, -1},
+        {-1.015, 2, -1.02, -1.01},
+        {-0.285, 2, -0.29, -0.28},
+        {-0.5, 0, -1, 0},
+        {-1.2, 1, -1.2, -1.1},
+        // Just short of a half stays short.
+        {1.0049999999999, 2, 1, 1},
+        {-1.0049999999999, 2, -1, -0.99},
+        {0.28499999999999, 2, 0.28, 0.28},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.x << " k=" << c.k);
+        EXPECT_EQ(ОкруглитьДо(c.x, c.k), c.mirrored);
+        EXPECT_EQ(ОкруглитьДоБуквально(c.x, c.k), c.literal);
+        for (QChar sign : {QLatin1Char(','), QLatin1Char('.')}) {
+            kit::setDecimalSign(sign);
+            EXPECT_EQ(ОкруглитьДоПоТексту(c.x, c.k), c.mirrored);
+        }
+    }
+    // The ladders round by the same rule.
+    EXPECT_EQ(ОкруглитьПоВеличине(1.005), 1.01);
+    EXPECT_EQ(ОкруглитьПоВеличине(8.325), 8.33);
+    EXPECT_EQ(ОкруглитьПоВеличинеПоТексту(1.005), 1.01);
+    EXPECT_EQ(ОкруглитьПоВеличине(10.045, ЛестницаМассыПартии7), 10.05);
+    EXPECT_EQ(ОкруглитьПоВеличине(0.0285, ЛестницаЗаклепок), 0.029);
+    // A decimals count that is no whole number keeps the formula.
+    EXPECT_DOUBLE_EQ(ОкруглитьДо(2.5, 0.5), kit::Fix(2.5 * std::sqrt(10.0) + 0.5) / std::sqrt(10.0));
 }

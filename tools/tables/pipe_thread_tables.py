@@ -13,6 +13,10 @@ text = open(sys.argv[1], encoding="utf-8").read()
 # The outer diameter of 2 3/4 after the standard (the text's own table gives
 # a value three thousandths low and says so).
 CORRECTED_D = {"2 3/4": "81.534"}
+# The inch sizes whose major diameter is a half at the third decimal (3/16''
+# is 4,7625 mm): the text shows the side of the half its double falls on;
+# a half rounds away from zero.
+CORRECTED_INCH_D = {"   3/16": ("ф4,762", "ф4,763"), "   7/16": ("ф11,112", "ф11,113")}
 
 
 def section(heading):
@@ -96,6 +100,10 @@ r = rows(section("Inch thread"), "| item | P (`Метка19`) |")
 assert len(r) == 27
 out.append("const std::array<InchTexts, 27> дюймоваяТексты = {{")
 for cells in r:
+    if q(cells[0]) in CORRECTED_INCH_D:
+        was, now = CORRECTED_INCH_D[q(cells[0])]
+        assert cells[3] == was
+        cells[3] = now
     out.append("    {%s, %s}," % (s(q(cells[0])), ", ".join(s(c) for c in cells[1:])))
 out += ["}};", ""]
 

@@ -9,7 +9,8 @@
 
 namespace калькулятор {
 
-// The calculator's pi: fifteen digits, as its pi key and angle unit use it.
+// The calculator's pi: fifteen digits, as its pi key and its radians to
+// degrees use it.
 constexpr double Пи = 3.14159265358979;
 // The inch key.
 constexpr double Дюйм = 25.4;
@@ -42,7 +43,9 @@ enum class Функция { Ln, Lg, Обратная, Квадрат, Куб, К
 
 // f of v. The logarithms take positive arguments, the square root no negative
 // one, the reciprocal no zero; the cube root keeps the sign. sin, cos and tg
-// take v in radians or, when `радианы` is false, in degrees.
+// take v in radians or, when `радианы` is false, in degrees: then the angle
+// is reduced in degrees first, so that sin 30 is 0,5 and cos 90 is 0
+// exactly, and tg of an odd multiple of 90 has no value (error 5).
 double функция(Функция f, double v, bool радианы);
 
 // ---- angles ----------------------------------------------------------------------
@@ -51,7 +54,8 @@ enum class Обратная { Asin, Acos, Atg };
 
 // The angle whose sine, cosine or tangent is x, in radians or degrees: asin in
 // [0, 90] for x >= 0 and in [270, 360) below, acos in [0, 180], atg between
-// −90 and 90. asin and acos take −1..1 only.
+// −90 and 90. asin and acos take −1..1 only. Degrees come to the fifteen
+// digits the register shows (arcsin 0,5 is 30 itself).
 double обратная(Обратная f, double x, bool радианы);
 
 // An angle in the unit in force as degrees.

@@ -89,8 +89,14 @@ void MainWindow::Округление()
 
 void MainWindow::цифра(int d)
 {
-    if (d != 0) Заново();
     kit::TextBox& t = цельВвода();
+    // A number grown into exponent form takes no more digits: appended, the
+    // digit would go into the exponent (1E+16 would become 1E+169).
+    if (kit::hasExponent(t.Text())) {
+        kit::Beep();
+        return;
+    }
+    if (d != 0) Заново();
     QString s = t.Text() + QChar(u'0' + d);
     // A zero is appended as typed, so that zeros after the decimal sign stay;
     // after a lone minus (a sent "-") it makes no negative zero.
@@ -106,7 +112,8 @@ void MainWindow::десятичныйЗнак()
     Заново();
     if (число(Поле1) == 0) Поле1.setText(QStringLiteral("0"));
     kit::TextBox& t = цельВвода();
-    if (!t.Text().contains(kit::decimalSign())) t.setText(t.Text() + kit::decimalSign());
+    // A number in exponent form has its sign in the mantissa or needs none.
+    if (!t.Text().contains(kit::decimalSign()) && !kit::hasExponent(t.Text())) t.setText(t.Text() + kit::decimalSign());
     if (&t == &Поле1) m_введено = true;
 }
 
@@ -410,6 +417,8 @@ void MainWindow::функция(Функция f)
         } else if (f == Функция::Корень && e.number() == kit::ErrInvalidCall) {
             kit::Beep();
             ошибка(QStringLiteral("аргумент не должен быть отрицательным!"));
+        } else if (f == Функция::Tg && e.number() == kit::ErrInvalidCall) {
+            ошибка(QStringLiteral("недопустимый аргумент!"));  // an odd multiple of 90°
         } else if (логарифм) {
             ошибка(QStringLiteral("аргумент должен быть положителен!"));
         } else if (f == Функция::Квадрат || e.number() != kit::ErrTypeMismatch) {

@@ -4,6 +4,7 @@
 #include "kit/numtext.h"
 #include "kit/vb.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Модуль1 {
@@ -60,7 +61,19 @@ double МножительОбъема(const QString& единица)
 double ОкруглитьДоБуквально(double x, double k)
 {
     const double p = kit::Pow(10, k);
-    const double r = kit::Div(kit::Fix(kit::checked(x * p) + 0.5), p);
+    const double t = kit::checked(x * p);
+    double n = 0;
+    if (k != std::trunc(k) || std::fabs(k) > 300) {
+        n = kit::Fix(t + 0.5);
+    } else {
+        // The half is decided on the decimal the box shows: the double
+        // nearest to 1,005 lies below it.
+        n = kit::roundedDecimalSteps(x, int(k));
+        // Fix(t + 0.5) of a negative t is one step short of rounding its size.
+        if (x < 0) n = std::min(n + 1, 0.0);
+    }
+    // Whole steps over an exact power of ten; 10^-k is inexact, 10^k is not.
+    const double r = k < 0 && k == std::trunc(k) ? kit::checked(n * kit::Pow(10, -k)) : kit::Div(n, p);
     return r == 0 ? 0.0 : r;  // no negative zero
 }
 

@@ -51,13 +51,16 @@ double МножительОбъема(const QString& единица);
 
 // ---- rounding of results ------------------------------------------------------
 
-// Half away from zero to k decimals: Fix(x·10^k + 0.5)/10^k, negatives mirrored
-// (−1.25 to one decimal gives −1.3). Overflow raises error 6.
+// Half away from zero to k decimals (k < 0: to tens, hundreds, ...),
+// negatives mirrored (−1.25 to one decimal gives −1.3). The half is decided on
+// the number as its text shows it (15 significant digits): 1,005 gives 1,01
+// although the double nearest to 1,005 lies below it. Overflow of x·10^k
+// raises error 6. A k that is no whole number takes Fix(x·10^k + 0.5)/10^k.
 double ОкруглитьДо(double x, double k);
 
-// The formula as it stands, applied to negatives too, for the windows that do
-// not treat negative results apart: Fix(x·10^k + 0.5)/10^k, so −1.24 to one
-// decimal gives −1.1 and −1.25 gives −1.2.
+// Fix(x·10^k + 0.5)/10^k applied to negatives too, for the windows that do
+// not treat negative results apart: −1.24 to one decimal gives −1.1 and −1.25
+// gives −1.2. x·10^k is taken on the number as its text shows it, as above.
 double ОкруглитьДоБуквально(double x, double k);
 
 // The value as it reads back from its text (15 significant digits in the
@@ -65,7 +68,8 @@ double ОкруглитьДоБуквально(double x, double k);
 // shows.
 double ЧислоКакВТексте(double x);
 
-// ОкруглитьДо applied to ЧислоКакВТексте(x).
+// ОкруглитьДо applied to ЧислоКакВТексте(x) (the same number, as ОкруглитьДо
+// rounds the text's digits already).
 double ОкруглитьДоПоТексту(double x, double k);
 
 // A ladder of decimals by the size of the value: the steps are tested in order
@@ -97,7 +101,7 @@ extern const ЛестницаОкругления ЛестницаЗаклепо
 // three, below 10 two, below 100 one, otherwise none.
 extern const ЛестницаОкругления ЛестницаМассыШурупов;
 
-// Fix(x·10^k + 0.5)/10^k with the decimals k the ladder gives for x. The
+// ОкруглитьДоБуквально with the decimals k the ladder gives for x. The
 // formula is applied as it stands to a negative value too (the windows with
 // ladders write it so: −0.4 with no decimals gives 0).
 double ОкруглитьПоВеличине(double x, const ЛестницаОкругления& лестница = ЛестницаМассыПартии);

@@ -273,6 +273,70 @@ struct PictureCase {
     const char* comma;  // the text under a comma locale
 };
 
+// Rounding to places decides a half on the digits the text shows, and only
+// a half differs from rounding the double; the cheap way for the others must
+// agree with the digits everywhere.
+TEST(NumberText, RoundsTheDecimalTheTextShows)
+{
+    struct Case {
+        double value;
+        int places;
+        double steps;
+    };
+    const Case cases[] = {
+        {1.005, 2, 101},  // the double lies below 1,005
+        {-1.005, 2, -101},
+        {0.285, 2, 29},
+        {2.675, 2, 268},
+        {4.7625, 3, 4763},
+        {1.0049999999999, 2, 100},
+        {0.5, 0, 1},
+        {0.49999999999999994, 0, 1},  // shows as 0,5
+        {0.4999999999999, 0, 0},
+        {12350, -2, 124},
+        {12349.999, -2, 123},
+        {0.05, -1, 0},
+        {5, -1, 1},
+        {7.0, 0, 7},
+        {1e-20, 2, 0},
+        {0.000123, 6, 123},
+        {123456789012345, 2, 12345678901234500},
+        {1.5e300, -300, 2},
+        {0, 5, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kit::roundedDecimalSteps(c.value, c.places), c.steps) << c.value << " at " << c.places;
+    // The doubles next to a half on either side show the half too and round
+    // up, whichever side of it they lie (the cheap way must not decide on
+    // the double there).
+    for (int places : {-2, 0, 1, 2, 3, 6}) {
+        for (int m = 0; m < 20000; m += 7) {
+            const double half = places < 0 ? (m + 0.5) * std::pow(10.0, -places) : (m + 0.5) / std::pow(10.0, places);
+            double x = std::nextafter(half, 0.0);
+            for (int i = 0; i < 3; ++i, x = std::nextafter(x, 1e300)) {
+                ASSERT_EQ(kit::formatNumberComma(x), kit::formatNumberComma(half));
+                EXPECT_EQ(kit::roundedDecimalSteps(x, places), m + 1) << half << " at " << places;
+                EXPECT_EQ(kit::roundedDecimalSteps(-x, places), -(m + 1)) << half << " at " << places;
+            }
+        }
+    }
+    EXPECT_EQ(errorOf([] { kit::roundedDecimalSteps(INFINITY, 2); }), kit::ErrOverflow);
+    EXPECT_EQ(errorOf([] { kit::roundedDecimalSteps(1e300, 200); }), kit::ErrOverflow);
+}
+
+TEST(NumberText, AsWrittenAndExponentTexts)
+{
+    EXPECT_EQ(kit::asWritten(30.000000000000004), 30.0);
+    EXPECT_EQ(kit::asWritten(0.1 + 0.2), 0.3);
+    EXPECT_EQ(kit::asWritten(-44.99999999999999), -45.0);
+    EXPECT_EQ(kit::asWritten(1.0 / 3), 0.333333333333333);
+    EXPECT_EQ(kit::asWritten(0), 0.0);
+    for (const char* t : {"1E+16", "1,23456789123457E+15", "1E-07", "2e5"})
+        EXPECT_TRUE(kit::hasExponent(QString::fromLatin1(t))) << t;
+    for (const char* t : {"0", "123456789123456", "0,0000001", "", "-"})
+        EXPECT_FALSE(kit::hasExponent(QString::fromLatin1(t))) << t;
+}
+
 TEST(NumberText, FormatsByPicture)
 {
     SignGuard g;

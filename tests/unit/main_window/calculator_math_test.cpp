@@ -4,6 +4,7 @@
 // shows through, the row says so.
 #include "shell/main_window/calculator_math.h"
 
+#include "kit/numtext.h"
 #include "kit/vb.h"
 #include "shell/shared/angle_parts.h"
 #include "shell/shared/module1.h"
@@ -127,12 +128,24 @@ TEST(CalculatorMath, PowerKey)
         int failure;
     };
     const Row rows[] = {
-        {2, 10, 1024, ok},      {4, 0.5, 2, ok},   {32, 0.2, 2, ok},         {2, -1, 0.5, ok},
-        {-2, 3, -8, ok},        {-2, 2, 4, ok},    {-2, -2, 0.25, ok},       {0, 0, 1, ok},
-        {0, 3, 0, ok},          {5, 0, 1, ok},     {-8, 1.0 / 3, 0, domain},  // a negative base takes whole exponents
-                                                                              // only
-        {-2, 0.5, 0, domain},   {0, -1, 0, div0},  {0, -0.5, 0, div0},       {1e200, 2, 0, overflow},
-        {10, 309, 0, overflow}, {10, -400, 0, ok},  // too small to hold is zero, no failure
+        {2, 10, 1024, ok},
+        {4, 0.5, 2, ok},
+        {32, 0.2, 2, ok},
+        {2, -1, 0.5, ok},
+        {-2, 3, -8, ok},
+        {-2, 2, 4, ok},
+        {-2, -2, 0.25, ok},
+        {0, 0, 1, ok},
+        {0, 3, 0, ok},
+        {5, 0, 1, ok},
+        {-8, 1.0 / 3, 0, domain},  // a negative base takes whole exponents
+                                   // only
+        {-2, 0.5, 0, domain},
+        {0, -1, 0, div0},
+        {0, -0.5, 0, div0},
+        {1e200, 2, 0, overflow},
+        {10, 309, 0, overflow},
+        {10, -400, 0, ok},  // too small to hold is zero, no failure
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.base << " ^ " << r.exponent);
@@ -178,17 +191,8 @@ TEST(CalculatorMath, FunctionsOfARegister)
         {Функция::КореньКуб, 8, deg, 2, 1e-15, ok},
         {Функция::КореньКуб, -27, deg, -3, 1e-15, ok},  // the sign is kept
         {Функция::КореньКуб, 0, deg, 0, 0, ok},
-        // Degrees: the calculator's pi is short of the true one by piShortfall.
-        {Функция::Sin, 30, deg, 0.5, 1e-15, ok},
-        {Функция::Sin, -30, deg, -0.5, 1e-15, ok},
-        {Функция::Sin, 180, deg, piShortfall, 1e-29, ok},
-        {Функция::Cos, 60, deg, 0.5, 3e-15, ok},
-        {Функция::Cos, 90, deg, piShortfall / 2, 1e-29, ok},
-        {Функция::Cos, 180, deg, -1, 0, ok},
-        {Функция::Tg, 45, deg, 1, 3e-15, ok},
-        {Функция::Tg, -45, deg, -1, 3e-15, ok},
-        {Функция::Tg, 90, deg, 2 / piShortfall, 1e2, ok},  // huge, yet a number
-        // Radians: the argument is taken as it is.
+        // Radians: the argument is taken as it is, with the calculator's pi
+        // short of the true one by piShortfall.
         {Функция::Sin, 30, rad, -0.98803162409286178, 1e-15, ok},
         {Функция::Sin, Пи, rad, piShortfall, 1e-29, ok},
         {Функция::Cos, 0, rad, 1, 0, ok},
@@ -198,6 +202,102 @@ TEST(CalculatorMath, FunctionsOfARegister)
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "function " << int(r.f) << " of " << r.v << (r.radians ? " rad" : " deg"));
         expectResult([&] { return функция(r.f, r.v, r.radians); }, r.result, r.tol, r.failure);
+    }
+}
+
+// Degrees are reduced to a quarter turn before any radian is taken: where
+// the value is exact, the result is that value itself, for negative angles
+// and angles beyond a turn as well.
+TEST(CalculatorMath, TrigonometryInDegreesIsExactWhereTheValueIs)
+{
+    const double h = std::sqrt(0.5), r3 = std::sqrt(3.0);
+    struct Row {
+        Функция f;
+        double v;
+        double result;
+        int failure;
+    };
+    const Row rows[] = {
+        {Функция::Sin, 0, 0, ok},
+        {Функция::Sin, 30, 0.5, ok},
+        {Функция::Sin, 45, h, ok},
+        {Функция::Sin, 90, 1, ok},
+        {Функция::Sin, 150, 0.5, ok},
+        {Функция::Sin, 180, 0, ok},
+        {Функция::Sin, 210, -0.5, ok},
+        {Функция::Sin, 270, -1, ok},
+        {Функция::Sin, 330, -0.5, ok},
+        {Функция::Sin, 360, 0, ok},
+        {Функция::Sin, 390, 0.5, ok},
+        {Функция::Sin, 540, 0, ok},
+        {Функция::Sin, -30, -0.5, ok},
+        {Функция::Sin, -180, 0, ok},
+        {Функция::Sin, -390, -0.5, ok},
+        {Функция::Sin, 36030, 0.5, ok},
+        {Функция::Sin, -225, h, ok},
+        {Функция::Cos, 0, 1, ok},
+        {Функция::Cos, 60, 0.5, ok},
+        {Функция::Cos, 90, 0, ok},
+        {Функция::Cos, 120, -0.5, ok},
+        {Функция::Cos, 135, -h, ok},
+        {Функция::Cos, 180, -1, ok},
+        {Функция::Cos, 240, -0.5, ok},
+        {Функция::Cos, 270, 0, ok},
+        {Функция::Cos, 300, 0.5, ok},
+        {Функция::Cos, 420, 0.5, ok},
+        {Функция::Cos, -60, 0.5, ok},
+        {Функция::Cos, -90, 0, ok},
+        {Функция::Cos, -720, 1, ok},
+        {Функция::Tg, 0, 0, ok},
+        {Функция::Tg, 45, 1, ok},
+        {Функция::Tg, 135, -1, ok},
+        {Функция::Tg, 180, 0, ok},
+        {Функция::Tg, 225, 1, ok},
+        {Функция::Tg, -45, -1, ok},
+        {Функция::Tg, -135, 1, ok},
+        {Функция::Tg, 405, 1, ok},
+        {Функция::Tg, 90, 0, domain},
+        {Функция::Tg, 270, 0, domain},
+        {Функция::Tg, -90, 0, domain},
+        {Функция::Tg, 450, 0, domain},
+        {Функция::Tg, 90 + 360 * 1e6, 0, domain},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "function " << int(r.f) << " of " << r.v << " deg");
+        expectResult([&] { return функция(r.f, r.v, false); }, r.result, 0, r.failure);
+        if (r.failure == ok) {
+            EXPECT_FALSE(std::signbit(функция(r.f, r.v, false)) && r.result == 0) << "negative zero";
+        }
+    }
+    // The irrational ones to the last digit the register shows.
+    EXPECT_EQ(kit::formatNumberComma(функция(Функция::Sin, 60, false)), kit::formatNumberComma(r3 / 2));
+    EXPECT_EQ(kit::formatNumberComma(функция(Функция::Tg, 30, false)), kit::formatNumberComma(1 / r3));
+    EXPECT_EQ(kit::formatNumberComma(функция(Функция::Tg, 240, false)), kit::formatNumberComma(r3));
+    EXPECT_EQ(kit::formatNumberComma(функция(Функция::Cos, -150, false)), kit::formatNumberComma(-r3 / 2));
+}
+
+// Angles that have no exact value, against the sine, cosine and tangent
+// taken in long double of the angle reduced there.
+TEST(CalculatorMath, TrigonometryInDegreesOfOtherAngles)
+{
+    const long double pi = 3.141592653589793238462643383279503L;
+    for (double v : {1.0, 10.0, 17.5, 29.999, 44.9, 59.0, 89.0, 91.0, 100.0, 179.9, 200.0, 271.0, 300.5, 359.99,
+                     1234.5678, -17.0, -95.5, -1e6 - 0.25, 123456789.75}) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << v);
+        const long double a = std::fmod((long double)v, 360.0L) * pi / 180;
+        const long double s = std::sin(a), c = std::cos(a), t = s / c;
+        EXPECT_NEAR(функция(Функция::Sin, v, false), double(s), 2e-16 + 1e-15 * std::fabs(double(s)));
+        EXPECT_NEAR(функция(Функция::Cos, v, false), double(c), 2e-16 + 1e-15 * std::fabs(double(c)));
+        EXPECT_NEAR(функция(Функция::Tg, v, false), double(t), 2e-16 + 1e-15 * std::fabs(double(t)));
+    }
+    // A hair short of 90°, where cos in radians cancels: the tangent is the
+    // cotangent of the hair, 1/d − d/3 to the last digit.
+    for (double v : {89.999999, 90 - 1e-12, 270 - 1e-9, -90 + 1e-7}) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << v);
+        const long double d = (90.0L - (long double)std::fmod(std::fabs(v), 180.0)) * pi / 180;
+        const double t = double(1 / d - d / 3) * (v < 0 ? -1 : 1);
+        EXPECT_NEAR(функция(Функция::Tg, v, false), t, 1e-15 * std::fabs(t));
+        EXPECT_NEAR(std::fabs(функция(Функция::Cos, v, false)), double(d), 1e-15 * double(d));
     }
 }
 
@@ -213,19 +313,22 @@ TEST(CalculatorMath, InverseKeys)
         double result;
         int failure;
     };
+    // In degrees a whole angle is that number itself, not a hair off it.
     const Row rows[] = {
         {Обратная::Asin, 0.5, deg, 30, ok},
         {Обратная::Asin, 1, deg, 90, ok},
         {Обратная::Asin, 0, deg, 0, ok},
         {Обратная::Asin, -0.5, deg, 330, ok},  // below zero: the turn's last quarter
         {Обратная::Asin, -1, deg, 270, ok},
-        {Обратная::Asin, 0.1, deg, 5.7391704772667866, ok},
+        {Обратная::Asin, 0.1, deg, 5.73917047726679, ok},  // fifteen digits
         {Обратная::Acos, -0.5, deg, 120, ok},
+        {Обратная::Acos, 0.5, deg, 60, ok},
         {Обратная::Acos, 1, deg, 0, ok},
         {Обратная::Acos, -1, deg, 180, ok},
         {Обратная::Acos, 0, deg, 90, ok},
         {Обратная::Atg, 1, deg, 45, ok},
-        {Обратная::Atg, -1, deg, -45, ok},    // atg keeps the sign
+        {Обратная::Atg, -1, deg, -45, ok},  // atg keeps the sign
+        {Обратная::Atg, std::sqrt(3.0), deg, 60, ok},
         {Обратная::Atg, 1e300, deg, 90, ok},  // any argument
         {Обратная::Asin, 1.5, deg, 0, domain},
         {Обратная::Asin, -1.0000001, deg, 0, domain},
@@ -239,7 +342,7 @@ TEST(CalculatorMath, InverseKeys)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "inverse " << int(r.f) << " of " << r.x << (r.radians ? " rad" : " deg"));
-        expectResult([&] { return обратная(r.f, r.x, r.radians); }, r.result, 1e-9, r.failure);
+        expectResult([&] { return обратная(r.f, r.x, r.radians); }, r.result, r.radians ? 1e-9 : 0, r.failure);
     }
     EXPECT_DOUBLE_EQ(вГрадусах(Пи, true), 180);
     EXPECT_DOUBLE_EQ(вГрадусах(Пи / 6, true), 30);
@@ -320,16 +423,37 @@ TEST(CalculatorMath, RoundingByTheDecimalsList)
         double result;
     };
     const Row rows[] = {
-        {3.14159, 2, 3.14}, {2.345, 2, 2.35},   {-2.345, 2, -2.35},  // halves away from zero on both sides
-        {-2.344, 2, -2.34}, {1.005, 2, 1},                           // the double nearest to 1,005 lies below it
-        {2.5, 0, 3},        {-2.5, 0, -3},      {-0.001, 2, 0},
-        {12345, -2, 12300}, {12350, -2, 12400}, {-12350, -2, -12400},
-        {15, -1, 20},       {1499, -3, 1000},   {0.1234567890126, 12, 0.123456789013},
+        {3.14159, 2, 3.14},
+        {2.345, 2, 2.35},  // halves away from zero on both sides
+        {-2.345, 2, -2.35},
+        {-2.344, 2, -2.34},
+        // The half the register shows, though the double lies just below it.
+        {1.005, 2, 1.01},
+        {1.015, 2, 1.02},
+        {1.025, 2, 1.03},
+        {-1.005, 2, -1.01},
+        {2.675, 2, 2.68},
+        {0.285, 2, 0.29},
+        {1.0049999999999, 2, 1},
+        {8.325, 2, 8.33},
+        {0.0000125, 6, 0.000013},
+        {1234.5, 0, 1235},
+        {2.5, 0, 3},
+        {-2.5, 0, -3},
+        {-0.001, 2, 0},
+        {12345, -2, 12300},
+        {12350, -2, 12400},
+        {-12350, -2, -12400},
+        {15, -1, 20},
+        {1499, -3, 1000},
+        {0.1234567890126, 12, 0.123456789013},
         {7, 12, 7},
+        {0.1 + 0.2, 1, 0.3},
+        {4.35, 1, 4.4},
     };
     for (const Row& r : rows) {
         const double got = Модуль1::ОкруглитьДо(r.y, r.decimals);
-        EXPECT_DOUBLE_EQ(got, r.result) << r.y << " to " << r.decimals;
+        EXPECT_EQ(got, r.result) << std::setprecision(17) << r.y << " to " << r.decimals;
         EXPECT_FALSE(std::signbit(got) && got == 0) << r.y << " to " << r.decimals << ": negative zero";
     }
     // The widest choice cannot hold a huge Y: the key reports it.

@@ -268,6 +268,169 @@ TEST_F(Form1Test, AtStartEnterGivesTheResultAndSpaceSwitchesTheRegister)
     EXPECT_EQ(f->Поле2.Text(), QStringLiteral("0"));
 }
 
+// ---------------------------------------------------------------- numbers in the registers
+
+// A number typed into exponent form takes no further digit: the digit is
+// refused with the beep and no box, whichever key types it, instead of going
+// into the exponent (1E+16 and a 9 made 1E+169).
+TEST_F(Form1Test, ADigitNeverGoesIntoTheExponent)
+{
+    struct Case {
+        const char* what;
+        const char* typed;  // digits typed from a fresh start; 'p' opens the exponent of X
+        const char* shown;  // the target's text once in exponent form
+        bool exponentBox;
+    };
+    const Case cases[] = {
+        {"sixteen nines", "9999999999999999", "1E+16", false},
+        {"sixteen digits", "1234567891234566", "1.23456789123457E+15", false},
+        {"seven decimals", "0.0000001", "1E-07", false},
+        {"an exponent of sixteen digits", "2p9999999999999999", "1E+16", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kit::forms::unloadAllSilently();
+        settle();
+        MainWindow* f = load();
+        ASSERT_NE(f, nullptr);
+        for (const char* k = c.typed; *k; ++k) {
+            if (*k == 'p') f->СтепеньN_Click();
+            else if (*k == '.') f->Комманда8_Click();
+            else f->К_Click(*k - '0');
+        }
+        kit::TextBox& target = c.exponentBox ? f->Степень : f->Поле1;
+        const QString x = f->Поле1.Text();
+        ASSERT_EQ(target.Text(), n(c.shown));
+        const int beeps = kit::msgcapture::beepCount();
+        f->К_Click(9);
+        f->К_Click(0);
+        int key = '7';
+        f->Form_KeyPress(key);
+        key = '0';
+        f->Form_KeyPress(key);
+        EXPECT_EQ(target.Text(), n(c.shown));
+        EXPECT_EQ(f->Поле1.Text(), x);
+        EXPECT_EQ(kit::msgcapture::beepCount(), beeps + 4);
+        EXPECT_TRUE(kit::msgcapture::pending().empty()) << "refused without a box";
+        // Nor does the decimal sign spoil it.
+        f->Комманда8_Click();
+        EXPECT_EQ(target.Text(), n(c.shown));
+    }
+    // The refused digits left the number as it was: = takes it into Y.
+    kit::forms::unloadAllSilently();
+    settle();
+    MainWindow* f = load();
+    for (int i = 0; i < 17; ++i) f->К_Click(9);
+    f->К_Click(5);
+    f->К_равно_Click();
+    EXPECT_EQ(f->Поле2.Text(), QStringLiteral("1E+16"));
+}
+
+// sin, cos and tg in degrees give the exact value where there is one; tg of
+// an odd multiple of 90° has none and says so, leaving X as it was.
+TEST_F(Form1Test, TrigonometryInDegrees)
+{
+    struct Case {
+        void (MainWindow::*key)();
+        const char* x;
+        const char* result;
+    };
+    const Case cases[] = {
+        {&MainWindow::К_sin_Click, "30", "0.5"},   {&MainWindow::К_sin_Click, "180", "0"},
+        {&MainWindow::К_sin_Click, "390", "0.5"},  {&MainWindow::К_sin_Click, "-30", "-0.5"},
+        {&MainWindow::К_cos_Click, "90", "0"},     {&MainWindow::К_cos_Click, "60", "0.5"},
+        {&MainWindow::К_tg_Click, "45", "1"},      {&MainWindow::К_tg_Click, "135", "-1"},
+        {&MainWindow::К_tg_Click, "-405", "-1"},   {&MainWindow::К_sin_Click, "60", "0.866025403784439"},
+        {&MainWindow::К_tg_Click, "90", nullptr},  {&MainWindow::К_tg_Click, "-270", nullptr},
+        {&MainWindow::К_tg_Click, "450", nullptr},
+    };
+    MainWindow* f = load();
+    ASSERT_NE(f, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        f->Поле1.setText(n(c.x));
+        (f->*c.key)();
+        auto& p = kit::msgcapture::pending();
+        if (c.result) {
+            EXPECT_EQ(f->Поле1.Text(), n(c.result));
+            EXPECT_TRUE(p.empty());
+        } else {
+            EXPECT_EQ(f->Поле1.Text(), n(c.x));
+            ASSERT_EQ(p.size(), 1u);
+            EXPECT_EQ(p[0].text, QStringLiteral("недопустимый аргумент!"));
+            EXPECT_EQ(p[0].title, QStringLiteral("Извините, но ..."));
+            EXPECT_EQ(p[0].style, kit::vbInformation);
+        }
+        kit::msgcapture::clear();
+    }
+    // Register Y rounded after the function; radians as they were.
+    f->X_Y.setValue(1);
+    f->Знак.setText(QStringLiteral(" 2"));
+    f->Поле2.setText(QStringLiteral("150"));
+    f->К_sin_Click();
+    EXPECT_EQ(f->Поле2.Text(), n("0.5"));
+    f->X_Y.setValue(0);
+    f->градусы.setValue(1);
+    f->Поле1.setText(n("3.14159265358979"));
+    f->К_sin_Click();
+    EXPECT_EQ(f->Поле1.Text(), n("3.23108914886517E-15"));
+}
+
+// The inverse keys in degrees: the whole angle itself.
+TEST_F(Form1Test, InverseKeysInDegreesGiveWholeAngles)
+{
+    struct Case {
+        void (MainWindow::*key)();
+        const char* x;
+        double angle;
+    };
+    const Case cases[] = {
+        {&MainWindow::Кнопка22_Click, "0.5", 30}, {&MainWindow::Кнопка22_Click, "-0.5", 330},
+        {&MainWindow::Кнопка23_Click, "0.5", 60}, {&MainWindow::Кнопка23_Click, "-0.5", 120},
+        {&MainWindow::Кнопка24_Click, "1", 45},   {&MainWindow::Кнопка24_Click, "-1", -45},
+    };
+    MainWindow* f = load();
+    ASSERT_NE(f, nullptr);
+    f->X_Y.setValue(1);  // register Y, with " П": nothing rounds the angle
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        f->Поле2.setText(n(c.x));
+        (f->*c.key)();
+        EXPECT_EQ(kit::parseNumber(f->Поле2.Text()), c.angle);
+        EXPECT_EQ(f->ГМС1.Caption(), QString::number(int(c.angle)) + QStringLiteral("° 0' 0\""));
+    }
+}
+
+// The decimals list rounds the half register Y shows away from zero, though
+// the double behind 1,005 lies just below it.
+TEST_F(Form1Test, TheDecimalsListRoundsShownHalvesAwayFromZero)
+{
+    struct Case {
+        const char* decimals;
+        const char* y;
+        const char* rounded;
+    };
+    const Case cases[] = {
+        {" 2", "1.005", "1.01"}, {" 2", "1.015", "1.02"}, {" 2", "1.025", "1.03"},  {" 2", "-1.005", "-1.01"},
+        {" 2", "2.675", "2.68"}, {" 2", "0.285", "0.29"}, {" 2", "2.345", "2.35"},  {" 2", "1.0049", "1"},
+        {" 1", "-0.05", "-0.1"}, {" 0", "2.5", "3"},      {"-1", "1234.5", "1230"}, {"-2", "12350", "12400"},
+    };
+    MainWindow* f = load();
+    ASSERT_NE(f, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.y << " to" << c.decimals);
+        f->Знак.setText(QString::fromLatin1(c.decimals));
+        f->Поле2.setText(n(c.y));
+        f->Знак_Click();
+        EXPECT_EQ(f->Поле2.Text(), n(c.rounded));
+    }
+    // And after an operation: 1,005 · 1 =.
+    f->Знак.setText(QStringLiteral(" 2"));
+    f->Поле1.setText(n("1.005"));
+    f->К_умножить_Click();
+    EXPECT_EQ(f->Поле2.Text(), n("1.01"));
+}
+
 // ---------------------------------------------------------------- single copy
 
 TEST_F(Form1Test, ASecondCopyEndsWithItsMessageAndSavesNothing)

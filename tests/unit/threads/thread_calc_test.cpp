@@ -302,13 +302,14 @@ TEST(RoundThread, PitchBandsAndTiesOfTheHeight)
         double d, P;
     } bands[] = {{12, 2.54}, {14, 3.175}, {38, 3.175}, {40, 4.233}, {100, 4.233}, {105, 6.35}};
     for (const auto& b : bands) EXPECT_EQ(round::pitch(b.d), b.P) << b.d;
-    // P/2 is a tie at the third decimal; the double falls on either side.
+    // P/2 is a tie at the third decimal: away from zero, whichever side of it
+    // the double falls.
     const struct {
         double d, external, internal;
     } ties[] = {
-        {14, 1.588, 1.588}, {16, 1.588, 1.587}, {18, 1.588, 1.587}, {20, 1.588, 1.588},
-        {34, 1.588, 1.588}, {36, 1.587, 1.588}, {38, 1.587, 1.588}, {40, 2.116, 2.116},
-        {65, 2.116, 2.116}, {68, 2.116, 2.117}, {70, 2.117, 2.117}, {100, 2.117, 2.117},
+        {14, 1.588, 1.588}, {16, 1.588, 1.588}, {18, 1.588, 1.588}, {20, 1.588, 1.588},
+        {34, 1.588, 1.588}, {36, 1.588, 1.588}, {38, 1.588, 1.588}, {40, 2.117, 2.117},
+        {65, 2.117, 2.117}, {68, 2.117, 2.117}, {70, 2.117, 2.117}, {100, 2.117, 2.117},
     };
     for (const auto& t : ties) {
         const double P = round::pitch(t.d);
