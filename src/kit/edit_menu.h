@@ -30,8 +30,8 @@ EditCommand entryCommand(const QAction* a);
 // (kit/text_entry.h), delete as far as its KeyDown handler lets Delete
 // through; a result is copied, never changed from its menu. The paste
 // enters the text as every paste does. An entry shows the key that runs it
-// from the keyboard: where the window's menu takes that key (the main
-// window's Ctrl+C and Ctrl+V), the other key of the command, or none.
+// from the keyboard: where the window's menu takes that key (a calculator's
+// Ctrl+C and Ctrl+V), the command's other key, or none.
 void showAllowedContextMenu(QMenu* menu, Control& c, QContextMenuEvent* e);
 
 }  // namespace kit
