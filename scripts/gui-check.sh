@@ -100,5 +100,62 @@ xdotool key ctrl+c
 sleep 0.3
 check "17 nines then a digit keeps 1E+16" "1E+16" "$(clipboard)"
 check "the refused digits show no box" 0 "$(boxes)"
+# ---- Text entering a box by any route obeys the box's key filter, and
+# select all, copy and paste work in every box.
+# Register Y (client 160,40 px under the menu bar) takes no text from the
+# middle button; Ctrl+C copies it.
+printf 'xyz' | xclip -selection primary
+xdotool mousemove --window "$W" 160 40 click 2
+sleep 0.3
+xdotool key ctrl+c
+sleep 0.3
+check "a middle click puts no letters into register Y" no "$(grep -q '[a-z]' <<<"$(clipboard)" && echo yes || echo no)"
+# The channel window (Сортамент > Швеллер: F10 opens the first menu, Right
+# twice the third, nine Downs reach the command), moved clear of the main
+# window, which is on top; its length L and mass M stand at client 293,213
+# and 293,303 px.
+xdotool key Escape
+xdotool key F10
+sleep 0.3
+xdotool key Right Right
+sleep 0.3
+for _ in $(seq 9); do xdotool key Down; done
+xdotool key Return
+C=""
+for _ in $(seq 50); do
+    C=$(xdotool search --onlyvisible --name '^Швеллеры стальные горячекатаные$' 2>/dev/null | head -n1 || true)
+    [ -n "$C" ] && break
+    sleep 0.1
+done
+check "the channel window opens" yes "$([ -n "$C" ] && echo yes || echo no)"
+if [ -n "$C" ]; then
+    xdotool windowmove "$C" 0 0
+    xdotool windowactivate "$C"
+    sleep 0.5
+    # What a box holds: clicked, all selected, copied.
+    box_text() {  # x y
+        # xclip stays to serve the clipboard: not on this substitution's output.
+        printf '' | xclip -selection clipboard >/dev/null 2>&1
+        xdotool mousemove --window "$C" "$1" "$2" click 1
+        xdotool key ctrl+a ctrl+c
+        sleep 0.3
+        clipboard
+    }
+    for pasted in -1000 abc; do
+        printf '%s' "$pasted" | xclip -selection clipboard
+        xdotool mousemove --window "$C" 293 213 click 1
+        xdotool key ctrl+a shift+Insert
+        sleep 0.5
+        check "Shift+Insert of $pasted leaves the length" 1000 "$(box_text 293 213)"
+        check "Shift+Insert of $pasted leaves the mass" "4,84" "$(box_text 293 303)"
+        check "Shift+Insert of $pasted shows no box" 0 "$(boxes)"
+    done
+    xdotool mousemove --window "$C" 293 213 click 1
+    xdotool key ctrl+a
+    xdotool type --delay 50 200
+    sleep 0.3
+    check "Ctrl+A, then 200 in the length gives 200" 200 "$(box_text 293 213)"
+    check "the mass of 200 mm" "0,97" "$(box_text 293 303)"
+fi
 
 report

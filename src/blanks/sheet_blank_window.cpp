@@ -9,6 +9,8 @@
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
 
+#include <QScopedValueRollback>
+
 using namespace Модуль1;
 using namespace blanks;
 
@@ -121,8 +123,11 @@ void SheetBlankWindow::Схема()
 
 void SheetBlankWindow::Опция_Click()
 {
-    // A count that is no number leaves the layout as it was.
+    // A count that is no number leaves the layout as it was. Choosing the
+    // option again clicks it: that click must not come back here.
+    if (опцииВосстанавливаются) return;
     if (!kit::tryParseNumber(Текст5.Text(), nullptr)) {
+        QScopedValueRollback<bool> восстановление(опцииВосстанавливаются, true);
         Опция1.setValue(false);
         Опция2.setValue(false);
         if (прежняяОпция1) Опция1.setValue(true);

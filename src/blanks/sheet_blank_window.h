@@ -40,4 +40,5 @@ private:
     void массы(int n);
     void нетЗаготовки();
     bool прежняяОпция1 = false, прежняяОпция2 = false;
+    bool опцииВосстанавливаются = false;
 };

@@ -1,6 +1,7 @@
 #include "kit/combo_box.h"
 
 #include "kit/edit_menu.h"
+#include "kit/text_entry.h"
 #include "kit/type_ahead.h"
 
 #include <QAbstractItemView>
@@ -340,16 +341,16 @@ void ComboBox::focusOutEvent(QFocusEvent* e)
 void ComboBox::contextMenuEvent(QContextMenuEvent* e)
 {
     // From the keyboard the menu is asked of the list itself.
-    if (lineEdit()) showAllowedContextMenu(lineEdit()->createStandardContextMenu(), lineEdit()->isReadOnly(), *this, e);
+    if (lineEdit()) showAllowedContextMenu(lineEdit()->createStandardContextMenu(), *this, e);
     else QComboBox::contextMenuEvent(e);
 }
 
 bool ComboBox::eventFilter(QObject* o, QEvent* e)
 {
+    if (lineEdit() && o == lineEdit() && entryEvent(*this, lineEdit(), e)) return true;
     if (lineEdit() && o == lineEdit() && e->type() == QEvent::MouseButtonDblClick) fire(DblClick);
     if (lineEdit() && o == lineEdit() && e->type() == QEvent::ContextMenu) {
-        showAllowedContextMenu(lineEdit()->createStandardContextMenu(), lineEdit()->isReadOnly(), *this,
-                               static_cast<QContextMenuEvent*>(e));
+        showAllowedContextMenu(lineEdit()->createStandardContextMenu(), *this, static_cast<QContextMenuEvent*>(e));
         return true;
     }
     return QComboBox::eventFilter(o, e);

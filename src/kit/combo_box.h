@@ -9,8 +9,12 @@
 //   text came there (one press, one item); none shown: Down picks the first.
 // - Lists and combo boxes find an item by its first letters typed (type-
 //   ahead), its leading blanks skipped.
+// - Text boxes (an editable list's text too): text pasted, dropped or
+//   committed by an input method goes through KeyPress as if typed, whole
+//   or not at all; the editing shortcuts are the box's commands
+//   (kit/text_entry.h).
 // - Text boxes: the context menu always offers copying and selecting all;
-//   other edits only as far as the box's own key handlers let them through,
+//   the edits wherever the box takes typed characters and is not locked,
 //   none in a box that takes no typed character (a result).
 #pragma once
 

@@ -2,12 +2,19 @@
 
 #include "kit/controls.h"
 #include "kit/datafile.h"
+#include "kit/edit_menu.h"
 #include "kit/msgbox.h"
 #include "kit/platform.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -97,6 +104,101 @@ void typeChar(Control* c, QChar ch)
         break;
     }
     sendKey(keyTarget(c), key, mods, text);
+}
+
+namespace {
+
+void pasteFromMenu(Control* c)
+{
+    QWidget* target = keyTarget(c);
+    QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(target, &e);
+    settle();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    QAction* paste = nullptr;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator() && entryCommand(a) == EditCommand::Paste) paste = a;
+    QPointer<QMenu> open(menu);
+    if (paste && paste->isEnabled()) paste->trigger();
+    if (open) open->close();
+    settle();
+}
+
+void middleClick(Control* c)
+{
+    auto [w, at] = clickPoint(c);
+    QPointer<QWidget> guard(w);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::MiddleButton,
+                      Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    settle();
+    if (!guard) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::MiddleButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+    settle();
+}
+
+// A drag from another program: it enters, moves and is dropped where the
+// widget lets it.
+void drop(Control* c, const QString& text)
+{
+    auto [w, at] = clickPoint(c);
+    QPointer<QWidget> guard(w);
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+    if (!guard || !enter.isAccepted()) return;
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    if (!guard) return;
+    if (!move.isAccepted()) {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(w, &leave);
+        return;
+    }
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &dropped);
+    settle();
+}
+
+}  // namespace
+
+void enterBy(Control* c, Route route, const QString& text)
+{
+    focus(c);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    switch (route) {
+    case Route::Typed:
+        for (QChar ch : text) typeChar(c, ch);
+        break;
+    case Route::CtrlV:
+        clipboard->setText(text);
+        sendKey(keyTarget(c), Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+        break;
+    case Route::ShiftInsert:
+        clipboard->setText(text);
+        sendKey(keyTarget(c), Qt::Key_Insert, Qt::ShiftModifier, QString());
+        break;
+    case Route::ContextMenu:
+        clipboard->setText(text);
+        pasteFromMenu(c);
+        break;
+    case Route::MiddleClick:
+        if (clipboard->supportsSelection()) clipboard->setText(text, QClipboard::Selection);
+        middleClick(c);
+        break;
+    case Route::Drop: drop(c, text); break;
+    case Route::InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(keyTarget(c), &commit);
+        settle();
+        break;
+    }
+    }
 }
 
 std::pair<QWidget*, QPoint> clickPoint(Control* c)

@@ -33,6 +33,14 @@ void sendKey(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString
 // One character typed into the control: CR or LF is Enter, TAB, BS and ESC
 // their keys, other codes 1..26 Ctrl+letter.
 void typeChar(Control* c, QChar ch);
+// The routes by which a user puts text into a box.
+enum class Route { Typed, CtrlV, ShiftInsert, ContextMenu, MiddleClick, Drop, InputMethod };
+// Puts the text into the control by that route: typed key by key; put on
+// the clipboard and pasted with Ctrl+V, Shift+Insert or the context menu's
+// paste; made the selection and pasted with the middle button (where the
+// platform has a selection); dragged from elsewhere and dropped; or
+// committed by an input method. The control has the focus first.
+void enterBy(Control* c, Route route, const QString& text);
 // Where a click lands: the centre of the control, or of its chosen item.
 std::pair<QWidget*, QPoint> clickPoint(Control* c);
 // A left click and a double click, as mouse events.

@@ -1,12 +1,16 @@
 #include "kit/edit_menu.h"
 
 #include "kit/control.h"
+#include "kit/key_routing.h"
 #include "kit/keys.h"
+#include "kit/platform.h"
+#include "kit/text_entry.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPointer>
 
 namespace kit {
 
@@ -33,33 +37,74 @@ bool controlTakesTyping(const Control& c)
     return false;
 }
 
-void showAllowedContextMenu(QMenu* menu, bool readOnly, const Control& c, QContextMenuEvent* e)
+namespace {
+
+// The other key of a command, for an entry whose own key the window's menu takes.
+QKeyCombination otherKey(EditCommand command)
 {
-    const bool edits = !readOnly && controlTakesTyping(c);
+    switch (command) {
+    case EditCommand::Copy: return QKeyCombination(Qt::ControlModifier, Qt::Key_Insert);
+    case EditCommand::Cut: return QKeyCombination(Qt::ShiftModifier, Qt::Key_Delete);
+    case EditCommand::Paste: return QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert);
+    default: return QKeyCombination();
+    }
+}
+
+bool noKey(QKeyCombination k) { return k.key() == Qt::Key_unknown || k.toCombined() == 0; }
+
+// The key an entry shows after its caption.
+QKeyCombination shownKey(const QAction* a)
+{
+    const QString t = a->text();
+    const qsizetype tab = t.indexOf(QLatin1Char('\t'));
+    if (tab < 0) return QKeyCombination();
+    const QKeySequence seq = QKeySequence::fromString(t.mid(tab + 1), QKeySequence::NativeText);
+    return seq.isEmpty() ? QKeyCombination() : seq[0];
+}
+
+}  // namespace
+
+EditCommand entryCommand(const QAction* a)
+{
+    const QKeyCombination k = shownKey(a);
+    return noKey(k) ? EditCommand::None : editCommandOf(k);
+}
+
+void showAllowedContextMenu(QMenu* menu, Control& c, QContextMenuEvent* e)
+{
+    const bool edits = editable(c);
+    Form* f = c.form();
     for (QAction* a : menu->actions()) {
         if (a->isSeparator()) continue;
+        // A submenu (control characters for right-to-left text) would enter
+        // characters past the key handler.
+        bool allowed = !a->menu();
         const QString t = a->text();
         const qsizetype tab = t.indexOf(QLatin1Char('\t'));
-        QKeyCombination k;
-        if (tab >= 0) {
-            const QKeySequence seq = QKeySequence::fromString(t.mid(tab + 1), QKeySequence::NativeText);
-            if (!seq.isEmpty()) k = seq[0];
-        }
-        const bool ctrlLetter =
-            k.keyboardModifiers() == Qt::ControlModifier && k.key() >= Qt::Key_A && k.key() <= Qt::Key_Z;
-        if (ctrlLetter && (k.key() == Qt::Key_C || k.key() == Qt::Key_A)) {
-            a->setText((k.key() == Qt::Key_C ? QStringLiteral("&Копировать") : QStringLiteral("Выделить все"))
-                       + t.mid(tab));
+        QString caption = tab < 0 ? t : t.left(tab);
+        QKeyCombination k = shownKey(a);
+        const EditCommand command = entryCommand(a);
+        if (command == EditCommand::Copy) caption = QStringLiteral("&Копировать");
+        else if (command == EditCommand::SelectAll) caption = QStringLiteral("Выделить все");
+        else if (allowed && command == EditCommand::None) allowed = edits && controlAllowsKey(c, vbKeyDelete, true);
+        else allowed = allowed && edits;
+        if (!allowed) {
+            menu->removeAction(a);
+            delete a;
             continue;
         }
-        bool allowed = edits;
-        if (edits) {
-            if (tab < 0) allowed = controlAllowsKey(c, vbKeyDelete, true);
-            else if (ctrlLetter) allowed = controlAllowsKey(c, k.key() - Qt::Key_A + 1, false);
-            else if (k.keyboardModifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && k.key() == Qt::Key_Z)
-                allowed = controlAllowsKey(c, 25, false);  // redo, Ctrl+Y elsewhere
-        }
-        if (!allowed) {
+        if (f && !noKey(k) && menuTakesKey(*f, k)) k = otherKey(command);
+        a->setText(noKey(k) ? caption
+                            : caption + QLatin1Char('\t') + QKeySequence(k).toString(QKeySequence::NativeText));
+        if (command == EditCommand::Paste) {
+            // Qt's own paste would enter the text past the key handler.
+            auto* paste = new QAction(a->text(), menu);
+            paste->setEnabled(a->isEnabled());
+            QPointer<QWidget> box(c.widget());
+            QObject::connect(paste, &QAction::triggered, paste, [box, &c] {
+                if (box) enterText(c, clipboardText());
+            });
+            menu->insertAction(a, paste);
             menu->removeAction(a);
             delete a;
         }

@@ -2,6 +2,9 @@
 // own: text box, text area, editable combo box).
 #pragma once
 
+#include "kit/text_entry.h"
+
+class QAction;
 class QContextMenuEvent;
 class QMenu;
 
@@ -16,16 +19,19 @@ bool controlAllowsKey(const Control& c, int code, bool keyDown);
 // Whether a control's key handler lets any printable character through.
 bool controlTakesTyping(const Control& c);
 
+// The editing command an entry of a box's context menu runs, known by the
+// key it shows (None for Delete, which shows none).
+EditCommand entryCommand(const QAction* a);
+
 // A text box's context menu (Qt's standard one, of a line edit or a text
 // area, made by the caller). Copying and selecting all change nothing:
-// every box offers them, whatever its key handlers refuse (Ctrl+C stays
-// theirs), named as the system's own boxes name them. The edits come only
-// as far as the control's own key handlers let them through (a box that
-// refuses Ctrl+V is not pasted into from its menu either), and not at all
-// in a box that takes no typed character: a result is copied, never
-// deleted from its menu. The entries are known by their shortcuts (Ctrl+Z,
-// Ctrl+Y, Ctrl+X, Ctrl+C, Ctrl+V, Ctrl+A); the one without a shortcut is
-// Delete.
-void showAllowedContextMenu(QMenu* menu, bool readOnly, const Control& c, QContextMenuEvent* e);
+// every box offers them, named as the system's own boxes name them. The
+// edits (undo, redo, cut, paste, delete) come wherever the box is editable
+// (kit/text_entry.h), delete as far as its KeyDown handler lets Delete
+// through; a result is copied, never changed from its menu. The paste
+// enters the text as every paste does. An entry shows the key that runs it
+// from the keyboard: where the window's menu takes that key (a calculator's
+// Ctrl+C and Ctrl+V), the command's other key, or none.
+void showAllowedContextMenu(QMenu* menu, Control& c, QContextMenuEvent* e);
 
 }  // namespace kit

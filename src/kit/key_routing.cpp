@@ -5,6 +5,7 @@
 #include "kit/form.h"
 #include "kit/keys.h"
 #include "kit/menu.h"
+#include "kit/text_entry.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -207,6 +208,10 @@ private:
             if (guard && c && c->KeyDown && code) c->fire([&] { c->KeyDown(code, shift); });
             if (!guard || !f->eventsEnabled()) return true;
         }
+        // The editing shortcuts are the box's commands, whatever its key
+        // handler: no KeyPress handler sees them (a filter would drop them).
+        if (editCommandOf(ke) != EditCommand::None && textBoxOf(w))
+            return code == 0 && keyDownCode(ke) != 0;  // cancelled by a KeyDown handler
         const int original = keyPressCode(ke);
         if (original == 0) return code == 0 && keyDownCode(ke) != 0;  // a cancelled Delete or arrow
         int key = original;
@@ -269,6 +274,12 @@ private:
 };
 
 }  // namespace
+
+bool menuTakesKey(const Form& f, QKeyCombination key)
+{
+    Menu* m = nullptr;
+    return matchMenu(f.menus(), QKeySequence(key), &m);
+}
 
 void installKeyRouter(QApplication& app)
 {

@@ -2,9 +2,11 @@
 
 #include "kit/caption.h"
 #include "kit/edit_menu.h"
+#include "kit/text_entry.h"
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 
 namespace kit {
@@ -47,9 +49,22 @@ void TextArea::textMayHaveChanged()
     fire(Change);
 }
 
+bool TextArea::event(QEvent* e) { return entryEvent(*this, this, e) || QPlainTextEdit::event(e); }
+
+// Every paste, the middle button's and a drop's included, comes here.
+bool TextArea::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source->hasText() && editable(*this) && admitted(*this, source->text());
+}
+
+void TextArea::insertFromMimeData(const QMimeData* source)
+{
+    if (source->hasText()) enterText(*this, source->text());
+}
+
 void TextArea::contextMenuEvent(QContextMenuEvent* e)
 {
-    showAllowedContextMenu(createStandardContextMenu(e->pos()), isReadOnly(), *this, e);
+    showAllowedContextMenu(createStandardContextMenu(e->pos()), *this, e);
 }
 
 void TextArea::focusInEvent(QFocusEvent* e)

@@ -2,8 +2,11 @@
 //
 // Event rules:
 // - TextArea: Change whenever the text actually changes.
+// - Text boxes: text pasted, dropped or committed by an input method goes
+//   through KeyPress as if typed, whole or not at all; the editing shortcuts
+//   are the box's commands (kit/text_entry.h).
 // - Text boxes: the context menu always offers copying and selecting all;
-//   other edits only as far as the box's own key handlers let them through,
+//   the edits wherever the box takes typed characters and is not locked,
 //   none in a box that takes no typed character (a result).
 #pragma once
 
@@ -25,6 +28,9 @@ public:
     QString displayText() const override { return Text(); }
 
 protected:
+    bool event(QEvent* e) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
     void focusInEvent(QFocusEvent*) override;
     void focusOutEvent(QFocusEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;

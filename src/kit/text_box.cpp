@@ -1,6 +1,7 @@
 #include "kit/text_box.h"
 
 #include "kit/edit_menu.h"
+#include "kit/text_entry.h"
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -46,10 +47,17 @@ void TextBox::setText(const QString& t)
     rethrowPending();
 }
 
-void TextBox::contextMenuEvent(QContextMenuEvent* e)
+bool TextBox::event(QEvent* e)
 {
-    showAllowedContextMenu(createStandardContextMenu(), isReadOnly(), *this, e);
+    if (entryEvent(*this, this, e)) {
+        // The middle button's paste, taken there, is still a button's release.
+        if (e->type() == QEvent::MouseButtonRelease) fireMouse(MouseUp, static_cast<QMouseEvent*>(e));
+        return true;
+    }
+    return QLineEdit::event(e);
 }
+
+void TextBox::contextMenuEvent(QContextMenuEvent* e) { showAllowedContextMenu(createStandardContextMenu(), *this, e); }
 
 // Where QLineEdit draws its line of text.
 QRect TextBox::textRect() const

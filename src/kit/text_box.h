@@ -3,9 +3,13 @@
 // Event rules:
 // - TextBox: Change whenever the text actually changes; KeyPress sees each
 //   typed character as an 8-bit code the handler may replace (0 discards);
-//   Ctrl+C/V/X reach KeyPress as 3/22/24; Delete and arrows do not.
+//   Ctrl+letters reach KeyPress as 1..26, but for the editing shortcuts,
+//   which are the box's commands (kit/text_entry.h); Delete and arrows do
+//   not reach it.
+// - Text boxes: text pasted, dropped or committed by an input method goes
+//   through KeyPress as if typed, whole or not at all (kit/text_entry.h).
 // - Text boxes: the context menu always offers copying and selecting all;
-//   other edits only as far as the box's own key handlers let them through,
+//   the edits wherever the box takes typed characters and is not locked,
 //   none in a box that takes no typed character (a result).
 #pragma once
 
@@ -41,6 +45,7 @@ public:
     QString shownText() const;
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void focusInEvent(QFocusEvent*) override;
     void focusOutEvent(QFocusEvent*) override;

@@ -262,8 +262,8 @@ TEST_F(Routing, AClickInTheWindowGivesTheKeysBackFromTheMenuBar)
 }
 
 // Every box's context menu copies and selects all, in the system's words,
-// whatever its key filter refuses; the edits come as far as the filter lets
-// them, and not at all in a box that takes no typed character (a result).
+// whatever its key filter refuses; the edits come in every box that takes
+// typed characters, and not at all in a box that takes none (a result).
 TEST_F(Routing, ContextMenusCopyAlwaysAndEditAsTheBoxAllows)
 {
     // The entries offered, without their shortcuts and mnemonics.
@@ -282,31 +282,26 @@ TEST_F(Routing, ContextMenusCopyAlwaysAndEditAsTheBoxAllows)
         return texts;
     };
     const QStringList resultMenu{QStringLiteral("Копировать"), QStringLiteral("Выделить все")};
-    const QStringList digitsMenu{QStringLiteral("Копировать"), QStringLiteral("Удалить"),
-                                 QStringLiteral("Выделить все")};
+    const QStringList editMenu{QStringLiteral("Отменить действие"), QStringLiteral("Повторить действие"),
+                               QStringLiteral("Вырезать"),          QStringLiteral("Копировать"),
+                               QStringLiteral("Вставить"),          QStringLiteral("Удалить"),
+                               QStringLiteral("Выделить все")};
     f->Итог.setText(QStringLiteral("706,5"));
     f->Масса.setText(QStringLiteral("4,84"));
     f->Свободный.setText(QStringLiteral("текст"));
     f->Выбор.setText(QStringLiteral("Шплинт 0,6x4 ГОСТ 397-79"));
     const std::pair<QWidget*, QStringList> cases[] = {
-        {&f->Свободный,
-         {QStringLiteral("Отменить действие"), QStringLiteral("Повторить действие"), QStringLiteral("Вырезать"),
-          QStringLiteral("Копировать"), QStringLiteral("Вставить"), QStringLiteral("Удалить"),
-          QStringLiteral("Выделить все")}},
-        {&f->Ввод, digitsMenu},
-        {f->Толщина.lineEdit(), digitsMenu},
-        {&f->Толщина, digitsMenu},
-        {&f->Масса, resultMenu},
-        {&f->Итог, resultMenu},
-        {f->Выбор.lineEdit(), resultMenu},
-        {&f->Пояснение, resultMenu},
+        {&f->Свободный, editMenu},         {&f->Ввод, editMenu},        {f->Толщина.lineEdit(), editMenu},
+        {&f->Толщина, editMenu},           {&f->Масса, resultMenu},     {&f->Итог, resultMenu},
+        {f->Выбор.lineEdit(), resultMenu}, {&f->Пояснение, resultMenu},
     };
     for (const auto& [box, menu] : cases) {
         SCOPED_TRACE(box->objectName().toStdString());
         EXPECT_EQ(offered(*box), menu);
     }
 
-    // The result is copied from its menu; Ctrl+C stays the key filter's.
+    // With nothing selected Ctrl+C copies nothing; the menu selects all and
+    // copies the result.
     kit::clearClipboard();
     f->Масса.setFocus();
     press(&f->Масса, Qt::Key_C, QStringLiteral("\x03"));

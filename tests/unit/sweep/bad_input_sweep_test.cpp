@@ -1,6 +1,7 @@
 // The bad-input sweep: every registered window is opened, every text box and
 // editable combo box is given each text of a corpus of bad inputs (set as
-// code or a paste would, and typed key by key), and every button, option,
+// code would, typed key by key, and pasted, dropped and committed by every
+// route a user has), and every button, option,
 // check box, picture, label and list item is clicked, every box
 // double-clicked. The program must not crash, must show no message box with
 // a title the program does not use, and must never show "inf", "nan" or a
@@ -12,7 +13,10 @@
 #include "kit/controls.h"
 #include "kit/datafile.h"
 #include "kit/driver.h"
+#include "kit/edit_menu.h"
 #include "kit/form.h"
+#include "kit/key_routing.h"
+#include "kit/keys.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/platform.h"
@@ -20,6 +24,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
@@ -251,6 +256,7 @@ public:
         }
         discover(f);
         inputsRound();
+        pasteRound();
         choicesRound();
         doubleClickRound(false);
         doubleClickRound(true);
@@ -358,6 +364,95 @@ private:
                     someButtons(QStringLiteral("after set ") + in.describe() + QLatin1Char(' ') + what);
                 if (typeText(in, bad.text.left(kTypedLength), QStringLiteral("typed ") + what))
                     someButtons(QStringLiteral("after typing ") + in.describe() + QLatin1Char(' ') + what);
+            }
+        }
+    }
+
+    // Each input gets texts by every route but typing: whatever the route,
+    // the box changes once or not at all, and what enters it is what its
+    // key handler takes typed (no refused character, no line break in a
+    // line), unless the route's key is a command of the window's menu.
+    void pasteRound()
+    {
+        using R = kit::drive::Route;
+        static const std::pair<R, const char*> routes[] = {
+            {R::CtrlV, "Ctrl+V"},
+            {R::ShiftInsert, "Shift+Insert"},
+            {R::ContextMenu, "context-menu paste"},
+            {R::MiddleClick, "middle click"},
+            {R::Drop, "drop"},
+            {R::InputMethod, "input-method commit"},
+        };
+        QString digits300;
+        for (int i = 0; i < 300; ++i) digits300 += QChar(u'1' + i % 9);
+        const QString texts[] = {
+            QStringLiteral("-1000"),
+            QStringLiteral("abc"),
+            QStringLiteral("12.5"),
+            QStringLiteral("12,5"),
+            QStringLiteral("1 000"),
+            QStringLiteral("-0"),
+            QStringLiteral("1e999"),
+            QStringLiteral("12\r\n"),
+            QStringLiteral("1\t2"),
+            QStringLiteral("12") + QChar(0x200F),
+            QChar(0x202E) + QStringLiteral("12"),
+            QStringLiteral("1") + QChar(0x200B) + QStringLiteral("2"),
+            digits300,
+        };
+        for (const Ref& in : m_inputs) {
+            for (const QString& text : texts) {
+                for (const auto& [route, name] : routes) {
+                    const QString what = QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(name), shortText(text));
+                    pasteBy(in, route, text, what);
+                }
+            }
+        }
+    }
+
+    void pasteBy(const Ref& r, kit::drive::Route route, const QString& text, const QString& what)
+    {
+        kit::Control* c = find(r);
+        if (!c) return;
+        QLineEdit* line = nullptr;
+        if (auto* t = dynamic_cast<kit::TextBox*>(c)) line = t;
+        else if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) line = cb->lineEdit();
+        kit::drive::focus(c);
+        if (!(c = find(r))) return;
+        if (line) line->selectAll();
+        else if (auto* a = dynamic_cast<kit::TextArea*>(c)) a->selectAll();
+        const QString before = c->displayText();
+        int changes = 0;
+        QMetaObject::Connection counting;
+        if (line) counting = QObject::connect(line, &QLineEdit::textChanged, [&changes] { ++changes; });
+        const bool windowsKey = route == kit::drive::Route::CtrlV && c->form()
+            && kit::menuTakesKey(*c->form(), QKeyCombination(Qt::ControlModifier, Qt::Key_V));
+        QPointer<QWidget> w(c->widget());
+        kit::drive::enterBy(c, route, text);
+        QObject::disconnect(counting);
+        settle();
+        remember(r);
+        afterAction(r, what);
+        if (!w || windowsKey || !(c = find(r))) return;
+        const QString after = c->displayText();
+        if (changes > 1) finding(r, what, QStringLiteral("the box changed %1 times for one paste").arg(changes));
+        if (after == before) return;
+        // What entered: the text between the unchanged start and end.
+        qsizetype head = 0, tail = 0;
+        while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+        while (tail < before.size() - head && tail < after.size() - head
+               && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+            ++tail;
+        const QString entered = after.mid(head, after.size() - head - tail);
+        const bool oneLine = !dynamic_cast<kit::TextArea*>(c);
+        for (QChar ch : entered) {
+            const bool control = ch.category() == QChar::Other_Control || ch.category() == QChar::Separator_Line
+                || ch.category() == QChar::Separator_Paragraph;
+            if ((oneLine && control) || (!control && !kit::controlAllowsKey(*c, kit::toAnsi(ch), false))) {
+                finding(r, what,
+                        QStringLiteral("the box took \"%1\", which its key handler refuses typed: \"%2\"")
+                            .arg(shortText(QString(ch)), shortText(after)));
+                return;
             }
         }
     }

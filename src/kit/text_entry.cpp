@@ -1,0 +1,207 @@
+#include "kit/text_entry.h"
+
+#include "kit/combo_box.h"
+#include "kit/edit_menu.h"
+#include "kit/keys.h"
+#include "kit/platform.h"
+#include "kit/text_area.h"
+#include "kit/text_box.h"
+
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include <utility>
+
+namespace kit {
+
+namespace {
+
+QLineEdit* lineEditOf(Control& box)
+{
+    if (auto* t = dynamic_cast<TextBox*>(&box)) return t;
+    if (auto* cb = dynamic_cast<ComboBox*>(&box)) return cb->lineEdit();
+    return nullptr;
+}
+
+const QLineEdit* lineEditOf(const Control& box) { return lineEditOf(const_cast<Control&>(box)); }
+
+bool isLineBreak(char32_t c) { return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029; }
+
+}  // namespace
+
+EditCommand editCommandOf(QKeyCombination key)
+{
+    const QKeyCombination k(key.keyboardModifiers() & ~Qt::KeypadModifier, key.key());
+    static const std::pair<QKeySequence::StandardKey, EditCommand> standard[] = {
+        {QKeySequence::SelectAll, EditCommand::SelectAll},
+        {QKeySequence::Copy, EditCommand::Copy},
+        {QKeySequence::Cut, EditCommand::Cut},
+        {QKeySequence::Paste, EditCommand::Paste},
+        {QKeySequence::Undo, EditCommand::Undo},
+        {QKeySequence::Redo, EditCommand::Redo},
+    };
+    for (const auto& [which, command] : standard)
+        for (const QKeySequence& s : QKeySequence::keyBindings(which))
+            if (s.count() == 1 && s[0] == k) return command;
+    // The older keys of the desktop these boxes come from, on every platform.
+    if (k == QKeyCombination(Qt::ControlModifier, Qt::Key_Insert)) return EditCommand::Copy;
+    if (k == QKeyCombination(Qt::ShiftModifier, Qt::Key_Delete)) return EditCommand::Cut;
+    if (k == QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert)) return EditCommand::Paste;
+    return EditCommand::None;
+}
+
+EditCommand editCommandOf(const QKeyEvent* e) { return editCommandOf(e->keyCombination()); }
+
+Control* textBoxOf(QWidget* w)
+{
+    if (!w) return nullptr;
+    if (auto* t = dynamic_cast<TextBox*>(w)) return t;
+    if (auto* a = dynamic_cast<TextArea*>(w)) return a;
+    if (auto* cb = dynamic_cast<ComboBox*>(w->parentWidget()); cb && cb->lineEdit() == w) return cb;
+    return nullptr;
+}
+
+bool editable(const Control& box)
+{
+    bool locked = true;
+    if (const QLineEdit* le = lineEditOf(box)) locked = le->isReadOnly();
+    else if (auto* a = dynamic_cast<const TextArea*>(&box)) locked = a->isReadOnly();
+    return !locked && box.widget()->isEnabled() && controlTakesTyping(box);
+}
+
+std::optional<QString> admitted(const Control& box, const QString& text)
+{
+    const bool multiLine = dynamic_cast<const TextArea*>(&box) != nullptr;
+    QString taken;
+    taken.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QString piece(text[i]);
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) piece += text[++i];
+        else if (text[i].isSurrogate()) return std::nullopt;
+        const char32_t u = piece.size() == 1 ? piece[0].unicode() : QChar::surrogateToUcs4(piece[0], piece[1]);
+        int code = piece.size() == 1 ? toAnsi(piece[0]) : '?';
+        if (isLineBreak(u)) {
+            // CR LF, CR or LF: one line break, which is Enter typed.
+            if (!multiLine) return std::nullopt;
+            if (u == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            piece = QStringLiteral("\n");
+            code = vbKeyReturn;
+        } else if (u == u'\t') {
+            if (!multiLine) return std::nullopt;
+        } else if (QChar::category(u) == QChar::Other_Control) {
+            return std::nullopt;
+        }
+        if (!box.KeyPress) {
+            taken += piece;
+            continue;
+        }
+        int key = code;
+        try {
+            box.KeyPress(key);
+        } catch (...) {
+            return std::nullopt;
+        }
+        if (key == code) taken += piece;
+        else if (key >= 32 && key != 127) taken += fromAnsi(key);  // replaced, as typing replaces it
+        else return std::nullopt;
+    }
+    return taken;
+}
+
+bool enterText(Control& box, const QString& text)
+{
+    if (text.isEmpty() || !editable(box)) return false;
+    const std::optional<QString> t = admitted(box, text);
+    if (!t || t->isEmpty()) return false;
+    if (QLineEdit* le = lineEditOf(box)) le->insert(*t);
+    else if (auto* a = dynamic_cast<TextArea*>(&box)) a->insertPlainText(*t);
+    return true;
+}
+
+void runEditCommand(Control& box, EditCommand command)
+{
+    QLineEdit* le = lineEditOf(box);
+    auto* area = dynamic_cast<TextArea*>(&box);
+    if (!le && !area) return;
+    switch (command) {
+    case EditCommand::None: break;
+    case EditCommand::SelectAll: le ? le->selectAll() : area->selectAll(); break;
+    case EditCommand::Copy: le ? le->copy() : area->copy(); break;
+    case EditCommand::Paste: enterText(box, clipboardText()); break;
+    case EditCommand::Cut:
+        if (editable(box)) le ? le->cut() : area->cut();
+        break;
+    case EditCommand::Undo:
+        if (editable(box)) le ? le->undo() : area->undo();
+        break;
+    case EditCommand::Redo:
+        if (editable(box)) le ? le->redo() : area->redo();
+        break;
+    }
+}
+
+bool entryEvent(Control& box, QWidget* editor, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress: {
+        const EditCommand command = editCommandOf(static_cast<QKeyEvent*>(e));
+        if (command == EditCommand::None) return false;
+        e->accept();
+        runEditCommand(box, command);
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        // The middle button pastes the selection where it was pressed.
+        auto* le = qobject_cast<QLineEdit*>(editor);
+        if (!le || static_cast<QMouseEvent*>(e)->button() != Qt::MiddleButton
+            || !QGuiApplication::clipboard()->supportsSelection())
+            return false;
+        if (editable(box)) {
+            le->deselect();
+            enterText(box, QGuiApplication::clipboard()->text(QClipboard::Selection));
+        }
+        return true;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        if (!qobject_cast<QLineEdit*>(editor)) return false;
+        auto* d = static_cast<QDropEvent*>(e);
+        const QString text = d->mimeData()->text();
+        const std::optional<QString> t = d->mimeData()->hasText() && editable(box) ? admitted(box, text) : std::nullopt;
+        if (!t || t->isEmpty()) {
+            d->ignore();
+            return true;
+        }
+        if (e->type() != QEvent::Drop || *t == text) return false;
+        // A character the key handler replaces: the drop brings what typing would.
+        QMimeData replaced;
+        replaced.setText(*t);
+        QDropEvent drop(d->position(), d->possibleActions(), &replaced, d->buttons(), d->modifiers());
+        drop.setDropAction(d->dropAction());
+        QCoreApplication::sendEvent(editor, &drop);
+        d->setDropAction(drop.dropAction());
+        d->setAccepted(drop.isAccepted());
+        return true;
+    }
+    case QEvent::InputMethod: {
+        auto* im = static_cast<QInputMethodEvent*>(e);
+        const QString commit = im->commitString();
+        if (commit.isEmpty()) return false;
+        const std::optional<QString> t = editable(box) ? admitted(box, commit) : std::nullopt;
+        if (!t) im->setCommitString(QString());
+        else if (*t != commit) im->setCommitString(*t, im->replacementStart(), im->replacementLength());
+        return false;
+    }
+    default: return false;
+    }
+}
+
+}  // namespace kit
