@@ -20,12 +20,12 @@ struct МатериалСписка {
 // tabulated steel masses are scaled by these.
 inline constexpr std::array<double, 4> МножителиМетиз = {1, 0.356, 0.97, 1.08};
 
-// Steel, and the others as steel times its factor (products in double precision).
+// Steel, and the others as its factor times steel (products in double precision).
 inline constexpr std::array<МатериалСписка, 4> МатериалыМетиз = {{
     {u"сталь", ПлотностьСтали},
-    {u"алюминий", ПлотностьСтали* МножителиМетиз[1]},
-    {u"бронза", ПлотностьСтали* МножителиМетиз[2]},
-    {u"латунь", ПлотностьСтали* МножителиМетиз[3]},
+    {u"алюминий", МножителиМетиз[1] * ПлотностьСтали},
+    {u"бронза", МножителиМетиз[2] * ПлотностьСтали},
+    {u"латунь", МножителиМетиз[3] * ПлотностьСтали},
 }};
 
 // МатериалыМетиз and two more.
