@@ -242,9 +242,9 @@ TEST_F(MainMenu, EveryWindowOpensFromItsCommand)
     RecordProperty("built windows", built);
 }
 
-// Every window that Parts of the sections offer to the menu has its command
-// there, reached by the same captions; nothing else is reachable but the
-// help, About and scheme windows.
+// Every section window has its command in the menu, reached by the captions
+// it is listed under; nothing else is reachable but the help, About and
+// scheme windows.
 TEST_F(MainMenu, EverySectionWindowHasItsCommand)
 {
     MainWindow& f = mainWindow();
