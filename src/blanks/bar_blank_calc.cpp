@@ -1,5 +1,7 @@
 #include "blanks/bar_blank_calc.h"
 
+#include "shell/shared/constants.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,7 +9,7 @@ namespace blanks {
 
 namespace {
 
-constexpr double пи = 3.14159265358979;
+using Модуль1::Пи;
 constexpr double tan1_5 = 0.0261859215691869;
 
 }  // namespace
@@ -32,7 +34,7 @@ double длинаПроката(double Db, double L, int n)
     return std::trunc(Lb + 0.5);
 }
 
-double массаПроката(double ρ, double Db, double Lb) { return ρ * (Lb * (Db * Db * пи / 4)) / 1e6; }
+double массаПроката(double ρ, double Db, double Lb) { return ρ * (Lb * (Db * Db * Пи / 4)) / 1e6; }
 
 double массаНаДеталь(double m, double Lb, int n) { return (m / Lb) * (Lb + 10) / n; }
 

@@ -5,6 +5,7 @@
 #include "blanks/blank_window_util.h"
 #include "kit/numtext.h"
 #include "kit/vb.h"
+#include "shell/shared/constants.h"
 #include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
@@ -57,7 +58,7 @@ BarBlankWindow::BarBlankWindow()
     shared::useFontEverywhere(*this, shared::boldSansSerif());
     for (kit::Label* l : {&Метка10, &Метка12}) l->setWordWrap(true);
     Проверка1.setVisible(false);
-    Текст4.setText(kit::formatNumber(7.85));
+    Текст4.setText(kit::formatNumber(ПлотностьСтали));
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст6, &Текст7, &Текст8, &Текст9})
         t->setAlignment(kit::AlignCenter);
 

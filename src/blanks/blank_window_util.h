@@ -20,6 +20,4 @@ inline void ОкруглитьМассу(kit::TextBox& box)
 // The boxes of a recomputation: title "Ошибка!" with the exclamation icon.
 inline void ОшибкаПересчета(const QString& text) { kit::MsgBox(text, kit::vbExclamation, QStringLiteral("Ошибка!")); }
 
-inline const double пи = 3.14159265358979;
-
 }  // namespace blanks

@@ -1,18 +1,17 @@
 #include "blanks/cone_window.h"
 
 #include "blanks/cone_calc.h"
-#include "blanks/springs_calc.h"
 #include "blanks/window_printing.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
 #include "shell/shared/angle_text.h"
+#include "shell/shared/constants.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/window_helpers.h"
 
 using namespace Модуль1;
-using blanks::пи;
 
 namespace {
 // A result box on a pattern sketch, placed in the sketch's pixels.
@@ -105,10 +104,10 @@ void ConeWindow::Комманда1_Click()
         kit::checked(p.R);
         kit::checked(p.t);
         const auto текст = [](double x) { return kit::formatNumber(x); };
-        if (p.t < пи) {
+        if (p.t < Пи) {
             Рисунок2.setVisible(true);
             Рисунок3.setVisible(false);
-            Текст1.setText(shared::текстГМС(p.t * 180 / пи));
+            Текст1.setText(shared::текстГМС(p.t * 180 / Пи));
             Текст2.setText(текст(ОкруглитьДо(p.l, 1)));
             Текст3.setText(текст(ОкруглитьДо(blanks::fanHeight(p), 1)));
             Текст4.setText(QStringLiteral("R") + текст(ОкруглитьДо(p.R, 0)));
@@ -120,7 +119,7 @@ void ConeWindow::Комманда1_Click()
             Текст33.setText(текст(ОкруглитьДоПоТексту(blanks::ringHeight(p), 1)));
             Текст44.setText(QStringLiteral("R") + текст(ОкруглитьДо(p.R, 1)));
             Текст55.setText(текст(2 * ОкруглитьДо(p.R, 1)) + QStringLiteral("*"));
-            Текст11.setText(shared::текстГМС((6.28318530717958 - p.t) * 180 / пи));
+            Текст11.setText(shared::текстГМС((6.28318530717958 - p.t) * 180 / Пи));
         }
     } catch (const kit::RuntimeError&) {
         ОшибкаВвода();

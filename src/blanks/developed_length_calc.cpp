@@ -1,10 +1,12 @@
 #include "blanks/developed_length_calc.h"
 
-#include "blanks/springs_calc.h"
+#include "shell/shared/constants.h"
 
 #include <cmath>
 
 namespace blanks {
+
+using Модуль1::Пи;
 
 double neutralLayer(double r)
 {
@@ -19,7 +21,7 @@ double arcLength(double R, double T, double x, double a) { return (R + x * T) * 
 
 double sheetBendsLength(int bends, double R, double S, double x, double sizes)
 {
-    return (R + x * S) * (пи / 2 * bends) + sizes - 2 * bends * (S + R);
+    return (R + x * S) * (Пи / 2 * bends) + sizes - 2 * bends * (S + R);
 }
 
 double pipeBendsLength(int bends, double R, double D, double sizes)
@@ -43,7 +45,7 @@ VLength invertedVLength(double R, double T, double x, double a, double L)
     const double Lн = L - 2 * (T - x * T) * std::cos(a / 2);
     const double g = Lн / 2 - ρ * std::cos(a / 2);
     if (g < 0) return {false, 0};
-    return {true, ρ * (пи - a) + 2 * g / std::sin(a / 2)};
+    return {true, ρ * (Пи - a) + 2 * g / std::sin(a / 2)};
 }
 
 }  // namespace blanks

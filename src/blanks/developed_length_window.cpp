@@ -1,16 +1,15 @@
 #include "blanks/developed_length_window.h"
 
 #include "blanks/developed_length_calc.h"
-#include "blanks/springs_calc.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/constants.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/send_to_calculator.h"
 
 using namespace Модуль1;
-using blanks::пи;
 
 namespace {
 constexpr int кромка = 120;
@@ -207,7 +206,7 @@ void DevelopedLengthWindow::материал()
 void DevelopedLengthWindow::Комманда1_Click()
 {
     const auto число = [](const kit::TextBox& t) { return kit::parseNumber(t.Text()); };
-    const auto радианы = [](double A) { return A * пи / 180; };
+    const auto радианы = [](double A) { return A * Пи / 180; };
     try {
         double длина = 0;
         if (Опция8.Value()) {

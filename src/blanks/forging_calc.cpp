@@ -1,12 +1,14 @@
 #include "blanks/forging_calc.h"
 
+#include "shell/shared/constants.h"
+
 #include <cmath>
 
 namespace blanks {
 
 namespace {
 
-const double пи = 3.14159265358979;
+using Модуль1::Пи;
 
 template <std::size_t N>
 std::optional<std::size_t> band(const std::array<double, N>& tops, double key)
@@ -54,13 +56,13 @@ std::optional<РазмерыПоковки> теоретическаяПоков
 double массаПоковки(bool прямоугольник, double плотность, double H, double B, double L)
 {
     if (прямоугольник) return плотность * H * B * L / 1e6;
-    return плотность * пи * B * B * L / 4 / 1e6;
+    return плотность * Пи * B * B * L / 4 / 1e6;
 }
 
 double площадьЗаготовки(СечениеЗаготовки сечение, double a, double b)
 {
     switch (сечение) {
-    case СечениеЗаготовки::круг: return a * a * пи / 4;
+    case СечениеЗаготовки::круг: return a * a * Пи / 4;
     case СечениеЗаготовки::квадрат: return a * a;
     case СечениеЗаготовки::прямоугольник: return a * b;
     case СечениеЗаготовки::шестигранник: return std::pow(3, 0.5) * a * a / 2;

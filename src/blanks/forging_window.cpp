@@ -5,6 +5,7 @@
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/vb.h"
+#include "shell/shared/constants.h"
 #include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
@@ -141,7 +142,7 @@ void ForgingWindow::Form_Load()
     Опция1.setValue(true);
     Опция3(0).setValue(true);
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3}) t->setText(QString());
-    Текст4.setText(число(7.85));
+    Текст4.setText(число(ПлотностьСтали));
     for (kit::TextBox* t : {&Текст7, &Текст8, &Текст9, &Текст10}) t->setText(QStringLiteral("0"));
     for (kit::TextBox* t : {&Текст11, &Текст12, &Текст13, &Текст14, &Текст15}) t->setText(QString());
 }

@@ -7,6 +7,7 @@
 #include "kit/picture.h"
 #include "kit/style.h"
 #include "kit/vb.h"
+#include "shell/shared/constants.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/window_helpers.h"
 
@@ -15,7 +16,6 @@ using namespace blanks;
 
 namespace {
 
-const double пи = 3.14159265358979;
 const double двапи = 6.28318530717958;
 const QColor фон(255, 230, 200);
 const QString габариты = QStringLiteral("Габаритные размеры");
@@ -191,13 +191,13 @@ void PipeBendWindow::Комманда1_Click()
             const double Dн = значение(D);
             const double толщина = шаблон ? 0 : значение(b);
             const double d = Dн - толщина;
-            const double L = до(пи * d, 1);
+            const double L = до(Пи * d, 1);
             const double R = d / 2;
             const double k = шаблон ? 1 : kit::Div(h2 - h1, Dн);
             const double Hmax = шаблон ? до(h2, 1) : до(h2 - толщина * k, 1);
             Метка2.setCaption(габариты + QStringLiteral(" - ") + число(L) + QStringLiteral(" x ") + число(Hmax));
-            Метка3.setCaption(отрезок + QStringLiteral(" - ") + число(до(kit::Div(пи * d, n), 2)));
-            const double s = до(kit::Div(пи * d, n), 5);
+            Метка3.setCaption(отрезок + QStringLiteral(" - ") + число(до(kit::Div(Пи * d, n), 2)));
+            const double s = до(kit::Div(Пи * d, n), 5);
             Список1.AddItem(перваяСтрока + число(вид == 1 ? Hmax : Hmax / 2));
             for (int i = 1; i <= n / 2; ++i) {
                 const double X = i * s < L ? i * s : L;
@@ -224,13 +224,13 @@ void PipeBendWindow::Комманда1_Click()
             const double толщина = шаблон ? 0 : значение(b);
             const double d = Dн - толщина;
             const double α0 = kit::checked(арксинус(d / 2 / h1));
-            const double L = kit::Fix(пи * d + 0.5);
+            const double L = kit::Fix(Пи * d + 0.5);
             const double C = шаблон ? h2 : kit::Sqr(h1 * h1 - Dн * Dн / 4) + (h2 - kit::Sqr(h1 * h1 - d * d / 4));
-            Метка2.setCaption(габариты + QStringLiteral(" - ") + число(до(пи * d, 1)) + QStringLiteral(" x ")
+            Метка2.setCaption(габариты + QStringLiteral(" - ") + число(до(Пи * d, 1)) + QStringLiteral(" x ")
                               + число(до(C, 1)));
             const double Hmax = до(C, 1);
-            Метка3.setCaption(отрезок + QStringLiteral(" - ") + число(до(kit::Div(пи * d, n), 2)));
-            const double s = до(kit::Div(пи * d, n), 5);
+            Метка3.setCaption(отрезок + QStringLiteral(" - ") + число(до(kit::Div(Пи * d, n), 2)));
+            const double s = до(kit::Div(Пи * d, n), 5);
             Список1.AddItem(перваяСтрока + число(Hmax));
             for (int i = 1; i <= n / 2; ++i) {
                 const double X = до(i * s < L ? i * s : L, 1);

@@ -5,6 +5,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/constants.h"
 #include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
@@ -79,7 +80,7 @@ SheetBlankWindow::SheetBlankWindow()
     Изображение4.setPicture(kit::picture(QStringLiteral("blank-sheet-length")));
     Изображение1.setPicture(Изображение2.picture());
     for (kit::Image* i : {&Изображение2, &Изображение3, &Изображение4}) i->setVisible(false);
-    Текст4.setText(kit::formatNumber(7.85));
+    Текст4.setText(kit::formatNumber(ПлотностьСтали));
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст6, &Текст7, &Текст8, &Текст9, &Текст10})
         t->setAlignment(kit::AlignCenter);
 

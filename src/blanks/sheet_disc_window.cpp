@@ -4,6 +4,7 @@
 #include "blanks/blank_window_util.h"
 #include "kit/numtext.h"
 #include "kit/vb.h"
+#include "shell/shared/constants.h"
 #include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
@@ -97,7 +98,7 @@ void SheetDiscWindow::Form_Load()
     Форма();
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст5, &Текст6, &Текст7, &Текст8, &Текст9})
         t->setText(QString());
-    Текст4.setText(kit::formatNumber(7.85));
+    Текст4.setText(kit::formatNumber(ПлотностьСтали));
     Проверка1.setValue(0);
 }
 
@@ -113,10 +114,10 @@ void SheetDiscWindow::массы(double a)
     const double ρ = kit::parseNumber(Текст4.Text());
     const double t = kit::parseNumber(Текст5.Text());
     const double Db = kit::parseNumber(Текст6.Text());
-    double m = kit::checked(ρ * t * (пи * Db * Db / 4) / 1e6);
+    double m = kit::checked(ρ * t * (Пи * Db * Db / 4) / 1e6);
     if (!Опция1.Value()) {
         const double db = kit::parseNumber(Текст7.Text());
-        m = kit::checked(m - ρ * t * (пи * db * db / 4) / 1e6);
+        m = kit::checked(m - ρ * t * (Пи * db * db / 4) / 1e6);
     }
     Текст8.setText(kit::formatNumber(m));
     Текст9.setText(kit::formatNumber(kit::checked(ρ * t * (Db + 4 * a) * (Db + 4 * a) / 1e6)));

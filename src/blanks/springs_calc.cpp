@@ -1,10 +1,14 @@
 #include "blanks/springs_calc.h"
 
+#include "shell/shared/constants.h"
+
 #include <cmath>
 
 namespace blanks {
 
 namespace {
+using Модуль1::Пи;
+using Модуль1::ПлотностьСтали;
 double toTenths(double x) { return std::trunc(x * 10 + 0.5) / 10; }
 }  // namespace
 
@@ -14,12 +18,12 @@ double extensionTurns(double H, double d) { return toTenths((H - d) / d); }
 
 double compressionLength(double D, double d, double t, double n)
 {
-    return std::sqrt(t * t + пи * пи * (D - d) * (D - d)) * (n + 2);
+    return std::sqrt(t * t + Пи * Пи * (D - d) * (D - d)) * (n + 2);
 }
 
 double extensionLength(double D, double d, double n) { return (D - d) * 3.2 * (n + 2); }
 
-double wireMass(double L, double d) { return L * (d * d * пи / 4) * 7.85 / 1e6; }
+double wireMass(double L, double d) { return L * (d * d * Пи / 4) * ПлотностьСтали / 1e6; }
 
 double mandrelDiameter(double D, double d) { return (D - 2 * d) * 0.87; }
 

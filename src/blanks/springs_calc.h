@@ -4,8 +4,6 @@
 
 namespace blanks {
 
-inline constexpr double пи = 3.14159265358979;
-
 // Turns to one decimal: a compression spring of length H and pitch t, an
 // extension spring wound close over its body length H. Not finite for a
 // zero pitch or wire.

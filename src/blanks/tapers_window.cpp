@@ -1,18 +1,17 @@
 #include "blanks/tapers_window.h"
 
-#include "blanks/springs_calc.h"
 #include "blanks/tapers_calc.h"
 #include "kit/numtext.h"
 #include "kit/platform.h"
 #include "kit/style.h"
 #include "shell/shared/angle_text.h"
+#include "shell/shared/constants.h"
 #include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_helpers.h"
 
 using namespace Модуль1;
-using blanks::пи;
 
 TapersWindow::TapersWindow()
     : kit::Form(QStringLiteral("Форма11")),
@@ -62,8 +61,8 @@ void TapersWindow::Список1_Click()
     if (const auto fixed = blanks::fixedTaper(row.item)) {
         Текст1.setText(shared::qs(fixed->fullText));
         Текст2.setText(shared::qs(fixed->sideText));
-        Т1.setText(kit::formatNumber(fixed->fullDeg * пи / 180));
-        Т2.setText(kit::formatNumber(fixed->sideDeg * пи / 180));
+        Т1.setText(kit::formatNumber(fixed->fullDeg * Пи / 180));
+        Т2.setText(kit::formatNumber(fixed->sideDeg * Пи / 180));
     } else {
         // The list writes its ratios with the comma, read so in every locale.
         const QString item = shared::qs(row.item);
@@ -72,8 +71,8 @@ void TapersWindow::Список1_Click()
         const double h = blanks::taperSideAngle(n, k);
         Т2.setText(kit::formatNumber(h));
         Т1.setText(kit::formatNumber(2 * h));
-        Текст2.setText(shared::текстГМС(h * 180 / пи));
-        Текст1.setText(shared::текстГМС(2 * h * 180 / пи));
+        Текст2.setText(shared::текстГМС(h * 180 / Пи));
+        Текст1.setText(shared::текстГМС(2 * h * 180 / Пи));
     }
     Текст3.setText(shared::qs(row.application));
 }
@@ -89,7 +88,7 @@ void TapersWindow::Комманда2_Click()
 void TapersWindow::отправить(const kit::TextBox& радианы, const kit::TextBox& текст)
 {
     const bool вРадианах = КалькуляторВРадианах();
-    ВКалькулятор(вРадианах ? радианы.Text() : kit::formatNumber(kit::parseNumber(радианы.Text()) * 180 / пи));
+    ВКалькулятор(вРадианах ? радианы.Text() : kit::formatNumber(kit::parseNumber(радианы.Text()) * 180 / Пи));
     ПоказатьГМСКалькулятора(текст.Text());
 }
 

@@ -1,6 +1,6 @@
 #include "fasteners/bolts_calc.h"
 
-#include "fasteners/fastener_materials.h"
+#include "shell/shared/constants.h"
 
 #include <algorithm>
 
@@ -44,13 +44,14 @@ std::string вправо(std::string_view text, size_t width)
 }
 std::string вправо(int v, size_t width) { return вправо(std::to_string(v), width); }
 
-constexpr double π = 3.14159265358979;
+using Модуль1::Пи;
+using Модуль1::ПлотностьСтали;
 constexpr double kPitchFactor = 0.649519053;
 
 // Steel mass in kg of a cylinder of diameter x and length l.
-double T(double x, double l) { return ((l * (x * x)) * π / 4) * 7.85 / 1e6; }
+double T(double x, double l) { return ((l * (x * x)) * Пи / 4) * ПлотностьСтали / 1e6; }
 // A hole of diameter x and length l.
-double R(double x, double l) { return ((π * (x * x) / 4) * l) * 7.85 / 1e6; }
+double R(double x, double l) { return ((Пи * (x * x) / 4) * l) * ПлотностьСтали / 1e6; }
 
 constexpr std::string_view kCodePrefix = "7002-";
 
@@ -191,7 +192,7 @@ double массаБолтаСталь(const ГеометрияБолта& g)
     else if (g.Lfull <= g.L) m = g.M + T(g.d, g.L - g.Lfull) + T(d2, g.Lfull);
     else m = g.M + T(d2, g.L);
     // The recess in the head's top face: 0.8·S across, 0.3·H deep.
-    const double Q = (((π * ((0.8 * g.S) * (0.8 * g.S)) / 4) * g.H) * 0.3) * 7.85 / 1e6;
+    const double Q = (((Пи * ((0.8 * g.S) * (0.8 * g.S)) / 4) * g.H) * 0.3) * ПлотностьСтали / 1e6;
     if (g.правилаСемерки) {
         if (g.E == 2) m = m - R(g.С, d2);
         else if (g.E == 3) m = m - R(g.Г, 2 * g.S - g.Г);
@@ -205,7 +206,7 @@ double массаБолтаСталь(const ГеометрияБолта& g)
 
 double массаПартииБолтов(double массаСталь, double плотность, double количество)
 {
-    return количество * ((массаСталь / плотностьСтали) * плотность);
+    return количество * ((массаСталь / ПлотностьСтали) * плотность);
 }
 
 std::string обозначениеБолта(std::string_view исполнение, double E, std::string_view размер, std::string_view длина,
@@ -293,7 +294,7 @@ const УвеличеннаяРезьбаЗапись* увеличеннаяРе
 
 double массаПартииПазовых(double масса1000, double плотность, double количество)
 {
-    return количество * (((масса1000 / 1000) / плотностьСтали) * плотность);
+    return количество * (((масса1000 / 1000) / ПлотностьСтали) * плотность);
 }
 
 }  // namespace fasteners

@@ -2,12 +2,12 @@
 
 #include "fasteners/bolts_calc.h"
 #include "fasteners/bolts_pictures.h"
-#include "fasteners/fastener_materials.h"
 #include "fasteners/material_box.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/fastener_materials.h"
 #include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
@@ -249,7 +249,7 @@ void BoltsWindow::Form_Load()
     Текст6.setText(QStringLiteral("1000"));
     Комбо1.setText(QStringLiteral("7798-70"));
     Комбо1.setToolTipText(qs(fasteners::названиеСтандарта("7798-70")));
-    Комбо2.setText(qs(fasteners::МатериалыМетиз[0].имя));
+    Комбо2.setText(QStringView(Модуль1::МатериалыМетиз[0].название).toString());
     Комбо3.setText(крупный);
     Комбо4.setText(QStringLiteral("1"));
     Комбо6.setText(QStringLiteral("нормальная"));

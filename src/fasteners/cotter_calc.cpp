@@ -1,5 +1,7 @@
 #include "fasteners/cotter_calc.h"
 
+#include "shell/shared/constants.h"
+
 namespace fasteners {
 
 const МатериалШплинта* материалШплинта(std::string_view код)
@@ -40,7 +42,8 @@ double длинаПроволокиШплинта(double длина, double уш
 
 double массаШплинтов(double количество, double проволока, double длинаПроволоки, double множитель)
 {
-    return количество * 3.14159265358979 * проволока * проволока / 4 * длинаПроволоки * 7.85 * множитель / 1e6;
+    using Модуль1::Пи, Модуль1::ПлотностьСтали;
+    return количество * Пи * проволока * проволока / 4 * длинаПроволоки * ПлотностьСтали * множитель / 1e6;
 }
 
 std::string обозначениеШплинта(std::string_view диаметр, std::string_view длина, std::string_view материал,

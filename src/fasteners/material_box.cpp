@@ -1,7 +1,7 @@
 #include "fasteners/material_box.h"
 
-#include "fasteners/fastener_materials.h"
 #include "kit/numtext.h"
+#include "shell/shared/fastener_materials.h"
 #include "shell/shared/window_helpers.h"
 
 namespace fasteners {
@@ -10,7 +10,7 @@ QString НаборПлотности() { return Модуль1::НаборЦиф�
 
 void настроитьСписокМатериалов(kit::ComboBox& список)
 {
-    for (const auto& m : МатериалыМетиз) список.AddItem(shared::qs(m.имя));
+    for (const auto& m : Модуль1::МатериалыМетиз) список.AddItem(QStringView(m.название).toString());
     // The sign is the locale's at the moment of each key: a point locale can
     // type a fractional density too.
     список.KeyPress = [](int& key) { key = Модуль1::ФильтрКлавиш(key, НаборПлотности()); };
@@ -18,7 +18,7 @@ void настроитьСписокМатериалов(kit::ComboBox& спис�
 
 double плотностьИзСписка(const QString& текст)
 {
-    if (const auto listed = плотностьМетиза(текст.toStdString())) return *listed;
+    if (const auto listed = Модуль1::плотностьИзСписка(Модуль1::МатериалыМетиз, текст.toStdU16String())) return *listed;
     return kit::parseNumber(текст);
 }
 

@@ -1,11 +1,13 @@
 #include "fasteners/nuts_calc.h"
 
-#include "fasteners/fastener_materials.h"
+#include "shell/shared/constants.h"
 #include "shell/shared/designation_match.h"
 
 #include <algorithm>
 
 namespace fasteners {
+
+using Модуль1::ПлотностьСтали;
 
 namespace {
 
@@ -86,7 +88,7 @@ double массаПартииГаек(double M, double H, double c, double пл�
 {
     const double d = H * (c / 1000);
     const double m = M / 1000 - d;
-    return плотность * ((N * m) / плотностьСтали);
+    return плотность * ((N * m) / ПлотностьСтали);
 }
 
 std::string обозначениеГайки(int исполнение, std::string_view размер, std::string_view стандарт)
@@ -132,7 +134,7 @@ double множительМассыСпецГаек(СпецГайки вид) {
 
 double массаПартииСпецГаек(double масса1000, double плотность, double N)
 {
-    return ((масса1000 / 1000) * N / плотностьСтали) * плотность;
+    return ((масса1000 / 1000) * N / ПлотностьСтали) * плотность;
 }
 
 std::string обозначениеСпецГайки(СпецГайки вид, std::string_view ключ)

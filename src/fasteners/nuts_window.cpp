@@ -1,6 +1,5 @@
 #include "fasteners/nuts_window.h"
 
-#include "fasteners/fastener_materials.h"
 #include "fasteners/material_box.h"
 #include "fasteners/nuts_calc.h"
 #include "fasteners/nuts_pictures.h"
@@ -8,6 +7,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/fastener_materials.h"
 #include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
@@ -252,7 +252,7 @@ void NutsWindow::Form_Load()
     Текст6.setText(QStringLiteral("1000"));
     Комбо1.setText(QStringLiteral("5915-70"));
     Комбо1.setToolTipText(qs(fasteners::стандартГайки("5915-70")->подсказка));
-    Комбо2.setText(qs(fasteners::МатериалыМетиз[0].имя));
+    Комбо2.setText(QStringView(Модуль1::МатериалыМетиз[0].название).toString());
     Комбо3.setText(крупный);
     DD1.setText(QString());
     for (kit::Label* l : {&Метка6, &Метка8, &Метка9, &Метка10, &Метка26}) l->setCaption(QString());

@@ -1,10 +1,12 @@
 #include "fasteners/pins_calc.h"
 
+#include "shell/shared/constants.h"
+
 namespace fasteners {
 
 namespace {
-constexpr double пи = 3.14159265358979;
-constexpr double плотность = 7.85;  // g/cm3
+using Модуль1::Пи;
+using Модуль1::ПлотностьСтали;
 }  // namespace
 
 const СтрокаШтифта* строкаШтифта(int стандарт, std::string_view диаметр)
@@ -38,7 +40,7 @@ const ЗначенияМассыШтифта* значенияМассыШтиф
     return nullptr;
 }
 
-double телоШтифтов(double N, double L, double D) { return N * L * (пи * D * D / 4) * плотность / 1e6; }
+double телоШтифтов(double N, double L, double D) { return N * L * (Пи * D * D / 4) * ПлотностьСтали / 1e6; }
 
 double массаШтифтов(int стандарт, const ВходМассыШтифтов& в)
 {
@@ -46,15 +48,15 @@ double массаШтифтов(int стандарт, const ВходМассыШ
     switch (стандарт) {
     case Ш3128: return телоШтифтов(N, L, d);
     case Ш3129: return телоШтифтов(N, L, d + L / 100) * 0.99169;
-    case Ш9464: return телоШтифтов(N, L, d + L / 100) - в.k * (пи * в.t * в.t / 4) * в.h * плотность * N / 1e6;
+    case Ш9464: return телоШтифтов(N, L, d + L / 100) - в.k * (Пи * в.t * в.t / 4) * в.h * ПлотностьСтали * N / 1e6;
     case Ш9465: {
         // The pin of the shortest length weighs m0; a longer one adds a
         // cylinder of the taper's mean diameter over the extra length.
         const double D = в.c * (d + (L - в.v) / 50 - (L - в.Lmin) / 100);
-        return (пи * D * D / 4) * (L - в.Lmin) * плотность * N / 1e6 + N * в.m0 / 1000;
+        return (Пи * D * D / 4) * (L - в.Lmin) * ПлотностьСтали * N / 1e6 + N * в.m0 / 1000;
     }
-    case Ш10774: return телоШтифтов(N, L, d) - (2 * пи) * в.b * в.b / 4 * в.h * плотность * N / 1e6;
-    case Ш12207: return телоШтифтов(N, L, d) - (1.5 * пи) * в.t * в.t / 4 * в.h * плотность * N / 1e6;
+    case Ш10774: return телоШтифтов(N, L, d) - (2 * Пи) * в.b * в.b / 4 * в.h * ПлотностьСтали * N / 1e6;
+    case Ш12207: return телоШтифтов(N, L, d) - (1.5 * Пи) * в.t * в.t / 4 * в.h * ПлотностьСтали * N / 1e6;
     default: return 0;
     }
 }

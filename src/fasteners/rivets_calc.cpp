@@ -1,5 +1,7 @@
 #include "fasteners/rivets_calc.h"
 
+#include "shell/shared/constants.h"
+
 namespace fasteners {
 
 namespace {
@@ -53,6 +55,9 @@ double масса1000Заклепок(double L, double дМин, double дМак
     return мМин + (L - дМин) * (мМакс - мМин) / (дМакс - дМин);
 }
 
-double массаПартииЗаклепок(double m1000, double K, double плотность) { return m1000 * K / 1000 / 7.85 * плотность; }
+double массаПартииЗаклепок(double m1000, double K, double плотность)
+{
+    return m1000 * K / 1000 / Модуль1::ПлотностьСтали * плотность;
+}
 
 }  // namespace fasteners

@@ -1,14 +1,17 @@
 #include "fasteners/screws_calc.h"
 
+#include "shell/shared/constants.h"
+
 #include <algorithm>
 
 namespace fasteners {
 
 namespace {
 
-constexpr double ρСтали = 7.85;
+using Модуль1::Пи;
+using Модуль1::ПлотностьСтали;
 
-double площадь(double x) { return пиВинтов * x * x / 4; }
+double площадь(double x) { return Пи * x * x / 4; }
 
 // Layouts of the rows: positions of the fields the window reads.
 const ПоляВинта слой1{{1, 4}, {6, 4}, {11, 4}, {}, {16, 4}, {}, {}, {21, 4}, {26, 4}, {31, 10}, {}, {}, {}, {}, {}, {}};
@@ -186,7 +189,7 @@ std::string обозначениеВинта(Винт в, std::string_view ра�
 double массаВинта(Винт в, const ВходМассыВинта& x)
 {
     const double d2 = x.d - множительD2 * x.P;
-    const double голова = x.m0 * x.ρ / ρСтали;
+    const double голова = x.m0 * x.ρ / ПлотностьСтали;
     const double тело = x.d - x.P;  // the set screws' threaded body
     switch (в) {
     case Винт::Г1491:
@@ -202,7 +205,7 @@ double массаВинта(Винт в, const ВходМассыВинта& x)
     case Винт::Г1485: return голова + площадь(d2) * x.L * x.ρ / 1e6;
     case Винт::Г1476: {
         // A 90° cone point from d to dt replaces (d − dt)/2 of the body.
-        const double конус = пиВинтов * (x.d - x.dt) / 24 * (x.d * x.d + x.d * x.dt + x.dt * x.dt);
+        const double конус = Пи * (x.d - x.dt) / 24 * (x.d * x.d + x.d * x.dt + x.dt * x.dt);
         return (площадь(тело) * (x.L - (x.d - x.dt) / 2) + конус - тело * x.n * x.t) * x.ρ / 1e6;
     }
     case Винт::Г1477: return (площадь(тело) * x.L - тело * x.n * x.t) * x.ρ / 1e6;

@@ -75,8 +75,7 @@ struct ВходМассыВинта {
 };
 double массаВинта(Винт в, const ВходМассыВинта& x);
 
-// The screws' own π (a little below π) and the pitch-diameter factor.
-inline constexpr double пиВинтов = 3.14159265358979;
+// The pitch-diameter factor.
 inline constexpr double множительD2 = 0.649519053;
 
 }  // namespace fasteners

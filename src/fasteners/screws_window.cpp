@@ -1,11 +1,11 @@
 #include "fasteners/screws_window.h"
 
-#include "fasteners/fastener_materials.h"
 #include "fasteners/material_box.h"
 #include "fasteners/screws_pictures.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/fastener_materials.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
 #include "shell/shared/send_to_calculator.h"
@@ -126,7 +126,7 @@ ScrewsWindow::ScrewsWindow()
     for (kit::ComboBox* c : {&Комбо1, &DD, &LL}) c->lineEdit()->setAlignment(Qt::AlignCenter);
     for (kit::TextBox* t : {&Lmin, &Lmax, &Параметры}) t->setVisible(false);
 
-    for (const auto& m : fasteners::МатериалыМетиз) Комбо1.AddItem(qs(m.имя));
+    for (const auto& m : Модуль1::МатериалыМетиз) Комбо1.AddItem(QStringView(m.название).toString());
     shared::filterKeys(Комбо1, QStringLiteral("1234567890.,"));
     shared::filterKeys(Текст6, QStringLiteral("1234567890"));
     for (kit::Control* c :

@@ -1,6 +1,7 @@
 #include "fasteners/studs_calc.h"
 
 #include "fasteners/metiz_tables.h"
+#include "shell/shared/constants.h"
 
 #include <cmath>
 
@@ -99,10 +100,10 @@ std::string обозначениеШпильки(bool исполнение1, boo
 
 double массаШпильки(bool дваДиаметра, double ρ, double d, double P, double Lt, double b6, double b7)
 {
-    constexpr double π = пиВинтов;
+    using Модуль1::Пи;
     const double d2 = d - множительD2 * P;
-    if (дваДиаметра) return ρ * π * (d * d * (Lt - b6 - b7) + d2 * d2 * (b6 + b7)) / 4 / 1e6;
-    return ρ * π * d2 * d2 * Lt / 4 / 1e6;
+    if (дваДиаметра) return ρ * Пи * (d * d * (Lt - b6 - b7) + d2 * d2 * (b6 + b7)) / 4 / 1e6;
+    return ρ * Пи * d2 * d2 * Lt / 4 / 1e6;
 }
 
 }  // namespace fasteners

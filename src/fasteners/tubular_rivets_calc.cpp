@@ -1,9 +1,11 @@
 #include "fasteners/tubular_rivets_calc.h"
 
+#include "shell/shared/constants.h"
+
 namespace fasteners {
 
 namespace {
-constexpr double kПи = 3.14159265358979;
+using Модуль1::Пи;
 }
 
 const ИнфоПустотелой& инфоПустотелой(Пустотелая п) { return стандартыПустотелых[size_t(п)]; }
@@ -121,7 +123,7 @@ double объемПустотелойНаПи(Пустотелая п, double и
 
 double массаПустотелых(double объемНаПи, double количество, double плотность)
 {
-    return плотность * (объемНаПи * (kПи / 1000) * количество / 1000);
+    return плотность * (объемНаПи * (Пи / 1000) * количество / 1000);
 }
 
 }  // namespace fasteners

@@ -1,6 +1,7 @@
 #include "fasteners/washers_calc.h"
 
-#include "fasteners/fastener_materials.h"
+#include "shell/shared/constants.h"
+#include "shell/shared/fastener_materials.h"
 
 namespace fasteners {
 
@@ -63,16 +64,15 @@ std::string_view записьШайбы(int вид, int позиция, std::str
 
 double множительМатериалаШайб(int позиция)
 {
-    // The list's items in the order of МатериалыМетиз.
-    constexpr double множители[] = {1, 0.356, 0.97, 1.08};
-    return позиция >= 0 && позиция < 4 ? множители[позиция] : 1;
+    const auto& множители = Модуль1::МножителиМетиз;
+    return позиция >= 0 && позиция < int(множители.size()) ? множители[std::size_t(позиция)] : 1;
 }
 
 double массаШайб(double D, double d1, double s, double множитель, double N)
 {
-    constexpr double π = 3.14159265358979;
-    const double v = (D * D - d1 * d1) * (s * π) / 4;
-    return v * плотностьСтали * множитель * N / 1e6;
+    using Модуль1::Пи;
+    const double v = (D * D - d1 * d1) * (s * Пи) / 4;
+    return v * Модуль1::ПлотностьСтали * множитель * N / 1e6;
 }
 
 std::string обозначениеШайбы(int вид, int позиция, std::string_view диаметр)

@@ -1,11 +1,11 @@
 #include "fasteners/washers_window.h"
 
-#include "fasteners/fastener_materials.h"
 #include "fasteners/washers_calc.h"
 #include "fasteners/washers_pictures.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/fastener_materials.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
 #include "shell/shared/send_to_calculator.h"
@@ -85,8 +85,8 @@ WashersWindow::WashersWindow()
     for (kit::TextBox* t : {&Текст6, &Текст7}) t->setAlignment(kit::AlignCenter);
     Текст8.setAlignment(kit::AlignCenter);
     for (kit::ComboBox* c : {&Комбо1, &DD, &Комбо2}) c->lineEdit()->setAlignment(Qt::AlignCenter);
-    for (const auto& м : fasteners::МатериалыМетиз) Комбо2.AddItem(qs(м.имя));
-    Комбо2.setText(qs(fasteners::МатериалыМетиз[0].имя));
+    for (const auto& м : Модуль1::МатериалыМетиз) Комбо2.AddItem(QStringView(м.название).toString());
+    Комбо2.setText(QStringView(Модуль1::МатериалыМетиз[0].название).toString());
 
     // Only the count can be typed; the lists take Backspace alone.
     shared::filterKeys(Текст6, НаборЦифры);

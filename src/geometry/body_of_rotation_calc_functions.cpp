@@ -1,11 +1,13 @@
 #include "geometry/body_of_rotation_calc.h"
 
+#include "shell/shared/constants.h"
+
 #include <cmath>
 
 namespace geometry::telow {
 
 namespace {
-constexpr double Пи = 3.14159265358979;
+using Модуль1::Пи;
 }
 
 const Taper* taperItem(std::string_view text)

@@ -15,6 +15,8 @@
 // (figure_captions.h) and, if you draw one, its sketch (plane_figures_pictures.h).
 #pragma once
 
+#include "shell/shared/constants.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -22,7 +24,7 @@
 
 namespace figury {
 
-constexpr double Пи = 3.14159265358979;
+using Модуль1::Пи;
 constexpr double ДваПи = 6.28318530717958;
 
 // Angle units of the window's list: index 0, 1, 2.

@@ -5,6 +5,8 @@
 // A solid is one entry of the table `solidProcedures`; solids are added there.
 #pragma once
 
+#include "shell/shared/constants.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -13,7 +15,7 @@
 namespace geometry::solids {
 
 // The program's constants, as fifteen-digit decimals.
-inline constexpr double Пи = 3.14159265358979;
+using Модуль1::Пи;
 inline constexpr double ДваПи = 6.28318530717958;
 inline constexpr double ЧетыреПи = 12.56637061435916;
 

@@ -2,12 +2,13 @@
 
 #include "kit/numtext.h"
 #include "kit/vb.h"
+#include "shell/shared/constants.h"
 #include "shell/shared/module1.h"
 
 namespace geometry {
 
 namespace {
-constexpr double Пи = 3.14159265358979;
+using Модуль1::Пи;
 
 QString twoDigits(double x)
 {

@@ -6,6 +6,7 @@
 #include "pipes/copper_pipes_tables.h"
 #include "pipes/pipe_rounding.h"
 #include "pipes/pipe_text.h"
+#include "shell/shared/constants.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_font.h"
@@ -20,7 +21,6 @@ namespace {
 const QString масса = QStringLiteral("Масса, кг");
 const QString длина = QStringLiteral("Длина, мм");
 const QString Л96 = QStringLiteral("Л96");
-constexpr double pi = 3.14159265358979;
 
 std::string_view sv(const QByteArray& b) { return {b.constData(), size_t(b.size())}; }
 
@@ -319,8 +319,8 @@ void CopperPipesWindow::AA()
         const QByteArray grade = Комбо1.Text().toUtf8();
         const double ρ = pipes::copperDensity(sv(grade));
         const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
-        const double M = Опция4.Value() ? (D * D - d * d) * (pi / 4) * Lv * Kv * ρ * 1e-6
-                                        : (Lv / pi * 4) / (D * D - d * d) / Kv / ρ * 1e6;
+        const double M = Опция4.Value() ? (D * D - d * d) * (Пи / 4) * Lv * Kv * ρ * 1e-6
+                                        : (Lv / Пи * 4) / (D * D - d * d) / Kv / ρ * 1e6;
         const QString результат = kit::formatNumber(ОкруглитьПоВеличине(kit::checked(M), pipes::лестницаМедных));
         QString обозначение = (Опция1.Value() ? QStringLiteral("Труба ДКР") : QStringLiteral("Труба ГКР"))
             + Комбо2.Text() + Комбо3.Text() + QStringLiteral(" ") + kit::formatNumber(D) + QStringLiteral("x")

@@ -8,6 +8,7 @@
 #include "pipes/range_code.h"
 #include "pipes/standard_pipes_tables.h"
 #include "shell/shared/background.h"
+#include "shell/shared/constants.h"
 #include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/send_to_calculator.h"
@@ -20,7 +21,6 @@ using shared::qs;
 namespace {
 const QString масса = QStringLiteral("Масса, кг");
 const QString длина = QStringLiteral("Длина, мм");
-constexpr double pi = 3.14159265358979;
 // Minimum wall in places 1-3, the letter S, the maximum from place 5 on.
 constexpr pipes::RangeLayout раскладка9941{1, 3, 5, 4};
 // Welded grades that stop at the base walls: their list positions.
@@ -201,7 +201,7 @@ void StainlessPipesWindow::AA()
     if (Текст1.Text().isEmpty() || Текст2.Text().isEmpty()) return;
     try {
         const double G = kit::parseNumber(Текст1.Text()), K = kit::parseNumber(Текст2.Text());
-        const double x = Опция1.Value() ? pi * (D - S) * S * ρ * G * K / 1e6 : G * 1e6 / (pi * (D - S) * S * ρ * K);
+        const double x = Опция1.Value() ? Пи * (D - S) * S * ρ * G * K / 1e6 : G * 1e6 / (Пи * (D - S) * S * ρ * K);
         Текст3.setText(kit::formatNumber(ОкруглитьПоВеличине(kit::checked(x), pipes::лестницаНержавеющих)));
     } catch (const kit::RuntimeError&) {
     }

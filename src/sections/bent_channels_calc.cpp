@@ -1,5 +1,7 @@
 #include "sections/bent_channels_calc.h"
 
+#include "shell/shared/constants.h"
+
 #include <span>
 
 namespace sections {
@@ -39,7 +41,7 @@ void expand(std::span<const std::string_view> lines, std::vector<std::string>& o
     }
 }
 
-constexpr double pi = 3.14159265358979;
+using Модуль1::Пи;
 
 }  // namespace
 
@@ -74,12 +76,12 @@ std::vector<std::string> bentChannelList(int list)
 // b − (S + R)) and two quarter circles of radius R + S/2, times S.
 double bentChannelArea(double h, double b, double S, double R)
 {
-    return S * (h + 2 * b - 4 * (S + R) + pi * (R + S / 2));
+    return S * (h + 2 * b - 4 * (S + R) + Пи * (R + S / 2));
 }
 
 double bentChannelArea(double h, double b, double b1, double S, double R)
 {
-    return S * (h + b + b1 - 4 * (S + R) + pi * (R + S / 2));
+    return S * (h + b + b1 - 4 * (S + R) + Пи * (R + S / 2));
 }
 
 }  // namespace sections

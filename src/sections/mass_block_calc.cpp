@@ -1,6 +1,10 @@
 #include "sections/mass_block_calc.h"
 
+#include "shell/shared/constants.h"
+
 namespace sections {
+
+using Модуль1::ПлотностьСтали;
 
 double massByLength(double count, double length, double massPerMetre) { return count * (length * massPerMetre) / 1000; }
 
@@ -8,12 +12,12 @@ double lengthByMass(double mass, double massPerMetre, double count) { return (ma
 
 double massByLengthFromArea(double count, double length, double area)
 {
-    return count * length * area * steelDensity / 1e6;
+    return count * length * area * ПлотностьСтали / 1e6;
 }
 
 double lengthByMassFromArea(double mass, double area, double count)
 {
-    return 1e6 * mass / (steelDensity * area * count);
+    return 1e6 * mass / (ПлотностьСтали * area * count);
 }
 
 }  // namespace sections

@@ -7,9 +7,6 @@
 
 namespace sections {
 
-// Density of steel, g/cm3 (kg/dm3).
-inline constexpr double steelDensity = 7.85;
-
 // Mass in kg of `count` pieces of `length` mm weighing `massPerMetre` kg/m:
 // K × (L × m1) / 1000.
 double massByLength(double count, double length, double massPerMetre);

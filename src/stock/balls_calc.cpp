@@ -1,5 +1,6 @@
 #include "stock/balls_calc.h"
 
+#include "shell/shared/constants.h"
 #include "stock/sheet_materials.h"
 
 #include <cmath>
@@ -7,8 +8,9 @@
 namespace stock {
 
 namespace {
-constexpr double pi = 3.14159265358979;
-}
+using Модуль1::Пи;
+using Модуль1::ПлотностьСтали;
+}  // namespace
 
 const std::array<BallSize, 13> ballSizes{{
     {"  15", "15"},
@@ -42,8 +44,8 @@ std::string_view ballGroupDescription(double g)
 
 double ballMass(double d)
 {
-    const double volume = 4.0 / 3 * pi * d * d * d / 8 * 1e-3;  // cm3
-    return 1e-3 * steelDensity * volume;
+    const double volume = 4.0 / 3 * Пи * d * d * d / 8 * 1e-3;  // cm3
+    return 1e-3 * ПлотностьСтали * volume;
 }
 
 double ballsByMass(double mass, double m1) { return std::trunc(mass / m1 + 0.5); }

@@ -1,16 +1,18 @@
 #include "stock/bar_calc.h"
 
+#include "shell/shared/constants.h"
+
 namespace stock {
 
 namespace {
-constexpr double pi = 3.14159265358979;
+using Модуль1::Пи;
 constexpr double tan30 = 0.577350269189625;
 }  // namespace
 
 double barSectionArea(BarProfile profile, double d)
 {
     switch (profile) {
-    case BarProfile::Round: return d * d * pi / 4 / 100;
+    case BarProfile::Round: return d * d * Пи / 4 / 100;
     case BarProfile::Hexagon: return d * d * 1.5 * tan30 / 100;  // (√3/2)·d² across the flats
     case BarProfile::Square: break;
     }

@@ -1,5 +1,6 @@
 #include "stock/chain_calc.h"
 
+#include "shell/shared/constants.h"
 #include "stock/sheet_materials.h"
 
 #include <cmath>
@@ -7,8 +8,9 @@
 namespace stock {
 
 namespace {
-constexpr double pi = 3.14159265358979;
-}
+using Модуль1::Пи;
+using Модуль1::ПлотностьСтали;
+}  // namespace
 
 std::optional<double> chainUnitFactor(std::string_view unit)
 {
@@ -19,9 +21,9 @@ std::optional<double> chainUnitFactor(std::string_view unit)
     return std::nullopt;
 }
 
-double linkCentreLine(const ChainLink& l) { return pi * (l.width - l.wire) + 2 * (l.length - l.width); }
+double linkCentreLine(const ChainLink& l) { return Пи * (l.width - l.wire) + 2 * (l.length - l.width); }
 
-double linkMass(const ChainLink& l) { return steelDensity * linkCentreLine(l) * pi * l.wire * l.wire / 4 / 1e6; }
+double linkMass(const ChainLink& l) { return ПлотностьСтали * linkCentreLine(l) * Пи * l.wire * l.wire / 4 / 1e6; }
 
 double linksByMass(const ChainLink& l, double mass) { return std::trunc(mass / linkMass(l) + 0.5); }
 

@@ -1,18 +1,20 @@
 #include "stock/cut_cylinder_calc.h"
 
+#include "shell/shared/constants.h"
+
 #include <cmath>
 
 namespace stock {
 
 namespace {
-constexpr double pi = 3.14159265358979;
+using Модуль1::Пи;
 }
 
 CutCylinderResult cutCylinder(const CutCylinderInput& in)
 {
     CutCylinderResult r;
     const double D = in.outer, d = in.inner, H = in.height, A = in.angle;
-    const double a = A / 180 * pi;
+    const double a = A / 180 * Пи;
     // Long axes of the ellipses in which the cut meets the outer and inner surface.
     const double Dc = D / std::cos(a);
     double dc = 0;
@@ -34,15 +36,15 @@ CutCylinderResult cutCylinder(const CutCylinderInput& in)
     }
     const double hm = (r.h + H) / 2;  // height on the axis
     if (!in.pipe) {
-        r.volume = D * D * hm * pi / 4;
-        r.base = D * D * pi / 4;
-        r.side = D * pi * hm;
-        r.cut = Dc * pi * D / 4;
+        r.volume = D * D * hm * Пи / 4;
+        r.base = D * D * Пи / 4;
+        r.side = D * Пи * hm;
+        r.cut = Dc * Пи * D / 4;
     } else {
-        r.volume = (D * D - d * d) * hm * pi / 4;
-        r.base = (D * D * pi - d * d * pi) / 4;
-        r.side = d * pi * hm + D * pi * hm;
-        r.cut = (Dc * pi * D - dc * pi * d) / 4;
+        r.volume = (D * D - d * d) * hm * Пи / 4;
+        r.base = (D * D * Пи - d * d * Пи) / 4;
+        r.side = d * Пи * hm + D * Пи * hm;
+        r.cut = (Dc * Пи * D - dc * Пи * d) / 4;
     }
     return r;
 }

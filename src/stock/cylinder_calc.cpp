@@ -1,11 +1,13 @@
 #include "stock/cylinder_calc.h"
 
+#include "shell/shared/constants.h"
+
 #include <cmath>
 
 namespace stock {
 
 namespace {
-constexpr double pi = 3.14159265358979;
+using Модуль1::Пи;
 constexpr double fourMinusPi = 0.85840734641021;
 constexpr double twoPi = 6.28318530717958;
 
@@ -15,15 +17,15 @@ bool isOuter(int corner) { return corner < 2; }
 // circle through its centroid.
 double chamferRing(const CylinderBody& b, int corner, double c)
 {
-    if (isOuter(corner)) return (b.outer - c * 2 / 3) * c * c * pi / 2;
-    return (b.inner + c * 2 / 3) * c * c * pi / 2;
+    if (isOuter(corner)) return (b.outer - c * 2 / 3) * c * c * Пи / 2;
+    return (b.inner + c * 2 / 3) * c * c * Пи / 2;
 }
 
 // Ring cut off by a radius r: the corner square outside the quarter circle,
 // r²(1 − π/4), times the circle through its centroid.
 double radiusRing(const CylinderBody& b, int corner, double r)
 {
-    const double area = r * r * (1.0 / 2) * (2 - pi / 2) * pi;
+    const double area = r * r * (1.0 / 2) * (2 - Пи / 2) * Пи;
     if (isOuter(corner)) return (b.outer - 2 * r + 4 * r / (3 * fourMinusPi)) * area;
     return (b.inner + 2 * r * (1 - 2 / (3 * fourMinusPi))) * area;
 }
@@ -43,7 +45,7 @@ int failedCornerCheck(const CylinderBody& b)
 double cylinderVolume(const CylinderBody& b, EdgeKind edges)
 {
     const double D = b.outer, d = b.inner, L = b.length;
-    double v = L * (D * D - d * d) * pi / 4;
+    double v = L * (D * D - d * d) * Пи / 4;
     if (edges == EdgeKind::Sharp) return v;
     for (int i = 0; i < 4; ++i)
         v -= edges == EdgeKind::Chamfer ? chamferRing(b, i, b.corner[i]) : radiusRing(b, i, b.corner[i]);
@@ -54,7 +56,7 @@ double cylinderArea(const CylinderBody& b, EdgeKind edges)
 {
     const double D = b.outer, d = b.inner, L = b.length;
     const auto& c = b.corner;
-    double s = L * pi * (D + d) + (D * D - d * d) * pi / 2;
+    double s = L * Пи * (D + d) + (D * D - d * d) * Пи / 2;
     if (edges == EdgeKind::Sharp) return s;
 
     if (edges == EdgeKind::Chamfer) {
@@ -63,19 +65,19 @@ double cylinderArea(const CylinderBody& b, EdgeKind edges)
         const double root2 = std::pow(2.0, 0.5);
         for (int i = 0; i < 4; ++i) {
             const double x = c[i];
-            if (isOuter(i)) s += (D - x) * x * root2 * pi - x * D * pi - x * pi * (D - x);
-            else s += (d + x) * x * root2 * pi - x * d * pi - x * pi * (d + x);
+            if (isOuter(i)) s += (D - x) * x * root2 * Пи - x * D * Пи - x * Пи * (D - x);
+            else s += (d + x) * x * root2 * Пи - x * d * Пи - x * Пи * (d + x);
         }
         return s;
     }
 
-    s = s - D * pi * (c[0] + c[1]) - d * pi * (c[2] + c[3]);
+    s = s - D * Пи * (c[0] + c[1]) - d * Пи * (c[2] + c[3]);
     for (int i = 0; i < 4; ++i) {
         const double r = c[i];
-        s -= isOuter(i) ? pi * r * (D - r) : pi * r * (d + r);
+        s -= isOuter(i) ? Пи * r * (D - r) : Пи * r * (d + r);
     }
     // The surface swept by each quarter circle around the axis.
-    const double piSquared = std::pow(pi, 2.0);
+    const double piSquared = std::pow(Пи, 2.0);
     for (int i = 0; i < 4; ++i) {
         const double r = c[i];
         if (isOuter(i)) s += r * r * twoPi + r * piSquared * (D - 2 * r) / 2;

@@ -1,9 +1,11 @@
 #include "stock/sheet_materials.h"
 
+#include "shell/shared/constants.h"
+
 namespace stock {
 
 const std::array<SheetMaterial, 3> МатериалыЛист{{
-    {"Сталь", 7.85},
+    {"Сталь", Модуль1::ПлотностьСтали},
     {"Алюминий", 2.7},
     {"Медь", 8.94},
 }};

@@ -19,7 +19,4 @@ extern const std::array<SheetMaterial, 3> МатериалыЛист;
 // The density of a listed name (whole text, case-sensitive), else nothing.
 std::optional<double> listedSheetDensity(std::string_view name);
 
-// Density of steel, the base of every tabulated mass of the stock windows.
-inline constexpr double steelDensity = 7.85;
-
 }  // namespace stock

@@ -1,5 +1,6 @@
 #include "stock/sheets_calc.h"
 
+#include "shell/shared/constants.h"
 #include "stock/sheet_materials.h"
 
 namespace stock {
@@ -29,7 +30,7 @@ double plainSheetsMass(double area, double t, double rho, double f) { return are
 
 double ribbedSheetsMass(double area, double massPerSquareMetre, double rho, double f)
 {
-    return area * massPerSquareMetre / steelDensity * rho * f / 1000 / 1000;
+    return area * massPerSquareMetre / Модуль1::ПлотностьСтали * rho * f / 1000 / 1000;
 }
 
 }  // namespace stock

@@ -1,6 +1,7 @@
 #include "threads/profile_drawings.h"
 
 #include "kit/picture.h"
+#include "shell/shared/constants.h"
 
 #include <QPainterPath>
 #include <algorithm>
@@ -14,8 +15,8 @@ using kit::Sketch;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-double rad(double deg) { return deg * kPi / 180; }
+using Модуль1::Пи;
+double rad(double deg) { return deg * Пи / 180; }
 double tanDeg(double deg) { return std::tan(rad(deg)); }
 
 QString sideId(const char* kind, Side side)
@@ -206,7 +207,7 @@ Turn buttressTurn(double p, double depth, double crest, double steep, double sla
         const double w = r1 - r0, sag = w * 0.25;
         const double R = (w * w / 4 + sag * sag) / (2 * sag);
         const QPointF c((r0 + r1) / 2, depth + sag - R);
-        const double half = std::asin(w / 2 / R) * 180 / kPi;
+        const double half = std::asin(w / 2 / R) * 180 / Пи;
         appendArc(turn, c, R, 90 + half, 90 - half);
     }
     turn.push_back({r1, depth});

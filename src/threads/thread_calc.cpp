@@ -1,5 +1,7 @@
 #include "threads/thread_calc.h"
 
+#include "shell/shared/constants.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -155,7 +157,7 @@ double clearance(double P)
 }
 
 double depth(double P) { return P / 2 + clearance(P); }
-double grooveTop(double P) { return 0.366 * P + 2 * std::tan(15.0 / 180 * 3.14159265358979) * (P / 2 + clearance(P)); }
+double grooveTop(double P) { return 0.366 * P + 2 * std::tan(15.0 / 180 * Модуль1::Пи) * (P / 2 + clearance(P)); }
 double grooveBottom(double P) { return 0.366 * P; }
 double pitchDiameter(double d, double P) { return d - 0.5 * P; }
 double minorExternal(double d, double P) { return d - 2 * (P / 2 + clearance(P)); }

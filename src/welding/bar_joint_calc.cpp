@@ -1,10 +1,13 @@
 #include "welding/bar_joint_calc.h"
 
+#include "shell/shared/constants.h"
 #include "welding/consumables.h"
 
 #include <cmath>
 
 namespace welding {
+
+using Модуль1::Пи;
 
 BarEdges barEdges(double d)
 {
@@ -17,7 +20,7 @@ BarEdges barEdges(double d)
 }
 
 namespace {
-double tanDeg(double a) { return std::tan(a * pi / 180); }
+double tanDeg(double a) { return std::tan(a * Пи / 180); }
 }  // namespace
 
 double barSeamWidth(double d, double c, double angleDeg, double b) { return (d - c) * tanDeg(angleDeg) + b + 4; }
@@ -27,7 +30,7 @@ double barSeamWidth(double d, double c, double angleDeg, double b) { return (d -
 double barSeamVolume(double d, double c, double angleDeg, double b, double e, double g)
 {
     const double t = tanDeg(angleDeg);
-    return pi * (d * d - c * c) / 4 * (b + (d - c) * t / 2) + pi * 0.75 * e * g * (d + g);
+    return Пи * (d * d - c * c) / 4 * (b + (d - c) * t / 2) + Пи * 0.75 * e * g * (d + g);
 }
 
 }  // namespace welding

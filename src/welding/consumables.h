@@ -74,7 +74,4 @@ std::optional<Factors> consumableFactors(std::string_view metal, std::string_vie
 double electrodeMass(double volume, const Factors& f);
 double wireMass(double electrodeMassOfOne, double seams, const Factors& f);
 
-// π as the welding formulas take it.
-inline constexpr double pi = 3.14159265358979;
-
 }  // namespace welding

@@ -1,5 +1,6 @@
 #include "welding/pipe_joints_calc.h"
 
+#include "shell/shared/constants.h"
 #include "welding/consumables.h"
 
 #include <cmath>
@@ -7,7 +8,8 @@
 namespace welding {
 
 namespace {
-double tanDeg(double a) { return std::tan(a * pi / 180); }
+using Модуль1::Пи;
+double tanDeg(double a) { return std::tan(a * Пи / 180); }
 }  // namespace
 
 std::optional<ButtJoint> buttJoint(std::string_view name)
@@ -51,17 +53,17 @@ std::optional<double> buttAngle(ButtJoint j)
 Seam buttSeam(ButtJoint j, double D, double S, double b, double c, double angleDeg, double g)
 {
     double e = b + 4;
-    double V = pi * S * b * (D - S);
+    double V = Пи * S * b * (D - S);
     if (j == ButtJoint::С17) {
         const double t = tanDeg(angleDeg);
         e = b + 2 * (S - c) * t + 4;
-        V += pi * t * (S - c) * (S - c) * (D - S + c);
+        V += Пи * t * (S - c) * (S - c) * (D - S + c);
     } else if (j == ButtJoint::С8) {
         const double t = tanDeg(angleDeg);
         e = b + (S - c) * t + 4;
-        V += 0.5 * pi * t * (S - c) * (S - c) * (D - S + c);
+        V += 0.5 * Пи * t * (S - c) * (S - c) * (D - S + c);
     }
-    V += 0.75 * pi * e * g * (D + g);
+    V += 0.75 * Пи * e * g * (D + g);
     return {e, V};
 }
 
@@ -106,23 +108,23 @@ FlangeBevel flangeBevel(double D)
 // The gap over the flange less the inner leg, then the outer and the inner fillet.
 double volumeУ5(double D, double b, double S1, double K, double K1, double g)
 {
-    return b * (S1 - K1) * pi * (D + b) + (0.5 * K * K + 1.05 * K * g) * pi * (D + K)
-        + (0.5 * K1 * K1 + 1.05 * K1 * g) * pi * (D - K1);
+    return b * (S1 - K1) * Пи * (D + b) + (0.5 * K * K + 1.05 * K * g) * Пи * (D + K)
+        + (0.5 * K1 * K1 + 1.05 * K1 * g) * Пи * (D - K1);
 }
 
 double volumeУ7(double D, double b, double angleDeg, double K, double K1, double g)
 {
     const double t = tanDeg(angleDeg);
-    return (4 + (K - 1) * t) * b * pi * (D + b) + 0.5 * (K - 1) * (K - 1) * t * pi * (D + b + K - 1)
-        + (0.5 * K * K + 1.05 * K * g) * pi * (D + K) + (0.5 * K1 * K1 + 1.05 * K1 * g) * pi * (D - K1);
+    return (4 + (K - 1) * t) * b * Пи * (D + b) + 0.5 * (K - 1) * (K - 1) * t * Пи * (D + b + K - 1)
+        + (0.5 * K * K + 1.05 * K * g) * Пи * (D + K) + (0.5 * K1 * K1 + 1.05 * K1 * g) * Пи * (D - K1);
 }
 
 // The bevel term has no factor 0.5 here, as the joint has always been computed.
 double volumeУ8(double D, double b, double angleDeg, double K, double f, double g, double g1, double e)
 {
     const double t = tanDeg(angleDeg);
-    return (4 + (K - 1) * t) * b * pi * (D + b) + (K - 1) * (K - 1) * t * pi * (D + b + K - 1)
-        + (0.5 * K * K + 1.05 * K * g) * pi * (D + K) + 0.75 * e * g1 * pi * (D + b + f);
+    return (4 + (K - 1) * t) * b * Пи * (D + b) + (K - 1) * (K - 1) * t * Пи * (D + b + K - 1)
+        + (0.5 * K * K + 1.05 * K * g) * Пи * (D + K) + 0.75 * e * g1 * Пи * (D + b + f);
 }
 
 }  // namespace welding

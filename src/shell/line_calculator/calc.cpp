@@ -3,6 +3,7 @@
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/vb.h"
+#include "shell/shared/constants.h"
 
 #include <cmath>
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace {
 const QString kOperators = QStringLiteral("+-*/^%");
 const QString kTitle = QStringLiteral("Извините, но ...");
 const QString kFailure = QStringLiteral("Уточните вводимое выражение!!!!!");
-constexpr double kPi = 3.14159265358979;  // the program's pi, as in the main calculator
+constexpr double kPi = Модуль1::Пи;  // the program's pi, as in the main calculator
 const double kE = std::exp(1.0);
 
 // Thrown through the parser's recursion when the nesting is too deep; the

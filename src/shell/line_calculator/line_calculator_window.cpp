@@ -6,6 +6,7 @@
 #include "kit/picture.h"
 #include "kit/platform.h"
 #include "shell/line_calculator/line_calculator_pictures.h"
+#include "shell/shared/constants.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/on_top.h"
 #include "shell/shared/send_to_calculator.h"
@@ -315,7 +316,7 @@ void LineCalculatorWindow::Равно()
 
         // Either decimal sign becomes the locale's; pi, typed in Cyrillic or
         // Latin letters, becomes the program's fifteen-digit constant.
-        const QString pi = kit::formatNumber(3.14159265358979);
+        const QString pi = kit::formatNumber(Модуль1::Пи);
         QString text = kit::toLocaleSign(Текст1.Text());
         text = StrRep(text, QStringLiteral("ПИ"), pi);
         text = StrRep(text, QStringLiteral("PI"), pi);

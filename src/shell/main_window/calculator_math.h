@@ -7,11 +7,13 @@
 // 5 outside a function's domain, 6 for a result that is no finite number.
 #pragma once
 
+#include "shell/shared/constants.h"
+
 namespace калькулятор {
 
 // The calculator's pi: fifteen digits, as its pi key and its radians to
 // degrees use it.
-constexpr double Пи = 3.14159265358979;
+using Модуль1::Пи;
 // The inch key.
 constexpr double Дюйм = 25.4;
 

@@ -15,9 +15,9 @@ namespace {
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 }  // namespace
 
-void showWindow(const char* className)
+void showWindow(const char* windowName)
 {
-    const QString name = text(className);
+    const QString name = text(windowName);
     if (!kit::forms::isRegistered(name)) return;
     if (kit::Form* f = kit::forms::instance(name)) f->Show();
 }
@@ -47,11 +47,11 @@ void buildMenuTree(kit::Form& form, std::span<const MenuRow> rows, const OwnComm
         case MenuKind::Command:
             item = parent->addItem(name, caption,
                                    QKeySequence::fromString(text(row.shortcut), QKeySequence::PortableText));
-            if (*row.window) {
-                const std::string window = row.window;
+            if (*row.windowName) {
+                const std::string window = row.windowName;
                 item->Click = [window] { showWindow(window.c_str()); };
                 // A window not built yet: the command stays, disabled.
-                item->setEnabled(kit::forms::isRegistered(text(row.window)));
+                item->setEnabled(kit::forms::isRegistered(text(row.windowName)));
             } else {
                 item->Click = own ? own(row.name) : std::function<void()>();
                 if (!item->Click) item->setEnabled(false);

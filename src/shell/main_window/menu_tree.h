@@ -2,10 +2,11 @@
 // of such data into menus of a window.
 //
 // Every command that shows a window goes through the window registry: the
-// item names the window's class; when the class is registered the command
+// item gives the name the window is registered under (its form name, such as
+// "Форма13", not its C++ class); when that name is registered the command
 // shows its default instance (loading it first, or bringing the open one to
 // the front), otherwise the item stays in its place, disabled. Registering
-// a window class is all it takes to enable its command.
+// a window is all it takes to enable its command.
 #pragma once
 
 #include <functional>
@@ -28,7 +29,7 @@ struct MenuRow {
     const char* caption;   // exactly as shown, "&" before the access key; "-" for a separator
     const char* shortcut;  // "Ctrl+C" form, or ""
     MenuStart start;
-    const char* window;  // class of the window the command shows; "" for a command of the window itself
+    const char* windowName;  // registered name of the window the command shows; "" for the window's own command
 };
 
 // The nine menus of the main window, entry by entry in their order.
@@ -39,14 +40,14 @@ std::span<const MenuRow> mainMenuTree();
 using OwnCommands = std::function<std::function<void()>(std::string_view name)>;
 
 // Adds the menus of `rows` to the window's menu bar. A command with a window
-// shows it through the registry and is enabled only when that class is
+// shows it through the registry and is enabled only when that name is
 // registered; a command without one runs what `own` gives for its name and
 // stays disabled when that is nothing.
 void buildMenuTree(kit::Form& form, std::span<const MenuRow> rows, const OwnCommands& own);
 
-// The command of a window item: the default instance of the class, loaded
-// when needed, shown non-modally or brought to the front. Does nothing for a
-// class that is not registered.
-void showWindow(const char* className);
+// The command of a window item: the default instance of the window registered
+// as `windowName`, loaded when needed, shown non-modally or brought to the
+// front. Does nothing for a name that is not registered.
+void showWindow(const char* windowName);
 
 }  // namespace shell

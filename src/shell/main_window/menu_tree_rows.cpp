@@ -1,5 +1,7 @@
 // The menu bar of the main window, one row per entry in the order shown.
 // Captions are exact: leading, trailing and double blanks are part of them.
+// A command that shows a window ends with the name that window is registered
+// under (KIT_FORM's name, such as "Форма13"), never its C++ class.
 #include "shell/main_window/menu_tree.h"
 
 namespace shell {

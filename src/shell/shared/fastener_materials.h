@@ -1,7 +1,9 @@
-// The short material lists of the fastener windows and of the body-of-rotation
-// window, with densities in g/cm3 (= kg/dm3); a list's text box also takes a
-// typed density.
+// The short material lists of the fastener windows (bolts, nuts, washers,
+// screws, studs) and of the body-of-rotation window, with densities in g/cm3
+// (= kg/dm3); a list's text box also takes a typed density.
 #pragma once
+
+#include "shell/shared/constants.h"
 
 #include <array>
 #include <optional>
@@ -14,12 +16,16 @@ struct МатериалСписка {
     double плотность;  // g/cm3
 };
 
-// Steel, and the others as steel times a factor (products in double precision).
+// The fastener list's materials as multiples of steel, in list order: the
+// tabulated steel masses are scaled by these.
+inline constexpr std::array<double, 4> МножителиМетиз = {1, 0.356, 0.97, 1.08};
+
+// Steel, and the others as its factor times steel (products in double precision).
 inline constexpr std::array<МатериалСписка, 4> МатериалыМетиз = {{
-    {u"сталь", 7.85},
-    {u"алюминий", 7.85 * 0.356},
-    {u"бронза", 7.85 * 0.97},
-    {u"латунь", 7.85 * 1.08},
+    {u"сталь", ПлотностьСтали},
+    {u"алюминий", МножителиМетиз[1] * ПлотностьСтали},
+    {u"бронза", МножителиМетиз[2] * ПлотностьСтали},
+    {u"латунь", МножителиМетиз[3] * ПлотностьСтали},
 }};
 
 // МатериалыМетиз and two more.

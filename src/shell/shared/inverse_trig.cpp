@@ -1,6 +1,7 @@
 #include "shell/shared/inverse_trig.h"
 
 #include "kit/vb.h"
+#include "shell/shared/constants.h"
 
 #include <cmath>
 
@@ -8,7 +9,7 @@ namespace shared {
 
 namespace {
 // The program's constants, written to fifteen digits.
-constexpr double Пи = 3.14159265358979;
+using Модуль1::Пи;
 constexpr double ДваПи = 6.28318530717958;
 
 // (1 − x²)^0.5: error 5 when |x| > 1.

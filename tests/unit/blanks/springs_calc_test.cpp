@@ -1,4 +1,5 @@
 #include "blanks/springs_calc.h"
+#include "shell/shared/constants.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ double helixLength(double meanDiameter, double pitch, double turns)
     const int steps = 200000;
     double sum = 0;
     for (int i = 0; i < steps; ++i) {
-        const double a0 = 2 * blanks::пи * turns * i / steps, a1 = 2 * blanks::пи * turns * (i + 1) / steps;
+        const double a0 = 2 * Модуль1::Пи * turns * i / steps, a1 = 2 * Модуль1::Пи * turns * (i + 1) / steps;
         const double r = meanDiameter / 2;
         const double dx = r * (std::cos(a1) - std::cos(a0)), dy = r * (std::sin(a1) - std::sin(a0));
         const double dz = pitch * turns / steps;

@@ -1,7 +1,7 @@
 // Tables of the bolts window checked against the rows the tables print and
 // against the rules their values follow.
 #include "fasteners/bolts_calc.h"
-#include "fasteners/fastener_materials.h"
+#include "shell/shared/fastener_materials.h"
 
 #include "bolts_printed_rows.h"
 
@@ -184,8 +184,9 @@ TEST(BoltHexMass, WorkedExampleAndExecutions)
     EXPECT_NEAR(массаПартииБолтов(массаБолтаСталь(g), 7.85, 1000), 39.94, 0.005);
     // Aluminium is steel times 0.356.
     const double steel = массаБолтаСталь(g);
-    EXPECT_NEAR(массаПартииБолтов(steel, *плотностьМетиза("алюминий"), 1), steel * 0.356, 1e-15);
-    EXPECT_FALSE(плотностьМетиза("Сталь").has_value());
+    EXPECT_NEAR(массаПартииБолтов(steel, *Модуль1::плотностьИзСписка(Модуль1::МатериалыМетиз, u"алюминий"), 1),
+                steel * 0.356, 1e-15);
+    EXPECT_FALSE(Модуль1::плотностьИзСписка(Модуль1::МатериалыМетиз, u"Сталь").has_value());
 }
 
 TEST(BoltDesignation, ExecutionLeftOutForExecutionOneAndSmallSizes)
@@ -287,7 +288,8 @@ TEST(SlotBoltRows, EnlargedThreadFollowsItsRule)
 TEST(SlotBoltMass, BatchOfSteelAndOtherMetals)
 {
     EXPECT_DOUBLE_EQ(массаПартииПазовых(20, 7.85, 1000), 20);
-    EXPECT_NEAR(массаПартииПазовых(20, *плотностьМетиза("алюминий"), 1000), 7.12, 1e-12);
+    EXPECT_NEAR(массаПартииПазовых(20, *Модуль1::плотностьИзСписка(Модуль1::МатериалыМетиз, u"алюминий"), 1000), 7.12,
+                1e-12);
     EXPECT_DOUBLE_EQ(массаПартииПазовых(10, 7.85, 1), 0.01);
     EXPECT_DOUBLE_EQ(массаПартииПазовых(20, 7.85, 50000), 1000);
 }

@@ -1,5 +1,6 @@
 // What the main window's menu bar must read, entry by entry, and which
-// window each command shows (class name and caption).
+// window each command shows (the name it is registered under, and its
+// caption).
 #pragma once
 
 namespace menu_expected {
@@ -14,7 +15,7 @@ struct Entry {
     const char* caption;
     const char* shortcut;
     Start start;
-    const char* window;
+    const char* windowName;
     const char* windowCaption;
 };
 
@@ -139,10 +140,10 @@ inline const Entry kTree[] = {
     {1, Command, "avtor", "О программе", "", Shown, "Autor", "О программе"},
 };
 
-// Every section window the menu reaches: its class, its caption and the
+// Every section window the menu reaches: its registered name, its caption and the
 // captions leading to its command.
 struct Service {
-    const char* window;
+    const char* windowName;
     const char* caption;
     const char* path[3];
 };

@@ -1,8 +1,7 @@
 // The main window's menu bar: every entry in order with its caption,
-// shortcut and state; every command that shows a window goes through the
-// window registry (enabled exactly when the window's class is registered,
-// one instance, brought to the front when used again); every section
-// window has its command.
+// shortcut and state; every command that shows a window names it as it is
+// registered and goes through the window registry (one instance, brought to
+// the front when used again); every section window has its command.
 #include "menu_tree_expected.h"
 
 #include "kit/controls.h"
@@ -124,7 +123,8 @@ TEST_F(MainMenu, BarReadsEntryByEntryWithCaptionsShortcutsAndStates)
             ASSERT_NE(m, nullptr);
             EXPECT_EQ(m->Caption(), q(e.caption));
             EXPECT_EQ(m->shortcut(), QKeySequence::fromString(q(e.shortcut), QKeySequence::PortableText));
-            const bool enabled = *e.window ? kit::forms::isRegistered(q(e.window)) : e.start != menu_expected::Disabled;
+            // Every window is built: a command that shows one is enabled.
+            const bool enabled = *e.windowName || e.start != menu_expected::Disabled;
             if (e.start == menu_expected::Hidden) {
                 // Qt disables an action while it is hidden; its own state
                 // shows again once it is shown.
@@ -166,23 +166,35 @@ TEST_F(MainMenu, RetainingRingCommandsStayHidden)
     EXPECT_FALSE(kit::forms::isLoaded(QStringLiteral("Kolzo")));
 }
 
-// Whatever windows are built so far: a built one opens from its command,
-// once, and comes to the front on a second use; an unbuilt one cannot be
-// reached.
-TEST_F(MainMenu, EveryBuiltWindowOpensFromItsCommandAndNoCommandReachesAnUnbuiltOne)
+// A command names its window by the name the window registers under; any
+// other name (its C++ class, a misspelling) leaves the command disabled
+// without a word, so the table itself is checked, not only what it shows.
+TEST_F(MainMenu, EveryWindowCommandNamesARegisteredWindow)
+{
+    int commands = 0;
+    for (const shell::MenuRow& r : shell::mainMenuTree()) {
+        if (!*r.windowName) continue;
+        ++commands;
+        EXPECT_TRUE(kit::forms::isRegistered(q(r.windowName)))
+            << r.name << ": no window is registered as " << r.windowName;
+    }
+    EXPECT_GT(commands, 0);
+}
+
+// Every window opens from its command, once, and comes to the front on a
+// second use.
+TEST_F(MainMenu, EveryWindowOpensFromItsCommand)
 {
     MainWindow& f = mainWindow();
     int built = 0;
     for (const auto& e : menu_expected::kTree) {
-        if (e.kind != menu_expected::Command || !*e.window || e.start == menu_expected::Hidden) continue;
+        if (e.kind != menu_expected::Command || !*e.windowName || e.start == menu_expected::Hidden) continue;
         SCOPED_TRACE(e.name);
-        const QString window = q(e.window);
+        const QString window = q(e.windowName);
         kit::Menu* m = f.findMenu(q(e.name));
         ASSERT_NE(m, nullptr);
         if (!kit::forms::isRegistered(window)) {
-            EXPECT_FALSE(m->Enabled());
-            EXPECT_FALSE(m->trigger());
-            EXPECT_FALSE(kit::forms::isLoaded(window));
+            ADD_FAILURE() << "no window is registered as " << e.windowName;
             continue;
         }
         ++built;
@@ -230,15 +242,15 @@ TEST_F(MainMenu, EveryBuiltWindowOpensFromItsCommandAndNoCommandReachesAnUnbuilt
     RecordProperty("built windows", built);
 }
 
-// Every window that Parts of the sections offer to the menu has its command
-// there, reached by the same captions; nothing else is reachable but the
-// help, About and scheme windows.
+// Every section window has its command in the menu, reached by the captions
+// it is listed under; nothing else is reachable but the help, About and
+// scheme windows.
 TEST_F(MainMenu, EverySectionWindowHasItsCommand)
 {
     MainWindow& f = mainWindow();
     std::set<QString> served;
     for (const auto& s : menu_expected::kServices) {
-        SCOPED_TRACE(s.window);
+        SCOPED_TRACE(s.windowName);
         const std::vector<kit::Menu*>* items = &f.menus();
         kit::Menu* m = nullptr;
         for (const char* caption : s.path) {
@@ -255,20 +267,20 @@ TEST_F(MainMenu, EverySectionWindowHasItsCommand)
         for (const auto& r : shell::mainMenuTree())
             if (q(r.name) == m->name()) row = &r;
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(q(row->window), q(s.window));
+        EXPECT_EQ(q(row->windowName), q(s.windowName));
         for (const auto& e : menu_expected::kTree)
             if (q(e.name) == m->name()) {
                 EXPECT_EQ(q(e.windowCaption), q(s.caption));
             }
-        EXPECT_TRUE(served.insert(q(s.window)).second) << "two commands for one window";
+        EXPECT_TRUE(served.insert(q(s.windowName)).second) << "two commands for one window";
     }
 
     std::set<QString> shown;
     for (const auto& r : shell::mainMenuTree()) {
-        if (!*r.window) continue;
-        EXPECT_TRUE(shown.insert(q(r.window)).second) << r.window << " has two commands";
-        if (!served.count(q(r.window))) {
-            EXPECT_TRUE(std::set<QString>({"Форма26", "Autor", "Cxema"}).count(q(r.window))) << r.window;
+        if (!*r.windowName) continue;
+        EXPECT_TRUE(shown.insert(q(r.windowName)).second) << r.windowName << " has two commands";
+        if (!served.count(q(r.windowName))) {
+            EXPECT_TRUE(std::set<QString>({"Форма26", "Autor", "Cxema"}).count(q(r.windowName))) << r.windowName;
         }
     }
     EXPECT_EQ(shown.size(), served.size() + 3);

@@ -4,6 +4,7 @@
 #include "sections/channels_calc.h"
 #include "sections/mass_block_calc.h"
 #include "sections/rails_calc.h"
+#include "shell/shared/constants.h"
 #include "shell/shared/packed_row.h"
 
 #include <gtest/gtest.h>
@@ -260,7 +261,7 @@ TEST(MassBlockCalc, MassAndLengthAreInverse)
     for (const auto& c : cases) {
         const double m = sections::massByLength(c.k, c.l, c.m1);
         EXPECT_NEAR(sections::lengthByMass(m, c.m1, c.k), c.l, 1e-9 * c.l);
-        const double area = c.m1 * 1000 / sections::steelDensity;  // mm2 that weigh m1 per metre
+        const double area = c.m1 * 1000 / Модуль1::ПлотностьСтали;  // mm2 that weigh m1 per metre
         EXPECT_NEAR(sections::massByLengthFromArea(c.k, c.l, area), m, 1e-9 * m);
         EXPECT_NEAR(sections::lengthByMassFromArea(m, area, c.k), c.l, 1e-9 * c.l);
     }

@@ -1,5 +1,6 @@
 // Formulas and tables of the sheet, bar, box, cut-cylinder, chain and ball
 // windows, before any rounding for display.
+#include "shell/shared/constants.h"
 #include "stock/balls_calc.h"
 #include "stock/bar_calc.h"
 #include "stock/box_calc.h"
@@ -22,8 +23,8 @@ TEST(SheetsCalc, RibbedRowsMatchTheThicknessListAndGrowWithIt)
         last = row.thickness;
         EXPECT_EQ(stock::ribbedSheetRow(row.thickness), &row);
         // Ribbing adds metal on top of the plain sheet of that thickness.
-        EXPECT_GT(row.rhombic, stock::steelDensity * row.thickness);
-        EXPECT_GT(row.lentil, stock::steelDensity * row.thickness);
+        EXPECT_GT(row.rhombic, Модуль1::ПлотностьСтали * row.thickness);
+        EXPECT_GT(row.lentil, Модуль1::ПлотностьСтали * row.thickness);
     }
     EXPECT_EQ(stock::ribbedSheetRow(7), nullptr);
     EXPECT_EQ(stock::ribbedSheetRow(2.4999), nullptr);

@@ -1,6 +1,7 @@
 // Masses of well-known stock items per metre (or per square metre), worked
 // out with the windows' formulas, against the shop formulas and the masses
 // the rolled-stock tables print.
+#include "shell/shared/constants.h"
 #include "stock/bar_calc.h"
 #include "stock/cylinder_calc.h"
 #include "stock/sheet_materials.h"
@@ -19,7 +20,7 @@ constexpr double kSteel = 7850;  // kg/m3
 
 double barPerMetre(BarProfile p, double d)
 {
-    return stock::barsMass(stock::steelDensity, 1, 1000, stock::barSectionArea(p, d));
+    return stock::barsMass(Модуль1::ПлотностьСтали, 1, 1000, stock::barSectionArea(p, d));
 }
 
 struct BarCase {
@@ -55,8 +56,8 @@ TEST(StockItems, BarLengthIsTheInverseOfTheMass)
 {
     for (auto p : {BarProfile::Round, BarProfile::Hexagon, BarProfile::Square}) {
         const double s = stock::barSectionArea(p, 25);
-        const double m = stock::barsMass(stock::steelDensity, 4, 1500, s);
-        EXPECT_NEAR(stock::barLength(m, s, 4, stock::steelDensity), 1500, 1e-9);
+        const double m = stock::barsMass(Модуль1::ПлотностьСтали, 4, 1500, s);
+        EXPECT_NEAR(stock::barLength(m, s, 4, Модуль1::ПлотностьСтали), 1500, 1e-9);
     }
 }
 
@@ -66,11 +67,12 @@ TEST(StockItems, SteelSheetMassPerSquareMetre)
     for (double t : {0.5, 1.0, 2.0, 2.5, 10.0}) {
         const double area = stock::sheetsArea(1, 1000, 1000, stock::squareMetreFactor);
         EXPECT_DOUBLE_EQ(area, 1);
-        EXPECT_NEAR(stock::plainSheetsMass(area, t, stock::steelDensity, stock::squareMetreFactor), 7.85 * t, 1e-12);
+        EXPECT_NEAR(stock::plainSheetsMass(area, t, Модуль1::ПлотностьСтали, stock::squareMetreFactor), 7.85 * t,
+                    1e-12);
     }
     // A 1500 x 6000 x 10 sheet: 0.09 m3 of steel, 706.5 kg.
     const double a = stock::sheetsArea(1, 6000, 1500, stock::squareMetreFactor);
-    EXPECT_NEAR(stock::plainSheetsMass(a, 10, stock::steelDensity, stock::squareMetreFactor), 706.5, 1e-9);
+    EXPECT_NEAR(stock::plainSheetsMass(a, 10, Модуль1::ПлотностьСтали, stock::squareMetreFactor), 706.5, 1e-9);
 }
 
 TEST(StockItems, PipeMassPerMetre)
@@ -86,7 +88,7 @@ TEST(StockItems, PipeMassPerMetre)
         pipe.outer = c.outer;
         pipe.inner = c.outer - 2 * c.wall;
         pipe.length = 1000;
-        const double kg = stock::cylinderVolume(pipe, stock::EdgeKind::Sharp) * 1e-6 * stock::steelDensity;
+        const double kg = stock::cylinderVolume(pipe, stock::EdgeKind::Sharp) * 1e-6 * Модуль1::ПлотностьСтали;
         EXPECT_NEAR(kg, kPi * kSteel * c.wall * 1e-3 * (c.outer - c.wall) * 1e-3, 1e-9);
         EXPECT_NEAR(kg, c.printed, 0.005 + 1e-12);
     }

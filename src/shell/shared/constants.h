@@ -1,0 +1,18 @@
+// The numbers every window computes with, declared once: a window or formula
+// file uses these instead of a value of its own, so that changing one
+// changes them all. Plain C++, for the formula files too.
+#pragma once
+
+namespace Модуль1 {
+
+// The program's pi: fifteen digits, not a more precise value. The pi keys,
+// the conversion between degrees and radians and every formula use it, and
+// the results shown depend on this exact value.
+inline constexpr double Пи = 3.14159265358979;
+
+// The density of steel in g/cm3 (= kg/dm3). The tabulated masses of rolled
+// sections, pipes and fasteners are steel masses; another material's mass is
+// one of them times its density divided by this.
+inline constexpr double ПлотностьСтали = 7.85;
+
+}  // namespace Модуль1
