@@ -76,9 +76,16 @@ bool editable(const Control& box)
     return !locked && box.widget()->isEnabled() && controlTakesTyping(box);
 }
 
-std::optional<QString> admitted(const Control& box, const QString& text)
+std::optional<QString> admitted(const Control& box, const QString& whole)
 {
     const bool multiLine = dynamic_cast<const TextArea*>(&box) != nullptr;
+    // A line copied whole brings its line end along: a one-line box takes
+    // the line without it. A break inside the text still refuses it.
+    QStringView text(whole);
+    if (!multiLine && !text.isEmpty() && isLineBreak(text.back().unicode())) {
+        const bool crlf = text.endsWith(u"\r\n");
+        text.chop(crlf ? 2 : 1);
+    }
     QString taken;
     taken.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

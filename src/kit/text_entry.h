@@ -5,7 +5,8 @@
 // typed, and the box takes it whole, as one change, or, when the handler
 // refuses a character, not at all (a number never becomes another number
 // by losing its sign or its exponent). A one-line box never takes a line
-// break, a tab or another control character; a locked box, and one whose
+// break, a tab or another control character (the line end closing a copied
+// line is left off); a locked box, and one whose
 // handler takes no printable character (a result, a pick-only list), take
 // nothing.
 //

@@ -220,6 +220,26 @@ TEST_F(Form46Test, ResultOrMessageAndAnEmptyResultBox)
     kit::msgcapture::setObserver(nullptr);
 }
 
+// The paste button appends the clipboard as the expression box takes a
+// paste: a copied line without its line end; a text with a break inside,
+// or a tab, not at all.
+TEST_F(Form46Test, ThePasteButtonAppendsOneLine)
+{
+    const struct {
+        const char* clipboard;
+        const char* after;
+    } cases[] = {
+        {"2+3", "1+2+3"}, {"2+3\n", "1+2+3"}, {"2+3\r\n", "1+2+3"}, {"2\n+3", "1+"}, {"2\t3", "1+"}, {"", "1+"},
+    };
+    for (const auto& c : cases) {
+        w->Текст1.setText(QStringLiteral("1+"));
+        kit::setClipboardText(QString::fromUtf8(c.clipboard));
+        click(w->кн_5);
+        EXPECT_EQ(w->Текст1.Text().toStdString(), c.after) << c.clipboard;
+    }
+    kit::clearClipboard();
+}
+
 TEST_F(Form46Test, DragWithTheLeftButtonOnly)
 {
     w->move(100, 100);

@@ -5,6 +5,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/platform.h"
+#include "kit/text_entry.h"
 #include "shell/line_calculator/line_calculator_pictures.h"
 #include "shell/shared/constants.h"
 #include "shell/shared/module1.h"
@@ -122,7 +123,11 @@ LineCalculatorWindow::LineCalculatorWindow() : kit::Form(QStringLiteral("Фор�
         kit::clearClipboard();
         kit::setClipboardText(Текст2.Text());
     };
-    кн_5.Click = [this] { Текст1.setText(Текст1.Text() + kit::clipboardText()); };
+    // The clipboard's text as the box takes a paste (a line end left off, a
+    // text with a break inside refused).
+    кн_5.Click = [this] {
+        if (const auto t = kit::admitted(Текст1, kit::clipboardText())) Текст1.setText(Текст1.Text() + *t);
+    };
     кн_6.Click = [this] {
         Список2.Clear();
         Текст1.setText(QString());

@@ -162,8 +162,9 @@ protected:
 
 // What a paste leaves is what typing the same text leaves when typing takes
 // every character of it; a text with a character typing would drop (a sign,
-// a letter, a blank, a line break, a direction mark) leaves the box as it
-// was, whatever the route. A paste changes the box once. (A drop and the
+// a letter, a blank, a line break within it, a direction mark) leaves the box
+// as it was, whatever the route; the line end that closes a copied line is
+// left off. A paste changes the box once. (A drop and the
 // middle button's paste land where the pointer is, past the "7", and
 // replace no selection.)
 TEST_F(TextEntry, EveryRouteTakesWhatTypingTakesOrNothing)
@@ -179,6 +180,7 @@ TEST_F(TextEntry, EveryRouteTakesWhatTypingTakesOrNothing)
         QStringLiteral("-0"),
         QStringLiteral("1e999"),
         QStringLiteral("12\n"),
+        QStringLiteral("12,5\r\n"),
         QStringLiteral("1\r\n2"),
         QStringLiteral("1\t2"),
         QStringLiteral("12") + QChar(0x200F),
@@ -199,10 +201,13 @@ TEST_F(TextEntry, EveryRouteTakesWhatTypingTakesOrNothing)
     const bool selection = QGuiApplication::clipboard()->supportsSelection();
     for (kit::Control* c : f->boxes()) {
         for (const QString& text : texts) {
+            // A line copied whole: its line end is left off in a one-line box.
+            QString line = text;
+            if (line.endsWith(u'\n')) line.chop(line.endsWith(QStringLiteral("\r\n")) ? 2 : 1);
             fresh(c);
-            kit::drive::enterBy(c, R::Typed, text);
+            kit::drive::enterBy(c, R::Typed, line);
             const std::string typed = textOf(c);
-            const bool taken = typed == u8(text);
+            const bool taken = typed == u8(line);
             for (R route : pastes) {
                 if (route == R::MiddleClick && !selection) continue;  // no selection on this platform
                 SCOPED_TRACE(
@@ -211,8 +216,8 @@ TEST_F(TextEntry, EveryRouteTakesWhatTypingTakesOrNothing)
                 kit::drive::enterBy(c, route, text);
                 const bool atPointer = route == R::Drop || route == R::MiddleClick;
                 const std::string expected = u8(!taken          ? QStringLiteral("7")
-                                                    : atPointer ? QStringLiteral("7") + text
-                                                                : text);
+                                                    : atPointer ? QStringLiteral("7") + line
+                                                                : line);
                 EXPECT_EQ(textOf(c), expected) << "typed: \"" << typed << "\"";
                 EXPECT_EQ(f->changes[c], taken ? 1 : 0);
             }
