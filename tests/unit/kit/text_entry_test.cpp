@@ -7,6 +7,8 @@
 #include "kit/menu.h"
 #include "kit/platform.h"
 
+#include "paste_texts.h"
+
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
@@ -115,6 +117,28 @@ void key(kit::Control* c, int k, Qt::KeyboardModifiers mods, const QString& text
     kit::drive::sendKey(kit::drive::keyTarget(c), k, mods, text);
 }
 
+// The context menu the keyboard opens on `target`; null when none opens.
+QMenu* openContextMenu(QWidget* target)
+{
+    QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(target, &open);
+    kit::drive::settle();
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// Its entries, the menu closed again; none when no menu opened.
+QStringList contextMenuEntries(QWidget* target)
+{
+    QStringList entries;
+    QMenu* menu = openContextMenu(target);
+    if (!menu) return entries;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) entries << a->text();
+    menu->close();
+    kit::drive::settle();
+    return entries;
+}
+
 const char* routeName(kit::drive::Route r)
 {
     using R = kit::drive::Route;
@@ -171,22 +195,7 @@ TEST_F(TextEntry, EveryRouteTakesWhatTypingTakesOrNothing)
 {
     using R = kit::drive::Route;
     const R pastes[] = {R::CtrlV, R::ShiftInsert, R::ContextMenu, R::MiddleClick, R::Drop, R::InputMethod};
-    const QString texts[] = {
-        QStringLiteral("-1000"),
-        QStringLiteral("abc"),
-        QStringLiteral("12.5"),
-        QStringLiteral("12,5"),
-        QStringLiteral("1 000"),
-        QStringLiteral("-0"),
-        QStringLiteral("1e999"),
-        QStringLiteral("12\n"),
-        QStringLiteral("12,5\r\n"),
-        QStringLiteral("1\r\n2"),
-        QStringLiteral("1\t2"),
-        QStringLiteral("12") + QChar(0x200F),
-        QChar(0x202E) + QStringLiteral("21"),
-        QStringLiteral("1") + QChar(0x200B) + QStringLiteral("2"),
-    };
+    const std::vector<QString> texts = pasteTexts();
     // Each kind of box types as it should, so the table compares with the right thing.
     const std::pair<kit::Control*, QString> kinds[] = {
         {&f->Число, QStringLiteral("1000")},  {&f->Цифры, QStringLiteral("1000")},  {&f->Выбор, QStringLiteral("7")},
@@ -320,17 +329,8 @@ TEST_F(TextEntry, EveryKeyTheContextMenuShowsWorksFromTheKeyboard)
             };
             auto state = [&] { return std::vector<std::string>{textOf(c), selectionOf(c), clipboard()}; };
             prepare();
-            QWidget* target = kit::drive::keyTarget(c);
-            QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
-            QApplication::sendEvent(target, &open);
-            kit::drive::settle();
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_TRUE(menu);
-            QStringList entries;
-            for (QAction* a : menu->actions())
-                if (!a->isSeparator()) entries << a->text();
-            menu->close();
-            kit::drive::settle();
+            const QStringList entries = contextMenuEntries(kit::drive::keyTarget(c));
+            ASSERT_FALSE(entries.isEmpty());
             for (const QString& entry : entries) {
                 const qsizetype tab = entry.indexOf(QLatin1Char('\t'));
                 if (tab < 0) continue;
@@ -340,9 +340,7 @@ TEST_F(TextEntry, EveryKeyTheContextMenuShowsWorksFromTheKeyboard)
                     EXPECT_NE(k, QKeyCombination(Qt::ControlModifier, Qt::Key_C));
                 }
                 prepare();
-                QApplication::sendEvent(target, &open);
-                kit::drive::settle();
-                menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QMenu* menu = openContextMenu(kit::drive::keyTarget(c));
                 ASSERT_TRUE(menu);
                 for (QAction* a : menu->actions())
                     if (a->text() == entry) a->trigger();
@@ -381,15 +379,7 @@ TEST_F(TextEntry, AWindowsMenuShortcutComesFirst)
     EXPECT_EQ(w.menuRuns, 1);
     EXPECT_EQ(clipboard(), "4,84");
     // The box's menu shows the key that copies.
-    QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(2, 2), w.Итог.mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(&w.Итог, &open);
-    kit::drive::settle();
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_TRUE(menu);
-    QStringList entries;
-    for (QAction* a : menu->actions())
-        if (!a->isSeparator()) entries << a->text();
-    menu->close();
+    const QStringList entries = contextMenuEntries(&w.Итог);
     const QString copy = QStringLiteral("&Копировать\t")
         + QKeySequence(Qt::ControlModifier | Qt::Key_Insert).toString(QKeySequence::NativeText);
     EXPECT_TRUE(entries.contains(copy)) << u8(entries.join(QStringLiteral(" | ")));

@@ -30,6 +30,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "paste_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -385,21 +387,8 @@ private:
         };
         QString digits300;
         for (int i = 0; i < 300; ++i) digits300 += QChar(u'1' + i % 9);
-        const QString texts[] = {
-            QStringLiteral("-1000"),
-            QStringLiteral("abc"),
-            QStringLiteral("12.5"),
-            QStringLiteral("12,5"),
-            QStringLiteral("1 000"),
-            QStringLiteral("-0"),
-            QStringLiteral("1e999"),
-            QStringLiteral("12\r\n"),
-            QStringLiteral("1\t2"),
-            QStringLiteral("12") + QChar(0x200F),
-            QChar(0x202E) + QStringLiteral("12"),
-            QStringLiteral("1") + QChar(0x200B) + QStringLiteral("2"),
-            digits300,
-        };
+        std::vector<QString> texts = pasteTexts();
+        texts.push_back(digits300);
         for (const Ref& in : m_inputs) {
             for (const QString& text : texts) {
                 for (const auto& [route, name] : routes) {
