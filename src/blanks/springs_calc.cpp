@@ -1,11 +1,13 @@
 #include "blanks/springs_calc.h"
 
+#include "kit/decimal_steps.h"
+
 #include <cmath>
 
 namespace blanks {
 
 namespace {
-double toTenths(double x) { return std::trunc(x * 10 + 0.5) / 10; }
+double toTenths(double x) { return kit::decimalStepsLiteral(x, 1) / 10; }
 }  // namespace
 
 double compressionTurns(double H, double d, double t) { return toTenths((H - 1.5 * d) / t); }

@@ -1,5 +1,7 @@
 #include "fasteners/retaining_rings_calc.h"
 
+#include "kit/decimal_steps.h"
+
 #include <cmath>
 
 namespace fasteners {
@@ -9,8 +11,8 @@ constexpr double kPi = 3.14159265358979;
 constexpr double kСталь = 7.85;
 }  // namespace
 
-// From 7·b, not 0,7·b·10: the latter lands just under the half for b 8,5.
-double расстояниеОтверстияКольца(double b) { return std::trunc(7 * b + 0.5) / 10; }
+// From 7·b: the tenths of a millimetre, halves up.
+double расстояниеОтверстияКольца(double b) { return kit::decimalStepsLiteral(7 * b, 0) / 10; }
 
 double объемКольцаВала(double s, double b, double d2, double L) { return s * (kPi * b * (d2 + b) - b * L); }
 

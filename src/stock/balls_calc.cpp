@@ -1,5 +1,6 @@
 #include "stock/balls_calc.h"
 
+#include "kit/decimal_steps.h"
 #include "stock/sheet_materials.h"
 
 #include <cmath>
@@ -46,6 +47,6 @@ double ballMass(double d)
     return 1e-3 * steelDensity * volume;
 }
 
-double ballsByMass(double mass, double m1) { return std::trunc(mass / m1 + 0.5); }
+double ballsByMass(double mass, double m1) { return kit::decimalStepsLiteral(mass / m1, 0); }
 
 }  // namespace stock
