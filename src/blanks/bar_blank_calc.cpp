@@ -1,5 +1,6 @@
 #include "blanks/bar_blank_calc.h"
 
+#include "kit/decimal_steps.h"
 #include "shell/shared/constants.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ double торцовыйПрипуск(double Db)
 double длинаПроката(double Db, double L, int n)
 {
     const double Lb = Db > 70 ? n * L + 10 * (n - 1) + (2 * торцовыйПрипуск(Db) + 6) * n : n * L + 6 * n;
-    return std::trunc(Lb + 0.5);
+    return kit::decimalStepsLiteral(Lb, 0);
 }
 
 double массаПроката(double ρ, double Db, double Lb) { return ρ * (Lb * (Db * Db * Пи / 4)) / 1e6; }

@@ -224,7 +224,7 @@ void PipeBendWindow::Комманда1_Click()
             const double толщина = шаблон ? 0 : значение(b);
             const double d = Dн - толщина;
             const double α0 = kit::checked(арксинус(d / 2 / h1));
-            const double L = kit::Fix(Пи * d + 0.5);
+            const double L = до(Пи * d, 0);
             const double C = шаблон ? h2 : kit::Sqr(h1 * h1 - Dн * Dн / 4) + (h2 - kit::Sqr(h1 * h1 - d * d / 4));
             Метка2.setCaption(габариты + QStringLiteral(" - ") + число(до(Пи * d, 1)) + QStringLiteral(" x ")
                               + число(до(C, 1)));

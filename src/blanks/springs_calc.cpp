@@ -1,5 +1,6 @@
 #include "blanks/springs_calc.h"
 
+#include "kit/decimal_steps.h"
 #include "shell/shared/constants.h"
 
 #include <cmath>
@@ -9,7 +10,7 @@ namespace blanks {
 namespace {
 using Модуль1::Пи;
 using Модуль1::ПлотностьСтали;
-double toTenths(double x) { return std::trunc(x * 10 + 0.5) / 10; }
+double toTenths(double x) { return kit::decimalStepsLiteral(x, 1) / 10; }
 }  // namespace
 
 double compressionTurns(double H, double d, double t) { return toTenths((H - 1.5 * d) / t); }

@@ -1,5 +1,6 @@
 #include "fasteners/retaining_rings_calc.h"
 
+#include "kit/decimal_steps.h"
 #include "shell/shared/constants.h"
 
 #include <cmath>
@@ -11,8 +12,8 @@ using Модуль1::Пи;
 using Модуль1::ПлотностьСтали;
 }  // namespace
 
-// From 7·b, not 0,7·b·10: the latter lands just under the half for b 8,5.
-double расстояниеОтверстияКольца(double b) { return std::trunc(7 * b + 0.5) / 10; }
+// From 7·b: the tenths of a millimetre, halves up.
+double расстояниеОтверстияКольца(double b) { return kit::decimalStepsLiteral(7 * b, 0) / 10; }
 
 double объемКольцаВала(double s, double b, double d2, double L) { return s * (Пи * b * (d2 + b) - b * L); }
 

@@ -1,6 +1,7 @@
 #include "fasteners/studs_calc.h"
 
 #include "fasteners/metiz_tables.h"
+#include "kit/decimal_steps.h"
 #include "shell/shared/constants.h"
 
 #include <cmath>
@@ -81,7 +82,7 @@ std::optional<double> уменьшенныйСтержень(std::string_view р
         out.b6 = b1;
         // Up to L0 the nut-end thread follows the length, to whole millimetres
         // rounded half up.
-        out.b7 = L <= р.L0 ? std::trunc(L - d / 2 - 2 * р.P + 0.5) : b;
+        out.b7 = L <= р.L0 ? kit::decimalStepsLiteral(L - d / 2 - 2 * р.P, 0) : b;
     }
     return out;
 }

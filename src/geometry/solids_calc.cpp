@@ -2,6 +2,7 @@
 
 #include "geometry/figures_module.h"
 #include "geometry/solids_parts.h"
+#include "kit/decimal_steps.h"
 #include "kit/vb.h"
 #include "shell/shared/inverse_trig.h"
 
@@ -590,7 +591,7 @@ Captions layerCaptions(int v, int)
 
 // An upper bound of the height is cut to three decimals, a lower one rounded.
 double upperBound(double u) { return kit::Fix(1000 * u) / 1000; }
-double lowerBound(double w) { return kit::Fix(1000 * w + 0.5) / 1000; }
+double lowerBound(double w) { return kit::decimalStepsLiteral(w, 3) / 1000; }
 
 void layer19(const Inputs& in, Outcome& out)
 {
@@ -714,7 +715,7 @@ void star21(const Inputs& in, Outcome& out)
             out,
             {text(
                  "при заданном диаметре ''d3'' и количестве зубьев \rдиаметр основания по впадинам должен быть менее "),
-             number(kit::Fix(1000 * tipCircle + 0.5) / 1000), text("!")},
+             number(kit::decimalStepsLiteral(tipCircle, 3) / 1000), text("!")},
             1);
     if (B > 1.570796326794895) return refuse(out, {text("угол ''В'' должен быть не более 90°")}, 3);
     const double φ = Div(ДваПи, N), half = φ / 2;
@@ -778,7 +779,7 @@ void fillet24(const Inputs& in, Outcome& out)
     if (D / 2 + x >= L)
         return refuse(out,
                       {text("общая длина галтели\rдолжна быть более "),
-                       number(kit::Fix((D / 2 + x) * 1000 + 0.5) / 1000), text("!")},
+                       number(kit::decimalStepsLiteral(D / 2 + x, 3) / 1000), text("!")},
                       2);
     const double L1 = x + D / 2;
     const double L2 = L - L1;

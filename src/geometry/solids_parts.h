@@ -4,6 +4,7 @@
 
 #include "geometry/solids_calc.h"
 
+#include "kit/decimal_steps.h"
 #include "kit/vb.h"
 
 #include <string>
@@ -62,7 +63,7 @@ inline double unit(double x)
 }
 
 // A bound shown in a message: three decimals, rounded.
-inline double threeDecimals(double x) { return kit::Fix(x * 1000 + 0.5) / 1000; }
+inline double threeDecimals(double x) { return kit::decimalStepsLiteral(x, 3) / 1000; }
 
 Captions podpis8(int variant, int section);
 Captions podpis9(int variant, int section);

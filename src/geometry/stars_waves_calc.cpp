@@ -4,6 +4,7 @@
 #include "geometry/figure_calc.h"
 #include "geometry/figure_messages_20_41.h"
 
+#include "kit/decimal_steps.h"
 #include "kit/vb.h"
 #include "shell/shared/inverse_trig.h"
 
@@ -24,7 +25,7 @@ double корень(double x) { return kit::Sqr(x); }
 double дел(double a, double b) { return kit::Div(a, b); }
 double кв(double x) { return x * x; }
 // A bound as a message shows it: three decimals, whatever the window's list says.
-double доТысячных(double x) { return kit::Fix(x * 1000 + 0.5) / 1000; }
+double доТысячных(double x) { return kit::decimalStepsLiteral(x, 3) / 1000; }
 
 // ---- crescent: outer arc r over the chord a, inner arc R, height h, thickness S ----
 

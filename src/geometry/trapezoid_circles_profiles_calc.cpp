@@ -4,6 +4,7 @@
 #include "geometry/figure_calc.h"
 #include "geometry/figure_messages_20_41.h"
 
+#include "kit/decimal_steps.h"
 #include "kit/vb.h"
 #include "shell/shared/inverse_trig.h"
 
@@ -19,7 +20,7 @@ using shared::ArcSin;
 double корень(double x) { return kit::Sqr(x); }
 double дел(double a, double b) { return kit::Div(a, b); }
 double кв(double x) { return x * x; }
-double доТысячных(double x) { return kit::Fix(x * 1000 + 0.5) / 1000; }
+double доТысячных(double x) { return kit::decimalStepsLiteral(x, 3) / 1000; }
 
 // ---- right trapezoid: bases a ≥ b, height h, slanted side c, A + C = 180° ----------
 

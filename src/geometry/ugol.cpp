@@ -27,9 +27,8 @@ QString Ugol(double radians, int unit, int k)
             const double d = kit::checked(radians * 180 / Пи);
             double G = kit::Fix(d);
             double M = 60 * (d - G);
-            // The seconds pass through their text, as the window holds them.
-            double S = kit::parseNumber(kit::formatNumber(60 * (M - kit::Fix(M))));
-            S = kit::Fix(S + 0.5);
+            // The seconds rounded as their text reads.
+            double S = Модуль1::ОкруглитьДоБуквально(60 * (M - kit::Fix(M)), 0);
             if (S == 60) {
                 M += 1;
                 S = 0;

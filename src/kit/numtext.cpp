@@ -1,5 +1,6 @@
 #include "kit/numtext.h"
 
+#include "kit/decimal_steps.h"
 #include "kit/vb.h"
 
 #include <QLocale>
@@ -92,33 +93,12 @@ bool parseWith(const QString& text, QChar sign, double* out)
     return true;
 }
 
-// The 15 significant digits of a finite value other than zero, rounded,
-// whatever the C library's locale: the size is 0.d1d2...d15 · 10^(exp + 1).
-struct Digits {
-    std::string digits;
-    int exp = 0;
-};
-Digits digitsOf(double size)
-{
-    char buf[64];
-    // d.ddddddddddddddde[+-]XX
-    const auto r = std::to_chars(buf, buf + sizeof buf, size, std::chars_format::scientific, 14);
-    Digits d;
-    const char* p = buf;
-    for (; p < r.ptr && *p != 'e'; ++p)
-        if (*p != '.') d.digits += *p;
-    ++p;
-    if (*p == '+') ++p;
-    std::from_chars(p, r.ptr, d.exp);
-    return d;
-}
-
 QString formatWith(double value, QChar sign)
 {
     checked(value);
     if (value == 0) return QStringLiteral("0");
     const bool neg = value < 0;
-    const Digits d = digitsOf(std::abs(value));
+    const DecimalDigits d = decimalDigits(std::abs(value));
     const int exp = d.exp;
     std::string digits = d.digits;
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
@@ -226,7 +206,7 @@ QString formatPicture(double value, const QString& picture)
     std::string intDigits, fracDigits;
     const bool neg = value < 0;
     if (value != 0) {
-        const Digits d = digitsOf(std::abs(value));
+        const DecimalDigits d = decimalDigits(std::abs(value));
         std::string all = d.digits;
         long p = long(d.exp) + 1;  // digits before the point
         if (p <= 0) {
@@ -288,41 +268,9 @@ QString formatPicture(double value, const QString& picture)
 
 double roundedDecimalSteps(double value, int places)
 {
-    checked(value);
-    if (value == 0) return 0;
-    // The 15 digits lie within 5E-15 of the value (relative), the scaled
-    // double within a few units of its last place: farther than 1E-14 from
-    // a half, the double rounds as the digits do, and far cheaper.
-    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (places >= -22 && places <= 22) {
-        const double t = places >= 0 ? std::abs(value) * powers[places] : std::abs(value) / powers[-places];
-        const double whole = std::floor(t);
-        const double f = t - whole;
-        if (t < 1e15 && std::abs(f - 0.5) > t * 1e-14) {
-            const double steps = f > 0.5 ? whole + 1 : whole;
-            return value < 0 ? -steps : steps;
-        }
-    }
-    const Digits d = digitsOf(std::abs(value));
-    // The digits that stand before the point once shifted by `places`.
-    const long whole = long(d.exp) + 1 + places;
-    const long n = long(d.digits.size());
-    double steps = 0;
-    bool up = false;
-    if (whole >= n) {
-        // Nothing is cut: the digits followed by zeros.
-        std::string s = d.digits + 'e' + std::to_string(whole - n);
-        const auto r = std::from_chars(s.c_str(), s.c_str() + s.size(), steps);
-        if (r.ec != std::errc()) raise(ErrOverflow);
-    } else if (whole > 0) {
-        std::from_chars(d.digits.c_str(), d.digits.c_str() + whole, steps);
-        up = d.digits[size_t(whole)] >= '5';
-    } else {
-        up = whole == 0 && d.digits[0] >= '5';
-    }
-    if (up) steps += 1;
-    return value < 0 ? -steps : steps;
+    const double steps = decimalSteps(checked(value), places);
+    if (!std::isfinite(steps)) raise(ErrOverflow);
+    return steps;
 }
 
 double asWritten(double value)

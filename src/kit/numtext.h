@@ -59,7 +59,7 @@ QString formatPicture(double value, const QString& picture);
 //
 // Those digits times 10^places, rounded to a whole number with halves away
 // from zero: 1,005 at 2 places gives 101, -2,5 at none -3, 12350 at -2
-// places 124.
+// places 124 (kit::decimalSteps, raising error 6 where it gives no number).
 double roundedDecimalSteps(double value, int places);
 // Those digits read back as the nearest double: the number the written text
 // stands for (30,000000000000004 gives 30).

@@ -1,5 +1,7 @@
 #include "materials/tips_data.h"
 
+#include "kit/decimal_steps.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -66,8 +68,8 @@ double коэффициентСплава(std::string_view марка)
 
 МассаПартии массаПартии(double граммы)
 {
-    if (граммы < 1000) return {std::trunc(граммы * 10 + 0.5) / 10, false};
-    return {std::trunc(граммы + 0.5) / 1000, true};
+    if (граммы < 1000) return {kit::decimalStepsLiteral(граммы, 1) / 10, false};
+    return {kit::decimalStepsLiteral(граммы, 0) / 1000, true};
 }
 
 }  // namespace materials

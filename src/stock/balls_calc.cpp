@@ -1,5 +1,6 @@
 #include "stock/balls_calc.h"
 
+#include "kit/decimal_steps.h"
 #include "shell/shared/constants.h"
 #include "stock/sheet_materials.h"
 
@@ -48,6 +49,6 @@ double ballMass(double d)
     return 1e-3 * ПлотностьСтали * volume;
 }
 
-double ballsByMass(double mass, double m1) { return std::trunc(mass / m1 + 0.5); }
+double ballsByMass(double mass, double m1) { return kit::decimalStepsLiteral(mass / m1, 0); }
 
 }  // namespace stock

@@ -1,5 +1,6 @@
 #include "stock/chain_calc.h"
 
+#include "kit/decimal_steps.h"
 #include "shell/shared/constants.h"
 #include "stock/sheet_materials.h"
 
@@ -25,11 +26,11 @@ double linkCentreLine(const ChainLink& l) { return Пи * (l.width - l.wire) + 2
 
 double linkMass(const ChainLink& l) { return ПлотностьСтали * linkCentreLine(l) * Пи * l.wire * l.wire / 4 / 1e6; }
 
-double linksByMass(const ChainLink& l, double mass) { return std::trunc(mass / linkMass(l) + 0.5); }
+double linksByMass(const ChainLink& l, double mass) { return kit::decimalStepsLiteral(mass / linkMass(l), 0); }
 
 double linksByLength(const ChainLink& l, double length, double u)
 {
-    return std::trunc((length / u - 2 * l.wire) / (l.length - 2 * l.wire) + 0.5);
+    return kit::decimalStepsLiteral((length / u - 2 * l.wire) / (l.length - 2 * l.wire), 0);
 }
 
 // A wire of 0 gives no ratio at all, so no link either.

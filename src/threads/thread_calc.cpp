@@ -1,5 +1,6 @@
 #include "threads/thread_calc.h"
 
+#include "kit/decimal_steps.h"
 #include "shell/shared/constants.h"
 
 #include <algorithm>
@@ -17,10 +18,6 @@ double tableValue(std::string_view text)
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     return ec == std::errc() && end == s.data() + s.size() && !s.empty() ? v : kNone;
 }
-
-namespace {
-double fix(double x) { return std::trunc(x); }
-}  // namespace
 
 // ---- metric -----------------------------------------------------------------------
 
@@ -79,8 +76,8 @@ double TD1(double k, double P)
     return P <= 0.8 ? k * (433 * P - 190 * std::pow(P, 1.22)) : k * 230 * std::pow(P, 0.7);
 }
 double TD2(double k, double P, double dm) { return k * 118.8 * std::pow(P, 0.4) * std::pow(dm, 0.1); }
-double toMm(double um) { return fix(um / 10 + 0.5) / 100; }
-double gDeviation(double P) { return fix((11 * P + 15) / 10 + 0.5) / 100; }
+double toMm(double um) { return kit::decimalStepsLiteral(um, -1) / 100; }
+double gDeviation(double P) { return kit::decimalStepsLiteral(11 * P + 15, -1) / 100; }
 
 Deviations deviations(std::string_view field, bool internal, double d, double P)
 {

@@ -1,5 +1,7 @@
 #include "shell/shared/angle_parts.h"
 
+#include "kit/decimal_steps.h"
+
 #include <cmath>
 
 namespace shared {
@@ -18,7 +20,7 @@ namespace shared {
     const double a = std::fabs(d);
     ч.градусы = std::trunc(d);
     ч.минуты = std::trunc((a - std::fabs(ч.градусы)) * 60);
-    ч.секунды = std::trunc(((a - std::fabs(ч.градусы)) * 60 - ч.минуты) * 60 + 0.5);
+    ч.секунды = kit::decimalStepsLiteral(((a - std::fabs(ч.градусы)) * 60 - ч.минуты) * 60, 0);
     return ч;
 }
 

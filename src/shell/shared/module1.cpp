@@ -1,5 +1,6 @@
 #include "shell/shared/module1.h"
 
+#include "kit/decimal_steps.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/vb.h"
@@ -68,9 +69,7 @@ double ОкруглитьДоБуквально(double x, double k)
     } else {
         // The half is decided on the decimal the box shows: the double
         // nearest to 1,005 lies below it.
-        n = kit::roundedDecimalSteps(x, int(k));
-        // Fix(t + 0.5) of a negative t is one step short of rounding its size.
-        if (x < 0) n = std::min(n + 1, 0.0);
+        n = kit::decimalStepsLiteral(x, int(k));
     }
     // Whole steps over an exact power of ten; 10^-k is inexact, 10^k is not.
     const double r = k < 0 && k == std::trunc(k) ? kit::checked(n * kit::Pow(10, -k)) : kit::Div(n, p);

@@ -35,6 +35,13 @@ TEST(BarBlankCalc, FacingAllowanceAndLength)
     for (const auto& c : cases) EXPECT_EQ(длинаПроката(c.Db, c.L, c.n), c.Lb) << c.Db << " " << c.n;
 }
 
+// 15 × 128,7 + 90 is 2020,5, its double 2020,4999999999998.
+TEST(BarBlankCalc, LengthOnAHalfRoundsUp)
+{
+    EXPECT_EQ(длинаПроката(30, 128.7, 15), 2021);
+    EXPECT_EQ(длинаПроката(30, 129.7, 15), 2036);
+}
+
 TEST(BarBlankCalc, Masses)
 {
     const double m = массаПроката(7.85, 30, 106);

@@ -49,6 +49,17 @@ TEST(Springs, TurnsRoundToTenthsHalfUp)
         EXPECT_DOUBLE_EQ(blanks::compressionTurns(c.H, c.d, c.t), c.n) << c.H << " " << c.t;
 }
 
+// Turns that come to a half of a tenth round up though the quotient's double
+// lies below it (9,1 / 5,2 is 1,7499999999999998).
+TEST(Springs, TurnsOnADecimalHalfRoundUp)
+{
+    EXPECT_EQ(blanks::compressionTurns(10, 0.6, 5.2), 1.8);
+    EXPECT_EQ(blanks::compressionTurns(10, 1.6, 1.6), 4.8);
+    EXPECT_EQ(blanks::compressionTurns(10, 1.2, 0.8), 10.3);
+    EXPECT_EQ(blanks::extensionTurns(11, 0.8), 12.8);
+    EXPECT_EQ(blanks::extensionTurns(18, 1.6), 10.3);
+}
+
 TEST(Springs, ZeroPitchOrWireIsNotFinite)
 {
     EXPECT_FALSE(std::isfinite(blanks::compressionTurns(50, 2, 0)));

@@ -152,6 +152,18 @@ TEST(StudThread, LengthsAtEachLimit)
     EXPECT_EQ(общаяДлинаШпильки(true, 20, 8), 20);
 }
 
+// The nut-end thread of a half millimetre rounds up, also where the double
+// of L − d/2 − 2P lies below the half (9 − 0,8 − 0,7).
+TEST(StudThread, LengthOnAHalfRoundsUp)
+{
+    const РядШпильки р{0.35, 200, 200, 200, 10, 10, 10};
+    struct Case {
+        double L, b7;
+    };
+    for (const Case c : {Case{9, 8}, Case{129, 128}, Case{10, 9}})
+        EXPECT_EQ(резьбаШпильки(false, р, 1.6, c.L, 3).b7, c.b7) << c.L;
+}
+
 TEST(StudDesignation, TheTwoOfExecutionTwo)
 {
     EXPECT_EQ(обозначениеШпильки(true, false, "M8", "40", "22032-76"), "Шпилька M8x40 ГОСТ 22032-76");

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace s = geometry::solids;
@@ -286,6 +287,24 @@ TEST(SolidsCalc, AcceptedAtTheirBounds)
     const s::Outcome star = run(21, 0, {10, 8, 5, B}, 6);
     ASSERT_EQ(star.status, s::Status::Done);
     EXPECT_NEAR(star.rows[3].value, 0, 1e-9);
+}
+
+// A bound that a message quotes to three decimals rounds a half up where its
+// double lies below it: the fillet 0,045 / 0,027 needs more than 0,0405.
+TEST(SolidsCalc, BoundOnAHalfRoundsUp)
+{
+    s::Inputs in;
+    in.n = 24;
+    for (const auto& [D, d, message] :
+         {std::tuple{0.045, 0.027, "общая длина галтели\rдолжна быть более <0.041000>!"},
+          std::tuple{0.095, 0.057, "общая длина галтели\rдолжна быть более <0.086000>!"}}) {
+        in.g[0] = D;
+        in.g[1] = d;
+        in.g[2] = 0.01;
+        const s::Outcome o = s::compute(in);
+        ASSERT_EQ(o.status, s::Status::Refused);
+        EXPECT_EQ(messageText(o), message);
+    }
 }
 
 TEST(SolidsCalc, RunTimeErrorsLeaveNothing)

@@ -85,6 +85,16 @@ TEST(CirclesDifferenceCalc, HeightBound)
     });
 }
 
+// The bound is quoted to three decimals, a half rounded up although its
+// double lies below it: r 0,001875 and R 0,003125 give 0,0025.
+TEST(CirclesDifferenceCalc, HeightBoundOnAHalfRoundsUp)
+{
+    const QString высота = QStringLiteral("высота ''h'' при таких радиусах должна быть менее ");
+    проверить({
+        {34, 1, {"0,001875", "0,003125", "0,01"}, {}, высота + вЛокали("0,003")},
+    });
+}
+
 TEST(ProfilesCalc, EverySection)
 {
     проверить({

@@ -312,3 +312,12 @@ TEST(TipMasses, BatchRounding)
         EXPECT_EQ(м.килограммы, с.кг) << с.граммы;
     }
 }
+
+// A batch mass on a half of a tenth of a gram rounds up although the
+// product's double lies below it (0,35 g × 3 is 1,0499999999999998).
+TEST(TipMasses, BatchOnAHalfRoundsUp)
+{
+    EXPECT_EQ(массаПартии(0.35 * 3).значение, 1.1);
+    EXPECT_EQ(массаПартии(2.05 * 3).значение, 6.2);
+    EXPECT_EQ(массаПартии(2.04 * 3).значение, 6.1);
+}

@@ -144,6 +144,16 @@ TEST(ChainCalc, LinkOfTheExample)
     for (int n = 1; n < 50; ++n) EXPECT_EQ(stock::linksByLength(link, stock::chainLength(link, n, 1e-2), 1e-2), n);
 }
 
+// A count that comes to a half takes the next link though the quotient's
+// double lies below it ((14 − 5) / 6 is 1,4999999999999998).
+TEST(ChainCalc, CountOnAHalfRoundsUp)
+{
+    const stock::ChainLink link{11, 9, 2.5};
+    EXPECT_EQ(stock::linksByLength(link, 1.4, 0.1), 2);
+    EXPECT_EQ(stock::linksByLength(link, 3.8, 0.1), 6);
+    EXPECT_EQ(stock::linksByLength(link, 1.3, 0.1), 1);
+}
+
 TEST(ChainCalc, ProportionsAreStrict)
 {
     EXPECT_FALSE(stock::widthProportionOk({50, 24, 8}));
@@ -175,6 +185,15 @@ TEST(BallsCalc, TableAndMasses)
     for (double d : {15.0, 62.0, 125.0}) EXPECT_NEAR(stock::ballMass(d), M_PI * d * d * d / 6 * 7.85e-6, 1e-12);
     EXPECT_EQ(stock::ballsByMass(100, stock::ballMass(62)), 102);
     EXPECT_FALSE(std::isfinite(stock::ballsByMass(1, 0)));
+}
+
+TEST(BallsCalc, CountOnAHalfRoundsUp)
+{
+    struct Case {
+        double mass, m1, count;
+    };
+    for (const Case c : {Case{0.15, 0.1, 2}, Case{0.21, 0.14, 2}, Case{0.29, 0.02, 15}, Case{0.14, 0.1, 1}})
+        EXPECT_EQ(stock::ballsByMass(c.mass, c.m1), c.count) << c.mass << " / " << c.m1;
 }
 
 }  // namespace

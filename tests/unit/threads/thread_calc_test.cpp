@@ -132,6 +132,14 @@ TEST(MetricTolerances, BandsAndFormulaBoundaries)
     EXPECT_FALSE(metric::isField("6", true));
 }
 
+// A tolerance of 435 µm computed as 434,99999999999994 is 0,44 mm.
+TEST(MetricTolerances, MicrometresOnAHalfRoundUp)
+{
+    EXPECT_EQ(metric::toMm(4.35 * 100), 0.44);
+    EXPECT_EQ(metric::toMm(434.9), 0.43);
+    EXPECT_EQ(metric::gDeviation(10), 0.13);  // 125 µm
+}
+
 TEST(MetricTolerances, DeviationsOfTheWorkedCasesAndIso965)
 {
     struct Case {
