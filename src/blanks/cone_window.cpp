@@ -119,7 +119,7 @@ void ConeWindow::Комманда1_Click()
             Текст33.setText(текст(ОкруглитьДоПоТексту(blanks::ringHeight(p), 1)));
             Текст44.setText(QStringLiteral("R") + текст(ОкруглитьДо(p.R, 1)));
             Текст55.setText(текст(2 * ОкруглитьДо(p.R, 1)) + QStringLiteral("*"));
-            Текст11.setText(shared::текстГМС((6.28318530717958 - p.t) * 180 / Пи));
+            Текст11.setText(shared::текстГМС((ДваПи - p.t) * 180 / Пи));
         }
     } catch (const kit::RuntimeError&) {
         ОшибкаВвода();

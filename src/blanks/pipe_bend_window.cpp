@@ -16,7 +16,6 @@ using namespace blanks;
 
 namespace {
 
-const double двапи = 6.28318530717958;
 const QColor фон(255, 230, 200);
 const QString габариты = QStringLiteral("Габаритные размеры");
 const QString отрезок = QStringLiteral("Длина 1 отрезка");
@@ -234,7 +233,7 @@ void PipeBendWindow::Комманда1_Click()
             Список1.AddItem(перваяСтрока + число(Hmax));
             for (int i = 1; i <= n / 2; ++i) {
                 const double X = до(i * s < L ? i * s : L, 1);
-                const double φ = двапи * i / n;
+                const double φ = ДваПи * i / n;
                 Список1.AddItem(СтрокаОтвода(число(X), число(до(ординатаСедла(C, h1, d, φ, α0), 1))));
             }
         }

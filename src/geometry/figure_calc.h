@@ -25,7 +25,7 @@
 namespace figury {
 
 using Модуль1::Пи;
-constexpr double ДваПи = 6.28318530717958;
+using Модуль1::ДваПи;
 
 // Angle units of the window's list: index 0, 1, 2.
 enum ЕдиницаУгла { Градусы = 0, Радианы = 1, ГрадусыМинутыСекунды = 2 };

@@ -2,6 +2,7 @@
 // slot the prism hand-over reads; their closing check refuses a shown row
 // below 0 (the star: 0 or below), in every angle unit.
 #include "geometry/round_figures_calc.h"
+#include "shell/shared/constants.h"
 
 #include "kit/vb.h"
 #include "shell/shared/inverse_trig.h"
@@ -423,7 +424,7 @@ void Ravno_18(Расчет& р)
 {
     const int v = р.вариант();
     const double x = р.вход(0);
-    const double α = 30.0 / 180 * Пи, α2 = 94.2477796076937 / 180;
+    const double α = 30.0 / 180 * Пи, α2 = 30 * Пи / 180;
     double L = 0, h = 0, D = 0, d = 0, P = 0, S = 0, пол = 0, высота = 0;
     auto отСтороны = [&] {
         пол = L * std::sin(α);

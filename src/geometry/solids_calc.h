@@ -16,8 +16,8 @@ namespace geometry::solids {
 
 // The program's constants, as fifteen-digit decimals.
 using Модуль1::Пи;
-inline constexpr double ДваПи = 6.28318530717958;
-inline constexpr double ЧетыреПи = 12.56637061435916;
+using Модуль1::ДваПи;
+using Модуль1::ЧетыреПи;
 
 // A result row: a length, area or volume rounded by the window, or an angle
 // in radians that the window writes through Ugol.

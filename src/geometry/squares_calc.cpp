@@ -4,6 +4,7 @@
 #include "geometry/figure_calc.h"
 #include "geometry/figure_messages.h"
 #include "geometry/figures_module.h"
+#include "shell/shared/constants.h"
 
 #include "kit/vb.h"
 
@@ -19,8 +20,7 @@ using Фигуры::Min;
 double корень(double x) { return kit::Sqr(x); }
 double дел(double a, double b) { return kit::Div(a, b); }
 
-// 4 − π as the program writes it.
-constexpr double четыреМинусПи = 0.85840734641021;
+using Модуль1::ЧетыреМинусПи;
 
 void Ravno_0(Расчет& р)
 {
@@ -223,7 +223,7 @@ void Ravno_3(Расчет& р)
     case 3: {
         const double a = x, P = y, F = z;
         const double m = a * a / 4;
-        const double q = (F - P * a / 2 + a * a) / четыреМинусПи;
+        const double q = (F - P * a / 2 + a * a) / ЧетыреМинусПи;
         if (m - q < 0) р.отказ(ошибкаДанных);
         const double R = корень(m) - корень(m - q);
         if (R < 0) р.отказ(ошибкаДанных);
@@ -235,11 +235,11 @@ void Ravno_3(Расчет& р)
     }
     case 4: {
         const double P = x, F = y, R = z;
-        const double m = (P / 2 + R * четыреМинусПи) / 2;
-        const double p = F + R * R * четыреМинусПи;
+        const double m = (P / 2 + R * ЧетыреМинусПи) / 2;
+        const double p = F + R * R * ЧетыреМинусПи;
         if (m * m - p < 0) р.отказ(ошибкаДанных);
         const double a = корень(m * m - p) + m;
-        const double b = (P / 2 - a) + R * четыреМинусПи;
+        const double b = (P / 2 - a) + R * ЧетыреМинусПи;
         р.длина(0, a);
         р.длина(1, b);
         break;

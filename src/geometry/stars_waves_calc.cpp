@@ -3,6 +3,7 @@
 // the saw-tooth star (29). Result row k keeps its value as result value k.
 #include "geometry/figure_calc.h"
 #include "geometry/figure_messages_20_41.h"
+#include "shell/shared/constants.h"
 
 #include "kit/decimal_steps.h"
 #include "kit/vb.h"
@@ -18,8 +19,7 @@ namespace {
 namespace с = сообщения_20_41;
 using shared::ArcCos;
 using shared::ArcSin;
-
-constexpr double ЧетыреПи = 12.56637061435916;
+using Модуль1::ЧетыреПи;
 
 double корень(double x) { return kit::Sqr(x); }
 double дел(double a, double b) { return kit::Div(a, b); }

@@ -7,18 +7,23 @@ namespace pipes {
 namespace {
 using Модуль1::Пи;
 using Модуль1::ПлотностьСтали;
-constexpr double twoPi = 6.28318530717958;
 constexpr double threePi = 9.42477796076937;
 }  // namespace
 
-double areaRectPipe(double a, double b, double s) { return 2 * s * (a - 3 * s) + 2 * s * (b - 3 * s) + twoPi * s * s; }
+double areaRectPipe(double a, double b, double s)
+{
+    return 2 * s * (a - 3 * s) + 2 * s * (b - 3 * s) + Модуль1::ДваПи * s * s;
+}
 
 double areaClosedProfile(double a, double b, double s)
 {
     return 2 * s * (a - 4 * s) + 2 * s * (b - 4 * s) + threePi * s * s;
 }
 
-double areaSquareProfile(double a, double s, double r) { return s * (4 * (a - 2 * s - 2 * r) + twoPi * (r + s / 2)); }
+double areaSquareProfile(double a, double s, double r)
+{
+    return s * (4 * (a - 2 * s - 2 * r) + Модуль1::ДваПи * (r + s / 2));
+}
 
 double areaRectProfile(double a, double b, double s, double r)
 {

@@ -1,4 +1,5 @@
 #include "sections/ibeams_calc.h"
+#include "shell/shared/constants.h"
 
 #include "shell/shared/designation_match.h"
 
@@ -6,7 +7,6 @@ namespace sections {
 
 namespace {
 // 4 − π as the tables' own constant (the corner areas of two fillets).
-constexpr double fourMinusPi = 0.85840734641021;
 }  // namespace
 
 const IBeamRow* findIBeam(std::span<const IBeamRow> table, std::string_view designation)
@@ -20,12 +20,12 @@ const IBeamRow* findIBeam(std::span<const IBeamRow> table, std::string_view desi
 double slopedIBeamArea(double h, double b, double s, double t, double R, double r)
 {
     // The factor takes the whole sum, flange slopes included.
-    return 0.995 * (2 * b * t + s * (h - 2 * t) + fourMinusPi * (R * R - r * r));
+    return 0.995 * (2 * b * t + s * (h - 2 * t) + Модуль1::ЧетыреМинусПи * (R * R - r * r));
 }
 
 double parallelIBeamArea(double h, double b, double s, double t, double r)
 {
-    return 2 * b * t + s * (h - 2 * t) + fourMinusPi * r * r;
+    return 2 * b * t + s * (h - 2 * t) + Модуль1::ЧетыреМинусПи * r * r;
 }
 
 }  // namespace sections

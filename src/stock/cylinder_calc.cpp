@@ -8,8 +8,6 @@ namespace stock {
 
 namespace {
 using Модуль1::Пи;
-constexpr double fourMinusPi = 0.85840734641021;
-constexpr double twoPi = 6.28318530717958;
 
 bool isOuter(int corner) { return corner < 2; }
 
@@ -26,8 +24,8 @@ double chamferRing(const CylinderBody& b, int corner, double c)
 double radiusRing(const CylinderBody& b, int corner, double r)
 {
     const double area = r * r * (1.0 / 2) * (2 - Пи / 2) * Пи;
-    if (isOuter(corner)) return (b.outer - 2 * r + 4 * r / (3 * fourMinusPi)) * area;
-    return (b.inner + 2 * r * (1 - 2 / (3 * fourMinusPi))) * area;
+    if (isOuter(corner)) return (b.outer - 2 * r + 4 * r / (3 * Модуль1::ЧетыреМинусПи)) * area;
+    return (b.inner + 2 * r * (1 - 2 / (3 * Модуль1::ЧетыреМинусПи))) * area;
 }
 }  // namespace
 
@@ -80,8 +78,8 @@ double cylinderArea(const CylinderBody& b, EdgeKind edges)
     const double piSquared = std::pow(Пи, 2.0);
     for (int i = 0; i < 4; ++i) {
         const double r = c[i];
-        if (isOuter(i)) s += r * r * twoPi + r * piSquared * (D - 2 * r) / 2;
-        else s += r * piSquared * (d + 2 * r) / 2 - r * r * twoPi;
+        if (isOuter(i)) s += r * r * Модуль1::ДваПи + r * piSquared * (D - 2 * r) / 2;
+        else s += r * piSquared * (d + 2 * r) / 2 - r * r * Модуль1::ДваПи;
     }
     return s;
 }

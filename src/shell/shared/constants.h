@@ -9,6 +9,12 @@ namespace Модуль1 {
 // the conversion between degrees and radians and every formula use it, and
 // the results shown depend on this exact value.
 inline constexpr double Пи = 3.14159265358979;
+// Its multiples as the formulas use them (the same doubles as the fifteen
+// digits written out: 6,28318530717958, 12,56637061435916 and
+// 0,85840734641021).
+inline constexpr double ДваПи = 2 * Пи;
+inline constexpr double ЧетыреПи = 4 * Пи;
+inline constexpr double ЧетыреМинусПи = 4 - Пи;
 
 // The density of steel in g/cm3 (= kg/dm3). The tabulated masses of rolled
 // sections, pipes and fasteners are steel masses; another material's mass is

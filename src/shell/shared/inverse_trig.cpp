@@ -10,7 +10,7 @@ namespace shared {
 namespace {
 // The program's constants, written to fifteen digits.
 using Модуль1::Пи;
-constexpr double ДваПи = 6.28318530717958;
+using Модуль1::ДваПи;
 
 // (1 − x²)^0.5: error 5 when |x| > 1.
 double корень(double x) { return kit::Pow(1 - kit::Pow(x, 2), 0.5); }
