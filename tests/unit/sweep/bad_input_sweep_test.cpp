@@ -830,8 +830,9 @@ std::vector<Finding> check(const QString& window, const Ref& r, const std::set<Q
     const QStringList items = cb->items();
     QString text;
     if (edit == Edit::Backspace) {
+        if (item.isEmpty()) return {};
         text = item.chopped(1);
-        if (item.isEmpty() || items.contains(text)) return {};
+        if (items.contains(text)) return {};
         focus(cb);
         if (!(cb = listOf(window, r))) return {};
         cb->lineEdit()->end(false);
