@@ -71,10 +71,9 @@ TEST_F(PrizmaBlockCrash, AKilledSaveLeavesTheOldRecordOrTheNewOneWhole)
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 5; ++i) сохранить(i);
     const auto save = (std::chrono::steady_clock::now() - start) / 5;
-    const int longest = int(std::chrono::duration_cast<std::chrono::microseconds>(save * 4).count()) + 200;
+    int longest = int(std::chrono::duration_cast<std::chrono::microseconds>(save * 4).count()) + 200;
 
     std::mt19937 random(20261216);
-    std::uniform_int_distribution<int> moment(0, longest);
     int последний = 4;
     double прежняяШирина = 4;
     int записано = 0;  // saves that reached the file between kills
@@ -91,7 +90,7 @@ TEST_F(PrizmaBlockCrash, AKilledSaveLeavesTheOldRecordOrTheNewOneWhole)
         char c = 0;
         const bool started = ::read(готов[0], &c, 1) == 1;
         ::close(готов[0]);
-        ::usleep(useconds_t(moment(random)));
+        ::usleep(useconds_t(std::uniform_int_distribution<int>(0, longest)(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -115,7 +114,11 @@ TEST_F(PrizmaBlockCrash, AKilledSaveLeavesTheOldRecordOrTheNewOneWhole)
             << "kill " << kill << ": block " << номер << ", width " << ширина << ", before " << прежняяШирина;
         прежняяШирина = ширина;
         ASSERT_EQ(QFileInfo(kit::datafile::path()).size(), 1008);
+        // A child that saved nothing was killed too early for this machine
+        // as it is now (a loaded or instrumented build starts slower): later
+        // moments from here on.
         if (номер > последний) ++записано;
+        else longest += longest / 4;
         последний = номер;
     }
     // Most kills came after some saves: the moments were not all too early.
