@@ -1,5 +1,6 @@
 #include "geometry/ugol.h"
 
+#include "kit/decimal_steps.h"
 #include "kit/numtext.h"
 #include "kit/vb.h"
 #include "shell/shared/constants.h"
@@ -25,21 +26,20 @@ QString Ugol(double radians, int unit, int k)
         case 1: return kit::formatNumber(Модуль1::ОкруглитьДоБуквально(radians, k));
         case 2: {
             const double d = kit::checked(radians * 180 / Пи);
-            double G = kit::Fix(d);
-            double M = 60 * (d - G);
-            // The seconds rounded as their text reads.
-            double S = Модуль1::ОкруглитьДоБуквально(60 * (M - kit::Fix(M)), 0);
+            // The seconds rounded as the angle's decimal reads.
+            const kit::Sexagesimal г = kit::sexagesimal(d);
+            double G = г.degrees, M = г.minutes, S = г.seconds;
             if (S == 60) {
                 M += 1;
                 S = 0;
             }
-            M = kit::Fix(M);
             if (M == 60) {
                 G += 1;
                 M = 0;
             }
-            return kit::formatNumber(G) + QStringLiteral("°") + twoDigits(M) + QStringLiteral("'") + twoDigits(S)
-                + QStringLiteral("''");
+            const QString minus = d < 0 && (G != 0 || M != 0 || S != 0) ? QStringLiteral("-") : QString();
+            return minus + kit::formatNumber(G) + QStringLiteral("°") + twoDigits(M) + QStringLiteral("'")
+                + twoDigits(S) + QStringLiteral("''");
         }
         default: return {};
         }

@@ -12,7 +12,8 @@ enum class АнгловаяЕдиница { Градусы = 0, Радианы =
 
 // Ugol: degrees or radians as Fix(x·10^k + 0.5)/10^k in the locale; in the
 // third unit D°MM'SS'' with whole degrees toward zero, seconds rounded half
-// up, 60 seconds carried into a minute and 60 minutes into a degree (k does
+// up on the angle's 15 digits, 60 seconds carried into a minute and 60
+// minutes into a degree, a negative angle as its size behind a minus (k does
 // not apply). Any other unit, or an angle that is no number, gives "".
 QString Ugol(double radians, int unit, int k);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace kit {
 
@@ -65,6 +66,34 @@ double decimalStepsLiteral(double value, int places)
     const double n = decimalSteps(value, places);
     // Fix(t + 0.5) of a negative t is one step short of rounding its size.
     return value < 0 ? std::min(n + 1, 0.0) : n;
+}
+
+Sexagesimal sexagesimal(double size)
+{
+    size = std::abs(size);
+    if (size == 0 || !std::isfinite(size)) return {size, 0, 0};
+    const DecimalDigits d = decimalDigits(size);
+    // The size is n / 10^q, n the 15 digits as a whole number.
+    const int q = 14 - d.exp;
+    if (q <= 0) {
+        double whole = 0;
+        const std::string s = d.digits + 'e' + std::to_string(-q);
+        std::from_chars(s.c_str(), s.c_str() + s.size(), whole);
+        return {whole, 0, 0};
+    }
+    // Below 1E-5 of a degree nothing reaches half a second.
+    if (q > 19) return {};
+    std::uint64_t n = 0;
+    std::from_chars(d.digits.c_str(), d.digits.c_str() + d.digits.size(), n);
+    std::uint64_t p = 1;
+    for (int i = 0; i < q; ++i) p *= 10;
+    // Whole numbers throughout: the fraction f < 10^15 and p <= 10^19 keep
+    // every product below 2^64.
+    const std::uint64_t f = n % p;
+    const std::uint64_t minutes = f * 60 / p;
+    const std::uint64_t rest = f * 60 - minutes * p;  // the minute's fraction times p
+    const std::uint64_t seconds = (rest * 60 + p / 2) / p;
+    return {double(n / p), double(minutes), double(seconds)};
 }
 
 }  // namespace kit

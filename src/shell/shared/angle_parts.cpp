@@ -17,10 +17,11 @@ namespace shared {
         ч.минус = n < 0;
         return ч;
     }
-    const double a = std::fabs(d);
-    ч.градусы = std::trunc(d);
-    ч.минуты = std::trunc((a - std::fabs(ч.градусы)) * 60);
-    ч.секунды = kit::decimalStepsLiteral(((a - std::fabs(ч.градусы)) * 60 - ч.минуты) * 60, 0);
+    // From the angle's decimal, not the double: 26,00125 holds 4,5" exactly.
+    const kit::Sexagesimal г = kit::sexagesimal(d);
+    ч.градусы = d < 0 ? -г.degrees : г.degrees;
+    ч.минуты = г.minutes;
+    ч.секунды = г.seconds;
     return ч;
 }
 

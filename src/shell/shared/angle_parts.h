@@ -6,7 +6,8 @@
 namespace shared {
 
 // An angle in degrees split for its label: whole degrees with the angle's
-// sign, minutes and seconds (rounded to whole seconds) never negative.
+// sign, minutes and seconds never negative, all read off the angle's 15
+// digits (the seconds rounded to whole ones, halves up).
 struct ЧастиУгла {
     bool целый = false;  // within 1E-5 of a whole degree: only `градусы` counts
     bool минус = false;  // the angle is negative (also when its degrees are 0)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <random>
 
 namespace {
@@ -68,6 +69,49 @@ TEST(DecimalSteps, NoNumberStaysNoNumberAndTooManyStepsAreInfinite)
     EXPECT_EQ(kit::decimalSteps(1e300, 200), INFINITY);
     EXPECT_EQ(kit::decimalSteps(-1e300, 200), -INFINITY);
     EXPECT_EQ(kit::decimalSteps(1.5e300, -300), 2);
+}
+
+// Degrees, minutes and seconds off the angle's 15 digits: a true half
+// second rounds up even where the double's own seconds lie below it.
+TEST(DecimalSteps, SexagesimalPartsReadOffTheShownDigits)
+{
+    struct Case {
+        double size, degrees, minutes, seconds;
+    };
+    const Case cases[] = {
+        {26.00125, 26, 0, 5},  // 4,5": from the double 4,49999999999591
+        {-26.00125, 26, 0, 5},  // the size: the caller adds the sign
+        {120.00125, 120, 0, 5},
+        {0.00375, 0, 0, 14},  // 13,5"
+        {10.0125, 10, 0, 45},
+        {10.001249999, 10, 0, 4},
+        {5 + 44 / 60.0 + 21.2 / 3600, 5, 44, 21},
+        {5 + 44 / 60.0 + 20.6 / 3600, 5, 44, 21},
+        {10.0165277777778, 10, 0, 60},  // 59,50000000008": a whole minute, for the caller to carry
+        {10.9998611111112, 10, 59, 60},  // 59' 59,50000000032"
+        {10.9998611111111, 10, 59, 59},  // 59' 59,49999999996"
+        {359.999861111112, 359, 59, 60},
+        {0.5, 0, 30, 0},
+        {1e-5, 0, 0, 0},  // 0,036"
+        {0.000138888888889, 0, 0, 1},  // 0,5"
+        {123456.789, 123456, 47, 20},  // 20,4"
+        {1e15, 1e15, 0, 0},
+        {0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.size);
+        const kit::Sexagesimal s = kit::sexagesimal(c.size);
+        EXPECT_EQ(s.degrees, c.degrees);
+        EXPECT_EQ(s.minutes, c.minutes);
+        EXPECT_EQ(s.seconds, c.seconds);
+    }
+    // Over three degrees, every half second that the digits hold exactly
+    // (each 4,5") rounds up, and every whole second stays.
+    for (int halves = 0; halves <= 3 * 7200; ++halves) {
+        if (halves % 2 == 1 && halves % 9 != 0) continue;
+        const kit::Sexagesimal s = kit::sexagesimal(17 + halves / 7200.0);
+        ASSERT_EQ(s.degrees * 3600 + s.minutes * 60 + s.seconds, 17 * 3600 + (halves + 1) / 2) << halves;
+    }
 }
 
 }  // namespace

@@ -412,13 +412,15 @@ TEST(CalculatorMath, AngleLabelWithCarries)
 }
 
 // Seconds on a half round up where the computed seconds lie just below it
-// (0,00375° is 13,5", computed 13,499999999999998).
+// (0,00375° is 13,5", computed 13,499999999999998; 26,00125° has 4,5",
+// computed from the double 4,49999999999591).
 TEST(CalculatorMath, AngleSecondsOnAHalfRoundUp)
 {
     struct Row {
         double degrees, seconds;
     };
-    for (const Row r : {Row{0.00375, 14}, Row{0.01125, 41}, Row{-0.03625, 11}, Row{0.00125, 5}}) {
+    for (const Row r : {Row{0.00375, 14}, Row{0.01125, 41}, Row{-0.03625, 11}, Row{0.00125, 5},
+                       Row{26.00125, 5}, Row{-26.00125, 5}, Row{120.00125, 5}}) {
         SCOPED_TRACE(r.degrees);
         EXPECT_EQ(shared::разобратьУгол(r.degrees).секунды, r.seconds);
     }

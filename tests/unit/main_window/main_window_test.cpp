@@ -598,6 +598,15 @@ TEST(AngleText, DegreesMinutesSeconds)
         {1.9999, "2° 0' 0\""},  // 60 minutes carried into a degree
         {-1.9999, "-2° 0' 0\""},
         {359.99991, "360° 0' 0\""},
+        // A true half second rounds up on the angle's digits, whatever the
+        // double's own seconds (4,49999999999591 here).
+        {26.00125, "26° 0' 5\""},
+        {-26.00125, "-26° 0' 5\""},
+        {-0.00125, "-0° 0' 5\""},
+        {10.0165277777778, "10° 1' 0\""},      // 59,50000000008" carried into a minute
+        {10.9998611111112, "11° 0' 0\""},      // and 59' on into a degree
+        {-10.9998611111112, "-11° 0' 0\""},
+        {10.9998611111111, "10° 59' 59\""},    // 59,49999999996"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.degrees);
