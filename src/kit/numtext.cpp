@@ -179,6 +179,29 @@ double parseNumber(const QString& text)
 
 bool hasExponent(const QString& text) { return text.contains(QLatin1Char('E'), Qt::CaseInsensitive); }
 
+QString enteredNumberText(const QString& typed)
+{
+    const QString f = formatNumber(parseNumber(typed));
+    if (!hasExponent(f)) return f;
+    // Only a small number can be written plainly in 15 digits and still take
+    // the exponent form: "0", the sign, then digits.
+    const QString t = typed.trimmed();
+    const qsizetype start = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (t.mid(start, 2) != QStringLiteral("0") + g_sign) return f;
+    const QString fraction = t.mid(start + 2);
+    qsizetype first = -1, last = -1;
+    for (qsizetype i = 0; i < fraction.size(); ++i) {
+        const QChar c = fraction[i];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return f;
+        if (c != QLatin1Char('0')) {
+            if (first < 0) first = i;
+            last = i;
+        }
+    }
+    if (first < 0 || last - first + 1 > 15) return f;
+    return t;
+}
+
 double parseTableNumber(const QString& text)
 {
     double v = 0;
@@ -264,13 +287,6 @@ QString formatPicture(double value, const QString& picture)
     }
     if (neg && nonZero) out.prepend(QLatin1Char('-'));
     return out;
-}
-
-double roundedDecimalSteps(double value, int places)
-{
-    const double steps = decimalSteps(checked(value), places);
-    if (!std::isfinite(steps)) raise(ErrOverflow);
-    return steps;
 }
 
 double asWritten(double value)

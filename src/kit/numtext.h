@@ -33,6 +33,13 @@ bool tryParseNumber(const QString& text, double* value);
 // appended to it would go into the exponent.
 bool hasExponent(const QString& text);
 
+// What a number entry shows once a digit is typed onto it: TYPED as
+// formatNumber writes the number it reads as, except a number below
+// 0,000001 typed plainly with at most 15 significant digits, which keeps its
+// typed form (0,00000015, never 1,5E-07, so that a further digit can follow).
+// A text that is no number raises run-time error 13.
+QString enteredNumberText(const QString& typed);
+
 // The program's own table texts: always written with a comma.
 double parseTableNumber(const QString& text);
 
@@ -52,17 +59,9 @@ QString formatNumberComma(double value);
 // A non-finite value raises error 6.
 QString formatPicture(double value, const QString& picture);
 
-// The decimal a user reads. Both work on the value's 15 significant digits,
-// as formatNumber writes them, not on the binary double behind them (the
-// double nearest to 1,005 lies below it, yet 1,005 is what the box shows).
-// A non-finite value raises error 6.
-//
-// Those digits times 10^places, rounded to a whole number with halves away
-// from zero: 1,005 at 2 places gives 101, -2,5 at none -3, 12350 at -2
-// places 124 (kit::decimalSteps, raising error 6 where it gives no number).
-double roundedDecimalSteps(double value, int places);
-// Those digits read back as the nearest double: the number the written text
-// stands for (30,000000000000004 gives 30).
+// The value's 15 significant digits, as formatNumber writes them, read back
+// as the nearest double: the number the written text stands for
+// (30,000000000000004 gives 30). A non-finite value raises error 6.
 double asWritten(double value);
 
 // A text typed with either sign, with the other one turned into the

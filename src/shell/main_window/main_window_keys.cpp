@@ -102,8 +102,9 @@ void MainWindow::цифра(int d)
     // after a lone minus (a sent "-") it makes no negative zero.
     double v = 1;
     if (d == 0 && s.startsWith(QLatin1Char('-')) && kit::tryParseNumber(s, &v) && v == 0) s.remove(0, 1);
-    if (d == 0) t.setText(s);
-    else записать(t, kit::parseNumber(s));
+    // A small number keeps its typed form (0,00000015, not 1,5E-07), so
+    // that the exponent form's refusal does not stop it.
+    t.setText(d == 0 ? s : kit::enteredNumberText(s));
     if (&t == &Поле1) m_введено = true;
 }
 

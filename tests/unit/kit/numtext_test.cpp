@@ -1,5 +1,6 @@
 #include "kit/numtext.h"
 #include "error_of.h"
+#include "kit/decimal_steps.h"
 #include "kit/vb.h"
 
 #include <gtest/gtest.h>
@@ -305,7 +306,7 @@ TEST(NumberText, RoundsTheDecimalTheTextShows)
         {0, 5, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(kit::roundedDecimalSteps(c.value, c.places), c.steps) << c.value << " at " << c.places;
+        EXPECT_EQ(kit::decimalSteps(c.value, c.places), c.steps) << c.value << " at " << c.places;
     // The doubles next to a half on either side show the half too and round
     // up, whichever side of it they lie (the cheap way must not decide on
     // the double there).
@@ -315,13 +316,11 @@ TEST(NumberText, RoundsTheDecimalTheTextShows)
             double x = std::nextafter(half, 0.0);
             for (int i = 0; i < 3; ++i, x = std::nextafter(x, 1e300)) {
                 ASSERT_EQ(kit::formatNumberComma(x), kit::formatNumberComma(half));
-                EXPECT_EQ(kit::roundedDecimalSteps(x, places), m + 1) << half << " at " << places;
-                EXPECT_EQ(kit::roundedDecimalSteps(-x, places), -(m + 1)) << half << " at " << places;
+                EXPECT_EQ(kit::decimalSteps(x, places), m + 1) << half << " at " << places;
+                EXPECT_EQ(kit::decimalSteps(-x, places), -(m + 1)) << half << " at " << places;
             }
         }
     }
-    EXPECT_EQ(errorOf([] { kit::roundedDecimalSteps(INFINITY, 2); }), kit::ErrOverflow);
-    EXPECT_EQ(errorOf([] { kit::roundedDecimalSteps(1e300, 200); }), kit::ErrOverflow);
 }
 
 TEST(NumberText, AsWrittenAndExponentTexts)
@@ -335,6 +334,44 @@ TEST(NumberText, AsWrittenAndExponentTexts)
         EXPECT_TRUE(kit::hasExponent(QString::fromLatin1(t))) << t;
     for (const char* t : {"0", "123456789123456", "0,0000001", "", "-"})
         EXPECT_FALSE(kit::hasExponent(QString::fromLatin1(t))) << t;
+}
+
+// A digit typed onto an entry: the text written back as formatNumber has it,
+// except a small number that its typed digits already hold.
+TEST(NumberText, EnteredTextKeepsASmallNumberAsTyped)
+{
+    SignGuard g;
+    struct Case {
+        const char* typed;
+        const char* shown;  // comma forms
+    };
+    const Case cases[] = {
+        {"0,0000001", "0,0000001"},  // formatNumber writes 1E-07
+        {"0,00000015", "0,00000015"},
+        {"-0,00000015", "-0,00000015"},
+        {"0,000000000000000000001", "0,000000000000000000001"},
+        {"0,000000123456789012345", "0,000000123456789012345"},  // 15 significant digits
+        {"0,0000001234567890123456", "1,23456789012346E-07"},    // 16: the exponent form, as a long whole number
+        {"0,0000015", "0,0000015"},
+        {"07", "7"},  // the others as written back
+        {"0,50", "0,5"},
+        {"-0,52", "-0,52"},
+        {"123456789123456", "123456789123456"},
+        {"1234567891234566", "1,23456789123457E+15"},
+        {"10000000000000001", "1E+16"},
+    };
+    for (const Case& c : cases) {
+        for (const QChar sign : {QLatin1Char(','), QLatin1Char('.')}) {
+            kit::setDecimalSign(sign);
+            const auto inLocale = [sign](const char* t) { return QString::fromUtf8(t).replace(QLatin1Char(','), sign); };
+            const QString shown = kit::enteredNumberText(inLocale(c.typed));
+            EXPECT_EQ(shown, inLocale(c.shown)) << c.typed;
+            // What shows reads as the number typed.
+            EXPECT_EQ(kit::parseNumber(shown), kit::asWritten(kit::parseNumber(inLocale(c.typed)))) << c.typed;
+        }
+    }
+    kit::setDecimalSign(QLatin1Char(','));
+    EXPECT_EQ(errorOf([] { kit::enteredNumberText(QStringLiteral("0.0000001")); }), kit::ErrTypeMismatch);
 }
 
 TEST(NumberText, FormatsByPicture)
