@@ -363,7 +363,9 @@ TEST(NumberText, EnteredTextKeepsASmallNumberAsTyped)
     for (const Case& c : cases) {
         for (const QChar sign : {QLatin1Char(','), QLatin1Char('.')}) {
             kit::setDecimalSign(sign);
-            const auto inLocale = [sign](const char* t) { return QString::fromUtf8(t).replace(QLatin1Char(','), sign); };
+            const auto inLocale = [sign](const char* t) {
+                return QString::fromUtf8(t).replace(QLatin1Char(','), sign);
+            };
             const QString shown = kit::enteredNumberText(inLocale(c.typed));
             EXPECT_EQ(shown, inLocale(c.shown)) << c.typed;
             // What shows reads as the number typed.

@@ -419,8 +419,8 @@ TEST(CalculatorMath, AngleSecondsOnAHalfRoundUp)
     struct Row {
         double degrees, seconds;
     };
-    for (const Row r : {Row{0.00375, 14}, Row{0.01125, 41}, Row{-0.03625, 11}, Row{0.00125, 5},
-                       Row{26.00125, 5}, Row{-26.00125, 5}, Row{120.00125, 5}}) {
+    for (const Row r : {Row{0.00375, 14}, Row{0.01125, 41}, Row{-0.03625, 11}, Row{0.00125, 5}, Row{26.00125, 5},
+                        Row{-26.00125, 5}, Row{120.00125, 5}}) {
         SCOPED_TRACE(r.degrees);
         EXPECT_EQ(shared::разобратьУгол(r.degrees).секунды, r.seconds);
     }

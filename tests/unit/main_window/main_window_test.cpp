@@ -284,7 +284,8 @@ TEST_F(Form1Test, ADigitNeverGoesIntoTheExponent)
     const Case cases[] = {
         {"sixteen nines", "9999999999999999", "1E+16", false},
         {"sixteen digits", "1234567891234566", "1.23456789123457E+15", false},
-        {"seven decimals", "0.0000001", "1E-07", false},
+        // A small number stays as typed up to fifteen significant digits.
+        {"a sixteenth digit after six zeros", "0.0000001234567890123456", "1.23456789012346E-07", false},
         {"an exponent of sixteen digits", "2p9999999999999999", "1E+16", true},
     };
     for (const Case& c : cases) {
@@ -603,10 +604,10 @@ TEST(AngleText, DegreesMinutesSeconds)
         {26.00125, "26° 0' 5\""},
         {-26.00125, "-26° 0' 5\""},
         {-0.00125, "-0° 0' 5\""},
-        {10.0165277777778, "10° 1' 0\""},      // 59,50000000008" carried into a minute
-        {10.9998611111112, "11° 0' 0\""},      // and 59' on into a degree
+        {10.0165277777778, "10° 1' 0\""},  // 59,50000000008" carried into a minute
+        {10.9998611111112, "11° 0' 0\""},  // and 59' on into a degree
         {-10.9998611111112, "-11° 0' 0\""},
-        {10.9998611111111, "10° 59' 59\""},    // 59,49999999996"
+        {10.9998611111111, "10° 59' 59\""},  // 59,49999999996"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.degrees);
