@@ -169,20 +169,17 @@ if [ -n "$C" ]; then
     sleep 0.3
 fi
 
-# A window of the program opened from the main window's menu by keys: F10,
-# then Right and Down the given times, then Enter; moved to the screen's
-# corner and activated. Sets F to it, empty when it did not open.
-open_window() {  # title rights downs
+# A window of the program opened from the main window's menu: a click on
+# the menu's title in the bar (client x px, 10 px down), Down the given
+# times, Enter; moved to the screen's corner and activated. Sets F to it,
+# empty when it did not open.
+open_window() {  # title x downs
     xdotool windowactivate "$W"
     sleep 0.3
-    xdotool key Escape F10
-    sleep 0.3
+    xdotool key Escape
+    xdotool mousemove --window "$W" "$2" 10 click 1
+    sleep 0.5
     local i
-    for ((i = 0; i < $2; i++)); do
-        xdotool key Right
-        sleep 0.2
-    done
-    sleep 0.3
     for ((i = 0; i < $3; i++)); do xdotool key Down; done
     xdotool key Return
     F=""
@@ -197,20 +194,12 @@ open_window() {  # title rights downs
         sleep 0.5
     fi
 }
-# The program's popup menus shown.
-popups() {
-    local n=0 w
-    for w in $(xdotool search --onlyvisible --class torvin 2>/dev/null); do
-        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q POPUP_MENU && n=$((n + 1))
-    done
-    echo "$n"
-}
 primary() { xclip -o -selection primary 2>/dev/null || true; }
 
 # ---- The editing keys in a list one may type into (the sheet window's
 # thickness at client 100,89 px, the plain sheet's mass at 263,190), and
 # with the Russian layout.
-open_window '^Листы стальные$' 2 1
+open_window '^Листы стальные$' 130 2
 check "the sheet window opens" yes "$([ -n "$F" ] && echo yes || echo no)"
 if [ -n "$F" ]; then
     printf '' | xclip -selection clipboard
@@ -264,7 +253,7 @@ fi
 
 # ---- A box's own context menu is no loss of focus: the count of the sheet
 # blank window (client 146,138 px) opens its menu and no message.
-open_window '^Лист \(заготовка\)$' 5 0
+open_window '^Лист \(заготовка\)$' 277 1
 check "the sheet blank window opens" yes "$([ -n "$F" ] && echo yes || echo no)"
 if [ -n "$F" ]; then
     xdotool mousemove --window "$F" 146 138 click 1
@@ -272,12 +261,13 @@ if [ -n "$F" ]; then
     xdotool mousemove --window "$F" 146 138 click 3
     sleep 0.5
     check "a right click in the count shows no box" 0 "$(boxes)"
-    check "a right click in the count opens its menu" 1 "$(popups)"
-    # The menu's last entry selects all, and makes the text the selection.
+    # The menu opened: its last entry selects all, which makes the text the
+    # selection.
     printf '' | xclip -selection primary
     xdotool key Up Return
     sleep 0.3
-    check "the menu's select all makes the text the selection" 1 "$(primary)"
+    check "a right click in the count opens its menu, whose select all sets the selection" 1 "$(primary)"
+    check "nor a box after it" 0 "$(boxes)"
     xdotool key Escape
     xdotool key alt+F4
     sleep 0.3
