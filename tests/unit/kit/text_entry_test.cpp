@@ -456,16 +456,18 @@ TEST_F(TextEntry, EveryEditingKeyWorksInAnEditableListAsInATextBox)
                 if (k.does == Redoes) kit::runEditCommand(*c, kit::EditCommand::Undo);
                 selectAll(c);
                 kit::setClipboardText(QStringLiteral("3"));
-                ASSERT_EQ(kit::drive::keyTarget(c), QApplication::focusWidget());
+                // The key goes where the focus is, as on a real display: to
+                // the list itself, not to its edit field.
+                QWidget* focused = QApplication::focusWidget();
+                ASSERT_EQ(focused, c->widget());
                 if (cyrillic) {
-                    russianKey(QApplication::focusWidget(), letter->second.first, letter->second.second,
-                               k.key.keyboardModifiers());
+                    russianKey(focused, letter->second.first, letter->second.second, k.key.keyboardModifiers());
                 } else {
                     const int code = k.key.key();
                     const bool ctrlLetter =
                         k.key.keyboardModifiers() & Qt::ControlModifier && code >= Qt::Key_A && code <= Qt::Key_Z;
-                    key(c, code, k.key.keyboardModifiers(),
-                        ctrlLetter ? QString(QChar(code - Qt::Key_A + 1)) : QString());
+                    kit::drive::sendKey(focused, code, k.key.keyboardModifiers(),
+                                        ctrlLetter ? QString(QChar(code - Qt::Key_A + 1)) : QString());
                 }
                 const std::string all = k.does == Redoes ? "12" : "125";
                 switch (k.does) {
