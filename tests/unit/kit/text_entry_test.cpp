@@ -447,14 +447,14 @@ TEST_F(TextEntry, EveryEditingKeyWorksInAnEditableListAsInATextBox)
                 if (cyrillic && letter == russian.end()) continue;
                 SCOPED_TRACE(u8(c->name() + QLatin1Char(' ') + QKeySequence(k.key).toString())
                              + (cyrillic ? " (Russian layout)" : ""));
-                // "125" typed, all of it selected, "3" on the clipboard; an
-                // undo done before a redo.
+                // "125" typed, all of it selected (but to select it), "3" on
+                // the clipboard; an undo done before a redo.
                 setText(c, QStringLiteral("12"));
                 kit::drive::focus(c);
                 key(c, Qt::Key_End, Qt::NoModifier);
                 key(c, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
                 if (k.does == Redoes) kit::runEditCommand(*c, kit::EditCommand::Undo);
-                selectAll(c);
+                if (k.does != Selects) selectAll(c);
                 kit::setClipboardText(QStringLiteral("3"));
                 // The key goes where the focus is, as on a real display: to
                 // the list itself, not to its edit field.
