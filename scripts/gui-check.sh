@@ -2,8 +2,10 @@
 # The program on a real X server with a window manager, in a comma locale,
 # driven by keys and clicks as a user drives it: a fresh start takes typed
 # sums with Enter, the on-top pin keeps the keyboard, numbers typed with the
-# comma compute, and Enter on a message box closes it instead of stacking
-# more. Needs Xvfb, openbox, xdotool and xclip (scripts/bootstrap.sh test
+# comma compute, Enter on a message box closes it instead of stacking
+# more, the editing keys work in every box (the Russian layout too: needs
+# setxkbmap), a paste comes without the blanks around it, and a box's
+# context menu is no loss of focus. Needs Xvfb, openbox, xdotool and xclip (scripts/bootstrap.sh test
 # installs them); without them it says so and skips, unless
 # GUI_CHECK_REQUIRED=1.
 #   scripts/gui-check.sh [path/to/torvin]
@@ -156,6 +158,119 @@ if [ -n "$C" ]; then
     sleep 0.3
     check "Ctrl+A, then 200 in the length gives 200" 200 "$(box_text 293 213)"
     check "the mass of 200 mm" "0,97" "$(box_text 293 303)"
+    # A number copied with a blank before it (from a page, a table).
+    printf ' 12,5' | xclip -selection clipboard
+    xdotool mousemove --window "$C" 293 213 click 1
+    xdotool key ctrl+a ctrl+v
+    sleep 0.3
+    check "Ctrl+V of \" 12,5\" in the length gives 12,5" "12,5" "$(box_text 293 213)"
+    check "the paste shows no box" 0 "$(boxes)"
+    xdotool key alt+F4
+    sleep 0.3
+fi
+
+# A window of the program opened from the main window's menu: a click on
+# the menu's title in the bar (client x px, 10 px down), Down the given
+# times, Enter; moved to the screen's corner and activated. Sets F to it,
+# empty when it did not open.
+open_window() {  # title x downs
+    xdotool windowactivate "$W"
+    sleep 0.3
+    xdotool key Escape
+    xdotool mousemove --window "$W" "$2" 10 click 1
+    sleep 0.5
+    local i
+    for ((i = 0; i < $3; i++)); do xdotool key Down; done
+    xdotool key Return
+    F=""
+    for _ in $(seq 50); do
+        F=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+        [ -n "$F" ] && break
+        sleep 0.1
+    done
+    if [ -n "$F" ]; then
+        xdotool windowmove "$F" 0 0
+        xdotool windowactivate "$F"
+        sleep 0.5
+    fi
+}
+primary() { xclip -o -selection primary 2>/dev/null || true; }
+
+# ---- The editing keys in a list one may type into (the sheet window's
+# thickness at client 100,89 px, the plain sheet's mass at 263,190), and
+# with the Russian layout.
+open_window '^Листы стальные$' 130 2
+check "the sheet window opens" yes "$([ -n "$F" ] && echo yes || echo no)"
+if [ -n "$F" ]; then
+    printf '' | xclip -selection clipboard
+    xdotool mousemove --window "$F" 100 89 click 1
+    xdotool key ctrl+a ctrl+c
+    sleep 0.3
+    check "Ctrl+A, Ctrl+C in the thickness list copies its text" "2,5" "$(clipboard)"
+    check "Ctrl+A makes the text the selection" "2,5" "$(primary)"
+    xdotool type --delay 50 5
+    sleep 0.3
+    printf '' | xclip -selection clipboard
+    xdotool key ctrl+a ctrl+c
+    sleep 0.3
+    check "Ctrl+A, then 5 in the thickness gives 5" 5 "$(clipboard)"
+    printf '' | xclip -selection clipboard
+    xdotool mousemove --window "$F" 263 190 click 1
+    xdotool key ctrl+a ctrl+c
+    sleep 0.3
+    check "the mass of a 5 mm sheet" "39,25" "$(clipboard)"
+    check "no box on the way" 0 "$(boxes)"
+    printf '2,5' | xclip -selection clipboard
+    xdotool mousemove --window "$F" 100 89 click 1
+    xdotool key ctrl+a ctrl+v
+    sleep 0.3
+    printf '' | xclip -selection clipboard
+    xdotool key ctrl+a ctrl+Insert
+    sleep 0.3
+    check "Ctrl+V in the thickness list pastes" "2,5" "$(clipboard)"
+    if setxkbmap -layout ru 2>/dev/null; then
+        sleep 0.3
+        printf '' | xclip -selection clipboard
+        xdotool mousemove --window "$F" 100 89 click 1
+        xdotool key ctrl+Cyrillic_ef ctrl+Cyrillic_es
+        sleep 0.3
+        check "Ctrl+Ф, Ctrl+С with the Russian layout copy the list's text" "2,5" "$(clipboard)"
+        printf '3' | xclip -selection clipboard
+        xdotool key ctrl+Cyrillic_ef ctrl+Cyrillic_em
+        sleep 0.3
+        printf '' | xclip -selection clipboard
+        xdotool key ctrl+Cyrillic_ef ctrl+Insert
+        sleep 0.3
+        check "Ctrl+Ф, Ctrl+М with the Russian layout paste into the list" 3 "$(clipboard)"
+        setxkbmap -layout us
+        sleep 0.3
+    else
+        echo "gui-check: setxkbmap cannot set the Russian layout: its checks skipped"
+    fi
+    xdotool key alt+F4
+    sleep 0.3
+fi
+
+# ---- A box's own context menu is no loss of focus: the count of the sheet
+# blank window (client 146,138 px) opens its menu and no message.
+open_window '^Лист \(заготовка\)$' 277 1
+check "the sheet blank window opens" yes "$([ -n "$F" ] && echo yes || echo no)"
+if [ -n "$F" ]; then
+    xdotool mousemove --window "$F" 146 138 click 1
+    sleep 0.3
+    xdotool mousemove --window "$F" 146 138 click 3
+    sleep 0.5
+    check "a right click in the count shows no box" 0 "$(boxes)"
+    # The menu opened: its last entry selects all, which makes the text the
+    # selection.
+    printf '' | xclip -selection primary
+    xdotool key Up Return
+    sleep 0.3
+    check "a right click in the count opens its menu, whose select all sets the selection" 1 "$(primary)"
+    check "nor a box after it" 0 "$(boxes)"
+    xdotool key Escape
+    xdotool key alt+F4
+    sleep 0.3
 fi
 
 report

@@ -93,6 +93,17 @@ ComboBox::ComboBox(Parent parent, const QString& name, const Tw& place, Style st
     });
 }
 
+// An editable list keeps the focus while its edit field shows the text:
+// keys and an input method's text come to the list, which hands them to
+// the field past the field's event filter. They take the box's routes here.
+bool ComboBox::event(QEvent* e)
+{
+    if (lineEdit() && (e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod)
+        && entryEvent(*this, lineEdit(), e))
+        return true;
+    return QComboBox::event(e);
+}
+
 // A font change makes QComboBox build its popup list and lay out every
 // item; windows set fonts on many lists at load, most never opened. The
 // popup takes the font when it is first needed.
@@ -330,12 +341,12 @@ void ComboBox::wheelEvent(QWheelEvent* e) { e->ignore(); }
 void ComboBox::focusInEvent(QFocusEvent* e)
 {
     QComboBox::focusInEvent(e);
-    focusIn();
+    focusIn(e);
 }
 void ComboBox::focusOutEvent(QFocusEvent* e)
 {
     QComboBox::focusOutEvent(e);
-    focusOut();
+    focusOut(e);
 }
 
 void ComboBox::contextMenuEvent(QContextMenuEvent* e)

@@ -42,12 +42,12 @@ void CommandButton::paintEvent(QPaintEvent*)
 void CommandButton::focusInEvent(QFocusEvent* e)
 {
     QPushButton::focusInEvent(e);
-    focusIn();
+    focusIn(e);
 }
 void CommandButton::focusOutEvent(QFocusEvent* e)
 {
     QPushButton::focusOutEvent(e);
-    focusOut();
+    focusOut(e);
 }
 void CommandButton::mousePressEvent(QMouseEvent* e)
 {

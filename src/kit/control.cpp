@@ -4,8 +4,11 @@
 #include "kit/picture_box.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPalette>
+
+#include <utility>
 
 namespace kit {
 
@@ -110,7 +113,22 @@ void Control::fireMouse(const std::function<void(int, int, double, double)>& h, 
     fire([&] { h(b, s, x, y); });
 }
 
-void Control::focusIn() { fire(GotFocus); }
-void Control::focusOut() { fire(LostFocus); }
+void Control::focusIn(const QFocusEvent*)
+{
+    if (std::exchange(m_inPopup, false)) return;
+    fire(GotFocus);
+}
+
+void Control::focusOut(const QFocusEvent* e)
+{
+    // A popup opening takes the focus once for itself, and once more for
+    // the widget inside it that gets the keys (a drop-down's list).
+    if (e->reason() == Qt::PopupFocusReason || QApplication::activePopupWidget()) {
+        m_inPopup = true;
+        return;
+    }
+    m_inPopup = false;
+    fire(LostFocus);
+}
 
 }  // namespace kit

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 
+class QFocusEvent;
 class QMouseEvent;
 
 namespace kit {
@@ -84,13 +85,17 @@ public:
     virtual void placeAgain() { Move(m_place.left, m_place.top); }
 
 protected:
-    void focusIn();
-    void focusOut();
+    // GotFocus and LostFocus: the focus coming from or going to another
+    // control or window. A popup (the control's context menu, a drop-down
+    // list, a window's menu) takes the focus only while it is open.
+    void focusIn(const QFocusEvent* e);
+    void focusOut(const QFocusEvent* e);
     QWidget* m_self;
     QString m_name;
     int m_index;
     Tw m_place;
     QColor m_back, m_fore;
+    bool m_inPopup = false;  // the focus lent to a popup
 };
 
 // The control a widget belongs to (a combo's inner line edit included).

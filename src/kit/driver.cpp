@@ -63,7 +63,9 @@ void focus(Control* c)
 
 QWidget* keyTarget(Control* c)
 {
-    if (auto* cb = dynamic_cast<ComboBox*>(c); cb && cb->lineEdit()) return cb->lineEdit();
+    // An editable list has the focus itself (its edit field's focus goes to
+    // it): a user's keys come to the list, not to the field.
+    if (dynamic_cast<ComboBox*>(c)) return c->widget();
     QWidget* fw = QApplication::focusWidget();
     if (fw && (fw == c->widget() || c->widget()->isAncestorOf(fw))) return fw;
     return c->widget();

@@ -26,7 +26,8 @@ void settle();
 bool usable(Control* c);
 // Activates the control's window and gives the control the focus.
 void focus(Control* c);
-// The widget that receives the control's keys (a combo's line edit, say).
+// The widget that receives the control's keys, as a user's come (the
+// focused part of a list or a text area; an editable list itself).
 QWidget* keyTarget(Control* c);
 // One key press and release.
 void sendKey(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString& text);

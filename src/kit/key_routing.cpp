@@ -190,7 +190,7 @@ private:
         if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)
             || (ke->key() >= Qt::Key_F1 && ke->key() <= Qt::Key_F35)) {
             Menu* m = nullptr;
-            const QKeySequence pressed(ke->keyCombination());
+            const QKeySequence pressed(shortcutKey(ke));
             if (matchMenu(f->menus(), pressed, &m)) {
                 m->trigger();
                 return true;

@@ -62,7 +62,8 @@ int keyPressCode(const QKeyEvent* e)
     default: break;
     }
     if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)) {
-        if (key >= Qt::Key_A && key <= Qt::Key_Z) return key - Qt::Key_A + 1;
+        const int latin = shortcutKey(e).key();
+        if (latin >= Qt::Key_A && latin <= Qt::Key_Z) return latin - Qt::Key_A + 1;
         return 0;
     }
     if (mods & Qt::AltModifier) return 0;
@@ -120,6 +121,29 @@ int keyDownCode(const QKeyEvent* e)
 }
 
 int shiftMask(const QKeyEvent* e) { return modifierMask(e->modifiers()); }
+
+QKeyCombination shortcutKey(const QKeyEvent* e)
+{
+    const QKeyCombination k = e->keyCombination();
+    if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || e->key() < 0x80) return k;
+    // Some X servers report a Russian letter only by its text (with Ctrl,
+    // none at all, or the letter itself).
+    int code = russianLetterKey(e->key());
+    if (!code && e->text().size() == 1) code = russianLetterKey(e->text()[0].unicode());
+    if (!code) return k;
+    int key = code;
+    switch (code) {
+    case 186: key = Qt::Key_Semicolon; break;
+    case 188: key = Qt::Key_Comma; break;
+    case 190: key = Qt::Key_Period; break;
+    case 192: key = Qt::Key_QuoteLeft; break;
+    case 219: key = Qt::Key_BracketLeft; break;
+    case 221: key = Qt::Key_BracketRight; break;
+    case 222: key = Qt::Key_Apostrophe; break;
+    default: break;
+    }
+    return QKeyCombination(e->modifiers(), Qt::Key(key));
+}
 
 int modifierMask(Qt::KeyboardModifiers modifiers)
 {

@@ -51,6 +51,10 @@ int keyPressCode(const QKeyEvent* e);
 // The virtual key code and shift mask of a key event.
 int keyDownCode(const QKeyEvent* e);
 int shiftMask(const QKeyEvent* e);
+// The key combination a shortcut matches: with Ctrl or Alt held, a Russian
+// letter counts as the key it lies on (Ctrl+Ф is Ctrl+A, Ctrl+С Ctrl+C), as
+// on a desktop whose shortcuts follow the keys, not the layout.
+QKeyCombination shortcutKey(const QKeyEvent* e);
 // Called by a window's Form_KeyPress for a key it acted on: the key still
 // goes on to the focused control, but presses no button there.
 void keyHandled();

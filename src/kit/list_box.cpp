@@ -118,12 +118,12 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* e)
 void ListBox::focusInEvent(QFocusEvent* e)
 {
     QListWidget::focusInEvent(e);
-    focusIn();
+    focusIn(e);
 }
 void ListBox::focusOutEvent(QFocusEvent* e)
 {
     QListWidget::focusOutEvent(e);
-    focusOut();
+    focusOut(e);
 }
 
 // Qt's own type-ahead, with its items compared from their first non-blank

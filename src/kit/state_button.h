@@ -111,12 +111,12 @@ protected:
     void focusInEvent(QFocusEvent* e) override
     {
         QtButton::focusInEvent(e);
-        focusIn();
+        focusIn(e);
     }
     void focusOutEvent(QFocusEvent* e) override
     {
         QtButton::focusOutEvent(e);
-        focusOut();
+        focusOut(e);
     }
 
 private:

@@ -70,12 +70,12 @@ void TextArea::contextMenuEvent(QContextMenuEvent* e)
 void TextArea::focusInEvent(QFocusEvent* e)
 {
     QPlainTextEdit::focusInEvent(e);
-    focusIn();
+    focusIn(e);
 }
 void TextArea::focusOutEvent(QFocusEvent* e)
 {
     QPlainTextEdit::focusOutEvent(e);
-    focusOut();
+    focusOut(e);
 }
 void TextArea::mouseDoubleClickEvent(QMouseEvent* e)
 {

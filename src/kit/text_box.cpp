@@ -142,12 +142,12 @@ void TextBox::focusInEvent(QFocusEvent* e)
         setCursorPosition(int(text().size()));
     }
     QLineEdit::focusInEvent(e);
-    focusIn();
+    focusIn(e);
 }
 void TextBox::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    focusOut();
+    focusOut(e);
 }
 void TextBox::mousePressEvent(QMouseEvent* e)
 {

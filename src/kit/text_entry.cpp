@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 
 #include <utility>
 
@@ -33,6 +35,16 @@ QLineEdit* lineEditOf(Control& box)
 const QLineEdit* lineEditOf(const Control& box) { return lineEditOf(const_cast<Control&>(box)); }
 
 bool isLineBreak(char32_t c) { return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029; }
+
+bool isBlank(QChar c) { return c == u' ' || c == QChar(0x00A0) || c == u'\t' || isLineBreak(c.unicode()); }
+
+// Whether the text, entered over the selection (a drop: at the pointer,
+// replacing nothing), keeps within the box's maximum length.
+bool fits(const QLineEdit* le, qsizetype entered, bool overSelection = true)
+{
+    const qsizetype kept = le->text().size() - (overSelection ? le->selectedText().size() : 0);
+    return kept + entered <= le->maxLength();
+}
 
 }  // namespace
 
@@ -57,13 +69,15 @@ EditCommand editCommandOf(QKeyCombination key)
     return EditCommand::None;
 }
 
-EditCommand editCommandOf(const QKeyEvent* e) { return editCommandOf(e->keyCombination()); }
+EditCommand editCommandOf(const QKeyEvent* e) { return editCommandOf(shortcutKey(e)); }
 
 Control* textBoxOf(QWidget* w)
 {
     if (!w) return nullptr;
     if (auto* t = dynamic_cast<TextBox*>(w)) return t;
     if (auto* a = dynamic_cast<TextArea*>(w)) return a;
+    // An editable list has the focus itself; its edit field only shows it.
+    if (auto* cb = dynamic_cast<ComboBox*>(w); cb && cb->lineEdit()) return cb;
     if (auto* cb = dynamic_cast<ComboBox*>(w->parentWidget()); cb && cb->lineEdit() == w) return cb;
     return nullptr;
 }
@@ -76,13 +90,17 @@ bool editable(const Control& box)
     return !locked && box.widget()->isEnabled() && controlTakesTyping(box);
 }
 
-std::optional<QString> admitted(const Control& box, const QString& whole)
+std::optional<QString> admitted(const Control& box, const QString& whole, Entry how)
 {
     const bool multiLine = dynamic_cast<const TextArea*>(&box) != nullptr;
-    // A line copied whole brings its line end along: a one-line box takes
-    // the line without it. A break inside the text still refuses it.
+    // A line copied whole brings its line end along, a number copied from a
+    // page or a table its blanks: a one-line box takes the text without
+    // them. A blank or a break inside the text still refuses it.
     QStringView text(whole);
-    if (!multiLine && !text.isEmpty() && isLineBreak(text.back().unicode())) {
+    if (!multiLine && how == Entry::Pasted) {
+        while (!text.isEmpty() && isBlank(text.front())) text = text.mid(1);
+        while (!text.isEmpty() && isBlank(text.back())) text.chop(1);
+    } else if (!multiLine && !text.isEmpty() && isLineBreak(text.back().unicode())) {
         const bool crlf = text.endsWith(u"\r\n");
         text.chop(crlf ? 2 : 1);
     }
@@ -127,8 +145,12 @@ bool enterText(Control& box, const QString& text)
     if (text.isEmpty() || !editable(box)) return false;
     const std::optional<QString> t = admitted(box, text);
     if (!t || t->isEmpty()) return false;
-    if (QLineEdit* le = lineEditOf(box)) le->insert(*t);
-    else if (auto* a = dynamic_cast<TextArea*>(&box)) a->insertPlainText(*t);
+    if (QLineEdit* le = lineEditOf(box)) {
+        if (!fits(le, t->size())) return false;
+        le->insert(*t);
+    } else if (auto* a = dynamic_cast<TextArea*>(&box)) {
+        a->insertPlainText(*t);
+    }
     return true;
 }
 
@@ -139,7 +161,13 @@ void runEditCommand(Control& box, EditCommand command)
     if (!le && !area) return;
     switch (command) {
     case EditCommand::None: break;
-    case EditCommand::SelectAll: le ? le->selectAll() : area->selectAll(); break;
+    case EditCommand::SelectAll: {
+        le ? le->selectAll() : area->selectAll();
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const QString all = le ? le->selectedText() : area->textCursor().selection().toPlainText();
+        if (clipboard->supportsSelection() && !all.isEmpty()) clipboard->setText(all, QClipboard::Selection);
+        break;
+    }
     case EditCommand::Copy: le ? le->copy() : area->copy(); break;
     case EditCommand::Paste: enterText(box, clipboardText()); break;
     case EditCommand::Cut:
@@ -177,32 +205,44 @@ bool entryEvent(Control& box, QWidget* editor, QEvent* e)
         return true;
     }
     case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop: {
+    case QEvent::DragMove: {
+        // The key handler judges the text once, when it is dropped.
         if (!qobject_cast<QLineEdit*>(editor)) return false;
         auto* d = static_cast<QDropEvent*>(e);
+        if (d->mimeData()->hasText() && editable(box)) return false;
+        d->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* le = qobject_cast<QLineEdit*>(editor);
+        if (!le) return false;
+        auto* d = static_cast<QDropEvent*>(e);
         const QString text = d->mimeData()->text();
-        const std::optional<QString> t = d->mimeData()->hasText() && editable(box) ? admitted(box, text) : std::nullopt;
+        std::optional<QString> t = d->mimeData()->hasText() && editable(box) ? admitted(box, text) : std::nullopt;
+        // Moved within the box, the text leaves its old place.
+        const bool moved = d->source() == editor && d->dropAction() == Qt::MoveAction;
+        if (t && !fits(le, t->size(), moved)) t.reset();
+        if (t && !t->isEmpty() && *t == text) return false;  // the edit drops it as it is
+        // The edit's caret shown at the pointer while dragging goes.
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(editor, &leave);
         if (!t || t->isEmpty()) {
             d->ignore();
             return true;
         }
-        if (e->type() != QEvent::Drop || *t == text) return false;
-        // A character the key handler replaces: the drop brings what typing would.
-        QMimeData replaced;
-        replaced.setText(*t);
-        QDropEvent drop(d->position(), d->possibleActions(), &replaced, d->buttons(), d->modifiers());
-        drop.setDropAction(d->dropAction());
-        QCoreApplication::sendEvent(editor, &drop);
-        d->setDropAction(drop.dropAction());
-        d->setAccepted(drop.isAccepted());
+        // Trimmed, or a character the key handler replaced: the drop brings
+        // what typing would, as a copy.
+        le->setCursorPosition(le->cursorPositionAt(d->position().toPoint()));
+        le->insert(*t);
+        d->setDropAction(Qt::CopyAction);
+        d->accept();
         return true;
     }
     case QEvent::InputMethod: {
         auto* im = static_cast<QInputMethodEvent*>(e);
         const QString commit = im->commitString();
         if (commit.isEmpty()) return false;
-        const std::optional<QString> t = editable(box) ? admitted(box, commit) : std::nullopt;
+        const std::optional<QString> t = editable(box) ? admitted(box, commit, Entry::Typed) : std::nullopt;
         if (!t) im->setCommitString(QString());
         else if (*t != commit) im->setCommitString(*t, im->replacementStart(), im->replacementLength());
         return false;

@@ -3,17 +3,19 @@
 // committed by an input method. One rule for every route: the text goes
 // through the box's own KeyPress handler character by character, as if
 // typed, and the box takes it whole, as one change, or, when the handler
-// refuses a character, not at all (a number never becomes another number
-// by losing its sign or its exponent). A one-line box never takes a line
-// break, a tab or another control character (the line end closing a copied
-// line is left off); a locked box, and one whose
-// handler takes no printable character (a result, a pick-only list), take
-// nothing.
+// refuses a character or the text would pass the box's maximum length, not
+// at all (a number never becomes another number by losing its sign, its
+// exponent or its last digits). A one-line box never takes a line break, a
+// tab or another control character; a paste, a drop or the selection's
+// paste comes without the blanks and line ends around it (a number copied
+// from a page or a table). A locked box, and one whose handler takes no
+// printable character (a result, a pick-only list), take nothing.
 //
 // The editing shortcuts are commands, not characters: select all, copy,
 // cut, paste, undo and redo work in every box whatever its key handler
 // (which never sees them); cut, paste, undo and redo only where the box is
-// editable. A window's menu shortcut on the same key comes first.
+// editable. They are known by the key pressed, whatever the keyboard layout
+// types on it. A window's menu shortcut on the same key comes first.
 #pragma once
 
 #include <QString>
@@ -36,22 +38,29 @@ EditCommand editCommandOf(QKeyCombination key);
 EditCommand editCommandOf(const QKeyEvent* e);
 
 // The box (text box, text area, editable combo box) whose editing widget
-// `w` is, else null.
+// `w` is, or which `w` is, else null.
 Control* textBoxOf(QWidget* w);
 
 // Whether the user may change the box's text: it is not locked, and its key
 // handler takes some printable character.
 bool editable(const Control& box);
 
-// The text as the box takes it, each character as its key handler leaves it
-// (a replacement taken), or nothing when a character is refused.
-std::optional<QString> admitted(const Control& box, const QString& text);
+enum class Entry { Pasted, Typed };
 
-// Enters the text at the caret, over the selection, as one edit (one
-// Change) when the box admits it; false when it is refused or empty.
+// The text as the box takes it, each character as its key handler leaves it
+// (a replacement taken), or nothing when a character is refused. A one-line
+// box takes a pasted text without the blanks (space, no-break space, tab)
+// and line ends at its two ends; a typed one (an input method's) without
+// the line end closing it.
+std::optional<QString> admitted(const Control& box, const QString& text, Entry how = Entry::Pasted);
+
+// Enters the pasted text at the caret, over the selection, as one edit
+// (one Change) when the box admits it and it fits the box's maximum length;
+// false when it is refused or empty.
 bool enterText(Control& box, const QString& text);
 
-// Runs an editing command in the box.
+// Runs an editing command in the box. Select all also makes the text the
+// selection where the platform has one, as selecting with the mouse does.
 void runEditCommand(Control& box, EditCommand command);
 
 // The routes a box's editing widget meets in its events: the editing

@@ -10,6 +10,7 @@
 #include "paste_texts.h"
 
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -17,6 +18,8 @@
 #include <QMenu>
 
 #include <functional>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -42,6 +45,8 @@ public:
     kit::TextBox Масса{this, "Масса", {1800, 480, 1500, 285}};
     kit::TextBox Регистр{this, "Регистр", {1800, 840, 1500, 285}};
     kit::TextArea Пояснение{this, "Пояснение", {1800, 1200, 1500, 600}};
+    // An editable list of numbers, as a sheet's thickness.
+    kit::ComboBox Толщина{this, "Толщина", {120, 1920, 1500, 315}};
     std::map<const kit::Control*, int> changes;
     int menuRuns = 0;
 
@@ -57,10 +62,15 @@ public:
         Регистр.KeyPress = filter(QString(), false);
         Выбор.AddItems({QStringLiteral("Сталь"), QStringLiteral("Медь")});
         Комбо.AddItems({QStringLiteral("М10"), QStringLiteral("М12")});
+        Толщина.KeyPress = filter(QStringLiteral("0123456789,"));
+        Толщина.AddItems({QStringLiteral("2,5"), QStringLiteral("3")});
         Итог.setLocked(true);
         for (kit::Control* c : boxes()) c->Change = [this, c] { ++changes[c]; };
     }
-    std::vector<kit::Control*> boxes() { return {&Число, &Цифры, &Выбор, &Комбо, &Текст, &Итог, &Масса, &Регистр}; }
+    std::vector<kit::Control*> boxes()
+    {
+        return {&Число, &Цифры, &Выбор, &Комбо, &Текст, &Итог, &Масса, &Регистр, &Толщина};
+    }
 };
 KIT_FORM(ОкноВвода, "ОкноВвода")
 
@@ -198,9 +208,11 @@ TEST_F(TextEntry, EveryRouteTakesWhatTypingTakesOrNothing)
     const std::vector<QString> texts = pasteTexts();
     // Each kind of box types as it should, so the table compares with the right thing.
     const std::pair<kit::Control*, QString> kinds[] = {
-        {&f->Число, QStringLiteral("1000")},  {&f->Цифры, QStringLiteral("1000")},  {&f->Выбор, QStringLiteral("7")},
-        {&f->Комбо, QStringLiteral("-1000")}, {&f->Текст, QStringLiteral("-1000")}, {&f->Итог, QStringLiteral("7")},
-        {&f->Масса, QStringLiteral("7")},     {&f->Регистр, QStringLiteral("7")},
+        {&f->Число, QStringLiteral("1000")},   {&f->Цифры, QStringLiteral("1000")},
+        {&f->Выбор, QStringLiteral("7")},      {&f->Комбо, QStringLiteral("-1000")},
+        {&f->Текст, QStringLiteral("-1000")},  {&f->Итог, QStringLiteral("7")},
+        {&f->Масса, QStringLiteral("7")},      {&f->Регистр, QStringLiteral("7")},
+        {&f->Толщина, QStringLiteral("1000")},
     };
     for (const auto& [c, typed] : kinds) {
         fresh(c);
@@ -267,7 +279,7 @@ TEST_F(TextEntry, ATextAreaTakesLineBreaksAsEnterTyped)
 // select all a typed character replaces the text.
 TEST_F(TextEntry, EditingShortcutsWorkInEveryBox)
 {
-    const bool editable[] = {true, true, false, true, true, false, false, false};
+    const bool editable[] = {true, true, false, true, true, false, false, false, true};
     int i = 0;
     for (kit::Control* c : f->boxes()) {
         const bool edits = editable[i++];
@@ -383,6 +395,250 @@ TEST_F(TextEntry, AWindowsMenuShortcutComesFirst)
     const QString copy = QStringLiteral("&Копировать\t")
         + QKeySequence(Qt::ControlModifier | Qt::Key_Insert).toString(QKeySequence::NativeText);
     EXPECT_TRUE(entries.contains(copy)) << u8(entries.join(QStringLiteral(" | ")));
+}
+
+// A key as an X server with the Russian layout reports it: Ctrl+Ф for the
+// key of A, the Cyrillic letter as key and text, the key's own code and its
+// symbol native.
+void russianKey(QWidget* target, QChar letter, quint32 scanCode, Qt::KeyboardModifiers mods)
+{
+    const QChar typed = mods & Qt::ShiftModifier ? letter.toUpper() : letter.toLower();
+    const quint32 keysym = 0x6c0 + (QStringView(u"юабцдефгхийклмнопярстужвьызшэщчъ").indexOf(letter.toLower()));
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(type, letter.toUpper().unicode(), mods, scanCode, keysym + (mods & Qt::ShiftModifier ? 0x20 : 0), 0,
+                    QString(typed));
+        QApplication::sendEvent(target, &e);
+        kit::drive::settle();
+    }
+}
+
+// Every editing key works from the keyboard in an editable list as in a
+// text box, the key coming to the list as a user's does (its edit field
+// only shows the text), and with the Russian layout too, whatever letter
+// the key types.
+TEST_F(TextEntry, EveryEditingKeyWorksInAnEditableListAsInATextBox)
+{
+    enum Does { Selects, Copies, Cuts, Pastes, Undoes, Redoes };
+    struct Key {
+        QKeyCombination key;
+        Does does;
+    };
+    std::vector<Key> keys = {
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_Insert), Copies},
+        {QKeyCombination(Qt::ShiftModifier, Qt::Key_Delete), Cuts},
+        {QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert), Pastes},
+    };
+    const std::pair<QKeySequence::StandardKey, Does> standard[] = {
+        {QKeySequence::SelectAll, Selects}, {QKeySequence::Copy, Copies}, {QKeySequence::Cut, Cuts},
+        {QKeySequence::Paste, Pastes},      {QKeySequence::Undo, Undoes}, {QKeySequence::Redo, Redoes},
+    };
+    for (const auto& [which, does] : standard)
+        for (const QKeySequence& s : QKeySequence::keyBindings(which))
+            if (s.count() == 1) keys.push_back({s[0], does});
+    // The Russian letters on the keys of A, C, X, V, Z and Y, and their X key codes.
+    const std::map<int, std::pair<QChar, quint32>> russian = {
+        {Qt::Key_A, {u'ф', 38}}, {Qt::Key_C, {u'с', 54}}, {Qt::Key_X, {u'ч', 53}},
+        {Qt::Key_V, {u'м', 55}}, {Qt::Key_Z, {u'я', 52}}, {Qt::Key_Y, {u'н', 29}},
+    };
+    for (kit::Control* c : {static_cast<kit::Control*>(&f->Число), static_cast<kit::Control*>(&f->Толщина)}) {
+        for (const Key& k : keys) {
+            for (bool cyrillic : {false, true}) {
+                const auto letter = russian.find(k.key.key());
+                if (cyrillic && letter == russian.end()) continue;
+                SCOPED_TRACE(u8(c->name() + QLatin1Char(' ') + QKeySequence(k.key).toString())
+                             + (cyrillic ? " (Russian layout)" : ""));
+                // "125" typed, all of it selected (but to select it), "3" on
+                // the clipboard; an undo done before a redo.
+                setText(c, QStringLiteral("12"));
+                kit::drive::focus(c);
+                key(c, Qt::Key_End, Qt::NoModifier);
+                key(c, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+                if (k.does == Redoes) kit::runEditCommand(*c, kit::EditCommand::Undo);
+                if (k.does != Selects) selectAll(c);
+                kit::setClipboardText(QStringLiteral("3"));
+                // The key goes where the focus is, as on a real display: to
+                // the list itself, not to its edit field.
+                QWidget* focused = QApplication::focusWidget();
+                ASSERT_EQ(focused, c->widget());
+                if (cyrillic) {
+                    russianKey(focused, letter->second.first, letter->second.second, k.key.keyboardModifiers());
+                } else {
+                    const int code = k.key.key();
+                    const bool ctrlLetter =
+                        k.key.keyboardModifiers() & Qt::ControlModifier && code >= Qt::Key_A && code <= Qt::Key_Z;
+                    kit::drive::sendKey(focused, code, k.key.keyboardModifiers(),
+                                        ctrlLetter ? QString(QChar(code - Qt::Key_A + 1)) : QString());
+                }
+                const std::string all = k.does == Redoes ? "12" : "125";
+                switch (k.does) {
+                case Selects: EXPECT_EQ(selectionOf(c), all); break;
+                case Copies:
+                    EXPECT_EQ(clipboard(), "125");
+                    EXPECT_EQ(textOf(c), "125");
+                    break;
+                case Cuts:
+                    EXPECT_EQ(clipboard(), "125");
+                    EXPECT_EQ(textOf(c), "");
+                    break;
+                case Pastes: EXPECT_EQ(textOf(c), "3"); break;
+                case Undoes: EXPECT_EQ(textOf(c), "12"); break;
+                case Redoes: EXPECT_EQ(textOf(c), "125"); break;
+                }
+            }
+        }
+    }
+}
+
+// A paste into a line comes without the blanks and line ends around it
+// (copied from a page or a table) by every paste route; a blank inside
+// still refuses it, typing is as before, and a text area keeps them all.
+TEST_F(TextEntry, APasteIntoALineDropsTheBlanksAroundIt)
+{
+    using R = kit::drive::Route;
+    const bool selection = QGuiApplication::clipboard()->supportsSelection();
+    const QString nbsp(QChar(0x00A0));
+    const std::pair<QString, const char*> texts[] = {
+        {QStringLiteral(" 12,5"), "12,5"},       {QStringLiteral("12,5 "), "12,5"},
+        {nbsp + QStringLiteral("12,5"), "12,5"}, {QStringLiteral("\t12,5"), "12,5"},
+        {QStringLiteral("12,5\n"), "12,5"},      {QStringLiteral(" \t12,5") + nbsp + QStringLiteral(" \r\n"), "12,5"},
+        {QStringLiteral("\r\n12,5"), "12,5"},    {QStringLiteral("12 ,5"), nullptr},
+        {QStringLiteral(" \n "), nullptr},
+    };
+    for (kit::Control* c : {static_cast<kit::Control*>(&f->Число), static_cast<kit::Control*>(&f->Толщина)}) {
+        for (const auto& [text, taken] : texts) {
+            for (R route : {R::CtrlV, R::ShiftInsert, R::ContextMenu, R::MiddleClick, R::Drop}) {
+                if (route == R::MiddleClick && !selection) continue;
+                SCOPED_TRACE(
+                    u8(QStringLiteral("%1, %2, \"%3\"").arg(c->name(), QString::fromLatin1(routeName(route)), text)));
+                fresh(c);
+                kit::drive::enterBy(c, route, text);
+                const bool atPointer = route == R::Drop || route == R::MiddleClick;
+                const QString expected = !taken
+                    ? QStringLiteral("7")
+                    : (atPointer ? QStringLiteral("7") : QString()) + QString::fromUtf8(taken);
+                EXPECT_EQ(textOf(c), u8(expected));
+                EXPECT_EQ(f->changes[c], taken ? 1 : 0);
+            }
+        }
+    }
+    fresh(&f->Число);
+    kit::drive::enterBy(&f->Число, R::Typed, QStringLiteral(" 1 2"));
+    EXPECT_EQ(textOf(&f->Число), "12") << "typed, each blank refused alone";
+    fresh(&f->Пояснение);
+    kit::drive::enterBy(&f->Пояснение, R::CtrlV, QStringLiteral(" 12\n"));
+    EXPECT_EQ(textOf(&f->Пояснение), " 12\r\n") << "a text area";
+}
+
+// A paste that does not fit the box's maximum length is refused whole, as
+// any refused paste: cut short it would be another number.
+TEST_F(TextEntry, APasteLongerThanTheBoxTakesIsRefusedWhole)
+{
+    using R = kit::drive::Route;
+    const bool selection = QGuiApplication::clipboard()->supportsSelection();
+    f->Число.setMaxLength(5);
+    for (R route : {R::CtrlV, R::ShiftInsert, R::ContextMenu, R::MiddleClick, R::Drop}) {
+        if (route == R::MiddleClick && !selection) continue;
+        SCOPED_TRACE(routeName(route));
+        const bool atPointer = route == R::Drop || route == R::MiddleClick;
+        // Over the selected "7", or beside it.
+        const QString fitting = atPointer ? QStringLiteral("12,5") : QStringLiteral("12,55");
+        fresh(&f->Число);
+        kit::drive::enterBy(&f->Число, route, fitting + QLatin1Char('5'));
+        EXPECT_EQ(textOf(&f->Число), "7");
+        EXPECT_EQ(f->changes[&f->Число], 0);
+        fresh(&f->Число);
+        kit::drive::enterBy(&f->Число, route, QLatin1Char(' ') + fitting + QLatin1Char(' '));
+        EXPECT_EQ(textOf(&f->Число), u8((atPointer ? QStringLiteral("7") : QString()) + fitting)) << "blanks around";
+    }
+}
+
+// A dropped text goes through the key handler once, however long the drag.
+TEST_F(TextEntry, ADropIsJudgedOnceWhenDropped)
+{
+    int judged = 0;
+    f->Число.KeyPress = [&judged](int& k) {
+        if (k == '1' || k == '.' || k == '5') ++judged;  // not the probes of whether it takes typing
+        if (k == '.') k = ',';
+    };
+    fresh(&f->Число);
+    kit::drive::enterBy(&f->Число, kit::drive::Route::Drop, QStringLiteral("1.5"));
+    EXPECT_EQ(textOf(&f->Число), "71,5");
+    EXPECT_EQ(judged, 3);
+    f->Число.KeyPress = nullptr;
+}
+
+// The standard entries of a box's context menu are known by what they are,
+// not by the key their caption shows.
+TEST(EditMenu, EntriesAreKnownByTheirNames)
+{
+    const std::tuple<const char*, const char*, kit::EditCommand> entries[] = {
+        {"select-all", "Select All", kit::EditCommand::SelectAll},
+        {"edit-copy", "&Copy", kit::EditCommand::Copy},
+        {"edit-cut", "Cu&t\tCtrl+C", kit::EditCommand::Cut},
+        {"edit-paste", "&Paste", kit::EditCommand::Paste},
+        {"edit-undo", "&Undo", kit::EditCommand::Undo},
+        {"edit-redo", "&Redo\tCtrl+Z", kit::EditCommand::Redo},
+        {"edit-delete", "Delete", kit::EditCommand::None},
+        {"", "&Paste\tCtrl+V", kit::EditCommand::None},
+    };
+    for (const auto& [name, text, command] : entries) {
+        QAction a(QString::fromUtf8(text));
+        a.setObjectName(QString::fromLatin1(name));
+        EXPECT_EQ(kit::entryCommand(&a), command) << name << " " << text;
+    }
+}
+
+// Opening a popup (a box's context menu, a list's drop-down, a window's
+// menu) is no loss of focus: LostFocus and GotFocus fire only when the
+// focus goes to another control and comes back.
+TEST_F(TextEntry, APopupTakesNoFocusFromTheBox)
+{
+    kit::ListBox list(f, QStringLiteral("Список"), {1800, 1900, 1500, 400});
+    list.AddItems({QStringLiteral("1"), QStringLiteral("2")});
+    list.show();
+    std::map<const kit::Control*, int> lost, got;
+    std::vector<kit::Control*> controls = {&f->Число, &f->Толщина, &f->Пояснение, &list};
+    for (kit::Control* c : controls) {
+        c->LostFocus = [&lost, c] { ++lost[c]; };
+        c->GotFocus = [&got, c] { ++got[c]; };
+    }
+    auto closePopups = [] {
+        while (QWidget* p = QApplication::activePopupWidget()) p->close();
+        kit::drive::settle();
+    };
+    for (kit::Control* c : controls) {
+        SCOPED_TRACE(u8(c->name()));
+        kit::drive::focus(c);
+        lost.clear();
+        got.clear();
+        // Its own context menu, opened with the mouse where it has one.
+        QWidget* target = kit::drive::clickPoint(c).first;
+        QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(target, &right);
+        kit::drive::settle();
+        closePopups();
+        // Some other popup, as a window's menu.
+        QMenu menu;
+        menu.addAction(QStringLiteral("Команда"));
+        menu.popup(c->widget()->mapToGlobal(QPoint(4, 4)));
+        kit::drive::settle();
+        EXPECT_EQ(QApplication::activePopupWidget(), &menu);
+        closePopups();
+        if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) {
+            cb->showPopup();
+            kit::drive::settle();
+            cb->hidePopup();
+            kit::drive::settle();
+        }
+        EXPECT_EQ(lost[c], 0);
+        EXPECT_EQ(got[c], 0);
+        EXPECT_EQ(QApplication::focusWidget(), c->widget());
+        kit::drive::focus(&f->Текст);
+        EXPECT_EQ(lost[c], 1) << "the focus went to another box";
+        kit::drive::focus(c);
+        EXPECT_EQ(got[c], 1) << "and came back";
+    }
+    for (kit::Control* c : controls) c->LostFocus = c->GotFocus = nullptr;
 }
 
 }  // namespace
