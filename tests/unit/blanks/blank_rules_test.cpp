@@ -114,6 +114,9 @@ TEST(GasCutting, Examples)
     }
     EXPECT_FALSE(припускиРезки(низкоуглеродистая, true, "от 4 до 1", "от 20 до 500"));
     EXPECT_FALSE(припускиРезки(низкоуглеродистая, true, "от 4 до 10", ""));
+    // A steel text shortened by Backspace is neither steel.
+    EXPECT_FALSE(припускиРезки("низкоуглеродистой и низколегированной стал", true, "от 4 до 10", "от 20 до 500"));
+    EXPECT_FALSE(припускиРезки("", false, "от 4 до 10", "от 20 до 500"));
 }
 
 }  // namespace

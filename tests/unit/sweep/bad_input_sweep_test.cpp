@@ -1093,12 +1093,21 @@ std::vector<Finding> check(const QString& window, const Ref& r, const std::set<Q
         if (!good) return found;
         QString expected = e.text;
         if (e.route == Entry::TypedAfter) expected = good->text + e.text;
+        // What the window shows while each message is up.
+        std::vector<std::map<QString, QString>> atMessages;
+        kit::msgcapture::setObserver([&](const kit::CapturedMessage&) {
+            if (kit::Form* f = kit::forms::loaded(window)) atMessages.push_back(stale::numbersShown(f, inputs));
+        });
+        struct Unobserve {
+            ~Unobserve() { kit::msgcapture::setObserver({}); }
+        } unobserve;
         if (e.route == Entry::PastedOver) {
             kit::Control* c = boxOf(window, r);
             if (!c) continue;
             focus(c);
             if (!(c = boxOf(window, r))) continue;
             lineOf(c)->selectAll();
+            atMessages.clear();
             const bool windowsKey =
                 c->form() && kit::menuTakesKey(*c->form(), QKeyCombination(Qt::ControlModifier, Qt::Key_V));
             kit::drive::enterBy(c, windowsKey ? kit::drive::Route::ShiftInsert : kit::drive::Route::CtrlV, e.text);
@@ -1113,16 +1122,23 @@ std::vector<Finding> check(const QString& window, const Ref& r, const std::set<Q
             kit::msgcapture::clear();
             continue;
         }
+        // A window computing on a button keeps its results until the press.
+        if (!button.empty()) atMessages.clear();
         press(window, button);
         kit::msgcapture::clear();
         ++checked;
         kit::Form* f = kit::forms::loaded(window);
         if (!f || !f->isVisible()) continue;
-        const std::map<QString, QString> now = stale::numbersShown(f, inputs);
-        for (const auto& [box, shown] : good->results) {
-            auto it = now.find(box);
-            if (it != now.end() && it->second == shown)
-                found.push_back({r.describe(), QString::fromLatin1(e.how), box, shown});
+        // A result is emptied before the message shows, not after.
+        std::vector<std::pair<QString, std::map<QString, QString>>> looks;
+        for (auto& m : atMessages) looks.emplace_back(QStringLiteral(" while the message shows"), std::move(m));
+        looks.emplace_back(QString(), stale::numbersShown(f, inputs));
+        for (const auto& [when, shownThen] : looks) {
+            for (const auto& [box, shown] : good->results) {
+                auto it = shownThen.find(box);
+                if (it != shownThen.end() && it->second == shown)
+                    found.push_back({r.describe(), QString::fromLatin1(e.how) + when, box, shown});
+            }
         }
     }
     return found;
@@ -1137,6 +1153,12 @@ TEST(BadInputSweep, AFailedInputLeavesNoEarlierResult)
     // Results that legitimately stay beside a box whose text fails.
     const std::map<QString, const char*> allowed = {
         {QStringLiteral("Rez_Vid.Комбо1"), "takes a typed title, which the copy puts over the topic's text"},
+        {QStringLiteral("Форма42.N"),
+         "takes a size typed in the items' layout without computing; the next change of the count or length "
+         "computes it, and one that does not follow the layout empties the results"},
+        {QStringLiteral("Форма45.Комбо1.Текст4"), "the bevel angle a picked joint sets is an input, not a result"},
+        {QStringLiteral("Форма45.Комбо2.Текст9"),
+         "the leg a picked wall sets is an input of the computation, kept for a typed wall as the edges are"},
     };
 
     const QString programFolder = kit::programFolder();
