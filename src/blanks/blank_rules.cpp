@@ -30,9 +30,9 @@ std::optional<ПрипускиРезки> припускиРезки(std::string
 {
     const ПолосаТолщины* row = byText(полосыТолщины, толщина);
     const ПолосаРазмера* column = byText(полосыРазмера, размер);
-    if (!row || !column) return std::nullopt;
+    // A steel text shortened by Backspace names neither steel.
+    if (!row || !column || (сталь != низкоуглеродистая && сталь != среднеуглеродистая)) return std::nullopt;
     const std::size_t j = std::size_t(column - полосыРазмера.data());
-    // Any steel text but the low-carbon item counts as medium-carbon.
     const double e = сталь == низкоуглеродистая ? 0 : row->добавкаСредней;
     // The machine column is empty for the thinnest band: it takes the 1.5 of its neighbours.
     double k = вручную ? row->полуширинаВручную : row->полуширинаНаМашине;

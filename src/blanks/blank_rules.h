@@ -43,8 +43,8 @@ struct ПрипускиРезки {
     double разметки;    // allowance for marking out, half the cut included
 };
 
-// The three results for the bands named by their exact list texts; nothing
-// when a band text is none of the list's.
+// The three results for the steel and the bands named by their exact list
+// texts; nothing when a text is none of its list's.
 std::optional<ПрипускиРезки> припускиРезки(std::string_view сталь, bool вручную, std::string_view толщина,
                                            std::string_view размер);
 

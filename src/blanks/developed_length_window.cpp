@@ -212,6 +212,7 @@ void DevelopedLengthWindow::Комманда1_Click()
         if (Опция8.Value()) {
             const double A = число(Текст1);
             if (A <= 0 || A >= 90) {
+                Текст7.setText(QString());
                 kit::MsgBox(QStringLiteral("Уточните угол ''A'', он должен быть в пределах от 0°до 90°!"),
                             kit::vbInformation, QStringLiteral("Извините, но ..."));
                 Текст1.SetFocus();
@@ -240,6 +241,7 @@ void DevelopedLengthWindow::Комманда1_Click()
             } else {
                 const auto v = blanks::invertedVLength(R, T, x, радианы(число(Текст3)), число(Текст4));
                 if (!v.ok) {
+                    Текст7.setText(QString());
                     ОшибкаВвода();
                     return;
                 }
@@ -248,6 +250,8 @@ void DevelopedLengthWindow::Комманда1_Click()
         }
         Текст7.setText(kit::formatNumber(ОкруглитьДоБуквально(ЧислоКакВТексте(kit::checked(длина)), 1)));
     } catch (const kit::RuntimeError&) {
+        // No length of earlier inputs stays beside the message.
+        Текст7.setText(QString());
         ОшибкаВвода();
     }
 }

@@ -92,8 +92,9 @@ void EccentricWindow::AA()
         const double r = Опция1.Value() ? blanks::eccentricShim(D, x) : blanks::eccentricityOfShim(D, x);
         Текст3.setText(kit::formatNumber(ОкруглитьДоПоТексту(r, 3)));
     } catch (const kit::RuntimeError&) {
-        ОшибкаВвода();
+        // Emptied first: no result of earlier inputs beside the message.
         Текст3.setText(QString());
+        ОшибкаВвода();
     }
 }
 

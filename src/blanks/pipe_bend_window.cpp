@@ -169,12 +169,13 @@ void PipeBendWindow::Комманда1_Click()
         const double n = значение(N);
         if (n < 0 || n > наибольшееN) kit::raise(kit::ErrOverflow);
         if (n / 2 != kit::Fix(n / 2)) {
+            очистить();
             Внимание(QStringLiteral("Уточните количество частей."), QStringLiteral("Это должно быть четное число!"));
             N.SetFocus();
             return;
         }
         Список1.setHeight(n <= 40 ? int((n / 2 + 1) * 200 + 40) : 3930);
-        Список1.Clear();
+        очистить();
         const int вид = Опция1.Value() ? 1 : Опция2.Value() ? 2 : Опция3.Value() ? 3 : 0;
         if (вид == 0) return;
         const bool шаблон = Комбо1.Text() == QStringLiteral("шаблона");
@@ -238,6 +239,8 @@ void PipeBendWindow::Комманда1_Click()
             }
         }
     } catch (const kit::RuntimeError&) {
+        // No template of earlier inputs stays beside the message.
+        очистить();
         ОшибкаВвода();
     }
 }

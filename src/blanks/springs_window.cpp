@@ -107,6 +107,7 @@ void SpringsWindow::Комманда1_Click()
         const double Dн = kit::parseNumber(D.Text());
         const double d = kit::parseNumber(D1.Text());
         if (!blanks::wireFits(Dн, d)) {
+            очиститьРезультаты();
             kit::MsgBox(QStringLiteral("Уточните диаметры проволоки и пружины!"), kit::vbInformation,
                         QStringLiteral("Извините, но ..."));
             D1.SetFocus();
@@ -128,6 +129,8 @@ void SpringsWindow::Комманда1_Click()
         M.setText(kit::formatNumber(ОкруглитьДоПоТексту(blanks::wireMass(Lц, d), 3)));
         Текст1.setText(kit::formatNumber(ОкруглитьДоПоТексту(blanks::mandrelDiameter(Dн, d), 1)));
     } catch (const kit::RuntimeError&) {
+        // No spring of earlier inputs stays beside the message.
+        очиститьРезультаты();
         ОшибкаВвода();
     }
 }

@@ -376,6 +376,8 @@ void ScrewsWindow::AA()
         const double партия = kit::checked(N * fasteners::массаВинта(*в, x));
         Текст7.setText(число(ОкруглитьПоВеличинеПоТексту(партия, ЛестницаМассыПартии)));
     } catch (const kit::RuntimeError&) {
+        // No mass of earlier inputs stays beside the message.
+        Текст7.setText(QString());
         ОшибкаВвода();
     }
 }

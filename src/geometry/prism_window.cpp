@@ -263,8 +263,10 @@ void PrismWindow::Form_Unload(int& cancel)
 void PrismWindow::Комбо1_Change()
 {
     double x = 0;
-    ρ = kit::tryParseNumber(Комбо1.Text(), &x) ? x : ПлотностьМатериала(Комбо1.Text());
+    ρ = kit::tryParseNumber(Комбо1.Text(), &x) ? std::optional<double>(x) : ПлотностьМатериала(Комбо1.Text());
+    // The results are emptied before the message.
     AAA();
+    if (!ρ) ОшибкаВвода();
 }
 
 void PrismWindow::Опция1_Click()
@@ -291,10 +293,11 @@ void PrismWindow::AAA()
         return;
     }
     try {
+        if (!ρ) kit::raise(kit::ErrTypeMismatch);
         const bool пр = призма();
         const double k = Комбо3.Text().toInt();
         const auto итог = geometry::prism::рассчитать(пр, Опция1.Value(), kit::parseNumber(L.Text()),
-                                                      kit::parseNumber(P), kit::parseNumber(S), ρ);
+                                                      kit::parseNumber(P), kit::parseNumber(S), *ρ);
         if (!итог) kit::raise(kit::ErrOverflow);
         QString т[5];
         if (пр) {

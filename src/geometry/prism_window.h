@@ -8,6 +8,8 @@
 #include "kit/form.h"
 #include "shell/shared/on_top.h"
 
+#include <optional>
+
 class PrismWindow : public kit::Form {
 public:
     PrismWindow();
@@ -48,6 +50,6 @@ public:
 
     // Values of the window.
     QString P, S;  // perimeter and area of the base as the figures window wrote them
-    double ρ = 0;  // kg/dm3
+    std::optional<double> ρ = 0.0;  // kg/dm3; none for a material text that is no name and no number
     int последнийРезультат = 0;
 };

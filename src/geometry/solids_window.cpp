@@ -459,9 +459,15 @@ void SolidsWindow::ИТОГО()
         return;
     }
     ОбъемТела = out.volume;
-    const double ρ = ПлотностьМатериала(Комбо5.Text());
+    const std::optional<double> ρ = ПлотностьМатериала(Комбо5.Text());
+    if (!ρ) {
+        // A material that is no name and no number gives no mass.
+        Текст3.setText({});
+        ОшибкаВвода();
+        return;
+    }
     try {
-        Текст3.setText(kit::formatNumber(ОкруглитьДоБуквально(ОбъемТела * ρ / 1e6, k)));
+        Текст3.setText(kit::formatNumber(ОкруглитьДоБуквально(ОбъемТела * *ρ / 1e6, k)));
     } catch (const kit::RuntimeError&) {
         Текст3.setText({});
     }

@@ -167,7 +167,11 @@ void HeatTreatmentWindow::Vid()
 
 void HeatTreatmentWindow::Nagrev()
 {
-    if (Текст4.Text().isEmpty()) return;
+    // No time of earlier inputs stays beside an empty size or a message.
+    if (Текст4.Text().isEmpty()) {
+        Текст5.setText(QString());
+        return;
+    }
     try {
         const double s = kit::parseNumber(Текст4.Text());
         const auto Km = materials::множительНагрева(Нагрев::Среда, Комбо1.Text().toStdString());
@@ -181,6 +185,7 @@ void HeatTreatmentWindow::Nagrev()
         const double t = kit::checked(materials::времяНагрева(s, *Km, *Kf, *Ks));
         Текст5.setText(kit::formatPicture(t, QStringLiteral("# ##0")));
     } catch (const kit::RuntimeError&) {
+        Текст5.setText(QString());
         ОшибкаВвода();
     }
 }
@@ -215,6 +220,7 @@ void HeatTreatmentWindow::Комманда4_Click()
             Текст7.setText(kit::formatPicture(e, QStringLiteral("#0.###")));
         }
     } catch (const kit::RuntimeError&) {
+        Текст7.setText(QString());
         kit::MsgBox(QStringLiteral("Уточните вводимое выражение!"), kit::vbInformation, Извините);
     }
 }

@@ -529,9 +529,10 @@ void ProfilePipesWindow::Raschet()
         }
         setHeight(Опция9.Value() || Опция10.Value() ? 6900 : 6200);
     } catch (const kit::RuntimeError&) {
-        ОшибкаВвода();
+        // Emptied first: no result of earlier inputs beside the message.
         Текст7.setText(QString());
         Текст8.setText(QString());
+        ОшибкаВвода();
     }
 }
 

@@ -347,8 +347,9 @@ void RoundPipesWindow::AA()
         Текст7.setText(холодная);
         Текст11.setText(давление);
     } catch (const kit::RuntimeError&) {
-        ОшибкаВвода();
+        // Emptied first: no result of earlier inputs beside the message.
         очистить();
+        ОшибкаВвода();
     }
 }
 

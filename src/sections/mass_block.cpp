@@ -120,10 +120,11 @@ void БлокМассы::очистить()
     for (auto& поле : Результаты) поле->setText(QString());
 }
 
+// No result of earlier inputs stays beside the message.
 void БлокМассы::отказ()
 {
+    очистить();
     if (m_настройка.отказ == Отказ::Сообщение) ОшибкаВвода();
-    else очистить();
 }
 
 }  // namespace sections

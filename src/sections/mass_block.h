@@ -36,8 +36,8 @@ enum class Источник {
 
 // How a failed computation ends.
 enum class Отказ {
-    Сообщение,  // ОшибкаВвода; the results keep what they showed
-    Молча,      // no message; the results are emptied
+    Сообщение,  // the results are emptied, then ОшибкаВвода
+    Молча,      // the results are emptied, no message
 };
 
 struct РезультатБлока {
@@ -97,7 +97,8 @@ public:
     void показать(std::initializer_list<double> supplied);
     // Empties the result boxes.
     void очистить();
-    // The window's way with a failure: the message, or emptied results.
+    // The window's way with a failure: the results emptied, then the message
+    // where the window shows one.
     void отказ();
 
     QString подписьДлины() const;

@@ -96,13 +96,14 @@ void BoxWindow::AA()
             Очистить();
             return;
         }
-        const double ρ = ПлотностьМатериала(Комбо1.Text());
+        const std::optional<double> ρ = ПлотностьМатериала(Комбо1.Text());
+        if (!ρ) kit::raise(kit::ErrTypeMismatch);
         const double f = МножительОбъема(Комбо2.Text());
         const double H = kit::parseNumber(Высота.Text()), B = kit::parseNumber(Ширина.Text()),
                      L = kit::parseNumber(Длина.Text());
         const double V = kit::checked(stock::boxVolume(L, B, H));
         const double k = kit::parseNumber(Комбо3.Text());
-        Масса.setText(kit::formatNumber(ОкруглитьДо(V * ρ * f, k)));
+        Масса.setText(kit::formatNumber(ОкруглитьДо(V * *ρ * f, k)));
         Объем.setText(kit::formatNumber(ОкруглитьДо(V, k)));
         Площадь.setText(kit::formatNumber(ОкруглитьДо(kit::checked(stock::boxArea(L, B, H)), k)));
         stock::captionUnits(Текст1, Текст2, Текст3, Комбо2.Text());

@@ -139,8 +139,9 @@ void CutCylinderWindow::AA()
 {
     if (Диаметр.Text().isEmpty() && Диаметр_в.Text().isEmpty() && Длина.Text().isEmpty()) return;
     const double F = МножительОбъема(Комбо2.Text());
-    const double ρ = ПлотностьМатериала(Комбо1.Text());
+    const std::optional<double> ρ = ПлотностьМатериала(Комбо1.Text());
     try {
+        if (!ρ) kit::raise(kit::ErrTypeMismatch);
         stock::CutCylinderInput in;
         in.pipe = Опция2.Value();
         in.angle = kit::parseNumber(Угол.Text());
@@ -156,18 +157,20 @@ void CutCylinderWindow::AA()
         in.height = kit::parseNumber(Длина.Text());
         const stock::CutCylinderResult r = stock::cutCylinder(in);
         if (r.check == stock::CutCylinderCheck::AngleOutOfRange) {
+            Очистить();
             kit::MsgBox(уточните + QStringLiteral("Угол  должен быть в интервале -90° < A < 90°  ! "),
                         kit::vbInformation, заголовок);
             Угол.SetFocus();
             return;
         }
         if (r.check == stock::CutCylinderCheck::NegativeHeight) {
+            Очистить();
             kit::MsgBox(уточните + QStringLiteral("Размер ''h'' получается отрицательным! "), kit::vbInformation,
                         заголовок);
             return;
         }
         const double k = kit::parseNumber(Комбо3.Text());
-        Масса.setText(kit::formatNumber(ОкруглитьДо(kit::checked(r.volume * ρ * F), k)));
+        Масса.setText(kit::formatNumber(ОкруглитьДо(kit::checked(r.volume * *ρ * F), k)));
         Объем.setText(kit::formatNumber(ОкруглитьДо(kit::checked(r.volume), k)));
         // The total area is rounded as it reads back from its text.
         Площадь.setText(kit::formatNumber(ОкруглитьДоПоТексту(kit::checked(r.total()), k)));

@@ -202,11 +202,12 @@ void CylinderWindow::Рисунок()
 
 void CylinderWindow::AA()
 {
-    // The unit and the material come first: a material that is no name and
-    // no number is reported there, and the body is computed with density 0.
+    // A material that is no name and no number gives no results and is
+    // reported, whatever the boxes hold.
     const double f = МножительОбъема(Комбо2.Text());
-    const double ρ = ПлотностьМатериала(Комбо1.Text());
+    const std::optional<double> ρ = ПлотностьМатериала(Комбо1.Text());
     try {
+        if (!ρ) kit::raise(kit::ErrTypeMismatch);
         for (const kit::TextBox* t : {&Текст4, &Текст5, &Текст6, &Текст7, &Диаметр, &Длина, &Диаметр_в}) {
             if (t->Text().isEmpty()) {
                 Очистить();
@@ -247,7 +248,7 @@ void CylinderWindow::AA()
         const double k = kit::parseNumber(Комбо3.Text());
         Площадь.setText(kit::formatNumber(ОкруглитьДо(S, k)));
         Объем.setText(kit::formatNumber(ОкруглитьДо(V, k)));
-        Масса.setText(kit::formatNumber(ОкруглитьДо(V * ρ * f, k)));
+        Масса.setText(kit::formatNumber(ОкруглитьДо(V * *ρ * f, k)));
         stock::captionUnits(Текст1, Текст2, Текст3, Комбо2.Text());
     } catch (const kit::RuntimeError&) {
         Очистить();

@@ -112,6 +112,7 @@ void SheetsWindow::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Pict
 
 void SheetsWindow::AA()
 {
+    bool площадьЗаписана = false;
     try {
         // A listed name gives its density; any other text is a typed density,
         // read only where the masses need it.
@@ -126,6 +127,7 @@ void SheetsWindow::AA()
         const double W = kit::parseNumber(Ширина.Text());
         const double A = kit::checked(stock::sheetsArea(N, L, W, F));
         Площадь.setText(kit::formatNumber(ОкруглитьПоВеличине(A, лестницаПлощади)));
+        площадьЗаписана = true;
 
         const double ρ = listed ? *listed : kit::parseNumber(материал);
         Текст4.setText(kit::formatNumber(ОкруглитьДо(stock::plainSheetsMass(A, t, ρ, F), 3)));
@@ -139,6 +141,10 @@ void SheetsWindow::AA()
             Текст6.setText(QString());
         }
     } catch (const kit::RuntimeError&) {
+        // No result of earlier inputs stays beside the message; the area of
+        // these sizes does.
+        if (!площадьЗаписана) Площадь.setText(QString());
+        for (kit::TextBox* t : {&Текст4, &Текст5, &Текст6}) t->setText(QString());
         ОшибкаВвода();
     }
 }

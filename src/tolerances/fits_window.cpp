@@ -109,10 +109,12 @@ FitsWindow::FitsWindow()
 
     for (kit::ComboBox* c : {&НР, &Комбо1, &ПД}) {
         shared::filterKeys(*c, НаборПусто);
-        // An edited text no longer names what the deviations were shown for.
-        c->Change = [this] {
+        // An edited text no longer names what the deviations were shown
+        // for, nor, in the grade and field lists, the field shown.
+        c->Change = [this, c] {
             ВО.setCaption(QString());
             НО.setCaption(QString());
+            if (c != &НР) Метка5.setCaption(QString());
         };
     }
     НР.Click = [this] { AA(); };

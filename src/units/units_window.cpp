@@ -145,6 +145,8 @@ void UnitsWindow::Перевод()
             Текст2.setText(значение);
         }
     } catch (const kit::RuntimeError&) {
+        // No value of the earlier quantity stays beside the message.
+        Текст2.setText(QString());
         kit::MsgBox(QStringLiteral("Уточните количество меры!"), kit::vbInformation,
                     QStringLiteral("Извините, но ..."));
         Текст1.SetFocus();

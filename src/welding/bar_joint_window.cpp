@@ -140,6 +140,8 @@ void BarJointWindow::AA()
         Текст7.setText(kit::formatNumber(ОкруглитьДо(kit::checked(n * m), 3)));
         Текст8.setText(kit::formatNumber(ОкруглитьДо(kit::checked(n * (f->wire * m / f->electrode)), 3)));
     } catch (const kit::RuntimeError&) {
+        // No result of earlier inputs stays beside the message.
+        emptyResults();
         ОшибкаВвода();
     }
 }

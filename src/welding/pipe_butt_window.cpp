@@ -225,6 +225,8 @@ void PipeButtWindow::AA()
         Текст7.setText(kit::formatNumber(ОкруглитьДо(kit::checked(m * n), 3)));
         Текст8.setText(kit::formatNumber(ОкруглитьДо(kit::checked(welding::wireMass(m, n, *f)), 3)));
     } catch (const kit::RuntimeError&) {
+        // No result of earlier inputs stays beside the message.
+        emptyResults();
         ОшибкаВвода();
     }
 }

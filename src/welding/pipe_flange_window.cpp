@@ -241,6 +241,8 @@ void PipeFlangeWindow::AA()
         write(Текст7, ОкруглитьДо(kit::checked(m * n()), 3));
         write(Текст8, ОкруглитьДо(kit::checked(welding::wireMass(m, n(), *f)), 3));
     } catch (const kit::RuntimeError&) {
+        // No result of earlier inputs stays beside the message.
+        emptyResults();
         ОшибкаВвода();
     }
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QSet>
 
 #include <cmath>
@@ -157,36 +159,30 @@ TEST_F(Module1Test, TypedDensityAndFailures)
     struct Case {
         QChar sign;
         QString text;
-        double density;
-        bool message;
+        std::optional<double> density;  // none: the text is no name and no number
     } cases[] = {
-        {QLatin1Char(','), QStringLiteral("7,85"), 7.85, false},
-        {QLatin1Char(','), QStringLiteral("7.85"), 0, true},
-        {QLatin1Char('.'), QStringLiteral("7.85"), 7.85, false},
-        {QLatin1Char('.'), QStringLiteral("7,85"), 0, true},
-        {QLatin1Char(','), QStringLiteral(""), 0, false},
-        {QLatin1Char('.'), QStringLiteral(""), 0, false},
-        {QLatin1Char(','), QStringLiteral("0"), 0, false},
-        {QLatin1Char(','), QStringLiteral("-2,5"), -2.5, false},
-        {QLatin1Char(','), QStringLiteral("сталь конструкционная"), 0, true},    // case differs
-        {QLatin1Char(','), QStringLiteral(" Алюминий"), 0, true},                // blank before
-        {QLatin1Char(','), QStringLiteral("Алюминий "), 0, true},                // blank after
-        {QLatin1Char(','), QStringLiteral("Алюминий1"), 0, true},                // digit typed onto it
-        {QLatin1Char(','), QStringLiteral("Сталь быстрорежущая P18"), 0, true},  // Latin P
-        {QLatin1Char(','), QStringLiteral("1,2,3"), 0, true},
-        {QLatin1Char('.'), QStringLiteral("1e999"), 0, true},  // too large
+        {QLatin1Char(','), QStringLiteral("7,85"), 7.85},
+        {QLatin1Char(','), QStringLiteral("7.85"), std::nullopt},
+        {QLatin1Char('.'), QStringLiteral("7.85"), 7.85},
+        {QLatin1Char('.'), QStringLiteral("7,85"), std::nullopt},
+        {QLatin1Char(','), QStringLiteral(""), 0},
+        {QLatin1Char('.'), QStringLiteral(""), 0},
+        {QLatin1Char(','), QStringLiteral("0"), 0},
+        {QLatin1Char(','), QStringLiteral("-2,5"), -2.5},
+        {QLatin1Char(','), QStringLiteral("сталь конструкционная"), std::nullopt},    // case differs
+        {QLatin1Char(','), QStringLiteral(" Алюминий"), std::nullopt},                // blank before
+        {QLatin1Char(','), QStringLiteral("Алюминий "), std::nullopt},                // blank after
+        {QLatin1Char(','), QStringLiteral("Алюминий1"), std::nullopt},                // digit typed onto it
+        {QLatin1Char(','), QStringLiteral("Сталь быстрорежущая P18"), std::nullopt},  // Latin P
+        {QLatin1Char(','), QStringLiteral("1,2,3"), std::nullopt},
+        {QLatin1Char('.'), QStringLiteral("1e999"), std::nullopt},  // too large
     };
     for (const Case& c : cases) {
         kit::setDecimalSign(c.sign);
         kit::msgcapture::clear();
         EXPECT_EQ(ПлотностьМатериала(c.text), c.density) << c.text.toStdString();
-        if (c.message) {
-            ASSERT_EQ(boxes(), 1) << c.text.toStdString();
-            EXPECT_EQ(kit::msgcapture::pending().front().text, ТекстОшибкиВвода());
-            EXPECT_EQ(kit::msgcapture::pending().front().title, kTitle);
-        } else {
-            EXPECT_EQ(boxes(), 0) << c.text.toStdString();
-        }
+        // The window shows the message, after emptying what needs the density.
+        EXPECT_EQ(boxes(), 0) << c.text.toStdString();
     }
 }
 

@@ -38,7 +38,7 @@ QStringList НазванияМатериалов59()
     return names;
 }
 
-double ПлотностьМатериала(const QString& текст)
+std::optional<double> ПлотностьМатериала(const QString& текст)
 {
     const QStringView t(текст);
     for (const Материал& m : Материалы59)
@@ -46,8 +46,7 @@ double ПлотностьМатериала(const QString& текст)
     if (текст.isEmpty()) return 0;
     double v = 0;
     if (kit::tryParseNumber(текст, &v)) return v;
-    ОшибкаВвода();
-    return 0;
+    return std::nullopt;
 }
 
 double МножительОбъема(const QString& единица)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <optional>
 #include <vector>
 
 namespace Модуль1 {
@@ -41,9 +42,9 @@ void ОшибкаВвода();
 QStringList НазванияМатериалов59();
 
 // Density in g/cm3 of the material named exactly `текст`; 0 for an empty text;
-// otherwise the text read as a typed density (any sign); when it is no number
-// in the locale, ОшибкаВвода and 0.
-double ПлотностьМатериала(const QString& текст);
+// otherwise the text read as a typed density (any sign); none when it is no
+// number in the locale (the window empties what needs it, then ОшибкаВвода).
+std::optional<double> ПлотностьМатериала(const QString& текст);
 
 // The factor turning a volume in the unit cubed into dm3: "мм" 1E-6, "см" 1E-3,
 // "дм" 1, "м" 1000, anything else 0.

@@ -115,20 +115,28 @@ TEST_F(MassBlock, AnAreaOfSteelWithLowerCaseCaptionsAndNoFrame)
     EXPECT_TRUE(kit::msgcapture::pending().empty());
 }
 
-TEST_F(MassBlock, ReportedFailuresKeepTheResult)
+// The result is emptied before the message shows: no length of the earlier
+// inputs stands beside it.
+TEST_F(MassBlock, ReportedFailuresEmptyTheResultBeforeTheMessage)
 {
     auto& w = окно<Reported>();
     w.блок.Опция2.setValue(true);
     ASSERT_EQ(w.блок.Результаты[0]->Text(), text("127"));
+    QStringList shownAtMessage;
+    kit::msgcapture::setObserver([&](const kit::CapturedMessage&) { shownAtMessage << w.блок.Результаты[0]->Text(); });
     w.area = 0;  // no section: no length to give
     w.AA();
     EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
-    EXPECT_EQ(w.блок.Результаты[0]->Text(), text("127"));
+    EXPECT_EQ(w.блок.Результаты[0]->Text(), QString());
     kit::msgcapture::clear();
     w.area = 1000;
+    w.блок.K.setText(QStringLiteral("2"));
+    EXPECT_EQ(w.блок.Результаты[0]->Text(), text("64"));
     w.блок.K.setText(QStringLiteral("0"));
     EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
-    EXPECT_EQ(w.блок.Результаты[0]->Text(), text("127"));
+    EXPECT_EQ(w.блок.Результаты[0]->Text(), QString());
+    kit::msgcapture::setObserver({});
+    EXPECT_EQ(shownAtMessage, QStringList({QString(), QString()}));
 }
 
 TEST_F(MassBlock, SilentFailuresEmptyTheResult)
@@ -169,8 +177,8 @@ TEST_F(MassBlock, BothResultsOrNeither)
     EXPECT_EQ(w.блок.Результаты[0]->Text(), text("119"));
     EXPECT_EQ(w.блок.Результаты[1]->Text(), text("22"));
     w.блок.K.setText(QStringLiteral("0"));
-    EXPECT_EQ(w.блок.Результаты[0]->Text(), text("119"));
-    EXPECT_EQ(w.блок.Результаты[1]->Text(), text("22"));
+    EXPECT_EQ(w.блок.Результаты[0]->Text(), QString());
+    EXPECT_EQ(w.блок.Результаты[1]->Text(), QString());
     EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
 }
 

@@ -699,8 +699,8 @@ QStringList windowsToSweep()
 // them may still show the item's numbers. A text that reads as a number may
 // be a value the window takes as typed (a density, a thickness): it gives
 // that value's results, which are other numbers, so the check holds there
-// too. A window computing on a button shows no result that follows a pick,
-// and one that answers the edit with a message keeps what it keeps.
+// too, whether the window says the text is wrong or not. A window computing
+// on a button shows no result that follows a pick.
 namespace stale {
 
 struct Finding {
@@ -844,12 +844,9 @@ std::vector<Finding> check(const QString& window, const Ref& r, const std::set<Q
         kit::invoke(cb->form(), [&] { cb->setText(text); });
     }
     settle();
-    // A window that says the text is wrong may keep what it showed.
-    const bool told = !kit::msgcapture::pending().empty();
     kit::msgcapture::clear();
     if (!(cb = listOf(window, r)) || cb->Text() != text) return {};
     checked = true;
-    if (told) return {};
     f = kit::forms::loaded(window);
     const std::map<QString, QString> now = numbersShown(f, inputs);
     std::vector<Finding> found;
@@ -922,6 +919,291 @@ TEST(BadInputSweep, AListTextOfNoItemLeavesNoResult)
         if (allowed.count(window + QLatin1Char('.') + s.list + QLatin1Char('.') + s.box)) continue;
         const QString what = QStringLiteral("%1.%2, %3 to a text of no item: %4 still shows \"%5\"")
                                  .arg(window, s.list, s.edit, s.box, s.text);
+        if (reported.insert(what).second) ADD_FAILURE() << what.toStdString();
+    }
+}
+
+// ---------------------------------------------------------------- failed inputs
+
+// A computation that fails, with a message or without, leaves none of the
+// results of the earlier inputs beside the text that failed. For each box
+// the user types a number into (and each list with an edit field), the
+// results of the box are the boxes and labels whose numbers follow its
+// value: the box is given another good value (a digit appended, another
+// item picked) and what changed with it is its results. Then the box is
+// given a text no computation can read, typed and pasted: none of those
+// results may still show the number of the good value. A window computing on
+// a button ("Считать") keeps its results until the button is pressed: it is
+// checked after a press.
+namespace failed {
+
+struct Finding {
+    QString box, how, result, text;
+};
+
+// How a text that fails enters the box.
+struct Entry {
+    const char* how;
+    enum { TypedOver, TypedAfter, PastedOver } route;
+    QString text;
+};
+
+const std::vector<Entry>& entries()
+{
+    static const std::vector<Entry> all = [] {
+        const QString sign(kit::decimalSign());
+        const QString other = sign == QStringLiteral(",") ? QStringLiteral(".") : QStringLiteral(",");
+        return std::vector<Entry>{
+            {"Backspace over the text", Entry::TypedOver, QString()},
+            {"\"-\" typed over the text", Entry::TypedOver, QStringLiteral("-")},
+            {"the decimal sign typed over the text", Entry::TypedOver, sign},
+            {"the other decimal sign and 5 typed after the text", Entry::TypedAfter, other + QStringLiteral("5")},
+            {"\"-\" pasted over the text", Entry::PastedOver, QStringLiteral("-")},
+            {"12 with the other decimal sign pasted over the text", Entry::PastedOver,
+             QStringLiteral("12") + other + QStringLiteral("5")},
+        };
+    }();
+    return all;
+}
+
+QLineEdit* lineOf(kit::Control* c)
+{
+    if (auto* t = dynamic_cast<kit::TextBox*>(c)) return t;
+    if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) return cb->lineEdit();
+    return nullptr;
+}
+
+kit::Control* boxOf(const QString& window, const Ref& r)
+{
+    kit::Form* f = kit::forms::loaded(window);
+    if (!f || !f->isVisible()) return nullptr;
+    kit::Control* c = f->control(r.name, r.index);
+    return c && usable(c) && lineOf(c) ? c : nullptr;
+}
+
+// The window's compute buttons, when it computes on a button.
+std::vector<Ref> computeButtons(kit::Form* f)
+{
+    static const QStringList captions = {QStringLiteral("Считать"), QStringLiteral("Развертка"),
+                                         QStringLiteral("Результат")};
+    std::vector<Ref> buttons;
+    for (auto* b : f->findChildren<kit::CommandButton*>())
+        if (captions.contains(b->Caption())) buttons.push_back(refOf(b));
+    return buttons;
+}
+
+void press(const QString& window, const std::vector<Ref>& buttons)
+{
+    for (const Ref& r : buttons) {
+        kit::Form* f = kit::forms::loaded(window);
+        kit::Control* b = f && f->isVisible() ? f->control(r.name, r.index) : nullptr;
+        if (b && usable(b)) {
+            click(b);
+            settle();
+        }
+    }
+}
+
+// Types the text into the box, over its whole text or after it.
+bool typeInto(const QString& window, const Ref& r, const QString& text, bool over)
+{
+    kit::Control* c = boxOf(window, r);
+    if (!c) return false;
+    focus(c);
+    if (!(c = boxOf(window, r))) return false;
+    if (over) lineOf(c)->selectAll();
+    else lineOf(c)->end(false);
+    const QString keys = text.isEmpty() ? QStringLiteral("\b") : text;
+    for (QChar ch : keys) {
+        if (!(c = boxOf(window, r))) return false;
+        kit::drive::typeChar(c, ch);
+    }
+    settle();
+    return true;
+}
+
+// A good value other than the design one, and the results it gives.
+struct Good {
+    QString text;
+    std::map<QString, QString> results;
+};
+
+// The window opened afresh, its empty boxes filled; the box given the
+// `attempt`-th other good value. Nullopt when that gives no result of the
+// box or a message.
+std::optional<Good> giveOtherValue(const QString& window, const Ref& r, const std::set<QString>& inputs,
+                                   const std::vector<Ref>& button, int attempt)
+{
+    kit::Form* f = stale::openFresh(window);
+    if (!f) return std::nullopt;
+    stale::fillEmptyInputs(f);
+    press(window, button);
+    kit::msgcapture::clear();
+    if (!(f = kit::forms::loaded(window))) return std::nullopt;
+    const std::map<QString, QString> before = stale::numbersShown(f, inputs);
+    kit::Control* c = boxOf(window, r);
+    if (!c) return std::nullopt;
+    if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) {
+        // Another item: the second, the last, the first.
+        const int picks[] = {1, cb->count() - 1, 0};
+        if (attempt >= 3 || picks[attempt] < 0 || picks[attempt] >= cb->count()
+            || cb->List(picks[attempt]) == cb->Text())
+            return std::nullopt;
+        focus(cb);
+        if (!(c = boxOf(window, r))) return std::nullopt;
+        static_cast<kit::ComboBox*>(c)->userPick(picks[attempt]);
+        settle();
+    } else {
+        // A digit appended, or the last character replaced by one.
+        if (attempt == 0) {
+            if (!typeInto(window, r, QStringLiteral("1"), false)) return std::nullopt;
+        } else if (attempt == 1) {
+            if (!typeInto(window, r, QStringLiteral("\b2"), false)) return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+    }
+    press(window, button);
+    const bool told = !kit::msgcapture::pending().empty();
+    kit::msgcapture::clear();
+    if (told || !(f = kit::forms::loaded(window)) || !(c = boxOf(window, r))) return std::nullopt;
+    Good good{c->displayText(), {}};
+    for (const auto& [box, shown] : stale::numbersShown(f, inputs)) {
+        auto it = before.find(box);
+        if (it == before.end() || it->second != shown) good.results.insert({box, shown});
+    }
+    if (good.results.empty()) return std::nullopt;
+    return good;
+}
+
+std::optional<Good> goodValue(const QString& window, const Ref& r, const std::set<QString>& inputs,
+                              const std::vector<Ref>& button)
+{
+    for (int attempt = 0; attempt < 3; ++attempt)
+        if (auto good = giveOtherValue(window, r, inputs, button, attempt)) return good;
+    return std::nullopt;
+}
+
+std::vector<Finding> check(const QString& window, const Ref& r, const std::set<QString>& inputs,
+                           const std::vector<Ref>& button, int& checked)
+{
+    std::vector<Finding> found;
+    for (const Entry& e : entries()) {
+        const std::optional<Good> good = goodValue(window, r, inputs, button);
+        if (!good) return found;
+        QString expected = e.text;
+        if (e.route == Entry::TypedAfter) expected = good->text + e.text;
+        // What the window shows while each message is up.
+        std::vector<std::map<QString, QString>> atMessages;
+        kit::msgcapture::setObserver([&](const kit::CapturedMessage&) {
+            if (kit::Form* f = kit::forms::loaded(window)) atMessages.push_back(stale::numbersShown(f, inputs));
+        });
+        struct Unobserve {
+            ~Unobserve() { kit::msgcapture::setObserver({}); }
+        } unobserve;
+        if (e.route == Entry::PastedOver) {
+            kit::Control* c = boxOf(window, r);
+            if (!c) continue;
+            focus(c);
+            if (!(c = boxOf(window, r))) continue;
+            lineOf(c)->selectAll();
+            atMessages.clear();
+            const bool windowsKey =
+                c->form() && kit::menuTakesKey(*c->form(), QKeyCombination(Qt::ControlModifier, Qt::Key_V));
+            kit::drive::enterBy(c, windowsKey ? kit::drive::Route::ShiftInsert : kit::drive::Route::CtrlV, e.text);
+            settle();
+        } else if (!typeInto(window, r, e.text, e.route == Entry::TypedOver)) {
+            continue;
+        }
+        kit::Control* c = boxOf(window, r);
+        // A box that refused the text, or put something else in its place,
+        // holds no failed input.
+        if (!c || c->displayText() != expected) {
+            kit::msgcapture::clear();
+            continue;
+        }
+        // A window computing on a button keeps its results until the press.
+        if (!button.empty()) atMessages.clear();
+        press(window, button);
+        kit::msgcapture::clear();
+        ++checked;
+        kit::Form* f = kit::forms::loaded(window);
+        if (!f || !f->isVisible()) continue;
+        // A result is emptied before the message shows, not after.
+        std::vector<std::pair<QString, std::map<QString, QString>>> looks;
+        for (auto& m : atMessages) looks.emplace_back(QStringLiteral(" while the message shows"), std::move(m));
+        looks.emplace_back(QString(), stale::numbersShown(f, inputs));
+        for (const auto& [when, shownThen] : looks) {
+            for (const auto& [box, shown] : good->results) {
+                auto it = shownThen.find(box);
+                if (it != shownThen.end() && it->second == shown)
+                    found.push_back({r.describe(), QString::fromLatin1(e.how) + when, box, shown});
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace failed
+
+TEST(BadInputSweep, AFailedInputLeavesNoEarlierResult)
+{
+    const QStringList names = windowsToSweep();
+    if (names.isEmpty()) GTEST_SKIP() << "no window to sweep";
+    // Results that legitimately stay beside a box whose text fails.
+    const std::map<QString, const char*> allowed = {
+        {QStringLiteral("Rez_Vid.Комбо1"), "takes a typed title, which the copy puts over the topic's text"},
+        {QStringLiteral("Форма42.N"),
+         "takes a size typed in the items' layout without computing; the next change of the count or length "
+         "computes it, and one that does not follow the layout empties the results"},
+        {QStringLiteral("Форма45.Комбо1.Текст4"), "the bevel angle a picked joint sets is an input, not a result"},
+        {QStringLiteral("Форма45.Комбо2.Текст9"),
+         "the leg a picked wall sets is an input of the computation, kept for a typed wall as the edges are"},
+    };
+
+    const QString programFolder = kit::programFolder();
+    kit::clearClipboard();
+    int boxes = 0, entered = 0;
+    std::vector<std::pair<QString, failed::Finding>> all;
+    for (const QString& name : names) {
+        QTemporaryDir folder;
+        kit::setProgramFolder(folder.path());
+        kit::Form* f = stale::openFresh(name);
+        if (!f) continue;
+        const std::vector<Ref> button = failed::computeButtons(f);
+        std::vector<Ref> refs;
+        for (QWidget* w : f->findChildren<QWidget*>()) {
+            auto* c = dynamic_cast<kit::Control*>(w);
+            if (!c || c->widget() != w || !usable(c)) continue;
+            auto* cb = dynamic_cast<kit::ComboBox*>(c);
+            if ((cb && cb->style() == kit::ComboBox::DropDownCombo) || dynamic_cast<kit::TextBox*>(c))
+                refs.push_back(refOf(c));
+        }
+        const std::set<QString> inputs = stale::inputsOf(f);
+        for (const Ref& r : refs) {
+            if (!dynamic_cast<kit::ComboBox*>(kit::forms::loaded(name) ? kit::forms::loaded(name)->control(r.name, r.index)
+                                                                       : nullptr)
+                && !inputs.count(r.describe()))
+                continue;
+            if (allowed.count(name + QLatin1Char('.') + r.describe())) continue;
+            ++boxes;
+            for (failed::Finding& s : failed::check(name, r, inputs, button, entered))
+                all.emplace_back(name, std::move(s));
+        }
+    }
+    kit::setProgramFolder(programFolder);
+    kit::clearClipboard();
+    kit::forms::unloadAllSilently();
+    settle();
+    kit::forms::resetEnded();
+    kit::msgcapture::clear();
+    std::printf("[ failed   ] %d boxes, %d failing texts entered\n", boxes, entered);
+    std::fflush(stdout);
+
+    std::set<QString> reported;
+    for (const auto& [window, s] : all) {
+        if (allowed.count(window + QLatin1Char('.') + s.box + QLatin1Char('.') + s.result)) continue;
+        const QString what = QStringLiteral("%1.%2, %3: %4 still shows \"%5\"").arg(window, s.box, s.how, s.result, s.text);
         if (reported.insert(what).second) ADD_FAILURE() << what.toStdString();
     }
 }
