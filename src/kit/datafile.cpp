@@ -195,14 +195,16 @@ bool replaceWhole(const QByteArray& name, const QByteArray& contents, const stru
         if (!fill(temp.get())) return false;
         // The first save takes the name straight away; it fails when
         // something took the name meanwhile.
+        bool linkable = true;
         if (!old) {
-            if (!linkUnnamed(temp.get(), dir.get(), name) || !temp.close()) return false;
-            return ::fsync(dir.get()) == 0;
+            if (linkUnnamed(temp.get(), dir.get(), name)) return temp.close() && ::fsync(dir.get()) == 0;
+            if (errno == EEXIST) return false;
+            linkable = false;
         }
-        for (int attempt = 0; attempt < 8 && tempName.isEmpty(); ++attempt) {
+        for (int attempt = 0; linkable && attempt < 8 && tempName.isEmpty(); ++attempt) {
             const QByteArray candidate = freshTempName();
             if (linkUnnamed(temp.get(), dir.get(), candidate)) tempName = candidate;
-            else if (errno != EEXIST) break;
+            else if (errno != EEXIST) linkable = false;
         }
         if (tempName.isEmpty()) temp.close();  // no link here: a named file instead
     }
