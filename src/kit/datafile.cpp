@@ -266,13 +266,22 @@ bool isPrivateGroup(gid_t gid)
     return true;
 }
 
-// Each missing folder of the path made for the user alone.
+// Each missing folder of the path made for the user alone, and only in a
+// folder of the user's own (not in another user's home).
 void makeFolders(const QString& folder)
 {
     const QByteArray f = native(QDir::cleanPath(folder));
+    uid_t parentOwner = uid_t(-1);
     for (qsizetype i = 1; i <= f.size(); ++i) {
         if (i < f.size() && f[i] != '/') continue;
-        if (::mkdir(f.left(i).constData(), 0700) != 0 && errno != EEXIST) return;
+        const QByteArray part = f.left(i);
+        struct stat st;
+        if (::stat(part.constData(), &st) != 0) {
+            if (errno != ENOENT || parentOwner != ::geteuid() || ::mkdir(part.constData(), 0700) != 0) return;
+            parentOwner = ::geteuid();
+        } else {
+            parentOwner = st.st_uid;
+        }
     }
 }
 }  // namespace
