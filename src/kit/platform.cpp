@@ -49,9 +49,12 @@ bool anotherCopyRunning()
     g_lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("torvin.lock")));
     g_lock->setStaleLockTime(0);
     if (g_lock->tryLock(0)) return false;
-    // Only a live holder counts; a stale lock from a crashed copy is removed.
-    if (g_lock->error() == QLockFile::LockFailedError && g_lock->removeStaleLockFile() && g_lock->tryLock(0))
+    // Only a live holder counts: a stale lock from a crashed copy is removed,
+    // and a lock that cannot be made at all stops nothing.
+    if (g_lock->error() != QLockFile::LockFailedError
+        || (g_lock->removeStaleLockFile() && g_lock->tryLock(0))) {
         return false;
+    }
     g_lock.reset();
     return true;
 }

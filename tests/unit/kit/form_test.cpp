@@ -427,6 +427,9 @@ TEST(SingleCopy, ALockOfAnotherUserStopsNothing)
     own.unlock();
     EXPECT_FALSE(kit::anotherCopyRunning());
     kit::releaseCopyLock();
+    // The tests after this one share the user's folders with other test
+    // processes: a lock folder of this test's own, gone with it.
+    kit::setLockFolder(home.path());
 }
 
 }  // namespace
