@@ -26,10 +26,10 @@ int g_iconsShown = 0;
 QString g_printFile;
 }  // namespace
 
+namespace {
 // The lock's folder: one no other user may write, so that no one else can
 // plant a lock there: the runtime folder when it is the user's own, else the
 // per-user data folder. Empty when there is none.
-namespace {
 QString lockFolder()
 {
     if (!g_lockFolder.isEmpty()) return g_lockFolder;
@@ -51,8 +51,7 @@ bool anotherCopyRunning()
     if (g_lock->tryLock(0)) return false;
     // Only a live holder counts: a stale lock from a crashed copy is removed,
     // and a lock that cannot be made at all stops nothing.
-    if (g_lock->error() != QLockFile::LockFailedError
-        || (g_lock->removeStaleLockFile() && g_lock->tryLock(0))) {
+    if (g_lock->error() != QLockFile::LockFailedError || (g_lock->removeStaleLockFile() && g_lock->tryLock(0))) {
         return false;
     }
     g_lock.reset();

@@ -285,11 +285,11 @@ TEST(DataFileFolder, AFolderOthersMayWriteIsNotUsed)
             gid_t group;
             const char* what;
         };
-        for (const Case& c : {Case{0777, 65534, 65534, "writable by everyone"},
-                              Case{01777, 65534, 65534, "writable by everyone, sticky"},
-                              Case{0775, 65534, 65534, "writable by a group"},
-                              Case{0755, 65534, 65534, "writable by its owner"},
-                              Case{0775, 0, 65534, "root's, writable by another group"}}) {
+        for (const Case& c :
+             {Case{0777, 65534, 65534, "writable by everyone"},
+              Case{01777, 65534, 65534, "writable by everyone, sticky"},
+              Case{0775, 65534, 65534, "writable by a group"}, Case{0755, 65534, 65534, "writable by its owner"},
+              Case{0775, 0, 65534, "root's, writable by another group"}}) {
             const QString shared = dir.filePath(QString::number(c.mode, 8) + QString::number(c.owner));
             const QByteArray f = QFile::encodeName(shared);
             ASSERT_TRUE(QDir().mkdir(shared));

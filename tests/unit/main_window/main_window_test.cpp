@@ -24,8 +24,8 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
-#include <cmath>
 #include <unistd.h>
+#include <cmath>
 #include <limits>
 
 namespace {
