@@ -27,6 +27,11 @@ add_custom_target(torvin-icon-files DEPENDS ${TORVIN_ICON_FILES})
 add_dependencies(torvin torvin-icon-files)
 
 install(TARGETS torvin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The menu entry tells the program it is installed: it then keeps its data
+# file in the per-user data folder, never beside itself.
+file(RELATIVE_PATH TORVIN_INSTALL_MARK ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_DATADIR}/applications/${TORVIN_APP_ID}.desktop)
+set_property(SOURCE src/kit/datafile.cpp APPEND PROPERTY COMPILE_DEFINITIONS TORVIN_INSTALL_MARK="${TORVIN_INSTALL_MARK}")
 install(FILES packaging/${TORVIN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${TORVIN_ICON_FOLDER}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 

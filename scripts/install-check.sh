@@ -5,7 +5,9 @@
 # installed program started by its name on Xvfb with openbox, by a user who
 # may not write its folder: its window shows, carries the class the entry
 # names, computes 2+3, and its data file goes to the per-user data folder
-# and is read back at the next start. Needs a build (scripts/bootstrap.sh),
+# and is read back at the next start; then installed to a prefix of its
+# own and run by the one who installed it (root too): nothing is written
+# under the prefix. Needs a build (scripts/bootstrap.sh),
 # and desktop-file-validate, Xvfb, openbox, xdotool and xclip
 # (scripts/bootstrap.sh test installs them).
 #   scripts/install-check.sh [build folder]
@@ -75,8 +77,12 @@ chown "$user" "$HOMEDIR" "$TMP/xdg"
 
 desktop_start
 
+# Who runs the program, from which install: as_user, RUN_HOME, RUN_XDG and RUN_PREFIX.
+RUN_HOME=$HOMEDIR
+RUN_XDG=$TMP/xdg
+RUN_PREFIX=$PREFIX
 start() {  # starts the installed program by its name; sets PROG and W
-    env -i DISPLAY="$DISPLAY" HOME="$HOMEDIR" XDG_RUNTIME_DIR="$TMP/xdg" PATH="$PREFIX/bin:/usr/bin:/bin" \
+    env -i DISPLAY="$DISPLAY" HOME="$RUN_HOME" XDG_RUNTIME_DIR="$RUN_XDG" PATH="$RUN_PREFIX/bin:/usr/bin:/bin" \
         LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb "${as_user[@]}" "$ID" >>"$TMP/prog.log" 2>&1 &
     PROG=$!
     PIDS+=($PROG)
@@ -112,5 +118,25 @@ start
 check "the next start reads the width back" "$wider" "$(width)"
 check "the width kept differs from the first" yes "$(yes_no test "$wider" != "$first")"
 stop
+
+# ---- the program run by the one who installed it (root, when root runs
+# this), from a prefix of their own it may write: it still writes nothing
+# beside itself, its data file goes to the per-user data folder.
+as_user=()
+RUN_PREFIX=$TMP/prefix
+RUN_HOME=$TMP/installer-home
+RUN_XDG=$TMP/installer-xdg
+cmake --install "$BUILD" --prefix "$RUN_PREFIX" >>"$TMP/install.log"
+mkdir -p "$RUN_HOME" "$RUN_XDG"
+chmod 700 "$RUN_XDG"
+installed=$(cd "$RUN_PREFIX" && find . -printf '%p %s\n' | sort)
+start
+xdotool windowsize "$W" $((first + 60)) "$(xwininfo -id "$W" | awk '/^ *Height:/ {print $2}')"
+sleep 0.5
+stop
+check "the installer's run writes nothing under the prefix" "$installed" \
+    "$(cd "$RUN_PREFIX" && find . -printf '%p %s\n' | sort)"
+check "the installer's data file is in their per-user data folder" yes \
+    "$(yes_no test -s "$RUN_HOME/.local/share/torvin/torvin/$DATAFILE")"
 
 report

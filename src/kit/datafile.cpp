@@ -2,7 +2,10 @@
 
 #include "kit/keys.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QCoreApplication>
@@ -11,14 +14,21 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QtEndian>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+// Where the install puts the menu entry, from the executable's folder.
+#ifndef TORVIN_INSTALL_MARK
+#define TORVIN_INSTALL_MARK "../share/applications/torvin.desktop"
+#endif
 
 namespace kit {
 
 namespace {
 QString g_folder;
+bool g_chosen = false;
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
@@ -105,89 +115,237 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
+// The user's own regular file at the path, opened; -1 for anything else
+// in its place, another user's file included.
+int openOwn(const QByteArray& path, int flags, struct stat& st)
+{
+    const int fd = openRegular(path, flags, st);
+    if (fd >= 0 && st.st_uid != ::geteuid()) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+QByteArray tempStem() { return native(QLatin1Char('.') + datafile::fileName() + QLatin1Char('.')); }
+
+QByteArray freshTempName() { return tempStem() + QByteArray::number(QRandomGenerator::system()->generate64(), 36); }
+
+// What saves cut short by a kill left behind: the user's own regular files
+// named as the temporaries.
+void removeLeftovers(int dir)
+{
+    const int listed = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0) return;
+    DIR* listing = ::fdopendir(listed);
+    if (!listing) {
+        ::close(listed);
+        return;
+    }
+    const QByteArray stem = tempStem();
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name.size() <= stem.size() || !name.startsWith(stem)) continue;
+        const bool random = std::all_of(name.begin() + stem.size(), name.end(),
+                                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+        struct stat st;
+        if (random && ::fstatat(dir, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+            && st.st_uid == ::geteuid()) {
+            ::unlinkat(dir, entry->d_name, 0);
+        }
+    }
+    ::closedir(listing);
+}
+
+// Gives an unnamed file its name in the folder; fails when the name is taken.
+bool linkUnnamed(int fd, int dir, const QByteArray& name)
+{
+    if (::linkat(fd, "", dir, name.constData(), AT_EMPTY_PATH) == 0) return true;
+    if (errno == EEXIST) return false;
+    // Without the right to link by descriptor: through its name under /proc.
+    char proc[32];
+    std::snprintf(proc, sizeof proc, "/proc/self/fd/%d", fd);
+    return ::linkat(AT_FDCWD, proc, dir, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+}
+
 // The new contents in a fresh file beside the old one, flushed to the disk,
 // then put in its place in one step: a save cut short leaves the old file
-// whole. `old` is the file read, or null when there was none.
-bool replaceWhole(const QByteArray& path, const QByteArray& contents, const struct stat* old)
+// whole. The fresh file has no name until it is whole, where the file
+// system allows it; a named one that a kill left is removed at the next
+// save. `old` is the file read, or null when there was none.
+bool replaceWhole(const QByteArray& name, const QByteArray& contents, const struct stat* old)
 {
-    const QString folder = programFolder();
-    const QByteArray stem = native(QDir(folder).filePath(QLatin1Char('.') + datafile::fileName() + QLatin1Char('.')));
-    Descriptor temp;
-    QByteArray tempPath;
-    for (int attempt = 0; attempt < 8 && !temp.ok(); ++attempt) {
-        tempPath = stem + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
-        temp.reset(openHere(tempPath, O_WRONLY | O_CREAT | O_EXCL, 0666));
-        if (!temp.ok() && errno != EEXIST) return false;  // an unwritable folder: skipped
-    }
-    if (!temp.ok()) return false;
+    Descriptor dir(::open(native(programFolder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir.ok()) return false;
+    removeLeftovers(dir.get());
 
-    bool ok = true;
-    if (old) {
-        // The file keeps its group where it can, and its permissions.
-        [[maybe_unused]] const int kept = ::fchown(temp.get(), uid_t(-1), old->st_gid);
-        ok = ::fchmod(temp.get(), old->st_mode & 0777) == 0;
+    const auto fill = [&](int fd) {
+        bool ok = true;
+        if (old) {
+            // The file keeps its group where it can, and its permissions.
+            [[maybe_unused]] const int kept = ::fchown(fd, uid_t(-1), old->st_gid);
+            ok = ::fchmod(fd, old->st_mode & 0777) == 0;
+        }
+        return ok && writeAll(fd, contents) && ::fsync(fd) == 0;
+    };
+
+    QByteArray tempName;
+    Descriptor temp(::openat(dir.get(), ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666));
+    if (temp.ok()) {
+        if (!fill(temp.get())) return false;
+        // The first save takes the name straight away; it fails when
+        // something took the name meanwhile.
+        bool linkable = true;
+        if (!old) {
+            if (linkUnnamed(temp.get(), dir.get(), name)) return temp.close() && ::fsync(dir.get()) == 0;
+            if (errno == EEXIST) return false;
+            linkable = false;
+        }
+        for (int attempt = 0; linkable && attempt < 8 && tempName.isEmpty(); ++attempt) {
+            const QByteArray candidate = freshTempName();
+            if (linkUnnamed(temp.get(), dir.get(), candidate)) tempName = candidate;
+            else if (errno != EEXIST) linkable = false;
+        }
+        if (tempName.isEmpty()) temp.close();  // no link here: a named file instead
     }
-    ok = ok && writeAll(temp.get(), contents) && ::fsync(temp.get()) == 0;
-    ok = temp.close() && ok;
+    if (tempName.isEmpty()) {
+        for (int attempt = 0; attempt < 8 && !temp.ok(); ++attempt) {
+            tempName = freshTempName();
+            int fd;
+            do {
+                fd = ::openat(dir.get(), tempName.constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+            } while (fd < 0 && errno == EINTR);
+            temp.reset(fd);
+            if (!temp.ok() && errno != EEXIST) return false;  // an unwritable folder: skipped
+        }
+        if (!temp.ok()) return false;
+        if (!fill(temp.get())) {
+            ::unlinkat(dir.get(), tempName.constData(), 0);
+            return false;
+        }
+    }
+    bool ok = temp.close();
 
     // What was read must still be there: a link or anything else put in its
     // place meanwhile stays as it is.
     if (ok) {
         struct stat now;
+        const int d = dir.get();
         if (old) {
-            ok = ::lstat(path.constData(), &now) == 0 && now.st_dev == old->st_dev && now.st_ino == old->st_ino;
-            ok = ok && ::rename(tempPath.constData(), path.constData()) == 0;
+            ok = ::fstatat(d, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == old->st_dev
+                && now.st_ino == old->st_ino;
+            ok = ok && ::renameat(d, tempName.constData(), d, name.constData()) == 0;
         } else {
-            ok = ::renameat2(AT_FDCWD, tempPath.constData(), AT_FDCWD, path.constData(), RENAME_NOREPLACE) == 0;
+            ok = ::renameat2(d, tempName.constData(), d, name.constData(), RENAME_NOREPLACE) == 0;
             if (!ok && (errno == EINVAL || errno == ENOSYS)) {
-                ok = ::lstat(path.constData(), &now) != 0 && errno == ENOENT
-                    && ::rename(tempPath.constData(), path.constData()) == 0;
+                ok = ::fstatat(d, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT
+                    && ::renameat(d, tempName.constData(), d, name.constData()) == 0;
             }
         }
     }
-    if (!ok) ::unlink(tempPath.constData());
-    return ok;
+    if (!ok) {
+        ::unlinkat(dir.get(), tempName.constData(), 0);
+        return false;
+    }
+    // The rename itself reaches the disk.
+    return ::fsync(dir.get()) == 0;
+}
+
+bool isPrivateGroup(gid_t gid)
+{
+    if (gid != ::getegid()) return false;
+    const passwd* user = ::getpwuid(::geteuid());
+    if (!user) return false;
+    const QByteArray userName(user->pw_name);
+    const group* g = ::getgrgid(gid);
+    if (!g || userName != g->gr_name) return false;
+    for (char** member = g->gr_mem; *member; ++member) {
+        if (userName != *member) return false;
+    }
+    return true;
+}
+
+// Each missing folder of the path made for the user alone, and only in a
+// folder of the user's own (not in another user's home).
+void makeFolders(const QString& folder)
+{
+    const QByteArray f = native(QDir::cleanPath(folder));
+    uid_t parentOwner = uid_t(-1);
+    for (qsizetype i = 1; i <= f.size(); ++i) {
+        if (i < f.size() && f[i] != '/') continue;
+        const QByteArray part = f.left(i);
+        struct stat st;
+        if (::stat(part.constData(), &st) != 0) {
+            if (errno != ENOENT || parentOwner != ::geteuid() || ::mkdir(part.constData(), 0700) != 0) return;
+            parentOwner = ::geteuid();
+        } else {
+            parentOwner = st.st_uid;
+        }
+    }
 }
 }  // namespace
 
-bool fitsTheDataFile(const QString& folder)
+bool isOwnFolder(const QString& folder)
 {
     if (folder.isEmpty()) return false;
-    const QByteArray f = native(folder);
     struct stat st;
-    if (::stat(f.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    if (::stat(native(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
+    if (st.st_mode & S_IWOTH) return false;
+    return !(st.st_mode & S_IWGRP) || isPrivateGroup(st.st_gid);
+}
+
+bool fitsTheDataFile(const QString& folder)
+{
+    if (!isOwnFolder(folder)) return false;
+    const QByteArray f = native(folder);
     if (::faccessat(AT_FDCWD, f.constData(), W_OK | X_OK, AT_EACCESS) != 0) return false;
-    // No one but the user and root may put anything there; a folder the user
-    // owns may be open to others (what they leave in it is not used).
-    if (st.st_uid == ::geteuid()) return true;
-    return st.st_uid == 0 && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    // An installed copy keeps nothing beside itself: where its menu entry
+    // was installed with it, or where that cannot be told.
+    struct stat st;
+    const QByteArray entry = native(QDir(folder).filePath(QStringLiteral(TORVIN_INSTALL_MARK)));
+    return ::lstat(entry.constData(), &st) != 0 && errno == ENOENT;
+}
+
+QString userDataFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!QDir::isAbsolutePath(folder)) return {};
+    makeFolders(folder);
+    return isOwnFolder(folder) ? folder : QString();
 }
 
 QString programFolder()
 {
-    if (!g_folder.isEmpty()) return g_folder;
+    if (g_chosen) return g_folder;
     const QString exeDir = QCoreApplication::applicationDirPath();
-    if (fitsTheDataFile(exeDir)) {
-        g_folder = exeDir;
-    } else {
-        g_folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        QDir().mkpath(g_folder);
-    }
+    g_folder = fitsTheDataFile(exeDir) ? exeDir : userDataFolder();
+    g_chosen = true;
     return g_folder;
 }
 
-void setProgramFolder(const QString& folder) { g_folder = folder; }
+void setProgramFolder(const QString& folder)
+{
+    g_folder = folder;
+    g_chosen = !folder.isEmpty();
+}
 
 namespace datafile {
 
 QString fileName() { return QStringLiteral("Cal\u0441.d\u0430t"); }
 
-QString path() { return QDir(programFolder()).filePath(fileName()); }
+QString path()
+{
+    const QString folder = programFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(fileName());
+}
 
 QByteArray readBytes(qint64 position, int count)
 {
     QByteArray out(count, '\0');
-    const QByteArray p = native(path());
+    const QString where = path();
+    if (where.isEmpty()) return out;
+    const QByteArray p = native(where);
     struct stat st;
     if (::lstat(p.constData(), &st) != 0) {
         // Created empty when absent, as the original did, and only at its
@@ -195,7 +353,8 @@ QByteArray readBytes(qint64 position, int count)
         if (errno == ENOENT) Descriptor made(openHere(p, O_WRONLY | O_CREAT | O_EXCL, 0666));
         return out;
     }
-    Descriptor fd(openRegular(p, O_RDONLY, st));
+    // What another user left there is not taken for the user's own.
+    Descriptor fd(openOwn(p, O_RDONLY, st));
     if (!fd.ok() || position < 1) return out;
     qsizetype got = 0;
     while (got < count) {
@@ -214,7 +373,9 @@ bool writePieces(std::initializer_list<Piece> pieces)
     for (const Piece& piece : pieces) {
         if (piece.position < 1) return false;
     }
-    const QByteArray p = native(path());
+    const QString where = path();
+    if (where.isEmpty()) return false;
+    const QByteArray p = native(where);
     QByteArray contents;
     struct stat st;
     const bool present = ::lstat(p.constData(), &st) == 0;
@@ -222,8 +383,8 @@ bool writePieces(std::initializer_list<Piece> pieces)
     if (present) {
         // Opened for writing only to learn whether this user may write it; a
         // file that is another user's is left to them.
-        Descriptor fd(openRegular(p, O_RDWR, st));
-        if (!fd.ok() || st.st_uid != ::geteuid() || !readAll(fd.get(), contents)) return false;
+        Descriptor fd(openOwn(p, O_RDWR, st));
+        if (!fd.ok() || !readAll(fd.get(), contents)) return false;
     }
     QByteArray next = contents;
     for (const Piece& piece : pieces) {
@@ -232,7 +393,7 @@ bool writePieces(std::initializer_list<Piece> pieces)
         std::memcpy(next.data() + piece.position - 1, piece.bytes.constData(), size_t(piece.bytes.size()));
     }
     if (present && next == contents) return true;
-    return replaceWhole(p, next, present ? &st : nullptr);
+    return replaceWhole(native(fileName()), next, present ? &st : nullptr);
 }
 
 bool writeBytes(qint64 position, const QByteArray& bytes) { return writePieces({{position, bytes}}); }

@@ -6,8 +6,8 @@
 // Only a regular file at the path itself is ever used: a link, a folder, a
 // device or a pipe in its place is neither read nor written nor changed, and
 // counts as a file that cannot be opened. A file owned by another user is
-// read but never written. Every write is whole or absent: the new contents go
-// to a temporary file beside it, which then takes the file's place.
+// neither read nor written. Every write is whole or absent: the new contents
+// go to an unnamed file beside it, which then takes the file's place.
 #pragma once
 
 #include <QByteArray>
@@ -17,14 +17,24 @@
 
 namespace kit {
 
-// The folder the data file lives in: the executable's folder when the user
-// may write it and other users may not (a folder others may write only when
-// it is the user's own), else the per-user data folder. Tests point it
-// elsewhere.
+// The folder the data file lives in: the executable's folder for a copy the
+// user keeps in a folder of their own (see fitsTheDataFile), else the
+// per-user data folder; empty when neither is the user's own (no data file
+// then). Tests point it elsewhere.
 QString programFolder();
 void setProgramFolder(const QString& folder);
-// Whether the executable's folder may hold the data file by that rule.
+// Whether the executable's folder may hold the data file: a folder the user
+// owns, may write and no one else may write, of a copy that is not
+// installed (an installed copy has its menu entry where the install put it).
 bool fitsTheDataFile(const QString& folder);
+
+// A folder that is the user's own and no one else's to write: owned by the
+// user, writable by no other user (by a group only when it is the user's
+// private group).
+bool isOwnFolder(const QString& folder);
+// The per-user data folder, made (0700) where missing; empty when it is not
+// the user's own.
+QString userDataFolder();
 
 namespace datafile {
 // "Calс.dаt": the fifth and eighth characters are Cyrillic (с, а).

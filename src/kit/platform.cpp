@@ -1,13 +1,15 @@
 #include "kit/platform.h"
 
+#include "kit/datafile.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QPainter>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QWidget>
 #include <memory>
@@ -24,19 +26,34 @@ int g_iconsShown = 0;
 QString g_printFile;
 }  // namespace
 
+namespace {
+// The lock's folder: one no other user may write, so that no one else can
+// plant a lock there: the runtime folder when it is the user's own, else the
+// per-user data folder. Empty when there is none.
+QString lockFolder()
+{
+    if (!g_lockFolder.isEmpty()) return g_lockFolder;
+    const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
+    if (QDir::isAbsolutePath(runtime) && isOwnFolder(runtime)) return runtime;
+    return userDataFolder();
+}
+}  // namespace
+
 bool anotherCopyRunning()
 {
     if (g_lock && g_lock->isLocked()) return false;
-    QString folder = g_lockFolder;
-    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QDir::tempPath();
-    QDir().mkpath(folder);
+    const QString folder = lockFolder();
+    // Without a folder of the user's own there is no lock to trust: this
+    // copy runs.
+    if (folder.isEmpty()) return false;
     g_lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("torvin.lock")));
     g_lock->setStaleLockTime(0);
     if (g_lock->tryLock(0)) return false;
-    // Only a live holder counts; a stale lock from a crashed copy is removed.
-    if (g_lock->error() == QLockFile::LockFailedError && g_lock->removeStaleLockFile() && g_lock->tryLock(0))
+    // Only a live holder counts: a stale lock from a crashed copy is removed,
+    // and a lock that cannot be made at all stops nothing.
+    if (g_lock->error() != QLockFile::LockFailedError || (g_lock->removeStaleLockFile() && g_lock->tryLock(0))) {
         return false;
+    }
     g_lock.reset();
     return true;
 }

@@ -1,7 +1,7 @@
 // A program killed while it saves leaves the data file as it was before the
 // save or as it is after it, never a mixture: a child process saves the
 // prism window's block and the main window's width over and over and is
-// killed at random moments.
+// killed at random moments. Nothing such a save began is left for good.
 #include "geometry/prism_block.h"
 #include "kit/datafile.h"
 
@@ -123,6 +123,12 @@ TEST_F(PrizmaBlockCrash, AKilledSaveLeavesTheOldRecordOrTheNewOneWhole)
     }
     // Most kills came after some saves: the moments were not all too early.
     EXPECT_GT(записано, 50);
+
+    // The next start's save leaves the file alone in its folder: nothing
+    // the killed saves began stays behind.
+    сохранить(последний + 1);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{kit::datafile::fileName()});
 }
 
 }  // namespace

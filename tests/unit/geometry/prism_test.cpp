@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 using namespace geometry::prism;
 
 namespace {
@@ -83,6 +85,21 @@ TEST_F(PrizmaBlock, EmptyShortOrForeignFileRestoresNothing)
     EXPECT_EQ(р.высота, QStringLiteral("5"));
     EXPECT_FALSE(р.сохранять);
     EXPECT_FALSE(р.материал);
+}
+
+// A block another user saved (planted in a folder open to others) is not
+// the user's: nothing is restored, and the window keeps its defaults.
+TEST_F(PrizmaBlock, AnotherUsersFileRestoresNothing)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    ASSERT_TRUE(записатьБлок({QStringLiteral("100"), 1, QStringLiteral("Медь"), QString()}));
+    ASSERT_TRUE(прочитатьБлок().высота);
+    ASSERT_EQ(::chown(QFile::encodeName(kit::datafile::path()).constData(), 65534, 65534), 0);
+    const ПрочитанныйБлок р = прочитатьБлок();
+    EXPECT_FALSE(р.высота);
+    EXPECT_FALSE(р.сохранять);
+    EXPECT_FALSE(р.материал);
+    EXPECT_FALSE(записатьБлок({QStringLiteral("5"), 0, QStringLiteral("1"), QString()}));
 }
 
 TEST(PrizmaCalc, PrismAndPyramidBothWays)

@@ -184,21 +184,27 @@ TEST_F(DataFile, NoRegularFileInItsPlaceIsLeftAsItIs)
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
-// Another user's file in the folder is read, never written.
-TEST_F(DataFile, AFileOfAnotherUserIsReadNotWritten)
+// Another user's file in the folder is neither read nor written: what was
+// planted there is not taken for the user's own.
+TEST_F(DataFile, AFileOfAnotherUserIsNeitherReadNorWritten)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
-    kit::datafile::writeDouble(1001, 7200.0);
+    kit::datafile::writeDouble(1001, 20000.0);
+    kit::datafile::writeText(701, QStringLiteral("planted"), 7);
     const QByteArray path = QFile::encodeName(kit::datafile::path());
     ASSERT_EQ(::chown(path.constData(), 65534, 65534), 0);
     const QByteArray before = contentsOf(kit::datafile::path());
-    EXPECT_EQ(kit::datafile::readDouble(1001), 7200.0);
-    EXPECT_FALSE(kit::datafile::writeBytes(1001, QByteArray(8, '\x7f')));
-    kit::datafile::writeDouble(1001, 9000.0);
+    readAndWriteEverything();
+    EXPECT_EQ(kit::datafile::readText(701, 7), QString(7, QChar(0)));
     EXPECT_EQ(contentsOf(kit::datafile::path()), before);
     struct stat st;
     ASSERT_EQ(::lstat(path.constData(), &st), 0);
     EXPECT_EQ(st.st_uid, 65534u);
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // A save replaces the file whole: its permissions stay, and nothing is left
@@ -217,37 +223,77 @@ TEST_F(DataFile, ASaveKeepsThePermissionsAndLeavesNothingBeside)
     struct stat st;
     ASSERT_EQ(::stat(path.constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              QStringList{kit::datafile::fileName()});
+    EXPECT_EQ(entries(m_dir.path()), QStringList{kit::datafile::fileName()});
 }
 
-// ---- The executable's folder holds the file only when no other user may
-// put anything there.
+// The temporaries of saves a kill cut short go at the next save; files of
+// other names, and another user's, stay.
+TEST_F(DataFile, TheNextSaveRemovesWhatKilledSavesLeft)
+{
+    kit::datafile::writeDouble(1001, 7000.0);
+    const QString stem = QLatin1Char('.') + kit::datafile::fileName() + QLatin1Char('.');
+    const auto plant = [&](const QString& name) {
+        QFile f(m_dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1008, 'x'));
+        return QFile::encodeName(f.fileName());
+    };
+    plant(stem + QStringLiteral("1k3x9q0z"));
+    plant(stem + QStringLiteral("b"));
+    const QStringList kept{stem + QStringLiteral("keep-me"), QStringLiteral("notes.txt")};
+    for (const QString& name : kept) plant(name);
+    QStringList expected = kept;
+    if (::geteuid() == 0) {
+        const QString others = stem + QStringLiteral("other7");
+        ASSERT_EQ(::chown(plant(others).constData(), 65534, 65534), 0);
+        expected << others;
+    }
+    EXPECT_TRUE(kit::datafile::writeBytes(1001, QByteArray(8, '\1')));
+    expected << kit::datafile::fileName();
+    expected.sort();
+    EXPECT_EQ(entries(m_dir.path()), expected);
+    EXPECT_EQ(kit::datafile::readBytes(1001, 8), QByteArray(8, '\1'));
+}
+
+// ---- The executable's folder holds the file only for a copy the user
+// keeps in a folder no other user may write.
 
 TEST(DataFileFolder, AFolderOthersMayWriteIsNotUsed)
 {
     QTemporaryDir dir;
     const QString own = dir.filePath(QStringLiteral("own"));
+    const QByteArray o = QFile::encodeName(own);
     ASSERT_TRUE(QDir().mkdir(own));
-    ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(o.constData(), 0755), 0);
     EXPECT_TRUE(kit::fitsTheDataFile(own));
-    // The user's own folder may be open to others: what they leave is not used.
-    ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0777), 0);
+    // The user's own folder open to others: what they leave there must not
+    // be taken for the user's.
+    ASSERT_EQ(::chmod(o.constData(), 0777), 0);
+    EXPECT_FALSE(kit::fitsTheDataFile(own));
+    ASSERT_EQ(::chmod(o.constData(), 01777), 0);
+    EXPECT_FALSE(kit::fitsTheDataFile(own));
+    ASSERT_EQ(::chmod(o.constData(), 0700), 0);
     EXPECT_TRUE(kit::fitsTheDataFile(own));
     EXPECT_FALSE(kit::fitsTheDataFile(dir.filePath(QStringLiteral("absent"))));
 
     if (::geteuid() == 0) {
-        // A shared tools folder, and a folder another user owns.
+        // A shared tools folder, a folder another user owns, and root's own
+        // folder open to a group of others.
         struct Case {
             mode_t mode;
+            uid_t owner;
+            gid_t group;
             const char* what;
         };
-        for (const Case& c : {Case{0777, "writable by everyone"}, Case{01777, "writable by everyone, sticky"},
-                              Case{0775, "writable by a group"}, Case{0755, "writable by its owner"}}) {
-            const QString shared = dir.filePath(QString::number(c.mode, 8));
+        for (const Case& c :
+             {Case{0777, 65534, 65534, "writable by everyone"},
+              Case{01777, 65534, 65534, "writable by everyone, sticky"},
+              Case{0775, 65534, 65534, "writable by a group"}, Case{0755, 65534, 65534, "writable by its owner"},
+              Case{0775, 0, 65534, "root's, writable by another group"}}) {
+            const QString shared = dir.filePath(QString::number(c.mode, 8) + QString::number(c.owner));
             const QByteArray f = QFile::encodeName(shared);
             ASSERT_TRUE(QDir().mkdir(shared));
-            ASSERT_EQ(::chown(f.constData(), 65534, 65534), 0);
+            ASSERT_EQ(::chown(f.constData(), c.owner, c.group), 0);
             ASSERT_EQ(::chmod(f.constData(), c.mode), 0);
             EXPECT_FALSE(kit::fitsTheDataFile(shared)) << c.what;
         }
@@ -258,6 +304,45 @@ TEST(DataFileFolder, AFolderOthersMayWriteIsNotUsed)
         }
         EXPECT_FALSE(kit::fitsTheDataFile(QStringLiteral("/tmp")));
     }
+}
+
+// An installed copy (its menu entry where the install put it) keeps nothing
+// beside itself, even in a folder of the user's own.
+TEST(DataFileFolder, AnInstalledCopyUsesThePerUserFolder)
+{
+    QTemporaryDir prefix;
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    const QString applications = prefix.filePath(QStringLiteral("share/applications"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    ASSERT_TRUE(QDir().mkpath(applications));
+    EXPECT_TRUE(kit::fitsTheDataFile(bin));
+    QFile entry(QDir(applications).filePath(QStringLiteral("torvin.desktop")));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.close();
+    EXPECT_FALSE(kit::fitsTheDataFile(bin));
+}
+
+// The per-user folder is made for the user alone, and used only while it
+// is the user's own.
+TEST(DataFileFolder, ThePerUserFolderIsTheUsersAlone)
+{
+    QTemporaryDir home;
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    const QString data = home.filePath(QStringLiteral("data"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    const QString folder = kit::userDataFolder();
+    ASSERT_TRUE(folder.startsWith(data + QLatin1Char('/'))) << folder.toStdString();
+    for (QString f = folder; f.size() >= data.size(); f = QFileInfo(f).path()) {
+        struct stat st;
+        ASSERT_EQ(::stat(QFile::encodeName(f).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << f.toStdString();
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    EXPECT_EQ(kit::userDataFolder(), QString());
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+    EXPECT_EQ(kit::userDataFolder(), folder);
+    if (saved.isNull()) qunsetenv("XDG_DATA_HOME");
+    else qputenv("XDG_DATA_HOME", saved);
 }
 
 }  // namespace

@@ -2,15 +2,24 @@
 #include "kit/form.h"
 #include "kit/controls.h"
 #include "kit/msgbox.h"
+#include "kit/datafile.h"
 #include "kit/platform.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QWindow>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -348,6 +357,79 @@ TEST(SingleCopy, ASecondCopyIsDetected)
     other.unlock();
     EXPECT_FALSE(kit::anotherCopyRunning());
     kit::releaseCopyLock();
+}
+
+// Sets environment variables for a test and puts them back after it.
+class Environment {
+public:
+    void set(const char* name, const QByteArray& value)
+    {
+        keep(name);
+        qputenv(name, value);
+    }
+    void unset(const char* name)
+    {
+        keep(name);
+        qunsetenv(name);
+    }
+    ~Environment()
+    {
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+            if (it->second.isNull()) qunsetenv(it->first);
+            else qputenv(it->first, it->second);
+        }
+    }
+
+private:
+    void keep(const char* name) { m_saved.emplace_back(name, qgetenv(name)); }
+    std::vector<std::pair<const char*, QByteArray>> m_saved;
+};
+
+// Another user's lock, where a user without a runtime folder of their own
+// would once have looked (the shared temporary folder, a runtime folder
+// another user made in it), or in a runtime folder that is not the user's,
+// never stops the start; the user's own copy still does.
+TEST(SingleCopy, ALockOfAnotherUserStopsNothing)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may plant a file as another user";
+    QTemporaryDir shared;
+    const QByteArray s = QFile::encodeName(shared.path());
+    ASSERT_EQ(::chmod(s.constData(), 01777), 0);
+    const QString runtime = shared.filePath(QStringLiteral("runtime-root"));
+    ASSERT_TRUE(QDir().mkdir(runtime));
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0777), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(runtime).constData(), 65534, 65534), 0);
+    // Locks held by a live process, given to the other user.
+    std::vector<std::unique_ptr<QLockFile>> planted;
+    for (const QString& folder : {shared.path(), runtime}) {
+        const QString path = QDir(folder).filePath(QStringLiteral("torvin.lock"));
+        planted.push_back(std::make_unique<QLockFile>(path));
+        ASSERT_TRUE(planted.back()->tryLock(0));
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    }
+
+    QTemporaryDir home;
+    Environment env;
+    env.set("TMPDIR", s);
+    env.set("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+    env.unset("XDG_RUNTIME_DIR");
+    kit::setLockFolder(QString());
+    EXPECT_FALSE(kit::anotherCopyRunning()) << "no runtime folder";
+    kit::releaseCopyLock();
+    env.set("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    EXPECT_FALSE(kit::anotherCopyRunning()) << "a runtime folder of another user";
+    kit::releaseCopyLock();
+
+    // The user's own copy holds its lock in the per-user data folder.
+    QLockFile own(QDir(kit::userDataFolder()).filePath(QStringLiteral("torvin.lock")));
+    ASSERT_TRUE(own.tryLock(0));
+    EXPECT_TRUE(kit::anotherCopyRunning());
+    own.unlock();
+    EXPECT_FALSE(kit::anotherCopyRunning());
+    kit::releaseCopyLock();
+    // The tests after this one share the user's folders with other test
+    // processes: a lock folder of this test's own, gone with it.
+    kit::setLockFolder(home.path());
 }
 
 }  // namespace

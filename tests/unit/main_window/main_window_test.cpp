@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
+#include <unistd.h>
 #include <cmath>
 #include <limits>
 
@@ -125,6 +126,27 @@ TEST_F(Form1Test, AReadOnlyDataFileStillGivesTheWidth)
     f->close();
     settle();
     EXPECT_EQ(kit::datafile::readDouble(1001), 8000.0) << "nothing written, nothing lost";
+}
+
+// A data file another user planted (in a folder open to others) is not
+// the user's: the window opens at its default width and leaves it be.
+TEST_F(Form1Test, AnotherUsersDataFileGivesTheDefaultWidth)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    kit::datafile::writeDouble(1001, 9000);
+    ASSERT_EQ(::chown(QFile::encodeName(kit::datafile::path()).constData(), 65534, 65534), 0);
+    MainWindow* f = load();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Width(), 7000);
+    f->close();
+    settle();
+    QFile file(kit::datafile::path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.size(), 1008);
+    file.seek(1000);
+    double stored = 0;
+    ASSERT_EQ(file.read(reinterpret_cast<char*>(&stored), 8), 8);
+    EXPECT_EQ(stored, 9000.0) << "nothing written";
 }
 
 TEST_F(Form1Test, ClosingSavesTheWidthAtPosition1001)
