@@ -266,7 +266,7 @@ void PrismWindow::Комбо1_Change()
     ρ = kit::tryParseNumber(Комбо1.Text(), &x) ? std::optional<double>(x) : ПлотностьМатериала(Комбо1.Text());
     // The results are emptied before the message.
     AAA();
-    if (!ρ) ОшибкаВвода();
+    if (!ρ && !Комбо1.Text().isEmpty()) ОшибкаВвода();  // an emptied one is being retyped
 }
 
 void PrismWindow::Опция1_Click()

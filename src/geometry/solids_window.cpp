@@ -461,9 +461,10 @@ void SolidsWindow::ИТОГО()
     ОбъемТела = out.volume;
     const std::optional<double> ρ = ПлотностьМатериала(Комбо5.Text());
     if (!ρ) {
-        // A material that is no name and no number gives no mass.
+        // A material that is no name and no number gives no mass; an emptied
+        // one is being retyped and is not reported.
         Текст3.setText({});
-        ОшибкаВвода();
+        if (!Комбо5.Text().isEmpty()) ОшибкаВвода();
         return;
     }
     try {

@@ -97,6 +97,12 @@ void BoxWindow::AA()
             return;
         }
         const std::optional<double> ρ = ПлотностьМатериала(Комбо1.Text());
+        // An emptied material names none: no results, and nothing to report
+        // while it is being retyped.
+        if (!ρ && Комбо1.Text().isEmpty()) {
+            Очистить();
+            return;
+        }
         if (!ρ) kit::raise(kit::ErrTypeMismatch);
         const double f = МножительОбъема(Комбо2.Text());
         const double H = kit::parseNumber(Высота.Text()), B = kit::parseNumber(Ширина.Text()),

@@ -141,6 +141,12 @@ void CutCylinderWindow::AA()
     const double F = МножительОбъема(Комбо2.Text());
     const std::optional<double> ρ = ПлотностьМатериала(Комбо1.Text());
     try {
+        // An emptied material names none: no results, and nothing to report
+        // while it is being retyped.
+        if (!ρ && Комбо1.Text().isEmpty()) {
+            Очистить();
+            return;
+        }
         if (!ρ) kit::raise(kit::ErrTypeMismatch);
         stock::CutCylinderInput in;
         in.pipe = Опция2.Value();

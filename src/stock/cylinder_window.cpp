@@ -207,6 +207,12 @@ void CylinderWindow::AA()
     const double f = МножительОбъема(Комбо2.Text());
     const std::optional<double> ρ = ПлотностьМатериала(Комбо1.Text());
     try {
+        // An emptied material names none: no results, and nothing to report
+        // while it is being retyped.
+        if (!ρ && Комбо1.Text().isEmpty()) {
+            Очистить();
+            return;
+        }
         if (!ρ) kit::raise(kit::ErrTypeMismatch);
         for (const kit::TextBox* t : {&Текст4, &Текст5, &Текст6, &Текст7, &Диаметр, &Длина, &Диаметр_в}) {
             if (t->Text().isEmpty()) {

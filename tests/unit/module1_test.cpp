@@ -165,8 +165,8 @@ TEST_F(Module1Test, TypedDensityAndFailures)
         {QLatin1Char(','), QStringLiteral("7.85"), std::nullopt},
         {QLatin1Char('.'), QStringLiteral("7.85"), 7.85},
         {QLatin1Char('.'), QStringLiteral("7,85"), std::nullopt},
-        {QLatin1Char(','), QStringLiteral(""), 0},
-        {QLatin1Char('.'), QStringLiteral(""), 0},
+        {QLatin1Char(','), QStringLiteral(""), std::nullopt},
+        {QLatin1Char('.'), QStringLiteral(""), std::nullopt},
         {QLatin1Char(','), QStringLiteral("0"), 0},
         {QLatin1Char(','), QStringLiteral("-2,5"), -2.5},
         {QLatin1Char(','), QStringLiteral("сталь конструкционная"), std::nullopt},    // case differs

@@ -43,7 +43,7 @@ std::optional<double> ПлотностьМатериала(const QString& тек
     const QStringView t(текст);
     for (const Материал& m : Материалы59)
         if (t == QStringView(m.название.data(), qsizetype(m.название.size()))) return m.плотность;
-    if (текст.isEmpty()) return 0;
+    // An empty text names no material: no density, not a zero one.
     double v = 0;
     if (kit::tryParseNumber(текст, &v)) return v;
     return std::nullopt;

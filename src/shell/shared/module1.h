@@ -41,9 +41,9 @@ void ОшибкаВвода();
 // The 59 names of Материалы59 in their order (for filling a material list).
 QStringList НазванияМатериалов59();
 
-// Density in g/cm3 of the material named exactly `текст`; 0 for an empty text;
-// otherwise the text read as a typed density (any sign); none when it is no
-// number in the locale (the window empties what needs it, then ОшибкаВвода).
+// Density in g/cm3 of the material named exactly `текст`; otherwise the text
+// read as a typed density (any sign); none when it is empty or no number in
+// the locale (the window empties what needs it, then ОшибкаВвода).
 std::optional<double> ПлотностьМатериала(const QString& текст);
 
 // The factor turning a volume in the unit cubed into dm3: "мм" 1E-6, "см" 1E-3,
