@@ -182,7 +182,8 @@ void BentAngleWindow::AA()
         блок.очистить();
         return;
     }
-    bool площадьЗаписана = false;
+    // Emptied first: a size that cannot be cut leaves no area of the earlier one.
+    FF.setText(QString());
     try {
         // The boxes get the item's own characters, blanks kept; a typed text
         // is cut the same way.
@@ -203,11 +204,8 @@ void BentAngleWindow::AA()
         const double A =
             kit::checked(sections::bentAngleArea(число(b.Text()), число(b1.Text()), число(S.Text()), число(радиус)));
         FF.setText(kit::formatNumber(ОкруглитьДо(A, 1)));
-        площадьЗаписана = true;
         блок.показать({A});
     } catch (const kit::RuntimeError&) {
-        // A typed size that cannot be cut leaves no area of the earlier one.
-        if (!площадьЗаписана) FF.setText(QString());
         блок.отказ();
     }
 }

@@ -127,13 +127,11 @@ void BarWindow::Опция2_Click()
 
 void BarWindow::AAA()
 {
-    bool площадьЗаписана = false;
+    // Emptied first: a failure leaves only what these inputs gave.
+    M1.setText(QString());
+    S1.setText(QString());
+    if (D.Text().isEmpty()) return;
     try {
-        if (D.Text().isEmpty()) {
-            M1.setText(QString());
-            S1.setText(QString());
-            return;
-        }
         const QString материал = Комбо1.Text();
         const auto listed = stock::listedSheetDensity(материал.toStdString());
         const double ρ = listed ? *listed : kit::parseNumber(материал);
@@ -144,7 +142,6 @@ void BarWindow::AAA()
         double area = kit::checked(stock::barSectionArea(profile, kit::parseNumber(D.Text())));
         if (stock::barAreaRounded(profile)) area = ОкруглитьДо(area, 3);
         S1.setText(kit::formatNumber(area));
-        площадьЗаписана = true;
         // The result works with the area as it is shown.
         const double S = kit::parseNumber(S1.Text());
 
@@ -159,10 +156,6 @@ void BarWindow::AAA()
             M1.setText(kit::formatNumber(ОкруглитьДоПоТексту(length, 1)));
         }
     } catch (const kit::RuntimeError&) {
-        // No result of earlier inputs stays beside the message; the area of
-        // this size does.
-        if (!площадьЗаписана) S1.setText(QString());
-        M1.setText(QString());
         ОшибкаВвода();
     }
 }

@@ -92,17 +92,12 @@ void BoxWindow::Очистить()
 void BoxWindow::AA()
 {
     try {
-        if (Высота.Text().isEmpty() || Ширина.Text().isEmpty() || Длина.Text().isEmpty()) {
+        // An emptied material, like an emptied size, is being retyped.
+        if (Высота.Text().isEmpty() || Ширина.Text().isEmpty() || Длина.Text().isEmpty() || Комбо1.Text().isEmpty()) {
             Очистить();
             return;
         }
         const std::optional<double> ρ = ПлотностьМатериала(Комбо1.Text());
-        // An emptied material names none: no results, and nothing to report
-        // while it is being retyped.
-        if (!ρ && Комбо1.Text().isEmpty()) {
-            Очистить();
-            return;
-        }
         if (!ρ) kit::raise(kit::ErrTypeMismatch);
         const double f = МножительОбъема(Комбо2.Text());
         const double H = kit::parseNumber(Высота.Text()), B = kit::parseNumber(Ширина.Text()),

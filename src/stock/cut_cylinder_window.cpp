@@ -143,7 +143,7 @@ void CutCylinderWindow::AA()
     try {
         // An emptied material names none: no results, and nothing to report
         // while it is being retyped.
-        if (!ρ && Комбо1.Text().isEmpty()) {
+        if (Комбо1.Text().isEmpty()) {
             Очистить();
             return;
         }

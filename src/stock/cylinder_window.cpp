@@ -209,7 +209,7 @@ void CylinderWindow::AA()
     try {
         // An emptied material names none: no results, and nothing to report
         // while it is being retyped.
-        if (!ρ && Комбо1.Text().isEmpty()) {
+        if (Комбо1.Text().isEmpty()) {
             Очистить();
             return;
         }

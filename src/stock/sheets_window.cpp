@@ -112,7 +112,8 @@ void SheetsWindow::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Pict
 
 void SheetsWindow::AA()
 {
-    bool площадьЗаписана = false;
+    // Emptied first: a failure leaves only what these inputs gave.
+    for (kit::TextBox* t : {&Площадь, &Текст4, &Текст5, &Текст6}) t->setText(QString());
     try {
         // A listed name gives its density; any other text is a typed density,
         // read only where the masses need it.
@@ -127,7 +128,6 @@ void SheetsWindow::AA()
         const double W = kit::parseNumber(Ширина.Text());
         const double A = kit::checked(stock::sheetsArea(N, L, W, F));
         Площадь.setText(kit::formatNumber(ОкруглитьПоВеличине(A, лестницаПлощади)));
-        площадьЗаписана = true;
 
         const double ρ = listed ? *listed : kit::parseNumber(материал);
         Текст4.setText(kit::formatNumber(ОкруглитьДо(stock::plainSheetsMass(A, t, ρ, F), 3)));
@@ -141,10 +141,6 @@ void SheetsWindow::AA()
             Текст6.setText(QString());
         }
     } catch (const kit::RuntimeError&) {
-        // No result of earlier inputs stays beside the message; the area of
-        // these sizes does.
-        if (!площадьЗаписана) Площадь.setText(QString());
-        for (kit::TextBox* t : {&Текст4, &Текст5, &Текст6}) t->setText(QString());
         ОшибкаВвода();
     }
 }
