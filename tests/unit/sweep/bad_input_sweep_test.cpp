@@ -860,6 +860,24 @@ std::vector<Finding> check(const QString& window, const Ref& r, const std::set<Q
     return found;
 }
 
+// Each window opened fresh, its data file in a folder of its own; then the
+// program as the sweep found it.
+template <class Visit>
+void eachWindowFresh(const QStringList& names, Visit visit)
+{
+    const QString programFolder = kit::programFolder();
+    for (const QString& name : names) {
+        QTemporaryDir folder;
+        kit::setProgramFolder(folder.path());
+        if (kit::Form* f = openFresh(name)) visit(name, f);
+    }
+    kit::setProgramFolder(programFolder);
+    kit::forms::unloadAllSilently();
+    settle();
+    kit::forms::resetEnded();
+    kit::msgcapture::clear();
+}
+
 }  // namespace stale
 
 TEST(BadInputSweep, AListTextOfNoItemLeavesNoResult)
@@ -878,20 +896,15 @@ TEST(BadInputSweep, AListTextOfNoItemLeavesNoResult)
         {QStringLiteral("Rez_Vid.Комбо1"), "takes a typed title, which the copy puts over the topic's text"},
     };
 
-    const QString programFolder = kit::programFolder();
     int lists = 0, edits = 0;
     std::vector<std::pair<QString, stale::Finding>> all;
-    for (const QString& name : names) {
-        QTemporaryDir folder;
-        kit::setProgramFolder(folder.path());
-        kit::Form* f = stale::openFresh(name);
-        if (!f) continue;
+    stale::eachWindowFresh(names, [&](const QString& name, kit::Form* f) {
         std::vector<Ref> refs;
         for (QWidget* w : f->findChildren<QWidget*>()) {
             auto* cb = dynamic_cast<kit::ComboBox*>(w);
             if (cb && cb->style() == kit::ComboBox::DropDownCombo && usable(cb)) refs.push_back(refOf(cb));
         }
-        if (refs.empty()) continue;
+        if (refs.empty()) return;
         const std::set<QString> inputs = stale::inputsOf(f);
         for (const Ref& r : refs) {
             if (allowed.count(name + QLatin1Char('.') + r.describe())) continue;
@@ -905,12 +918,7 @@ TEST(BadInputSweep, AListTextOfNoItemLeavesNoResult)
                 }
             }
         }
-    }
-    kit::setProgramFolder(programFolder);
-    kit::forms::unloadAllSilently();
-    settle();
-    kit::forms::resetEnded();
-    kit::msgcapture::clear();
+    });
     std::printf("[ stale    ] %d lists with an edit field, %d edits naming no item\n", lists, edits);
     std::fflush(stdout);
 
@@ -1161,15 +1169,10 @@ TEST(BadInputSweep, AFailedInputLeavesNoEarlierResult)
          "the leg a picked wall sets is an input of the computation, kept for a typed wall as the edges are"},
     };
 
-    const QString programFolder = kit::programFolder();
     kit::clearClipboard();
     int boxes = 0, entered = 0;
     std::vector<std::pair<QString, failed::Finding>> all;
-    for (const QString& name : names) {
-        QTemporaryDir folder;
-        kit::setProgramFolder(folder.path());
-        kit::Form* f = stale::openFresh(name);
-        if (!f) continue;
+    stale::eachWindowFresh(names, [&](const QString& name, kit::Form* f) {
         const std::vector<Ref> button = failed::computeButtons(f);
         std::vector<Ref> refs;
         for (QWidget* w : f->findChildren<QWidget*>()) {
@@ -1190,13 +1193,8 @@ TEST(BadInputSweep, AFailedInputLeavesNoEarlierResult)
             for (failed::Finding& s : failed::check(name, r, inputs, button, entered))
                 all.emplace_back(name, std::move(s));
         }
-    }
-    kit::setProgramFolder(programFolder);
+    });
     kit::clearClipboard();
-    kit::forms::unloadAllSilently();
-    settle();
-    kit::forms::resetEnded();
-    kit::msgcapture::clear();
     std::printf("[ failed   ] %d boxes, %d failing texts entered\n", boxes, entered);
     std::fflush(stdout);
 
