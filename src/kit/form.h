@@ -24,6 +24,7 @@ namespace kit {
 class Control;
 class Menu;
 class Form;
+class Results;
 
 // The area of a window below its menu bar; controls live in it.
 class ClientArea : public QWidget {
@@ -155,6 +156,9 @@ public:
     // The control with this name (and index, for an element of an array).
     Control* control(const QString& name, int index = -1) const;
 
+    // The result sets the window declared (kit/results.h).
+    const std::vector<const Results*>& resultSets() const { return m_results; }
+
     // Frame allowances, pixels.
     int frameWidthPx() const;
     int frameHeightPx() const;
@@ -166,6 +170,7 @@ protected:
 
 private:
     friend class FormRegistry;
+    friend class Results;
     void applyGeometry();
     void ensureMenuBar();
     void applyFlags();
@@ -174,6 +179,7 @@ private:
     void runLoad();
 
     QString m_name;
+    std::vector<const Results*> m_results;
     ClientArea* m_client = nullptr;
     QMenuBar* m_menuBar = nullptr;
     std::vector<Menu*> m_menus;

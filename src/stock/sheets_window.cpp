@@ -112,11 +112,9 @@ void SheetsWindow::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Pict
 
 void SheetsWindow::AA()
 {
-    // Emptied first: a failure leaves only what these inputs gave.
-    for (kit::TextBox* t : {&Площадь, &Текст4, &Текст5, &Текст6}) t->setText(QString());
-    try {
+    результаты.run([this] {
         // A listed name gives its density; any other text is a typed density,
-        // read only where the masses need it.
+        // read only where the masses need it, after the area is written.
         const QString материал = Комбо2.Text();
         const auto listed = stock::listedSheetDensity(материал.toStdString());
 
@@ -131,18 +129,11 @@ void SheetsWindow::AA()
 
         const double ρ = listed ? *listed : kit::parseNumber(материал);
         Текст4.setText(kit::formatNumber(ОкруглитьДо(stock::plainSheetsMass(A, t, ρ, F), 3)));
-        Текст5.setText(kit::formatNumber(ОкруглитьДо(stock::ribbedSheetsMass(A, row ? row->rhombic : 0, ρ, F), 3)));
-        Текст6.setText(kit::formatNumber(ОкруглитьДо(stock::ribbedSheetsMass(A, row ? row->lentil : 0, ρ, F), 3)));
-        if (row) {
-            Метка11.setVisible(false);
-        } else {
-            Метка11.setVisible(true);
-            Текст5.setText(QString());
-            Текст6.setText(QString());
-        }
-    } catch (const kit::RuntimeError&) {
-        ОшибкаВвода();
-    }
+        Метка11.setVisible(!row);
+        if (!row) return;
+        Текст5.setText(kit::formatNumber(ОкруглитьДо(stock::ribbedSheetsMass(A, row->rhombic, ρ, F), 3)));
+        Текст6.setText(kit::formatNumber(ОкруглитьДо(stock::ribbedSheetsMass(A, row->lentil, ρ, F), 3)));
+    });
 }
 
 KIT_FORM(SheetsWindow, "Форма13")

@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 class SheetsWindow : public kit::Form {
@@ -27,4 +28,7 @@ public:
     kit::Label Метка11;
     kit::CommandButton Комманда2;
     Поверх::КнопкаПоверх пин;
+
+    // The area and the three masses.
+    kit::Results результаты{*this, {&Площадь, &Текст4, &Текст5, &Текст6}};
 };

@@ -3,6 +3,7 @@
 #include "kit/decimal_steps.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
+#include "kit/results.h"
 #include "kit/vb.h"
 
 #include <algorithm>
@@ -29,6 +30,11 @@ QString ТекстОшибкиВвода()
 }
 
 void ОшибкаВвода() { kit::MsgBox(ТекстОшибкиВвода(), kit::vbInformation, QStringLiteral("Извините, но ...")); }
+
+namespace {
+// Every section window's computation reports a run-time error so.
+[[maybe_unused]] const bool inputErrorReported = (kit::Results::setInputErrorReport(&ОшибкаВвода), true);
+}  // namespace
 
 QStringList НазванияМатериалов59()
 {

@@ -1,0 +1,72 @@
+#include "kit/results.h"
+
+#include "kit/combo_box.h"
+#include "kit/control.h"
+#include "kit/form.h"
+#include "kit/label.h"
+#include "kit/text_box.h"
+#include "kit/vb.h"
+
+#include <algorithm>
+
+namespace kit {
+
+namespace {
+
+void (*inputErrorReport)() = nullptr;
+
+}  // namespace
+
+void needFilled(std::initializer_list<const Control*> boxes)
+{
+    for (const Control* c : boxes)
+        if (c->displayText().isEmpty()) throw Incomplete{};
+}
+
+Results::Results(Form& form, std::initializer_list<Control*> shown) : m_form(form), m_shown(shown)
+{
+    m_form.m_results.push_back(this);
+}
+
+Results::~Results()
+{
+    auto& all = m_form.m_results;
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+void Results::setInputErrorReport(void (*report)()) { inputErrorReport = report; }
+
+void Results::clear() const
+{
+    for (Control* c : m_shown) {
+        if (auto* t = dynamic_cast<TextBox*>(c)) t->setText(QString());
+        else if (auto* l = dynamic_cast<Label*>(c)) l->setCaption(QString());
+        else if (auto* cb = dynamic_cast<ComboBox*>(c)) cb->setText(QString());
+    }
+}
+
+void Results::failed() const
+{
+    // What the body wrote before it stopped came from inputs it had read
+    // well, and stays.
+    if (onFailure) onFailure();
+}
+
+void Results::run(const std::function<void()>& body) const
+{
+    clear();
+    try {
+        body();
+    } catch (const RuntimeError&) {
+        failed();
+        if (inputErrorReport) inputErrorReport();
+    } catch (const Failed& f) {
+        failed();
+        MsgBox(f.text, f.style, f.title);
+        if (f.focus) f.focus->SetFocus();
+    } catch (const Incomplete&) {
+        failed();
+    }
+}
+
+}  // namespace kit
