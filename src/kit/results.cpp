@@ -59,7 +59,7 @@ void Results::run(const std::function<void()>& body) const
         body();
     } catch (const RuntimeError&) {
         failed();
-        if (inputErrorReport) inputErrorReport();
+        if (inputErrorReport && !quiet) inputErrorReport();
     } catch (const Failed& f) {
         failed();
         MsgBox(f.text, f.style, f.title);

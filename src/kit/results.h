@@ -46,13 +46,17 @@ public:
     Results& operator=(const Results&) = delete;
 
     // Empties the results, runs the body and reports what stopped it: a
-    // run-time error with the input-error message, Failed with its own
+    // run-time error with the input-error message (unless quiet), Failed with its own
     // message and focus, Incomplete with nothing.
     void run(const std::function<void()>& body) const;
 
     // Empties the results without computing (a window that resets its
     // results when an input changes and computes on a button).
     void clear() const;
+
+    // A computation whose run-time errors end it without a word (windows
+    // that show no message for an input they cannot read): set once.
+    bool quiet = false;
 
     // What a failure does besides emptying the results (hiding a note,
     // resetting a picture): run after the emptying, before any message.
