@@ -3,6 +3,7 @@
 #include "fasteners/length_materials.h"
 #include "fasteners/length_texts.h"
 #include "fasteners/metiz.h"
+#include "fasteners/quiet_results.h"
 #include "fasteners/screw_length_calc.h"
 #include "fasteners/screw_length_pictures.h"
 #include "fasteners/screws_pictures.h"
@@ -191,8 +192,8 @@ void ScrewLengthWindow::DDD()
 
 void ScrewLengthWindow::AA()
 {
-    using namespace fasteners;
-    try {
+    fasteners::молча(результаты, [this] {
+        using namespace fasteners;
         // The list's sizes are the window's own texts, written with a comma.
         d = kit::parseTableNumber(kit::Mid(DD.Text(), 2, 4));
         PPP();
@@ -228,7 +229,6 @@ void ScrewLengthWindow::AA()
         // An A that is no number counts as none: no designation beside it.
         double A = 0;
         if (Текст2.Text().isEmpty() || !kit::tryParseNumber(Текст2.Text(), &A)) {
-            Метка12.setCaption(QString());
             Метка4.setCaption(kit::formatNumber(*глубина));
             return;
         }
@@ -238,12 +238,7 @@ void ScrewLengthWindow::AA()
             Метка12.setCaption(QStringLiteral("Винт ") + DD.Text() + QStringLiteral(" х ") + kit::formatNumber(итог.L)
                                + QStringLiteral(" ГОСТ ") + qs(винтыДлины[size_t(винт)].стандарт));
         Метка4.setCaption(текстДлины(итог.ввинчивание));
-    } catch (const kit::RuntimeError&) {
-        // Nothing stale beside inputs that give no result.
-        Метка11.setCaption(QString());
-        Метка12.setCaption(QString());
-        Метка4.setCaption(QString());
-    }
+    });
 }
 
 KIT_FORM(ScrewLengthWindow, "raschet_wint")
