@@ -7,7 +7,6 @@
 #include "fasteners/length_texts.h"
 #include "fasteners/metiz.h"
 #include "fasteners/nuts_calc.h"
-#include "fasteners/quiet_results.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
@@ -191,7 +190,7 @@ void BoltLengthWindow::Текст2_Change() { AA(); }
 
 void BoltLengthWindow::AA()
 {
-    fasteners::молча(результаты, [this] {
+    результаты.run([this] {
         using namespace fasteners;
         // Until a term of the sum is missing the screw-in depth stands alone:
         // no admissible A and no designation.

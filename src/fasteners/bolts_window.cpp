@@ -3,7 +3,6 @@
 #include "fasteners/bolts_calc.h"
 #include "fasteners/bolts_pictures.h"
 #include "fasteners/material_box.h"
-#include "fasteners/quiet_results.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
@@ -442,7 +441,7 @@ void BoltsWindow::нужныМатериалИКоличество()
 
 void BoltsWindow::AA1()
 {
-    fasteners::молча(верх, [this] {
+    верх.run([this] {
         if (Комбо1.Text().isEmpty()) throw kit::Failed{QStringLiteral("Уточните номер ГОСТа"), &Комбо1};
         // An execution "1" without items is the one of "15589-70".
         const bool исполнениеЕсть =
@@ -580,7 +579,7 @@ void BoltsWindow::Условие()
 void BoltsWindow::AA2()
 {
     Условие();
-    fasteners::молча(низ, [this] {
+    низ.run([this] {
         // The thread length counts only for the swing bolts.
         if (!вСписке(DD2) || (выбрана(Рама3) && !вСписке(Комбо6))) {
             нужныМатериалИКоличество();

@@ -3,7 +3,6 @@
 #include "fasteners/material_box.h"
 #include "fasteners/nuts_calc.h"
 #include "fasteners/nuts_pictures.h"
-#include "fasteners/quiet_results.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
@@ -349,7 +348,7 @@ void NutsWindow::Резьба()
 
 void NutsWindow::AA()
 {
-    fasteners::молча(гайка, [this] {
+    гайка.run([this] {
         if (Комбо1.Text().isEmpty()) throw kit::Failed{QStringLiteral("Уточните номер ГОСТа"), &Комбо1};
         const std::string стандарт = u8(Комбо1.Text());
         const std::string размер = u8(DD1.Text());
@@ -442,7 +441,7 @@ void NutsWindow::Резьба1()
 
 void NutsWindow::AA1()
 {
-    fasteners::молча(спец, [this] { спецГайка(); });
+    спец.run([this] { спецГайка(); });
 }
 
 void NutsWindow::спецГайка()

@@ -3,7 +3,6 @@
 #include "fasteners/length_materials.h"
 #include "fasteners/length_texts.h"
 #include "fasteners/metiz.h"
-#include "fasteners/quiet_results.h"
 #include "fasteners/screw_length_calc.h"
 #include "fasteners/screw_length_pictures.h"
 #include "fasteners/screws_pictures.h"
@@ -192,7 +191,7 @@ void ScrewLengthWindow::DDD()
 
 void ScrewLengthWindow::AA()
 {
-    fasteners::молча(результаты, [this] {
+    результаты.run([this] {
         using namespace fasteners;
         // The list's sizes are the window's own texts, written with a comma.
         d = kit::parseTableNumber(kit::Mid(DD.Text(), 2, 4));

@@ -1,7 +1,6 @@
 #include "fasteners/screws_window.h"
 
 #include "fasteners/material_box.h"
-#include "fasteners/quiet_results.h"
 #include "fasteners/screws_pictures.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
@@ -301,7 +300,7 @@ void ScrewsWindow::LL_Click()
         return;
     }
     if (в) {
-        fasteners::молча(чертёж, [this, в] {
+        чертёж.run([this, в] {
             const QString ряд = Параметры.Text();
             const auto& п = fasteners::поляВинта(*в);
             const auto поле = [&](fasteners::Поле f) {

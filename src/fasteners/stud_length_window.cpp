@@ -3,7 +3,6 @@
 #include "fasteners/length_texts.h"
 #include "fasteners/metiz.h"
 #include "fasteners/nuts_calc.h"
-#include "fasteners/quiet_results.h"
 #include "fasteners/stud_length_pictures.h"
 #include "fasteners/stud_tables.h"
 #include "fasteners/studs_calc.h"
@@ -222,7 +221,7 @@ void StudLengthWindow::LLLL()
 
 void StudLengthWindow::AA()
 {
-    fasteners::молча(результаты, [this] {
+    результаты.run([this] {
         using namespace fasteners;
         d = диаметр(DD.Text());
         const auto H = ВысотаГайки(Комбо3.Text().toStdString(), d);

@@ -1,7 +1,6 @@
 #include "fasteners/studs_window.h"
 
 #include "fasteners/material_box.h"
-#include "fasteners/quiet_results.h"
 #include "fasteners/stud_tables.h"
 #include "fasteners/studs_calc.h"
 #include "fasteners/studs_pictures.h"
@@ -290,7 +289,7 @@ void StudsWindow::ДлинаРезьбы()
 
 void StudsWindow::AA()
 {
-    fasteners::молча(результаты, [this] {
+    результаты.run([this] {
         // The count, then the material, are asked for before anything else
         // the window lacks; the sizes and the designation need neither.
         const auto нужныКоличествоИМатериал = [this] {

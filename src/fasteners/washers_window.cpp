@@ -1,6 +1,5 @@
 #include "fasteners/washers_window.h"
 
-#include "fasteners/quiet_results.h"
 #include "fasteners/washers_calc.h"
 #include "fasteners/washers_pictures.h"
 #include "kit/numtext.h"
@@ -183,7 +182,7 @@ void WashersWindow::Parametr()
 
 void WashersWindow::AA()
 {
-    fasteners::молча(результаты, [this] {
+    результаты.run([this] {
         // A class or diameter shortened by hand names no washer: nothing is
         // shown rather than the washer before or the zero record.
         const int позиция = Комбо1.ListIndex();

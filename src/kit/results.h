@@ -40,7 +40,10 @@ class Results {
 public:
     // The controls holding this computation's results, emptied before each
     // run: a text box's text, a label's caption, a list's text.
-    Results(Form& form, std::initializer_list<Control*> shown);
+    // Quiet: run-time errors end the computation without a word (windows
+    // that show no message for an input they cannot read).
+    enum Errors { Reported, Quiet };
+    Results(Form& form, std::initializer_list<Control*> shown, Errors errors = Reported);
     ~Results();
     Results(const Results&) = delete;
     Results& operator=(const Results&) = delete;
@@ -53,10 +56,6 @@ public:
     // Empties the results without computing (a window that resets its
     // results when an input changes and computes on a button).
     void clear() const;
-
-    // A computation whose run-time errors end it without a word (windows
-    // that show no message for an input they cannot read): set once.
-    bool quiet = false;
 
     // What a failure does besides emptying the results (hiding a note,
     // resetting a picture): run after the emptying, before any message.
@@ -73,6 +72,7 @@ private:
 
     Form& m_form;
     std::vector<Control*> m_shown;
+    Errors m_errors;
 };
 
 }  // namespace kit
