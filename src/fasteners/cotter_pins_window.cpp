@@ -2,7 +2,6 @@
 
 #include "fasteners/cotter_calc.h"
 #include "fasteners/cotter_pictures.h"
-#include "fasteners/quiet_results.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
@@ -178,7 +177,7 @@ void CotterPinsWindow::Stal()
 
 void CotterPinsWindow::Raschet()
 {
-    fasteners::безСообщений(результаты, [this] {
+    результаты.run([this] {
         // A diameter shortened by hand names no row: nothing is shown rather
         // than the pin before.
         const auto* р = fasteners::строкаШплинта(u8(Комбо4.Text()));

@@ -3,7 +3,6 @@
 #include "fasteners/pins_calc.h"
 #include "fasteners/pins_ladder.h"
 #include "fasteners/pins_pictures.h"
-#include "fasteners/quiet_results.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
@@ -310,7 +309,7 @@ void PinsWindow::Raschet()
     const QString диаметр = Список1.Text(), длина = Список2.Text();
     // A row that does not fit the choice, or a pasted count that does not
     // read or overflows, leaves what it has not reached empty.
-    fasteners::безСообщений(результаты, [&] {
+    результаты.run([&] {
         ВходМассыШтифтов в;
         М1.setCaption(ф + диаметр);
         М7.setCaption(длина);

@@ -1,6 +1,5 @@
 #include "fasteners/retaining_rings_window.h"
 
-#include "fasteners/quiet_results.h"
 #include "fasteners/retaining_rings_calc.h"
 #include "fasteners/retaining_rings_pictures.h"
 #include "fasteners/retaining_rings_tables.h"
@@ -153,7 +152,7 @@ void RetainingRingsWindow::показатьИсполнение()
 
 void RetainingRingsWindow::AA()
 {
-    fasteners::безСообщений(результаты, [this] {
+    результаты.run([this] {
         const int k = Список1.ListIndex();
         const auto р = fasteners::кольцоВала(k);
         if (!р) return;

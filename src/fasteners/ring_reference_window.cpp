@@ -1,6 +1,5 @@
 #include "fasteners/ring_reference_window.h"
 
-#include "fasteners/quiet_results.h"
 #include "fasteners/retaining_rings_tables.h"
 #include "fasteners/ring_reference_pictures.h"
 #include "kit/numtext.h"
@@ -206,7 +205,7 @@ void RingReferenceWindow::AA()
 {
     // Every position of the list has its row: a run finds none only while
     // the list is refilled.
-    fasteners::безСообщений(результаты, [this] {
+    результаты.run([this] {
         const int k = Список1.ListIndex();
         const QString d = QStringLiteral("ф") + Список1.Text();
         if (дляВалов()) {

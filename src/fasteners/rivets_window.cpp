@@ -1,6 +1,5 @@
 #include "fasteners/rivets_window.h"
 
-#include "fasteners/quiet_results.h"
 #include "fasteners/rivets_pictures.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
@@ -228,7 +227,7 @@ void RivetsWindow::Massa()
 
 void RivetsWindow::Raschet()
 {
-    fasteners::безСообщений(результаты, [this] {
+    результаты.run([this] {
         const auto з = стандарт();
         if (!з) return;
         const auto* группа = fasteners::группаЗаклепки(u8(Комбо3.Text()));

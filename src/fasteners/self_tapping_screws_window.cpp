@@ -1,6 +1,5 @@
 #include "fasteners/self_tapping_screws_window.h"
 
-#include "fasteners/quiet_results.h"
 #include "fasteners/self_tapping_pictures.h"
 #include "fasteners/tapping_wood_calc.h"
 #include "kit/numtext.h"
@@ -238,7 +237,7 @@ void SelfTappingScrewsWindow::Rasmer()
 
 void SelfTappingScrewsWindow::AA()
 {
-    fasteners::безСообщений(результаты, [this] {
+    результаты.run([this] {
         const int с = стандарт();
         const QString диаметр = Комбо2.Text();
         const QString длина = Комбо3.Text();

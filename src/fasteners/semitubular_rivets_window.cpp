@@ -1,6 +1,5 @@
 #include "fasteners/semitubular_rivets_window.h"
 
-#include "fasteners/quiet_results.h"
 #include "fasteners/rivets_calc.h"
 #include "fasteners/semitubular_rivets_pictures.h"
 #include "kit/numtext.h"
@@ -267,7 +266,7 @@ void SemitubularRivetsWindow::Raschet()
 {
     // A choice not yet complete (the lists are refilled one after another)
     // reads as no number: nothing of an earlier choice stays beside it.
-    fasteners::безСообщений(результаты, [this] {
+    результаты.run([this] {
         const auto з = стандарт();
         if (!з) return;
         const auto* группа = fasteners::группаПолупустотелой(u8(Комбо3.Text()));

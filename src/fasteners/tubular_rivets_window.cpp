@@ -1,6 +1,5 @@
 #include "fasteners/tubular_rivets_window.h"
 
-#include "fasteners/quiet_results.h"
 #include "fasteners/tubular_rivets_pictures.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
@@ -299,7 +298,7 @@ void TubularRivetsWindow::Stenka()
 void TubularRivetsWindow::Raschet()
 {
     // A choice the lists do not complete gives no rivet.
-    fasteners::безСообщений(результаты, [this] {
+    результаты.run([this] {
         const auto п = стандарт();
         if (!п) return;
         const auto* группа = fasteners::группаПустотелой(u8(Комбо3.Text()));

@@ -1,6 +1,5 @@
 #include "fasteners/wood_screws_window.h"
 
-#include "fasteners/quiet_results.h"
 #include "fasteners/screw_materials.h"
 #include "fasteners/self_tapping_pictures.h"
 #include "fasteners/tapping_wood_calc.h"
@@ -257,7 +256,7 @@ void WoodScrewsWindow::Kartinka()
 void WoodScrewsWindow::AA()
 {
     // A count that does not read or overflows leaves no mass beside it.
-    fasteners::безСообщений(результаты, [this] {
+    результаты.run([this] {
         const double коэф = fasteners::коэфМатериалаШуруп(Комбо4.ListIndex());
         Метка2.setCaption(QStringLiteral("ф") + Комбо2.Text());
         Метка5.setCaption(Комбо3.Text());

@@ -1,9 +1,7 @@
 // The rivet, pin, cotter-pin, ring and screw windows report nothing: a count
 // that does not read leaves the mass empty and every other result as the
 // picks give it, with no message; a run that stops on the count leaves no
-// earlier mass. And the helper they compute through passes on the failures
-// that are meant to be reported.
-#include "fasteners/quiet_results.h"
+// earlier mass.
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
@@ -87,55 +85,4 @@ TEST_F(QuietResults, ACountThatDoesNotReadEmptiesOnlyTheMassAndShowsNothing)
 }
 
 // A window of one result, to drive the helper with each kind of failure.
-class ОкноТихое : public kit::Form {
-public:
-    ОкноТихое() : kit::Form(QStringLiteral("ОкноТихое")) {}
-    kit::TextBox Поле{this, "Поле", {120, 120, 1200, 285}};
-    kit::TextBox Итог{this, "Итог", {120, 600, 1200, 285}};
-    kit::TextBox Итог2{this, "Итог2", {120, 1000, 1200, 285}};
-    kit::Results результаты{*this, {&Итог, &Итог2}};
-};
-
-TEST_F(QuietResults, RunTimeErrorsAreSilentOtherFailuresAreReported)
-{
-    ОкноТихое w;
-    const auto прежние = [&] {
-        w.Итог.setText(QStringLiteral("старый"));
-        w.Итог2.setText(QStringLiteral("старый"));
-    };
-    QString итогПриСообщении;
-    kit::msgcapture::setObserver([&](const kit::CapturedMessage&) { итогПриСообщении = w.Итог.Text(); });
-
-    // A run-time error: what was written before it stays, the rest is empty,
-    // nothing is shown.
-    прежние();
-    fasteners::безСообщений(w.результаты, [&] {
-        w.Итог.setText(QStringLiteral("новый"));
-        kit::raise(kit::ErrTypeMismatch);
-    });
-    EXPECT_EQ(w.Итог.Text(), QStringLiteral("новый"));
-    EXPECT_EQ(w.Итог2.Text(), QString());
-    EXPECT_TRUE(kit::msgcapture::pending().empty());
-
-    // A range check the body reports keeps its own message, shown with the
-    // results already emptied.
-    прежние();
-    fasteners::безСообщений(w.результаты, [&] { throw kit::Failed{QStringLiteral("Слишком много"), &w.Поле}; });
-    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
-    EXPECT_EQ(kit::msgcapture::pending().front().text, QStringLiteral("Слишком много"));
-    EXPECT_EQ(итогПриСообщении, QString());
-    EXPECT_EQ(w.Итог2.Text(), QString());
-    kit::msgcapture::clear();
-
-    // A body that completes writes its results again.
-    прежние();
-    fasteners::безСообщений(w.результаты, [&] {
-        w.Итог.setText(QStringLiteral("1"));
-        w.Итог2.setText(QStringLiteral("2"));
-    });
-    EXPECT_EQ(w.Итог.Text(), QStringLiteral("1"));
-    EXPECT_EQ(w.Итог2.Text(), QStringLiteral("2"));
-    EXPECT_TRUE(kit::msgcapture::pending().empty());
-}
-
 }  // namespace
