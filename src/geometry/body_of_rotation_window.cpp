@@ -206,51 +206,52 @@ double BodyOfRotationWindow::Ugol() const
 
 void BodyOfRotationWindow::AA()
 {
-    // A box to fix when the part itself is impossible: a diameter below zero,
-    // or holes that take away as much as the shafts give or more.
-    kit::Control* неверно = nullptr;
-    try {
-        const QString материал = Комбо2.Text();
-        const auto listed = плотностьИзСписка(МатериалыТелоВ, материал.toStdU16String());
-        const double ρ = listed ? *listed : kit::parseNumber(материал);
-        const double Kρ = kit::parseNumber(K.Text()) * ρ;
-        double объем = 0, валы = 0, длина = 0, крупнейшееОтв = 0;
-        int строкаОтв = -1;
-        for (int i = 0; i <= последняяСтрока && !неверно; ++i) {
-            текущаяСтрока = i;
-            const double D = kit::parseNumber(Текст1(i).Text());
-            const double L = kit::parseNumber(Текст2(i).Text());
-            const double n = kit::parseNumber(Текст3(i).Text());
-            const bool вал = Комбо3(i).Text() == QStringLiteral("вал");
-            const double α = Ugol();
-            if (D < 0) неверно = &Текст1(i);
-            else if (geometry::telow::smallDiameter(D, L, α) < 0) неверно = &Комбо4(i);
-            const double V = kit::checked(geometry::telow::elementVolume(вал, D, L, n, α));
-            объем = kit::checked(объем + V);
-            if (V > 0) валы = kit::checked(валы + V);
-            if (V < 0 && -V > крупнейшееОтв) {
-                крупнейшееОтв = -V;
-                строкаОтв = i;
+    результаты.run([this] {
+        // A box to fix when the part itself is impossible: a diameter below
+        // zero, or holes that take away as much as the shafts give or more.
+        kit::Control* неверно = nullptr;
+        // Any other failure is a row or a material still being filled in:
+        // no result, and nothing to report.
+        try {
+            double объем = 0, валы = 0, длина = 0, крупнейшееОтв = 0;
+            int строкаОтв = -1;
+            for (int i = 0; i <= последняяСтрока && !неверно; ++i) {
+                текущаяСтрока = i;
+                const double D = kit::parseNumber(Текст1(i).Text());
+                const double L = kit::parseNumber(Текст2(i).Text());
+                const double n = kit::parseNumber(Текст3(i).Text());
+                const bool вал = Комбо3(i).Text() == QStringLiteral("вал");
+                const double α = Ugol();
+                if (D < 0) неверно = &Текст1(i);
+                else if (geometry::telow::smallDiameter(D, L, α) < 0) неверно = &Комбо4(i);
+                const double V = kit::checked(geometry::telow::elementVolume(вал, D, L, n, α));
+                объем = kit::checked(объем + V);
+                if (V > 0) валы = kit::checked(валы + V);
+                if (V < 0 && -V > крупнейшееОтв) {
+                    крупнейшееОтв = -V;
+                    строкаОтв = i;
+                }
+                if (вал) длина = kit::checked(длина + n * L);
             }
-            if (вал) длина = kit::checked(длина + n * L);
+            // Rows not yet filled in give nothing and are no fault; holes that
+            // leave nothing are (the sum is allowed its rounding noise).
+            if (!неверно && (объем < 0 || (строкаОтв >= 0 && объем <= валы * 1e-12)))
+                неверно = &Текст1(строкаОтв >= 0 ? строкаОтв : 0);
+            if (!неверно) {
+                // The length needs no material.
+                Текст4.setText(kit::formatNumber(длина));
+                const QString материал = Комбо2.Text();
+                const auto listed = плотностьИзСписка(МатериалыТелоВ, материал.toStdU16String());
+                const double ρ = listed ? *listed : kit::parseNumber(материал);
+                const double Kρ = kit::parseNumber(K.Text()) * ρ;
+                Massa.setText(kit::formatNumber(ОкруглитьДоБуквально(объем * Kρ, 3)));
+                return;
+            }
+        } catch (const kit::RuntimeError&) {
+            throw kit::Incomplete{};
         }
-        // Rows not yet filled in give nothing and are no fault; holes that
-        // leave nothing are (the sum is allowed its rounding noise).
-        if (!неверно && (объем < 0 || (строкаОтв >= 0 && объем <= валы * 1e-12)))
-            неверно = &Текст1(строкаОтв >= 0 ? строкаОтв : 0);
-        if (!неверно) {
-            Massa.setText(kit::formatNumber(ОкруглитьДоБуквально(объем * Kρ, 3)));
-            Текст4.setText(kit::formatNumber(длина));
-            return;
-        }
-    } catch (const kit::RuntimeError&) {
-    }
-    Massa.setText({});
-    Текст4.setText({});
-    if (неверно) {
-        ОшибкаВвода();
-        неверно->SetFocus();
-    }
+        throw kit::Failed{ТекстОшибкиВвода(), неверно};
+    });
 }
 
 KIT_FORM(BodyOfRotationWindow, "TeloW")

@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class BodyOfRotationWindow : public kit::Form {
 public:
@@ -34,6 +35,9 @@ public:
     kit::Array<kit::ComboBox> Комбо3;
     kit::Array<kit::TextBox> Текст1, Текст2, Текст3;
     kit::Array<kit::ComboBox> Комбо4;
+
+    // The mass and the length of the shafts.
+    kit::Results результаты{*this, {&Massa, &Текст4}};
 
     int последняяСтрока = 0;   // index of the last visible row
     int текущаяСтрока = 0;     // the row being computed

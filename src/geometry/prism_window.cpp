@@ -146,6 +146,9 @@ PrismWindow::PrismWindow()
         filterKeys(Текст5(k), НаборПусто);
         Текст5(k).DblClick = [this, k] { Текст5_DblClick(k); };
     }
+    // The areas, the volume and the mass or height (the boxes are made above).
+    результаты = std::make_unique<kit::Results>(
+        *this, std::initializer_list<kit::Control*>{&Текст5(0), &Текст5(1), &Текст5(2), &Текст5(3), &Текст5(4)});
     Комманда2.Click = [this] { Unload(); };
 }
 
@@ -285,32 +288,30 @@ void PrismWindow::Опция2_Click()
 
 void PrismWindow::AAA()
 {
-    const auto очистить = [this] {
-        for (int k = 0; k <= 4; ++k) Текст5(k).setText({});
-    };
-    if (L.Text().isEmpty()) {
-        очистить();
-        return;
-    }
-    try {
-        if (!ρ) kit::raise(kit::ErrTypeMismatch);
-        const bool пр = призма();
-        const double k = Комбо3.Text().toInt();
-        const auto итог = geometry::prism::рассчитать(пр, Опция1.Value(), kit::parseNumber(L.Text()),
-                                                      kit::parseNumber(P), kit::parseNumber(S), *ρ);
-        if (!итог) kit::raise(kit::ErrOverflow);
-        QString т[5];
-        if (пр) {
-            т[0] = kit::formatNumber(ОкруглитьДо(итог->двеОснования, k));
-            т[1] = kit::formatNumber(ОкруглитьДо(итог->боковая, k));
-            т[2] = kit::formatNumber(ОкруглитьДо(итог->полная, k));
+    результаты->run([this] {
+        if (L.Text().isEmpty()) throw kit::Incomplete{};
+        // Silent: a bad material is reported where it is typed, a bad size
+        // only shows no result.
+        try {
+            const bool пр = призма(), поВысоте = Опция1.Value();
+            // By height, the areas and the volume need no material.
+            if (!ρ && !поВысоте) throw kit::Incomplete{};
+            const double k = Комбо3.Text().toInt();
+            const auto итог = geometry::prism::рассчитать(пр, поВысоте, kit::parseNumber(L.Text()), kit::parseNumber(P),
+                                                          kit::parseNumber(S), ρ.value_or(1));
+            if (!итог) kit::raise(kit::ErrOverflow);
+            if (пр) {
+                Текст5(0).setText(kit::formatNumber(ОкруглитьДо(итог->двеОснования, k)));
+                Текст5(1).setText(kit::formatNumber(ОкруглитьДо(итог->боковая, k)));
+                Текст5(2).setText(kit::formatNumber(ОкруглитьДо(итог->полная, k)));
+            }
+            Текст5(3).setText(kit::formatNumber(ОкруглитьДо(итог->объем, k)));
+            if (!ρ) throw kit::Incomplete{};
+            Текст5(4).setText(kit::formatNumber(ОкруглитьДо(итог->пятый, k)));
+        } catch (const kit::RuntimeError&) {
+            throw kit::Incomplete{};
         }
-        т[3] = kit::formatNumber(ОкруглитьДо(итог->объем, k));
-        т[4] = kit::formatNumber(ОкруглитьДо(итог->пятый, k));
-        for (int i = 0; i <= 4; ++i) Текст5(i).setText(т[i]);
-    } catch (const kit::RuntimeError&) {
-        очистить();
-    }
+    });
 }
 
 void PrismWindow::Текст5_DblClick(int k)

@@ -6,8 +6,10 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
+#include <memory>
 #include <optional>
 
 class PrismWindow : public kit::Form {
@@ -47,9 +49,10 @@ public:
     Поверх::КнопкаПоверх пин;
     kit::Image Изображение1, Изображение2;
     kit::TextBox Текст1, Текст4, Текст00, Текст2;
+    std::unique_ptr<kit::Results> результаты;
 
     // Values of the window.
-    QString P, S;  // perimeter and area of the base as the figures window wrote them
+    QString P, S;                   // perimeter and area of the base as the figures window wrote them
     std::optional<double> ρ = 0.0;  // kg/dm3; none for a material text that is no name and no number
     int последнийРезультат = 0;
 };

@@ -132,7 +132,7 @@ void AnglesWindow::Nomer()
 
 void AnglesWindow::AA()
 {
-    try {
+    блок.считать(результаты, [this] {
         const std::string designation = N.Text().toStdString();
         bool found = false;
         for (const auto& row : sections::equalAngles)
@@ -146,11 +146,7 @@ void AnglesWindow::AA()
                 found = true;
             }
         // A text that names no size keeps the record, but shows nothing of it.
-        if (!found) {
-            for (kit::TextBox* f : {&b, &b1, &t, &R, &R1, &Rmax, &Rmin}) f->setText(QString());
-            блок.очистить();
-            return;
-        }
+        if (!found) throw kit::Incomplete{};
 
         // The record is cut by the layout of the kind selected now.
         const bool равнополочный = Опция3.Value();
@@ -168,15 +164,9 @@ void AnglesWindow::AA()
         Rmin.setText(QStringLiteral("R") + R1.Text());
 
         // An empty K or L leaves no result beside the size now shown.
-        if (блок.пусто()) {
-            блок.очистить();
-            return;
-        }
+        блок.нужныKиL();
         блок.показать({m1});
-    } catch (const kit::RuntimeError&) {
-        // Silent; no result stays beside inputs that no longer give it.
-        блок.отказ();
-    }
+    });
 }
 
 KIT_FORM(AnglesWindow, "Форма17")

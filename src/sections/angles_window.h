@@ -29,6 +29,9 @@ public:
     kit::CommandButton Комманда2;
     Поверх::КнопкаПоверх пин;
 
+    // The sizes on the drawing and the mass or length; the record stays.
+    kit::Results результаты{*this, {&b, &b1, &t, &R, &R1, &Rmax, &Rmin, блок.Результаты[0].get()}};
+
 private:
     void вид(bool равнополочный);
 };

@@ -177,14 +177,8 @@ void BentAngleWindow::Г4() { заполнить(sections::bentAngles4); }
 
 void BentAngleWindow::AA()
 {
-    if (N.Text() == неВыбрано) {
-        for (kit::TextBox* f : {&b, &b1, &S, &R1, &FF}) f->setText(QString());
-        блок.очистить();
-        return;
-    }
-    // Emptied first: a size that cannot be cut leaves no area of the earlier one.
-    FF.setText(QString());
-    try {
+    блок.считать(результаты, [this] {
+        if (N.Text() == неВыбрано) throw kit::Incomplete{};
         // The boxes get the item's own characters, blanks kept; a typed text
         // is cut the same way.
         const QString item = N.Text();
@@ -205,9 +199,7 @@ void BentAngleWindow::AA()
             kit::checked(sections::bentAngleArea(число(b.Text()), число(b1.Text()), число(S.Text()), число(радиус)));
         FF.setText(kit::formatNumber(ОкруглитьДо(A, 1)));
         блок.показать({A});
-    } catch (const kit::RuntimeError&) {
-        блок.отказ();
-    }
+    });
 }
 
 KIT_FORM(BentAngleWindow, "Форма42")

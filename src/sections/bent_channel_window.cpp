@@ -155,7 +155,7 @@ void BentChannelWindow::Г4() { заполнить(4); }
 void BentChannelWindow::Пересчет()
 {
     if (N.ListIndex() < 0) return;
-    try {
+    блок.считать(результаты, [this] {
         // The boxes show the item's own characters, blanks kept.
         const QString item = N.Text();
         const bool равные = Опция3.Value();
@@ -174,11 +174,10 @@ void BentChannelWindow::Пересчет()
         auto число = [](const kit::TextBox& box) { return kit::parseTableNumber(box.Text().trimmed()); };
         const double A = равные ? sections::bentChannelArea(число(h), число(b), число(S), R)
                                 : sections::bentChannelArea(число(h), число(b), число(b1), число(S), R);
-        блок.показать({A});
+        // The area needs only the item.
         FF.setText(kit::formatNumber(ОкруглитьДо(A, 0)));
-    } catch (const kit::RuntimeError&) {
-        блок.отказ();
-    }
+        блок.показать({A});
+    });
 }
 
 KIT_FORM(BentChannelWindow, "Форма25")

@@ -33,6 +33,9 @@ public:
     kit::CommandButton Комманда2;
     Поверх::КнопкаПоверх пин;
 
+    // The sizes cut from the item, the area and the mass or length.
+    kit::Results результаты{*this, {&h, &b, &b1, &S, &R1, &FF, блок.Результаты[0].get()}};
+
 private:
     void заполнить(int список);
 };

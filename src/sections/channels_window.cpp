@@ -115,8 +115,7 @@ void ChannelsWindow::Очистить()
     Рисунок2.setVisible(наклон);
     Рисунок1.setVisible(!наклон);
     N.Clear();
-    for (kit::TextBox* f : {&h, &bs, &s, &t, &R1, &r, &b}) f->setText(QString());
-    блок.очистить();
+    результаты.clear();
 }
 
 // Опция3_Click .. Опция7_Click: the designations of the series, the first chosen.
@@ -134,26 +133,19 @@ void ChannelsWindow::серия(kit::OptionButton& опция)
 
 void ChannelsWindow::AA()
 {
-    try {
+    блок.считать(результаты, [this] {
         const sections::ChannelRow* row = sections::findChannel(N.Text().toStdString());
-        h.setText(row ? kit::formatNumber(row->h) : QString());
-        b.setText(row ? kit::formatNumber(row->b) : QString());
-        s.setText(row ? kit::formatNumber(row->s) : QString());
-        t.setText(row ? shared::qs(row->t) : QString());
-        R1.setText(row ? shared::qs(row->R) : QString());
-        r.setText(row ? shared::qs(row->r) : QString());
-        if (row && (Опция3.Value() || Опция7.Value()))
-            bs.setText(kit::formatNumber(sections::flangeOverhang(row->b, row->s)));
-        else bs.setText(QString());
         // No channel chosen: no mass per metre, nothing to show.
-        if (!row) {
-            блок.очистить();
-            return;
-        }
+        if (!row) throw kit::Incomplete{};
+        h.setText(kit::formatNumber(row->h));
+        b.setText(kit::formatNumber(row->b));
+        s.setText(kit::formatNumber(row->s));
+        t.setText(shared::qs(row->t));
+        R1.setText(shared::qs(row->R));
+        r.setText(shared::qs(row->r));
+        if (Опция3.Value() || Опция7.Value()) bs.setText(kit::formatNumber(sections::flangeOverhang(row->b, row->s)));
         блок.показать({row->massPerMetre});
-    } catch (const kit::RuntimeError&) {
-        блок.отказ();
-    }
+    });
 }
 
 KIT_FORM(ChannelsWindow, "Форма16")

@@ -27,6 +27,9 @@ public:
     kit::CommandButton Комманда2;
     Поверх::КнопкаПоверх пин;
 
+    // The sizes of the chosen channel and the mass or length.
+    kit::Results результаты{*this, {&h, &b, &s, &t, &R1, &r, &bs, блок.Результаты[0].get()}};
+
 private:
     void серия(kit::OptionButton& опция);
 };

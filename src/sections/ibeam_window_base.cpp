@@ -81,6 +81,15 @@ IBeamWindowBase::IBeamWindowBase(const НастройкаДвутавра& на�
     // Текст2 takes any key; a double click sends what it holds.
     Текст2.DblClick = [this] { ВКалькулятор(Текст2.Text()); };
 
+    // The labels of the sloped faces exist only with them.
+    результаты = настройка.наклонные ? std::make_unique<kit::Results>(
+                     *this,
+                     std::initializer_list<kit::Control*>{&Метка1, &Метка2, &Метка3, &Метка4, &Метка10, Метка5.get(),
+                                                          Метка11.get(), &Текст2, блок.Результаты[0].get()})
+                                     : std::make_unique<kit::Results>(*this,
+                                                                      std::initializer_list<kit::Control*>{
+                                                                          &Метка1, &Метка2, &Метка3, &Метка4, &Метка10,
+                                                                          &Текст2, блок.Результаты[0].get()});
     блок.Пересчет = [this] { AA(); };
     // Backspace is the one key the list lets through: its text is looked up
     // at once, so a text that names no number shows nothing of the last one.
@@ -126,23 +135,14 @@ void IBeamWindowBase::заполнить(std::span<const std::string_view> сп�
     Комбо1.setListIndex(0);
 }
 
-void IBeamWindowBase::очиститьВсё()
-{
-    for (kit::Label* l : {&Метка1, &Метка2, &Метка3, &Метка4, &Метка10, Метка5.get(), Метка11.get()})
-        if (l) l->setCaption(QString());
-    блок.очистить();
-    Текст2.setText(QString());
-}
-
 void IBeamWindowBase::AA()
 {
-    try {
+    // Silent; the results of the previous number or count do not stay
+    // beside the labels of this one.
+    блок.считать(*результаты, [this] {
         const IBeamRow* row = findIBeam(m_настройка.таблица, Комбо1.Text().toStdString());
         // A text that names no number leaves nothing of the one shown before.
-        if (!row) {
-            очиститьВсё();
-            return;
-        }
+        if (!row) throw kit::Incomplete{};
         const QString текст = shared::qs(row->text);
         const IBeamLayout& п = m_настройка.поля;
         auto поле = [&](IBeamField f) { return shared::fieldNumber(текст, f.start, f.length); };
@@ -163,19 +163,11 @@ void IBeamWindowBase::AA()
         const double A =
             kit::checked(m_настройка.наклонные ? slopedIBeamArea(h, b, s, t, R, r) : parallelIBeamArea(h, b, s, t, r));
 
-        if (блок.пусто()) {
-            блок.очистить();
-            Текст2.setText(QString());
-            return;
-        }
-        блок.показать({A});
+        // The area needs only the number.
         Текст2.setText(kit::formatNumber(ОкруглитьДо(A, 0) / 100));
-    } catch (const kit::RuntimeError&) {
-        // Silent; the results of the previous number or count do not stay
-        // beside the labels of this one.
-        блок.отказ();
-        Текст2.setText(QString());
-    }
+        блок.нужныKиL();
+        блок.показать({A});
+    });
 }
 
 }  // namespace sections

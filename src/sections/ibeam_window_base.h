@@ -51,6 +51,8 @@ public:
     std::unique_ptr<kit::Label> Метка5, Метка11;  // sloped flanges only
     kit::CommandButton Комманда2;
     Поверх::КнопкаПоверх пин;
+    // The drawing's labels, the area and the mass or length.
+    std::unique_ptr<kit::Results> результаты;
 
 protected:
     // The series option's Click: the list of the series, its first number.
@@ -61,9 +63,6 @@ protected:
     static void красить(std::initializer_list<kit::Control*> controls, const QColor& цвет);
     // The start of each window's Form_Load: the background, the pin and the mass block.
     void начатьЗагрузку();
-
-private:
-    void очиститьВсё();
 };
 
 }  // namespace sections

@@ -120,11 +120,22 @@ void БлокМассы::очистить()
     for (auto& поле : Результаты) поле->setText(QString());
 }
 
-// No result of earlier inputs stays beside the message.
-void БлокМассы::отказ()
+void БлокМассы::считать(const kit::Results& результаты, const std::function<void()>& тело) const
 {
-    очистить();
-    if (m_настройка.отказ == Отказ::Сообщение) ОшибкаВвода();
+    if (m_настройка.отказ == Отказ::Сообщение) {
+        результаты.run(тело);
+        return;
+    }
+    результаты.run([&тело] {
+        // A window that reports no bad input only shows no result.
+        try {
+            тело();
+        } catch (const kit::RuntimeError&) {
+            throw kit::Incomplete{};
+        }
+    });
 }
+
+void БлокМассы::нужныKиL() const { kit::needFilled({&K, &L}); }
 
 }  // namespace sections

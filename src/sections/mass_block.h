@@ -4,13 +4,14 @@
 // boxes. A window builds it with its own places, names and wording, hands
 // it its compute procedure, supplies a mass per metre or a section area
 // for each result, and the block computes, rounds (mass to 2 decimals,
-// length to whole mm), writes and meets a failure in the window's way.
+// length to whole mm) and writes; the window runs its computation through
+// the block, which reports a run-time error in the window's way.
 //
 //   блок(this, {.местоРамки = {...}, ..., .результаты = {{"M", {...}, "Метка1", {...}}}})
+//   kit::Results результаты{*this, {..., блок.Результаты[0].get()}};  // after блок
 //   блок.Пересчет = [this] { AA(); };        // K_Change, L_Change, Опция1/2_Click
 //   void AA() {
-//       try { ...lookup...; блок.показать({m1}); }
-//       catch (const kit::RuntimeError&) { блок.отказ(); }
+//       блок.считать(результаты, [this] { ...lookup...; блок.показать({m1}); });
 //   }
 //
 // The options of a window without a frame stand on the window itself and
@@ -19,6 +20,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 #include <QString>
 #include <functional>
@@ -37,7 +39,7 @@ enum class Источник {
 // How a failed computation ends.
 enum class Отказ {
     Сообщение,  // the results are emptied, then ОшибкаВвода
-    Молча,      // the results are emptied, no message
+    Молча,      // the results are emptied, no message (as kit::Incomplete)
 };
 
 struct РезультатБлока {
@@ -97,9 +99,11 @@ public:
     void показать(std::initializer_list<double> supplied);
     // Empties the result boxes.
     void очистить();
-    // The window's way with a failure: the results emptied, then the message
-    // where the window shows one.
-    void отказ();
+    // Runs the window's computation through its results (which hold the
+    // block's result boxes); a run-time error is reported the window's way.
+    void считать(const kit::Results& результаты, const std::function<void()>& тело) const;
+    // K or L is empty: kit::Incomplete, being retyped.
+    void нужныKиL() const;
 
     QString подписьДлины() const;
     QString подписьМассы() const;

@@ -89,20 +89,15 @@ void RailsWindow::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Pictu
 
 void RailsWindow::AA()
 {
-    try {
-        if (N.Text().isEmpty()) N.setListIndex(0);
-        if (N1.Text().isEmpty()) N1.setListIndex(0);
+    if (N.Text().isEmpty()) N.setListIndex(0);
+    if (N1.Text().isEmpty()) N1.setListIndex(0);
+    блок.считать(результаты, [this] {
         const sections::RailRow* railway = sections::findRail(sections::railwayRails, N.Text().toStdString());
         const sections::RailRow* crane = sections::findRail(sections::craneRails, N1.Text().toStdString());
         // The lists are pick-only; a text that names no rail gives no result.
-        if (!railway || !crane) {
-            блок.очистить();
-            return;
-        }
+        if (!railway || !crane) throw kit::Incomplete{};
         блок.показать({railway->massPerMetre, crane->massPerMetre});
-    } catch (const kit::RuntimeError&) {
-        блок.отказ();
-    }
+    });
 }
 
 KIT_FORM(RailsWindow, "Форма18")

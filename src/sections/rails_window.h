@@ -25,4 +25,7 @@ public:
     kit::CommandButton Комманда2;
     kit::Image Picture1;
     Поверх::КнопкаПоверх пин;
+
+    // The mass or length of each rail.
+    kit::Results результаты{*this, {блок.Результаты[0].get(), блок.Результаты[1].get()}};
 };

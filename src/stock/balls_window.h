@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 class BallsWindow : public kit::Form {
@@ -30,6 +31,9 @@ public:
     kit::CommandButton Комманда2;
     kit::TextBox Текст4;
     Поверх::КнопкаПоверх пин;
+
+    // The designation, the mass or count and the refined mass.
+    kit::Results результаты{*this, {&Текст4, &Текст3, &Текст6}};
 
 private:
     void Комбо1_Click();

@@ -127,15 +127,8 @@ void BarWindow::Опция2_Click()
 
 void BarWindow::AAA()
 {
-    // Emptied first: a failure leaves only what these inputs gave.
-    M1.setText(QString());
-    S1.setText(QString());
-    if (D.Text().isEmpty()) return;
-    try {
-        const QString материал = Комбо1.Text();
-        const auto listed = stock::listedSheetDensity(материал.toStdString());
-        const double ρ = listed ? *listed : kit::parseNumber(материал);
-
+    результаты.run([this] {
+        if (D.Text().isEmpty()) throw kit::Incomplete{};
         const stock::BarProfile profile = Опция3.Value() ? stock::BarProfile::Round
             : Опция4.Value()                             ? stock::BarProfile::Hexagon
                                                          : stock::BarProfile::Square;
@@ -145,6 +138,11 @@ void BarWindow::AAA()
         // The result works with the area as it is shown.
         const double S = kit::parseNumber(S1.Text());
 
+        // A listed name gives its density; any other text is a typed density,
+        // read only for the mass or length, after the area is written.
+        const QString материал = Комбо1.Text();
+        const auto listed = stock::listedSheetDensity(материал.toStdString());
+        const double ρ = listed ? *listed : kit::parseNumber(материал);
         if (Опция1.Value()) {
             const double mass =
                 kit::checked(stock::barsMass(ρ, kit::parseNumber(K.Text()), kit::parseNumber(L.Text()), S));
@@ -155,9 +153,7 @@ void BarWindow::AAA()
                 kit::checked(stock::barLength(kit::parseNumber(L.Text()), S, kit::parseNumber(K.Text()), ρ));
             M1.setText(kit::formatNumber(ОкруглитьДоПоТексту(length, 1)));
         }
-    } catch (const kit::RuntimeError&) {
-        ОшибкаВвода();
-    }
+    });
 }
 
 KIT_FORM(BarWindow, "Форма14")

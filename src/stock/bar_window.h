@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 class BarWindow : public kit::Form {
@@ -32,6 +33,9 @@ public:
     kit::TextBox S1, M1;
     kit::CommandButton Комманда2;
     Поверх::КнопкаПоверх пин;
+
+    // The section area and the mass or length.
+    kit::Results результаты{*this, {&S1, &M1}};
 
 private:
     void Опция1_Click();

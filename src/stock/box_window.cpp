@@ -82,36 +82,27 @@ void BoxWindow::Form_Load()
     Комбо3.setText(QStringLiteral("3"));
 }
 
-void BoxWindow::Очистить()
-{
-    Масса.setText(QString());
-    Объем.setText(QString());
-    Площадь.setText(QString());
-}
-
 void BoxWindow::AA()
 {
-    try {
-        // An emptied material, like an emptied size, is being retyped.
-        if (Высота.Text().isEmpty() || Ширина.Text().isEmpty() || Длина.Text().isEmpty() || Комбо1.Text().isEmpty()) {
-            Очистить();
-            return;
-        }
-        const std::optional<double> ρ = ПлотностьМатериала(Комбо1.Text());
-        if (!ρ) kit::raise(kit::ErrTypeMismatch);
+    результаты.run([this] {
+        // An emptied size is being retyped.
+        kit::needFilled({&Высота, &Ширина, &Длина});
         const double f = МножительОбъема(Комбо2.Text());
         const double H = kit::parseNumber(Высота.Text()), B = kit::parseNumber(Ширина.Text()),
                      L = kit::parseNumber(Длина.Text());
         const double V = kit::checked(stock::boxVolume(L, B, H));
         const double k = kit::parseNumber(Комбо3.Text());
-        Масса.setText(kit::formatNumber(ОкруглитьДо(V * *ρ * f, k)));
-        Объем.setText(kit::formatNumber(ОкруглитьДо(V, k)));
         Площадь.setText(kit::formatNumber(ОкруглитьДо(kit::checked(stock::boxArea(L, B, H)), k)));
+        Объем.setText(kit::formatNumber(ОкруглитьДо(V, k)));
         stock::captionUnits(Текст1, Текст2, Текст3, Комбо2.Text());
-    } catch (const kit::RuntimeError&) {
-        Очистить();
-        ОшибкаВвода();
-    }
+
+        // The material is read only for the mass: an emptied one is being
+        // retyped, any other text that names none is reported.
+        kit::needFilled({&Комбо1});
+        const std::optional<double> ρ = ПлотностьМатериала(Комбо1.Text());
+        if (!ρ) kit::raise(kit::ErrTypeMismatch);
+        Масса.setText(kit::formatNumber(ОкруглитьДо(V * *ρ * f, k)));
+    });
 }
 
 KIT_FORM(BoxWindow, "Форма3")

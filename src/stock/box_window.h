@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 class BoxWindow : public kit::Form {
@@ -11,9 +12,8 @@ public:
     BoxWindow();
 
     void Form_Load() override;
-    // Recomputes the three results, or empties them.
+    // Recomputes the three results.
     void AA();
-    void Очистить();
 
     kit::Label Метка3;
     kit::TextBox Длина;
@@ -35,4 +35,7 @@ public:
     kit::TextBox Масса;
     kit::Label Текст3;
     Поверх::КнопкаПоверх пин;
+
+    // The area, the volume and the mass.
+    kit::Results результаты{*this, {&Площадь, &Объем, &Масса}};
 };

@@ -78,6 +78,7 @@ ChainRun runChain(Mode mode, const QString& unit, const QString& given, const QS
         r.length = kit::formatNumber(stock::chainLength(link, n, u));
         r.ok = true;
     } catch (const kit::RuntimeError&) {
+        // Not reported here: a run that overflows is one more reason the "?" button gives.
         r.reason = проверьтеДанные;
     }
     return r;
@@ -194,7 +195,7 @@ void ChainWindow::Опция3_Click()
     if (!Текст1.Text().isEmpty()) {
         double x = 0;
         if (!kit::tryParseNumber(Текст1.Text(), &x)) {
-            kit::MsgBox(проверьтеЗнак, kit::vbInformation, заголовок);
+            результаты.run([] { throw kit::Failed{.text = проверьтеЗнак, .title = заголовок}; });
             return;
         }
         Текст1.setText(kit::formatNumber(ОкруглитьДоБуквально(x, 0)));
@@ -214,20 +215,17 @@ void ChainWindow::AA()
     const bool byCount = Опция3.Value();
     Текст5.setVisible(!byCount);
     Метка7.setVisible(!byCount);
-    const Mode mode = Опция1.Value() ? Mode::ByMass : Опция2.Value() ? Mode::ByLength : Mode::ByCount;
-    const ChainRun r = runChain(mode, Комбо1.Text(), Текст1.Text(), Текст2.Text(), Текст3.Text(), Текст4.Text());
-    if (r.ok) {
+    результаты.run([this] {
+        const Mode mode = Опция1.Value() ? Mode::ByMass : Опция2.Value() ? Mode::ByLength : Mode::ByCount;
+        const ChainRun r = runChain(mode, Комбо1.Text(), Текст1.Text(), Текст2.Text(), Текст3.Text(), Текст4.Text());
+        // No result: the "?" button stands while it has a reason to give,
+        // and gives it only when asked.
+        Комманда1.setVisible(!r.ok && !r.reason.isEmpty());
+        if (!r.ok) throw kit::Incomplete{};
         Текст5.setText(r.count);
         Текст6.setText(r.mass);
         Текст7.setText(r.length);
-        Комманда1.setVisible(false);
-        return;
-    }
-    // No result: the "?" button stands while it has a reason to give.
-    Комманда1.setVisible(!r.reason.isEmpty());
-    Текст5.setText(QString());
-    Текст6.setText(QString());
-    Текст7.setText(QString());
+    });
 }
 
 KIT_FORM(ChainWindow, "Цепь_к")

@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 class ChainWindow : public kit::Form {
@@ -14,7 +15,7 @@ public:
     // The captions of the given value and of the results for the chosen
     // mode and unit.
     void Расчет();
-    // Computes the results, or empties them and offers the "?" button.
+    // Computes the results, or offers the "?" button.
     void AA();
     // Why the last run gave no result (empty when there is nothing to say).
     QString ПричинаНетРезультата() const;
@@ -42,6 +43,9 @@ public:
     kit::TextBox Текст7;
     kit::CommandButton Комманда1;
     Поверх::КнопкаПоверх пин;
+
+    // The number of links, the mass and the length.
+    kit::Results результаты{*this, {&Текст5, &Текст6, &Текст7}};
 
 private:
     void Опция3_Click();

@@ -1,6 +1,5 @@
 #include "stock/cut_cylinder_window.h"
 
-#include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
@@ -14,7 +13,6 @@ using namespace Модуль1;
 
 namespace {
 
-const QString заголовок = QStringLiteral("Извините, но ...");
 const QString уточните = QStringLiteral("Уточните параметры!\n\r");
 
 }  // namespace
@@ -93,7 +91,7 @@ CutCylinderWindow::CutCylinderWindow()
     for (kit::Control* c : std::initializer_list<kit::Control*>{&h, &Площадь, &ПлощадьС, &Объем, &Масса})
         filterKeys(*c, НаборПусто);
 
-    const auto очистить = [this] { Очистить(); };
+    const auto очистить = [this] { результаты.clear(); };
     for (kit::TextBox* t : {&Диаметр, &Диаметр_в, &Длина, &Угол}) t->Change = очистить;
     const auto aa = [this] { AA(); };
     Комбо1.Click = Комбо2.Click = Комбо3.Click = aa;
@@ -105,14 +103,14 @@ CutCylinderWindow::CutCylinderWindow()
         Метка4.setVisible(false);
         Изображение1.setVisible(false);
         Изображение2.setVisible(true);
-        Очистить();
+        результаты.clear();
     };
     Опция2.Click = [this] {
         Диаметр_в.setVisible(true);
         Метка4.setVisible(true);
         Изображение1.setVisible(true);
         Изображение2.setVisible(false);
-        Очистить();
+        результаты.clear();
         Диаметр.SetFocus();
     };
     Комманда1.Click = aa;
@@ -130,54 +128,30 @@ void CutCylinderWindow::Form_Load()
     Комбо3.setText(QStringLiteral("3"));
 }
 
-void CutCylinderWindow::Очистить()
-{
-    for (kit::TextBox* t : {&Масса, &Объем, &Площадь, &ПлощадьС, &h}) t->setText(QString());
-}
-
 void CutCylinderWindow::AA()
 {
-    if (Диаметр.Text().isEmpty() && Диаметр_в.Text().isEmpty() && Длина.Text().isEmpty()) return;
-    const double F = МножительОбъема(Комбо2.Text());
-    const std::optional<double> ρ = ПлотностьМатериала(Комбо1.Text());
-    try {
-        // An emptied material names none: no results, and nothing to report
-        // while it is being retyped.
-        if (Комбо1.Text().isEmpty()) {
-            Очистить();
-            return;
-        }
-        if (!ρ) kit::raise(kit::ErrTypeMismatch);
+    результаты.run([this] {
+        // With no size given there is nothing to compute, nor to report.
+        if (Диаметр.Text().isEmpty() && Диаметр_в.Text().isEmpty() && Длина.Text().isEmpty()) throw kit::Incomplete{};
         stock::CutCylinderInput in;
         in.pipe = Опция2.Value();
         in.angle = kit::parseNumber(Угол.Text());
         in.outer = kit::parseNumber(Диаметр.Text());
         if (in.pipe) in.inner = kit::parseNumber(Диаметр_в.Text());
         // The bore is checked before the height is read.
-        if (in.pipe && in.outer - in.inner <= 0) {
-            kit::MsgBox(QStringLiteral("Внутренний диаметр должен быть меньше наружного"), kit::vbInformation,
-                        заголовок);
-            Очистить();
-            return;
-        }
+        if (in.pipe && in.outer - in.inner <= 0)
+            throw kit::Failed{QStringLiteral("Внутренний диаметр должен быть меньше наружного")};
         in.height = kit::parseNumber(Длина.Text());
         const stock::CutCylinderResult r = stock::cutCylinder(in);
-        if (r.check == stock::CutCylinderCheck::AngleOutOfRange) {
-            Очистить();
-            kit::MsgBox(уточните + QStringLiteral("Угол  должен быть в интервале -90° < A < 90°  ! "),
-                        kit::vbInformation, заголовок);
-            Угол.SetFocus();
-            return;
-        }
-        if (r.check == stock::CutCylinderCheck::NegativeHeight) {
-            Очистить();
-            kit::MsgBox(уточните + QStringLiteral("Размер ''h'' получается отрицательным! "), kit::vbInformation,
-                        заголовок);
-            return;
-        }
+        if (r.check == stock::CutCylinderCheck::AngleOutOfRange)
+            throw kit::Failed{уточните + QStringLiteral("Угол  должен быть в интервале -90° < A < 90°  ! "), &Угол};
+        if (r.check == stock::CutCylinderCheck::NegativeHeight)
+            throw kit::Failed{уточните + QStringLiteral("Размер ''h'' получается отрицательным! ")};
+
+        const double F = МножительОбъема(Комбо2.Text());
         const double k = kit::parseNumber(Комбо3.Text());
-        Масса.setText(kit::formatNumber(ОкруглитьДо(kit::checked(r.volume * *ρ * F), k)));
-        Объем.setText(kit::formatNumber(ОкруглитьДо(kit::checked(r.volume), k)));
+        const double V = kit::checked(r.volume);
+        Объем.setText(kit::formatNumber(ОкруглитьДо(V, k)));
         // The total area is rounded as it reads back from its text.
         Площадь.setText(kit::formatNumber(ОкруглитьДоПоТексту(kit::checked(r.total()), k)));
         ПлощадьС.setText(kit::formatNumber(ОкруглитьДо(kit::checked(r.cut), k)));
@@ -188,10 +162,14 @@ void CutCylinderWindow::AA()
         Текст1.setCaption(unit + QStringLiteral(" кв. "));
         Текст5.setCaption(unit + QStringLiteral(" кв. "));
         Текст4.setCaption(unit);
-    } catch (const kit::RuntimeError&) {
-        Очистить();
-        ОшибкаВвода();
-    }
+
+        // The material is read only for the mass: an emptied one is being
+        // retyped, any other text that names none is reported.
+        kit::needFilled({&Комбо1});
+        const std::optional<double> ρ = ПлотностьМатериала(Комбо1.Text());
+        if (!ρ) kit::raise(kit::ErrTypeMismatch);
+        Масса.setText(kit::formatNumber(ОкруглитьДо(kit::checked(V * *ρ * F), k)));
+    });
 }
 
 KIT_FORM(CutCylinderWindow, "Форма65")

@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 class CutCylinderWindow : public kit::Form {
@@ -14,8 +15,6 @@ public:
     void Form_Load() override;
     // Computes the five results, or explains why not.
     void AA();
-    // Empties the results; the unit captions stay.
-    void Очистить();
 
     Поверх::МеткаПоверх метка;
     kit::Image Изображение2, Изображение1;
@@ -42,4 +41,8 @@ public:
     kit::Label Текст2, Метка8;
     kit::TextBox Масса;
     kit::Label Текст3;
+
+    // The height h, both areas, the volume and the mass; emptied by any
+    // change of an input, the unit captions stay.
+    kit::Results результаты{*this, {&h, &Площадь, &ПлощадьС, &Объем, &Масса}};
 };

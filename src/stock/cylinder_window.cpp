@@ -1,6 +1,5 @@
 #include "stock/cylinder_window.h"
 
-#include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
@@ -14,7 +13,6 @@ using namespace Модуль1;
 
 namespace {
 
-const QString заголовок = QStringLiteral("Извините, но ...");
 const QString перевод = QStringLiteral("\n\r");
 
 // The message of a failed corner check (1 to 4) for chamfers or radii.
@@ -129,25 +127,25 @@ CylinderWindow::CylinderWindow()
         filterKeys(*c, НаборЧисло);
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Площадь, &Объем, &Масса}) filterKeys(*c, НаборПусто);
 
-    const auto очистить = [this] { Очистить(); };
+    const auto очистить = [this] { результаты.clear(); };
     for (kit::TextBox* t : {&Диаметр, &Диаметр_в, &Длина, &Текст4, &Текст5, &Текст6, &Текст7}) t->Change = очистить;
     Опция1.Click = [this] {
         Рисунок();
         Диаметр_в.setVisible(false);
         Метка4.setVisible(false);
         Диаметр_в.setText(QStringLiteral("0"));
-        Очистить();
+        результаты.clear();
     };
     Опция2.Click = [this] {
         Рисунок();
         Диаметр_в.setVisible(true);
         Метка4.setVisible(true);
-        Очистить();
+        результаты.clear();
         Диаметр.SetFocus();
     };
     Опция3.Click = Опция4.Click = Опция5.Click = [this] {
         Рисунок();
-        Очистить();
+        результаты.clear();
     };
     const auto aa = [this] { AA(); };
     Комбо1.Change = Комбо1.Click = aa;
@@ -173,13 +171,6 @@ void CylinderWindow::Form_Load()
     for (kit::TextBox* t : {&Текст4, &Текст5, &Текст6, &Текст7}) t->setText(QStringLiteral("0"));
 }
 
-void CylinderWindow::Очистить()
-{
-    Масса.setText(QString());
-    Объем.setText(QString());
-    Площадь.setText(QString());
-}
-
 void CylinderWindow::Рисунок()
 {
     const bool chamfers = Опция4.Value(), radii = Опция5.Value();
@@ -202,31 +193,12 @@ void CylinderWindow::Рисунок()
 
 void CylinderWindow::AA()
 {
-    // A material that is no name and no number gives no results and is
-    // reported, whatever the boxes hold.
-    const double f = МножительОбъема(Комбо2.Text());
-    const std::optional<double> ρ = ПлотностьМатериала(Комбо1.Text());
-    try {
-        // An emptied material names none: no results, and nothing to report
-        // while it is being retyped.
-        if (Комбо1.Text().isEmpty()) {
-            Очистить();
-            return;
-        }
-        if (!ρ) kit::raise(kit::ErrTypeMismatch);
-        for (const kit::TextBox* t : {&Текст4, &Текст5, &Текст6, &Текст7, &Диаметр, &Длина, &Диаметр_в}) {
-            if (t->Text().isEmpty()) {
-                Очистить();
-                return;
-            }
-        }
+    результаты.run([this] {
+        // An emptied box is being retyped.
+        kit::needFilled({&Текст4, &Текст5, &Текст6, &Текст7, &Диаметр, &Длина, &Диаметр_в});
         const bool pipe = Опция2.Value();
-        if (pipe && kit::parseNumber(Диаметр_в.Text()) >= kit::parseNumber(Диаметр.Text())) {
-            kit::MsgBox(QStringLiteral("Внутренний диаметр должен быть меньше наружного"), kit::vbInformation,
-                        заголовок);
-            Очистить();
-            return;
-        }
+        if (pipe && kit::parseNumber(Диаметр_в.Text()) >= kit::parseNumber(Диаметр.Text()))
+            throw kit::Failed{QStringLiteral("Внутренний диаметр должен быть меньше наружного")};
         // Boxes that do not apply are zeroed before any result is written,
         // since their change empties the results.
         if (!pipe)
@@ -243,23 +215,24 @@ void CylinderWindow::AA()
         const stock::EdgeKind edges = Опция4.Value() ? stock::EdgeKind::Chamfer
             : Опция5.Value()                         ? stock::EdgeKind::Radius
                                                      : stock::EdgeKind::Sharp;
-        if (const int failed = stock::failedCornerCheck(body)) {
-            kit::MsgBox(cornerMessage(failed, edges == stock::EdgeKind::Radius), kit::vbInformation, заголовок);
-            Очистить();
-            return;
-        }
+        if (const int failed = stock::failedCornerCheck(body))
+            throw kit::Failed{cornerMessage(failed, edges == stock::EdgeKind::Radius)};
 
+        const double f = МножительОбъема(Комбо2.Text());
         const double S = kit::checked(stock::cylinderArea(body, edges));
         const double V = kit::checked(stock::cylinderVolume(body, edges));
         const double k = kit::parseNumber(Комбо3.Text());
         Площадь.setText(kit::formatNumber(ОкруглитьДо(S, k)));
         Объем.setText(kit::formatNumber(ОкруглитьДо(V, k)));
-        Масса.setText(kit::formatNumber(ОкруглитьДо(V * *ρ * f, k)));
         stock::captionUnits(Текст1, Текст2, Текст3, Комбо2.Text());
-    } catch (const kit::RuntimeError&) {
-        Очистить();
-        ОшибкаВвода();
-    }
+
+        // The material is read only for the mass: an emptied one is being
+        // retyped, any other text that names none is reported.
+        kit::needFilled({&Комбо1});
+        const std::optional<double> ρ = ПлотностьМатериала(Комбо1.Text());
+        if (!ρ) kit::raise(kit::ErrTypeMismatch);
+        Масса.setText(kit::formatNumber(ОкруглитьДо(V * *ρ * f, k)));
+    });
 }
 
 KIT_FORM(CylinderWindow, "Форма4")

@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 class CylinderWindow : public kit::Form {
@@ -11,10 +12,8 @@ public:
     CylinderWindow();
 
     void Form_Load() override;
-    // Computes the three results, or empties them.
+    // Computes the three results.
     void AA();
-    // Empties the results; the unit captions stay.
-    void Очистить();
     // The sketch, the corner captions and boxes of the chosen body and edges.
     void Рисунок();
 
@@ -54,4 +53,8 @@ public:
     kit::Label Текст2, Метка8;
     kit::TextBox Масса;
     kit::Label Текст3;
+
+    // The area, the volume and the mass; emptied by any change of a size or
+    // a shape, the unit captions stay.
+    kit::Results результаты{*this, {&Площадь, &Объем, &Масса}};
 };

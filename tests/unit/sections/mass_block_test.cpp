@@ -5,6 +5,9 @@
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
+#include "kit/results.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -56,16 +59,18 @@ public:
     void AA()
     {
         ++runs;
-        try {
+        блок.считать(*результаты, [this] {
             if (V == TwoResults) блок.показать({8.42, 46.1});
             else блок.показать({area});
-        } catch (const kit::RuntimeError&) {
-            блок.отказ();
-        }
+        });
     }
     double area = 1000;  // mm2: 7,85 kg a metre
     int runs = 0;
     sections::БлокМассы блок;
+    std::unique_ptr<kit::Results> результаты = V == TwoResults
+        ? std::make_unique<kit::Results>(
+            *this, std::initializer_list<kit::Control*>{блок.Результаты[0].get(), блок.Результаты[1].get()})
+        : std::make_unique<kit::Results>(*this, std::initializer_list<kit::Control*>{блок.Результаты[0].get()});
 };
 
 }  // namespace

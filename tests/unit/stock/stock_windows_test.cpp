@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -49,6 +51,96 @@ TEST_F(StockWindows, CountByMassTakesTheFocusToTheMass)
     f.Список1.SetFocus();
     f.Опция2.setValue(true);
     EXPECT_EQ(QApplication::focusWidget(), &f.Текст5);
+}
+
+// At the moment a failure is reported, the results that need the failed
+// input are empty and those that need only good inputs stand.
+TEST_F(StockWindows, AtAMessageOnlyTheResultsOfGoodInputsStand)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::vector<const kit::TextBox*> standing, empty;
+    };
+    auto& box = shown<BoxWindow>("Форма3");
+    auto& cyl = shown<CylinderWindow>("Форма4");
+    auto& cut = shown<CutCylinderWindow>("Форма65");
+    auto& bar = shown<BarWindow>("Форма14");
+    const auto t = [](kit::TextBox& b, const char* text) { b.setText(QString::fromUtf8(text)); };
+    const std::vector<Case> cases = {
+        {"box, a material that names none",
+         [&] {
+             t(box.Длина, "100"), t(box.Ширина, "50"), t(box.Высота, "20");
+             box.Комбо1.setText(QStringLiteral("-"));
+         },
+         {&box.Площадь, &box.Объем},
+         {&box.Масса}},
+        {"cylinder, a material that names none",
+         [&] {
+             t(cyl.Диаметр, "10"), t(cyl.Длина, "100");
+             cyl.Комманда1.userClick();
+             cyl.Комбо1.setText(QStringLiteral("-"));
+         },
+         {&cyl.Площадь, &cyl.Объем},
+         {&cyl.Масса}},
+        {"cylinder, a bore not smaller, the unit changed after a computation",
+         [&] {
+             cyl.Комбо1.setText(QStringLiteral("Сталь конструкционная"));
+             cyl.Опция2.setValue(true);
+             t(cyl.Диаметр, "50"), t(cyl.Диаметр_в, "30"), t(cyl.Длина, "100");
+             cyl.Комманда1.userClick();
+             cyl.Диаметр_в.blockSignals(true);
+             t(cyl.Диаметр_в, "60");
+             cyl.Диаметр_в.blockSignals(false);
+             cyl.Комбо2.setListIndex(1);
+         },
+         {},
+         {&cyl.Площадь, &cyl.Объем, &cyl.Масса}},
+        {"cut cylinder, a material that names none",
+         [&] {
+             t(cut.Диаметр, "100"), t(cut.Длина, "200"), t(cut.Угол, "30");
+             cut.Комбо1.setText(QStringLiteral("-"));
+             cut.Комманда1.userClick();
+         },
+         {&cut.h, &cut.Площадь, &cut.ПлощадьС, &cut.Объем},
+         {&cut.Масса}},
+        {"cut cylinder, a bore not smaller, the unit changed after a computation",
+         [&] {
+             cut.Комбо1.setText(QStringLiteral("Сталь конструкционная"));
+             cut.Опция2.setValue(true);
+             t(cut.Диаметр, "100"), t(cut.Диаметр_в, "80"), t(cut.Длина, "200"), t(cut.Угол, "30");
+             cut.Комманда1.userClick();
+             cut.Диаметр_в.blockSignals(true);
+             t(cut.Диаметр_в, "100");
+             cut.Диаметр_в.blockSignals(false);
+             cut.Комбо2.setListIndex(1);
+         },
+         {},
+         {&cut.h, &cut.Площадь, &cut.ПлощадьС, &cut.Объем, &cut.Масса}},
+        {"bar, a material that names none",
+         [&] {
+             t(bar.D, "20");
+             bar.Комбо1.setText(QStringLiteral("-"));
+         },
+         {&bar.S1},
+         {&bar.M1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kit::msgcapture::clear();
+        std::vector<QString> standingAtMessage, emptyAtMessage;
+        int messages = 0;
+        kit::msgcapture::setObserver([&](const kit::CapturedMessage&) {
+            if (messages++) return;
+            for (const kit::TextBox* b : c.standing) standingAtMessage.push_back(b->Text());
+            for (const kit::TextBox* b : c.empty) emptyAtMessage.push_back(b->Text());
+        });
+        c.act();
+        kit::msgcapture::setObserver({});
+        ASSERT_GE(messages, 1);
+        for (const QString& text : standingAtMessage) EXPECT_FALSE(text.isEmpty());
+        for (const QString& text : emptyAtMessage) EXPECT_EQ(text, QString());
+    }
 }
 
 TEST_F(StockWindows, SizesAndOnTop)
