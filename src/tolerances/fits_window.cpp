@@ -186,8 +186,8 @@ void FitsWindow::AA()
 {
     результаты.run([this] {
         using tolerances::Deviations;
-        const Deviations d = tolerances::limitDeviations(НР.Text().toStdString(), Комбо1.Text().toStdString(),
-                                                         ПД.Text().toStdString());
+        const Deviations d =
+            tolerances::limitDeviations(НР.Text().toStdString(), Комбо1.Text().toStdString(), ПД.Text().toStdString());
         switch (d.outcome) {
         case Deviations::Values:
             ВО.setCaption(kit::formatNumber(d.upper));

@@ -137,9 +137,9 @@ void NormElectrodesWindow::AA()
         if (!position || !divisor || !brand || !norm) throw kit::Incomplete{};
         try {
             const double L = kit::parseNumber(Текст1.Text());
-            const double x = kit::checked(welding::jointElectrodeMass(welding::listNumber(welding::qs(*norm)), L,
-                                                                      *divisor, *position,
-                                                                      welding::listNumber(welding::qs(brand->coefficient))));
+            const double x = kit::checked(
+                welding::jointElectrodeMass(welding::listNumber(welding::qs(*norm)), L, *divisor, *position,
+                                            welding::listNumber(welding::qs(brand->coefficient))));
             Текст2.setText(kit::formatNumber(ОкруглитьПоВеличинеПоТексту(x, лестницаМассы)));
         } catch (const kit::RuntimeError&) {
             // This window answers a length it cannot read with no mass, not a message.

@@ -1,8 +1,8 @@
 #include "welding/pipe_butt_window.h"
 
-#include "kit/results.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
+#include "kit/results.h"
 #include "kit/vb.h"
 #include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
