@@ -1,6 +1,5 @@
 #include "materials/carbide_tips_window.h"
 
-#include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
@@ -83,6 +82,8 @@ CarbideTipsWindow::CarbideTipsWindow()
     Текст1.KeyDown = [this](int& код, int) {
         if (код == 13 || код == 32) Масса();
     };
+    // No mass shows as the bare caption.
+    результаты.onFailure = [this] { Метка5.setCaption(QStringLiteral("Масса ")); };
 }
 
 void CarbideTipsWindow::Form_Load()
@@ -205,38 +206,33 @@ void CarbideTipsWindow::Показ3()
 
 void CarbideTipsWindow::Масса(bool молча)
 {
-    const QString пусто = QStringLiteral("Масса ");
-    double количество = 0;
-    // A count that does not read, or a grade text that names no grade, leaves
-    // no mass of an earlier count or grade on the line.
-    if (!kit::tryParseNumber(Текст1.Text(), &количество)) {
-        Метка5.setCaption(пусто);
-        if (!молча)
-            kit::MsgBox(QStringLiteral("уточните количество пластин!"), kit::vbInformation,
-                        QStringLiteral("Извините, но ..."));
-        return;
-    }
-    if (КоэфСплава <= 0) {
-        Метка5.setCaption(пусто);
-        return;
-    }
-    // A tip the catalogue has no unit mass for shows no mass rather than 0 g.
-    if (МассаНеизвестна) {
-        Метка5.setCaption(пусто + нетДанных);
-        return;
-    }
-    try {
-        const double m = kit::checked(МассаПластины * ПоправкаМассы * КоэфСплава * количество);
-        const auto партия = materials::массаПартии(m);
-        МассаПартии = партия.значение;
-        Метка5.setCaption(пусто + kit::formatNumber(партия.значение)
-                          + (партия.килограммы ? QStringLiteral(" кг") : QStringLiteral(" г")));
-    } catch (const kit::RuntimeError&) {
-        Метка5.setCaption(пусто);
-        if (!молча)
-            kit::MsgBox(QStringLiteral("уточните количество пластин!"), kit::vbInformation,
-                        QStringLiteral("Извините, но ..."));
-    }
+    результаты.run([this, молча] {
+        const QString пусто = QStringLiteral("Масса ");
+        // A count that does not read, or a grade text that names no grade, leaves
+        // no mass of an earlier count or grade on the line.
+        const auto уточнить = [молча]() -> void {
+            if (молча) throw kit::Incomplete{};
+            throw kit::Failed{QStringLiteral("уточните количество пластин!")};
+        };
+        double количество = 0;
+        if (!kit::tryParseNumber(Текст1.Text(), &количество)) уточнить();
+        if (КоэфСплава <= 0) throw kit::Incomplete{};
+        // A tip the catalogue has no unit mass for shows no mass rather than 0 g.
+        if (МассаНеизвестна) {
+            Метка5.setCaption(пусто + нетДанных);
+            return;
+        }
+        try {
+            const double m = kit::checked(МассаПластины * ПоправкаМассы * КоэфСплава * количество);
+            const auto партия = materials::массаПартии(m);
+            МассаПартии = партия.значение;
+            Метка5.setCaption(пусто + kit::formatNumber(партия.значение)
+                              + (партия.килограммы ? QStringLiteral(" кг") : QStringLiteral(" г")));
+        } catch (const kit::RuntimeError&) {
+            // A count too large for a mass: the count is what to mend.
+            уточнить();
+        }
+    });
 }
 
 KIT_FORM(CarbideTipsWindow, "Форма59")

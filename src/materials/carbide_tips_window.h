@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class CarbideTipsWindow : public kit::Form {
 public:
@@ -41,6 +42,9 @@ public:
     kit::TextBox Текст1;
     kit::Label Метка5;
     kit::Image Picture1;
+
+    // The mass of the batch.
+    kit::Results результаты{*this, {&Метка5}};
 
     // Empty and the integer 0 both count as 0 in the product.
     double МассаПластины = 0;

@@ -1,6 +1,5 @@
 #include "materials/heat_treatment_window.h"
 
-#include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/vb.h"
 #include "materials/heat_calc.h"
@@ -110,7 +109,7 @@ HeatTreatmentWindow::HeatTreatmentWindow()
     for (kit::ComboBox* c : {&Комбо1, &Комбо2, &Комбо3}) {
         c->Change = [this, c] {
             if (c->ListIndex() >= 0) Nagrev();
-            else Текст5.setText(QString());
+            else время.clear();
         };
     }
     Комманда3.Click = [this] { Nagrev(); };
@@ -167,27 +166,18 @@ void HeatTreatmentWindow::Vid()
 
 void HeatTreatmentWindow::Nagrev()
 {
-    // No time of earlier inputs stays beside an empty size or a message.
-    if (Текст4.Text().isEmpty()) {
-        Текст5.setText(QString());
-        return;
-    }
-    try {
+    время.run([this] {
+        // No time of earlier inputs stays beside an empty size or a message.
+        kit::needFilled({&Текст4});
         const double s = kit::parseNumber(Текст4.Text());
         const auto Km = materials::множительНагрева(Нагрев::Среда, Комбо1.Text().toStdString());
         const auto Kf = materials::множительНагрева(Нагрев::Форма, Комбо2.Text().toStdString());
         const auto Ks = materials::множительНагрева(Нагрев::Стороны, Комбо3.Text().toStdString());
         // A list text that names no item gives no time.
-        if (!Km || !Kf || !Ks) {
-            Текст5.setText(QString());
-            return;
-        }
+        if (!Km || !Kf || !Ks) throw kit::Incomplete{};
         const double t = kit::checked(materials::времяНагрева(s, *Km, *Kf, *Ks));
         Текст5.setText(kit::formatPicture(t, QStringLiteral("# ##0")));
-    } catch (const kit::RuntimeError&) {
-        Текст5.setText(QString());
-        ОшибкаВвода();
-    }
+    });
 }
 
 void HeatTreatmentWindow::Комбо4_Click()
@@ -201,28 +191,27 @@ void HeatTreatmentWindow::Комбо4_Click()
 
 void HeatTreatmentWindow::Комманда4_Click()
 {
-    const QString дано = Комбо4.Text();
-    // A shortened text names neither quantity: no result for the label shown.
-    if (дано != расширениеДано && дано != температураДано) {
-        Текст7.setText(QString());
-        return;
-    }
-    try {
-        if (дано == расширениеДано) {
-            const double e = kit::parseNumber(Текст8.Text());
-            const double L = kit::parseNumber(Текст6.Text());
-            const double t = kit::checked(materials::температураНагрева(e, L));
-            Текст7.setText(kit::formatPicture(t, QStringLiteral("#")));
-        } else {
-            const double t = kit::parseNumber(Текст8.Text());
-            const double L = kit::parseNumber(Текст6.Text());
-            const double e = kit::checked(materials::расширениеПриНагреве(t, L));
-            Текст7.setText(kit::formatPicture(e, QStringLiteral("#0.###")));
+    расширение.run([this] {
+        const QString дано = Комбо4.Text();
+        // A shortened text names neither quantity: no result for the label shown.
+        if (дано != расширениеДано && дано != температураДано) throw kit::Incomplete{};
+        try {
+            if (дано == расширениеДано) {
+                const double e = kit::parseNumber(Текст8.Text());
+                const double L = kit::parseNumber(Текст6.Text());
+                const double t = kit::checked(materials::температураНагрева(e, L));
+                Текст7.setText(kit::formatPicture(t, QStringLiteral("#")));
+            } else {
+                const double t = kit::parseNumber(Текст8.Text());
+                const double L = kit::parseNumber(Текст6.Text());
+                const double e = kit::checked(materials::расширениеПриНагреве(t, L));
+                Текст7.setText(kit::formatPicture(e, QStringLiteral("#0.###")));
+            }
+        } catch (const kit::RuntimeError&) {
+            // This part of the window answers with its own message.
+            throw kit::Failed{QStringLiteral("Уточните вводимое выражение!"), nullptr, Извините};
         }
-    } catch (const kit::RuntimeError&) {
-        Текст7.setText(QString());
-        kit::MsgBox(QStringLiteral("Уточните вводимое выражение!"), kit::vbInformation, Извините);
-    }
+    });
 }
 
 KIT_FORM(HeatTreatmentWindow, "Форма30")

@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class HeatTreatmentWindow : public kit::Form {
 public:
@@ -49,4 +50,8 @@ public:
     // The table and the row of each value, in hidden lists.
     kit::Array<kit::ComboBox> Комбо5;
     kit::ComboBox Комбо8;
+
+    // The heating time, and the temperature or expansion.
+    kit::Results время{*this, {&Текст5}};
+    kit::Results расширение{*this, {&Текст7}};
 };

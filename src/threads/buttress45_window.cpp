@@ -102,9 +102,9 @@ void Buttress45Window::Шаг()
 
 void Buttress45Window::AA()
 {
-    try {
-        const double d = числоСписка(Список1.Text());
-        const double P = числоСписка(Список2.Text());
+    результаты.run([this] {
+        const double d = числоВыбранного(Список1);
+        const double P = числоВыбранного(Список2);
         Метка2.setCaption(Список2.Text());
         const double глубина = Опция1.Value() ? buttress45::depthExternal(P) : buttress45::depthInternal(P);
         // The minor diameter from the depth as its label shows it.
@@ -116,9 +116,7 @@ void Buttress45Window::AA()
         Метка7.setCaption(QStringLiteral("УП ") + число(d) + QStringLiteral("x") + Список2.Text()
                           + QStringLiteral("x45° ГОСТ 13535-87"));
         Метка9.setCaption(радиус(buttress45::rootRadius(P), 1));
-    } catch (const kit::RuntimeError&) {
-        for (kit::Label* l : {&Метка2, &Метка3, &Метка4, &Метка5, &Метка6, &Метка7, &Метка9}) l->setCaption(QString());
-    }
+    });
 }
 
 KIT_FORM(Buttress45Window, "Rez_up45")

@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class Buttress45Window : public kit::Form {
 public:
@@ -27,4 +28,7 @@ public:
     kit::ListBox Список2;
     kit::Label Метка7;
     kit::CommandButton Комманда1;
+
+    // The sizes of the picked diameter and pitch, and the designation.
+    kit::Results результаты{*this, {&Метка2, &Метка3, &Метка4, &Метка5, &Метка6, &Метка7, &Метка9}};
 };

@@ -81,9 +81,9 @@ void ButtressWindow::Шаг_уп()
 
 void ButtressWindow::AUP()
 {
-    try {
-        const double P = числоСписка(Список5.Text());
-        const double d = числоСписка(Список4.Text());
+    результаты.run([this] {
+        const double P = числоВыбранного(Список5);
+        const double d = числоВыбранного(Список4);
         const bool винт = Опция9.Value();
         Метка26.setCaption(QStringLiteral("S") + Список4.Text() + QStringLiteral("x") + Список5.Text());
         Метка30.setCaption(Список5.Text());
@@ -91,9 +91,7 @@ void ButtressWindow::AUP()
         Метка27.setCaption(сЗнаками(винт ? buttress::depthExternal(P) : buttress::depthInternal(P), 3));
         Метка28.setCaption(диаметр(d));
         Метка31.setCaption(диаметр(винт ? buttress::minorExternal(d, P) : buttress::minorInternal(d, P), 3));
-    } catch (const kit::RuntimeError&) {
-        for (kit::Label* l : {&Метка26, &Метка27, &Метка28, &Метка29, &Метка30, &Метка31}) l->setCaption(QString());
-    }
+    });
 }
 
 KIT_FORM(ButtressWindow, "Rez_upor")

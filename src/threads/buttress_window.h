@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class ButtressWindow : public kit::Form {
 public:
@@ -25,4 +26,7 @@ public:
     kit::Label Метка27, Метка28, Метка29, Метка31, Метка30;
     kit::Label Метка26;
     kit::CommandButton Комманда1;
+
+    // The sizes of the picked diameter and pitch, and the designation.
+    kit::Results результаты{*this, {&Метка26, &Метка27, &Метка28, &Метка29, &Метка30, &Метка31}};
 };

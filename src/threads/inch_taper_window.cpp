@@ -58,7 +58,7 @@ InchTaperWindow::InchTaperWindow()
 
     Комбо1.Click = [this] { AA(); };
     // Typed text names no size until one is picked from the list.
-    Комбо1.Change = [this] { очистить(); };
+    Комбо1.Change = [this] { результаты.clear(); };
 }
 
 void InchTaperWindow::Form_Load()
@@ -70,17 +70,11 @@ void InchTaperWindow::Form_Load()
 
 void InchTaperWindow::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
 
-void InchTaperWindow::очистить()
-{
-    for (kit::Label* l : {&Метка2, &Метка3, &Метка4, &Метка9, &Метка1, &Метка5, &Метка6, &Метка7, &Метка8})
-        l->setCaption(QString());
-}
-
 void InchTaperWindow::AA()
 {
-    try {
+    результаты.run([this] {
         const InchTaperRow* r = rowOf(коническаяДюймовая, Комбо1.Text().toStdString());
-        if (!r) kit::raise(kit::ErrInvalidCall);
+        if (!r) throw kit::Incomplete{};
         const double n = числоСписка(текст(r->n));
         const double d = числоСписка(текст(r->d)), d2 = числоСписка(текст(r->d2)), d1 = числоСписка(текст(r->d1));
         Метка3.setCaption(QStringLiteral("d2 = D2 = ") + число(d2));
@@ -92,9 +86,7 @@ void InchTaperWindow::AA()
         Метка7.setCaption(QStringLiteral("L2 = ") + текст(r->L2));
         Метка9.setCaption(QStringLiteral("dт = ") + текст(r->dт));
         Метка8.setCaption(текст(r->code) + QStringLiteral(" ГОСТ 6111-52"));
-    } catch (const kit::RuntimeError&) {
-        очистить();
-    }
+    });
 }
 
 KIT_FORM(InchTaperWindow, "Rez_KD")

@@ -3,6 +3,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class InchTaperWindow : public kit::Form {
 public:
@@ -18,6 +19,6 @@ public:
     kit::CommandButton Комманда1;
     kit::Image Picture1;
 
-private:
-    void очистить();
+    // The sizes of the picked size and its designation.
+    kit::Results результаты{*this, {&Метка2, &Метка3, &Метка4, &Метка9, &Метка1, &Метка5, &Метка6, &Метка7, &Метка8}};
 };

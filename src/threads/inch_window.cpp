@@ -81,10 +81,10 @@ void InchWindow::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Pictur
 
 void InchWindow::AA()
 {
-    try {
+    результаты.run([this] {
         const QString размер = Список1.Text();
         const InchRow* r = rowOf(дюймовая, размер.toStdString());
-        if (!r) kit::raise(kit::ErrInvalidCall);
+        if (!r) throw kit::Incomplete{};
         const double d = pipe::inchesToMm(r->whole, r->num, r->den);
         const double n = числоСписка(текст(r->n));
         Метка3.setCaption(диаметр(pipe::pitchDiameter(d, n), 3));
@@ -94,9 +94,7 @@ void InchWindow::AA()
         // Rounded as computed: 25,4·3/16 lies just below 4,7625.
         Метка2.setCaption(диаметр(округлённое(d, 3)));
         Метка5.setCaption(размер + QStringLiteral("''"));
-    } catch (const kit::RuntimeError&) {
-        for (kit::Label* l : {&Метка19, &Метка20, &Метка2, &Метка3, &Метка4, &Метка5}) l->setCaption(QString());
-    }
+    });
 }
 
 KIT_FORM(InchWindow, "Rez_D")

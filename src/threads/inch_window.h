@@ -3,6 +3,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class InchWindow : public kit::Form {
 public:
@@ -22,4 +23,7 @@ public:
     kit::Label Метка5;
     kit::CommandButton Комманда1;
     kit::Image Picture1;
+
+    // The sizes of the picked size and its designation.
+    kit::Results результаты{*this, {&Метка19, &Метка20, &Метка2, &Метка3, &Метка4, &Метка5}};
 };

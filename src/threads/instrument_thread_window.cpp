@@ -95,9 +95,9 @@ void InstrumentThreadWindow::Shag()
 
 void InstrumentThreadWindow::AA()
 {
-    try {
-        const double шаг = числоСписка(Список2.Text());
-        const double d = числоСписка(Список1.Text());
+    результаты.run([this] {
+        const double шаг = числоВыбранного(Список2);
+        const double d = числоВыбранного(Список1);
         const bool гайка = Опция2.Value();
         const double внутренний = гайка ? metric::minorInternal(d, шаг) : metric::minorExternal(d, шаг);
         // The depth from the two diameters as their labels show them.
@@ -109,9 +109,7 @@ void InstrumentThreadWindow::AA()
         P.setCaption(Список2.Text());
         Метка3.setCaption(радиус(metric::rootRadius(шаг), 2));
         Метка1.setCaption(QStringLiteral("M") + Список1.Text() + QStringLiteral("x") + Список2.Text());
-    } catch (const kit::RuntimeError&) {
-        for (kit::Label* l : {&h, &D1, &D2, &D3, &P, &Метка3, &Метка1}) l->setCaption(QString());
-    }
+    });
 }
 
 KIT_FORM(InstrumentThreadWindow, "Rez_metr_pr")

@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class InstrumentThreadWindow : public kit::Form {
 public:
@@ -27,4 +28,7 @@ public:
     kit::Label h, D1, D2, D3, P, Метка3;
     kit::Label Метка1;
     kit::CommandButton Комманда1;
+
+    // The sizes of the picked diameter and pitch, and the designation.
+    kit::Results результаты{*this, {&h, &D1, &D2, &D3, &P, &Метка3, &Метка1}};
 };

@@ -51,7 +51,7 @@ MetricTaperWindow::MetricTaperWindow()
 
     Комбо4.Click = [this] { AMK(); };
     // Typed text names no size until one is picked from the list.
-    Комбо4.Change = [this] { очистить(); };
+    Комбо4.Change = [this] { результаты.clear(); };
 }
 
 void MetricTaperWindow::Form_Load()
@@ -60,19 +60,15 @@ void MetricTaperWindow::Form_Load()
     AMK();
 }
 
-void MetricTaperWindow::очистить()
-{
-    for (kit::Label* l : {&Метка41, &Метка42, &Метка43, &Метка44, &Метка45, &Метка46, &Метка47, &Метка48, &Метка49})
-        l->setCaption(QString());
-}
-
 void MetricTaperWindow::AMK()
 {
-    try {
+    результаты.run([this] {
         const QString размер = Комбо4.Text();
+        // A typed text that names no size gives nothing until one is picked.
+        if (!Комбо4.items().contains(размер)) throw kit::Incomplete{};
         const double d = числоСписка(размер);
         const TaperBand* полоса = taper::band(d);
-        if (!полоса) kit::raise(kit::ErrInvalidCall);
+        if (!полоса) throw kit::Incomplete{};
         const double P = полоса->P;
         // The designation as the standard writes it, with the comma.
         Метка41.setCaption(QStringLiteral("МК") + размер + QStringLiteral("x") + kit::formatNumberComma(P));
@@ -84,9 +80,7 @@ void MetricTaperWindow::AMK()
         Метка47.setCaption(QStringLiteral("L = ") + число(полоса->L));
         Метка48.setCaption(QStringLiteral("L1 = ") + число(полоса->L1));
         Метка49.setCaption(QStringLiteral("L2 = ") + число(полоса->L2));
-    } catch (const kit::RuntimeError&) {
-        очистить();
-    }
+    });
 }
 
 KIT_FORM(MetricTaperWindow, "Rez_metr_K")

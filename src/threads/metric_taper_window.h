@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class MetricTaperWindow : public kit::Form {
 public:
@@ -19,6 +20,7 @@ public:
     kit::Label Метка41, Метка42, Метка43, Метка44, Метка45, Метка46, Метка47, Метка48, Метка49;
     kit::CommandButton Комманда1;
 
-private:
-    void очистить();
+    // The sizes of the picked size and its designation.
+    kit::Results результаты{*this,
+                            {&Метка41, &Метка42, &Метка43, &Метка44, &Метка45, &Метка46, &Метка47, &Метка48, &Метка49}};
 };

@@ -176,10 +176,10 @@ void MetricWindow::полеИзменено()
 
 void MetricWindow::AA()
 {
-    try {
-        const double d = числоСписка(N.Text());
+    результаты.run([this] {
+        const double d = числоВыбранного(N);
         D1.setCaption(число(d));
-        const double шаг = числоСписка(PP.Text());
+        const double шаг = числоВыбранного(PP);
         const bool гайка = Опция2.Value();
         const double внутренний = гайка ? metric::minorInternal(d, шаг) : metric::minorExternal(d, шаг);
         D3.setCaption(число(внутренний));
@@ -211,11 +211,7 @@ void MetricWindow::AA()
             Namen.setCaption(QStringLiteral("M") + N.Text() + QStringLiteral("x") + PP.Text() + QStringLiteral("-")
                              + поле);
         }
-    } catch (const kit::RuntimeError&) {
-        // Only before the lists are filled at load: nothing stands yet.
-        for (kit::Label* l : {&h, &D1, &D2, &D3, &P, &RR, &Метка7, &Метка8, &Метка9, &Метка10, &Namen})
-            l->setCaption(QString());
-    }
+    });
 }
 
 KIT_FORM(MetricWindow, "Rez_metr")

@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class MetricWindow : public kit::Form {
 public:
@@ -35,6 +36,9 @@ public:
     kit::Label Метка2, Метка5, Метка7, Метка8, Метка6, Метка9, Метка10;
     kit::Label Метка12, Метка13, Метка14;
     kit::CommandButton Комманда1;
+
+    // The sizes, the deviations of the field and the designation.
+    kit::Results результаты{*this, {&h, &D1, &D2, &D3, &P, &RR, &Метка7, &Метка8, &Метка9, &Метка10, &Namen}};
 
 private:
     void полеИзменено();

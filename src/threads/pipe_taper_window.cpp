@@ -63,24 +63,22 @@ void PipeTaperWindow::Form_Load()
 
 void PipeTaperWindow::ATK()
 {
-    const PipeTaperRow* r = rowOf(трубнаяКоническая, Комбо3.Text().toStdString());
-    if (!r) {
-        for (kit::Label* l : {&Метка32, &Метка33, &Метка34, &Метка35, &Метка36, &Метка37, &Метка38, &Метка39, &Метка40})
-            l->setCaption(QString());
-        return;
-    }
-    Метка32.setCaption(QStringLiteral("Р = ") + число(r->P));
-    Метка33.setCaption(QStringLiteral("d = D = ") + число(r->d));
-    // As for the cylindrical thread, the diameters come from the rounded
-    // working height: d1 of 3/4 is 24,117.
-    const double h = ОкруглитьДо(pipe::heightP(r->P), 3);
-    Метка34.setCaption(QStringLiteral("d2 = D2 = ") + сЗнаками(pipe::pitchDiameterH(r->d, h), 3));
-    Метка35.setCaption(QStringLiteral("d1 = D1 = ") + сЗнаками(pipe::minorDiameterH(r->d, h), 3));
-    Метка36.setCaption(QStringLiteral("L1 = ") + число(r->L1));
-    Метка37.setCaption(QStringLiteral("L2 = ") + число(r->L2));
-    Метка38.setCaption(QStringLiteral("R ") + текст(r->designation));
-    Метка39.setCaption(QStringLiteral("Rc ") + текст(r->designation));
-    Метка40.setCaption(QStringLiteral("H1 = ") + сЗнаками(h, 3));
+    результаты.run([this] {
+        const PipeTaperRow* r = rowOf(трубнаяКоническая, Комбо3.Text().toStdString());
+        if (!r) throw kit::Incomplete{};
+        Метка32.setCaption(QStringLiteral("Р = ") + число(r->P));
+        Метка33.setCaption(QStringLiteral("d = D = ") + число(r->d));
+        // As for the cylindrical thread, the diameters come from the rounded
+        // working height: d1 of 3/4 is 24,117.
+        const double h = ОкруглитьДо(pipe::heightP(r->P), 3);
+        Метка34.setCaption(QStringLiteral("d2 = D2 = ") + сЗнаками(pipe::pitchDiameterH(r->d, h), 3));
+        Метка35.setCaption(QStringLiteral("d1 = D1 = ") + сЗнаками(pipe::minorDiameterH(r->d, h), 3));
+        Метка36.setCaption(QStringLiteral("L1 = ") + число(r->L1));
+        Метка37.setCaption(QStringLiteral("L2 = ") + число(r->L2));
+        Метка38.setCaption(QStringLiteral("R ") + текст(r->designation));
+        Метка39.setCaption(QStringLiteral("Rc ") + текст(r->designation));
+        Метка40.setCaption(QStringLiteral("H1 = ") + сЗнаками(h, 3));
+    });
 }
 
 KIT_FORM(PipeTaperWindow, "Rez_trub_K")

@@ -3,6 +3,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class PipeTaperWindow : public kit::Form {
 public:
@@ -16,4 +17,8 @@ public:
     kit::ComboBox Комбо3;
     kit::Label Метка32, Метка33, Метка34, Метка35, Метка36, Метка37, Метка38, Метка39, Метка40;
     kit::CommandButton Комманда1;
+
+    // The sizes of the size named and its designation.
+    kit::Results результаты{*this,
+                            {&Метка32, &Метка33, &Метка34, &Метка35, &Метка36, &Метка37, &Метка38, &Метка39, &Метка40}};
 };

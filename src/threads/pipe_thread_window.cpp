@@ -70,22 +70,21 @@ void PipeThreadWindow::Form_Load()
 
 void PipeThreadWindow::ATRZ()
 {
-    const PipeRow* r = rowOf(трубнаяЦилиндрическая, Список3.Text().toStdString());
-    if (!r) {
-        for (kit::Label* l : {&Метка19, &Метка20, &Метка21, &Метка22, &Метка23, &Метка24}) l->setCaption(QString());
-        return;
-    }
-    const double n = r->n;
-    // The standard's diameters come from the working height rounded first:
-    // d1 of 3/4 is 24,117, not the 24,118 of d − 1,280654·P.
-    const double h = ОкруглитьДо(pipe::height(n), 3);
-    Метка19.setCaption(сЗнаками(pipe::pitch(n), 3));
-    Метка22.setCaption(диаметр(pipe::pitchDiameterH(r->d, h), 3));
-    Метка23.setCaption(диаметр(pipe::minorDiameterH(r->d, h), 3));
-    Метка21.setCaption(диаметр(r->d, 3));
-    // The profile's depth, which the dimension on the drawing shows.
-    Метка20.setCaption(сЗнаками(h, 3));
-    Метка24.setCaption(QStringLiteral("G") + текст(r->designation));
+    результаты.run([this] {
+        const PipeRow* r = rowOf(трубнаяЦилиндрическая, Список3.Text().toStdString());
+        if (!r) throw kit::Incomplete{};
+        const double n = r->n;
+        // The standard's diameters come from the working height rounded first:
+        // d1 of 3/4 is 24,117, not the 24,118 of d − 1,280654·P.
+        const double h = ОкруглитьДо(pipe::height(n), 3);
+        Метка19.setCaption(сЗнаками(pipe::pitch(n), 3));
+        Метка22.setCaption(диаметр(pipe::pitchDiameterH(r->d, h), 3));
+        Метка23.setCaption(диаметр(pipe::minorDiameterH(r->d, h), 3));
+        Метка21.setCaption(диаметр(r->d, 3));
+        // The profile's depth, which the dimension on the drawing shows.
+        Метка20.setCaption(сЗнаками(h, 3));
+        Метка24.setCaption(QStringLiteral("G") + текст(r->designation));
+    });
 }
 
 KIT_FORM(PipeThreadWindow, "Rez_trub_z")

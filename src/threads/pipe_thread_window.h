@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class PipeThreadWindow : public kit::Form {
 public:
@@ -20,4 +21,7 @@ public:
     kit::Label Метка19, Метка20, Метка21, Метка22, Метка23;
     kit::Label Метка24;
     kit::CommandButton Комманда1;
+
+    // The sizes of the picked size and its designation.
+    kit::Results результаты{*this, {&Метка19, &Метка20, &Метка21, &Метка22, &Метка23, &Метка24}};
 };

@@ -69,10 +69,10 @@ void RoundThreadWindow::Form_Paint(QPainter& p) { ФонПлиткой(p, *this,
 
 void RoundThreadWindow::AA()
 {
-    try {
-        const double d = числоСписка(Список1.Text());
+    результаты.run([this] {
+        const double d = числоВыбранного(Список1);
         const double P = round::pitch(d);
-        if (P == 0) kit::raise(kit::ErrInvalidCall);
+        if (P == 0) throw kit::Incomplete{};
         Метка6.setCaption(QStringLiteral("Rd") + число(d));
         Метка4.setCaption(число(P));
         Метка3.setCaption(диаметр(округлённое(round::pitchDiameter(d, P), 3)));
@@ -85,9 +85,7 @@ void RoundThreadWindow::AA()
             Метка2.setCaption(диаметр(округлённое(round::majorInternal(d, P), 3)));
             Метка5.setCaption(диаметр(округлённое(round::minorInternal(d, P), 3)));
         }
-    } catch (const kit::RuntimeError&) {
-        for (kit::Label* l : {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6}) l->setCaption(QString());
-    }
+    });
 }
 
 KIT_FORM(RoundThreadWindow, "Rez_krug")

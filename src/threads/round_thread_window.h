@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class RoundThreadWindow : public kit::Form {
 public:
@@ -23,4 +24,7 @@ public:
     kit::Label Метка1, Метка2, Метка3, Метка4, Метка5;
     kit::Label Метка6;
     kit::CommandButton Комманда1;
+
+    // The sizes of the picked diameter and its designation.
+    kit::Results результаты{*this, {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6}};
 };

@@ -1,6 +1,8 @@
 #include "threads/thread_window_util.h"
 
+#include "kit/results.h"
 #include "kit/style.h"
+#include "threads/thread_texts.h"
 
 namespace threads {
 
@@ -35,6 +37,12 @@ void подсказки(std::initializer_list<Подсказка> список)
         п.label->setTransparent(true);
         if (п.tip) п.label->setToolTipText(QString::fromUtf8(п.tip));
     }
+}
+
+double числоВыбранного(const kit::ListBox& список)
+{
+    if (список.Text().isEmpty()) throw kit::Incomplete{};
+    return числоСписка(список.Text());
 }
 
 }  // namespace threads

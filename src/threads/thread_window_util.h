@@ -32,6 +32,10 @@ struct Подсказка {
 };
 void подсказки(std::initializer_list<Подсказка> список);
 
+// The number the list's picked item reads as; a list with no item picked
+// gives no result and reports nothing.
+double числоВыбранного(const kit::ListBox& список);
+
 // Empties the list and fills it with the texts in their order.
 template <class Texts>
 void заполнить(kit::ListBox& список, const Texts& texts)

@@ -91,9 +91,9 @@ void TrapezoidWindow::Шаг()
 
 void TrapezoidWindow::ATR()
 {
-    try {
-        const double d = числоСписка(Список2.Text());
-        const double P = числоСписка(Комбо2.Text());
+    результаты.run([this] {
+        const double d = числоВыбранного(Список2);
+        const double P = числоВыбранного(Комбо2);
         Метка11.setCaption(Комбо2.Text());
         Метка12.setCaption(сЗнаками(trapezoid::grooveTop(P), 2) + QStringLiteral("*"));
         Метка13.setCaption(сЗнаками(trapezoid::grooveBottom(P), 2) + QStringLiteral("*"));
@@ -108,10 +108,7 @@ void TrapezoidWindow::ATR()
             Метка15.setCaption(диаметр(trapezoid::majorInternal(d, P)));
         }
         Метка18.setCaption(QStringLiteral("Tr ") + Список2.Text() + QStringLiteral("x") + Комбо2.Text());
-    } catch (const kit::RuntimeError&) {
-        for (kit::Label* l : {&Метка11, &Метка12, &Метка13, &Метка14, &Метка15, &Метка16, &Метка17, &Метка18})
-            l->setCaption(QString());
-    }
+    });
 }
 
 KIT_FORM(TrapezoidWindow, "Rez_Trap")

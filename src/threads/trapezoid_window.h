@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class TrapezoidWindow : public kit::Form {
 public:
@@ -26,4 +27,7 @@ public:
     kit::Label Метка11, Метка12, Метка13, Метка14, Метка15, Метка16, Метка17;
     kit::Label Метка18;
     kit::CommandButton Комманда1;
+
+    // The sizes of the picked diameter and pitch, and the designation.
+    kit::Results результаты{*this, {&Метка11, &Метка12, &Метка13, &Метка14, &Метка15, &Метка16, &Метка17, &Метка18}};
 };

@@ -65,19 +65,17 @@ void ValveTaperWindow::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, 
 
 void ValveTaperWindow::AA()
 {
-    const QString размер = Список1.Text();
-    const ValveRow* r = rowOf(коническаяВентилей, размер.toStdString());
-    if (!r) {
-        // A text that names no size shows none.
-        for (kit::Label* l : {&Метка3, &Метка4, &Метка5, &Метка6, &Метка7, &Метка9}) l->setCaption(QString());
-        return;
-    }
-    Метка3.setCaption(QStringLiteral("d = D = ") + размер);
-    Метка4.setCaption(текст(r->d2));
-    Метка5.setCaption(текст(r->d1));
-    Метка6.setCaption(текст(r->L1));
-    Метка7.setCaption(текст(r->L2));
-    Метка9.setCaption(QStringLiteral("W") + размер);
+    результаты.run([this] {
+        const QString размер = Список1.Text();
+        const ValveRow* r = rowOf(коническаяВентилей, размер.toStdString());
+        if (!r) throw kit::Incomplete{};
+        Метка3.setCaption(QStringLiteral("d = D = ") + размер);
+        Метка4.setCaption(текст(r->d2));
+        Метка5.setCaption(текст(r->d1));
+        Метка6.setCaption(текст(r->L1));
+        Метка7.setCaption(текст(r->L2));
+        Метка9.setCaption(QStringLiteral("W") + размер);
+    });
 }
 
 KIT_FORM(ValveTaperWindow, "Rez_KW")

@@ -3,6 +3,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class ValveTaperWindow : public kit::Form {
 public:
@@ -18,4 +19,7 @@ public:
     kit::Label Метка3, Метка4, Метка5, Метка2, Метка8, Метка6, Метка7, Метка9;
     kit::CommandButton Комманда1;
     kit::Image Picture1;
+
+    // The sizes of the picked size.
+    kit::Results результаты{*this, {&Метка3, &Метка4, &Метка5, &Метка6, &Метка7, &Метка9}};
 };

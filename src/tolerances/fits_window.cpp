@@ -19,7 +19,7 @@ namespace {
 const QString заголовок = QStringLiteral("Извините, но ...");
 const QString невыбрано = QStringLiteral("не выбрано");
 
-void сообщить(const QString& текст) { kit::MsgBox(текст, kit::vbInformation, заголовок); }
+kit::Failed сообщение(const QString& текст) { return kit::Failed{текст, nullptr, заголовок}; }
 
 // Opens a window of the form-and-position tolerances, where it exists.
 void открыть(const QString& окно)
@@ -112,8 +112,7 @@ FitsWindow::FitsWindow()
         // An edited text no longer names what the deviations were shown
         // for, nor, in the grade and field lists, the field shown.
         c->Change = [this, c] {
-            ВО.setCaption(QString());
-            НО.setCaption(QString());
+            результаты.clear();
             if (c != &НР) Метка5.setCaption(QString());
         };
     }
@@ -173,8 +172,7 @@ void FitsWindow::показатьПоле() { Метка5.setCaption(Комбо1
 void FitsWindow::a()
 {
     ПД.Clear();
-    ВО.setCaption(QString());
-    НО.setCaption(QString());
+    результаты.clear();
     const int grade = tolerances::gradeOf(Комбо1.Text().toStdString());
     if (grade) {
         const auto& list = tolerances::fieldLists[std::size_t(grade - tolerances::lowestGrade)];
@@ -186,25 +184,24 @@ void FitsWindow::a()
 
 void FitsWindow::AA()
 {
-    using tolerances::Deviations;
-    const Deviations d =
-        tolerances::limitDeviations(НР.Text().toStdString(), Комбо1.Text().toStdString(), ПД.Text().toStdString());
-    switch (d.outcome) {
-    case Deviations::Values:
-        ВО.setCaption(kit::formatNumber(d.upper));
-        НО.setCaption(kit::formatNumber(d.lower));
-        return;
-    case Deviations::NoSuchField:
-        ВО.setCaption(QStringLiteral("--"));
-        НО.setCaption(QStringLiteral("--"));
-        return;
-    default: break;
-    }
-    ВО.setCaption(QString());
-    НО.setCaption(QString());
-    if (d.outcome == Deviations::NoInterval) сообщить(QStringLiteral("какие номинальные размеры Вас интересует?"));
-    else if (d.outcome == Deviations::NoGrade) сообщить(QStringLiteral("какой допуск Вы хотели бы посмотреть?"));
-    else сообщить(QStringLiteral("уточните поле допуска"));
+    результаты.run([this] {
+        using tolerances::Deviations;
+        const Deviations d =
+            tolerances::limitDeviations(НР.Text().toStdString(), Комбо1.Text().toStdString(), ПД.Text().toStdString());
+        switch (d.outcome) {
+        case Deviations::Values:
+            ВО.setCaption(kit::formatNumber(d.upper));
+            НО.setCaption(kit::formatNumber(d.lower));
+            return;
+        case Deviations::NoSuchField:
+            ВО.setCaption(QStringLiteral("--"));
+            НО.setCaption(QStringLiteral("--"));
+            return;
+        case Deviations::NoInterval: throw сообщение(QStringLiteral("какие номинальные размеры Вас интересует?"));
+        case Deviations::NoGrade: throw сообщение(QStringLiteral("какой допуск Вы хотели бы посмотреть?"));
+        default: throw сообщение(QStringLiteral("уточните поле допуска"));
+        }
+    });
 }
 
 KIT_FORM(FitsWindow, "Форма28")

@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class FitsWindow : public kit::Form {
 public:
@@ -29,6 +30,9 @@ public:
     kit::ComboBox ПД;
     kit::Label Метка29, Метка5, Метка3, Метка30, ВО, Метка31, НО;
     kit::CommandButton Комманда5;
+
+    // The upper and lower deviations.
+    kit::Results результаты{*this, {&ВО, &НО}};
 
 private:
     void показатьПоле();

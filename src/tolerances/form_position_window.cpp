@@ -72,7 +72,7 @@ FormPositionWindow::FormPositionWindow()
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо1, &Комбо2, &Комбо3, &Текст1, &Текст2})
         shared::filterKeys(*c, НаборПусто);
     // A list text shortened with Backspace no longer names the value shown.
-    for (kit::ComboBox* c : {&Комбо1, &Комбо2, &Комбо3}) c->Change = [this] { Текст1.setText(QString()); };
+    for (kit::ComboBox* c : {&Комбо1, &Комбо2, &Комбо3}) c->Change = [this] { результаты.clear(); };
     Комбо1.Click = [this] {
         Index();
         Interwal();
@@ -152,22 +152,21 @@ void FormPositionWindow::Dopusk2()
 
 void FormPositionWindow::показать(int таблица)
 {
-    // An edited kind keeps the previous table in the hidden boxes: no value
-    // until a kind is picked. An interval or degree that names no cell
-    // leaves the box empty rather than showing, or dividing again, the
-    // value of another cell.
-    double степень = 0;
-    const bool видЕсть = tolerances::видДопуска(Комбо1.Text().toStdString()) != nullptr;
-    const auto мкм = видЕсть && kit::tryParseNumber(Комбо3.Text(), &степень)
-        ? tolerances::допускПоТаблице(таблица, Комбо2.Text().toStdString(), степень)
-        : std::nullopt;
-    if (!мкм) {
-        Текст1.setText(QString());
-        return;
-    }
-    const auto показ = tolerances::вЕдиницахСтепени(*мкм, степень);
-    Текст1.setText(kit::formatNumber(показ.значение));
-    Метка6.setCaption(показ.вМиллиметрах ? QStringLiteral("мм") : QStringLiteral("мкм"));
+    результаты.run([this, таблица] {
+        // An edited kind keeps the previous table in the hidden boxes: no value
+        // until a kind is picked. An interval or degree that names no cell
+        // leaves the box empty rather than showing, or dividing again, the
+        // value of another cell.
+        double степень = 0;
+        const bool видЕсть = tolerances::видДопуска(Комбо1.Text().toStdString()) != nullptr;
+        const auto мкм = видЕсть && kit::tryParseNumber(Комбо3.Text(), &степень)
+            ? tolerances::допускПоТаблице(таблица, Комбо2.Text().toStdString(), степень)
+            : std::nullopt;
+        if (!мкм) throw kit::Incomplete{};
+        const auto показ = tolerances::вЕдиницахСтепени(*мкм, степень);
+        Текст1.setText(kit::formatNumber(показ.значение));
+        Метка6.setCaption(показ.вМиллиметрах ? QStringLiteral("мм") : QStringLiteral("мкм"));
+    });
 }
 
 KIT_FORM(FormPositionWindow, "Форма64")

@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class FormPositionWindow : public kit::Form {
 public:
@@ -32,6 +33,9 @@ public:
     kit::Label Метка6;
     kit::TextArea Текст2;
     kit::TextBox Поле0, Поле1;
+
+    // The tolerance of the cell.
+    kit::Results результаты{*this, {&Текст1}};
 
 private:
     // The lookup the table number asks for.

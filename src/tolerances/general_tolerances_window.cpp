@@ -81,7 +81,7 @@ GeneralTolerancesWindow::GeneralTolerancesWindow()
     // once, and with a kind that names none, the notes of its table.
     for (kit::ComboBox* c : {&Комбо1, &Комбо2, &Комбо3}) {
         c->Change = [this, c] {
-            Текст1.setText(QString());
+            результаты.clear();
             if (c == &Комбо1 && !tolerances::видНеуказанного(Комбо1.Text().toStdString())) Метка7.setCaption(QString());
         };
     }
@@ -140,10 +140,13 @@ void GeneralTolerancesWindow::Dopusk3()
     // of the kind picked before, so no value until a kind is picked.
     const auto* вид = tolerances::видНеуказанного(Комбо1.Text().toStdString());
     const int t = номер(Поле1);
-    const auto мм = вид && вид->таблица == t
-        ? tolerances::неуказанныйДопуск(t, Комбо2.Text().toStdString(), Комбо3.Text().toStdString())
-        : std::nullopt;
-    Текст1.setText(мм ? kit::formatNumber(*мм) : QString());
+    результаты.run([&] {
+        const auto мм = вид && вид->таблица == t
+            ? tolerances::неуказанныйДопуск(t, Комбо2.Text().toStdString(), Комбо3.Text().toStdString())
+            : std::nullopt;
+        if (!мм) throw kit::Incomplete{};
+        Текст1.setText(kit::formatNumber(*мм));
+    });
 }
 
 KIT_FORM(GeneralTolerancesWindow, "Форма63")

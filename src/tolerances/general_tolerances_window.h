@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class GeneralTolerancesWindow : public kit::Form {
 public:
@@ -30,6 +31,9 @@ public:
     kit::Frame Рамка3;
     kit::Label Метка7;
     kit::TextBox Поле0, Поле1;
+
+    // The tolerance of the cell.
+    kit::Results результаты{*this, {&Текст1}};
 
 private:
     int номер(const kit::TextBox& поле) const;

@@ -102,7 +102,7 @@ void UnitsWindow::Очистить()
     Метка3.setCaption(QString());
     Метка4.setCaption(QString());
     Текст1.setText(QStringLiteral("1"));
-    Текст2.setText(QString());
+    результаты.clear();
 }
 
 void UnitsWindow::выбранаВеличина()
@@ -124,33 +124,26 @@ void UnitsWindow::выбранаВеличина()
 
 void UnitsWindow::Перевод()
 {
-    const QString значение = Текст1.Text();
-    if (значение.isEmpty()) {
-        Текст2.setText(QString());
-        return;
-    }
-    const std::string из = str(Комбо1.Text()), в = str(Комбо2.Text()), величина = str(Список2.Text());
-    // A unit text that is none of the quantity's units converts nothing.
-    if (!units::единицаВеличины(величина, из) || !units::единицаВеличины(величина, в)) {
-        Текст2.setText(QString());
-        return;
-    }
-    try {
-        if (величина != units::Температура) {
-            const double множитель = из == в ? 1.0 : units::множительПары(из, в).value_or(0.0);
-            Текст2.setText(kit::formatNumber(kit::parseNumber(значение) * множитель));
-        } else if (const units::ФормулаТемпературы* ф = units::формулаПары(из, в)) {
-            Текст2.setText(kit::formatNumber(ф->формула(kit::parseNumber(значение))));
-        } else if (из == в) {
-            Текст2.setText(значение);
+    результаты.run([this] {
+        kit::needFilled({&Текст1});
+        const QString значение = Текст1.Text();
+        const std::string из = str(Комбо1.Text()), в = str(Комбо2.Text()), величина = str(Список2.Text());
+        // A unit text that is none of the quantity's units converts nothing.
+        if (!units::единицаВеличины(величина, из) || !units::единицаВеличины(величина, в)) throw kit::Incomplete{};
+        try {
+            if (величина != units::Температура) {
+                const double множитель = из == в ? 1.0 : units::множительПары(из, в).value_or(0.0);
+                Текст2.setText(kit::formatNumber(kit::parseNumber(значение) * множитель));
+            } else if (const units::ФормулаТемпературы* ф = units::формулаПары(из, в)) {
+                Текст2.setText(kit::formatNumber(ф->формула(kit::parseNumber(значение))));
+            } else if (из == в) {
+                Текст2.setText(значение);
+            }
+        } catch (const kit::RuntimeError&) {
+            // The amount is what to mend here, not the input as a whole.
+            throw kit::Failed{QStringLiteral("Уточните количество меры!"), &Текст1};
         }
-    } catch (const kit::RuntimeError&) {
-        // No value of the earlier quantity stays beside the message.
-        Текст2.setText(QString());
-        kit::MsgBox(QStringLiteral("Уточните количество меры!"), kit::vbInformation,
-                    QStringLiteral("Извините, но ..."));
-        Текст1.SetFocus();
-    }
+    });
 }
 
 void UnitsWindow::выбранаПриставка()

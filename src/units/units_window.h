@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class UnitsWindow : public kit::Form {
 public:
@@ -29,6 +30,9 @@ public:
     kit::Label Метка7;
     kit::Label Метка8;
     kit::CommandButton Комманда2;
+
+    // The converted amount.
+    kit::Results результаты{*this, {&Текст2}};
 
     void Пояснение();
     void Пояснение1();

@@ -1,6 +1,5 @@
 #include "welding/bar_joint_window.h"
 
-#include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
@@ -71,14 +70,14 @@ BarJointWindow::BarJointWindow()
     filterKeys(Текст1, НаборЦифры);
     for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8}) filterKeys(*t, НаборПусто);
 
-    расходники.wire([this] { AA(); }, [this] { emptyResults(); });
+    расходники.wire([this] { AA(); }, [this] { результаты.clear(); });
     Комбо2.Click = [this] {
         Условие();
         AA();
     };
     // A diameter typed or cut short is read by "Считать"; until then the
     // results of the one before do not stay beside it.
-    Комбо2.Change = [this] { emptyResults(); };
+    Комбо2.Change = [this] { результаты.clear(); };
     Комманда1.Click = [this] { AA(); };
     Комманда2.Click = [this] { Unload(); };
     for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8}) t->DblClick = [t] { ВКалькулятор(t->Text()); };
@@ -98,36 +97,22 @@ void BarJointWindow::Условие()
         Текст2.setText(kit::formatNumber(e.gap));
         Текст3.setText(kit::formatNumber(e.land));
         Текст5.setText(kit::formatNumber(e.convexity));
-        Текст6.setText(QString());
-        Текст7.setText(QString());
     } catch (const kit::RuntimeError&) {
         // A diameter that is no number keeps the edges; the computation says why.
     }
 }
 
-void BarJointWindow::emptyResults()
-{
-    for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8}) t->setText(QString());
-}
-
 void BarJointWindow::AA()
 {
-    const auto f = расходники.factors();
-    if (!f) {
+    результаты.run([this] {
         // A consumable that names no row would give masses of nothing.
-        emptyResults();
-        ОшибкаВвода();
-        return;
-    }
-    try {
+        const auto f = расходники.factors();
+        if (!f) kit::raise(kit::ErrTypeMismatch);
         const double d = kit::parseNumber(Комбо2.Text());
-        if (d < 6 || d > 100) {
-            kit::MsgBox(
+        if (d < 6 || d > 100)
+            throw kit::Failed{
                 QStringLiteral("Диаметр прутка должен быть") + QChar(13) + QStringLiteral("от 6 мм до 100 мм! "),
-                kit::vbInformation, QStringLiteral("Извините, но ..."));
-            Комбо2.SetFocus();
-            return;
-        }
+                &Комбо2};
         const double b = kit::parseNumber(Текст2.Text());
         const double c = kit::parseNumber(Текст3.Text());
         const double A = kit::parseNumber(Текст4.Text());
@@ -139,11 +124,7 @@ void BarJointWindow::AA()
         const double n = kit::parseNumber(Текст1.Text());
         Текст7.setText(kit::formatNumber(ОкруглитьДо(kit::checked(n * m), 3)));
         Текст8.setText(kit::formatNumber(ОкруглитьДо(kit::checked(n * (f->wire * m / f->electrode)), 3)));
-    } catch (const kit::RuntimeError&) {
-        // No result of earlier inputs stays beside the message.
-        emptyResults();
-        ОшибкаВвода();
-    }
+    });
 }
 
 KIT_FORM(BarJointWindow, "Форма41")

@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "welding/consumables_panel.h"
 
 class BarJointWindow : public kit::Form {
@@ -31,7 +32,9 @@ public:
     kit::TextBox Текст6, Текст7, Текст8;
     kit::CommandButton Комманда1, Комманда2;
 
+    // The seam width and the two masses.
+    kit::Results результаты{*this, {&Текст6, &Текст7, &Текст8}};
+
 private:
-    void emptyResults();
     welding::ConsumablesPanel расходники;
 };

@@ -127,28 +127,25 @@ void NormElectrodesWindow::Соединение()
 
 void NormElectrodesWindow::AA()
 {
-    if (Текст1.Text().isEmpty()) {
-        Текст2.setText(QString());
-        return;
-    }
-    const auto position = welding::positionFactor(Комбо3.Text().toStdString());
-    const auto divisor = welding::seamDivisor(Комбо4.Text().toStdString());
-    const welding::NormBrand* brand = welding::normBrand(Комбо6.Text().toStdString(), false);
-    const auto norm = welding::normText(Комбо1.Text().toStdString(), Комбо2.Text().toStdString());
-    // A list text that names no row gives no mass rather than a mass of 0.
-    if (!position || !divisor || !brand || !norm) {
-        Текст2.setText(QString());
-        return;
-    }
-    try {
-        const double L = kit::parseNumber(Текст1.Text());
-        const double x =
-            kit::checked(welding::jointElectrodeMass(welding::listNumber(welding::qs(*norm)), L, *divisor, *position,
-                                                     welding::listNumber(welding::qs(brand->coefficient))));
-        Текст2.setText(kit::formatNumber(ОкруглитьПоВеличинеПоТексту(x, лестницаМассы)));
-    } catch (const kit::RuntimeError&) {
-        Текст2.setText(QString());
-    }
+    результаты.run([this] {
+        kit::needFilled({&Текст1});
+        const auto position = welding::positionFactor(Комбо3.Text().toStdString());
+        const auto divisor = welding::seamDivisor(Комбо4.Text().toStdString());
+        const welding::NormBrand* brand = welding::normBrand(Комбо6.Text().toStdString(), false);
+        const auto norm = welding::normText(Комбо1.Text().toStdString(), Комбо2.Text().toStdString());
+        // A list text that names no row gives no mass rather than a mass of 0.
+        if (!position || !divisor || !brand || !norm) throw kit::Incomplete{};
+        try {
+            const double L = kit::parseNumber(Текст1.Text());
+            const double x = kit::checked(
+                welding::jointElectrodeMass(welding::listNumber(welding::qs(*norm)), L, *divisor, *position,
+                                            welding::listNumber(welding::qs(brand->coefficient))));
+            Текст2.setText(kit::formatNumber(ОкруглитьПоВеличинеПоТексту(x, лестницаМассы)));
+        } catch (const kit::RuntimeError&) {
+            // This window answers a length it cannot read with no mass, not a message.
+            throw kit::Incomplete{};
+        }
+    });
 }
 
 KIT_FORM(NormElectrodesWindow, "Форма39")

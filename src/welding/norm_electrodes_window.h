@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class NormElectrodesWindow : public kit::Form {
 public:
@@ -33,4 +34,7 @@ public:
     kit::Label Метка4;
     kit::TextBox Текст1;
     kit::CommandButton Комманда1;
+
+    // The electrode mass.
+    kit::Results результаты{*this, {&Текст2}};
 };

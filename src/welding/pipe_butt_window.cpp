@@ -1,8 +1,8 @@
 #include "welding/pipe_butt_window.h"
 
-#include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
+#include "kit/results.h"
 #include "kit/vb.h"
 #include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
@@ -18,9 +18,9 @@ namespace {
 
 const QString извините = QStringLiteral("Извините, но ...");
 
-void сообщение(const QString& first, const QString& second)
+kit::Failed сообщение(const QString& first, const QString& second, kit::Control* focus = nullptr)
 {
-    kit::MsgBox(first + QChar(13) + second, kit::vbInformation, извините);
+    return kit::Failed{first + QChar(13) + second, focus, извините};
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ PipeButtWindow::PipeButtWindow()
     filterKeys(Текст5, НаборЦифры);
     for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8}) filterKeys(*t, НаборПусто);
 
-    расходники.wire([this] { AA(); }, [this] { emptyResults(); });
+    расходники.wire([this] { AA(); }, [this] { результаты.clear(); });
     Комбо1.Click = [this] {
         Рисунок();
         const auto j = welding::buttJoint(Комбо1.Text().toStdString());
@@ -102,15 +102,21 @@ PipeButtWindow::PipeButtWindow()
             if (const auto a = welding::buttAngle(*j)) Текст4.setText(kit::formatNumber(*a));
         }
         Стенка();
-        if (Условия()) AA();
+        результаты.run([this] {
+            Условия();
+            Расчет();
+        });
     };
     Комбо2.Click = Комбо5.Click = [this] {
-        if (Условия()) AA();
+        результаты.run([this] {
+            Условия();
+            Расчет();
+        });
     };
     // A joint, wall or diameter typed or cut short is read by "Считать" (a
     // pick of the list computes at once); until then the results of the one
     // before do not stay beside it.
-    Комбо1.Change = Комбо2.Change = Комбо5.Change = [this] { emptyResults(); };
+    Комбо1.Change = Комбо2.Change = Комбо5.Change = [this] { результаты.clear(); };
     Комманда1.Click = [this] { AA(); };
     Комманда2.Click = [this] { Unload(); };
     for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8}) t->DblClick = [t] { ВКалькулятор(t->Text()); };
@@ -124,7 +130,7 @@ void PipeButtWindow::Form_Load()
     Рисунок();
     welding::showSketch(РисунокС17, welding::pictures::pipeC17);
     Стенка();
-    Условия();
+    результаты.run([this] { Условия(); });
     расходники.load();
 }
 
@@ -151,84 +157,57 @@ void PipeButtWindow::Рисунок()
     for (kit::Image* p : {&РисунокС17, &РисунокС8, &РисунокС2}) p->setVisible(false);
 }
 
-bool PipeButtWindow::Условия()
+void PipeButtWindow::Условия()
 {
     Показать();
     double S = 0;
     // A wall that is no number keeps the zeros; the computation reports it.
-    if (!kit::tryParseNumber(Комбо2.Text(), &S)) return true;
+    if (!kit::tryParseNumber(Комбо2.Text(), &S)) return;
     const auto j = welding::buttJoint(Комбо1.Text().toStdString());
-    if (!j) return true;
+    if (!j) return;
     if (*j == ButtJoint::С2)
         for (QWidget* w : std::initializer_list<QWidget*>{&Метка4, &Метка6, &Текст2, &Текст4}) w->setVisible(false);
     const auto edges = welding::buttEdges(*j, S);
-    if (!edges) {
-        сообщение(QStringLiteral("большая толщина стенок"), QStringLiteral("не предусмотрена!"));
-        emptyResults();
-        return false;
-    }
+    if (!edges) throw сообщение(QStringLiteral("большая толщина стенок"), QStringLiteral("не предусмотрена!"));
     Текст1.setText(kit::formatNumber(edges->gap));
     if (*j != ButtJoint::С2) Текст2.setText(kit::formatNumber(edges->land));
     Текст3.setText(kit::formatNumber(edges->convexity));
-    return true;
-}
-
-void PipeButtWindow::emptyResults()
-{
-    for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8}) t->setText(QString());
 }
 
 void PipeButtWindow::AA()
 {
-    try {
-        const auto j = welding::buttJoint(Комбо1.Text().toStdString());
-        const double c = kit::parseNumber(Текст2.Text());
-        const double S = kit::parseNumber(Комбо2.Text());
-        if (c >= S) {
-            сообщение(QStringLiteral("притупление кромки (с) не должно превышать"),
-                      QStringLiteral(" толщины стенки (S)!"));
-            // The root face is hidden for С2: the wall is what to mend there.
-            if (j == ButtJoint::С2) Комбо2.SetFocus();
-            else Текст2.SetFocus();
-            return;
-        }
-        const auto f = расходники.factors();
-        if (!f) {
-            emptyResults();
-            ОшибкаВвода();
-            return;
-        }
-        if (j == ButtJoint::С2 && !welding::buttEdges(*j, S)) {
-            сообщение(QStringLiteral("большая толщина стенок"), QStringLiteral("не предусмотрена!"));
-            emptyResults();
-            return;
-        }
-        const double D = welding::listNumber(Комбо5.Text());
-        if (D < 2 * S) {
-            сообщение(QStringLiteral("Диаметр трубы не может быть меньше"),
-                      QStringLiteral("удвоенной толщины стенки!"));
-            emptyResults();
-            return;
-        }
-        if (!j) {
-            emptyResults();
-            return;
-        }
-        const double A = *j == ButtJoint::С2 ? 0 : kit::parseNumber(Текст4.Text());
-        const double b = kit::parseNumber(Текст1.Text());
-        const double g = kit::parseNumber(Текст3.Text());
-        const welding::Seam seam = welding::buttSeam(*j, D, S, b, c, A, g);
-        const double e = kit::checked(seam.width);
-        const double m = kit::checked(welding::electrodeMass(kit::checked(seam.volume), *f));
-        Текст6.setText(kit::formatNumber(ОкруглитьДо(e, 1)));
-        const double n = kit::parseNumber(Текст5.Text());
-        Текст7.setText(kit::formatNumber(ОкруглитьДо(kit::checked(m * n), 3)));
-        Текст8.setText(kit::formatNumber(ОкруглитьДо(kit::checked(welding::wireMass(m, n, *f)), 3)));
-    } catch (const kit::RuntimeError&) {
-        // No result of earlier inputs stays beside the message.
-        emptyResults();
-        ОшибкаВвода();
-    }
+    результаты.run([this] { Расчет(); });
+}
+
+void PipeButtWindow::Расчет()
+{
+    const auto j = welding::buttJoint(Комбо1.Text().toStdString());
+    const double c = kit::parseNumber(Текст2.Text());
+    const double S = kit::parseNumber(Комбо2.Text());
+    // The root face is hidden for С2: the wall is what to mend there.
+    if (c >= S)
+        throw сообщение(QStringLiteral("притупление кромки (с) не должно превышать"),
+                        QStringLiteral(" толщины стенки (S)!"),
+                        j == ButtJoint::С2 ? static_cast<kit::Control*>(&Комбо2) : &Текст2);
+    const auto f = расходники.factors();
+    if (!f) kit::raise(kit::ErrTypeMismatch);
+    if (j == ButtJoint::С2 && !welding::buttEdges(*j, S))
+        throw сообщение(QStringLiteral("большая толщина стенок"), QStringLiteral("не предусмотрена!"));
+    const double D = welding::listNumber(Комбо5.Text());
+    if (D < 2 * S)
+        throw сообщение(QStringLiteral("Диаметр трубы не может быть меньше"),
+                        QStringLiteral("удвоенной толщины стенки!"));
+    if (!j) throw kit::Incomplete{};
+    const double A = *j == ButtJoint::С2 ? 0 : kit::parseNumber(Текст4.Text());
+    const double b = kit::parseNumber(Текст1.Text());
+    const double g = kit::parseNumber(Текст3.Text());
+    const welding::Seam seam = welding::buttSeam(*j, D, S, b, c, A, g);
+    const double e = kit::checked(seam.width);
+    const double m = kit::checked(welding::electrodeMass(kit::checked(seam.volume), *f));
+    Текст6.setText(kit::formatNumber(ОкруглитьДо(e, 1)));
+    const double n = kit::parseNumber(Текст5.Text());
+    Текст7.setText(kit::formatNumber(ОкруглитьДо(kit::checked(m * n), 3)));
+    Текст8.setText(kit::formatNumber(ОкруглитьДо(kit::checked(welding::wireMass(m, n, *f)), 3)));
 }
 
 KIT_FORM(PipeButtWindow, "Форма44")

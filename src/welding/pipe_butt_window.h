@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "welding/consumables_panel.h"
 
 class PipeButtWindow : public kit::Form {
@@ -15,8 +16,8 @@ public:
     void Показать();
     void Стенка();
     void Рисунок();
-    // False when the wall is refused for the joint (nothing is computed then).
-    bool Условия();
+    // The edges of the wall; a wall too thick for the joint is a failure.
+    void Условия();
 
     kit::Frame Рамка1;
     kit::Label Метка1, Метка2, Метка7, Метка3, Метка4, Метка5, Метка6, Метка8, Метка9, Метка12;
@@ -35,7 +36,11 @@ public:
     kit::TextBox Текст6, Текст7, Текст8;
     kit::CommandButton Комманда1, Комманда2;
 
+    // The seam width and the two masses.
+    kit::Results результаты{*this, {&Текст6, &Текст7, &Текст8}};
+
 private:
-    void emptyResults();
+    // The seam width and masses of the inputs; throws what stops them.
+    void Расчет();
     welding::ConsumablesPanel расходники;
 };

@@ -1,6 +1,5 @@
 #include "welding/pipe_flange_window.h"
 
-#include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
@@ -91,7 +90,7 @@ PipeFlangeWindow::PipeFlangeWindow()
     filterKeys(Текст5, НаборЦифры);
     for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8, &Текст9}) filterKeys(*t, НаборПусто);
 
-    расходники.wire([this] { AA(); }, [this] { emptyResults(); });
+    расходники.wire([this] { AA(); }, [this] { результаты.clear(); });
     Комбо1.Click = [this] {
         Рисунок();
         const auto j = welding::flangeJoint(Комбо1.Text().toStdString());
@@ -111,7 +110,7 @@ PipeFlangeWindow::PipeFlangeWindow()
     // A joint, wall or diameter typed or cut short is read by "Считать" (a
     // pick of the list computes at once); until then the results of the one
     // before do not stay beside it.
-    Комбо1.Change = Комбо2.Change = Комбо5.Change = [this] { emptyResults(); };
+    Комбо1.Change = Комбо2.Change = Комбо5.Change = [this] { результаты.clear(); };
     Комманда1.Click = [this] { AA(); };
     Комманда2.Click = [this] { Unload(); };
     for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8, &Текст9}) t->DblClick = [t] { ВКалькулятор(t->Text()); };
@@ -181,34 +180,18 @@ void PipeFlangeWindow::Условия()
     }
 }
 
-void PipeFlangeWindow::emptyResults()
-{
-    for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8}) t->setText(QString());
-}
-
 void PipeFlangeWindow::AA()
 {
-    const auto f = расходники.factors();
-    if (!f) {
-        emptyResults();
-        ОшибкаВвода();
-        return;
-    }
-    try {
+    результаты.run([this] {
+        const auto f = расходники.factors();
+        if (!f) kit::raise(kit::ErrTypeMismatch);
         const double D = welding::listNumber(Комбо5.Text());
         const double S = kit::parseNumber(Комбо2.Text());
-        if (D < 2 * S) {
-            kit::MsgBox(QStringLiteral("Диаметр трубы не может быть меньше") + QChar(13)
-                            + QStringLiteral("удвоенной толщины стенки!"),
-                        kit::vbInformation, QStringLiteral("Извините, но ..."));
-            emptyResults();
-            return;
-        }
+        if (D < 2 * S)
+            throw kit::Failed{QStringLiteral("Диаметр трубы не может быть меньше") + QChar(13)
+                              + QStringLiteral("удвоенной толщины стенки!")};
         const auto j = welding::flangeJoint(Комбо1.Text().toStdString());
-        if (!j) {
-            emptyResults();
-            return;
-        }
+        if (!j) throw kit::Incomplete{};
         const auto write = [](kit::TextBox& box, double x) { box.setText(kit::formatNumber(kit::checked(x))); };
         const double b = kit::parseNumber(Текст1.Text());
         const double g = kit::parseNumber(Текст3.Text());
@@ -240,11 +223,7 @@ void PipeFlangeWindow::AA()
         }
         write(Текст7, ОкруглитьДо(kit::checked(m * n()), 3));
         write(Текст8, ОкруглитьДо(kit::checked(welding::wireMass(m, n(), *f)), 3));
-    } catch (const kit::RuntimeError&) {
-        // No result of earlier inputs stays beside the message.
-        emptyResults();
-        ОшибкаВвода();
-    }
+    });
 }
 
 KIT_FORM(PipeFlangeWindow, "Форма45")

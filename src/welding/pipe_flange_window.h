@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "welding/consumables_panel.h"
 
 class PipeFlangeWindow : public kit::Form {
@@ -38,7 +39,10 @@ public:
     kit::TextBox Текст6, Текст9, Текст7, Текст8;
     kit::CommandButton Комманда2;
 
+    // The seam width or leg and the two masses; the leg K1 and the bevel
+    // angle a pick sets are inputs.
+    kit::Results результаты{*this, {&Текст6, &Текст7, &Текст8}};
+
 private:
-    void emptyResults();
     welding::ConsumablesPanel расходники;
 };

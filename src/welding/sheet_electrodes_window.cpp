@@ -171,22 +171,22 @@ void SheetElectrodesWindow::AA()
     const auto divisor = welding::seamDivisor(Комбо4.Text().toStdString());
     const auto position = welding::positionFactor(Комбо3.Text().toStdString());
     const welding::NormBrand* brand = welding::normBrand(Комбо6.Text().toStdString(), true);
-    try {
+    результаты.run([&] {
         double leg = 0;
         const bool legRead = kit::tryParseNumber(Комбо1.Text(), &leg);
         const auto norm = legRead ? welding::sheetNorm(Комбо2.Text().toStdString(), leg) : std::nullopt;
         // A list text that names no row gives no mass rather than a mass of 0.
-        if (!joint || !divisor || !position || !brand || !norm || !областьНазвана()) {
-            Текст3.setText(QString());
-            return;
+        if (!joint || !divisor || !position || !brand || !norm || !областьНазвана()) throw kit::Incomplete{};
+        try {
+            const double k = welding::listNumber(Текст1.Text());
+            const double L = kit::parseNumber(Текст2.Text());
+            const double x = kit::checked(welding::sheetElectrodeMass(*norm, *position, k, L, *divisor));
+            Текст3.setText(kit::formatNumber(ОкруглитьДо(x, 3)));
+        } catch (const kit::RuntimeError&) {
+            // This window answers a coefficient or length it cannot read with no mass, not a message.
+            throw kit::Incomplete{};
         }
-        const double k = welding::listNumber(Текст1.Text());
-        const double L = kit::parseNumber(Текст2.Text());
-        const double x = kit::checked(welding::sheetElectrodeMass(*norm, *position, k, L, *divisor));
-        Текст3.setText(kit::formatNumber(ОкруглитьДо(x, 3)));
-    } catch (const kit::RuntimeError&) {
-        Текст3.setText(QString());
-    }
+    });
 }
 
 KIT_FORM(SheetElectrodesWindow, "Форма2")

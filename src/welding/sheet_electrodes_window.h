@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class SheetElectrodesWindow : public kit::Form {
 public:
@@ -40,4 +41,7 @@ public:
     kit::Label Метка9;
     kit::TextBox Текст3;
     kit::CommandButton Комманда1;
+
+    // The electrode mass.
+    kit::Results результаты{*this, {&Текст3}};
 };

@@ -1,13 +1,17 @@
-// What the scenarios cannot see of the welding windows: where the focus goes
-// after a message, and that none opens on top.
+// What the scenarios cannot see of the welding windows: what each range
+// message finds already emptied when it shows, where the focus goes after a
+// message, and that none opens on top.
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "shown_window.h"
 #include "welding/bar_joint_window.h"
 #include "welding/pipe_butt_window.h"
+#include "welding/pipe_flange_window.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+
+#include <string>
 
 namespace {
 
@@ -46,6 +50,95 @@ TEST_F(WeldingWindows, TheRootFaceMessageTakesTheFocusToTheBoxToMend)
               QStringLiteral("притупление кромки (с) не должно превышать\r толщины стенки (S)!"));
     kit::msgcapture::clear();
     EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &f.Комбо2);
+}
+
+// The seam width and masses each message of a window finds: a window that
+// computed first and then refuses its inputs shows no result of the inputs
+// before beside the message.
+struct AtMessage : WeldingWindows {
+    void TearDown() override
+    {
+        kit::msgcapture::setObserver(nullptr);
+        WeldingWindows::TearDown();
+    }
+    template <class W>
+    void watch(W& f)
+    {
+        seen.clear();
+        kit::msgcapture::setObserver([this, &f](const kit::CapturedMessage& m) {
+            seen << m.text << f.Текст6.Text() << f.Текст7.Text() << f.Текст8.Text();
+        });
+    }
+    // The message and the three results it found, as one readable line.
+    static std::string emptyAt(const QString& text) { return (text + QStringLiteral("|||")).toStdString(); }
+    std::string found() const { return seen.join(QLatin1Char('|')).toStdString(); }
+    QStringList seen;
+};
+
+const QString диаметрТрубы = QStringLiteral("Диаметр трубы не может быть меньше\rудвоенной толщины стенки!");
+
+TEST_F(AtMessage, AFlangeWallOverHalfTheDiameter)
+{
+    auto& f = shown<PipeFlangeWindow>("Форма45");
+    for (const char* wall : {"3", "10"}) {
+        f.Комбо2.userPick(f.Комбо2.items().indexOf(QString::fromUtf8(wall)));
+        kit::msgcapture::clear();
+        ASSERT_FALSE(f.Текст7.Text().isEmpty()) << wall;
+        watch(f);
+        f.Комбо2.userPick(f.Комбо2.items().indexOf(QStringLiteral("11")));
+        EXPECT_EQ(found(), emptyAt(диаметрТрубы)) << wall;
+        kit::msgcapture::clear();
+        // The button with the same inputs says so again, with nothing beside it.
+        f.Комманда1.userClick();
+        EXPECT_EQ(found(), emptyAt(диаметрТрубы) + "|" + emptyAt(диаметрТрубы)) << wall;
+        kit::msgcapture::clear();
+    }
+}
+
+TEST_F(AtMessage, EachRefusalOfAButtJoint)
+{
+    auto& f = shown<PipeButtWindow>("Форма44");
+    struct Case {
+        const char *wall, *diameter, *rootFace, *text;
+    } cases[] = {
+        {"3", "219", "3", "притупление кромки (с) не должно превышать\r толщины стенки (S)!"},
+        {"8", "14", "0", "Диаметр трубы не может быть меньше\rудвоенной толщины стенки!"},
+    };
+    for (const Case& c : cases) {
+        f.Текст2.setText(QStringLiteral("0"));
+        f.Комбо2.setText(QStringLiteral("3"));
+        f.Комбо5.setText(QStringLiteral("219"));
+        f.Комманда1.userClick();
+        ASSERT_TRUE(kit::msgcapture::pending().empty()) << c.text;
+        ASSERT_FALSE(f.Текст7.Text().isEmpty()) << c.text;
+        watch(f);
+        f.Комбо2.setText(QString::fromUtf8(c.wall));
+        f.Комбо5.setText(QString::fromUtf8(c.diameter));
+        f.Текст2.setText(QString::fromUtf8(c.rootFace));
+        f.Комманда1.userClick();
+        EXPECT_EQ(found(), emptyAt(QString::fromUtf8(c.text))) << c.text;
+        kit::msgcapture::clear();
+    }
+}
+
+TEST_F(AtMessage, ABarDiameterOutOfRange)
+{
+    auto& f = shown<BarJointWindow>("Форма41");
+    for (const char* d : {"5", "120"}) {
+        f.Комбо2.setText(QStringLiteral("6"));
+        f.Комманда1.userClick();
+        kit::msgcapture::clear();
+        ASSERT_FALSE(f.Текст7.Text().isEmpty()) << d;
+        // The results of 6 went with the edit; a second press after the
+        // message finds them empty too.
+        watch(f);
+        f.Комбо2.setText(QString::fromUtf8(d));
+        f.Комманда1.userClick();
+        f.Комманда1.userClick();
+        const QString text = QStringLiteral("Диаметр прутка должен быть\rот 6 мм до 100 мм! ");
+        EXPECT_EQ(found(), emptyAt(text) + "|" + emptyAt(text)) << d;
+        kit::msgcapture::clear();
+    }
 }
 
 TEST_F(WeldingWindows, NoneOpensOnTop)
