@@ -778,9 +778,9 @@ kit::ComboBox* listOf(const QString& window, const Ref& r)
 
 enum class Edit { Backspace, Paste };
 
-// Each empty box the user types into given 1, so that a window whose
-// design values leave a box empty shows results too.
-void fillEmptyInputs(kit::Form* f)
+// Each empty box the user types into given 1 (or another number), so that
+// a window whose design values leave a box empty shows results too.
+void fillEmptyInputs(kit::Form* f, const QString& fill = QStringLiteral("1"))
 {
     std::vector<QPointer<QWidget>> boxes;
     for (QWidget* w : f->findChildren<QWidget*>())
@@ -788,7 +788,7 @@ void fillEmptyInputs(kit::Form* f)
     for (const QPointer<QWidget>& w : boxes) {
         auto* t = dynamic_cast<kit::TextBox*>(w.data());
         if (!t || !usable(t) || t->isReadOnly() || !t->Text().isEmpty()) continue;
-        kit::invoke(t->form(), [&] { t->setText(QStringLiteral("1")); });
+        kit::invoke(t->form(), [&] { t->setText(fill); });
         settle();
     }
     kit::msgcapture::clear();
@@ -1056,15 +1056,32 @@ std::map<QString, QString> resultsShown(kit::Form* f, const std::set<QString>& i
     return texts;
 }
 
-// The window opened afresh, its empty boxes filled; the box given the
-// `attempt`-th other good value. Nullopt when that gives no result of the
-// box or a message.
+// Clicks the choices (options, check boxes) that set the window up.
+void choose(const QString& window, const std::vector<Ref>& choices)
+{
+    for (const Ref& r : choices) {
+        kit::Form* f = kit::forms::loaded(window);
+        kit::Control* c = f && f->isVisible() ? f->control(r.name, r.index) : nullptr;
+        if (c && usable(c)) {
+            click(c);
+            settle();
+        }
+    }
+    kit::msgcapture::clear();
+}
+
+// The window opened afresh, set up by the choices, its empty boxes filled;
+// the box given the `attempt`-th other good value. Nullopt when that gives
+// no result of the box or a message.
 std::optional<Good> giveOtherValue(const QString& window, const Ref& r, const std::set<QString>& inputs,
-                                   const std::vector<Ref>& button, int attempt)
+                                   const std::vector<Ref>& button, int attempt, const std::vector<Ref>& setup,
+                                   const QString& fill)
 {
     kit::Form* f = stale::openFresh(window);
     if (!f) return std::nullopt;
-    stale::fillEmptyInputs(f);
+    choose(window, setup);
+    if (!(f = kit::forms::loaded(window))) return std::nullopt;
+    stale::fillEmptyInputs(f, fill);
     press(window, button);
     kit::msgcapture::clear();
     if (!(f = kit::forms::loaded(window))) return std::nullopt;
@@ -1105,10 +1122,12 @@ std::optional<Good> giveOtherValue(const QString& window, const Ref& r, const st
 }
 
 std::optional<Good> goodValue(const QString& window, const Ref& r, const std::set<QString>& inputs,
-                              const std::vector<Ref>& button)
+                              const std::vector<Ref>& button, const std::vector<Ref>& setup = {},
+                              const QStringList& fills = {QStringLiteral("1")})
 {
-    for (int attempt = 0; attempt < 3; ++attempt)
-        if (auto good = giveOtherValue(window, r, inputs, button, attempt)) return good;
+    for (const QString& fill : fills)
+        for (int attempt = 0; attempt < 3; ++attempt)
+            if (auto good = giveOtherValue(window, r, inputs, button, attempt, setup, fill)) return good;
     return std::nullopt;
 }
 
@@ -1336,9 +1355,13 @@ using Enter = std::function<bool(int& messages, std::map<QString, QString>& quie
 // Messages of keys typed into a window computing on a button do not count:
 // such a window keeps its results until the press.
 void attempt(const QString& window, const Ref& r, const std::set<QString>& inputs, const std::vector<Ref>& button,
-             Pass& pass, const QString& how, bool typed, const Enter& enter, bool& noGood)
+             const std::vector<Ref>& setup, Pass& pass, const QString& how, bool typed, const Enter& enter,
+             bool& noGood)
 {
-    const std::optional<failed::Good> good = failed::goodValue(window, r, inputs, button);
+    // Empty sizes filled with 10 where 1 gives no result (an inner diameter
+    // of 1 beside an outer one of 1).
+    const std::optional<failed::Good> good =
+        failed::goodValue(window, r, inputs, button, setup, {QStringLiteral("1"), QStringLiteral("10")});
     if (!good) {
         noGood = true;
         return;
@@ -1397,7 +1420,7 @@ void attempt(const QString& window, const Ref& r, const std::set<QString>& input
 constexpr int kPicksPerList = 6;
 
 void check(const QString& window, const Ref& r, const std::set<QString>& inputs, const std::vector<Ref>& button,
-           Pass& pass)
+           const std::vector<Ref>& setup, Pass& pass)
 {
     using failed::boxOf;
     bool noGood = false;
@@ -1426,8 +1449,8 @@ void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
             c = boxOf(window, r);
             return c && c->displayText() == v.text;
         };
-        attempt(window, r, inputs, button, pass, QStringLiteral("%1 typed over the text").arg(v.text), true, typeOver,
-                noGood);
+        attempt(window, r, inputs, button, setup, pass, QStringLiteral("%1 typed over the text").arg(v.text), true,
+                typeOver, noGood);
         if (noGood) return;
     }
     kit::Control* c = boxOf(window, r);
@@ -1450,7 +1473,8 @@ void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
             return true;
         };
         if (auto* now = dynamic_cast<kit::ComboBox*>(boxOf(window, r))) item = now->List(i);
-        attempt(window, r, inputs, button, pass, QStringLiteral("item \"%1\" picked").arg(item), false, pick, noGood);
+        attempt(window, r, inputs, button, setup, pass, QStringLiteral("item \"%1\" picked").arg(item), false, pick,
+                noGood);
         if (noGood) return;
     }
 }
@@ -1471,11 +1495,31 @@ TEST(BadInputSweep, ARangeMessageLeavesNoEarlierResult)
     stale::eachWindowFresh(names, [&](const QString& name, kit::Form* f) {
         if (f->resultSets().empty()) undeclared << name;
         const std::vector<Ref> button = failed::computeButtons(f);
-        const std::set<QString> inputs = stale::inputsOf(f);
-        for (const Ref& r : failed::boxesOf(f, inputs)) {
-            if (failed::isAllowed(name, r.describe())) continue;
-            ++boxes;
-            range::check(name, r, inputs, button, pass);
+        std::vector<Ref> choices;
+        for (QWidget* w : f->findChildren<QWidget*>())
+            if (auto* c = dynamic_cast<kit::Control*>(w); c && c->widget() == w && usable(c)
+                && (dynamic_cast<kit::OptionButton*>(c) || dynamic_cast<kit::CheckBox*>(c)))
+                choices.push_back(refOf(c));
+        // The boxes of the window as it opens, then those a choice brings
+        // up (a pipe's inner diameter, a figure's sizes), with that choice
+        // made.
+        std::set<QString> swept;
+        for (size_t k = 0; k <= choices.size(); ++k) {
+            std::vector<Ref> setup;
+            if (k > 0) {
+                setup.push_back(choices[k - 1]);
+                if (!(f = stale::openFresh(name))) return;
+                failed::choose(name, setup);
+                if (!(f = kit::forms::loaded(name))) return;
+            }
+            const std::set<QString> inputs = stale::inputsOf(f);
+            std::vector<Ref> refs = failed::boxesOf(kit::forms::loaded(name), inputs);
+            for (const Ref& r : refs) {
+                if (!swept.insert(r.describe()).second || failed::isAllowed(name, r.describe())) continue;
+                ++boxes;
+                range::check(name, r, inputs, button, setup, pass);
+            }
+            if (!(f = stale::openFresh(name))) return;
         }
     });
     kit::clearClipboard();
