@@ -3,13 +3,15 @@
 // - resident memory after start-up, against the minimal window,
 // - load and show of every registered window,
 // - one recomputation of every window after a keystroke,
-// - what the program does while idle, once every window has been opened.
+// - what the program does while idle, once every window has been opened,
+// - resident memory over a long day: every window opened and closed in
+//   turn, after 5 passes and after 60 (one run, in a process of its own).
 // Each figure is the median of several full passes, each in a process of its
 // own, printed with its spread (lowest to highest pass), so that one slow or
 // fast moment of the machine does not decide it.
 // A measurement, not a test: it prints and always ends with status 0.
 //   torvin-bench [--passes N] [--startup-runs N] [--repeat N] [--windows A,B,...]
-//                [--no-startup] [--idle-seconds N]
+//                [--no-startup] [--idle-seconds N] [--day-passes N (0: no long day)]
 #include "shown.h"
 
 #include "kit/app.h"
@@ -44,6 +46,7 @@ namespace {
 constexpr double kStartupRatioTarget = 1.30;
 constexpr double kMemoryTargetMb = 10;             // above the minimal window, after start-up
 constexpr double kMemoryEveryWindowTargetMb = 25;  // after every window opened once and closed
+constexpr double kMemoryDayGrowthTargetMb = 3;     // from the fifth pass over every window to the last
 constexpr double kShowTargetMs = 16;               // first show and every show after, on an X server
 constexpr double kShowOffscreenTargetMs = 10;      // the same without one
 constexpr double kRecomputeTargetMs = 1;
@@ -113,6 +116,9 @@ struct Pass {
     std::map<QString, WindowFigures> windows;
     double plainShowMs = -1, formShowMs = -1;
     double everyWindowRssMb = -1;
+    // A long day: every window opened and closed in turn, pass after pass.
+    double dayEarlyRssMb = -1, dayLateRssMb = -1;
+    int dayEarlyPasses = 0, dayLatePasses = 0;
     double idleCpuMs = -1, idleSeconds = 0;
     int idleTimers = 0;  // the program's own
     QString idleTimerReceivers, idleQtCaches;
@@ -399,6 +405,37 @@ void windows(const QStringList& names, int repeat, Pass& pass)
     pass.everyWindowRssMb = double(bench::residentKb()) / 1024;
 }
 
+// ---------------------------------------------------------------- long day
+
+// Every window opened from the main window and closed again, as a user goes
+// through them, `passes` times over; the resident memory after `early`
+// passes and after the last. What a closed window leaves behind shows as
+// growth between the two.
+void longDay(const QStringList& names, int early, int passes, Pass& pass)
+{
+    mainWindowOnly();
+    const QString startupName = kit::forms::startupForm();
+    for (int i = 1; i <= passes; ++i) {
+        for (const QString& name : names) {
+            if (name == startupName) continue;
+            if (showOnce(name) < 0) continue;
+            settle();
+            // Closed as the user closes it; windows it opened go with it.
+            for (kit::Form* f : kit::forms::loadedForms())
+                if (f->name() != startupName) f->Unload();
+            kit::msgcapture::clear();
+            settle();
+        }
+        if (i == early) {
+            pass.dayEarlyRssMb = double(bench::residentKb()) / 1024;
+            pass.dayEarlyPasses = i;
+        }
+        std::fprintf(stderr, "  long day: pass %d of %d, %.1f MB\n", i, passes, double(bench::residentKb()) / 1024);
+    }
+    pass.dayLateRssMb = double(bench::residentKb()) / 1024;
+    pass.dayLatePasses = passes;
+}
+
 // ---------------------------------------------------------------- idle
 
 // Counts the timer events delivered to anything but the clock of the
@@ -534,6 +571,9 @@ void writePass(const Pass& p, const QString& file)
             << w.boxes << '\t' << w.slowestBox << '\t' << w.firstShowFaults << '\t' << w.firstShowServerFaults << '\n';
     if (p.everyWindowRssMb >= 0) out << "every\t" << p.everyWindowRssMb << '\n';
     if (p.faultUs >= 0) out << "fault\t" << p.faultUs << '\n';
+    if (p.dayLateRssMb >= 0)
+        out << "day\t" << p.dayEarlyPasses << '\t' << p.dayEarlyRssMb << '\t' << p.dayLatePasses << '\t'
+            << p.dayLateRssMb << '\n';
     if (p.idleCpuMs >= 0)
         out << "idle\t" << p.idleCpuMs << '\t' << p.idleSeconds << '\t' << p.idleTimers << '\t' << p.idleTimerReceivers
             << '\t' << p.idleBusyThreads.join(QStringLiteral(", ")) << '\t' << p.idleQtCaches << '\t'
@@ -560,6 +600,8 @@ Pass readPass(const QString& file)
             w.firstShowServerFaults = c.size() > 8 ? long(n(8)) : -1;
         } else if (c[0] == QLatin1String("fault") && c.size() >= 2) {
             p.faultUs = n(1);
+        } else if (c[0] == QLatin1String("day") && c.size() >= 5) {
+            p.dayEarlyPasses = int(n(1)), p.dayEarlyRssMb = n(2), p.dayLatePasses = int(n(3)), p.dayLateRssMb = n(4);
         } else if (c[0] == QLatin1String("every") && c.size() >= 2) {
             p.everyWindowRssMb = n(1);
         } else if (c[0] == QLatin1String("idle") && c.size() >= 4) {
@@ -809,6 +851,16 @@ void warmServer(const QStringList& names)
     p.waitForFinished(180000);
 }
 
+void reportDay(const Pass& p)
+{
+    if (p.dayLateRssMb < 0) return;
+    const double growth = p.dayLateRssMb - p.dayEarlyRssMb;
+    std::printf("Resident memory over a long day, every window opened and closed in turn (one run):\n");
+    std::printf("  after %2d passes  %8.1f MB\n", p.dayEarlyPasses, p.dayEarlyRssMb);
+    std::printf("  after %2d passes  %8.1f MB   growth %.1f MB   target <= %.0f MB: %s\n", p.dayLatePasses,
+                p.dayLateRssMb, growth, kMemoryDayGrowthTargetMb, verdict(growth <= kMemoryDayGrowthTargetMb));
+}
+
 // One full pass in a process of its own; its figures go to `file`.
 bool runPass(const QStringList& args, const QString& file)
 {
@@ -829,7 +881,8 @@ int main(int argc, char** argv)
     kit::setDecimalSignFromSystem();
     kit::drive::prepareHarness(folder.path());
 
-    int passes = 3, startupRuns = 25, repeat = 7, idleSeconds = 120;
+    int passes = 3, startupRuns = 25, repeat = 7, idleSeconds = 120, dayPasses = 60;
+    bool dayOnly = false;
     bool doStartup = true;
     QString passReport;
     QStringList names = kit::forms::classNames();
@@ -846,18 +899,28 @@ int main(int argc, char** argv)
         else if (a == QLatin1String("--windows") && valued)
             names = args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
         else if (a == QLatin1String("--pass-report") && valued) passReport = args[++i];
+        else if (a == QLatin1String("--day-passes") && valued) dayPasses = qMax(0, args[++i].toInt());
+        else if (a == QLatin1String("--day-only")) dayOnly = true;
         else {
             std::fprintf(stderr,
                          "usage: torvin-bench [--passes N] [--startup-runs N] [--repeat N] [--windows A,B] "
-                         "[--no-startup] [--idle-seconds N]\n");
+                         "[--no-startup] [--idle-seconds N] [--day-passes N]\n");
             return 2;
         }
-        if (a != QLatin1String("--passes") && a != QLatin1String("--pass-report")) {
+        if (a != QLatin1String("--passes") && a != QLatin1String("--pass-report") && a != QLatin1String("--day-passes")
+            && a != QLatin1String("--day-only")) {
             passArgs << a;
             if (a != QLatin1String("--no-startup")) passArgs << args[i];
         }
     }
 
+    if (!passReport.isEmpty() && dayOnly) {
+        Pass pass;
+        longDay(names, qMin(5, dayPasses), dayPasses, pass);
+        writePass(pass, passReport);
+        kit::releaseCopyLock();
+        return 0;
+    }
     if (!passReport.isEmpty()) {
         Pass pass;
         if (doStartup) startup(startupRuns, pass);
@@ -885,5 +948,15 @@ int main(int argc, char** argv)
         all.push_back(readPass(file));
     }
     if (!all.empty()) report(all);
+    // The long day once, in a process of its own: its figures are memory
+    // over many passes, not a spread over a few.
+    if (dayPasses > 0 && !names.isEmpty()) {
+        const QString file = folder.filePath(QStringLiteral("day.txt"));
+        std::fprintf(stderr, "long day of %d passes...\n", dayPasses);
+        QStringList dayArgs = {QStringLiteral("--no-startup"), QStringLiteral("--day-only"), QStringLiteral("--day-passes"),
+                               QString::number(dayPasses), QStringLiteral("--windows"), names.join(QLatin1Char(','))};
+        if (runPass(dayArgs, file)) reportDay(readPass(file));
+        else std::printf("the long day failed\n");
+    }
     return 0;
 }

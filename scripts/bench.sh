@@ -7,7 +7,7 @@
 # server, as a user has), then the window figures again on the offscreen
 # platform, which leaves out the X server's share. A measurement, not a
 # test: the figures are printed, the status is that of building and running.
-#   scripts/bench.sh [torvin-bench options: --passes N --startup-runs N --repeat N --windows A,B --no-startup --idle-seconds N]
+#   scripts/bench.sh [torvin-bench options: --passes N --startup-runs N --repeat N --windows A,B --no-startup --idle-seconds N --day-passes N]
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,7 +28,7 @@ if command -v xvfb-run >/dev/null; then
   xvfb-run -a -s "-screen 0 1280x1024x24" "$BUILD/bench/torvin-bench" "$@"
   echo
   echo "=== The windows again without an X server (the program's own share) ==="
-  QT_QPA_PLATFORM=offscreen "$BUILD/bench/torvin-bench" --no-startup "$@"
+  QT_QPA_PLATFORM=offscreen "$BUILD/bench/torvin-bench" --no-startup --day-passes 0 "$@"
 else
   echo "xvfb-run not found (apt-get install xvfb): measuring on the offscreen platform"
   QT_QPA_PLATFORM=offscreen "$BUILD/bench/torvin-bench" "$@"

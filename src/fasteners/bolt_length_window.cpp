@@ -188,60 +188,55 @@ void BoltLengthWindow::Текст2_Change() { AA(); }
 
 // ---- computation -------------------------------------------------------------------
 
-// No admissible A and no designation when a term of the sum is missing.
-void BoltLengthWindow::результатыБезДлины(double глубина)
-{
-    Метка11.setCaption(QString());
-    Метка12.setCaption(QString());
-    Метка5.setCaption(kit::formatNumber(глубина));
-}
-
 void BoltLengthWindow::AA()
 {
-    using namespace fasteners;
-    const auto диаметр = диаметрРезьбы(DD.Text());
-    if (!диаметр) return результатыБезДлины(0);
-    d = *диаметр;
-    const double P = илиНоль(ШагКрупный(d));
-    const double глубина = глубинаЗавинчивания(Комбо3.Text().toStdString(), d, P).value_or(0);
+    результаты.run([this] {
+        using namespace fasteners;
+        // Until a term of the sum is missing the screw-in depth stands alone:
+        // no admissible A and no designation.
+        const auto диаметр = диаметрРезьбы(DD.Text());
+        if (!диаметр) {
+            Метка5.setCaption(kit::formatNumber(0));
+            throw kit::Incomplete{};
+        }
+        d = *диаметр;
+        const double P = илиНоль(ШагКрупный(d));
+        const double глубина = глубинаЗавинчивания(Комбо3.Text().toStdString(), d, P).value_or(0);
+        Метка5.setCaption(kit::formatNumber(глубина));
 
-    const std::string_view строка = строкаПределовБолта(d);
-    if (!строка.empty()) Параметр.setText(qs(строка));  // no row: the last one stays
-    const QString пределы = Параметр.Text();
-    double минимум = 0, максимум = 0;
-    try {
-        минимум = shared::fieldNumber(пределы, 1, 2);
-        максимум = shared::fieldNumber(пределы, int(пределы.size()) - 2, 3);
-    } catch (const kit::RuntimeError&) {
-        return результатыБезДлины(глубина);
-    }
+        const std::string_view строка = строкаПределовБолта(d);
+        if (!строка.empty()) Параметр.setText(qs(строка));  // no row: the last one stays
+        const QString пределы = Параметр.Text();
+        const double минимум = shared::fieldNumber(пределы, 1, 2);
+        const double максимум = shared::fieldNumber(пределы, int(пределы.size()) - 2, 3);
 
-    const auto s1 = ТолщинаШайбы(Комбо2.Text().toStdString(), d);
-    const auto H = ВысотаГайки(Комбо5.Text().toStdString(), d);
-    const auto s2 = ТолщинаШайбы(Комбо4.Text().toStdString(), d);
-    Метка6.setCaption(текстМетиза(s1));
-    Метка8.setCaption(текстМетиза(H));
-    Метка7.setCaption(текстМетиза(s2));
-    if (!s1 || (насквозь && (!s2 || !H))) return результатыБезДлины(глубина);
+        const auto s1 = ТолщинаШайбы(Комбо2.Text().toStdString(), d);
+        const auto H = ВысотаГайки(Комбо5.Text().toStdString(), d);
+        const auto s2 = ТолщинаШайбы(Комбо4.Text().toStdString(), d);
+        Метка6.setCaption(текстМетиза(s1));
+        Метка8.setCaption(текстМетиза(H));
+        Метка7.setCaption(текстМетиза(s2));
+        if (!s1 || (насквозь && (!s2 || !H))) throw kit::Incomplete{};
 
-    const double припуск = припускБолта(насквозь, P, глубина, *s1, илиНоль(s2), илиНоль(H));
-    Метка11.setCaption(QStringLiteral("учтите, что  Аmax = ") + kit::formatNumber(максимум - припуск));
+        const double припуск = припускБолта(насквозь, P, глубина, *s1, илиНоль(s2), илиНоль(H));
+        Метка11.setCaption(QStringLiteral("учтите, что  Аmax = ") + kit::formatNumber(максимум - припуск));
 
-    // An A that is no number counts as none: nothing is left from the last one.
-    std::optional<double> A;
-    double a = 0;
-    if (kit::tryParseNumber(Текст2.Text(), &a)) A = a;
-    const auto р = длинаБолта(A, припуск, глубина, *s1, минимум, максимум);
-    switch (р.случай) {
-    case СлучайБолта::БезА: Метка12.setCaption(QString()); break;
-    case СлучайБолта::Превышена: Метка12.setCaption(QStringLiteral("Превышена длина болта по ГОСТ")); break;
-    case СлучайБолта::Кратчайший:
-    case СлучайБолта::ПоРяду:
-        Метка12.setCaption(QStringLiteral("Болт ") + DD.Text() + QStringLiteral(" х ") + текстМетиза(р.длина)
-                           + QStringLiteral(" ГОСТ ") + Комбо1.Text());
-        break;
-    }
-    Метка5.setCaption(текстДлины(р.метка5));
+        // An A that is no number counts as none: nothing is left from the last one.
+        std::optional<double> A;
+        double a = 0;
+        if (kit::tryParseNumber(Текст2.Text(), &a)) A = a;
+        const auto р = длинаБолта(A, припуск, глубина, *s1, минимум, максимум);
+        switch (р.случай) {
+        case СлучайБолта::БезА: break;
+        case СлучайБолта::Превышена: Метка12.setCaption(QStringLiteral("Превышена длина болта по ГОСТ")); break;
+        case СлучайБолта::Кратчайший:
+        case СлучайБолта::ПоРяду:
+            Метка12.setCaption(QStringLiteral("Болт ") + DD.Text() + QStringLiteral(" х ") + текстМетиза(р.длина)
+                               + QStringLiteral(" ГОСТ ") + Комбо1.Text());
+            break;
+        }
+        Метка5.setCaption(текстДлины(р.метка5));
+    });
 }
 
 KIT_FORM(BoltLengthWindow, "raschet_bolt")

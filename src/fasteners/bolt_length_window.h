@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class BoltLengthWindow : public kit::Form {
 public:
@@ -42,9 +43,12 @@ public:
     kit::CommandButton Комманда2;
     kit::TextBox Параметр;
 
+    // The screw-in depth, the washer and nut heights, the largest A and the
+    // designation.
+    kit::Results результаты{*this, {&Метка5, &Метка6, &Метка7, &Метка8, &Метка11, &Метка12}, kit::Results::Quiet};
+
 private:
     void joint(bool насквозь);
-    void результатыБезДлины(double глубина);
     double d = 0;
     bool насквозь = false;  // the nut list shown: the through joint
 };

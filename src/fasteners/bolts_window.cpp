@@ -21,7 +21,6 @@ using shared::qs;
 
 namespace {
 
-const QString заголовок = QStringLiteral("Извините, но ...");
 const QString крупный = QStringLiteral("крупный");
 const QString увеличенная = QStringLiteral("увеличенная");
 const QString s7805 = QStringLiteral("7805-70");
@@ -36,8 +35,6 @@ QString число(double x) { return kit::formatNumber(x); }
 
 // A pick-only list whose text was shortened by hand names none of its items.
 bool вСписке(const kit::ComboBox& список) { return список.items().contains(список.Text()); }
-
-void сообщение(const QString& текст) { kit::MsgBox(текст, kit::vbInformation, заголовок); }
 
 }  // namespace
 
@@ -214,21 +211,21 @@ BoltsWindow::BoltsWindow()
     // goes at once, or the other bolt shows.
     for (kit::ComboBox* c : {&Комбо1, &Комбо3, &Комбо4})
         c->Change = [this, c] {
-            if (!вСписке(*c)) очиститьВерх();
+            if (!вСписке(*c)) верх.clear();
         };
     DD1.Change = [this] {
         if (заполняется) return;
         if (вСписке(DD1)) DD1_Click();
-        else очиститьВерх();
+        else верх.clear();
     };
     LL1.Change = [this] {
         if (заполняется) return;
         if (вСписке(LL1)) LL1_Click();
-        else очиститьВерх();
+        else верх.clear();
     };
     for (kit::ComboBox* c : {&DD2, &Комбо6})
         c->Change = [this, c] {
-            if (!вСписке(*c)) очиститьНиз();
+            if (!вСписке(*c)) низ.clear();
         };
     Текст1.DblClick = [this] { ВКалькулятор(Текст1.Text()); };
     Текст2.DblClick = [this] { ВКалькулятор(Текст2.Text()); };
@@ -429,43 +426,30 @@ void BoltsWindow::Очистка()
     заполняется = false;
 }
 
-void BoltsWindow::очиститьВерх()
+// The material, then the count, are asked for before anything else a half
+// lacks; each half's sizes and designation need neither. Neither mass is
+// left beside an empty material.
+void BoltsWindow::нужныМатериалИКоличество()
 {
-    Текст1.setText(QString());
-    Метка6.setCaption(QString());
-    for (kit::Label* l : {&Метка9, &Метка10, &Метка11, &Метка12, &Метка13}) l->setCaption(QString());
+    if (Комбо2.Text().isEmpty()) {
+        Текст1.setText(QString());
+        Текст2.setText(QString());
+        throw kit::Failed{QStringLiteral("Уточните материал или его плотность"), &Комбо2};
+    }
+    if (Текст6.Text().isEmpty()) throw kit::Failed{QStringLiteral("Уточните количество"), &Текст6};
 }
 
 void BoltsWindow::AA1()
 {
-    if (Комбо1.Text().isEmpty()) {
-        сообщение(QStringLiteral("Уточните номер ГОСТа"));
-        Текст1.setText(QString());
-        Комбо1.SetFocus();
-        return;
-    }
-    if (Комбо2.Text().isEmpty()) {
-        сообщение(QStringLiteral("Уточните материал или его плотность"));
-        Текст1.setText(QString());
-        Текст2.setText(QString());
-        Метка6.setCaption(QString());
-        Комбо2.SetFocus();
-        return;
-    }
-    if (Текст6.Text().isEmpty()) {
-        Текст1.setText(QString());
-        сообщение(QStringLiteral("Уточните количество"));
-        Текст6.SetFocus();
-        Метка6.setCaption(QString());
-        return;
-    }
-    // An execution "1" without items is the one of "15589-70".
-    const bool исполнениеЕсть = вСписке(Комбо4) || (Комбо4.ListCount() == 0 && Комбо4.Text() == QStringLiteral("1"));
-    if (!вСписке(Комбо1) || !вСписке(DD1) || !вСписке(LL1) || !исполнениеЕсть) {
-        очиститьВерх();
-        return;
-    }
-    try {
+    верх.run([this] {
+        if (Комбо1.Text().isEmpty()) throw kit::Failed{QStringLiteral("Уточните номер ГОСТа"), &Комбо1};
+        // An execution "1" without items is the one of "15589-70".
+        const bool исполнениеЕсть =
+            вСписке(Комбо4) || (Комбо4.ListCount() == 0 && Комбо4.Text() == QStringLiteral("1"));
+        if (!вСписке(Комбо1) || !вСписке(DD1) || !вСписке(LL1) || !исполнениеЕсть) {
+            нужныМатериалИКоличество();
+            throw kit::Incomplete{};
+        }
         const std::string стандарт = u8(Комбо1.Text());
         const std::string размер = u8(DD1.Text());
         const QString ряд = Параметр1.Text();
@@ -500,17 +484,6 @@ void BoltsWindow::AA1()
         g.M = shared::fieldNumber(г, 10, 10);
         g.E = kit::parseNumber(Комбо4.Text());
 
-        // The mass alone depends on the density and the count: when either
-        // does not read, the mass is emptied and the rest still shown.
-        try {
-            const double ρ = fasteners::плотностьИзСписка(Комбо2.Text());
-            const double N = kit::parseNumber(Текст6.Text());
-            const double партия = kit::checked(fasteners::массаПартииБолтов(fasteners::массаБолтаСталь(g), ρ, N));
-            Текст1.setText(число(ОкруглитьПоВеличинеПоТексту(партия, ЛестницаМассыПартии7)));
-        } catch (const kit::RuntimeError&) {
-            Текст1.setText(QString());
-        }
-
         И_01.setVisible(false);
         И_00.setVisible(false);
         Метка9.setVisible(true);
@@ -522,9 +495,14 @@ void BoltsWindow::AA1()
             Метка9.setCaption(число(g.L <= 150 ? b1 : b2));
         }
         Метка6.setCaption(qs(fasteners::обозначениеБолта(u8(Комбо4.Text()), g.E, размер, u8(LL1.Text()), стандарт)));
-    } catch (const kit::RuntimeError&) {
-        Текст1.setText(QString());
-    }
+
+        // The mass alone depends on the density and the count.
+        нужныМатериалИКоличество();
+        const double ρ = fasteners::плотностьИзСписка(Комбо2.Text());
+        const double N = kit::parseNumber(Текст6.Text());
+        const double партия = kit::checked(fasteners::массаПартииБолтов(fasteners::массаБолтаСталь(g), ρ, N));
+        Текст1.setText(число(ОкруглитьПоВеличинеПоТексту(партия, ЛестницаМассыПартии7)));
+    });
 }
 
 // ---- T-slot half ------------------------------------------------------------------
@@ -598,37 +576,15 @@ void BoltsWindow::Условие()
         Параметр2.setText(qs(fasteners::строкаПазового(*б)));
 }
 
-void BoltsWindow::очиститьНиз()
-{
-    Текст2.setText(QString());
-    Метка26.setCaption(QString());
-    for (kit::Label* l : {&MMM, &LLL, &BBB, &Метка24, &DDD, &III}) l->setCaption(QString());
-}
-
 void BoltsWindow::AA2()
 {
     Условие();
-    if (Комбо2.Text().isEmpty()) {
-        сообщение(QStringLiteral("Уточните материал или его плотность"));
-        Текст1.setText(QString());
-        Текст2.setText(QString());
-        Метка26.setCaption(QString());
-        Комбо2.SetFocus();
-        return;
-    }
-    if (Текст6.Text().isEmpty()) {
-        Текст2.setText(QString());
-        сообщение(QStringLiteral("Уточните количество"));
-        Текст6.SetFocus();
-        Метка26.setCaption(QString());
-        return;
-    }
-    // The thread length counts only for the swing bolts.
-    if (!вСписке(DD2) || (выбрана(Рама3) && !вСписке(Комбо6))) {
-        очиститьНиз();
-        return;
-    }
-    try {
+    низ.run([this] {
+        // The thread length counts only for the swing bolts.
+        if (!вСписке(DD2) || (выбрана(Рама3) && !вСписке(Комбо6))) {
+            нужныМатериалИКоличество();
+            throw kit::Incomplete{};
+        }
         const QString ряд = Параметр2.Text();
         MMM.setCaption(shared::cutField(ряд, 1, 3));
         const double L = shared::fieldNumber(ряд, 5, 3);
@@ -647,7 +603,6 @@ void BoltsWindow::AA2()
                 G = з->масса;
             }
         III.setCaption(число(I));
-        Текст2.setText(число(G));
 
         if (выбрана(Рама1) || выбрана(Рама3)) DDD.setCaption(QStringLiteral("ф") + DDD.Caption());
         if (выбрана(Рама2)) DDD.setCaption(D == 0 ? число(b) : QStringLiteral("ф") + DDD.Caption());
@@ -660,13 +615,13 @@ void BoltsWindow::AA2()
                 Метка26.setCaption(QStringLiteral("Болт ") + DD2.Text() + QStringLiteral(" ГОСТ ")
                                    + qs(fasteners::номерПазовых(стандарты[i])));
 
+        // The mass of a thousand as the table writes it, then the batch.
+        нужныМатериалИКоличество();
         const double ρ = fasteners::плотностьИзСписка(Комбо2.Text());
         const double N = kit::parseNumber(Текст6.Text());
         const double m = kit::checked(fasteners::массаПартииПазовых(ЧислоКакВТексте(G), ρ, N));
         Текст2.setText(число(ОкруглитьПоВеличинеПоТексту(m, ЛестницаМассыПартии7)));
-    } catch (const kit::RuntimeError&) {
-        Текст2.setText(QString());
-    }
+    });
 }
 
 // ---- shared inputs ------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 #include <QObject>
@@ -86,6 +87,10 @@ public:
 
     Поверх::КнопкаПоверх пин;
 
+    // Each half's sizes on its drawing, designation and mass.
+    kit::Results верх{*this, {&Текст1, &Метка6, &Метка9, &Метка10, &Метка11, &Метка12, &Метка13}, kit::Results::Quiet};
+    kit::Results низ{*this, {&Текст2, &Метка26, &MMM, &LLL, &BBB, &Метка24, &DDD, &III}, kit::Results::Quiet};
+
 private:
     // Gives an image its drawing (named in its Tag) when it is first shown.
     class ЛенивыеРисунки : public QObject {
@@ -96,7 +101,6 @@ private:
     bool выбрана(const kit::Shape& рама) const;
     void показатьМалыйРазмер();
     bool малыйРазмер7805() const;
-    void очиститьВерх();
-    void очиститьНиз();
+    void нужныМатериалИКоличество();
     bool заполняется = false;  // the window itself puts sizes and lengths into their lists
 };

@@ -175,42 +175,28 @@ void CotterPinsWindow::Stal()
     Комбо3.setText(QString());
 }
 
-void CotterPinsWindow::очиститьРисунок()
-{
-    for (kit::Label* l : {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6, &Метка7}) l->setCaption(QString());
-}
-
 void CotterPinsWindow::Raschet()
 {
-    // A diameter shortened by hand names no row: nothing is shown rather
-    // than the pin before.
-    const auto* р = fasteners::строкаШплинта(u8(Комбо4.Text()));
-    if (!р) {
-        очиститьРисунок();
-        Текст3.setText(QString());
-        Текст1.setText(QString());
-        return;
-    }
-    Метка7.setCaption(qs(р->проволока));
-    for (kit::Label* l : {&Метка3, &Метка4, &Метка5}) l->setCaption(qs(р->отгиб));
-    Метка1.setCaption(qs(р->ушкоДлина));
-    Метка6.setCaption(qs(р->ушкоШирина));
-    Метка2.setCaption(Комбо5.Text());
+    результаты.run([this] {
+        // A diameter shortened by hand names no row: nothing is shown rather
+        // than the pin before.
+        const auto* р = fasteners::строкаШплинта(u8(Комбо4.Text()));
+        if (!р) return;
+        Метка7.setCaption(qs(р->проволока));
+        for (kit::Label* l : {&Метка3, &Метка4, &Метка5}) l->setCaption(qs(р->отгиб));
+        Метка1.setCaption(qs(р->ушкоДлина));
+        Метка6.setCaption(qs(р->ушкоШирина));
+        Метка2.setCaption(Комбо5.Text());
 
-    // A length, material, coating or thickness shortened by hand is none of
-    // the list's items: no designation and no mass for a pin not offered.
-    if (!выбрано(Комбо5, false) || !выбрано(Комбо1, false) || !выбрано(Комбо2, true) || !выбрано(Комбо3, true)) {
-        Текст3.setText(QString());
-        Текст1.setText(QString());
-        return;
-    }
-    Текст3.setText(qs(fasteners::обозначениеШплинта(u8(Комбо4.Text()), u8(Комбо5.Text()), u8(Комбо1.Text()),
-                                                    u8(Комбо2.Text()), u8(Комбо3.Text()))));
-    if (Текст2.Text().isEmpty()) {
-        Текст1.setText(QString());
-        return;
-    }
-    try {
+        // A length, material, coating or thickness shortened by hand is none
+        // of the list's items: no designation and no mass for a pin not
+        // offered.
+        if (!выбрано(Комбо5, false) || !выбрано(Комбо1, false) || !выбрано(Комбо2, true) || !выбрано(Комбо3, true))
+            return;
+        Текст3.setText(qs(fasteners::обозначениеШплинта(u8(Комбо4.Text()), u8(Комбо5.Text()), u8(Комбо1.Text()),
+                                                        u8(Комбо2.Text()), u8(Комбо3.Text()))));
+        if (Текст2.Text().isEmpty()) return;
+        // A pasted count that does not read or overflows leaves the mass empty.
         const double длина = fasteners::длинаПроволокиШплинта(
             kit::parseTableNumber(Комбо5.Text()), kit::parseTableNumber(qs(р->ушкоДлина)),
             kit::parseTableNumber(Комбо4.Text()), kit::parseTableNumber(qs(р->отгиб)));
@@ -218,11 +204,7 @@ void CotterPinsWindow::Raschet()
         const double m =
             kit::checked(fasteners::массаШплинтов(N, kit::parseTableNumber(qs(р->проволока)), длина, Множитель));
         Текст1.setText(kit::formatNumber(ОкруглитьПоВеличине(m, ЛестницаЗаклепок)));
-    } catch (const kit::RuntimeError&) {
-        // A pasted count that does not read or overflows: no mass stays
-        // beside it.
-        Текст1.setText(QString());
-    }
+    });
 }
 
 KIT_FORM(CotterPinsWindow, "Shplinty")

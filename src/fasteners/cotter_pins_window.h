@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 class CotterPinsWindow : public kit::Form {
@@ -44,9 +45,9 @@ public:
 
     Поверх::КнопкаПоверх пин;
 
+    // The dimensions on the drawing, the designation and the mass.
+    kit::Results результаты{*this, {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6, &Метка7, &Текст3, &Текст1}, kit::Results::Quiet};
+
     // The factor of the material picked last.
     double Множитель = 1;
-
-private:
-    void очиститьРисунок();
 };

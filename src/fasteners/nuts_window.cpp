@@ -21,7 +21,6 @@ using shared::qs;
 
 namespace {
 
-const QString заголовок = QStringLiteral("Извините, но ...");
 const QString крупный = QStringLiteral("крупный");
 const QString мелкий = QStringLiteral("мелкий");
 
@@ -32,8 +31,6 @@ const QColor желтый = kit::RGB(255, 255, 0);
 std::string u8(const QString& s) { return s.toStdString(); }
 
 QString число(double x) { return kit::formatNumber(x); }
-
-void сообщение(const QString& текст) { kit::MsgBox(текст, kit::vbInformation, заголовок); }
 
 // Where the captions of a special nut stand over its drawing (top, left in
 // twips); a left of 0 leaves the caption where it was.
@@ -207,13 +204,13 @@ NutsWindow::NutsWindow()
     // A standard or size shortened with Backspace names no nut, or (М20 cut
     // to М2) another one: what it gave goes at once, or the other nut shows.
     Комбо1.Change = [this] {
-        if (!Комбо1.items().contains(Комбо1.Text())) очиститьГайку();
+        if (!Комбо1.items().contains(Комбо1.Text())) гайка.clear();
     };
     // A pitch cut short names no sizes: the size shown goes with the nut.
     Комбо3.Change = [this] {
         if (Комбо3.items().contains(Комбо3.Text())) return;
         Метка9.setCaption(QString());
-        очиститьГайку();
+        гайка.clear();
     };
     DD1.Change = [this] {
         if (заполняется) return;
@@ -221,13 +218,13 @@ NutsWindow::NutsWindow()
             DD1_Click();
         } else {
             Метка9.setCaption(QString());
-            очиститьГайку();
+            гайка.clear();
         }
     };
     DD2.Change = [this] {
         if (заполняется) return;
         if (DD2.items().contains(DD2.Text())) AA1();
-        else очиститьСпецГайку();
+        else спец.clear();
     };
     Опция1.Click = [this] { Опция1_Click(); };
     Опция2.Click = [this] { Опция2_Click(); };
@@ -349,60 +346,48 @@ void NutsWindow::Резьба()
     Метка9.setCaption(DD1.Text());
 }
 
-void NutsWindow::очиститьГайку()
-{
-    Текст1.setText(QString());
-    for (kit::Label* l : {&Метка6, &Метка8, &Метка10}) l->setCaption(QString());
-}
-
 void NutsWindow::AA()
 {
-    if (Комбо1.Text().isEmpty()) {
-        сообщение(QStringLiteral("Уточните номер ГОСТа"));
-        Текст1.setText(QString());
-        Метка6.setCaption(QString());
-        Комбо1.SetFocus();
-        return;
-    }
-    if (Комбо2.Text().isEmpty()) {
-        сообщение(QStringLiteral("Уточните материал или его плотность"));
-        Текст1.setText(QString());
-        Текст2.setText(QString());
-        Метка6.setCaption(QString());
-        Комбо2.SetFocus();
-        return;
-    }
-    const std::string стандарт = u8(Комбо1.Text());
-    const std::string размер = u8(DD1.Text());
-    // A standard or size text shortened by hand names no nut: nothing is
-    // shown rather than the nut looked up before.
-    const std::string_view запись = fasteners::записьГайки(стандарт, размер);
-    if (запись.empty()) {
-        очиститьГайку();
-        return;
-    }
-    Параметр1.setText(qs(запись));
-    const auto п = fasteners::поляГайки(стандарт);
-    const QString ряд = Параметр1.Text();
-    const double S = shared::fieldNumber(ряд, п.S, п.длинаS);
-    const double H = shared::fieldNumber(ряд, п.H, п.длинаH);
-    const double M = shared::fieldNumber(ряд, п.M, п.длинаM);
-    Метка8.setCaption(QStringLiteral("S") + число(S));
-    Метка10.setCaption(число(H));
-    const int исполнение = Опция2.Value() ? 2 : Опция8.Value() ? 3 : 1;
-    Метка6.setCaption(qs(fasteners::обозначениеГайки(исполнение, размер, стандарт)));
-    // Only the mass depends on the density and the count: when either does
-    // not read, the mass alone is emptied.
-    try {
+    гайка.run([this] {
+        if (Комбо1.Text().isEmpty()) throw kit::Failed{QStringLiteral("Уточните номер ГОСТа"), &Комбо1};
+        const std::string стандарт = u8(Комбо1.Text());
+        const std::string размер = u8(DD1.Text());
+        // A standard or size text shortened by hand names no nut: nothing is
+        // shown rather than the nut looked up before.
+        const std::string_view запись = fasteners::записьГайки(стандарт, размер);
+        if (запись.empty()) {
+            нуженМатериал();
+            throw kit::Incomplete{};
+        }
+        Параметр1.setText(qs(запись));
+        const auto п = fasteners::поляГайки(стандарт);
+        const QString ряд = Параметр1.Text();
+        const double S = shared::fieldNumber(ряд, п.S, п.длинаS);
+        const double H = shared::fieldNumber(ряд, п.H, п.длинаH);
+        const double M = shared::fieldNumber(ряд, п.M, п.длинаM);
+        Метка8.setCaption(QStringLiteral("S") + число(S));
+        Метка10.setCaption(число(H));
+        const int исполнение = Опция2.Value() ? 2 : Опция8.Value() ? 3 : 1;
+        Метка6.setCaption(qs(fasteners::обозначениеГайки(исполнение, размер, стандарт)));
+        // Only the mass depends on the density and the count: when either does
+        // not read, the mass alone is empty.
+        нуженМатериал();
         const std::string_view c = fasteners::поправкаШага(размер);
         const double поправка = c.empty() ? 0 : kit::parseTableNumber(qs(c));
         const double ρ = fasteners::плотностьИзСписка(Комбо2.Text());
         const double N = kit::parseNumber(Текст6.Text());
         const double m = kit::checked(fasteners::массаПартииГаек(M, H, поправка, ρ, N));
         Текст1.setText(число(ОкруглитьПоВеличинеПоТексту(m, ЛестницаМассыПартии7)));
-    } catch (const kit::RuntimeError&) {
-        Текст1.setText(QString());
-    }
+    });
+}
+
+// Neither mass is left beside an empty material.
+void NutsWindow::нуженМатериал()
+{
+    if (!Комбо2.Text().isEmpty()) return;
+    Текст1.setText(QString());
+    Текст2.setText(QString());
+    throw kit::Failed{QStringLiteral("Уточните материал или его плотность"), &Комбо2};
 }
 
 // ---- special nuts --------------------------------------------------------------------
@@ -454,21 +439,13 @@ void NutsWindow::Резьба1()
     AA1();
 }
 
-void NutsWindow::очиститьСпецГайку()
-{
-    Текст2.setText(QString());
-    for (kit::Label* l : {&Метка19, &Метка20, &Метка21, &Метка22, &Метка23}) l->setCaption(QString());
-}
-
 void NutsWindow::AA1()
 {
-    if (Комбо2.Text().isEmpty()) {
-        сообщение(QStringLiteral("Уточните материал или его плотность"));
-        Текст1.setText(QString());
-        очиститьСпецГайку();
-        Комбо2.SetFocus();
-        return;
-    }
+    спец.run([this] { спецГайка(); });
+}
+
+void NutsWindow::спецГайка()
+{
     Метка23.setVisible(false);
     const int номер = выбранныйВид({&Опция3, &Опция4, &Опция5, &Опция6, &Опция7});
     // A text that is no key of the kind (shortened or typed by hand) names no
@@ -476,8 +453,8 @@ void NutsWindow::AA1()
     const std::string ключ = u8(DD2.Text());
     const std::string_view запись = номер < 0 ? std::string_view() : fasteners::записьСпецГайки(СпецГайки(номер), ключ);
     if (запись.empty()) {
-        очиститьСпецГайку();
-        return;
+        нуженМатериал();
+        throw kit::Incomplete{};
     }
     const СпецГайки вид = СпецГайки(номер);
     Параметр2.setText(qs(запись));
@@ -516,15 +493,12 @@ void NutsWindow::AA1()
     поставить(Метка22, м.м22);
     поставить(Метка23, м.м23);
     Метка19.setCaption(qs(fasteners::обозначениеСпецГайки(вид, ключ)));
-    try {
-        const double масса1000 = shared::fieldNumber(ряд, п.M, 10) * fasteners::множительМассыСпецГаек(вид);
-        const double ρ = fasteners::плотностьИзСписка(Комбо2.Text());
-        const double N = kit::parseNumber(Текст6.Text());
-        const double m = kit::checked(fasteners::массаПартииСпецГаек(масса1000, ρ, N));
-        Текст2.setText(число(ОкруглитьПоВеличинеПоТексту(m, ЛестницаМассыПартии7)));
-    } catch (const kit::RuntimeError&) {
-        Текст2.setText(QString());
-    }
+    нуженМатериал();
+    const double масса1000 = shared::fieldNumber(ряд, п.M, 10) * fasteners::множительМассыСпецГаек(вид);
+    const double ρ = fasteners::плотностьИзСписка(Комбо2.Text());
+    const double N = kit::parseNumber(Текст6.Text());
+    const double m = kit::checked(fasteners::массаПартииСпецГаек(масса1000, ρ, N));
+    Текст2.setText(число(ОкруглитьПоВеличинеПоТексту(m, ЛестницаМассыПартии7)));
 }
 
 // ---- shared inputs -------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 class NutsWindow : public kit::Form {
@@ -68,9 +69,13 @@ public:
 
     Поверх::КнопкаПоверх пин;
 
+    // Each panel's sizes on its drawing, designation and mass.
+    kit::Results гайка{*this, {&Текст1, &Метка6, &Метка8, &Метка10}, kit::Results::Quiet};
+    kit::Results спец{*this, {&Текст2, &Метка19, &Метка20, &Метка21, &Метка22, &Метка23}, kit::Results::Quiet};
+
 private:
     void показатьИсполнение(kit::Image& чертеж);
-    void очиститьГайку();
-    void очиститьСпецГайку();
+    void спецГайка();
+    void нуженМатериал();
     bool заполняется = false;  // the window itself puts a size into its list
 };

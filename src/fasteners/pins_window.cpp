@@ -307,8 +307,10 @@ void PinsWindow::Raschet()
     const QString ф = QStringLiteral("ф"), x45 = QStringLiteral("x45°");
     const auto и = исполнение();
     const QString диаметр = Список1.Text(), длина = Список2.Text();
-    ВходМассыШтифтов в;
-    try {
+    // A row that does not fit the choice, or a pasted count that does not
+    // read or overflows, leaves what it has not reached empty.
+    результаты.run([&] {
+        ВходМассыШтифтов в;
         М1.setCaption(ф + диаметр);
         М7.setCaption(длина);
         const double d = kit::parseTableNumber(диаметр);
@@ -321,13 +323,11 @@ void PinsWindow::Raschet()
         case Ш3129: {
             const double L = kit::parseNumber(длина);
             М2.setCaption(ф + kit::formatNumber(ОкруглитьДоБуквально(d + L / 50, 1)) + QStringLiteral("*"));
-            if (!и) {
-                М3.setCaption(QString());
-                М4.setCaption(QString());
-            } else if (*и == 1) {
+            // A typed execution leaves the rounding and chamfer callouts empty.
+            if (и == 1) {
                 М3.setCaption(текст(п.скругление));
                 М4.setCaption(текст(п.скругление));
-            } else {
+            } else if (и) {
                 М3.setCaption(текст(п.фаска) + x45);
             }
             break;
@@ -337,9 +337,8 @@ void PinsWindow::Raschet()
             М8.setCaption(как(п.глубинаРезьбы));
             М2.setCaption(как(п.резьба));
             М4.setCaption(текст(п.скругление) + QStringLiteral("x75°"));
-            if (!и) М3.setCaption(QString());
-            else if (*и == 1) М3.setCaption(текст(п.скругление));
-            else М3.setCaption(текст(п.фаска) + x45);
+            if (и == 1) М3.setCaption(текст(п.скругление));
+            else if (и) М3.setCaption(текст(п.фаска) + x45);
             в.t = резьба();
             в.h = число(п.глубинаРезьбы);
             break;
@@ -370,29 +369,16 @@ void PinsWindow::Raschet()
             break;
         }
         в.d = d;
-    } catch (const kit::RuntimeError&) {
-        // A row that does not fit the choice: no designation or mass stays
-        // beside it.
-        Текст1.setText(QString());
-        Текст3.setText(QString());
-        return;
-    }
-    // An execution typed or shortened by hand is none of the list's: no
-    // class, designation or mass for it.
-    if (!и) {
-        Метка5.setCaption(QString());
-        Текст1.setText(QString());
-        Текст3.setText(QString());
-        return;
-    }
-    Текст1.setText(QStringLiteral("Штифт ") + (*и != 1 ? Комбо1.Text() + QStringLiteral(".") : QString()) + диаметр
-                   + QStringLiteral("x") + длина + QStringLiteral(" ") + Комбо2.Text() + QStringLiteral(" ")
-                   + Метка3.Caption());
-    if (Текст2.Text().isEmpty()) {
-        Текст3.setText(QString());
-        return;
-    }
-    try {
+        // An execution typed or shortened by hand is none of the list's: no
+        // class, designation or mass for it.
+        if (!и) {
+            Метка5.setCaption(QString());
+            return;
+        }
+        Текст1.setText(QStringLiteral("Штифт ") + (*и != 1 ? Комбо1.Text() + QStringLiteral(".") : QString()) + диаметр
+                       + QStringLiteral("x") + длина + QStringLiteral(" ") + Комбо2.Text() + QStringLiteral(" ")
+                       + Метка3.Caption());
+        if (Текст2.Text().isEmpty()) return;
         в.L = kit::parseNumber(длина);
         в.N = kit::parseNumber(Текст2.Text());
         if (const auto* з = значенияМассыШтифта(u8(диаметр))) {
@@ -402,11 +388,7 @@ void PinsWindow::Raschet()
         }
         const double m = kit::checked(массаШтифтов(ст, в));
         Текст3.setText(kit::formatNumber(ОкруглитьПоВеличине(m, ЛестницаШтифтов)));
-    } catch (const kit::RuntimeError&) {
-        // A pasted count that does not read or overflows: no mass stays
-        // beside it.
-        Текст3.setText(QString());
-    }
+    });
 }
 
 KIT_FORM(PinsWindow, "Shtifty")

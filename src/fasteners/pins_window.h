@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 #include <array>
@@ -48,6 +49,9 @@ public:
     kit::CommandButton Комманда2;
 
     Поверх::КнопкаПоверх пин;
+
+    // The callouts on the drawing, the designation and the mass.
+    kit::Results результаты{*this, {&М1, &М2, &М3, &М4, &М5, &М6, &М7, &М8, &Текст1, &Текст3}, kit::Results::Quiet};
 
     std::array<kit::PictureBox*, 12> чертежи{};
 

@@ -152,50 +152,44 @@ void RetainingRingsWindow::показатьИсполнение()
 
 void RetainingRingsWindow::AA()
 {
-    const int k = Список1.ListIndex();
-    const auto р = fasteners::кольцоВала(k);
-    if (!р) return;
-    const QString D = Список1.Text();
+    результаты.run([this] {
+        const int k = Список1.ListIndex();
+        const auto р = fasteners::кольцоВала(k);
+        if (!р) return;
+        const QString D = Список1.Text();
 
-    Метка0.setCaption(ф(fasteners::наружныйДиаметрКольцаВала(р->d2, р->b)) + QStringLiteral("*"));
-    Меткаd2.setCaption(ф(р->d2));
-    Меткаb.setCaption(kit::formatNumber(р->b));
-    Меткаs.setCaption(kit::formatNumber(р->s));
-    МеткаL.setCaption(kit::formatNumber(р->L));
-    Меткаd3.setCaption(ф(р->d3));
-    МеткаL1.setCaption(kit::formatNumber(fasteners::расстояниеОтверстияКольца(р->b)));
-    МеткаD.setCaption(QStringLiteral("ф") + D);
-    МеткаD1.setCaption(ф(р->D1));
-    Меткаm.setCaption(kit::formatNumber(р->m));
-    Меткаh.setCaption(kit::formatNumber(р->h) + QStringLiteral(" min"));
-    МеткаAA.setCaption(qs(fasteners::уголКольцаВала(k)));
+        Метка0.setCaption(ф(fasteners::наружныйДиаметрКольцаВала(р->d2, р->b)) + QStringLiteral("*"));
+        Меткаd2.setCaption(ф(р->d2));
+        Меткаb.setCaption(kit::formatNumber(р->b));
+        Меткаs.setCaption(kit::formatNumber(р->s));
+        МеткаL.setCaption(kit::formatNumber(р->L));
+        Меткаd3.setCaption(ф(р->d3));
+        МеткаL1.setCaption(kit::formatNumber(fasteners::расстояниеОтверстияКольца(р->b)));
+        МеткаD.setCaption(QStringLiteral("ф") + D);
+        МеткаD1.setCaption(ф(р->D1));
+        Меткаm.setCaption(kit::formatNumber(р->m));
+        Меткаh.setCaption(kit::formatNumber(р->h) + QStringLiteral(" min"));
+        МеткаAA.setCaption(qs(fasteners::уголКольцаВала(k)));
 
-    // An execution, class or steel shortened by hand to a text the list does
-    // not hold names no ring.
-    const int исполнение = Комбо1.ListIndex(), класс = Комбо2.ListIndex(), сталь = Комбо3.ListIndex();
-    if (исполнение < 0 || класс < 0 || сталь < 0) {
-        Текст3.setText(QString());
-    } else {
-        QString обозначение = исполнение == 0 ? QStringLiteral("Кольцо ") : QStringLiteral("Кольцо 2");
-        обозначение += Комбо2.Text() + D;
-        if (сталь != fasteners::стальКольцаБезОбозначения) обозначение += QStringLiteral(".") + Комбо3.Text();
-        Текст3.setText(обозначение + QStringLiteral(" ГОСТ 13940-86"));
-    }
+        // An execution, class or steel shortened by hand to a text the list
+        // does not hold names no ring.
+        const int исполнение = Комбо1.ListIndex(), класс = Комбо2.ListIndex(), сталь = Комбо3.ListIndex();
+        if (исполнение >= 0 && класс >= 0 && сталь >= 0) {
+            QString обозначение = исполнение == 0 ? QStringLiteral("Кольцо ") : QStringLiteral("Кольцо 2");
+            обозначение += Комбо2.Text() + D;
+            if (сталь != fasteners::стальКольцаБезОбозначения) обозначение += QStringLiteral(".") + Комбо3.Text();
+            Текст3.setText(обозначение + QStringLiteral(" ГОСТ 13940-86"));
+        }
 
-    if (Текст1.Text().isEmpty()) {
-        Текст2.setText(QString());
-        return;
-    }
-    try {
-        // Each step as its text reads back, as the box shows it between them.
+        if (Текст1.Text().isEmpty()) return;
+        // A pasted count that does not read or overflows leaves the mass
+        // empty. Each step as its text reads back, as the box shows it
+        // between them.
         const double V = ЧислоКакВТексте(kit::checked(fasteners::объемКольцаВала(р->s, р->b, р->d2, р->L)));
         const double N = kit::parseNumber(Текст1.Text());
         const double m = ЧислоКакВТексте(kit::checked(fasteners::массаКолецВала(N, V)));
         Текст2.setText(kit::formatNumber(ОкруглитьДо(m, 3)));
-    } catch (const kit::RuntimeError&) {
-        // A pasted count that does not read or overflows: no mass beside it.
-        Текст2.setText(QString());
-    }
+    });
 }
 
 KIT_FORM(RetainingRingsWindow, "Kolzo")

@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class RetainingRingsWindow : public kit::Form {
 public:
@@ -34,6 +35,11 @@ public:
     kit::Label Метка8;
     kit::TextBox Текст3;
     kit::CommandButton Комманда1;
+
+    // The ring and groove on the drawings, the mass and the designation.
+    kit::Results результаты{*this,
+                            {&Метка0, &Меткаd2, &МеткаAA, &МеткаL, &Меткаd3, &МеткаL1, &Меткаb, &Меткаs, &МеткаD,
+                             &МеткаD1, &Меткаm, &Меткаh, &Текст2, &Текст3}, kit::Results::Quiet};
 
 private:
     // The drawing and labels of the execution selected in Комбо1.

@@ -203,40 +203,45 @@ void RingReferenceWindow::Iso()
 
 void RingReferenceWindow::AA()
 {
-    const int k = Список1.ListIndex();
-    const QString d = QStringLiteral("ф") + Список1.Text();
-    if (дляВалов()) {
-        Метка18.setVisible(false);
-        const auto р = fasteners::кольцоВала(k);
-        if (!р) return;
-        Метка14.setCaption(d);
-        Метка15.setCaption(диаметр(р->D1));
-        Метка10.setCaption(диаметр(р->d2));
-        Метка9.setCaption(диаметр(fasteners::наружныйДиаметрКольцаВала(р->d2, р->b)) + QStringLiteral("*"));
-        Метка13.setCaption(число(р->s));
+    // Every position of the list has its row: a run finds none only while
+    // the list is refilled.
+    результаты.run([this] {
+        const int k = Список1.ListIndex();
+        const QString d = QStringLiteral("ф") + Список1.Text();
+        if (дляВалов()) {
+            Метка18.setVisible(false);
+            const auto р = fasteners::кольцоВала(k);
+            if (!р) throw kit::Incomplete{};
+            Метка14.setCaption(d);
+            Метка15.setCaption(диаметр(р->D1));
+            Метка10.setCaption(диаметр(р->d2));
+            Метка9.setCaption(диаметр(fasteners::наружныйДиаметрКольцаВала(р->d2, р->b)) + QStringLiteral("*"));
+            Метка13.setCaption(число(р->s));
+            Метка12.setCaption(число(р->b));
+            Метка11.setCaption(число(р->L));
+            Метка17.setCaption(число(р->m));
+            Метка16.setCaption(число(р->h) + QStringLiteral("min"));
+            Метка18.setCaption(qs(fasteners::уголКольцаВала(k)));
+            Метка18.setVisible(Комбо11.ListIndex() == 0);
+            return;
+        }
+        const auto р = fasteners::кольцоОтверстия(k);
+        if (!р) throw kit::Incomplete{};
         Метка12.setCaption(число(р->b));
-        Метка11.setCaption(число(р->L));
         Метка17.setCaption(число(р->m));
         Метка16.setCaption(число(р->h) + QStringLiteral("min"));
-        Метка18.setCaption(qs(fasteners::уголКольцаВала(k)));
-        Метка18.setVisible(Комбо11.ListIndex() == 0);
-        return;
-    }
-    const auto р = fasteners::кольцоОтверстия(k);
-    if (!р) return;
-    Метка12.setCaption(число(р->b));
-    Метка17.setCaption(число(р->m));
-    Метка16.setCaption(число(р->h) + QStringLiteral("min"));
-    // A bore ring is measured outside in its free state: the outer diameter
-    // is d2 and the inner one derived, marked like the shaft ring's outer.
-    Метка14.setCaption(d);
-    Метка15.setCaption(диаметр(р->D1));
-    Метка9.setCaption(диаметр(р->d2));
-    Метка10.setCaption(диаметр(р->d2 - 2 * р->b) + QStringLiteral("*"));
-    Метка13.setCaption(число(р->s));
-    Метка11.setCaption(число(р->L));
-    // The bore drawing carries its angle.
-    Метка18.setVisible(false);
+        // A bore ring is measured outside in its free state: the outer
+        // diameter is d2 and the inner one derived, marked like the shaft
+        // ring's outer.
+        Метка14.setCaption(d);
+        Метка15.setCaption(диаметр(р->D1));
+        Метка9.setCaption(диаметр(р->d2));
+        Метка10.setCaption(диаметр(р->d2 - 2 * р->b) + QStringLiteral("*"));
+        Метка13.setCaption(число(р->s));
+        Метка11.setCaption(число(р->L));
+        // The bore drawing carries its angle.
+        Метка18.setVisible(false);
+    });
 }
 
 KIT_FORM(RingReferenceWindow, "Kolzo1")

@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 #include <array>
 
@@ -43,6 +44,10 @@ public:
     kit::Label Метка9, Метка10, Метка11, Метка18, Метка12, Метка13, Метка14, Метка15, Метка17, Метка16;
     // The stock drawings, outside the visible area.
     kit::Image Изо13940_1, Изо13940_2, Изо13941_1, Изо13941_2, Изо13940_3, Изо13940_4, Изо13940_5, Изо13941_5;
+
+    // The dimensions on the drawings.
+    kit::Results результаты{
+        *this, {&Метка9, &Метка10, &Метка11, &Метка18, &Метка12, &Метка13, &Метка14, &Метка15, &Метка17, &Метка16}, kit::Results::Quiet};
 
 private:
     bool дляВалов() const { return Комбо00.ListIndex() == 0; }

@@ -227,14 +227,14 @@ void RivetsWindow::Massa()
 
 void RivetsWindow::Raschet()
 {
-    const auto з = стандарт();
-    if (!з) return;
-    const auto* группа = fasteners::группаЗаклепки(u8(Комбо3.Text()));
-    const auto* строка = fasteners::строкаЗаклепки(*з, u8(Комбо1.Text()));
-    if (!строка) return;
-    const QString ряд = qs(строка->головка);
-    const auto& п = fasteners::поляГоловки(*з);
-    try {
+    результаты.run([this] {
+        const auto з = стандарт();
+        if (!з) return;
+        const auto* группа = fasteners::группаЗаклепки(u8(Комбо3.Text()));
+        const auto* строка = fasteners::строкаЗаклепки(*з, u8(Комбо1.Text()));
+        if (!строка) return;
+        const QString ряд = qs(строка->головка);
+        const auto& п = fasteners::поляГоловки(*з);
         if (п.d_ш) {
             // The semi-countersunk head diameters are padded numbers: written
             // back in the locale; the others show as cut.
@@ -245,37 +245,25 @@ void RivetsWindow::Raschet()
         if (п.угол_ш) Метка1.setCaption(shared::cutField(ряд, п.угол, п.угол_ш) + QStringLiteral("°"));
         if (п.верх_ш) Метка2.setCaption(shared::cutField(ряд, п.верх, п.верх_ш));
         if (п.низ_ш) Метка4.setCaption(shared::cutField(ряд, п.низ, п.низ_ш));
-    } catch (const kit::RuntimeError&) {
-        return;
-    }
-    Метка3.setCaption(QStringLiteral("ф") + Комбо1.Text());
-    Метка6.setCaption(Комбо2.Text());
-    // A group shortened by hand names no material: no rivet to show.
-    if (!группа) {
-        Текст1.setText(QString());
-        Текст12.setText(QString());
-        Метка10.setCaption(QString());
-        Метка11.setCaption(QString());
-        return;
-    }
-    Текст1.setText(QStringLiteral("Заклепка ") + Комбо1.Text() + QStringLiteral(" x ") + Комбо2.Text()
-                   + QStringLiteral(".") + Комбо3.Text() + QStringLiteral(" ГОСТ ")
-                   + qs(fasteners::инфоЗаклепки(*з).номер));
-    if (K.Text().isEmpty()) {
-        Текст12.setText(QString());
-        return;
-    }
-    try {
+        Метка3.setCaption(QStringLiteral("ф") + Комбо1.Text());
+        Метка6.setCaption(Комбо2.Text());
+        // A group shortened by hand names no material: no rivet to show.
+        if (!группа) {
+            Метка10.setCaption(QString());
+            Метка11.setCaption(QString());
+            return;
+        }
+        Текст1.setText(QStringLiteral("Заклепка ") + Комбо1.Text() + QStringLiteral(" x ") + Комбо2.Text()
+                       + QStringLiteral(".") + Комбо3.Text() + QStringLiteral(" ГОСТ ")
+                       + qs(fasteners::инфоЗаклепки(*з).номер));
+        if (K.Text().isEmpty()) return;
+        // A pasted count that does not read or overflows leaves the mass empty.
         const double L = kit::parseTableNumber(Комбо2.Text());
         const double m1000 = fasteners::масса1000Заклепок(L, ДлинаМин, ДлинаМакс, МассаМин, МассаМакс);
         const double N = kit::parseNumber(K.Text());
         const double m = kit::checked(fasteners::массаПартииЗаклепок(m1000, N, группа->плотность));
         Текст12.setText(kit::formatNumber(ОкруглитьПоВеличинеПоТексту(m, ЛестницаЗаклепок)));
-    } catch (const kit::RuntimeError&) {
-        // A pasted count that does not read or overflows: no mass stays
-        // beside it.
-        Текст12.setText(QString());
-    }
+    });
 }
 
 KIT_FORM(RivetsWindow, "zaklep")

@@ -6,6 +6,7 @@
 #include "fasteners/rivets_calc.h"
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 #include <array>
@@ -52,6 +53,10 @@ public:
     kit::CommandButton Комманда2;
 
     Поверх::КнопкаПоверх пин;
+
+    // The head dimensions and length on the drawing, the designation and the
+    // mass.
+    kit::Results результаты{*this, {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6, &Текст1, &Текст12}, kit::Results::Quiet};
 
     double ДлинаМин = 0, ДлинаМакс = 0, МассаМин = 0, МассаМакс = 0;
     QString СтрокаМассы;

@@ -191,8 +191,8 @@ void ScrewLengthWindow::DDD()
 
 void ScrewLengthWindow::AA()
 {
-    using namespace fasteners;
-    try {
+    результаты.run([this] {
+        using namespace fasteners;
         // The list's sizes are the window's own texts, written with a comma.
         d = kit::parseTableNumber(kit::Mid(DD.Text(), 2, 4));
         PPP();
@@ -228,7 +228,6 @@ void ScrewLengthWindow::AA()
         // An A that is no number counts as none: no designation beside it.
         double A = 0;
         if (Текст2.Text().isEmpty() || !kit::tryParseNumber(Текст2.Text(), &A)) {
-            Метка12.setCaption(QString());
             Метка4.setCaption(kit::formatNumber(*глубина));
             return;
         }
@@ -238,12 +237,7 @@ void ScrewLengthWindow::AA()
             Метка12.setCaption(QStringLiteral("Винт ") + DD.Text() + QStringLiteral(" х ") + kit::formatNumber(итог.L)
                                + QStringLiteral(" ГОСТ ") + qs(винтыДлины[size_t(винт)].стандарт));
         Метка4.setCaption(текстДлины(итог.ввинчивание));
-    } catch (const kit::RuntimeError&) {
-        // Nothing stale beside inputs that give no result.
-        Метка11.setCaption(QString());
-        Метка12.setCaption(QString());
-        Метка4.setCaption(QString());
-    }
+    });
 }
 
 KIT_FORM(ScrewLengthWindow, "raschet_wint")

@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class ScrewLengthWindow : public kit::Form {
 public:
@@ -40,6 +41,10 @@ public:
     kit::CommandButton Комманда2;
     kit::TextBox Параметр;
     kit::Array<kit::Image> Изображение2;
+
+    // The washer height, the screw-in length, the largest A and the
+    // designation.
+    kit::Results результаты{*this, {&Метка3, &Метка4, &Метка11, &Метка12}, kit::Results::Quiet};
 
 private:
     void выбрать(int индекс);

@@ -146,8 +146,8 @@ ScrewsWindow::ScrewsWindow()
                 else LL_Click();
             } else if (c->Text().isEmpty()) {
                 // Emptied (also by the window between picks): the drawing stays.
-                for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст7, &Текст8})
-                    t->setText(QString());
+                чертёж.clear();
+                масса.clear();
             } else {
                 неВыбрано();
             }
@@ -164,6 +164,8 @@ void ScrewsWindow::Form_Load()
     пин.начать(true);
     Опция1.setValue(true);
     Опция3.setValue(true);
+    // A failed drawing shows no patch over its thread.
+    чертёж.onFailure = [this] { И_0.setVisible(false); };
     Комбо1.setText(QStringLiteral("сталь"));
     Текст6.setText(QStringLiteral("1000"));
     Текст7.setText(QString());
@@ -203,7 +205,8 @@ void ScrewsWindow::Очистка()
         c->Clear();
         c->setText(QString());
     }
-    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст7, &Текст8}) t->setText(QString());
+    чертёж.clear();
+    масса.clear();
     Опция2.setVisible(true);
     Опция4.setVisible(true);
     И_0.setVisible(false);
@@ -211,7 +214,8 @@ void ScrewsWindow::Очистка()
 
 void ScrewsWindow::неВыбрано()
 {
-    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст7, &Текст8}) t->setText(QString());
+    чертёж.clear();
+    масса.clear();
     И_0.setVisible(false);
 }
 
@@ -270,7 +274,8 @@ void ScrewsWindow::ДлинаРезьбы()
 void ScrewsWindow::DD_Click()
 {
     ДлинаРезьбы();
-    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст7, &Текст8}) t->setText(QString());
+    чертёж.clear();
+    масса.clear();
     LL.Clear();
     LL.setText(QString());
     const auto в = стандарт();
@@ -280,7 +285,7 @@ void ScrewsWindow::DD_Click()
     try {
         lmin = kit::parseTableNumber(Lmin.Text());
         lmax = kit::parseTableNumber(Lmax.Text());
-    } catch (const kit::RuntimeError&) {
+    } catch (const kit::RuntimeError&) {  // a row without bounds offers no lengths
         return;
     }
     for (std::string_view д : fasteners::длиныВинта(*в, lmin, lmax)) LL.AddItem(qs(д));
@@ -295,7 +300,7 @@ void ScrewsWindow::LL_Click()
         return;
     }
     if (в) {
-        try {
+        чертёж.run([this, в] {
             const QString ряд = Параметры.Text();
             const auto& п = fasteners::поляВинта(*в);
             const auto поле = [&](fasteners::Поле f) {
@@ -322,25 +327,17 @@ void ScrewsWindow::LL_Click()
                 Текст5.setText(ч.квадрат ? число(v.s) + QStringLiteral("x") + число(v.s)
                                          : QStringLiteral("ф") + число(v.dk));
             Текст8.setText(qs(fasteners::обозначениеВинта(*в, u8(DD.Text()), u8(LL.Text()))));
-        } catch (const kit::RuntimeError&) {
-            неВыбрано();
-        }
+        });
     }
     AA();
 }
 
 void ScrewsWindow::AA()
 {
-    if (Комбо1.Text().isEmpty()) {
-        Текст7.setText(QString());
-        return;
-    }
-    try {
+    масса.run([this] {
+        if (Комбо1.Text().isEmpty()) return;
         const double ρ = fasteners::плотностьИзСписка(Комбо1.Text());
-        if (Текст6.Text().isEmpty() || LL.Text().isEmpty()) {
-            Текст7.setText(QString());
-            return;
-        }
+        if (Текст6.Text().isEmpty() || LL.Text().isEmpty()) return;
         const auto в = стандарт();
         if (!в || !вСписке(DD) || !вСписке(LL)) {
             неВыбрано();
@@ -375,11 +372,7 @@ void ScrewsWindow::AA()
         const double N = kit::parseNumber(Текст6.Text());
         const double партия = kit::checked(N * fasteners::массаВинта(*в, x));
         Текст7.setText(число(ОкруглитьПоВеличинеПоТексту(партия, ЛестницаМассыПартии)));
-    } catch (const kit::RuntimeError&) {
-        // No mass of earlier inputs stays beside the message.
-        Текст7.setText(QString());
-        ОшибкаВвода();
-    }
+    });
 }
 
 KIT_FORM(ScrewsWindow, "ФормаВинты")

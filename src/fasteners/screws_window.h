@@ -5,6 +5,7 @@
 #include "fasteners/screws_calc.h"
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 #include <array>
@@ -60,6 +61,11 @@ public:
     kit::TextBox Lmin, Lmax, Параметры;
 
     Поверх::КнопкаПоверх пин;
+
+    // The drawing's sizes and the designation, from the standard, size and
+    // length; the batch mass, from those and the material and count.
+    kit::Results чертёж{*this, {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст8}, kit::Results::Quiet};
+    kit::Results масса{*this, {&Текст7}};
 
 private:
     std::optional<fasteners::Винт> стандарт() const;

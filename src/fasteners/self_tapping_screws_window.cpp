@@ -237,49 +237,40 @@ void SelfTappingScrewsWindow::Rasmer()
 
 void SelfTappingScrewsWindow::AA()
 {
-    const int с = стандарт();
-    const QString диаметр = Комбо2.Text();
-    const QString длина = Комбо3.Text();
-    Метка15.setCaption(QString());
-    double d = 0;
-    const bool число = kit::tryParseNumber(диаметр, &d);
-    if (const auto* ш = fasteners::шагДиаметра(u8(диаметр), число, d))
-        Метка15.setCaption(qs(Опция1.Value() ? ш->крупный : ш->мелкий));
-    // Until the lists are filled at load there is nothing more to show.
-    if (с < 0 || диаметр.isEmpty() || длина.isEmpty() || Комбо1.Text().isEmpty()) {
-        MMMM.setText(QString());
-        return;
-    }
-    Rasmer();
-    Метка2.setCaption(ф + диаметр);
-    Метка3.setCaption(ф + Метка3.displayText());
-    Метка5.setCaption(длина);
+    результаты.run([this] {
+        const int с = стандарт();
+        const QString диаметр = Комбо2.Text();
+        const QString длина = Комбо3.Text();
+        double d = 0;
+        const bool число = kit::tryParseNumber(диаметр, &d);
+        if (const auto* ш = fasteners::шагДиаметра(u8(диаметр), число, d))
+            Метка15.setCaption(qs(Опция1.Value() ? ш->крупный : ш->мелкий));
+        // Until the lists are filled at load there is nothing more to show.
+        if (с < 0 || диаметр.isEmpty() || длина.isEmpty() || Комбо1.Text().isEmpty()) return;
+        Rasmer();
+        Метка2.setCaption(ф + диаметр);
+        Метка3.setCaption(ф + Метка3.displayText());
+        Метка5.setCaption(длина);
 
-    // The designation does not depend on the count: it follows the choice
-    // even when the count does not read.
-    double исполнение = 0;
-    const bool первое = kit::tryParseNumber(Комбо1.Text(), &исполнение) && исполнение == 1;
-    QString обозначение = (первое ? QStringLiteral("Винт ") : QStringLiteral("Винт 2-")) + диаметр;
-    if (Опция2.Value()) обозначение += QStringLiteral("x") + Метка15.displayText();
-    обозначение += QStringLiteral("x") + длина + QStringLiteral(".") + Комбо4.Text() + QStringLiteral(" ГОСТ ")
-        + qs(fasteners::стандартыСаморезов[size_t(с)].номер);
-    Текст1.setText(обозначение);
+        // The designation does not depend on the count: it follows the
+        // choice even when the count does not read.
+        double исполнение = 0;
+        const bool первое = kit::tryParseNumber(Комбо1.Text(), &исполнение) && исполнение == 1;
+        QString обозначение = (первое ? QStringLiteral("Винт ") : QStringLiteral("Винт 2-")) + диаметр;
+        if (Опция2.Value()) обозначение += QStringLiteral("x") + Метка15.displayText();
+        обозначение += QStringLiteral("x") + длина + QStringLiteral(".") + Комбо4.Text() + QStringLiteral(" ГОСТ ")
+            + qs(fasteners::стандартыСаморезов[size_t(с)].номер);
+        Текст1.setText(обозначение);
 
-    // A count that does not read or overflows leaves no mass.
-    try {
+        // A count that does not read or overflows leaves no mass.
         Масса1000 = 0;
         const double L = kit::parseNumber(длина);
         fasteners::массаСаморезов(fasteners::головкаСтандарта(с), u8(диаметр), L, Масса1000);
-        if (K.Text().isEmpty()) {
-            MMMM.setText(QString());
-            return;
-        }
+        if (K.Text().isEmpty()) return;
         const double N = kit::parseNumber(K.Text());
         const double m = kit::checked(N * (Масса1000 / 1000));
         MMMM.setText(kit::formatNumber(ОкруглитьПоВеличинеПоТексту(m, ЛестницаМассыШурупов)));
-    } catch (const kit::RuntimeError&) {
-        MMMM.setText(QString());
-    }
+    });
 }
 
 KIT_FORM(SelfTappingScrewsWindow, "Wint_samores")

@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 class SelfTappingScrewsWindow : public kit::Form {
@@ -55,6 +56,10 @@ public:
     kit::Image И11650_1, И11650_2, И11651_1, И11651_2, И11652_1, И11652_2;
 
     Поверх::КнопкаПоверх пин;
+
+    // The pitch, the head dimensions and length on the drawing, the
+    // designation and the mass.
+    kit::Results результаты{*this, {&Метка15, &Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Текст1, &MMMM}, kit::Results::Quiet};
 
 private:
     // The selected standard, 0..5 in the order of the options, or -1.

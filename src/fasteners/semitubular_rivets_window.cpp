@@ -264,63 +264,45 @@ void SemitubularRivetsWindow::Massa()
 
 void SemitubularRivetsWindow::Raschet()
 {
-    const auto з = стандарт();
-    if (!з) return;
-    const auto* группа = fasteners::группаПолупустотелой(u8(Комбо3.Text()));
-    QString м1, м2, м3, м4, м5, м6, обозначение;
-    try {
+    // A choice not yet complete (the lists are refilled one after another)
+    // reads as no number: nothing of an earlier choice stays beside it.
+    результаты.run([this] {
+        const auto з = стандарт();
+        if (!з) return;
+        const auto* группа = fasteners::группаПолупустотелой(u8(Комбо3.Text()));
         const double исп = kit::parseTableNumber(Комбо4.Text());
         const int исполнение = исп == 1 ? 1 : исп == 2 ? 2 : 0;
         const auto строка = fasteners::головкаПолупустотелой(*з, исполнение, u8(Комбо1.Text()));
         if (!строка.empty()) СтрокаГоловки = qs(строка);
-        м1 = вЛокали(shared::fieldNumber(СтрокаГоловки, 1, 4));
-        м2 = QStringLiteral("ф") + вЛокали(shared::fieldNumber(СтрокаГоловки, 5, 3));
-        м4 = вЛокали(shared::fieldNumber(СтрокаГоловки, 8, 3));
-        м5 = QStringLiteral("ф") + вЛокали(shared::fieldNumber(СтрокаГоловки, 11, 5));
+        const QString м1 = вЛокали(shared::fieldNumber(СтрокаГоловки, 1, 4));
+        const QString м2 = QStringLiteral("ф") + вЛокали(shared::fieldNumber(СтрокаГоловки, 5, 3));
+        const QString м4 = вЛокали(shared::fieldNumber(СтрокаГоловки, 8, 3));
+        const QString м5 = QStringLiteral("ф") + вЛокали(shared::fieldNumber(СтрокаГоловки, 11, 5));
         const QString диаметр = вЛокали(kit::parseTableNumber(Комбо1.Text()));
-        м3 = QStringLiteral("ф") + диаметр;
-        м6 = вЛокали(kit::parseTableNumber(Комбо2.Text()));
-        обозначение = QStringLiteral("Заклепка ") + (исполнение == 2 ? QStringLiteral("2.") : QString()) + диаметр
-            + QStringLiteral(" x ") + Комбо2.Text() + QStringLiteral(".") + Комбо3.Text() + QStringLiteral(" ГОСТ ")
-            + qs(fasteners::инфоПолупустотелой(*з).номер);
-    } catch (const kit::RuntimeError&) {
-        // A choice not yet complete (the lists are refilled one after
-        // another): nothing of an earlier choice stays beside it.
-        for (kit::Label* l : {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6}) l->setCaption(QString());
-        Текст1.setText(QString());
-        Текст12.setText(QString());
-        return;
-    }
-    Метка1.setCaption(м1);
-    Метка2.setCaption(м2);
-    Метка4.setCaption(м4);
-    Метка5.setCaption(м5);
-    Метка3.setCaption(м3);
-    Метка6.setCaption(м6);
-    // A group shortened by hand names no material: no rivet to show.
-    if (!группа) {
-        Текст1.setText(QString());
-        Текст12.setText(QString());
-        Метка10.setCaption(QString());
-        Метка11.setCaption(QString());
-        return;
-    }
-    Текст1.setText(обозначение);
-    if (K.Text().isEmpty()) {
-        Текст12.setText(QString());
-        return;
-    }
-    try {
+        const QString м6 = вЛокали(kit::parseTableNumber(Комбо2.Text()));
+        Метка1.setCaption(м1);
+        Метка2.setCaption(м2);
+        Метка4.setCaption(м4);
+        Метка5.setCaption(м5);
+        Метка3.setCaption(QStringLiteral("ф") + диаметр);
+        Метка6.setCaption(м6);
+        // A group shortened by hand names no material: no rivet to show.
+        if (!группа) {
+            Метка10.setCaption(QString());
+            Метка11.setCaption(QString());
+            return;
+        }
+        Текст1.setText(QStringLiteral("Заклепка ") + (исполнение == 2 ? QStringLiteral("2.") : QString()) + диаметр
+                       + QStringLiteral(" x ") + Комбо2.Text() + QStringLiteral(".") + Комбо3.Text()
+                       + QStringLiteral(" ГОСТ ") + qs(fasteners::инфоПолупустотелой(*з).номер));
+        if (K.Text().isEmpty()) return;
+        // A pasted count that does not read or overflows leaves the mass empty.
         const double L = kit::parseTableNumber(Комбо2.Text());
         const double m1000 = fasteners::масса1000Полупустотелых(L, ДлинаМин, ДлинаМакс, МассаМин, МассаМакс);
         const double N = kit::parseNumber(K.Text());
         const double M = kit::checked(fasteners::массаПартииЗаклепок(m1000, N, группа->плотность));
         Текст12.setText(kit::formatNumber(ОкруглитьПоВеличинеПоТексту(M, ЛестницаЗаклепок)));
-    } catch (const kit::RuntimeError&) {
-        // A pasted count that does not read or overflows: no mass stays
-        // beside it.
-        Текст12.setText(QString());
-    }
+    });
 }
 
 KIT_FORM(SemitubularRivetsWindow, "Zaklep_polu")

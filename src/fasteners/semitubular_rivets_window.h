@@ -6,6 +6,7 @@
 #include "fasteners/semitubular_rivets_calc.h"
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 #include <array>
@@ -54,6 +55,9 @@ public:
     kit::Image И12641_1, И12642_1, И12642_2, И12643_1;
 
     Поверх::КнопкаПоверх пин;
+
+    // The dimensions on the drawing, the designation and the mass.
+    kit::Results результаты{*this, {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6, &Текст1, &Текст12}, kit::Results::Quiet};
 
     QString СтрокаГоловки;
     QString СтрокаМассы;

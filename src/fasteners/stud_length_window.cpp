@@ -221,42 +221,37 @@ void StudLengthWindow::LLLL()
 
 void StudLengthWindow::AA()
 {
-    using namespace fasteners;
-    d = диаметр(DD.Text());
-    const auto H = ВысотаГайки(Комбо3.Text().toStdString(), d);
-    const auto s = ТолщинаШайбы(Комбо2.Text().toStdString(), d);
-    const double Z = 3 * илиНоль(ШагКрупный(d));
-    const auto H2 = ВысотаГайки(Комбо5.Text().toStdString(), d);
-    const auto s2 = ТолщинаШайбы(Комбо4.Text().toStdString(), d);
-    Метка9.setCaption(kit::formatNumber(Z));
-    Метка5.setCaption(текстМетиза(H));
-    Метка6.setCaption(текстМетиза(s));
-    Метка8.setCaption(текстМетиза(H2));
-    Метка7.setCaption(текстМетиза(s2));
+    результаты.run([this] {
+        using namespace fasteners;
+        d = диаметр(DD.Text());
+        const auto H = ВысотаГайки(Комбо3.Text().toStdString(), d);
+        const auto s = ТолщинаШайбы(Комбо2.Text().toStdString(), d);
+        const double Z = 3 * илиНоль(ШагКрупный(d));
+        const auto H2 = ВысотаГайки(Комбо5.Text().toStdString(), d);
+        const auto s2 = ТолщинаШайбы(Комбо4.Text().toStdString(), d);
+        Метка9.setCaption(kit::formatNumber(Z));
+        Метка5.setCaption(текстМетиза(H));
+        Метка6.setCaption(текстМетиза(s));
+        Метка8.setCaption(текстМетиза(H2));
+        Метка7.setCaption(текстМетиза(s2));
 
-    const bool насквозь = сквознаяШпилька(Комбо1.Text().toStdString());
-    // A nut or washer without a value leaves no admissible A and no designation.
-    if (!H || !s || (насквозь && (!H2 || !s2))) {
-        Метка11.setCaption(QString());
-        Метка12.setCaption(QString());
-        return;
-    }
-    const double E = насквозь ? Z + *H + *s + *s2 + *H2 + Z : Z + *H + *s;
-    Метка11.setCaption(QStringLiteral("учтите, что  Аmax = ") + kit::formatNumber(Lmax - E));
+        const bool насквозь = сквознаяШпилька(Комбо1.Text().toStdString());
+        // A nut or washer without a value leaves no admissible A and no designation.
+        if (!H || !s || (насквозь && (!H2 || !s2))) throw kit::Incomplete{};
+        const double E = насквозь ? Z + *H + *s + *s2 + *H2 + Z : Z + *H + *s;
+        Метка11.setCaption(QStringLiteral("учтите, что  Аmax = ") + kit::formatNumber(Lmax - E));
 
-    double A = 0;
-    if (Текст2.Text().isEmpty() || !kit::tryParseNumber(Текст2.Text(), &A)) {
-        Метка12.setCaption(QString());
-        return;
-    }
-    const double x = A + E;
-    if (x > Lmax) {
-        Метка12.setCaption(QStringLiteral("Превышена длина шпильки по ГОСТ"));
-        return;
-    }
-    const auto L = x < Lmin ? std::optional<double>(Lmin) : ДлинаШпилькиПоРяду(x);
-    Метка12.setCaption(QStringLiteral("Шпилька ") + DD.Text() + QStringLiteral(" х ") + текстМетиза(L)
-                       + QStringLiteral(" ГОСТ ") + Комбо1.Text());
+        double A = 0;
+        if (Текст2.Text().isEmpty() || !kit::tryParseNumber(Текст2.Text(), &A)) throw kit::Incomplete{};
+        const double x = A + E;
+        if (x > Lmax) {
+            Метка12.setCaption(QStringLiteral("Превышена длина шпильки по ГОСТ"));
+            return;
+        }
+        const auto L = x < Lmin ? std::optional<double>(Lmin) : ДлинаШпилькиПоРяду(x);
+        Метка12.setCaption(QStringLiteral("Шпилька ") + DD.Text() + QStringLiteral(" х ") + текстМетиза(L)
+                           + QStringLiteral(" ГОСТ ") + Комбо1.Text());
+    });
 }
 
 KIT_FORM(StudLengthWindow, "raschet_shp")

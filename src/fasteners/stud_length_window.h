@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class StudLengthWindow : public kit::Form {
 public:
@@ -38,6 +39,11 @@ public:
     kit::Label Метка10, Метка11, Метка12;
     kit::CommandButton Комманда2;
     kit::TextBox Параметры;
+
+    // The nut, washer and run-out heights on the drawing, the largest A and
+    // the designation.
+    kit::Results результаты{
+        *this, {&Метка5, &Метка6, &Метка7, &Метка8, &Метка9, &Метка11, &Метка12}, kit::Results::Quiet};
 
 private:
     void joint(bool насквозь);

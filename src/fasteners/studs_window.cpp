@@ -18,15 +18,11 @@ using shared::qs;
 
 namespace {
 
-const QString заголовок = QStringLiteral("Извините, но ...");
-
 QString число(double x) { return kit::formatNumber(x); }
 
 bool вСписке(const kit::ComboBox& список) { return список.items().contains(список.Text()); }
 
 std::string u8(const QString& s) { return s.toStdString(); }
-
-void сообщение(const QString& текст) { kit::MsgBox(текст, kit::vbInformation, заголовок); }
 
 // The nominal diameter of a size: "M2,5" 2.5, "M8" and "M8x1" 8, otherwise
 // the (at most two) characters after the "M". The size texts are the
@@ -233,7 +229,7 @@ void StudsWindow::DD_Click()
         const double lmin = kit::parseTableNumber(Lmin.Text());
         const double lmax = kit::parseTableNumber(Lmax.Text());
         for (int v : fasteners::длиныШпильки(lmin, lmax)) LL.AddItem(QString::number(v));
-    } catch (const kit::RuntimeError&) {
+    } catch (const kit::RuntimeError&) {  // a size without bounds offers no lengths
         return;
     }
     AA();
@@ -263,9 +259,10 @@ void StudsWindow::Текст6_Change() { AA(); }
 
 void StudsWindow::Очистить()
 {
-    for (kit::Label* l : {&Метка4, &Метка6, &Метка7, &Поле1, &Поле6, &Поле7}) l->setCaption(QString());
-    Текст7.setText(QString());
-    Текст8.setText(QString());
+    результаты.clear();
+    // The size on the drawing is the list's text, not a result of AA.
+    Метка4.setCaption(QString());
+    Метка7.setCaption(QString());
 }
 
 void StudsWindow::Диаметры()
@@ -292,45 +289,38 @@ void StudsWindow::ДлинаРезьбы()
 
 void StudsWindow::AA()
 {
-    if (Текст6.Text().isEmpty()) {
-        Текст7.setText(QString());
-        Текст8.setText(QString());
-        сообщение(QStringLiteral("Уточните количество"));
-        Текст6.SetFocus();
-        return;
-    }
-    if (Комбо1.Text().isEmpty()) {
-        сообщение(QStringLiteral("Уточните номер ГОСТа"));
-        Текст7.setText(QString());
-        Рисунок1.setPicture(Изображение3.picture());
-        Комбо1.SetFocus();
-        return;
-    }
-    if (Комбо2.Text().isEmpty()) {
-        сообщение(QStringLiteral("Уточните материал или его плотность"));
-        Текст7.setText(QString());
-        Текст8.setText(QString());
-        Комбо2.SetFocus();
-        return;
-    }
-    // Nothing is shown for a standard or size that is not chosen from its
-    // list (a length picked after the size was emptied included).
-    if (!вСписке(Комбо1) || !вСписке(DD)) {
-        Очистить();
-        return;
-    }
-    try {
+    результаты.run([this] {
+        // The count, then the material, are asked for before anything else
+        // the window lacks; the sizes and the designation need neither.
+        const auto нужныКоличествоИМатериал = [this] {
+            if (Текст6.Text().isEmpty()) throw kit::Failed{QStringLiteral("Уточните количество"), &Текст6};
+            if (Комбо2.Text().isEmpty())
+                throw kit::Failed{QStringLiteral("Уточните материал или его плотность"), &Комбо2};
+        };
+        if (Комбо1.Text().isEmpty()) {
+            if (Текст6.Text().isEmpty()) нужныКоличествоИМатериал();
+            Рисунок1.setPicture(Изображение3.picture());
+            throw kit::Failed{QStringLiteral("Уточните номер ГОСТа"), &Комбо1};
+        }
+        // Nothing is shown for a standard or size that is not chosen from its
+        // list (a length picked after the size was emptied included).
+        if (!вСписке(Комбо1) || !вСписке(DD)) {
+            нужныКоличествоИМатериал();
+            throw kit::Incomplete{};
+        }
         const std::string стандарт = u8(Комбо1.Text());
         const bool сквозная = fasteners::сквознаяШпилька(стандарт);
         const QString размер = DD.Text();
-        const QString материал = Комбо2.Text();
         const double d = диаметр(размер);
 
         // Screw-in end and shank.
         double b1 = 0;
         if (!сквозная) {
             const auto конец = fasteners::ввинчиваемыйКонец(стандарт, d);
-            if (!конец) return;
+            if (!конец) {
+                нужныКоличествоИМатериал();
+                throw kit::Incomplete{};
+            }
             b1 = *конец;
             Поле6.setCaption(число(b1));
         }
@@ -354,11 +344,8 @@ void StudsWindow::AA()
 
         // A length shortened by hand is no length.
         if (!вСписке(LL)) {
-            for (kit::Label* l : {&Поле1, &Поле7}) l->setCaption(QString());
-            if (сквозная) Поле6.setCaption(QString());
-            Текст7.setText(QString());
-            Текст8.setText(QString());
-            return;
+            нужныКоличествоИМатериал();
+            throw kit::Incomplete{};
         }
         const double L = kit::parseTableNumber(LL.Text());
         const double Lt = fasteners::общаяДлинаШпильки(сквозная, L, b1);
@@ -377,20 +364,13 @@ void StudsWindow::AA()
 
         // The density is read last: a typed one that is no number leaves no
         // mass of an earlier material.
-        double ρ = 0;
-        try {
-            ρ = fasteners::плотностьИзСписка(материал);
-        } catch (const kit::RuntimeError&) {
-            Текст7.setText(QString());
-            return;
-        }
+        нужныКоличествоИМатериал();
+        const double ρ = fasteners::плотностьИзСписка(Комбо2.Text());
         const bool дваДиаметра = Опция3.Value() && !резьба.полная;
         const double m1 = fasteners::массаШпильки(дваДиаметра, ρ, d, р.P, Lt, резьба.b6, резьба.b7);
         const double N = kit::parseNumber(Текст6.Text());
         Текст7.setText(число(ОкруглитьПоВеличинеПоТексту(kit::checked(N * m1), ЛестницаМассыПартии)));
-    } catch (const kit::RuntimeError&) {
-        Текст7.setText(QString());
-    }
+    });
 }
 
 KIT_FORM(StudsWindow, "ФормаШпильки")

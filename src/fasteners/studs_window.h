@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 class StudsWindow : public kit::Form {
@@ -52,6 +53,10 @@ public:
     kit::Image Изображение1, Изображение3, Изображение2;
 
     Поверх::КнопкаПоверх пин;
+
+    // The shank diameter, overall length and thread lengths on the sketch,
+    // the mass and the designation.
+    kit::Results результаты{*this, {&Метка6, &Поле1, &Поле6, &Поле7, &Текст7, &Текст8}, kit::Results::Quiet};
 
 private:
     void заполнитьРазмеры(bool мелкий);

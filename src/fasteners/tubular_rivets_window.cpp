@@ -182,7 +182,7 @@ void TubularRivetsWindow::Комбо1_Click()
     try {
         d = kit::parseTableNumber(Комбо1.Text());
     } catch (const kit::RuntimeError&) {
-        return;
+        return;  // no diameter picked yet: no lists to refill, nothing to report
     }
     Комбо3.Clear();
     Комбо3.AddItems(shared::textsOf(fasteners::группыПоДиаметру(п.value_or(Пустотелая::Г12639), d),
@@ -286,7 +286,7 @@ void TubularRivetsWindow::Stenka()
     try {
         d = kit::parseTableNumber(Комбо1.Text());
     } catch (const kit::RuntimeError&) {
-        return;
+        return;  // no diameter picked yet: the wall list stays empty, nothing to report
     }
     // The flat and countersunk standards share one table.
     const Пустотелая часть = стандарт() == Пустотелая::Г12638 ? Пустотелая::Г12638 : Пустотелая::Г12639;
@@ -297,19 +297,20 @@ void TubularRivetsWindow::Stenka()
 
 void TubularRivetsWindow::Raschet()
 {
-    const auto п = стандарт();
-    if (!п) return;
-    const auto* группа = fasteners::группаПустотелой(u8(Комбо3.Text()));
-    double исп = 0, d = 0, L = 0, s = 0, D = 0, k = 0;
-    QString высота;  // the head height as its label shows it
-    try {
-        исп = kit::parseTableNumber(Комбо4.Text());
-        d = kit::parseTableNumber(Комбо1.Text());
-        L = kit::parseTableNumber(Комбо2.Text());
-        s = kit::parseTableNumber(Комбо5.Text());
+    // A choice the lists do not complete gives no rivet.
+    результаты.run([this] {
+        const auto п = стандарт();
+        if (!п) return;
+        const auto* группа = fasteners::группаПустотелой(u8(Комбо3.Text()));
+        const double исп = kit::parseTableNumber(Комбо4.Text());
+        const double d = kit::parseTableNumber(Комбо1.Text());
+        const double L = kit::parseTableNumber(Комбо2.Text());
+        const double s = kit::parseTableNumber(Комбо5.Text());
         const auto строка = fasteners::строкаГоловкиПустотелой(*п, исп, u8(Комбо1.Text()));
-        if (строка.empty()) kit::raise(kit::ErrTypeMismatch);
+        if (строка.empty()) return;
         СтрокаГоловки = qs(строка);
+        double D = 0, k = 0;
+        QString высота;  // the head height as its label shows it
         if (*п == Пустотелая::Г12639) {
             D = kit::parseTableNumber(СтрокаГоловки);
             k = s;
@@ -319,44 +320,30 @@ void TubularRivetsWindow::Raschet()
             высота = СтрокаГоловки.mid(3);
             k = kit::parseTableNumber(высота);
         }
-    } catch (const kit::RuntimeError&) {
-        // A choice the lists do not complete gives no rivet.
-        Текст12.setText(QString());
-        Текст1.setText(QString());
-        return;
-    }
-    Метка1.setCaption(высота);
-    Метка3.setCaption(QStringLiteral("ф") + kit::formatNumber(D));
-    Метка2.setCaption(QStringLiteral("ф") + kit::formatNumber(d));
-    Метка5.setCaption(Комбо2.Text());
-    Метка12.setCaption(Комбо5.Text());
-    // A group shortened by hand names no material: no rivet to show.
-    if (!группа) {
-        Текст12.setText(QString());
-        Текст1.setText(QString());
-        Метка10.setCaption(QString());
-        Метка11.setCaption(QString());
-        return;
-    }
-    if (K.Text().isEmpty()) {
-        Текст12.setText(QString());
-    } else {
-        try {
-            const double V = fasteners::объемПустотелойНаПи(*п, исп, d, L, s, D, k);
-            const double N = kit::parseNumber(K.Text());
-            const double m = kit::checked(fasteners::массаПустотелых(V, N, группа->плотность));
-            Текст12.setText(kit::formatNumber(ОкруглитьПоВеличинеПоТексту(m, ЛестницаЗаклепок)));
-        } catch (const kit::RuntimeError&) {
-            // A pasted count that does not read or overflows: no mass stays
-            // beside it.
-            Текст12.setText(QString());
+        Метка1.setCaption(высота);
+        Метка3.setCaption(QStringLiteral("ф") + kit::formatNumber(D));
+        Метка2.setCaption(QStringLiteral("ф") + kit::formatNumber(d));
+        Метка5.setCaption(Комбо2.Text());
+        Метка12.setCaption(Комбо5.Text());
+        // A group shortened by hand names no material: no rivet to show.
+        if (!группа) {
+            Метка10.setCaption(QString());
+            Метка11.setCaption(QString());
+            return;
         }
-    }
-    QString обозначение = QStringLiteral("Заклепка ");
-    if (исп != 1) обозначение += Комбо4.Text() + QStringLiteral(".");
-    обозначение += kit::formatNumber(d) + QStringLiteral(" х ") + kit::formatNumber(L) + QStringLiteral(".")
-        + Комбо3.Text() + QStringLiteral(" ГОСТ ") + qs(fasteners::инфоПустотелой(*п).номер);
-    Текст1.setText(обозначение);
+        QString обозначение = QStringLiteral("Заклепка ");
+        if (исп != 1) обозначение += Комбо4.Text() + QStringLiteral(".");
+        обозначение += kit::formatNumber(d) + QStringLiteral(" х ") + kit::formatNumber(L) + QStringLiteral(".")
+            + Комбо3.Text() + QStringLiteral(" ГОСТ ") + qs(fasteners::инфоПустотелой(*п).номер);
+        // The designation needs no count: it is written before the count is
+        // read, and a count that does not read leaves only the mass empty.
+        Текст1.setText(обозначение);
+        if (K.Text().isEmpty()) return;
+        const double V = fasteners::объемПустотелойНаПи(*п, исп, d, L, s, D, k);
+        const double N = kit::parseNumber(K.Text());
+        const double m = kit::checked(fasteners::массаПустотелых(V, N, группа->плотность));
+        Текст12.setText(kit::formatNumber(ОкруглитьПоВеличинеПоТексту(m, ЛестницаЗаклепок)));
+    });
 }
 
 KIT_FORM(TubularRivetsWindow, "Zaklep_pust")

@@ -6,6 +6,7 @@
 #include "fasteners/tubular_rivets_calc.h"
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 #include <array>
@@ -59,6 +60,9 @@ public:
     kit::CommandButton Комманда2;
 
     Поверх::КнопкаПоверх пин;
+
+    // The dimensions on the drawing, the mass and the designation.
+    kit::Results результаты{*this, {&Метка1, &Метка3, &Метка2, &Метка5, &Метка12, &Текст12, &Текст1}, kit::Results::Quiet};
 
     QString СтрокаГоловки;
     QString КлассМатериала;

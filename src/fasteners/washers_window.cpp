@@ -180,24 +180,14 @@ void WashersWindow::Parametr()
     if (!запись.empty()) Param.setText(qs(запись));
 }
 
-void WashersWindow::очистить()
-{
-    for (kit::Label* l : {&Метка1, &Метка2, &Метка3}) l->setCaption(QString());
-    Текст7.setText(QString());
-    Текст8.setText(QString());
-}
-
 void WashersWindow::AA()
 {
-    // A class or diameter shortened by hand names no washer: nothing is
-    // shown rather than the washer before or the zero record.
-    const int позиция = Комбо1.ListIndex();
-    const std::string диаметр = u8(DD.Text());
-    if (fasteners::записьШайбы(ВидШайбы, позиция, диаметр).empty()) {
-        очистить();
-        return;
-    }
-    try {
+    результаты.run([this] {
+        // A class or diameter shortened by hand names no washer: nothing is
+        // shown rather than the washer before or the zero record.
+        const int позиция = Комбо1.ListIndex();
+        const std::string диаметр = u8(DD.Text());
+        if (fasteners::записьШайбы(ВидШайбы, позиция, диаметр).empty()) throw kit::Incomplete{};
         const QString ряд = Param.Text();
         const auto п = fasteners::поляШайбы(ВидШайбы);
         const double d1 = shared::fieldNumber(ряд, п.d1, п.длинаd1);
@@ -206,24 +196,16 @@ void WashersWindow::AA()
         Метка1.setCaption(число(s));
         Метка2.setCaption(QStringLiteral("ф") + число(d1));
         Метка3.setCaption(QStringLiteral("ф") + число(D));
-        if (Текст6.Text().isEmpty()) {
-            Текст7.setText(QString());
-            Текст8.setText(QString());
-            return;
-        }
+        // No count: no mass and no designation.
+        if (Текст6.Text().isEmpty()) return;
         Текст8.setText(qs(fasteners::обозначениеШайбы(ВидШайбы, позиция, диаметр)));
         // A material text shortened by hand names no material: no mass.
         const int материал = Комбо2.ListIndex();
-        if (материал < 0) {
-            Текст7.setText(QString());
-            return;
-        }
+        if (материал < 0) return;
         const double N = kit::parseNumber(Текст6.Text());
         const double m = kit::checked(fasteners::массаШайб(D, d1, s, fasteners::множительМатериалаШайб(материал), N));
         Текст7.setText(число(ОкруглитьПоВеличине(m, ЛестницаМассыПартии7)));
-    } catch (const kit::RuntimeError&) {
-        Текст7.setText(QString());
-    }
+    });
 }
 
 KIT_FORM(WashersWindow, "ФормаШайбы")

@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 class WashersWindow : public kit::Form {
@@ -45,6 +46,6 @@ public:
 
     Поверх::КнопкаПоверх пин;
 
-private:
-    void очистить();
+    // The drawing's three sizes, the mass and the designation.
+    kit::Results результаты{*this, {&Метка1, &Метка2, &Метка3, &Текст7, &Текст8}, kit::Results::Quiet};
 };

@@ -255,7 +255,8 @@ void WoodScrewsWindow::Kartinka()
 
 void WoodScrewsWindow::AA()
 {
-    try {
+    // A count that does not read or overflows leaves no mass beside it.
+    результаты.run([this] {
         const double коэф = fasteners::коэфМатериалаШуруп(Комбо4.ListIndex());
         Метка2.setCaption(QStringLiteral("ф") + Комбо2.Text());
         Метка5.setCaption(Комбо3.Text());
@@ -280,19 +281,13 @@ void WoodScrewsWindow::AA()
                                  : QStringLiteral("Шуруп ") + Комбо1.Text() + QStringLiteral(" - ") + диаметр
                                    + QStringLiteral("x") + Комбо3.Text() + QStringLiteral(" ГОСТ ") + номера[с]);
         }
-        if (K.Text().isEmpty()) {
-            MMMM.setText(QString());
-            return;
-        }
+        if (K.Text().isEmpty()) return;
         const double L = kit::parseNumber(Комбо3.Text());
         const double N = kit::parseNumber(K.Text());
         const double m1000 = fasteners::масса1000Шурупов(МассаМин, МассаМакс, ДлинаМин, ДлинаМакс, L);
         const double m = kit::checked(N * (m1000 / 1000) * коэф);
         MMMM.setText(число(ОкруглитьПоВеличинеПоТексту(m, ЛестницаМассыШурупов)));
-    } catch (const kit::RuntimeError&) {
-        // A count that does not read or overflows leaves no mass beside it.
-        MMMM.setText(QString());
-    }
+    });
 }
 
 KIT_FORM(WoodScrewsWindow, "ФормаШурупы")

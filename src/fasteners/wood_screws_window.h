@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 #include <QString>
@@ -57,6 +58,10 @@ public:
     kit::Image И1146_1, И1146_2, И1146_3, И1146_4, И11473_1;
 
     Поверх::КнопкаПоверх пин;
+
+    // The head dimensions and length on the drawing, the designation and the
+    // mass.
+    kit::Results результаты{*this, {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Текст1, &MMMM}, kit::Results::Quiet};
 
 private:
     // The selected standard, 0..3 (1144, 1145, 1146, 11473), or -1.

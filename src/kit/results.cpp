@@ -23,7 +23,8 @@ void needFilled(std::initializer_list<const Control*> boxes)
         if (c->displayText().isEmpty()) throw Incomplete{};
 }
 
-Results::Results(Form& form, std::initializer_list<Control*> shown) : m_form(form), m_shown(shown)
+Results::Results(Form& form, std::initializer_list<Control*> shown, Errors errors)
+    : m_form(form), m_shown(shown), m_errors(errors)
 {
     m_form.m_results.push_back(this);
 }
@@ -59,7 +60,7 @@ void Results::run(const std::function<void()>& body) const
         body();
     } catch (const RuntimeError&) {
         failed();
-        if (inputErrorReport) inputErrorReport();
+        if (inputErrorReport && m_errors == Reported) inputErrorReport();
     } catch (const Failed& f) {
         failed();
         MsgBox(f.text, f.style, f.title);

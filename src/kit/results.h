@@ -40,13 +40,16 @@ class Results {
 public:
     // The controls holding this computation's results, emptied before each
     // run: a text box's text, a label's caption, a list's text.
-    Results(Form& form, std::initializer_list<Control*> shown);
+    // Quiet: run-time errors end the computation without a word (windows
+    // that show no message for an input they cannot read).
+    enum Errors { Reported, Quiet };
+    Results(Form& form, std::initializer_list<Control*> shown, Errors errors = Reported);
     ~Results();
     Results(const Results&) = delete;
     Results& operator=(const Results&) = delete;
 
     // Empties the results, runs the body and reports what stopped it: a
-    // run-time error with the input-error message, Failed with its own
+    // run-time error with the input-error message (unless quiet), Failed with its own
     // message and focus, Incomplete with nothing.
     void run(const std::function<void()>& body) const;
 
@@ -69,6 +72,7 @@ private:
 
     Form& m_form;
     std::vector<Control*> m_shown;
+    Errors m_errors;
 };
 
 }  // namespace kit

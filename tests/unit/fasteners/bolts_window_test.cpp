@@ -46,12 +46,16 @@ struct BoltsWindowTest : testing::Test {
     static QString текст2(BoltsWindow& f) { return f.Текст2.Text(); }
     static QString метка6(BoltsWindow& f) { return f.Метка6.Caption(); }
     static QString метка26(BoltsWindow& f) { return f.Метка26.Caption(); }
+    static QString метка13(BoltsWindow& f) { return f.Метка13.Caption(); }
 
     BoltsWindow* w = nullptr;
     QStringList seen;
 };
 
-TEST_F(BoltsWindowTest, AnEmptyCountEmptiesTheMassBeforeItsMessageAndTheDesignationAfter)
+// Each message finds its half's mass already emptied, and the sizes and
+// designation of the bolt just picked written: they need neither the count
+// nor the material.
+TEST_F(BoltsWindowTest, AnEmptyCountFindsTheMassEmptiedAndThePickedBoltWritten)
 {
     w->Текст6.setText(QString());
     w->Текст1.setText(QStringLiteral("x"));
@@ -59,41 +63,39 @@ TEST_F(BoltsWindowTest, AnEmptyCountEmptiesTheMassBeforeItsMessageAndTheDesignat
     w->DD1.userPick(w->DD1.items().indexOf(QStringLiteral("М8")));
     EXPECT_EQ(
         seen,
-        QStringList({QStringLiteral("Уточните количество"), QString(), QStringLiteral("Болт М6x8 ГОСТ 7798-70")}));
-    EXPECT_EQ(w->Метка6.Caption(), QString());
+        QStringList({QStringLiteral("Уточните количество"), QString(), QStringLiteral("Болт М8x8 ГОСТ 7798-70")}));
     EXPECT_EQ(QApplication::focusWidget(), &w->Текст6);
 
     w->Текст2.setText(QStringLiteral("x"));
     watch({текст2, метка26});
     w->DD2.userPick(3);
     EXPECT_EQ(seen,
-              QStringList(
-                  {QStringLiteral("Уточните количество"), QString(), QStringLiteral("Болт 7002-0351 ГОСТ 12201-66")}));
-    EXPECT_EQ(w->Метка26.Caption(), QString());
+              QStringList({QStringLiteral("Уточните количество"), QString(),
+                           QStringLiteral("Болт ") + w->DD2.Text() + QStringLiteral(" ГОСТ 12201-66")}));
+    EXPECT_NE(w->DD2.Text(), QStringLiteral("7002-0351"));
     EXPECT_EQ(QApplication::focusWidget(), &w->Текст6);
 }
 
-TEST_F(BoltsWindowTest, AnEmptyMaterialOrStandardShowsItsMessageFirstAndTakesTheFocus)
+TEST_F(BoltsWindowTest, AnEmptyMaterialOrStandardFindsItsResultsEmptiedAndTakesTheFocus)
 {
     w->Комбо2.setText(QString());
     w->Текст1.setText(QStringLiteral("x"));
-    watch({текст1, метка6});
+    w->Текст2.setText(QStringLiteral("y"));
+    watch({текст1, текст2, метка6});
     w->LL1.userPick(2);
     EXPECT_EQ(seen,
-              QStringList({QStringLiteral("Уточните материал или его плотность"), QStringLiteral("x"),
-                           QStringLiteral("Болт М6x8 ГОСТ 7798-70")}));
-    EXPECT_EQ(w->Текст1.Text(), QString());
-    EXPECT_EQ(w->Метка6.Caption(), QString());
+              QStringList({QStringLiteral("Уточните материал или его плотность"), QString(), QString(),
+                           QStringLiteral("Болт М6x") + w->LL1.Text() + QStringLiteral(" ГОСТ 7798-70")}));
     EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо2);
     kit::msgcapture::clear();
 
     w->Комбо2.setText(QStringLiteral("сталь"));
     w->Комбо1.setText(QString());
     w->Текст1.setText(QStringLiteral("x"));
-    watch({текст1});
+    w->Метка13.setCaption(QStringLiteral("y"));
+    watch({текст1, метка6, метка13});
     w->LL1.userPick(2);
-    EXPECT_EQ(seen, QStringList({QStringLiteral("Уточните номер ГОСТа"), QStringLiteral("x")}));
-    EXPECT_EQ(w->Текст1.Text(), QString());
+    EXPECT_EQ(seen, QStringList({QStringLiteral("Уточните номер ГОСТа"), QString(), QString(), QString()}));
     EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо1);
 }
 

@@ -1,5 +1,6 @@
-// What the scenarios cannot see of the nuts window: where the focus goes
-// after a message, where the captions of each special nut stand, the size
+// What the scenarios cannot see of the nuts window: what each message finds
+// already emptied when it shows, where the focus goes after a message, where
+// the captions of each special nut stand, the size
 // and the start on top.
 #include "fasteners/nuts_window.h"
 #include "kit/controls.h"
@@ -24,6 +25,7 @@ struct NutsWindowTest : testing::Test {
     }
     void TearDown() override
     {
+        kit::msgcapture::setObserver(nullptr);
         kit::forms::unloadAllSilently();
         kit::msgcapture::clear();
     }
@@ -44,6 +46,35 @@ TEST_F(NutsWindowTest, EachMessageSendsTheFocusToTheBoxItNames)
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(kit::msgcapture::pending().front().text, QStringLiteral("Уточните номер ГОСТа"));
     EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо1);
+}
+
+// Each message finds the masses emptied; the sizes and designations, which
+// need no material, are those of the nuts chosen now.
+TEST_F(NutsWindowTest, EachMessageFindsTheResultsItStopsAlreadyEmptied)
+{
+    QStringList seen;
+    kit::msgcapture::setObserver([&](const kit::CapturedMessage& m) {
+        seen << m.text << w->Текст1.Text() << w->Метка6.Caption() << w->Текст2.Text() << w->Метка19.Caption();
+    });
+    w->Комбо2.setText(QString());
+    w->Текст1.setText(QStringLiteral("x"));
+    w->Текст2.setText(QStringLiteral("y"));
+    w->Текст6.userClick();
+    const QString материал = QStringLiteral("Уточните материал или его плотность");
+    const QString гайка = QStringLiteral("Гайка М20 ГОСТ 5915-70"), спец = QStringLiteral("Гайка М3 ГОСТ 3032-76");
+    // The upper panel asks first; the lower one has not run yet.
+    EXPECT_EQ(seen,
+              QStringList({материал, QString(), гайка, QString(), спец, материал, QString(), гайка, QString(), спец}));
+    kit::msgcapture::clear();
+
+    seen.clear();
+    w->Комбо2.setText(QStringLiteral("сталь"));
+    w->Комбо1.setText(QString());
+    w->Текст1.setText(QStringLiteral("x"));
+    w->Метка6.setCaption(QStringLiteral("y"));
+    w->Опция2.setValue(true);
+    ASSERT_GE(seen.size(), 3);
+    EXPECT_EQ(seen.mid(0, 3), QStringList({QStringLiteral("Уточните номер ГОСТа"), QString(), QString()}));
 }
 
 TEST_F(NutsWindowTest, TheCaptionsOfEachSpecialNutStandWhereItsDrawingHasThem)

@@ -1,0 +1,144 @@
+// A computation run through its declared results: emptied before the body,
+// what the body wrote before it stopped kept, and each kind of failure
+// reported after the emptying, never beside an earlier result.
+#include "kit/results.h"
+#include "kit/controls.h"
+#include "kit/form.h"
+#include "kit/msgbox.h"
+#include "kit/vb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ОкноИтогов : public kit::Form {
+public:
+    explicit ОкноИтогов(kit::Results::Errors errors)
+        : kit::Form(QStringLiteral("ОкноИтогов")), результаты{*this, {&Итог, &Подпись}, errors}
+    {
+    }
+    kit::TextBox Поле{this, "Поле", {120, 120, 1200, 285}};
+    kit::TextBox Итог{this, "Итог", {120, 600, 1200, 285}};
+    kit::Label Подпись{this, "Подпись", {120, 1000, 1200, 285}};
+    kit::Results результаты;
+
+    void прежние()
+    {
+        Итог.setText(QStringLiteral("старый"));
+        Подпись.setCaption(QStringLiteral("старый"));
+    }
+};
+
+struct ResultsRun : testing::Test {
+    void SetUp() override { kit::msgcapture::clear(); }
+    void TearDown() override
+    {
+        kit::msgcapture::setObserver({});
+        kit::msgcapture::clear();
+    }
+};
+
+TEST_F(ResultsRun, EachFailureIsReportedAfterTheResultsAreEmptied)
+{
+    ОкноИтогов w(kit::Results::Reported);
+    QStringList при;
+    kit::msgcapture::setObserver(
+        [&](const kit::CapturedMessage&) { при << w.Итог.Text() + "|" + w.Подпись.Caption(); });
+    int послеОтказа = 0;
+    w.результаты.onFailure = [&] { ++послеОтказа; };
+
+    struct Случай {
+        const char* что;
+        std::function<void()> тело;
+        int сообщений;
+        QString итог, подпись;
+    };
+    const std::vector<Случай> случаи = {
+        {"a run-time error: the input-error message", [] { kit::raise(kit::ErrTypeMismatch); }, 1, "", ""},
+        {"a run-time error after a result that needed only good inputs",
+         [&] {
+             w.Итог.setText(QStringLiteral("новый"));
+             kit::raise(kit::ErrOverflow);
+         },
+         1, "новый", ""},
+        {"a range check: its own message",
+         [&] {
+             throw kit::Failed{QStringLiteral("Слишком много"), &w.Поле};
+         },
+         1, "", ""},
+        {"an input being retyped: nothing", [] { throw kit::Incomplete{}; }, 0, "", ""},
+        {"an emptied box: nothing",
+         [&] {
+             w.Поле.setText(QString());
+             kit::needFilled({&w.Поле});
+         },
+         0, "", ""},
+    };
+    for (const Случай& c : случаи) {
+        SCOPED_TRACE(c.что);
+        w.прежние();
+        при.clear();
+        kit::msgcapture::clear();
+        const int отказовДо = послеОтказа;
+        w.результаты.run(c.тело);
+        ASSERT_EQ(int(kit::msgcapture::pending().size()), c.сообщений);
+        for (const QString& s : при) EXPECT_EQ(s, c.итог + "|" + c.подпись) << "at the message";
+        EXPECT_EQ(w.Итог.Text(), c.итог);
+        EXPECT_EQ(w.Подпись.Caption(), c.подпись);
+        EXPECT_EQ(послеОтказа, отказовДо + 1);
+    }
+    kit::msgcapture::clear();
+
+    // The range message is its own, under the usual title.
+    w.результаты.run([&] { throw kit::Failed{QStringLiteral("Слишком много"), &w.Поле}; });
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_EQ(kit::msgcapture::pending().front().text, QStringLiteral("Слишком много"));
+    EXPECT_EQ(kit::msgcapture::pending().front().title, QStringLiteral("Извините, но ..."));
+    EXPECT_EQ(kit::msgcapture::pending().front().style, int(kit::vbInformation));
+    kit::msgcapture::clear();
+
+    // A body that completes writes its results, and no failure runs.
+    const int отказовДо = послеОтказа;
+    w.результаты.run([&] {
+        w.Итог.setText(QStringLiteral("1"));
+        w.Подпись.setCaption(QStringLiteral("2"));
+    });
+    EXPECT_EQ(w.Итог.Text(), QStringLiteral("1"));
+    EXPECT_EQ(w.Подпись.Caption(), QStringLiteral("2"));
+    EXPECT_EQ(послеОтказа, отказовДо);
+    EXPECT_TRUE(kit::msgcapture::pending().empty());
+}
+
+TEST_F(ResultsRun, AQuietComputationEndsARunTimeErrorWithoutAWordButReportsItsChecks)
+{
+    ОкноИтогов w(kit::Results::Quiet);
+    w.прежние();
+    w.результаты.run([&] {
+        w.Итог.setText(QStringLiteral("новый"));
+        kit::raise(kit::ErrTypeMismatch);
+    });
+    EXPECT_EQ(w.Итог.Text(), QStringLiteral("новый"));
+    EXPECT_EQ(w.Подпись.Caption(), QString());
+    EXPECT_TRUE(kit::msgcapture::pending().empty());
+
+    w.прежние();
+    QString итогПри = QStringLiteral("не показано");
+    kit::msgcapture::setObserver([&](const kit::CapturedMessage&) { итогПри = w.Итог.Text(); });
+    w.результаты.run([&] { throw kit::Failed{QStringLiteral("Слишком много"), &w.Поле}; });
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_EQ(итогПри, QString());
+}
+
+TEST_F(ResultsRun, TheWindowListsWhatItDeclared)
+{
+    ОкноИтогов w(kit::Results::Reported);
+    ASSERT_EQ(w.resultSets().size(), 1u);
+    EXPECT_EQ(w.resultSets().front()->controls(), (std::vector<kit::Control*>{&w.Итог, &w.Подпись}));
+    {
+        kit::Results ещё{w, {&w.Поле}};
+        EXPECT_EQ(w.resultSets().size(), 2u);
+    }
+    EXPECT_EQ(w.resultSets().size(), 1u);
+}
+
+}  // namespace
