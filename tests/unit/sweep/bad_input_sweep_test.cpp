@@ -20,6 +20,8 @@
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/platform.h"
+#include "kit/results.h"
+#include "shell/shared/module1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -776,9 +778,9 @@ kit::ComboBox* listOf(const QString& window, const Ref& r)
 
 enum class Edit { Backspace, Paste };
 
-// Each empty box the user types into given 1, so that a window whose
-// design values leave a box empty shows results too.
-void fillEmptyInputs(kit::Form* f)
+// Each empty box the user types into given 1 (or another number), so that
+// a window whose design values leave a box empty shows results too.
+void fillEmptyInputs(kit::Form* f, const QString& fill = QStringLiteral("1"))
 {
     std::vector<QPointer<QWidget>> boxes;
     for (QWidget* w : f->findChildren<QWidget*>())
@@ -786,7 +788,7 @@ void fillEmptyInputs(kit::Form* f)
     for (const QPointer<QWidget>& w : boxes) {
         auto* t = dynamic_cast<kit::TextBox*>(w.data());
         if (!t || !usable(t) || t->isReadOnly() || !t->Text().isEmpty()) continue;
-        kit::invoke(t->form(), [&] { t->setText(QStringLiteral("1")); });
+        kit::invoke(t->form(), [&] { t->setText(fill); });
         settle();
     }
     kit::msgcapture::clear();
@@ -936,13 +938,15 @@ TEST(BadInputSweep, AListTextOfNoItemLeavesNoResult)
 // A computation that fails, with a message or without, leaves none of the
 // results of the earlier inputs beside the text that failed. For each box
 // the user types a number into (and each list with an edit field), the
-// results of the box are the boxes and labels whose numbers follow its
-// value: the box is given another good value (a digit appended, another
-// item picked) and what changed with it is its results. Then the box is
-// given a text no computation can read, typed and pasted: none of those
-// results may still show the number of the good value. A window computing on
-// a button ("Считать") keeps its results until the button is pressed: it is
-// checked after a press.
+// results of the box are the window's declared results whose text follows
+// its value: the box is given another good value (a digit appended, another
+// item picked) and what changed with it is its results (results that need
+// only other inputs rightly stay). A window that declares no results yet is
+// judged by the numbers its boxes and labels show. Then the box is given a
+// text no computation can read, typed and pasted: none of those results may
+// still show the text of the good value. A window computing on a button
+// ("Считать") keeps its results until the button is pressed: it is checked
+// after a press.
 namespace failed {
 
 struct Finding {
@@ -1036,19 +1040,52 @@ struct Good {
     std::map<QString, QString> results;
 };
 
-// The window opened afresh, its empty boxes filled; the box given the
-// `attempt`-th other good value. Nullopt when that gives no result of the
-// box or a message.
+// The results a window shows, by control: the texts of the results it
+// declares (kit/results.h), or, for a window that declares none, the numbers
+// its boxes and labels show (a guess: what is not an input).
+std::map<QString, QString> resultsShown(kit::Form* f, const std::set<QString>& inputs)
+{
+    if (f->resultSets().empty()) return stale::numbersShown(f, inputs);
+    std::map<QString, QString> texts;
+    for (const kit::Results* set : f->resultSets()) {
+        for (kit::Control* c : set->controls()) {
+            if (!c->widget()->isVisible()) continue;
+            if (const auto t = shownText(c); t && !t->isEmpty()) texts[refOf(c).describe()] = *t;
+        }
+    }
+    return texts;
+}
+
+// Clicks the choices (options, check boxes) that set the window up.
+void choose(const QString& window, const std::vector<Ref>& choices)
+{
+    for (const Ref& r : choices) {
+        kit::Form* f = kit::forms::loaded(window);
+        kit::Control* c = f && f->isVisible() ? f->control(r.name, r.index) : nullptr;
+        if (c && usable(c)) {
+            click(c);
+            settle();
+        }
+    }
+    kit::msgcapture::clear();
+}
+
+// The window opened afresh, set up by the choices, its empty boxes filled;
+// the box given the `attempt`-th other good value. Nullopt when that gives
+// no result of the box or a message.
 std::optional<Good> giveOtherValue(const QString& window, const Ref& r, const std::set<QString>& inputs,
-                                   const std::vector<Ref>& button, int attempt)
+                                   const std::vector<Ref>& button, int attempt, const std::vector<Ref>& setup,
+                                   const QString& fill)
 {
     kit::Form* f = stale::openFresh(window);
     if (!f) return std::nullopt;
-    stale::fillEmptyInputs(f);
+    choose(window, setup);
+    if (!(f = kit::forms::loaded(window))) return std::nullopt;
+    stale::fillEmptyInputs(f, fill);
     press(window, button);
     kit::msgcapture::clear();
     if (!(f = kit::forms::loaded(window))) return std::nullopt;
-    const std::map<QString, QString> before = stale::numbersShown(f, inputs);
+    const std::map<QString, QString> before = resultsShown(f, inputs);
     kit::Control* c = boxOf(window, r);
     if (!c) return std::nullopt;
     if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) {
@@ -1076,7 +1113,7 @@ std::optional<Good> giveOtherValue(const QString& window, const Ref& r, const st
     kit::msgcapture::clear();
     if (told || !(f = kit::forms::loaded(window)) || !(c = boxOf(window, r))) return std::nullopt;
     Good good{c->displayText(), {}};
-    for (const auto& [box, shown] : stale::numbersShown(f, inputs)) {
+    for (const auto& [box, shown] : resultsShown(f, inputs)) {
         auto it = before.find(box);
         if (it == before.end() || it->second != shown) good.results.insert({box, shown});
     }
@@ -1085,10 +1122,12 @@ std::optional<Good> giveOtherValue(const QString& window, const Ref& r, const st
 }
 
 std::optional<Good> goodValue(const QString& window, const Ref& r, const std::set<QString>& inputs,
-                              const std::vector<Ref>& button)
+                              const std::vector<Ref>& button, const std::vector<Ref>& setup = {},
+                              const QStringList& fills = {QStringLiteral("1")})
 {
-    for (int attempt = 0; attempt < 3; ++attempt)
-        if (auto good = giveOtherValue(window, r, inputs, button, attempt)) return good;
+    for (const QString& fill : fills)
+        for (int attempt = 0; attempt < 3; ++attempt)
+            if (auto good = giveOtherValue(window, r, inputs, button, attempt, setup, fill)) return good;
     return std::nullopt;
 }
 
@@ -1104,7 +1143,7 @@ std::vector<Finding> check(const QString& window, const Ref& r, const std::set<Q
         // What the window shows while each message is up.
         std::vector<std::map<QString, QString>> atMessages;
         kit::msgcapture::setObserver([&](const kit::CapturedMessage&) {
-            if (kit::Form* f = kit::forms::loaded(window)) atMessages.push_back(stale::numbersShown(f, inputs));
+            if (kit::Form* f = kit::forms::loaded(window)) atMessages.push_back(resultsShown(f, inputs));
         });
         struct Unobserve {
             ~Unobserve() { kit::msgcapture::setObserver({}); }
@@ -1140,7 +1179,7 @@ std::vector<Finding> check(const QString& window, const Ref& r, const std::set<Q
         // A result is emptied before the message shows, not after.
         std::vector<std::pair<QString, std::map<QString, QString>>> looks;
         for (auto& m : atMessages) looks.emplace_back(QStringLiteral(" while the message shows"), std::move(m));
-        looks.emplace_back(QString(), stale::numbersShown(f, inputs));
+        looks.emplace_back(QString(), resultsShown(f, inputs));
         for (const auto& [when, shownThen] : looks) {
             for (const auto& [box, shown] : good->results) {
                 auto it = shownThen.find(box);
@@ -1154,12 +1193,13 @@ std::vector<Finding> check(const QString& window, const Ref& r, const std::set<Q
 
 }  // namespace failed
 
-TEST(BadInputSweep, AFailedInputLeavesNoEarlierResult)
+namespace failed {
+
+// Boxes, and results of a box, that legitimately keep their text beside a
+// text of the box that fails ("window.box" and "window.box.result").
+const std::map<QString, const char*>& allowed()
 {
-    const QStringList names = windowsToSweep();
-    if (names.isEmpty()) GTEST_SKIP() << "no window to sweep";
-    // Results that legitimately stay beside a box whose text fails.
-    const std::map<QString, const char*> allowed = {
+    static const std::map<QString, const char*> all = {
         {QStringLiteral("Rez_Vid.Комбо1"), "takes a typed title, which the copy puts over the topic's text"},
         {QStringLiteral("Форма42.N"),
          "takes a size typed in the items' layout without computing; the next change of the count or length "
@@ -1168,27 +1208,71 @@ TEST(BadInputSweep, AFailedInputLeavesNoEarlierResult)
         {QStringLiteral("Форма45.Комбо2.Текст9"),
          "the leg a picked wall sets is an input of the computation, kept for a typed wall as the edges are"},
     };
+    return all;
+}
+
+bool isAllowed(const QString& window, const QString& box, const QString& result = {})
+{
+    QString key = window + QLatin1Char('.') + box;
+    if (!result.isEmpty()) key += QLatin1Char('.') + result;
+    return allowed().count(key) > 0;
+}
+
+// The boxes of a freshly opened window the checks enter texts into: the
+// text boxes that take a typed digit and the lists with an edit field.
+std::vector<Ref> boxesOf(kit::Form* f, const std::set<QString>& inputs)
+{
+    std::vector<Ref> refs;
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        auto* c = dynamic_cast<kit::Control*>(w);
+        if (!c || c->widget() != w || !usable(c)) continue;
+        auto* cb = dynamic_cast<kit::ComboBox*>(c);
+        if (cb ? cb->style() == kit::ComboBox::DropDownCombo
+               : dynamic_cast<kit::TextBox*>(c) && inputs.count(refOf(c).describe()))
+            refs.push_back(refOf(c));
+    }
+    return refs;
+}
+
+// Prints the windows swept that declare no results (judged by a guess).
+void reportUndeclared(const QStringList& undeclared, int windows)
+{
+    std::printf("[ declared ] %d of %d windows declare their results", windows - int(undeclared.size()), windows);
+    if (!undeclared.isEmpty())
+        std::printf("; these do not, and are judged by the numbers they show: %s",
+                    qPrintable(undeclared.join(QStringLiteral(", "))));
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+void report(const std::vector<std::pair<QString, Finding>>& all)
+{
+    std::set<QString> reported;
+    for (const auto& [window, s] : all) {
+        if (isAllowed(window, s.box, s.result)) continue;
+        const QString what =
+            QStringLiteral("%1.%2, %3: %4 still shows \"%5\"").arg(window, s.box, s.how, s.result, s.text);
+        if (reported.insert(what).second) ADD_FAILURE() << what.toStdString();
+    }
+}
+
+}  // namespace failed
+
+TEST(BadInputSweep, AFailedInputLeavesNoEarlierResult)
+{
+    const QStringList names = windowsToSweep();
+    if (names.isEmpty()) GTEST_SKIP() << "no window to sweep";
 
     kit::clearClipboard();
     int boxes = 0, entered = 0;
+    QStringList undeclared;
     std::vector<std::pair<QString, failed::Finding>> all;
     stale::eachWindowFresh(names, [&](const QString& name, kit::Form* f) {
+        if (f->resultSets().empty()) undeclared << name;
         const std::vector<Ref> button = failed::computeButtons(f);
-        std::vector<Ref> refs;
-        for (QWidget* w : f->findChildren<QWidget*>()) {
-            auto* c = dynamic_cast<kit::Control*>(w);
-            if (!c || c->widget() != w || !usable(c)) continue;
-            auto* cb = dynamic_cast<kit::ComboBox*>(c);
-            if ((cb && cb->style() == kit::ComboBox::DropDownCombo) || dynamic_cast<kit::TextBox*>(c))
-                refs.push_back(refOf(c));
-        }
         const std::set<QString> inputs = stale::inputsOf(f);
-        for (const Ref& r : refs) {
-            if (!dynamic_cast<kit::ComboBox*>(kit::forms::loaded(name) ? kit::forms::loaded(name)->control(r.name, r.index)
-                                                                       : nullptr)
-                && !inputs.count(r.describe()))
-                continue;
-            if (allowed.count(name + QLatin1Char('.') + r.describe())) continue;
+        for (const Ref& r : failed::boxesOf(f, inputs)) {
+            if (failed::isAllowed(name, r.describe())) continue;
             ++boxes;
             for (failed::Finding& s : failed::check(name, r, inputs, button, entered))
                 all.emplace_back(name, std::move(s));
@@ -1196,14 +1280,265 @@ TEST(BadInputSweep, AFailedInputLeavesNoEarlierResult)
     });
     kit::clearClipboard();
     std::printf("[ failed   ] %d boxes, %d failing texts entered\n", boxes, entered);
-    std::fflush(stdout);
+    failed::reportUndeclared(undeclared, int(names.size()));
+    failed::report(all);
+}
 
-    std::set<QString> reported;
-    for (const auto& [window, s] : all) {
-        if (allowed.count(window + QLatin1Char('.') + s.box + QLatin1Char('.') + s.result)) continue;
-        const QString what = QStringLiteral("%1.%2, %3: %4 still shows \"%5\"").arg(window, s.box, s.how, s.result, s.text);
-        if (reported.insert(what).second) ADD_FAILURE() << what.toStdString();
+// ---------------------------------------------------------------- range messages
+
+// A number out of range, or one that disagrees with another input (a wall
+// thicker than half its diameter, a size smaller than its hole), is answered
+// with a message, and the failure rule holds for it as for a text that does
+// not read: at the moment the message shows, and after it, none of the
+// box's results may still show the text of an earlier value. Each box is
+// given another good value, as above, and then a number typed over its
+// text, key by key as a user types it; a message at any key is checked
+// against the good value's results and against what they showed at the
+// last key that raised no message ("10000" typed over a wall shows the
+// message at "100" beside the results of "10" when the window reports
+// before it empties). The few generic numbers below reach the range and
+// consistency checks from whichever box they are typed into: a tiny size
+// falls below its hole, a huge wall exceeds half its diameter, 90 and 180
+// are the bounds of angles. Every message the pass reaches is listed.
+namespace range {
+
+struct Value {
+    const char* what;
+    QString text;
+};
+
+const std::vector<Value>& values()
+{
+    static const std::vector<Value> all = [] {
+        const QString sign(kit::decimalSign());
+        return std::vector<Value>{
+            {"zero", QStringLiteral("0")},
+            {"negative", QStringLiteral("-1")},
+            {"tiny", QStringLiteral("0") + sign + QStringLiteral("001")},
+            {"right angle", QStringLiteral("90")},
+            {"straight angle", QStringLiteral("180")},
+            {"large", QStringLiteral("10000")},
+            {"huge", QStringLiteral("1000000")},
+        };
+    }();
+    return all;
+}
+
+// A message the pass reached, and the first entry that reached it.
+struct Reached {
+    QString box, text;
+};
+
+struct Pass {
+    std::vector<std::pair<QString, failed::Finding>> findings;
+    std::map<std::pair<QString, QString>, Reached> messages;  // (window, message) -> how
+    int entered = 0, told = 0;
+};
+
+QString oneLine(QString t)
+{
+    t.replace(QStringLiteral("\n\r"), QStringLiteral(" "));
+    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t.simplified();
+}
+
+// What one entry does to the box: true when the box then holds what was
+// meant (a box that refused a key holds another number, reached by another
+// entry).
+using Enter = std::function<bool(int& messages, std::map<QString, QString>& quiet)>;
+
+// The box given another good value, then the entry; what the box's results
+// show at each message the entry raises, and after the last if it raised
+// one, checked against the good value's results and the quiet ones.
+// Messages of keys typed into a window computing on a button do not count:
+// such a window keeps its results until the press.
+void attempt(const QString& window, const Ref& r, const std::set<QString>& inputs, const std::vector<Ref>& button,
+             const std::vector<Ref>& setup, Pass& pass, const QString& how, bool typed, const Enter& enter,
+             bool& noGood)
+{
+    // Empty sizes filled with 10 where 1 gives no result (an inner diameter
+    // of 1 beside an outer one of 1).
+    const std::optional<failed::Good> good =
+        failed::goodValue(window, r, inputs, button, setup, {QStringLiteral("1"), QStringLiteral("10")});
+    if (!good) {
+        noGood = true;
+        return;
     }
+    std::map<QString, QString> quiet = good->results;
+    struct Look {
+        std::map<QString, QString> shown, quiet;
+    };
+    std::vector<Look> atMessages;
+    int messages = 0;
+    kit::msgcapture::setObserver([&](const kit::CapturedMessage& m) {
+        ++messages;
+        kit::Control* c = failed::boxOf(window, r);
+        pass.messages.try_emplace({window, m.text}, Reached{r.describe(), c ? c->displayText() : QString()});
+        if (kit::Form* f = kit::forms::loaded(window)) atMessages.push_back({failed::resultsShown(f, inputs), quiet});
+    });
+    struct Unobserve {
+        ~Unobserve() { kit::msgcapture::setObserver({}); }
+    } unobserve;
+    int before = messages;
+    if (!enter(messages, quiet)) {
+        kit::msgcapture::clear();
+        return;
+    }
+    bool toldAtLast = messages != before;
+    if (!button.empty()) {
+        if (typed) atMessages.clear();
+        before = messages;
+        failed::press(window, button);
+        toldAtLast = toldAtLast || messages != before;
+    }
+    kit::msgcapture::clear();
+    ++pass.entered;
+    pass.told += !atMessages.empty();
+    kit::Form* f = kit::forms::loaded(window);
+    if (!f || !f->isVisible()) return;
+    if (toldAtLast) atMessages.push_back({failed::resultsShown(f, inputs), quiet});
+    for (size_t i = 0; i < atMessages.size(); ++i) {
+        const Look& look = atMessages[i];
+        const bool after = toldAtLast && i + 1 == atMessages.size();
+        const QString when = after ? QString() : QStringLiteral(" while a message shows");
+        for (const auto& [box, shown] : look.shown) {
+            if (auto g = good->results.find(box); g != good->results.end() && g->second == shown) {
+                pass.findings.push_back({window, {r.describe(), how + when, box, shown}});
+            } else if (auto q = look.quiet.find(box); q != look.quiet.end() && q->second == shown) {
+                pass.findings.push_back(
+                    {window,
+                     {r.describe(), how + when + QStringLiteral(" (the result of a shorter number)"), box, shown}});
+            }
+        }
+    }
+}
+
+// Items of a list picked, at most this many, evenly, first and last
+// included: a pick of a size reaches the same checks a typed one does.
+constexpr int kPicksPerList = 6;
+
+void check(const QString& window, const Ref& r, const std::set<QString>& inputs, const std::vector<Ref>& button,
+           const std::vector<Ref>& setup, Pass& pass)
+{
+    using failed::boxOf;
+    bool noGood = false;
+    for (const Value& v : values()) {
+        const Enter typeOver = [&](int& messages, std::map<QString, QString>& quiet) {
+            kit::Control* c = boxOf(window, r);
+            if (!c) return false;
+            focus(c);
+            if (!(c = boxOf(window, r))) return false;
+            failed::lineOf(c)->selectAll();
+            std::map<QString, QString> good = quiet;
+            for (QChar ch : v.text) {
+                if (!(c = boxOf(window, r))) return false;
+                const int before = messages;
+                kit::drive::typeChar(c, ch);
+                settle();
+                kit::Form* f = kit::forms::loaded(window);
+                if (messages == before && button.empty() && f) {
+                    // A key that raised no message: what the results show
+                    // now is what the next message must not stand beside.
+                    quiet.clear();
+                    for (const auto& [box, shown] : failed::resultsShown(f, inputs))
+                        if (good.count(box)) quiet.insert({box, shown});
+                }
+            }
+            c = boxOf(window, r);
+            return c && c->displayText() == v.text;
+        };
+        attempt(window, r, inputs, button, setup, pass, QStringLiteral("%1 typed over the text").arg(v.text), true,
+                typeOver, noGood);
+        if (noGood) return;
+    }
+    kit::Control* c = boxOf(window, r);
+    auto* cb = dynamic_cast<kit::ComboBox*>(c);
+    if (!cb || cb->count() == 0) return;
+    const int count = cb->count();
+    std::set<int> picks;
+    for (int k = 0; k < std::min(count, kPicksPerList); ++k)
+        picks.insert(count <= kPicksPerList ? k : int(qint64(k) * (count - 1) / (kPicksPerList - 1)));
+    for (int i : picks) {
+        QString item;
+        const Enter pick = [&](int&, std::map<QString, QString>&) {
+            auto* cb = dynamic_cast<kit::ComboBox*>(boxOf(window, r));
+            if (!cb || i >= cb->count()) return false;
+            item = cb->List(i);
+            focus(cb);
+            if (!(cb = dynamic_cast<kit::ComboBox*>(boxOf(window, r)))) return false;
+            cb->userPick(i);
+            settle();
+            return true;
+        };
+        if (auto* now = dynamic_cast<kit::ComboBox*>(boxOf(window, r))) item = now->List(i);
+        attempt(window, r, inputs, button, setup, pass, QStringLiteral("item \"%1\" picked").arg(item), false, pick,
+                noGood);
+        if (noGood) return;
+    }
+}
+
+}  // namespace range
+
+TEST(BadInputSweep, ARangeMessageLeavesNoEarlierResult)
+{
+    const QStringList names = windowsToSweep();
+    if (names.isEmpty()) GTEST_SKIP() << "no window to sweep";
+
+    QElapsedTimer clock;
+    clock.start();
+    kit::clearClipboard();
+    int boxes = 0;
+    QStringList undeclared;
+    range::Pass pass;
+    stale::eachWindowFresh(names, [&](const QString& name, kit::Form* f) {
+        if (f->resultSets().empty()) undeclared << name;
+        const std::vector<Ref> button = failed::computeButtons(f);
+        std::vector<Ref> choices;
+        for (QWidget* w : f->findChildren<QWidget*>())
+            if (auto* c = dynamic_cast<kit::Control*>(w); c && c->widget() == w && usable(c)
+                && (dynamic_cast<kit::OptionButton*>(c) || dynamic_cast<kit::CheckBox*>(c)))
+                choices.push_back(refOf(c));
+        // The boxes of the window as it opens, then those a choice brings
+        // up (a pipe's inner diameter, a figure's sizes), with that choice
+        // made.
+        std::set<QString> swept;
+        for (size_t k = 0; k <= choices.size(); ++k) {
+            std::vector<Ref> setup;
+            if (k > 0) {
+                setup.push_back(choices[k - 1]);
+                if (!(f = stale::openFresh(name))) return;
+                failed::choose(name, setup);
+                if (!(f = kit::forms::loaded(name))) return;
+            }
+            const std::set<QString> inputs = stale::inputsOf(f);
+            std::vector<Ref> refs = failed::boxesOf(kit::forms::loaded(name), inputs);
+            for (const Ref& r : refs) {
+                if (!swept.insert(r.describe()).second || failed::isAllowed(name, r.describe())) continue;
+                ++boxes;
+                range::check(name, r, inputs, button, setup, pass);
+            }
+            if (!(f = stale::openFresh(name))) return;
+        }
+    });
+    kit::clearClipboard();
+    std::printf("[ range    ] %d boxes, %d numbers entered, %d answered with a message, in %lld ms\n", boxes,
+                pass.entered, pass.told, (long long)clock.elapsed());
+    // The messages reached: the range and consistency messages first, then
+    // the windows where a number reached the input-error message.
+    const QString inputError = Модуль1::ТекстОшибкиВвода();
+    for (bool inputErrors : {false, true}) {
+        for (const auto& [key, how] : pass.messages) {
+            if ((key.second == inputError) != inputErrors) continue;
+            std::printf(
+                "[ %s ] %s: \"%s\" (%s = %s)\n", inputErrors ? "input   " : "range   ", qPrintable(key.first),
+                qPrintable(inputErrors ? QStringLiteral("the input-error message") : range::oneLine(key.second)),
+                qPrintable(how.box), qPrintable(how.text));
+        }
+    }
+    failed::reportUndeclared(undeclared, int(names.size()));
+    failed::report(pass.findings);
 }
 
 // ---------------------------------------------------------------- tests
