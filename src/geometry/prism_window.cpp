@@ -148,7 +148,8 @@ PrismWindow::PrismWindow()
     }
     // The areas, the volume and the mass or height (the boxes are made above).
     результаты = std::make_unique<kit::Results>(
-        *this, std::initializer_list<kit::Control*>{&Текст5(0), &Текст5(1), &Текст5(2), &Текст5(3), &Текст5(4)});
+        *this, std::initializer_list<kit::Control*>{&Текст5(0), &Текст5(1), &Текст5(2), &Текст5(3), &Текст5(4)},
+        kit::Results::Quiet);
     Комманда2.Click = [this] { Unload(); };
 }
 
@@ -290,27 +291,23 @@ void PrismWindow::AAA()
 {
     результаты->run([this] {
         if (L.Text().isEmpty()) throw kit::Incomplete{};
-        // Silent: a bad material is reported where it is typed, a bad size
+        // Quiet: a bad material is reported where it is typed, a bad size
         // only shows no result.
-        try {
-            const bool пр = призма(), поВысоте = Опция1.Value();
-            // By height, the areas and the volume need no material.
-            if (!ρ && !поВысоте) throw kit::Incomplete{};
-            const double k = Комбо3.Text().toInt();
-            const auto итог = geometry::prism::рассчитать(пр, поВысоте, kit::parseNumber(L.Text()), kit::parseNumber(P),
-                                                          kit::parseNumber(S), ρ.value_or(1));
-            if (!итог) kit::raise(kit::ErrOverflow);
-            if (пр) {
-                Текст5(0).setText(kit::formatNumber(ОкруглитьДо(итог->двеОснования, k)));
-                Текст5(1).setText(kit::formatNumber(ОкруглитьДо(итог->боковая, k)));
-                Текст5(2).setText(kit::formatNumber(ОкруглитьДо(итог->полная, k)));
-            }
-            Текст5(3).setText(kit::formatNumber(ОкруглитьДо(итог->объем, k)));
-            if (!ρ) throw kit::Incomplete{};
-            Текст5(4).setText(kit::formatNumber(ОкруглитьДо(итог->пятый, k)));
-        } catch (const kit::RuntimeError&) {
-            throw kit::Incomplete{};
+        const bool пр = призма(), поВысоте = Опция1.Value();
+        // By height, the areas and the volume need no material.
+        if (!ρ && !поВысоте) throw kit::Incomplete{};
+        const double k = Комбо3.Text().toInt();
+        const auto итог = geometry::prism::рассчитать(пр, поВысоте, kit::parseNumber(L.Text()), kit::parseNumber(P),
+                                                      kit::parseNumber(S), ρ.value_or(1));
+        if (!итог) kit::raise(kit::ErrOverflow);
+        if (пр) {
+            Текст5(0).setText(kit::formatNumber(ОкруглитьДо(итог->двеОснования, k)));
+            Текст5(1).setText(kit::formatNumber(ОкруглитьДо(итог->боковая, k)));
+            Текст5(2).setText(kit::formatNumber(ОкруглитьДо(итог->полная, k)));
         }
+        Текст5(3).setText(kit::formatNumber(ОкруглитьДо(итог->объем, k)));
+        if (!ρ) throw kit::Incomplete{};
+        Текст5(4).setText(kit::formatNumber(ОкруглитьДо(итог->пятый, k)));
     });
 }
 

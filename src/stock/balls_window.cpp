@@ -144,30 +144,25 @@ void BallsWindow::Опция2_Click()
 void BallsWindow::AA()
 {
     результаты.run([this] {
-        // This window reports no bad input: it only shows no result.
-        try {
-            // The designation needs only the group and the nominal size.
-            const double условный = kit::parseNumber(Список1.Text());
-            QString обозначение = QStringLiteral("Шар ") + kit::formatNumber(условный);
-            if (kit::parseNumber(Комбо1.Text()) != 1) обозначение += QStringLiteral("-") + Комбо1.Text();
-            Текст4.setText(обозначение + QStringLiteral("  ГОСТ 7524-89"));
+        // The designation needs only the group and the nominal size.
+        const double условный = kit::parseNumber(Список1.Text());
+        QString обозначение = QStringLiteral("Шар ") + kit::formatNumber(условный);
+        if (kit::parseNumber(Комбо1.Text()) != 1) обозначение += QStringLiteral("-") + Комбо1.Text();
+        Текст4.setText(обозначение + QStringLiteral("  ГОСТ 7524-89"));
 
-            if (Текст1.Text().isEmpty()) throw kit::Incomplete{};
-            const double d = kit::parseNumber(Текст1.Text());
-            const double x = kit::parseNumber(Текст5.Text());
-            const double m1 = stock::ballMass(d);
-            const bool byCount = Опция1.Value();
-            // A zero diameter gives no count of balls in a mass.
-            const double c = byCount ? x : kit::checked(stock::ballsByMass(x, m1));
-            const double mass = kit::checked(c * m1);
-            if (byCount) {
-                Текст3.setText(kit::formatNumber(ОкруглитьПоВеличинеПоТексту(mass, лестница)));
-            } else {
-                Текст3.setText(kit::formatNumber(ОкруглитьПоВеличинеПоТексту(c, лестница)));
-                Текст6.setText(kit::formatNumber(ОкруглитьДоПоТексту(mass, 2)));
-            }
-        } catch (const kit::RuntimeError&) {
-            throw kit::Incomplete{};
+        if (Текст1.Text().isEmpty()) throw kit::Incomplete{};
+        const double d = kit::parseNumber(Текст1.Text());
+        const double x = kit::parseNumber(Текст5.Text());
+        const double m1 = stock::ballMass(d);
+        const bool byCount = Опция1.Value();
+        // A zero diameter gives no count of balls in a mass.
+        const double c = byCount ? x : kit::checked(stock::ballsByMass(x, m1));
+        const double mass = kit::checked(c * m1);
+        if (byCount) {
+            Текст3.setText(kit::formatNumber(ОкруглитьПоВеличинеПоТексту(mass, лестница)));
+        } else {
+            Текст3.setText(kit::formatNumber(ОкруглитьПоВеличинеПоТексту(c, лестница)));
+            Текст6.setText(kit::formatNumber(ОкруглитьДоПоТексту(mass, 2)));
         }
     });
 }

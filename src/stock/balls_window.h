@@ -32,8 +32,9 @@ public:
     kit::TextBox Текст4;
     Поверх::КнопкаПоверх пин;
 
-    // The designation, the mass or count and the refined mass.
-    kit::Results результаты{*this, {&Текст4, &Текст3, &Текст6}};
+    // The designation, the mass or count and the refined mass; a bad input
+    // only shows none.
+    kit::Results результаты{*this, {&Текст4, &Текст3, &Текст6}, kit::Results::Quiet};
 
 private:
     void Комбо1_Click();

@@ -135,16 +135,11 @@ void NormElectrodesWindow::AA()
         const auto norm = welding::normText(Комбо1.Text().toStdString(), Комбо2.Text().toStdString());
         // A list text that names no row gives no mass rather than a mass of 0.
         if (!position || !divisor || !brand || !norm) throw kit::Incomplete{};
-        try {
-            const double L = kit::parseNumber(Текст1.Text());
-            const double x = kit::checked(
-                welding::jointElectrodeMass(welding::listNumber(welding::qs(*norm)), L, *divisor, *position,
-                                            welding::listNumber(welding::qs(brand->coefficient))));
-            Текст2.setText(kit::formatNumber(ОкруглитьПоВеличинеПоТексту(x, лестницаМассы)));
-        } catch (const kit::RuntimeError&) {
-            // This window answers a length it cannot read with no mass, not a message.
-            throw kit::Incomplete{};
-        }
+        const double L = kit::parseNumber(Текст1.Text());
+        const double x =
+            kit::checked(welding::jointElectrodeMass(welding::listNumber(welding::qs(*norm)), L, *divisor, *position,
+                                                     welding::listNumber(welding::qs(brand->coefficient))));
+        Текст2.setText(kit::formatNumber(ОкруглитьПоВеличинеПоТексту(x, лестницаМассы)));
     });
 }
 

@@ -177,15 +177,10 @@ void SheetElectrodesWindow::AA()
         const auto norm = legRead ? welding::sheetNorm(Комбо2.Text().toStdString(), leg) : std::nullopt;
         // A list text that names no row gives no mass rather than a mass of 0.
         if (!joint || !divisor || !position || !brand || !norm || !областьНазвана()) throw kit::Incomplete{};
-        try {
-            const double k = welding::listNumber(Текст1.Text());
-            const double L = kit::parseNumber(Текст2.Text());
-            const double x = kit::checked(welding::sheetElectrodeMass(*norm, *position, k, L, *divisor));
-            Текст3.setText(kit::formatNumber(ОкруглитьДо(x, 3)));
-        } catch (const kit::RuntimeError&) {
-            // This window answers a coefficient or length it cannot read with no mass, not a message.
-            throw kit::Incomplete{};
-        }
+        const double k = welding::listNumber(Текст1.Text());
+        const double L = kit::parseNumber(Текст2.Text());
+        const double x = kit::checked(welding::sheetElectrodeMass(*norm, *position, k, L, *divisor));
+        Текст3.setText(kit::formatNumber(ОкруглитьДо(x, 3)));
     });
 }
 
