@@ -77,8 +77,8 @@ void GasCuttingWindow::Form_Load()
 void GasCuttingWindow::AAA()
 {
     результаты.run([this] {
-        const auto r = blanks::припускиРезки(Комбо1.Text().toStdString(), Опция1.Value(),
-                                             Комбо2.Text().toStdString(), Комбо3.Text().toStdString());
+        const auto r = blanks::припускиРезки(Комбо1.Text().toStdString(), Опция1.Value(), Комбо2.Text().toStdString(),
+                                             Комбо3.Text().toStdString());
         // Only a list item names a band; nothing stands beside another text.
         if (!r) throw kit::Incomplete{};
         Текст1.setText(kit::formatNumber(r->наСторону));

@@ -99,8 +99,7 @@ void SpringsWindow::Комманда1_Click()
     результаты.run([this] {
         const double Dн = kit::parseNumber(D.Text());
         const double d = kit::parseNumber(D1.Text());
-        if (!blanks::wireFits(Dн, d))
-            throw kit::Failed{QStringLiteral("Уточните диаметры проволоки и пружины!"), &D1};
+        if (!blanks::wireFits(Dн, d)) throw kit::Failed{QStringLiteral("Уточните диаметры проволоки и пружины!"), &D1};
         // The mandrel needs only the two diameters.
         Текст1.setText(kit::formatNumber(ОкруглитьДоПоТексту(blanks::mandrelDiameter(Dн, d), 1)));
         const double H = kit::parseNumber(h.Text());

@@ -148,9 +148,7 @@ void BlankPipesWindow::AA()
             const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
             if (Опция3.Value())
                 Текст12.setText(kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv)), 2)));
-            else
-                Текст12.setText(
-                    kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv)), 0)));
+            else Текст12.setText(kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv)), 0)));
         });
     });
 }

@@ -138,8 +138,8 @@ void OilLinePipesWindow::AA()
                 Текст12.setText(
                     kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv) * g->factor), 2)));
             else
-                Текст12.setText(kit::formatNumber(
-                    ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv) / g->factor), 0)));
+                Текст12.setText(
+                    kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv) / g->factor), 0)));
         });
     });
 }

@@ -293,8 +293,8 @@ void RoundPipesWindow::AA()
                 Текст6.setText(QStringLiteral("Труба ") + D1.Text() + QStringLiteral("x") + S1.Text()
                                + QStringLiteral(" ГОСТ 8732-78"));
             Текст5.setText((неоцинкованные ? QStringLiteral("Труба ") : QStringLiteral("Труба Ц-"))
-                           + qs(pipes::waterGasDesignationBore(серия, проход)) + QStringLiteral("x")
-                           + Текст4.Caption() + QStringLiteral(" ГОСТ 3262-75"));
+                           + qs(pipes::waterGasDesignationBore(серия, проход)) + QStringLiteral("x") + Текст4.Caption()
+                           + QStringLiteral(" ГОСТ 3262-75"));
             if (холодные) {
                 const double D = pipes::tableNumber(Комбо1.Text()), s = pipes::tableNumber(Комбо4.Text());
                 Текст8.setText(QStringLiteral("Труба ") + number(D) + QStringLiteral("x") + number(s) + ГОСТ8734);

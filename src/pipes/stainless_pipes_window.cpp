@@ -197,8 +197,7 @@ void StainlessPipesWindow::AA()
         kit::needFilled({&Текст1, &Текст2});
         pipes::безСообщения([&] {
             const double G = kit::parseNumber(Текст1.Text()), K = kit::parseNumber(Текст2.Text());
-            const double x =
-                Опция1.Value() ? Пи * (D - S) * S * ρ * G * K / 1e6 : G * 1e6 / (Пи * (D - S) * S * ρ * K);
+            const double x = Опция1.Value() ? Пи * (D - S) * S * ρ * G * K / 1e6 : G * 1e6 / (Пи * (D - S) * S * ρ * K);
             Текст3.setText(kit::formatNumber(ОкруглитьПоВеличине(kit::checked(x), pipes::лестницаНержавеющих)));
         });
     });
