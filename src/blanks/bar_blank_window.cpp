@@ -58,6 +58,8 @@ BarBlankWindow::BarBlankWindow()
     shared::useFontEverywhere(*this, shared::boldSansSerif());
     for (kit::Label* l : {&Метка10, &Метка12}) l->setWordWrap(true);
     Проверка1.setVisible(false);
+    // A blank that failed leaves nothing for "Считать" to recompute.
+    заготовка.onFailure = [this] { Проверка1.setValue(0); };
     Текст4.setText(kit::formatNumber(ПлотностьСтали));
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст6, &Текст7, &Текст8, &Текст9})
         t->setAlignment(kit::AlignCenter);
@@ -103,7 +105,7 @@ void BarBlankWindow::массы(double ρ, double Db, double Lb, int n)
 
 void BarBlankWindow::Теория()
 {
-    try {
+    заготовка.run([this] {
         double D = 0, L = 0;
         if (Опция2.Value()) {
             kit::TextBox* boxes[3] = {&Текст1, &Текст2, &Текст3};
@@ -124,20 +126,16 @@ void BarBlankWindow::Теория()
             if (Опция3.Value()) D *= 1.155;  // across corners of the hexagon
             L = kit::parseNumber(Текст3.Text());
         }
+        // The bar diameter needs only the section; the length needs the count too.
         const double Db = диаметрПроката(kit::checked(D));
+        Текст6.setText(kit::formatNumber(Db));
         const int n = kit::CByte(kit::parseNumber(Текст5.Text()));
         const double Lb = kit::checked(длинаПроката(Db, L, n));
-        Текст6.setText(kit::formatNumber(Db));
+        if (n == 0 || !(Lb > 0)) kit::raise(kit::ErrInvalidCall);
         Текст7.setText(kit::formatNumber(Lb));
         массы(kit::parseNumber(Текст4.Text()), Db, Lb, n);
         Проверка1.setValue(1);
-    } catch (const kit::RuntimeError&) {
-        // No blank of earlier inputs stays beside the message, and nothing
-        // is left for "Считать" to recompute.
-        for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8, &Текст9}) t->setText(QString());
-        Проверка1.setValue(0);
-        ОшибкаВвода();
-    }
+    });
 }
 
 void BarBlankWindow::Комманда2_Click()
@@ -146,18 +144,16 @@ void BarBlankWindow::Комманда2_Click()
         Теория();
         return;
     }
-    try {
-        const int n = kit::CByte(kit::parseNumber(Текст5.Text()));
-        const double Db = kit::parseNumber(Текст6.Text());
-        const double Lb = kit::parseNumber(Текст7.Text());
-        массы(kit::parseNumber(Текст4.Text()), Db, Lb, n);
-        Проверка1.setValue(1);
-    } catch (const kit::RuntimeError&) {
-        // The blank sizes are the user's own: only the masses go.
-        Текст8.setText(QString());
-        Текст9.setText(QString());
-        ОшибкаПересчета(QStringLiteral("Уточните исходные данные!"));
-    }
+    // The blank sizes are the user's own: only the masses go.
+    массыЗаготовки.run([this] {
+        СОшибкой(QStringLiteral("Уточните исходные данные!"), [this] {
+            const int n = kit::CByte(kit::parseNumber(Текст5.Text()));
+            const double Db = kit::parseNumber(Текст6.Text());
+            const double Lb = kit::parseNumber(Текст7.Text());
+            массы(kit::parseNumber(Текст4.Text()), Db, Lb, n);
+            Проверка1.setValue(1);
+        });
+    });
 }
 
 KIT_FORM(BarBlankWindow, "Форма54")

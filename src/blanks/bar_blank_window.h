@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class BarBlankWindow : public kit::Form {
 public:
@@ -30,6 +31,10 @@ public:
     kit::CommandButton Комманда2, Комманда1;
     kit::Label Метка12;
     kit::CheckBox Проверка1;
+
+    // The theoretical blank, and the masses "Считать" recomputes from its sizes.
+    kit::Results заготовка{*this, {&Текст6, &Текст7, &Текст8, &Текст9}};
+    kit::Results массыЗаготовки{*this, {&Текст8, &Текст9}};
 
 private:
     // Both masses from the blank sizes, written only when both exist.

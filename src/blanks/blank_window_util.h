@@ -1,11 +1,13 @@
 // What the blank windows share on their boxes: the blank-mass rounding of a
-// mass box and the message box of a recomputation.
+// mass box and the failure of a recomputation.
 #pragma once
 
 #include "blanks/blank_rules.h"
 #include "kit/controls.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
+#include "kit/results.h"
+#include "kit/vb.h"
 #include "shell/shared/module1.h"
 
 namespace blanks {
@@ -17,7 +19,22 @@ inline void ОкруглитьМассу(kit::TextBox& box)
     box.setText(kit::formatNumber(Модуль1::ОкруглитьДоБуквально(x, знаковМассыЗаготовки(x))));
 }
 
-// The boxes of a recomputation: title "Ошибка!" with the exclamation icon.
-inline void ОшибкаПересчета(const QString& text) { kit::MsgBox(text, kit::vbExclamation, QStringLiteral("Ошибка!")); }
+// A failure in the box of a recomputation: its own text, titled "Ошибка!"
+// with the exclamation icon.
+inline kit::Failed Ошибка(const QString& text)
+{
+    return kit::Failed{text, nullptr, QStringLiteral("Ошибка!"), kit::vbExclamation};
+}
+
+// Runs the body; a run-time error in it shows that box with the text.
+template <class Body>
+void СОшибкой(const QString& text, Body&& body)
+{
+    try {
+        body();
+    } catch (const kit::RuntimeError&) {
+        throw Ошибка(text);
+    }
+}
 
 }  // namespace blanks

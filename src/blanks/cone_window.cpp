@@ -90,23 +90,10 @@ void ConeWindow::Form_Load()
 
 void ConeWindow::Комманда1_Click()
 {
-    // A pattern that cannot be had leaves none of earlier inputs beside the
-    // message.
-    const auto очистить = [this] {
-        for (kit::TextBox* t :
-             {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст11, &Текст22, &Текст33, &Текст44, &Текст55})
-            t->setText(QString());
-    };
-    try {
+    результаты.run([this] {
         const double Dб = kit::parseNumber(D.Text());
         const double Dм = kit::parseNumber(D1.Text());
-        if (Dб <= Dм) {
-            очистить();
-            kit::MsgBox(QStringLiteral("D1 должен быть менее D"), kit::vbInformation,
-                        QStringLiteral("Извините, но ..."));
-            D1.SetFocus();
-            return;
-        }
+        if (Dб <= Dм) throw kit::Failed{QStringLiteral("D1 должен быть менее D"), &D1};
         const double H = kit::parseNumber(h.Text());
         const blanks::ConePattern p = blanks::conePattern(Dб, H, kit::Div((Dб - Dм) / 2, H));
         kit::checked(p.R);
@@ -129,10 +116,7 @@ void ConeWindow::Комманда1_Click()
             Текст55.setText(текст(2 * ОкруглитьДо(p.R, 1)) + QStringLiteral("*"));
             Текст11.setText(shared::текстГМС((ДваПи - p.t) * 180 / Пи));
         }
-    } catch (const kit::RuntimeError&) {
-        очистить();
-        ОшибкаВвода();
-    }
+    });
 }
 
 void ConeWindow::Комманда3_Click()

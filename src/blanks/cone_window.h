@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class ConeWindow : public kit::Form {
 public:
@@ -26,4 +27,8 @@ public:
     kit::TextBox Текст1, Текст2, Текст3, Текст4, Текст5;
     kit::PictureBox Рисунок3;
     kit::TextBox Текст11, Текст22, Текст33, Текст44, Текст55;
+
+    // The fan pattern's and the ring pattern's sizes.
+    kit::Results результаты{
+        *this, {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст11, &Текст22, &Текст33, &Текст44, &Текст55}};
 };

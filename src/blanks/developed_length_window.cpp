@@ -207,17 +207,13 @@ void DevelopedLengthWindow::Комманда1_Click()
 {
     const auto число = [](const kit::TextBox& t) { return kit::parseNumber(t.Text()); };
     const auto радианы = [](double A) { return A * Пи / 180; };
-    try {
+    результаты.run([&] {
         double длина = 0;
         if (Опция8.Value()) {
             const double A = число(Текст1);
-            if (A <= 0 || A >= 90) {
-                Текст7.setText(QString());
-                kit::MsgBox(QStringLiteral("Уточните угол ''A'', он должен быть в пределах от 0°до 90°!"),
-                            kit::vbInformation, QStringLiteral("Извините, но ..."));
-                Текст1.SetFocus();
-                return;
-            }
+            if (A <= 0 || A >= 90)
+                throw kit::Failed{QStringLiteral("Уточните угол ''A'', он должен быть в пределах от 0°до 90°!"),
+                                  &Текст1};
             длина = blanks::inclinedRunLength(радианы(A), число(Текст2), число(Текст3), число(Текст4), число(Текст5),
                                               число(Текст6));
         } else {
@@ -240,20 +236,13 @@ void DevelopedLengthWindow::Комманда1_Click()
                 длина = гибы(4, 2 * число(Текст3) + число(Текст4) + число(Текст5) + число(Текст6));
             } else {
                 const auto v = blanks::invertedVLength(R, T, x, радианы(число(Текст3)), число(Текст4));
-                if (!v.ok) {
-                    Текст7.setText(QString());
-                    ОшибкаВвода();
-                    return;
-                }
+                // A bend the sizes cannot close reads as an input error.
+                if (!v.ok) kit::raise(kit::ErrInvalidCall);
                 длина = v.length;
             }
         }
         Текст7.setText(kit::formatNumber(ОкруглитьДоБуквально(ЧислоКакВТексте(kit::checked(длина)), 1)));
-    } catch (const kit::RuntimeError&) {
-        // No length of earlier inputs stays beside the message.
-        Текст7.setText(QString());
-        ОшибкаВвода();
-    }
+    });
 }
 
 KIT_FORM(DevelopedLengthWindow, "Форма22")

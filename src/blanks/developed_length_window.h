@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 #include <array>
 
@@ -27,6 +28,8 @@ public:
     kit::Label Метка7;
     kit::TextBox Текст7;
     kit::CommandButton Комманда1, Комманда2;
+
+    kit::Results результаты{*this, {&Текст7}};
 
 private:
     void форма(int номер);

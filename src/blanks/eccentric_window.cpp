@@ -78,24 +78,15 @@ void EccentricWindow::Опция2_Click()
 
 void EccentricWindow::AA()
 {
-    if (Текст1.Text().isEmpty() || Текст2.Text().isEmpty()) {
-        Текст3.setText(QString());
-        return;
-    }
-    try {
+    результаты.run([this] {
+        kit::needFilled({&Текст1, &Текст2});
         const double D = kit::parseNumber(Текст1.Text());
         const double x = kit::parseNumber(Текст2.Text());
-        if (!(kit::Div(D, x) > 2)) {
-            Текст3.setText(QString());
-            return;
-        }
+        // A shim or eccentricity the diameter cannot hold gives nothing, silently.
+        if (!(kit::Div(D, x) > 2)) throw kit::Incomplete{};
         const double r = Опция1.Value() ? blanks::eccentricShim(D, x) : blanks::eccentricityOfShim(D, x);
         Текст3.setText(kit::formatNumber(ОкруглитьДоПоТексту(r, 3)));
-    } catch (const kit::RuntimeError&) {
-        // Emptied first: no result of earlier inputs beside the message.
-        Текст3.setText(QString());
-        ОшибкаВвода();
-    }
+    });
 }
 
 KIT_FORM(EccentricWindow, "Форма56")

@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class EccentricWindow : public kit::Form {
 public:
@@ -25,4 +26,6 @@ public:
     kit::TextBox Текст3;
     kit::Label Метка4, Метка5;
     kit::CommandButton Комманда2;
+
+    kit::Results результаты{*this, {&Текст3}};
 };

@@ -20,9 +20,6 @@ const QColor фонДетали(245, 255, 250);
 const QColor фонПоковки(255, 255, 245);
 const QColor фонЗаготовки(255, 250, 252);
 
-// Every box of the window reports with this title and icon.
-void Ошибка(const QString& текст) { kit::MsgBox(текст, kit::vbExclamation, QStringLiteral("Ошибка!")); }
-
 // A row of a frame: the label, then its box.
 kit::Tw подпись(int top, int width) { return {120, top + 45, width, 255}; }
 
@@ -184,47 +181,36 @@ void ForgingWindow::Sechen()
 
 void ForgingWindow::Комманда3_Click()
 {
-    try {
-        const bool прямоугольник = Опция1.Value();
-        if (прямоугольник) {
-            kit::TextBox* boxes[3] = {&Текст1, &Текст2, &Текст3};
-            const auto order = упорядочить(значение(Текст1), значение(Текст2), значение(Текст3));
-            const QString largest = boxes[order.наибольший]->Text();
-            const QString middle = boxes[order.средний]->Text();
-            const QString smallest = boxes[order.наименьший]->Text();
-            Текст1.setText(smallest);
-            Текст2.setText(middle);
-            Текст3.setText(largest);
-        }
-        const int n = kit::CByte(значение(Текст6));
-        // A count of 0 would give a forging of negative length.
-        if (n == 0) kit::raise(kit::ErrOverflow);
-        const double H = прямоугольник ? значение(Текст1) : 0;
-        const double B = значение(Текст2);
-        const double L = значение(Текст3);
-        kit::Div(n * L, B);
-        const auto поковка = теоретическаяПоковка(прямоугольник, H, B, L, n);
-        if (!поковка) {
-            нетПоковки(QStringLiteral("ГОСТ такой вариант не предусматривает!"));
-            return;
-        }
-        Текст7.setText(прямоугольник ? число(kit::checked(поковка->H)) : QStringLiteral("0"));
-        Текст8.setText(число(kit::checked(поковка->B)));
-        Текст9.setText(число(kit::checked(поковка->L)));
-        const double m = массаПоковки(прямоугольник, значение(Текст4), прямоугольник ? значение(Текст7) : 0,
-                                      значение(Текст8), значение(Текст9));
-        Текст10.setText(число(ОкруглитьДоБуквально(kit::checked(m), 3)));
-    } catch (const kit::RuntimeError&) {
-        нетПоковки(QStringLiteral("Уточните исходные параметры"));
-    }
-}
-
-// A theoretical forging that failed leaves no forging of earlier sizes
-// beside its message.
-void ForgingWindow::нетПоковки(const QString& текст)
-{
-    for (kit::TextBox* t : {&Текст7, &Текст8, &Текст9, &Текст10}) t->setText(QString());
-    Ошибка(текст);
+    поковка.run([this] {
+        СОшибкой(QStringLiteral("Уточните исходные параметры"), [this] {
+            const bool прямоугольник = Опция1.Value();
+            if (прямоугольник) {
+                kit::TextBox* boxes[3] = {&Текст1, &Текст2, &Текст3};
+                const auto order = упорядочить(значение(Текст1), значение(Текст2), значение(Текст3));
+                const QString largest = boxes[order.наибольший]->Text();
+                const QString middle = boxes[order.средний]->Text();
+                const QString smallest = boxes[order.наименьший]->Text();
+                Текст1.setText(smallest);
+                Текст2.setText(middle);
+                Текст3.setText(largest);
+            }
+            const int n = kit::CByte(значение(Текст6));
+            // A count of 0 would give a forging of negative length.
+            if (n == 0) kit::raise(kit::ErrOverflow);
+            const double H = прямоугольник ? значение(Текст1) : 0;
+            const double B = значение(Текст2);
+            const double L = значение(Текст3);
+            kit::Div(n * L, B);
+            const auto п = теоретическаяПоковка(прямоугольник, H, B, L, n);
+            if (!п) throw Ошибка(QStringLiteral("ГОСТ такой вариант не предусматривает!"));
+            Текст7.setText(прямоугольник ? число(kit::checked(п->H)) : QStringLiteral("0"));
+            Текст8.setText(число(kit::checked(п->B)));
+            Текст9.setText(число(kit::checked(п->L)));
+            const double m = массаПоковки(прямоугольник, значение(Текст4), прямоугольник ? значение(Текст7) : 0,
+                                          значение(Текст8), значение(Текст9));
+            Текст10.setText(число(ОкруглитьДоБуквально(kit::checked(m), 3)));
+        });
+    });
 }
 
 void ForgingWindow::Комманда2_Click()
@@ -232,42 +218,37 @@ void ForgingWindow::Комманда2_Click()
     static const QString вопросы[4] = {
         QStringLiteral("Уточните диаметр заготовки"), QStringLiteral("Уточните сторону заготовки"),
         QStringLiteral("Уточните высоту сечения заготовки"), QStringLiteral("Уточните размер ''S'' заготовки")};
-    try {
-        const bool прямоугольник = Опция1.Value();
-        const double ρ = значение(Текст4);
-        const double k = значение(Текст5);
-        const double m = kit::checked(
-            массаПоковки(прямоугольник, ρ, прямоугольник ? значение(Текст7) : 0, значение(Текст8), значение(Текст9)));
-        Текст10.setText(число(ОкруглитьДоБуквально(m, 3)));
-        const double Мз = kit::checked(k * m);
-        Текст13.setText(число(ОкруглитьДоБуквально(Мз, 3)));
+    // The sizes are the user's own: only the masses and the billet go.
+    заготовка.run([this] {
+        СОшибкой(QStringLiteral("Возможно не рассчитаны размеры поковки!"), [this] {
+            const bool прямоугольник = Опция1.Value();
+            const double ρ = значение(Текст4);
+            const double k = значение(Текст5);
+            const double m = kit::checked(массаПоковки(прямоугольник, ρ, прямоугольник ? значение(Текст7) : 0,
+                                                       значение(Текст8), значение(Текст9)));
+            const double Мз = kit::checked(k * m);
+            const auto массы = [&] {
+                Текст10.setText(число(ОкруглитьДоБуквально(m, 3)));
+                Текст13.setText(число(ОкруглитьДоБуквально(Мз, 3)));
+            };
 
-        const int сечение = сечениеЗаготовки();
-        // The new masses stand; the billet's length and costing mass of the
-        // earlier billet go.
-        if (Текст11.Text().isEmpty()) {
-            Текст12.setText(QString());
-            Текст14.setText(QString());
-            Ошибка(вопросы[сечение]);
-            return;
-        }
-        if (сечение == 2 && Текст15.Text().isEmpty()) {
-            Текст12.setText(QString());
-            Текст14.setText(QString());
-            Ошибка(QStringLiteral("Уточните ширину сечения заготовки"));
-            return;
-        }
-        const double S =
-            площадьЗаготовки(СечениеЗаготовки(сечение), значение(Текст11), сечение == 2 ? значение(Текст15) : 0);
-        const double Lз = kit::checked(kit::Div(Мз * 1e6, ρ * S));
-        Текст12.setText(число(ОкруглитьДоБуквально(Lз, 0)));
-        const double w = kit::checked(kit::Div(kit::Div(Мз * (Lз + 10), Lз), значение(Текст6)));
-        Текст14.setText(число(ОкруглитьДоБуквально(w, 3)));
-    } catch (const kit::RuntimeError&) {
-        // The sizes are the user's own: only the masses and the length go.
-        for (kit::TextBox* t : {&Текст10, &Текст12, &Текст13, &Текст14}) t->setText(QString());
-        Ошибка(QStringLiteral("Возможно не рассчитаны размеры поковки!"));
-    }
+            // The new masses stand beside a billet size still to be given.
+            const int сечение = сечениеЗаготовки();
+            if (Текст11.Text().isEmpty() || (сечение == 2 && Текст15.Text().isEmpty())) {
+                массы();
+                throw Ошибка(Текст11.Text().isEmpty() ? вопросы[сечение]
+                                                      : QStringLiteral("Уточните ширину сечения заготовки"));
+            }
+            // A billet that cannot be had (a length of 0) gives no masses either.
+            const double S =
+                площадьЗаготовки(СечениеЗаготовки(сечение), значение(Текст11), сечение == 2 ? значение(Текст15) : 0);
+            const double Lз = kit::checked(kit::Div(Мз * 1e6, ρ * S));
+            const double w = kit::checked(kit::Div(kit::Div(Мз * (Lз + 10), Lз), значение(Текст6)));
+            массы();
+            Текст12.setText(число(ОкруглитьДоБуквально(Lз, 0)));
+            Текст14.setText(число(ОкруглитьДоБуквально(w, 3)));
+        });
+    });
 }
 
 KIT_FORM(ForgingWindow, "Форма52")

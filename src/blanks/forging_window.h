@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 class ForgingWindow : public kit::Form {
@@ -51,7 +52,11 @@ public:
     Поверх::КнопкаПоверх пин;
     kit::Label Метка17;
 
+    // The theoretical forging; the mass and the billet "Считать" computes
+    // from the forging boxes.
+    kit::Results поковка{*this, {&Текст7, &Текст8, &Текст9, &Текст10}};
+    kit::Results заготовка{*this, {&Текст10, &Текст12, &Текст13, &Текст14}};
+
 private:
     int сечениеЗаготовки() const;
-    void нетПоковки(const QString& текст);
 };

@@ -76,16 +76,15 @@ void GasCuttingWindow::Form_Load()
 
 void GasCuttingWindow::AAA()
 {
-    const auto r = blanks::припускиРезки(Комбо1.Text().toStdString(), Опция1.Value(), Комбо2.Text().toStdString(),
-                                         Комбо3.Text().toStdString());
-    if (!r) {
+    результаты.run([this] {
+        const auto r = blanks::припускиРезки(Комбо1.Text().toStdString(), Опция1.Value(), Комбо2.Text().toStdString(),
+                                             Комбо3.Text().toStdString());
         // Only a list item names a band; nothing stands beside another text.
-        for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3}) t->setText(QString());
-        return;
-    }
-    Текст1.setText(kit::formatNumber(r->наСторону));
-    Текст2.setText(kit::formatNumber(r->отклонение));
-    Текст3.setText(kit::formatNumber(r->разметки));
+        if (!r) throw kit::Incomplete{};
+        Текст1.setText(kit::formatNumber(r->наСторону));
+        Текст2.setText(kit::formatNumber(r->отклонение));
+        Текст3.setText(kit::formatNumber(r->разметки));
+    });
 }
 
 KIT_FORM(GasCuttingWindow, "Форма57")

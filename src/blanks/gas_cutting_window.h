@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class GasCuttingWindow : public kit::Form {
 public:
@@ -27,4 +28,6 @@ public:
     kit::Label Метка5, Метка6;
     kit::TextBox Текст3;
     kit::CommandButton Комманда2;
+
+    kit::Results результаты{*this, {&Текст1, &Текст2, &Текст3}};
 };

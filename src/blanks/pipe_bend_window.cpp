@@ -28,9 +28,10 @@ QString число(double x) { return kit::formatNumber(x); }
 double значение(const kit::Control& c) { return kit::parseNumber(c.displayText()); }
 double до(double x, int k) { return ОкруглитьДоБуквально(kit::checked(x), k); }
 
-void Внимание(const QString& первая, const QString& вторая)
+// A size the template cannot be drawn for: two lines titled "Внимание!".
+kit::Failed Внимание(const QString& первая, const QString& вторая, kit::Control* фокус = nullptr)
 {
-    kit::MsgBox(первая + QChar(13) + вторая, kit::vbInformation, QStringLiteral("Внимание!"));
+    return kit::Failed{первая + QChar(13) + вторая, фокус, QStringLiteral("Внимание!"), kit::vbInformation};
 }
 
 }  // namespace
@@ -104,6 +105,8 @@ PipeBendWindow::PipeBendWindow()
     // Rows of other inputs must not stand beside these on the window or its print.
     for (kit::TextBox* t : {&N, &D, &H1, &H2, &b}) t->Change = [this] { очистить(); };
     Комбо1.Change = Комбо1.Click = [this] { очистить(); };
+    // No template of earlier inputs stays beside a message.
+    результаты.onFailure = [this] { очистить(); };
 
     Изображение1.Click = Опция1.Click = [this] { Вид1(); };
     Изображение2.Click = Опция2.Click = [this] { Вид2(); };
@@ -165,15 +168,12 @@ void PipeBendWindow::Вид3() { вид(2); }
 
 void PipeBendWindow::Комманда1_Click()
 {
-    try {
+    результаты.run([this] {
         const double n = значение(N);
         if (n < 0 || n > наибольшееN) kit::raise(kit::ErrOverflow);
-        if (n / 2 != kit::Fix(n / 2)) {
-            очистить();
-            Внимание(QStringLiteral("Уточните количество частей."), QStringLiteral("Это должно быть четное число!"));
-            N.SetFocus();
-            return;
-        }
+        if (n / 2 != kit::Fix(n / 2))
+            throw Внимание(QStringLiteral("Уточните количество частей."),
+                           QStringLiteral("Это должно быть четное число!"), &N);
         Список1.setHeight(n <= 40 ? int((n / 2 + 1) * 200 + 40) : 3930);
         очистить();
         const int вид = Опция1.Value() ? 1 : Опция2.Value() ? 2 : Опция3.Value() ? 3 : 0;
@@ -182,12 +182,9 @@ void PipeBendWindow::Комманда1_Click()
         if (вид == 1 || вид == 2) {
             const double h1 = значение(H1);
             const double h2 = значение(H2);
-            if (h2 < h1) {
-                Внимание(QStringLiteral("Проставьте высоты соответственно эскизу."),
-                         QStringLiteral("Левая высота должна быть меньше правой!"));
-                H1.SetFocus();
-                return;
-            }
+            if (h2 < h1)
+                throw Внимание(QStringLiteral("Проставьте высоты соответственно эскизу."),
+                               QStringLiteral("Левая высота должна быть меньше правой!"), &H1);
             const double Dн = значение(D);
             const double толщина = шаблон ? 0 : значение(b);
             const double d = Dн - толщина;
@@ -215,11 +212,9 @@ void PipeBendWindow::Комманда1_Click()
         } else {
             const double h1 = значение(H1);
             const double Dн = значение(D);
-            if (h1 <= Dн / 2) {
-                Внимание(QStringLiteral("Уточните значение вырезаемого радиуса и диаметра"),
-                         QStringLiteral("Радиус должен превышать половину диаметра!"));
-                return;
-            }
+            if (h1 <= Dн / 2)
+                throw Внимание(QStringLiteral("Уточните значение вырезаемого радиуса и диаметра"),
+                               QStringLiteral("Радиус должен превышать половину диаметра!"));
             const double h2 = значение(H2);
             const double толщина = шаблон ? 0 : значение(b);
             const double d = Dн - толщина;
@@ -238,11 +233,7 @@ void PipeBendWindow::Комманда1_Click()
                 Список1.AddItem(СтрокаОтвода(число(X), число(до(ординатаСедла(C, h1, d, φ, α0), 1))));
             }
         }
-    } catch (const kit::RuntimeError&) {
-        // No template of earlier inputs stays beside the message.
-        очистить();
-        ОшибкаВвода();
-    }
+    });
 }
 
 void PipeBendWindow::Комманда3_Click()

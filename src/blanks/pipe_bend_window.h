@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class PipeBendWindow : public kit::Form {
 public:
@@ -34,6 +35,10 @@ public:
     kit::Label Метка5;
     kit::ListBox Список1;
     kit::CommandButton Комманда1, Комманда3, Комманда2;
+
+    // The rows and the two labels' sizes: a list and captions that go back
+    // to their plain texts, which the failure step restores.
+    kit::Results результаты{*this, {}};
 
 private:
     void вид(int k);

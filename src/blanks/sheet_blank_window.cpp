@@ -75,6 +75,8 @@ SheetBlankWindow::SheetBlankWindow()
     Комманда2.setBackColor(QColor(192, 255, 192));
     Комманда1.setBackColor(QColor(255, 128, 128));
     Проверка1.setVisible(false);
+    // A blank that failed leaves nothing for "Считать" to recompute.
+    заготовка.onFailure = [this] { Проверка1.setValue(0); };
     Изображение2.setPicture(kit::picture(QStringLiteral("blank-sheet-one")));
     Изображение3.setPicture(kit::picture(QStringLiteral("blank-sheet-width")));
     Изображение4.setPicture(kit::picture(QStringLiteral("blank-sheet-length")));
@@ -161,15 +163,16 @@ void SheetBlankWindow::массы(int n)
     const double B = kit::parseNumber(Текст7.Text());
     const double L = kit::parseNumber(Текст8.Text());
     const double a = ПолуширинаРеза(t);
+    // Each mass is rounded as soon as it is written: the blank's needs no count.
     Текст9.setText(kit::formatNumber(kit::checked(ρ * L * B * t / 1e6)));
-    Текст10.setText(kit::formatNumber(kit::checked(kit::Div(ρ * t * (B + 4 * a) * (L + 4 * a) / 1e6, n))));
     ОкруглитьМассу(Текст9);
+    Текст10.setText(kit::formatNumber(kit::checked(kit::Div(ρ * t * (B + 4 * a) * (L + 4 * a) / 1e6, n))));
     ОкруглитьМассу(Текст10);
 }
 
 void SheetBlankWindow::Теория()
 {
-    try {
+    заготовка.run([this] {
         kit::TextBox* boxes[3] = {&Текст1, &Текст2, &Текст3};
         const auto order = упорядочить(kit::parseNumber(Текст1.Text()), kit::parseNumber(Текст2.Text()),
                                        kit::parseNumber(Текст3.Text()));
@@ -199,18 +202,13 @@ void SheetBlankWindow::Теория()
         }
         массы(n);
         Проверка1.setValue(1);
-    } catch (const kit::RuntimeError&) {
-        нетЗаготовки();
-    }
+    });
 }
 
-// A theoretical blank that failed leaves no blank of earlier inputs beside
-// the message, and nothing for "Считать" to recompute.
+// A count that is no number gives no blank: the input-error message.
 void SheetBlankWindow::нетЗаготовки()
 {
-    for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8, &Текст9, &Текст10}) t->setText(QString());
-    Проверка1.setValue(0);
-    ОшибкаВвода();
+    заготовка.run([this] { (void)количество(); });
 }
 
 void SheetBlankWindow::Комманда2_Click()
@@ -219,14 +217,10 @@ void SheetBlankWindow::Комманда2_Click()
         Теория();
         return;
     }
-    try {
-        массы(количество());
-    } catch (const kit::RuntimeError&) {
-        // The blank sizes are the user's own: only the masses go.
-        Текст9.setText(QString());
-        Текст10.setText(QString());
-        ОшибкаПересчета(QStringLiteral("Уточните размеры заготовки, плотность, количество!"));
-    }
+    // The blank sizes are the user's own: only the masses go.
+    массыЗаготовки.run([this] {
+        СОшибкой(QStringLiteral("Уточните размеры заготовки, плотность, количество!"), [this] { массы(количество()); });
+    });
 }
 
 KIT_FORM(SheetBlankWindow, "Форма53")

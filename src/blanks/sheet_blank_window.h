@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class SheetBlankWindow : public kit::Form {
 public:
@@ -32,6 +33,10 @@ public:
     kit::CommandButton Комманда2, Комманда1;
     kit::Label Метка12;
     kit::CheckBox Проверка1;
+
+    // The theoretical blank, and the masses "Считать" recomputes from its sizes.
+    kit::Results заготовка{*this, {&Текст6, &Текст7, &Текст8, &Текст9, &Текст10}};
+    kit::Results массыЗаготовки{*this, {&Текст9, &Текст10}};
 
 private:
     void Опция_Click();

@@ -78,6 +78,8 @@ SheetDiscWindow::SheetDiscWindow()
     Комманда2.setBackColor(QColor(255, 255, 192));
     Комманда1.setBackColor(QColor(255, 128, 128));
     Проверка1.setVisible(false);
+    // A blank that failed leaves nothing for "Считать" to recompute.
+    заготовка.onFailure = [this] { Проверка1.setValue(0); };
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст6, &Текст7, &Текст8, &Текст9})
         t->setAlignment(kit::AlignCenter);
 
@@ -119,16 +121,19 @@ void SheetDiscWindow::массы(double a)
         const double db = kit::parseNumber(Текст7.Text());
         m = kit::checked(m - ρ * t * (Пи * db * db / 4) / 1e6);
     }
+    // Each mass is rounded as soon as it is written.
     Текст8.setText(kit::formatNumber(m));
+    ОкруглитьМассу(Текст8);
     Текст9.setText(kit::formatNumber(kit::checked(ρ * t * (Db + 4 * a) * (Db + 4 * a) / 1e6)));
     ОкруглитьМассу(Текст9);
-    ОкруглитьМассу(Текст8);
 }
 
 void SheetDiscWindow::Теория()
 {
-    try {
+    заготовка.run([this] {
         const bool disc = Опция1.Value();
+        // The hole of a ring; a disc leaves the hidden box as it is.
+        if (!disc) Текст7.setText(QString());
         if (disc) {
             const double x1 = kit::parseNumber(Текст1.Text());
             const double x2 = kit::parseNumber(Текст2.Text());
@@ -162,40 +167,25 @@ void SheetDiscWindow::Теория()
         }
         массы(a);
         Проверка1.setValue(1);
-    } catch (const kit::RuntimeError&) {
-        // No blank of earlier inputs stays beside the message, and nothing
-        // is left for "Считать" to recompute.
-        for (kit::TextBox* t : {&Текст5, &Текст6, &Текст7, &Текст8, &Текст9}) t->setText(QString());
-        Проверка1.setValue(0);
-        ОшибкаВвода();
-    }
+    });
 }
 
 void SheetDiscWindow::Комманда2_Click()
 {
-    try {
-        const double a = ПолуширинаРеза(kit::parseNumber(Текст5.Text()));
-        if (Проверка1.Value() == 0) {
-            Теория();
-            return;
-        }
-        if (!Опция1.Value() && !(kit::parseNumber(Текст6.Text()) > kit::parseNumber(Текст7.Text()))) {
-            пересчетНеУдался(QStringLiteral("Уточните размеры заготовки!"));
-            return;
-        }
-        массы(a);
-        Проверка1.setValue(1);
-    } catch (const kit::RuntimeError&) {
-        пересчетНеУдался(QStringLiteral("Уточните исходные данные!"));
-    }
-}
-
-// The blank sizes are the user's own: only the masses go.
-void SheetDiscWindow::пересчетНеУдался(const QString& text)
-{
-    Текст8.setText(QString());
-    Текст9.setText(QString());
-    ОшибкаПересчета(text);
+    // The blank sizes are the user's own: only the masses go.
+    массыЗаготовки.run([this] {
+        СОшибкой(QStringLiteral("Уточните исходные данные!"), [this] {
+            const double a = ПолуширинаРеза(kit::parseNumber(Текст5.Text()));
+            if (Проверка1.Value() == 0) {
+                Теория();
+                return;
+            }
+            if (!Опция1.Value() && !(kit::parseNumber(Текст6.Text()) > kit::parseNumber(Текст7.Text())))
+                throw Ошибка(QStringLiteral("Уточните размеры заготовки!"));
+            массы(a);
+            Проверка1.setValue(1);
+        });
+    });
 }
 
 KIT_FORM(SheetDiscWindow, "Форма55")

@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class SheetDiscWindow : public kit::Form {
 public:
@@ -30,8 +31,11 @@ public:
     kit::Label Метка12;
     kit::CheckBox Проверка1;
 
+    // The theoretical blank, and the masses "Считать" recomputes from its sizes.
+    kit::Results заготовка{*this, {&Текст5, &Текст6, &Текст8, &Текст9}};
+    kit::Results массыЗаготовки{*this, {&Текст8, &Текст9}};
+
 private:
     // Both masses from the boxes, then rounded (costing mass first).
     void массы(double a);
-    void пересчетНеУдался(const QString& text);
 };

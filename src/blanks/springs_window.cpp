@@ -51,7 +51,7 @@ SpringsWindow::SpringsWindow()
         shared::filterKeys(*b, НаборЧисло);
         // An edited size no longer gives the results beside it (the print is
         // a document metal is cut from).
-        b->Change = [this] { очиститьРезультаты(); };
+        b->Change = [this] { результаты.clear(); };
     }
     for (kit::TextBox* b : {&L, &M, &Текст1}) {
         shared::filterKeys(*b, НаборПусто);
@@ -76,20 +76,13 @@ void SpringsWindow::Form_Load()
     Рамка1.setBackColor(kit::RGB(250, 250, 230));
 }
 
-void SpringsWindow::очиститьРезультаты()
-{
-    L.setText(QString());
-    M.setText(QString());
-    Текст1.setText(QString());
-}
-
 void SpringsWindow::Опция1_Click()
 {
     Рисунок1.setVisible(true);
     Рисунок2.setVisible(false);
     Метка1.setVisible(true);
     t.setVisible(true);
-    очиститьРезультаты();
+    результаты.clear();
 }
 
 void SpringsWindow::Опция2_Click()
@@ -98,21 +91,17 @@ void SpringsWindow::Опция2_Click()
     Рисунок2.setVisible(true);
     Метка1.setVisible(false);
     t.setVisible(false);
-    очиститьРезультаты();
+    результаты.clear();
 }
 
 void SpringsWindow::Комманда1_Click()
 {
-    try {
+    результаты.run([this] {
         const double Dн = kit::parseNumber(D.Text());
         const double d = kit::parseNumber(D1.Text());
-        if (!blanks::wireFits(Dн, d)) {
-            очиститьРезультаты();
-            kit::MsgBox(QStringLiteral("Уточните диаметры проволоки и пружины!"), kit::vbInformation,
-                        QStringLiteral("Извините, но ..."));
-            D1.SetFocus();
-            return;
-        }
+        if (!blanks::wireFits(Dн, d)) throw kit::Failed{QStringLiteral("Уточните диаметры проволоки и пружины!"), &D1};
+        // The mandrel needs only the two diameters.
+        Текст1.setText(kit::formatNumber(ОкруглитьДоПоТексту(blanks::mandrelDiameter(Dн, d), 1)));
         const double H = kit::parseNumber(h.Text());
         double длина = 0;
         if (Опция1.Value()) {
@@ -127,12 +116,7 @@ void SpringsWindow::Комманда1_Click()
         L.setText(kit::formatNumber(Lц));
         // The mass is that of the length shown.
         M.setText(kit::formatNumber(ОкруглитьДоПоТексту(blanks::wireMass(Lц, d), 3)));
-        Текст1.setText(kit::formatNumber(ОкруглитьДоПоТексту(blanks::mandrelDiameter(Dн, d), 1)));
-    } catch (const kit::RuntimeError&) {
-        // No spring of earlier inputs stays beside the message.
-        очиститьРезультаты();
-        ОшибкаВвода();
-    }
+    });
 }
 
 void SpringsWindow::Комманда3_Click()

@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class SpringsWindow : public kit::Form {
 public:
@@ -34,6 +35,6 @@ public:
     kit::TextBox Текст1;
     kit::CommandButton Комманда1, Комманда3, Комманда2;
 
-private:
-    void очиститьРезультаты();
+    // The wire length, its mass and the mandrel diameter.
+    kit::Results результаты{*this, {&L, &M, &Текст1}};
 };

@@ -3,6 +3,7 @@
 #include "kit/numtext.h"
 #include "kit/vb.h"
 #include "pipes/pipe_text.h"
+#include "pipes/quiet_run.h"
 #include "pipes/range_code.h"
 #include "pipes/round_pipe_mass.h"
 #include "pipes/standard_pipes_tables.h"
@@ -135,25 +136,21 @@ void BlankPipesWindow::Stenka()
 
 void BlankPipesWindow::AA()
 {
-    // A grade cut short names no grade: no designation, and no result beside it.
-    if (Список1.Text().isEmpty() || Список2.Text().isEmpty() || !Комбо1.items().contains(Комбо1.Text())) {
-        Текст12.setText(QString());
-        Текст13.setText(QString());
-        return;
-    }
-    const double D = pipes::tableNumber(Список1.Text()), S = pipes::tableNumber(Список2.Text());
-    Текст13.setText(QStringLiteral("Труба ") + Список1.Text() + QStringLiteral(" x ") + kit::formatNumber(S)
-                    + QStringLiteral(" - ") + Комбо1.Text() + QStringLiteral(" ГОСТ 23270-89"));
-    // A run without a result leaves none beside the new inputs.
-    Текст12.setText(QString());
-    if (L.Text().isEmpty() || K.Text().isEmpty()) return;
-    try {
-        const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
-        if (Опция3.Value())
-            Текст12.setText(kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv)), 2)));
-        else Текст12.setText(kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv)), 0)));
-    } catch (const kit::RuntimeError&) {
-    }
+    результаты.run([this] {
+        // A grade cut short names no grade: no designation, and no result beside it.
+        if (Список1.Text().isEmpty() || Список2.Text().isEmpty() || !Комбо1.items().contains(Комбо1.Text()))
+            throw kit::Incomplete{};
+        const double D = pipes::tableNumber(Список1.Text()), S = pipes::tableNumber(Список2.Text());
+        Текст13.setText(QStringLiteral("Труба ") + Список1.Text() + QStringLiteral(" x ") + kit::formatNumber(S)
+                        + QStringLiteral(" - ") + Комбо1.Text() + QStringLiteral(" ГОСТ 23270-89"));
+        kit::needFilled({&L, &K});
+        pipes::безСообщения([&] {
+            const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
+            if (Опция3.Value())
+                Текст12.setText(kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv)), 2)));
+            else Текст12.setText(kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv)), 0)));
+        });
+    });
 }
 
 KIT_FORM(BlankPipesWindow, "Трубы_заготовки")

@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 class BlankPipesWindow : public kit::Form {
@@ -38,4 +39,7 @@ public:
     kit::Label Метка19;
     kit::TextBox Текст12;
     kit::CommandButton Комманда2;
+
+    // The result and the designation.
+    kit::Results результаты{*this, {&Текст12, &Текст13}};
 };

@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 #include <memory>
@@ -47,6 +48,9 @@ public:
     kit::Label Метка25;
     kit::TextBox Текст12;
     kit::CommandButton Комманда2;
+
+    // The result and the designation.
+    kit::Results результаты{*this, {&Текст12, &Текст1}};
 
 private:
     void Комбо1_Click();

@@ -3,6 +3,7 @@
 #include "kit/numtext.h"
 #include "kit/vb.h"
 #include "pipes/pipe_text.h"
+#include "pipes/quiet_run.h"
 #include "pipes/range_code.h"
 #include "pipes/round_pipe_mass.h"
 #include "pipes/standard_pipes_tables.h"
@@ -123,29 +124,24 @@ void OilLinePipesWindow::Sten()
 
 void OilLinePipesWindow::AA()
 {
-    const pipes::OilLineGrade* g = pipes::oilLineGrade(Комбо2.Text().toStdString());
-    if (!g || Комбо3.Text().isEmpty() || Комбо4.Text().isEmpty()) {
-        Текст12.setText(QString());
-        Текст1.setText(QString());
-        return;
-    }
-    // Cyrillic х between the sizes, as the standard writes it.
-    Текст1.setText(QStringLiteral("Труба ") + Комбо3.Text() + QStringLiteral("\u0445") + Комбо4.Text()
-                   + QStringLiteral(" - ") + Комбо2.Text() + QStringLiteral(" ГОСТ 19277-73"));
-    // A run without a result leaves none beside the new inputs.
-    Текст12.setText(QString());
-    if (L.Text().isEmpty() || K.Text().isEmpty()) return;
-    try {
-        const double D = pipes::tableNumber(Комбо3.Text()), S = pipes::tableNumber(Комбо4.Text());
-        const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
-        if (Опция4.Value())
-            Текст12.setText(
-                kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv) * g->factor), 2)));
-        else
-            Текст12.setText(
-                kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv) / g->factor), 0)));
-    } catch (const kit::RuntimeError&) {
-    }
+    результаты.run([this] {
+        const pipes::OilLineGrade* g = pipes::oilLineGrade(Комбо2.Text().toStdString());
+        if (!g || Комбо3.Text().isEmpty() || Комбо4.Text().isEmpty()) throw kit::Incomplete{};
+        // Cyrillic х between the sizes, as the standard writes it.
+        Текст1.setText(QStringLiteral("Труба ") + Комбо3.Text() + QStringLiteral("\u0445") + Комбо4.Text()
+                       + QStringLiteral(" - ") + Комбо2.Text() + QStringLiteral(" ГОСТ 19277-73"));
+        kit::needFilled({&L, &K});
+        pipes::безСообщения([&] {
+            const double D = pipes::tableNumber(Комбо3.Text()), S = pipes::tableNumber(Комбо4.Text());
+            const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
+            if (Опция4.Value())
+                Текст12.setText(
+                    kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv) * g->factor), 2)));
+            else
+                Текст12.setText(
+                    kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv) / g->factor), 0)));
+        });
+    });
 }
 
 KIT_FORM(OilLinePipesWindow, "Труб_масл")

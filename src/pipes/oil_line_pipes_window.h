@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 class OilLinePipesWindow : public kit::Form {
@@ -34,4 +35,7 @@ public:
     kit::Label Метка5;
     kit::TextBox Текст12, Текст1;
     kit::CommandButton Комманда2;
+
+    // The result and the designation.
+    kit::Results результаты{*this, {&Текст12, &Текст1}};
 };

@@ -3,6 +3,7 @@
 #include "kit/numtext.h"
 #include "kit/vb.h"
 #include "pipes/pipe_text.h"
+#include "pipes/quiet_run.h"
 #include "pipes/round_pipe_mass.h"
 #include "pipes/standard_pipes_tables.h"
 #include "shell/shared/module1.h"
@@ -140,35 +141,30 @@ void PipelinePipesWindow::Sten()
 
 void PipelinePipesWindow::AA()
 {
-    const pipes::OilGasType& t = pipes::oilGasTypes[size_t(тип())];
-    const int обработка = Комбо2.ListIndex();
-    // A class or treatment text cut short names no item: no result, no
-    // designation, rather than one for a neighbouring item.
-    const bool выбрано = Комбо1.items().contains(Комбо1.Text()) && Комбо2.items().contains(Комбо2.Text())
-        && !Комбо3.Text().isEmpty() && !Комбо4.Text().isEmpty();
-    if (!выбрано) {
-        Текст12.setText(QString());
-        Текст1.setText(QString());
-        return;
-    }
-    const QString код = обработка >= 0 ? qs(pipes::oilGasTreatmentCodes[size_t(обработка)]) : QString();
-    Текст1.setText(QStringLiteral("Труба тип ") + qs(t.digit) + QStringLiteral("-") + код + QStringLiteral(" ")
-                   + Комбо3.Text() + QStringLiteral("x") + Комбо4.Text() + QStringLiteral(" - ") + Комбо1.Text()
-                   + QStringLiteral(" ГОСТ 20295-85"));
-    // A run without a result leaves none beside the new inputs.
-    Текст12.setText(QString());
-    if (L.Text().isEmpty() || K.Text().isEmpty()) return;
-    try {
-        const double D = pipes::tableNumber(Комбо3.Text()), S = pipes::tableNumber(Комбо4.Text());
-        const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
-        if (Опция4.Value())
-            Текст12.setText(
-                kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv) * t.factor), 2)));
-        else
-            Текст12.setText(
-                kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv) / t.factor), 0)));
-    } catch (const kit::RuntimeError&) {
-    }
+    результаты.run([this] {
+        const pipes::OilGasType& t = pipes::oilGasTypes[size_t(тип())];
+        const int обработка = Комбо2.ListIndex();
+        // A class or treatment text cut short names no item: no result, no
+        // designation, rather than one for a neighbouring item.
+        const bool выбрано = Комбо1.items().contains(Комбо1.Text()) && Комбо2.items().contains(Комбо2.Text())
+            && !Комбо3.Text().isEmpty() && !Комбо4.Text().isEmpty();
+        if (!выбрано) throw kit::Incomplete{};
+        const QString код = обработка >= 0 ? qs(pipes::oilGasTreatmentCodes[size_t(обработка)]) : QString();
+        Текст1.setText(QStringLiteral("Труба тип ") + qs(t.digit) + QStringLiteral("-") + код + QStringLiteral(" ")
+                       + Комбо3.Text() + QStringLiteral("x") + Комбо4.Text() + QStringLiteral(" - ") + Комбо1.Text()
+                       + QStringLiteral(" ГОСТ 20295-85"));
+        kit::needFilled({&L, &K});
+        pipes::безСообщения([&] {
+            const double D = pipes::tableNumber(Комбо3.Text()), S = pipes::tableNumber(Комбо4.Text());
+            const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
+            if (Опция4.Value())
+                Текст12.setText(
+                    kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv) * t.factor), 2)));
+            else
+                Текст12.setText(
+                    kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv) / t.factor), 0)));
+        });
+    });
 }
 
 KIT_FORM(PipelinePipesWindow, "Трубы_нефт")

@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 class PipelinePipesWindow : public kit::Form {
@@ -39,6 +40,9 @@ public:
     kit::Label Метка5;
     kit::TextBox Текст12, Текст1;
     kit::CommandButton Комманда2;
+
+    // The result and the designation.
+    kit::Results результаты{*this, {&Текст12, &Текст1}};
 
 private:
     int тип() const;

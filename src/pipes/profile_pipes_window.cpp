@@ -481,14 +481,13 @@ void ProfilePipesWindow::Oboznachenie()
 
 void ProfilePipesWindow::Raschet()
 {
-    // A size text that names none of the list's items (shortened with
-    // Backspace) gives nothing rather than pieces cut from it.
-    if (!N.items().contains(N.Text())) {
-        for (kit::TextBox* t : {&Текст7, &Текст8, &Метка14, &Текст1, &Текст2, &Текст3, &Текст4, &Текст9})
-            t->setText(QString());
-        return;
-    }
-    try {
+    результаты.run([this] {
+        // A size text that names none of the list's items (shortened with
+        // Backspace) gives nothing rather than pieces cut from it.
+        if (!N.items().contains(N.Text())) {
+            for (kit::TextBox* t : {&Метка14, &Текст1, &Текст2, &Текст3, &Текст4, &Текст9}) t->setText(QString());
+            throw kit::Incomplete{};
+        }
         const QString размер = N.Text();
         const auto at = [&](int start, int length) { return pipes::tableNumberAt(размер, start, length); };
         const auto радиус = [&] { return pipes::tableNumberAt(Текст10.Text(), 1, 2); };
@@ -514,26 +513,22 @@ void ProfilePipesWindow::Raschet()
         case в8644В: S = pipes::areaHalfOval(at(1, 2), at(6, 2), at(11, 5)); break;
         default: break;
         }
+        // The area needs only the size: it stands whatever the given value holds.
         Текст7.setText(number(round1(S)));
         // An empty given value or count leaves only the result to come.
-        if (Текст6.Text().isEmpty() || Текст5.Text().isEmpty()) {
-            Текст8.setText(QString());
-        } else if (Опция13.Value()) {
-            const double L = kit::parseNumber(Текст5.Text()), K = kit::parseNumber(Текст6.Text());
-            Текст8.setText(number(ОкруглитьДоБуквально(pipes::profileMass(S, L, K), 3)));
-        } else if (Опция14.Value()) {
-            const double M = kit::parseNumber(Текст5.Text()), K = kit::parseNumber(Текст6.Text());
-            // The length is written, then cut to whole millimetres as it reads.
-            Текст8.setText(number(kit::checked(pipes::profileLength(S, M, K))));
-            Текст8.setText(number(kit::Fix(kit::parseNumber(Текст8.Text()))));
+        if (!Текст6.Text().isEmpty() && !Текст5.Text().isEmpty()) {
+            if (Опция13.Value()) {
+                const double L = kit::parseNumber(Текст5.Text()), K = kit::parseNumber(Текст6.Text());
+                Текст8.setText(number(ОкруглитьДоБуквально(pipes::profileMass(S, L, K), 3)));
+            } else if (Опция14.Value()) {
+                const double M = kit::parseNumber(Текст5.Text()), K = kit::parseNumber(Текст6.Text());
+                // The length is written, then cut to whole millimetres as it reads.
+                Текст8.setText(number(kit::checked(pipes::profileLength(S, M, K))));
+                Текст8.setText(number(kit::Fix(kit::parseNumber(Текст8.Text()))));
+            }
         }
         setHeight(Опция9.Value() || Опция10.Value() ? 6900 : 6200);
-    } catch (const kit::RuntimeError&) {
-        // Emptied first: no result of earlier inputs beside the message.
-        Текст7.setText(QString());
-        Текст8.setText(QString());
-        ОшибкаВвода();
-    }
+    });
 }
 
 KIT_FORM(ProfilePipesWindow, "Форма67")

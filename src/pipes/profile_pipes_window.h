@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 #include <array>
@@ -59,6 +60,9 @@ public:
     kit::CommandButton Комманда2;
     kit::Label Метка16;
     kit::TextBox Текст10;
+
+    // The section area and the mass or length.
+    kit::Results результаты{*this, {&Текст7, &Текст8}};
 
 private:
     // The kind options in their order of testing, and the first one set (-1: none).

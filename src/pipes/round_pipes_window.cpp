@@ -3,6 +3,7 @@
 #include "kit/numtext.h"
 #include "kit/vb.h"
 #include "pipes/pipe_text.h"
+#include "pipes/quiet_run.h"
 #include "pipes/round_pipe_mass.h"
 #include "pipes/round_pipes_tables.h"
 #include "shell/shared/module1.h"
@@ -285,43 +286,32 @@ void RoundPipesWindow::AA()
     const bool холодные = !Комбо1.Text().isEmpty() && !Комбо4.Text().isEmpty();
     const bool высокого = !Комбо5.Text().isEmpty() && !Комбо6.Text().isEmpty();
     const QString ГОСТ8734 = QStringLiteral(" ГОСТ 8734-75");
-    try {
-        Текст6.setText(горячие ? QStringLiteral("Труба ") + D1.Text() + QStringLiteral("x") + S1.Text()
-                               + QStringLiteral(" ГОСТ 8732-78")
-                               : QString());
-        Текст5.setText((неоцинкованные ? QStringLiteral("Труба ") : QStringLiteral("Труба Ц-"))
-                       + qs(pipes::waterGasDesignationBore(серия, проход)) + QStringLiteral("x") + Текст4.Caption()
-                       + QStringLiteral(" ГОСТ 3262-75"));
-        if (холодные) {
-            const double D = pipes::tableNumber(Комбо1.Text()), s = pipes::tableNumber(Комбо4.Text());
-            Текст8.setText(QStringLiteral("Труба ") + number(D) + QStringLiteral("x") + number(s) + ГОСТ8734);
-            Текст9.setText(QStringLiteral("Труба Dвн ") + number(D - 2 * s) + QStringLiteral("x") + number(s)
-                           + ГОСТ8734);
-        } else {
-            Текст8.setText(QString());
-            Текст9.setText(QString());
-        }
-        if (высокого) {
-            const double D = pipes::tableNumber(Комбо5.Text()), d = pipes::tableNumber(Комбо6.Text());
-            Текст10.setText(
-                QStringLiteral("Труба ") + number(D) + QStringLiteral(" x вн") + number(d)
-                + (Опция5.Value() ? QStringLiteral("-А  ГОСТ 11017-80") : QStringLiteral("-Б  ГОСТ 11017-80")));
-        } else {
-            Текст10.setText(QString());
-        }
-    } catch (const kit::RuntimeError&) {
-        // Listed sizes always read; nothing to show for one that does not.
-    }
+    // Listed sizes always read; nothing to show for one that does not.
+    обозначения.run([&] {
+        pipes::безСообщения([&] {
+            if (горячие)
+                Текст6.setText(QStringLiteral("Труба ") + D1.Text() + QStringLiteral("x") + S1.Text()
+                               + QStringLiteral(" ГОСТ 8732-78"));
+            Текст5.setText((неоцинкованные ? QStringLiteral("Труба ") : QStringLiteral("Труба Ц-"))
+                           + qs(pipes::waterGasDesignationBore(серия, проход)) + QStringLiteral("x") + Текст4.Caption()
+                           + QStringLiteral(" ГОСТ 3262-75"));
+            if (холодные) {
+                const double D = pipes::tableNumber(Комбо1.Text()), s = pipes::tableNumber(Комбо4.Text());
+                Текст8.setText(QStringLiteral("Труба ") + number(D) + QStringLiteral("x") + number(s) + ГОСТ8734);
+                Текст9.setText(QStringLiteral("Труба Dвн ") + number(D - 2 * s) + QStringLiteral("x") + number(s)
+                               + ГОСТ8734);
+            }
+            if (высокого) {
+                const double D = pipes::tableNumber(Комбо5.Text()), d = pipes::tableNumber(Комбо6.Text());
+                Текст10.setText(
+                    QStringLiteral("Труба ") + number(D) + QStringLiteral(" x вн") + number(d)
+                    + (Опция5.Value() ? QStringLiteral("-А  ГОСТ 11017-80") : QStringLiteral("-Б  ГОСТ 11017-80")));
+            }
+        });
+    });
 
-    kit::TextBox* const результаты[] = {&Текст1, &Текст2, &Текст7, &Текст11};
-    const auto очистить = [&] {
-        for (kit::TextBox* t : результаты) t->setText(QString());
-    };
-    if (L.Text().isEmpty() || K.Text().isEmpty()) {
-        очистить();
-        return;
-    }
-    try {
+    результаты.run([&] {
+        kit::needFilled({&L, &K});
         const bool массаПоДлине = Опция1.Value();
         const double f = неоцинкованные ? 1 : 1.03;
         const double Lv = kit::parseNumber(L.Text());
@@ -346,11 +336,7 @@ void RoundPipesWindow::AA()
         Текст2.setText(водогаз);
         Текст7.setText(холодная);
         Текст11.setText(давление);
-    } catch (const kit::RuntimeError&) {
-        // Emptied first: no result of earlier inputs beside the message.
-        очистить();
-        ОшибкаВвода();
-    }
+    });
 }
 
 KIT_FORM(RoundPipesWindow, "Форма15")

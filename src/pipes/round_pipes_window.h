@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 class RoundPipesWindow : public kit::Form {
@@ -71,6 +72,10 @@ public:
     kit::TextBox Текст11;
 
     kit::CommandButton Комманда2;
+
+    // The designations follow the picks; the masses or lengths need L and K too.
+    kit::Results обозначения{*this, {&Текст6, &Текст5, &Текст8, &Текст9, &Текст10}};
+    kit::Results результаты{*this, {&Текст1, &Текст2, &Текст7, &Текст11}};
 
 private:
     void результатыВРежиме(bool массаПоДлине);

@@ -5,6 +5,7 @@
 #include "kit/vb.h"
 #include "pipes/pipe_rounding.h"
 #include "pipes/pipe_text.h"
+#include "pipes/quiet_run.h"
 #include "pipes/range_code.h"
 #include "pipes/standard_pipes_tables.h"
 #include "shell/shared/background.h"
@@ -179,32 +180,27 @@ void StainlessPipesWindow::Stenka()
 
 void StainlessPipesWindow::AA()
 {
-    // A grade text cut short names no grade: no result and no designation,
-    // rather than a density of 0 for it.
-    const QByteArray grade = Комбо1.Text().toUtf8();
-    const std::string_view плотность =
-        pipes::textOf(pipes::stainlessDensities, {grade.constData(), size_t(grade.size())});
-    if (плотность.empty() || Список1.Text().isEmpty() || Список2.Text().isEmpty()) {
-        Текст3.setText(QString());
-        Текст4.setText(QString());
-        return;
-    }
-    const double D = pipes::tableNumber(Список1.Text()), S = pipes::tableNumber(Список2.Text());
-    const double ρ = pipes::tableNumber(плотность);
-    Текст4.setText(QStringLiteral("Труба ") + kit::formatNumber(D) + QStringLiteral("x") + Список2.Text()
-                   + QStringLiteral("-") + Комбо1.Text()
-                   + (Опция3.Value()       ? QStringLiteral(" ГОСТ 9941-81")
-                          : Опция4.Value() ? QStringLiteral(" ГОСТ 10498-82")
-                                           : QStringLiteral(" ГОСТ 11068-81")));
-    // A run without a result leaves none beside the new inputs.
-    Текст3.setText(QString());
-    if (Текст1.Text().isEmpty() || Текст2.Text().isEmpty()) return;
-    try {
-        const double G = kit::parseNumber(Текст1.Text()), K = kit::parseNumber(Текст2.Text());
-        const double x = Опция1.Value() ? Пи * (D - S) * S * ρ * G * K / 1e6 : G * 1e6 / (Пи * (D - S) * S * ρ * K);
-        Текст3.setText(kit::formatNumber(ОкруглитьПоВеличине(kit::checked(x), pipes::лестницаНержавеющих)));
-    } catch (const kit::RuntimeError&) {
-    }
+    результаты.run([this] {
+        // A grade text cut short names no grade: no result and no designation,
+        // rather than a density of 0 for it.
+        const QByteArray grade = Комбо1.Text().toUtf8();
+        const std::string_view плотность =
+            pipes::textOf(pipes::stainlessDensities, {grade.constData(), size_t(grade.size())});
+        if (плотность.empty() || Список1.Text().isEmpty() || Список2.Text().isEmpty()) throw kit::Incomplete{};
+        const double D = pipes::tableNumber(Список1.Text()), S = pipes::tableNumber(Список2.Text());
+        const double ρ = pipes::tableNumber(плотность);
+        Текст4.setText(QStringLiteral("Труба ") + kit::formatNumber(D) + QStringLiteral("x") + Список2.Text()
+                       + QStringLiteral("-") + Комбо1.Text()
+                       + (Опция3.Value()       ? QStringLiteral(" ГОСТ 9941-81")
+                              : Опция4.Value() ? QStringLiteral(" ГОСТ 10498-82")
+                                               : QStringLiteral(" ГОСТ 11068-81")));
+        kit::needFilled({&Текст1, &Текст2});
+        pipes::безСообщения([&] {
+            const double G = kit::parseNumber(Текст1.Text()), K = kit::parseNumber(Текст2.Text());
+            const double x = Опция1.Value() ? Пи * (D - S) * S * ρ * G * K / 1e6 : G * 1e6 / (Пи * (D - S) * S * ρ * K);
+            Текст3.setText(kit::formatNumber(ОкруглитьПоВеличине(kit::checked(x), pipes::лестницаНержавеющих)));
+        });
+    });
 }
 
 KIT_FORM(StainlessPipesWindow, "Форма29")

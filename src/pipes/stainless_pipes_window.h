@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 class StainlessPipesWindow : public kit::Form {
@@ -42,4 +43,7 @@ public:
     kit::Line Строка1, Строка2;
     kit::TextBox Текст4;
     kit::CommandButton Комманда1;
+
+    // The result and the designation.
+    kit::Results результаты{*this, {&Текст3, &Текст4}};
 };

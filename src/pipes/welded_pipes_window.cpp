@@ -3,6 +3,7 @@
 #include "kit/numtext.h"
 #include "kit/vb.h"
 #include "pipes/pipe_text.h"
+#include "pipes/quiet_run.h"
 #include "pipes/range_code.h"
 #include "pipes/round_pipe_mass.h"
 #include "pipes/standard_pipes_tables.h"
@@ -139,39 +140,34 @@ void WeldedPipesWindow::Stenka()
 
 void WeldedPipesWindow::AA()
 {
-    if (Комбо7.Text().isEmpty() || Комбо8.Text().isEmpty()) {
-        Текст12.setText(QString());
-        Текст13.setText(QString());
-        return;
-    }
-    const QString Dt = Комбо7.Text(), St = Комбо8.Text();
-    const double D = pipes::tableNumber(Dt), S = pipes::tableNumber(St);
-    // Spiral-seam walls stand right-aligned in the list; the designation
-    // writes both sizes as plain numbers.
-    const QString размер = Опция6.Value() ? kit::formatNumber(D) + QStringLiteral(" x ") + kit::formatNumber(S)
-                                          : Dt + QStringLiteral(" x ") + St;
-    const QString стандарт = Опция1.Value() ? QStringLiteral(" ГОСТ 10704-91")
-        : Опция2.Value()                    ? QStringLiteral(" ГОСТ 10706-76")
-        : Опция3.Value()                    ? QStringLiteral(" ГОСТ 10707-80")
-                                            : QStringLiteral(" ГОСТ 8696-74");
-    Текст13.setText(QStringLiteral("Труба ") + размер + стандарт);
-    // A run without a result leaves none beside the new inputs.
-    Текст12.setText(QString());
-    try {
-        const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
-        // Each step goes through the result box's text, so the factor and the
-        // rounding act on the 15-digit value.
-        if (Опция4.Value()) {
-            double M = ЧислоКакВТексте(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv)));
-            if (Опция2.Value()) M = ЧислоКакВТексте(kit::checked(M * надбавка10706));
-            Текст12.setText(kit::formatNumber(ОкруглитьДоПоТексту(M, 2)));
-        } else {
-            double X = ЧислоКакВТексте(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv)));
-            if (Опция2.Value()) X = ЧислоКакВТексте(kit::checked(X / надбавка10706));
-            Текст12.setText(kit::formatNumber(ОкруглитьДоПоТексту(X, 0)));
-        }
-    } catch (const kit::RuntimeError&) {
-    }
+    результаты.run([this] {
+        if (Комбо7.Text().isEmpty() || Комбо8.Text().isEmpty()) throw kit::Incomplete{};
+        const QString Dt = Комбо7.Text(), St = Комбо8.Text();
+        const double D = pipes::tableNumber(Dt), S = pipes::tableNumber(St);
+        // Spiral-seam walls stand right-aligned in the list; the designation
+        // writes both sizes as plain numbers.
+        const QString размер = Опция6.Value() ? kit::formatNumber(D) + QStringLiteral(" x ") + kit::formatNumber(S)
+                                              : Dt + QStringLiteral(" x ") + St;
+        const QString стандарт = Опция1.Value() ? QStringLiteral(" ГОСТ 10704-91")
+            : Опция2.Value()                    ? QStringLiteral(" ГОСТ 10706-76")
+            : Опция3.Value()                    ? QStringLiteral(" ГОСТ 10707-80")
+                                                : QStringLiteral(" ГОСТ 8696-74");
+        Текст13.setText(QStringLiteral("Труба ") + размер + стандарт);
+        pipes::безСообщения([&] {
+            const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
+            // Each step goes through the result box's text, so the factor and the
+            // rounding act on the 15-digit value.
+            if (Опция4.Value()) {
+                double M = ЧислоКакВТексте(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv)));
+                if (Опция2.Value()) M = ЧислоКакВТексте(kit::checked(M * надбавка10706));
+                Текст12.setText(kit::formatNumber(ОкруглитьДоПоТексту(M, 2)));
+            } else {
+                double X = ЧислоКакВТексте(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv)));
+                if (Опция2.Value()) X = ЧислоКакВТексте(kit::checked(X / надбавка10706));
+                Текст12.setText(kit::formatNumber(ОкруглитьДоПоТексту(X, 0)));
+            }
+        });
+    });
 }
 
 KIT_FORM(WeldedPipesWindow, "Трубы_свар")

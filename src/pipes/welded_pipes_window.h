@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 class WeldedPipesWindow : public kit::Form {
@@ -33,4 +34,7 @@ public:
     kit::Label Метка19;
     kit::TextBox Текст12, Текст13;
     kit::CommandButton Комманда2;
+
+    // The result and the designation.
+    kit::Results результаты{*this, {&Текст12, &Текст13}};
 };

@@ -221,7 +221,9 @@ TEST_F(ProfilePipesWindowTest, HeightFollowsTheKindAndStaysOnAnError)
     kit::msgcapture::clear();
     f.Опция12.setValue(true);
     EXPECT_EQ(f.Height(), 6900);  // the error path keeps the height
-    EXPECT_TRUE(f.Текст7.Text().isEmpty());
+    // The area needs only the size and stands; the length it could not give does not.
+    EXPECT_FALSE(f.Текст7.Text().isEmpty());
+    EXPECT_TRUE(f.Текст8.Text().isEmpty());
 }
 
 TEST_F(ProfilePipesWindowTest, TheSizeListTakesTheFocusThenTheValueAndTheCount)
