@@ -184,7 +184,8 @@ std::optional<QString> admitted(const Control& box, const QString& whole, Entry 
     const bool multiLine = dynamic_cast<const TextArea*>(&box) != nullptr;
     // A line copied whole brings its line end along, a number copied from a
     // page or a table its blanks: a one-line box takes the text without
-    // them. A blank or a break inside the text still refuses it.
+    // them. A break inside the text still refuses it, and so does a blank
+    // that is not a number's group separator.
     QStringView text(whole);
     if (!multiLine && how == Entry::Pasted) {
         while (!text.isEmpty() && isBlank(text.front())) text = text.mid(1);

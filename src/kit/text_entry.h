@@ -8,7 +8,9 @@
 // exponent or its last digits). A one-line box never takes a line break, a
 // tab or another control character; a paste, a drop or the selection's
 // paste comes without the blanks and line ends around it (a number copied
-// from a page or a table). A locked box, and one whose handler takes no
+// from a page or a table); a number grouped by blanks or signed with the
+// typographic minus, as other programs write it, comes as typed here when
+// the box takes it so. A locked box, and one whose handler takes no
 // printable character (a result, a pick-only list), take nothing.
 //
 // The editing shortcuts are commands, not characters: select all, copy,
