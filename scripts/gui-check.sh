@@ -102,6 +102,17 @@ xdotool key ctrl+c
 sleep 0.3
 check "17 nines then a digit keeps 1E+16" "1E+16" "$(clipboard)"
 check "the refused digits show no box" 0 "$(boxes)"
+# Register X pastes a number grouped and signed as other programs write it
+# (a narrow no-break space, the typographic minus): "−12 000" then "+" puts
+# it into Y.
+xdotool key Escape
+printf '\342\210\22212\342\200\257000' | xclip -selection clipboard
+xdotool key ctrl+v plus
+xdotool key ctrl+c
+sleep 0.3
+check "Ctrl+V of \"−12 000\" into register X" "-12000" "$(clipboard)"
+check "the paste shows no box" 0 "$(boxes)"
+xdotool key Escape
 # ---- Text entering a box by any route obeys the box's key filter, and
 # select all, copy and paste work in every box.
 # Register Y (client 160,40 px under the menu bar) takes no text from the
@@ -165,6 +176,12 @@ if [ -n "$C" ]; then
     sleep 0.3
     check "Ctrl+V of \" 12,5\" in the length gives 12,5" "12,5" "$(box_text 293 213)"
     check "the paste shows no box" 0 "$(boxes)"
+    # A number grouped as a spreadsheet writes it (a no-break space).
+    printf '1\302\240200' | xclip -selection clipboard
+    xdotool mousemove --window "$C" 293 213 click 1
+    xdotool key ctrl+a ctrl+v
+    sleep 0.3
+    check "Ctrl+V of \"1 200\" with a no-break space gives 1200" 1200 "$(box_text 293 213)"
     xdotool key alt+F4
     sleep 0.3
 fi

@@ -54,7 +54,7 @@ bool TextArea::event(QEvent* e) { return entryEvent(*this, this, e) || QPlainTex
 // Every paste, the middle button's and a drop's included, comes here.
 bool TextArea::canInsertFromMimeData(const QMimeData* source) const
 {
-    return source->hasText() && editable(*this) && admitted(*this, source->text());
+    return source->hasText() && editable(*this) && admitted(*this, source->text(), Entry::Pasted);
 }
 
 void TextArea::insertFromMimeData(const QMimeData* source)

@@ -36,7 +36,10 @@ const QLineEdit* lineEditOf(const Control& box) { return lineEditOf(const_cast<C
 
 bool isLineBreak(char32_t c) { return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029; }
 
-bool isBlank(QChar c) { return c == u' ' || c == QChar(0x00A0) || c == u'\t' || isLineBreak(c.unicode()); }
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F) || c == u'\t' || isLineBreak(c.unicode());
+}
 
 // Whether the text, entered over the selection (a drop: at the pointer,
 // replacing nothing), keeps within the box's maximum length.
@@ -90,20 +93,15 @@ bool editable(const Control& box)
     return !locked && box.widget()->isEnabled() && controlTakesTyping(box);
 }
 
-std::optional<QString> admitted(const Control& box, const QString& whole, Entry how)
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+bool isGroupSeparator(QChar c) { return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F); }
+
+// The text character by character through the box's key handler, as typed.
+std::optional<QString> typedInto(const Control& box, QStringView text, bool multiLine)
 {
-    const bool multiLine = dynamic_cast<const TextArea*>(&box) != nullptr;
-    // A line copied whole brings its line end along, a number copied from a
-    // page or a table its blanks: a one-line box takes the text without
-    // them. A blank or a break inside the text still refuses it.
-    QStringView text(whole);
-    if (!multiLine && how == Entry::Pasted) {
-        while (!text.isEmpty() && isBlank(text.front())) text = text.mid(1);
-        while (!text.isEmpty() && isBlank(text.back())) text.chop(1);
-    } else if (!multiLine && !text.isEmpty() && isLineBreak(text.back().unicode())) {
-        const bool crlf = text.endsWith(u"\r\n");
-        text.chop(crlf ? 2 : 1);
-    }
     QString taken;
     taken.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -140,10 +138,76 @@ std::optional<QString> admitted(const Control& box, const QString& whole, Entry 
     return taken;
 }
 
+}  // namespace
+
+QString numberAsTyped(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = text[i];
+        if (c == QChar(0x2212)) {
+            out += u'-';
+            ++i;
+            continue;
+        }
+        // A run of digits that starts a whole part: not after another digit
+        // nor after a decimal sign (a fraction's digits are not grouped here).
+        const bool starts =
+            isDigit(c) && (i == 0 || (!isDigit(text[i - 1]) && text[i - 1] != u',' && text[i - 1] != u'.'));
+        if (!starts) {
+            out += c;
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < n && isDigit(text[end])) ++end;
+        QString digits = text.mid(i, end - i);
+        // One to three digits, then groups of exactly three, each after one separator.
+        if (digits.size() <= 3) {
+            while (end + 4 <= n && isGroupSeparator(text[end]) && isDigit(text[end + 1]) && isDigit(text[end + 2])
+                   && isDigit(text[end + 3]) && (end + 4 == n || !isDigit(text[end + 4]))) {
+                digits += text.mid(end + 1, 3);
+                end += 4;
+            }
+        }
+        out += digits;
+        i = end;
+    }
+    return out;
+}
+
+std::optional<QString> admitted(const Control& box, const QString& whole, Entry how)
+{
+    const bool multiLine = dynamic_cast<const TextArea*>(&box) != nullptr;
+    // A line copied whole brings its line end along, a number copied from a
+    // page or a table its blanks: a one-line box takes the text without
+    // them. A break inside the text still refuses it, and so does a blank
+    // that is not a number's group separator.
+    QStringView text(whole);
+    if (!multiLine && how == Entry::Pasted) {
+        while (!text.isEmpty() && isBlank(text.front())) text = text.mid(1);
+        while (!text.isEmpty() && isBlank(text.back())) text.chop(1);
+    } else if (!multiLine && !text.isEmpty() && isLineBreak(text.back().unicode())) {
+        const bool crlf = text.endsWith(u"\r\n");
+        text.chop(crlf ? 2 : 1);
+    }
+    std::optional<QString> taken = typedInto(box, text, multiLine);
+    if (taken || how != Entry::Pasted) return taken;
+    // A number copied from elsewhere, grouped or with the typographic minus,
+    // is taken as it would be typed here; another refused character still
+    // refuses the whole text.
+    const QString asTyped = numberAsTyped(text.toString());
+    if (asTyped == text) return std::nullopt;
+    return typedInto(box, asTyped, multiLine);
+}
+
 bool enterText(Control& box, const QString& text)
 {
     if (text.isEmpty() || !editable(box)) return false;
-    const std::optional<QString> t = admitted(box, text);
+    const std::optional<QString> t = admitted(box, text, Entry::Pasted);
     if (!t || t->isEmpty()) return false;
     if (QLineEdit* le = lineEditOf(box)) {
         if (!fits(le, t->size())) return false;
@@ -218,7 +282,8 @@ bool entryEvent(Control& box, QWidget* editor, QEvent* e)
         if (!le) return false;
         auto* d = static_cast<QDropEvent*>(e);
         const QString text = d->mimeData()->text();
-        std::optional<QString> t = d->mimeData()->hasText() && editable(box) ? admitted(box, text) : std::nullopt;
+        std::optional<QString> t =
+            d->mimeData()->hasText() && editable(box) ? admitted(box, text, Entry::Pasted) : std::nullopt;
         // Moved within the box, the text leaves its old place.
         const bool moved = d->source() == editor && d->dropAction() == Qt::MoveAction;
         if (t && !fits(le, t->size(), moved)) t.reset();

@@ -8,7 +8,9 @@
 // exponent or its last digits). A one-line box never takes a line break, a
 // tab or another control character; a paste, a drop or the selection's
 // paste comes without the blanks and line ends around it (a number copied
-// from a page or a table). A locked box, and one whose handler takes no
+// from a page or a table); a number grouped by blanks or signed with the
+// typographic minus, as other programs write it, comes as typed here when
+// the box takes it so. A locked box, and one whose handler takes no
 // printable character (a result, a pick-only list), take nothing.
 //
 // The editing shortcuts are commands, not characters: select all, copy,
@@ -49,10 +51,18 @@ enum class Entry { Pasted, Typed };
 
 // The text as the box takes it, each character as its key handler leaves it
 // (a replacement taken), or nothing when a character is refused. A one-line
-// box takes a pasted text without the blanks (space, no-break space, tab)
-// and line ends at its two ends; a typed one (an input method's) without
-// the line end closing it.
-std::optional<QString> admitted(const Control& box, const QString& text, Entry how = Entry::Pasted);
+// box takes a pasted text without the blanks (space, no-break space, narrow
+// no-break space, tab) and line ends at its two ends; a typed one (an input
+// method's) without the line end closing it. A pasted text the box refuses
+// as it stands is taken as numberAsTyped reads it, when the box takes that.
+std::optional<QString> admitted(const Control& box, const QString& text, Entry how);
+
+// A number as spreadsheets, web pages and this program's own grouped
+// results write it, in the form typed here: the blank, no-break space or
+// narrow no-break space between groups of three digits of the whole part
+// left out ("12 000" is "12000"), and the typographic minus U+2212 read as
+// "-". Any other character stays as it is.
+QString numberAsTyped(const QString& text);
 
 // Enters the pasted text at the caret, over the selection, as one edit
 // (one Change) when the box admits it and it fits the box's maximum length;

@@ -240,6 +240,28 @@ TEST_F(Form46Test, ThePasteButtonAppendsOneLine)
     kit::clearClipboard();
 }
 
+// The history shows its newest line after each result, a failed one too,
+// however many lines stand above it.
+TEST_F(Form46Test, TheHistoryShowsTheNewestLine)
+{
+    const auto newestInSight = [&] {
+        kit::drive::settle();
+        const QRect item = w->Список2.visualItemRect(w->Список2.item(w->Список2.count() - 1));
+        return w->Список2.viewport()->rect().contains(item);
+    };
+    for (int i = 1; i <= 30; ++i) {
+        SCOPED_TRACE(i);
+        w->Текст1.setText(i == 20 ? QStringLiteral("1/0") : QStringLiteral("%1+1").arg(i));
+        kit::drive::typeChar(&w->Текст1, QLatin1Char('\r'));
+        ASSERT_EQ(w->Список2.count(), i);
+        EXPECT_TRUE(newestInSight());
+        kit::msgcapture::clear();
+    }
+    EXPECT_EQ(w->Список2.List(29).toStdString(), "30+1");
+    // The first line is out of sight by now: the list did scroll.
+    EXPECT_FALSE(w->Список2.viewport()->rect().contains(w->Список2.visualItemRect(w->Список2.item(0))));
+}
+
 TEST_F(Form46Test, DragWithTheLeftButtonOnly)
 {
     w->move(100, 100);

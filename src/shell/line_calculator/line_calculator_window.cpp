@@ -126,7 +126,8 @@ LineCalculatorWindow::LineCalculatorWindow() : kit::Form(QStringLiteral("Фор�
     // The clipboard's text as the box takes a paste (a line end left off, a
     // text with a break inside refused).
     кн_5.Click = [this] {
-        if (const auto t = kit::admitted(Текст1, kit::clipboardText())) Текст1.setText(Текст1.Text() + *t);
+        if (const auto t = kit::admitted(Текст1, kit::clipboardText(), kit::Entry::Pasted))
+            Текст1.setText(Текст1.Text() + *t);
     };
     кн_6.Click = [this] {
         Список2.Clear();
@@ -317,6 +318,8 @@ void LineCalculatorWindow::Равно()
         }
         if (typed.isEmpty()) return;
         Список2.AddItem(typed);
+        // The newest expression stays in sight, however long the history.
+        Список2.scrollToBottom();
         Текст1.setText(typed.toUpper());
 
         // Either decimal sign becomes the locale's; pi, typed in Cyrillic or

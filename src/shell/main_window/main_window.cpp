@@ -3,6 +3,7 @@
 #include "kit/datafile.h"
 #include "kit/numtext.h"
 #include "kit/platform.h"
+#include "kit/text_entry.h"
 #include "shell/shared/background.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/send_to_calculator.h"
@@ -270,6 +271,16 @@ MainWindow::MainWindow() : kit::Form(QStringLiteral("Форма1"))
         };
     }
 
+    // An angle label describes its register's number: whatever changes the
+    // number (a key, a paste, a memory, a send) takes the label away, except
+    // the inverse key that writes the angle and shows it.
+    Поле1.Change = [this] {
+        if (m_пишемУгол != &ГМС) ГМС.hide();
+    };
+    Поле2.Change = [this] {
+        if (m_пишемУгол != &ГМС1) ГМС1.hide();
+    };
+
     buildMenus();
 }
 
@@ -360,7 +371,8 @@ void MainWindow::Paste_X_Click()
 {
     Поле1.setText(kit::clipboardText());
     double x = 0;
-    if (kit::tryParseNumber(Поле1.Text(), &x)) {
+    // A number grouped or signed as other programs write it reads as typed here.
+    if (kit::tryParseNumber(Поле1.Text(), &x) || kit::tryParseNumber(kit::numberAsTyped(Поле1.Text()), &x)) {
         Поле1.setText(kit::formatNumber(x));
         m_введено = true;
     } else {
@@ -410,8 +422,6 @@ void MainWindow::Строка_Click()
 void MainWindow::принять(const QString& text)
 {
     Поле1.setText(text);
-    // An angle shown beside X belongs to the number it replaces.
-    ГМС.hide();
     m_введено = true;
 }
 

@@ -226,4 +226,7 @@ private:
     int16_t m_захватX = 0, m_захватY = 0;
     // An item of memory 2 is being dragged.
     bool m_тянемСписок = false;
+    // The label whose angle an inverse key is writing: its register's
+    // change keeps it.
+    const kit::Label* m_пишемУгол = nullptr;
 };

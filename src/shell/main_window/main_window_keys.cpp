@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QScopedValueRollback>
 
 using калькулятор::Операция;
 using калькулятор::Пи;
@@ -488,6 +489,7 @@ void MainWindow::обратная(калькулятор::Обратная f)
     kit::TextBox& R = поY ? Поле2 : Поле1;
     kit::Label& L = поY ? ГМС1 : ГМС;
     const bool радианы = градусы.Value() == 1;
+    const QScopedValueRollback<const kit::Label*> угол(m_пишемУгол, &L);
     try {
         записать(R, калькулятор::обратная(f, число(R), радианы));
         if (&R == &Поле1) m_введено = true;

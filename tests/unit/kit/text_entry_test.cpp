@@ -198,9 +198,10 @@ protected:
 // every character of it; a text with a character typing would drop (a sign,
 // a letter, a blank, a line break within it, a direction mark) leaves the box
 // as it was, whatever the route; the line end that closes a copied line is
-// left off. A paste changes the box once. (A drop and the
-// middle button's paste land where the pointer is, past the "7", and
-// replace no selection.)
+// left off. A number grouped by blanks is pasted (not committed by an input
+// method) as typed without them when the box takes that. A paste changes
+// the box once. (A drop and the middle button's paste land where the
+// pointer is, past the "7", and replace no selection.)
 TEST_F(TextEntry, EveryRouteTakesWhatTypingTakesOrNothing)
 {
     using R = kit::drive::Route;
@@ -229,6 +230,14 @@ TEST_F(TextEntry, EveryRouteTakesWhatTypingTakesOrNothing)
             kit::drive::enterBy(c, R::Typed, line);
             const std::string typed = textOf(c);
             const bool taken = typed == u8(line);
+            // The same number as typed here, where the text is one written elsewhere.
+            QString reading = line;
+            if (!taken && line == QStringLiteral("1 000")) {
+                reading = QStringLiteral("1000");
+                fresh(c);
+                kit::drive::enterBy(c, R::Typed, reading);
+                if (textOf(c) != u8(reading)) reading = line;
+            }
             for (R route : pastes) {
                 if (route == R::MiddleClick && !selection) continue;  // no selection on this platform
                 SCOPED_TRACE(
@@ -236,13 +245,79 @@ TEST_F(TextEntry, EveryRouteTakesWhatTypingTakesOrNothing)
                 fresh(c);
                 kit::drive::enterBy(c, route, text);
                 const bool atPointer = route == R::Drop || route == R::MiddleClick;
-                const std::string expected = u8(!taken          ? QStringLiteral("7")
-                                                    : atPointer ? QStringLiteral("7") + line
-                                                                : line);
+                const QString entered = taken || route == R::InputMethod ? line : reading;
+                const bool takes = taken || (route != R::InputMethod && reading != line);
+                const std::string expected = u8(!takes          ? QStringLiteral("7")
+                                                    : atPointer ? QStringLiteral("7") + entered
+                                                                : entered);
                 EXPECT_EQ(textOf(c), expected) << "typed: \"" << typed << "\"";
-                EXPECT_EQ(f->changes[c], taken ? 1 : 0);
+                EXPECT_EQ(f->changes[c], takes ? 1 : 0);
             }
         }
+    }
+}
+
+// A number written as other programs write it: groups of three digits
+// parted by a blank, a no-break or a narrow no-break space, the typographic
+// minus. Each box takes it by every paste route as it takes the number typed
+// here; a box that takes the text as it stands keeps it so; a box that
+// refuses a character of the reading refuses the whole paste.
+TEST_F(TextEntry, ANumberWrittenElsewhereIsPastedAsTyped)
+{
+    using R = kit::drive::Route;
+    const QString nbsp(QChar(0x00A0)), nnbsp(QChar(0x202F)), minus(QChar(0x2212));
+    struct Case {
+        QString pasted;
+        // Число (digits and both signs), Цифры (digits), Толщина (digits and
+        // the comma), Текст (anything), Регистр (nothing); "" for refused.
+        QString число, цифры, толщина, текст;
+    };
+    const Case cases[] = {
+        {QStringLiteral("12 000"), QStringLiteral("12000"), QStringLiteral("12000"), QStringLiteral("12000"),
+         QStringLiteral("12 000")},
+        {QStringLiteral("1") + nbsp + QStringLiteral("234"), QStringLiteral("1234"), QStringLiteral("1234"),
+         QStringLiteral("1234"), QStringLiteral("1") + nbsp + QStringLiteral("234")},
+        {QStringLiteral("1") + nnbsp + QStringLiteral("234"), QStringLiteral("1234"), QStringLiteral("1234"),
+         QStringLiteral("1234"), QStringLiteral("1") + nnbsp + QStringLiteral("234")},
+        {QStringLiteral("1 234,5"), QStringLiteral("1234,5"), QString(), QStringLiteral("1234,5"),
+         QStringLiteral("1 234,5")},
+        {QStringLiteral("1 234.5"), QStringLiteral("1234.5"), QString(), QString(), QStringLiteral("1 234.5")},
+        {minus + QStringLiteral("12"), QString(), QString(), QString(), minus + QStringLiteral("12")},
+        {nbsp + QStringLiteral("12 000") + nnbsp, QStringLiteral("12000"), QStringLiteral("12000"),
+         QStringLiteral("12000"), QStringLiteral("12 000")},
+        {QStringLiteral("1 23"), QString(), QString(), QString(), QStringLiteral("1 23")},
+        {QStringLiteral("12 000a"), QString(), QString(), QString(), QStringLiteral("12 000a")},
+    };
+    const bool selection = QGuiApplication::clipboard()->supportsSelection();
+    for (const Case& k : cases) {
+        const std::pair<kit::Control*, QString> boxes[] = {
+            {&f->Число, k.число}, {&f->Цифры, k.цифры},     {&f->Толщина, k.толщина},
+            {&f->Текст, k.текст}, {&f->Регистр, QString()},
+        };
+        for (const auto& [c, expected] : boxes) {
+            for (R route : {R::CtrlV, R::ShiftInsert, R::ContextMenu, R::MiddleClick, R::Drop}) {
+                if (route == R::MiddleClick && !selection) continue;
+                SCOPED_TRACE(u8(
+                    QStringLiteral("%1, %2, \"%3\"").arg(c->name(), QString::fromLatin1(routeName(route)), k.pasted)));
+                fresh(c);
+                kit::drive::enterBy(c, route, k.pasted);
+                const bool atPointer = route == R::Drop || route == R::MiddleClick;
+                const QString left = expected.isEmpty() ? QStringLiteral("7")
+                    : atPointer                         ? QStringLiteral("7") + expected
+                                                        : expected;
+                EXPECT_EQ(textOf(c), u8(left));
+                EXPECT_EQ(f->changes[c], expected.isEmpty() ? 0 : 1);
+            }
+        }
+    }
+    // A box that takes the minus takes the typographic one as it.
+    f->Цифры.KeyPress = filter(QStringLiteral("-0123456789"));
+    for (R route : {R::CtrlV, R::ShiftInsert, R::ContextMenu, R::Drop}) {
+        SCOPED_TRACE(routeName(route));
+        fresh(&f->Цифры);
+        f->Цифры.setText(QString());
+        kit::drive::enterBy(&f->Цифры, route, minus + QStringLiteral("12 000"));
+        EXPECT_EQ(textOf(&f->Цифры), "-12000");
     }
 }
 
