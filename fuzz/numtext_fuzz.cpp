@@ -67,7 +67,8 @@ void checkRoundTrip(double v)
     double back = 0;
     if (!kit::tryParseNumber(written, &back)) {
         // Fifteen digits round the largest doubles up past the largest
-        // double, which then reads as an overflow (as the original's did).
+        // double, which then reads as an overflow: a number too large for a
+        // double is refused rather than read as infinity.
         if (std::fabs(v) > 1.797693134862315e308) return;
         fail("written text does not read back", written);
     }

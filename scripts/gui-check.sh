@@ -3,8 +3,8 @@
 # driven by keys and clicks as a user drives it: a fresh start takes typed
 # sums with Enter, the on-top pin keeps the keyboard, numbers typed with the
 # comma compute, Enter on a message box closes it instead of stacking
-# more, the editing keys work in every box (the Russian layout too: needs
-# setxkbmap), a paste comes without the blanks around it, and a box's
+# more, the editing keys work in every box (by the keys, under the Russian
+# layouts too: needs setxkbmap), a paste comes without the blanks around it, and a box's
 # context menu is no loss of focus. Needs Xvfb, openbox, xdotool and xclip (scripts/bootstrap.sh test
 # installs them); without them it says so and skips, unless
 # GUI_CHECK_REQUIRED=1.
@@ -245,25 +245,48 @@ if [ -n "$F" ]; then
     xdotool key ctrl+a ctrl+Insert
     sleep 0.3
     check "Ctrl+V in the thickness list pastes" "2,5" "$(clipboard)"
-    if setxkbmap -layout ru 2>/dev/null; then
+    # The editing shortcuts follow the keys, not the layout: under each
+    # keymap (and each of its groups) Ctrl with the key of A selects, with
+    # the key of C copies, with the key of V pastes, and Ctrl with the key
+    # of S does none of it. The keys by their X key codes: A 38, S 39, C 54,
+    # V 55, Insert 118.
+    for keymap in ru 'ru(phonetic)' us,ru us,ru:2 ru,us; do
+        layout=${keymap%%:*} variant="" option=""
+        if [[ $layout == *'('* ]]; then
+            variant=${layout#*(}
+            variant=${variant%)}
+            layout=${layout%%(*}
+        fi
+        [[ $keymap == *:2 ]] && option=grp:caps_toggle
+        if ! setxkbmap -layout "$layout" ${variant:+-variant "$variant"} -option '' ${option:+-option "$option"} 2>/dev/null; then
+            echo "gui-check: setxkbmap cannot set $keymap: its checks skipped"
+            continue
+        fi
+        # The second group locked: Caps Lock switches to it.
+        [ -n "$option" ] && xdotool key 66
         sleep 0.3
         printf '' | xclip -selection clipboard
         xdotool mousemove --window "$F" 100 89 click 1
-        xdotool key ctrl+Cyrillic_ef ctrl+Cyrillic_es
+        xdotool key ctrl+39
         sleep 0.3
-        check "Ctrl+Ф, Ctrl+С with the Russian layout copy the list's text" "2,5" "$(clipboard)"
+        check "$keymap: Ctrl+⟨S⟩ copies nothing" "" "$(clipboard)"
+        xdotool key ctrl+38 ctrl+54
+        sleep 0.3
+        check "$keymap: Ctrl+⟨A⟩, Ctrl+⟨C⟩ copy the list's text" "2,5" "$(clipboard)"
         printf '3' | xclip -selection clipboard
-        xdotool key ctrl+Cyrillic_ef ctrl+Cyrillic_em
+        xdotool key ctrl+38 ctrl+55
         sleep 0.3
         printf '' | xclip -selection clipboard
-        xdotool key ctrl+Cyrillic_ef ctrl+Insert
+        xdotool key ctrl+38 ctrl+118
         sleep 0.3
-        check "Ctrl+Ф, Ctrl+М with the Russian layout paste into the list" 3 "$(clipboard)"
-        setxkbmap -layout us
+        check "$keymap: Ctrl+⟨A⟩, Ctrl+⟨V⟩ paste into the list" 3 "$(clipboard)"
+        printf '2,5' | xclip -selection clipboard
+        xdotool key ctrl+38 ctrl+55
         sleep 0.3
-    else
-        echo "gui-check: setxkbmap cannot set the Russian layout: its checks skipped"
-    fi
+        [ -n "$option" ] && xdotool key 66
+    done
+    setxkbmap -layout us -option ''
+    sleep 0.3
     xdotool key alt+F4
     sleep 0.3
 fi

@@ -11,12 +11,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QtEndian>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 // Where the install puts the menu entry, from the executable's folder.
@@ -157,75 +157,40 @@ void removeLeftovers(int dir)
     ::closedir(listing);
 }
 
-// Gives an unnamed file its name in the folder; fails when the name is taken.
-bool linkUnnamed(int fd, int dir, const QByteArray& name)
-{
-    if (::linkat(fd, "", dir, name.constData(), AT_EMPTY_PATH) == 0) return true;
-    if (errno == EEXIST) return false;
-    // Without the right to link by descriptor: through its name under /proc.
-    char proc[32];
-    std::snprintf(proc, sizeof proc, "/proc/self/fd/%d", fd);
-    return ::linkat(AT_FDCWD, proc, dir, name.constData(), AT_SYMLINK_FOLLOW) == 0;
-}
+int syncFolder(int fd) { return ::fsync(fd); }
+int (*g_syncFolder)(int) = syncFolder;
 
 // The new contents in a fresh file beside the old one, flushed to the disk,
 // then put in its place in one step: a save cut short leaves the old file
-// whole. The fresh file has no name until it is whole, where the file
-// system allows it; a named one that a kill left is removed at the next
-// save. `old` is the file read, or null when there was none.
+// whole, and the fresh file a kill left behind is removed at the next save.
+// `old` is the file read, or null when there was none.
 bool replaceWhole(const QByteArray& name, const QByteArray& contents, const struct stat* old)
 {
     Descriptor dir(::open(native(programFolder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dir.ok()) return false;
     removeLeftovers(dir.get());
 
-    const auto fill = [&](int fd) {
-        bool ok = true;
-        if (old) {
-            // The file keeps its group where it can, and its permissions.
-            [[maybe_unused]] const int kept = ::fchown(fd, uid_t(-1), old->st_gid);
-            ok = ::fchmod(fd, old->st_mode & 0777) == 0;
-        }
-        return ok && writeAll(fd, contents) && ::fsync(fd) == 0;
-    };
-
     QByteArray tempName;
-    Descriptor temp(::openat(dir.get(), ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666));
-    if (temp.ok()) {
-        if (!fill(temp.get())) return false;
-        // The first save takes the name straight away; it fails when
-        // something took the name meanwhile.
-        bool linkable = true;
-        if (!old) {
-            if (linkUnnamed(temp.get(), dir.get(), name)) return temp.close() && ::fsync(dir.get()) == 0;
-            if (errno == EEXIST) return false;
-            linkable = false;
-        }
-        for (int attempt = 0; linkable && attempt < 8 && tempName.isEmpty(); ++attempt) {
-            const QByteArray candidate = freshTempName();
-            if (linkUnnamed(temp.get(), dir.get(), candidate)) tempName = candidate;
-            else if (errno != EEXIST) linkable = false;
-        }
-        if (tempName.isEmpty()) temp.close();  // no link here: a named file instead
+    Descriptor temp;
+    for (int attempt = 0; attempt < 8 && !temp.ok(); ++attempt) {
+        tempName = freshTempName();
+        int fd;
+        do {
+            fd = ::openat(dir.get(), tempName.constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+        } while (fd < 0 && errno == EINTR);
+        temp.reset(fd);
+        if (!temp.ok() && errno != EEXIST) return false;  // an unwritable folder: skipped
     }
-    if (tempName.isEmpty()) {
-        for (int attempt = 0; attempt < 8 && !temp.ok(); ++attempt) {
-            tempName = freshTempName();
-            int fd;
-            do {
-                fd = ::openat(dir.get(), tempName.constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
-            } while (fd < 0 && errno == EINTR);
-            temp.reset(fd);
-            if (!temp.ok() && errno != EEXIST) return false;  // an unwritable folder: skipped
-        }
-        if (!temp.ok()) return false;
-        if (!fill(temp.get())) {
-            ::unlinkat(dir.get(), tempName.constData(), 0);
-            return false;
-        }
+    if (!temp.ok()) return false;
+    bool ok = true;
+    if (old) {
+        // The file keeps its group where it can, and its permissions.
+        [[maybe_unused]] const int kept = ::fchown(temp.get(), uid_t(-1), old->st_gid);
+        ok = ::fchmod(temp.get(), old->st_mode & 0777) == 0;
     }
-    bool ok = temp.close();
+    ok = ok && writeAll(temp.get(), contents) && ::fsync(temp.get()) == 0;
+    ok = temp.close() && ok;
 
     // What was read must still be there: a link or anything else put in its
     // place meanwhile stays as it is.
@@ -248,8 +213,10 @@ bool replaceWhole(const QByteArray& name, const QByteArray& contents, const stru
         ::unlinkat(dir.get(), tempName.constData(), 0);
         return false;
     }
-    // The rename itself reaches the disk.
-    return ::fsync(dir.get()) == 0;
+    // The rename is asked to reach the disk; the file already holds the new
+    // contents, so a folder that cannot be flushed fails no save.
+    [[maybe_unused]] const int synced = g_syncFolder(dir.get());
+    return true;
 }
 
 bool isPrivateGroup(gid_t gid)
@@ -266,23 +233,53 @@ bool isPrivateGroup(gid_t gid)
     return true;
 }
 
-// Each missing folder of the path made for the user alone, and only in a
-// folder of the user's own (not in another user's home).
-void makeFolders(const QString& folder)
+// A folder the user owns and no one else may write, by its status.
+bool isOwn(const struct stat& st)
+{
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & S_IWOTH)) return false;
+    return !(st.st_mode & S_IWGRP) || isPrivateGroup(st.st_gid);
+}
+
+// Whether no one else can choose the folder: the way to the first folder
+// on its path the user owns is the system's (root's, in folders where no one
+// else may replace an entry), and from there down to the folder itself each
+// folder is the user's own and no link (another user could otherwise put a
+// folder or a link of their choosing in its place). The last `made` folders
+// of the path are made for the user alone where missing; none above them.
+bool isOwnPath(const QString& folder, int made)
 {
     const QByteArray f = native(QDir::cleanPath(folder));
-    uid_t parentOwner = uid_t(-1);
-    for (qsizetype i = 1; i <= f.size(); ++i) {
-        if (i < f.size() && f[i] != '/') continue;
-        const QByteArray part = f.left(i);
+    if (!f.startsWith('/')) return false;
+    QList<qsizetype> ends{1};  // the root folder first
+    for (qsizetype i = 2; i <= f.size(); ++i)
+        if (i == f.size() || f[i] == '/') ends << i;
+    const uid_t me = ::geteuid();
+    bool owned = false;
+    bool replaceable = false;  // whether others may replace what the last folder holds
+    for (qsizetype k = 0; k < ends.size(); ++k) {
+        const QByteArray part = f.left(ends[k]);
         struct stat st;
-        if (::stat(part.constData(), &st) != 0) {
-            if (errno != ENOENT || parentOwner != ::geteuid() || ::mkdir(part.constData(), 0700) != 0) return;
-            parentOwner = ::geteuid();
-        } else {
-            parentOwner = st.st_uid;
+        if (::lstat(part.constData(), &st) != 0) {
+            if (errno != ENOENT || !owned || k < ends.size() - made) return false;
+            if (::mkdir(part.constData(), 0700) != 0 || ::lstat(part.constData(), &st) != 0) return false;
         }
+        if (!owned && st.st_uid != me) {
+            if (st.st_uid != 0 || replaceable) return false;
+            // A link of the system's (a /home elsewhere) leads on.
+            if (S_ISLNK(st.st_mode) && ::stat(part.constData(), &st) != 0) return false;
+            if (!S_ISDIR(st.st_mode) || (st.st_uid != 0 && st.st_uid != me)) return false;
+            if (st.st_uid == me) {
+                owned = isOwn(st);
+                if (!owned) return false;
+            } else {
+                replaceable = (st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX);
+            }
+            continue;
+        }
+        if (!isOwn(st)) return false;  // a link, another's folder, or one others may write
+        owned = true;
     }
+    return owned;
 }
 }  // namespace
 
@@ -290,9 +287,7 @@ bool isOwnFolder(const QString& folder)
 {
     if (folder.isEmpty()) return false;
     struct stat st;
-    if (::stat(native(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
-    if (st.st_mode & S_IWOTH) return false;
-    return !(st.st_mode & S_IWGRP) || isPrivateGroup(st.st_gid);
+    return ::stat(native(folder).constData(), &st) == 0 && isOwn(st);
 }
 
 bool fitsTheDataFile(const QString& folder)
@@ -311,8 +306,9 @@ QString userDataFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!QDir::isAbsolutePath(folder)) return {};
-    makeFolders(folder);
-    return isOwnFolder(folder) ? folder : QString();
+    // The program's own two folders (its maker's and its own) are made under
+    // a data folder that is there; nothing above them.
+    return isOwnPath(folder, 2) ? QDir::cleanPath(folder) : QString();
 }
 
 QString programFolder()
@@ -334,6 +330,8 @@ namespace datafile {
 
 QString fileName() { return QStringLiteral("Cal\u0441.d\u0430t"); }
 
+void setFolderSync(int (*sync)(int fd)) { g_syncFolder = sync ? sync : syncFolder; }
+
 QString path()
 {
     const QString folder = programFolder();
@@ -348,8 +346,8 @@ QByteArray readBytes(qint64 position, int count)
     const QByteArray p = native(where);
     struct stat st;
     if (::lstat(p.constData(), &st) != 0) {
-        // Created empty when absent, as the original did, and only at its
-        // own path.
+        // Created empty when absent, so that from the first start the file
+        // shows where the settings are kept; only at its own path.
         if (errno == ENOENT) Descriptor made(openHere(p, O_WRONLY | O_CREAT | O_EXCL, 0666));
         return out;
     }

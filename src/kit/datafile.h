@@ -7,7 +7,7 @@
 // device or a pipe in its place is neither read nor written nor changed, and
 // counts as a file that cannot be opened. A file owned by another user is
 // neither read nor written. Every write is whole or absent: the new contents
-// go to an unnamed file beside it, which then takes the file's place.
+// go to a fresh file beside it, which then takes the file's place.
 #pragma once
 
 #include <QByteArray>
@@ -32,8 +32,11 @@ bool fitsTheDataFile(const QString& folder);
 // user, writable by no other user (by a group only when it is the user's
 // private group).
 bool isOwnFolder(const QString& folder);
-// The per-user data folder, made (0700) where missing; empty when it is not
-// the user's own.
+// The per-user data folder (torvin/torvin in the user's data folder), its
+// two folders made (0700) where missing, nothing above them; empty when no
+// other user must be able to choose it and yet could: from the first folder
+// on its path the user owns, each folder must be the user's own, writable by
+// no one else, and no link.
 QString userDataFolder();
 
 namespace datafile {
@@ -50,6 +53,9 @@ struct Piece {
     QByteArray bytes;
 };
 bool writePieces(std::initializer_list<Piece> pieces);
+// Tests: how the folder is flushed after a save replaced the file (null:
+// fsync).
+void setFolderSync(int (*sync)(int fd));
 
 double readDouble(qint64 position);
 void writeDouble(qint64 position, double value);
@@ -57,7 +63,8 @@ int16_t readInt16(qint64 position);
 void writeInt16(qint64 position, int16_t value);
 int32_t readInt32(qint64 position);
 void writeInt32(qint64 position, int32_t value);
-// Fixed-length text in the 8-bit code page, as the original stored it.
+// Fixed-length text in the 8-bit Cyrillic code page, blank-padded: one byte
+// a character, so that every record keeps its place in the file.
 QString readText(qint64 position, int length);
 void writeText(qint64 position, const QString& text, int length);
 }  // namespace datafile

@@ -6,6 +6,7 @@
 #include "kit/msgbox.h"
 #include "kit/platform.h"
 
+#include <linux/input-event-codes.h>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -71,14 +72,33 @@ QWidget* keyTarget(Control* c)
     return c->widget();
 }
 
+namespace {
+// The native code of the key a Cyrillic letter lies on in the usual Russian
+// layout (the kernel's key code raised by 8, as X reports it); 0 for others.
+quint32 russianPlace(int key)
+{
+    struct Row {
+        const char16_t* letters;
+        int first;  // the kernel's code of the row's first key
+    };
+    static constexpr Row rows[] = {
+        {u"ЙЦУКЕНГШЩЗХЪ", KEY_Q}, {u"ФЫВАПРОЛДЖЭ", KEY_A}, {u"ЯЧСМИТЬБЮ", KEY_Z}, {u"Ё", KEY_GRAVE}};
+    for (const Row& row : rows)
+        for (int i = 0; row.letters[i]; ++i)
+            if (row.letters[i] == key) return quint32(row.first + i + 8);
+    return 0;
+}
+}  // namespace
+
 void sendKey(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString& text)
 {
     QPointer<QWidget> t(target);
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    const quint32 place = russianPlace(key);
+    QKeyEvent press(QEvent::KeyPress, key, mods, place, 0, 0, text);
     QApplication::sendEvent(target, &press);
     settle();
     if (!t) return;
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, place, 0, 0, text);
     QApplication::sendEvent(target, &release);
     settle();
 }

@@ -29,7 +29,8 @@ void focus(Control* c);
 // The widget that receives the control's keys, as a user's come (the
 // focused part of a list or a text area; an editable list itself).
 QWidget* keyTarget(Control* c);
-// One key press and release.
+// One key press and release, as a keyboard with the usual Russian layout
+// sends it: a Cyrillic letter comes with the native code of its key's place.
 void sendKey(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString& text);
 // One character typed into the control: CR or LF is Enter, TAB, BS and ESC
 // their keys, other codes 1..26 Ctrl+letter.

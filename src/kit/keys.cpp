@@ -1,5 +1,6 @@
 #include "kit/keys.h"
 
+#include <linux/input-event-codes.h>
 #include <QKeyEvent>
 #include <utility>
 
@@ -19,18 +20,28 @@ const char16_t kHigh[128] = {
     0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F, 0x0440, 0x0441, 0x0442, 0x0443, 0x0444,
     0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
-// A Cyrillic letter's key gives the code of the key it lies on in the
-// Russian layout, as on a Russian desktop: Й on Q, Б on the comma key.
-int russianLetterKey(int key)
+// Whether Qt reports the key by a character no Latin keyboard has (a
+// Cyrillic letter), or by none: such a key is known by its place.
+bool needsPlace(int key) { return key == 0 || (key > 0x7F && key < Qt::Key_Escape); }
+
+// The virtual key code of a Latin key a place gives.
+int placeCode(Qt::Key key)
 {
-    static const char16_t letters[] = u"ЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮЁ";
-    static const int codes[] = {'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', 219, 221, 'A', 'S', 'D', 'F', 'G',
-                                'H', 'J', 'K', 'L', 186, 222, 'Z', 'X', 'C', 'V', 'B', 'N', 'M', 188, 190, 192};
-    if (key <= 0 || key > 0xFFFF) return 0;
-    const char16_t upper = QChar(char16_t(key)).toUpper().unicode();
-    for (int i = 0; letters[i]; ++i)
-        if (letters[i] == upper) return codes[i];
-    return 0;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
+    switch (key) {
+    case Qt::Key_Semicolon: return 186;
+    case Qt::Key_Equal: return 187;
+    case Qt::Key_Comma: return 188;
+    case Qt::Key_Minus: return 189;
+    case Qt::Key_Period: return 190;
+    case Qt::Key_Slash: return 191;
+    case Qt::Key_QuoteLeft: return 192;
+    case Qt::Key_BracketLeft: return 219;
+    case Qt::Key_Backslash: return 220;
+    case Qt::Key_BracketRight: return 221;
+    case Qt::Key_Apostrophe: return 222;
+    default: return 0;
+    }
 }
 }  // namespace
 
@@ -114,10 +125,60 @@ int keyDownCode(const QKeyEvent* e)
     case Qt::Key_Equal: return 187;
     default: break;
     }
-    // Some X servers report a Russian letter only by its text.
-    if (const int code = russianLetterKey(key)) return code;
-    const QString t = e->text();
-    return t.size() == 1 ? russianLetterKey(t[0].unicode()) : 0;
+    // A letter of another alphabet has the code of its key's place.
+    return needsPlace(key) ? placeCode(latinKeyAt(e->nativeScanCode())) : 0;
+}
+
+Qt::Key latinKeyAt(quint32 nativeScanCode)
+{
+    // The places by the kernel's key codes, which X and Wayland servers
+    // report raised by 8.
+    struct Place {
+        int code;
+        Qt::Key key;
+    };
+    static constexpr Place places[] = {
+        {KEY_Q, Qt::Key_Q},
+        {KEY_W, Qt::Key_W},
+        {KEY_E, Qt::Key_E},
+        {KEY_R, Qt::Key_R},
+        {KEY_T, Qt::Key_T},
+        {KEY_Y, Qt::Key_Y},
+        {KEY_U, Qt::Key_U},
+        {KEY_I, Qt::Key_I},
+        {KEY_O, Qt::Key_O},
+        {KEY_P, Qt::Key_P},
+        {KEY_LEFTBRACE, Qt::Key_BracketLeft},
+        {KEY_RIGHTBRACE, Qt::Key_BracketRight},
+        {KEY_A, Qt::Key_A},
+        {KEY_S, Qt::Key_S},
+        {KEY_D, Qt::Key_D},
+        {KEY_F, Qt::Key_F},
+        {KEY_G, Qt::Key_G},
+        {KEY_H, Qt::Key_H},
+        {KEY_J, Qt::Key_J},
+        {KEY_K, Qt::Key_K},
+        {KEY_L, Qt::Key_L},
+        {KEY_SEMICOLON, Qt::Key_Semicolon},
+        {KEY_APOSTROPHE, Qt::Key_Apostrophe},
+        {KEY_GRAVE, Qt::Key_QuoteLeft},
+        {KEY_BACKSLASH, Qt::Key_Backslash},
+        {KEY_Z, Qt::Key_Z},
+        {KEY_X, Qt::Key_X},
+        {KEY_C, Qt::Key_C},
+        {KEY_V, Qt::Key_V},
+        {KEY_B, Qt::Key_B},
+        {KEY_N, Qt::Key_N},
+        {KEY_M, Qt::Key_M},
+        {KEY_COMMA, Qt::Key_Comma},
+        {KEY_DOT, Qt::Key_Period},
+        {KEY_SLASH, Qt::Key_Slash},
+        {KEY_MINUS, Qt::Key_Minus},
+        {KEY_EQUAL, Qt::Key_Equal},
+    };
+    for (const Place& p : places)
+        if (quint32(p.code + 8) == nativeScanCode) return p.key;
+    return Qt::Key(0);
 }
 
 int shiftMask(const QKeyEvent* e) { return modifierMask(e->modifiers()); }
@@ -125,24 +186,11 @@ int shiftMask(const QKeyEvent* e) { return modifierMask(e->modifiers()); }
 QKeyCombination shortcutKey(const QKeyEvent* e)
 {
     const QKeyCombination k = e->keyCombination();
-    if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || e->key() < 0x80) return k;
-    // Some X servers report a Russian letter only by its text (with Ctrl,
-    // none at all, or the letter itself).
-    int code = russianLetterKey(e->key());
-    if (!code && e->text().size() == 1) code = russianLetterKey(e->text()[0].unicode());
-    if (!code) return k;
-    int key = code;
-    switch (code) {
-    case 186: key = Qt::Key_Semicolon; break;
-    case 188: key = Qt::Key_Comma; break;
-    case 190: key = Qt::Key_Period; break;
-    case 192: key = Qt::Key_QuoteLeft; break;
-    case 219: key = Qt::Key_BracketLeft; break;
-    case 221: key = Qt::Key_BracketRight; break;
-    case 222: key = Qt::Key_Apostrophe; break;
-    default: break;
-    }
-    return QKeyCombination(e->modifiers(), Qt::Key(key));
+    if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || !needsPlace(e->key())) return k;
+    // A keymap with a Latin layout has its key reported already; with none
+    // (a Cyrillic layout alone), the key's place tells it.
+    const Qt::Key latin = latinKeyAt(e->nativeScanCode());
+    return latin ? QKeyCombination(e->modifiers(), latin) : k;
 }
 
 int modifierMask(Qt::KeyboardModifiers modifiers)

@@ -48,13 +48,19 @@ enum ShiftMask : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 // (Delete, arrows, function keys). Backspace 8, Enter 13, Escape 27,
 // Ctrl+letter 1..26.
 int keyPressCode(const QKeyEvent* e);
-// The virtual key code and shift mask of a key event.
+// The virtual key code and shift mask of a key event; a letter of another
+// alphabet has the code of the Latin key at its place.
 int keyDownCode(const QKeyEvent* e);
 int shiftMask(const QKeyEvent* e);
-// The key combination a shortcut matches: with Ctrl or Alt held, a Russian
-// letter counts as the key it lies on (Ctrl+Ф is Ctrl+A, Ctrl+С Ctrl+C), as
-// on a desktop whose shortcuts follow the keys, not the layout.
+// The key combination a shortcut matches: with Ctrl or Alt held, a letter of
+// another alphabet counts as the Latin key at its place on the keyboard,
+// whatever the layout puts there (Ctrl+Ф on the key of A is Ctrl+A under
+// the usual Russian layout, Ctrl+С on the key of S Ctrl+S under a phonetic
+// one), as on a desktop whose shortcuts follow the keys, not the layout.
 QKeyCombination shortcutKey(const QKeyEvent* e);
+// The Latin key at a place on the keyboard, by the native key code an X or
+// Wayland server reports for it; 0 for a place with no Latin letter or sign.
+Qt::Key latinKeyAt(quint32 nativeScanCode);
 // Called by a window's Form_KeyPress for a key it acted on: the key still
 // goes on to the focused control, but presses no button there.
 void keyHandled();

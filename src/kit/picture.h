@@ -1,6 +1,7 @@
 // Pictures with an identity: every picture the program shows is drawn by a
 // function of ours, registered under a name, made once and cached. Code can
-// compare two pictures by their identity, as the original compared pictures.
+// compare two pictures by their identity: a window tells which picture a box
+// shows by comparing it with a registered one, not by its pixels.
 #pragma once
 
 #include <QPixmap>

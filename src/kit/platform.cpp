@@ -7,9 +7,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QPainter>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QWidget>
 #include <memory>
@@ -28,14 +30,17 @@ QString g_printFile;
 
 namespace {
 // The lock's folder: one no other user may write, so that no one else can
-// plant a lock there: the runtime folder when it is the user's own, else the
-// per-user data folder. Empty when there is none.
+// plant a lock there: the session's runtime folder when it is the user's
+// own, else the per-user data folder, else the runtime folder Qt makes and
+// checks for the user (theirs, 0700). Empty when there is none.
 QString lockFolder()
 {
     if (!g_lockFolder.isEmpty()) return g_lockFolder;
     const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
     if (QDir::isAbsolutePath(runtime) && isOwnFolder(runtime)) return runtime;
-    return userDataFolder();
+    if (const QString data = userDataFolder(); !data.isEmpty()) return data;
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return QDir::isAbsolutePath(own) && isOwnFolder(own) && !QFileInfo(own).isSymLink() ? own : QString();
 }
 }  // namespace
 

@@ -28,8 +28,9 @@ QColor buttonFace();   // the system's button-face colour
 QColor windowColor();  // the system's window colour
 QColor windowText();
 
-// A font as the original named it. "MS Sans Serif" and "Arial" map to the
-// metric twin installed with the program; sizes are points at 96 dpi.
+// A font by the family name a window's layout gives. "MS Sans Serif" and
+// "Arial" map to the metric twin installed with the program, so that texts
+// fit the places laid out for them; sizes are points at 96 dpi.
 QFont font(const QString& family, double points, bool bold = false, bool italic = false, bool underline = false);
 QFont defaultFont();  // MS Sans Serif 8.25
 

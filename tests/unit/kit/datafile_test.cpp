@@ -322,27 +322,4 @@ TEST(DataFileFolder, AnInstalledCopyUsesThePerUserFolder)
     EXPECT_FALSE(kit::fitsTheDataFile(bin));
 }
 
-// The per-user folder is made for the user alone, and used only while it
-// is the user's own.
-TEST(DataFileFolder, ThePerUserFolderIsTheUsersAlone)
-{
-    QTemporaryDir home;
-    const QByteArray saved = qgetenv("XDG_DATA_HOME");
-    const QString data = home.filePath(QStringLiteral("data"));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
-    const QString folder = kit::userDataFolder();
-    ASSERT_TRUE(folder.startsWith(data + QLatin1Char('/'))) << folder.toStdString();
-    for (QString f = folder; f.size() >= data.size(); f = QFileInfo(f).path()) {
-        struct stat st;
-        ASSERT_EQ(::stat(QFile::encodeName(f).constData(), &st), 0);
-        EXPECT_EQ(st.st_mode & 0777, 0700u) << f.toStdString();
-    }
-    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
-    EXPECT_EQ(kit::userDataFolder(), QString());
-    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
-    EXPECT_EQ(kit::userDataFolder(), folder);
-    if (saved.isNull()) qunsetenv("XDG_DATA_HOME");
-    else qputenv("XDG_DATA_HOME", saved);
-}
-
 }  // namespace

@@ -408,7 +408,9 @@ TEST(SingleCopy, ALockOfAnotherUserStopsNothing)
         ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
     }
 
-    QTemporaryDir home;
+    // A home of root's own: every folder up to it root's, none under /tmp.
+    QTemporaryDir home(QCoreApplication::applicationDirPath() + QStringLiteral("/own-XXXXXX"));
+    ASSERT_TRUE(QDir().mkdir(home.filePath(QStringLiteral("data"))));
     Environment env;
     env.set("TMPDIR", s);
     env.set("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));

@@ -22,7 +22,7 @@ struct FormatCase {
     const char* comma;
 };
 
-TEST(NumberText, FormatsLikeTheOriginal)
+TEST(NumberText, FifteenSignificantDigitsAndTheExponentFormBelow1EMinus6AndFrom1E15)
 {
     SignGuard g;
     const FormatCase cases[] = {

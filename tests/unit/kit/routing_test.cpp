@@ -411,28 +411,38 @@ TEST_F(Routing, AKeyTheWindowActedOnPressesNoFocusedButton)
     EXPECT_EQ(f->Ввод.Text(), QStringLiteral("125"));
 }
 
-// A Russian letter's key reaches KeyUp with the code of the key it lies on,
-// as a Latin letter's does: a handler that acts at every key release acts
-// on Russian typing too.
-TEST_F(Routing, RussianLettersReachKeyUpWithTheirKeysCodes)
+// A Cyrillic letter's key reaches KeyUp with the code of its place on the
+// keyboard, as a Latin letter's does: a handler that acts at every key
+// release acts on Russian typing too, whatever the Russian layout.
+TEST_F(Routing, CyrillicLettersReachKeyUpWithTheirPlacesCodes)
 {
     std::vector<int> codes;
     f->Ввод.KeyUp = [&codes](int& code, int) { codes.push_back(code); };
     f->Ввод.setFocus();
-    press(&f->Ввод, 0x0411, QStringLiteral("б"));
-    press(&f->Ввод, 0x0419, QStringLiteral("Й"));
-    press(&f->Ввод, 0x0401, QStringLiteral("ё"));
-    press(&f->Ввод, 0x042D, QStringLiteral("э"));
-    press(&f->Ввод, Qt::Key_C, QStringLiteral("c"));
-    EXPECT_EQ(codes, (std::vector<int>{188, 'Q', 192, 222, 'C'}));
+    const auto type = [&](int key, quint32 place, const QString& text) {
+        for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent e(t, key, Qt::NoModifier, place, 0, 0, text);
+            QApplication::sendEvent(&f->Ввод, &e);
+        }
+    };
+    // The usual layout: Б on the comma key, Й on Q, Ё on the grave, Э on the
+    // apostrophe; a phonetic one: С on S, Ц on C.
+    type(0x0411, 59, QStringLiteral("б"));
+    type(0x0419, 24, QStringLiteral("Й"));
+    type(0x0401, 49, QStringLiteral("ё"));
+    type(0x042D, 48, QStringLiteral("э"));
+    type(Qt::Key_C, 54, QStringLiteral("c"));
+    type(0x0421, 39, QStringLiteral("с"));
+    type(0x0426, 54, QStringLiteral("ц"));
+    EXPECT_EQ(codes, (std::vector<int>{188, 'Q', 192, 222, 'C', 'S', 'C'}));
     EXPECT_EQ(f->Ввод.Text(), QStringLiteral("12")) << "the digit filter still drops the letters";
 
     // A release that lost its symbol (the keyboard mapping changed while the
     // key was down) keeps the code of its press.
     codes.clear();
-    QKeyEvent down(QEvent::KeyPress, 0x0421, Qt::NoModifier, 8, 0x6d3, 0, QStringLiteral("с"));
+    QKeyEvent down(QEvent::KeyPress, 0x0421, Qt::NoModifier, 54, 0x6d3, 0, QStringLiteral("с"));
     QApplication::sendEvent(&f->Ввод, &down);
-    QKeyEvent up(QEvent::KeyRelease, 0, Qt::NoModifier, 8, 0, 0, QString());
+    QKeyEvent up(QEvent::KeyRelease, 0, Qt::NoModifier, 54, 0, 0, QString());
     QApplication::sendEvent(&f->Ввод, &up);
     EXPECT_EQ(codes, (std::vector<int>{'C'}));
 }

@@ -4,6 +4,7 @@
 #include "error_of.h"
 
 #include <gtest/gtest.h>
+#include <QKeyEvent>
 #include <cmath>
 
 namespace {
@@ -82,6 +83,50 @@ TEST(Keys, CyrillicCodePageRoundTrips)
         if (c != 152) {
             EXPECT_EQ(kit::toAnsi(kit::fromAnsi(c)), c) << c;
         }
+}
+
+// A key is known by its place on the keyboard when its layout has no Latin
+// letter for it: the native key code an X server reports (the kernel's code
+// raised by 8) gives the Latin key there, whatever Cyrillic letter the
+// layout puts on it. A key Qt already reports as Latin (a keymap with a
+// Latin layout) is left as it is.
+TEST(Keys, ALetterOfAnotherAlphabetCountsAsTheLatinKeyAtItsPlace)
+{
+    struct Case {
+        const char* layout;
+        char16_t letter;  // what the layout puts on the key
+        quint32 place;    // the key's native code
+        Qt::KeyboardModifiers mods;
+        int shortcut;  // the key a shortcut matches
+        int keyDown;
+        int keyPress;
+    };
+    const Case cases[] = {
+        {"ru: Ctrl+С on the key of C", u'С', 54, Qt::ControlModifier, Qt::Key_C, 'C', 3},
+        {"ru: Ctrl+Ф on the key of A", u'Ф', 38, Qt::ControlModifier, Qt::Key_A, 'A', 1},
+        {"ru: Ctrl+М on the key of V", u'М', 55, Qt::ControlModifier, Qt::Key_V, 'V', 22},
+        {"ru: Ctrl+Shift+Я on the key of Z", u'Я', 52, Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z, 'Z', 26},
+        {"ru: Alt+Б on the comma key", u'Б', 59, Qt::AltModifier, Qt::Key_Comma, 188, 0},
+        {"ru(phonetic): Ctrl+С on the key of S", u'С', 39, Qt::ControlModifier, Qt::Key_S, 'S', 19},
+        {"ru(phonetic): Ctrl+Ц on the key of C", u'Ц', 54, Qt::ControlModifier, Qt::Key_C, 'C', 3},
+        {"ru(phonetic): Ctrl+В on the key of V (W in ЙЦУКЕН)", u'В', 55, Qt::ControlModifier, Qt::Key_V, 'V', 22},
+        {"ru(phonetic): Ctrl+Я on the key of Q", u'Я', 24, Qt::ControlModifier, Qt::Key_Q, 'Q', 17},
+        {"us,ru: Ctrl+A reported Latin stays", u'A', 38, Qt::ControlModifier, Qt::Key_A, 'A', 1},
+        {"no place known: Ctrl+С stays as it is", u'С', 0, Qt::ControlModifier, 0x0421, 0, 0},
+        {"a place with no Latin letter: Ctrl+С on F5", u'С', 71, Qt::ControlModifier, 0x0421, 0, 0},
+        {"no modifier: С types itself, with its place's code", u'С', 54, Qt::NoModifier, 0x0421, 'C', 209},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        const QChar letter(c.letter);
+        const QString text = c.mods & Qt::ControlModifier ? QString(QChar(c.keyPress))
+            : c.mods & Qt::AltModifier                    ? QString()
+                                                          : QString(letter);
+        const QKeyEvent e(QEvent::KeyPress, letter.unicode(), c.mods, c.place, 0, 0, text);
+        EXPECT_EQ(kit::shortcutKey(&e), QKeyCombination(c.mods, Qt::Key(c.shortcut)));
+        EXPECT_EQ(kit::keyDownCode(&e), c.keyDown);
+        EXPECT_EQ(kit::keyPressCode(&e), c.keyPress);
+    }
 }
 
 }  // namespace

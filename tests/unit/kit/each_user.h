@@ -1,0 +1,138 @@
+// Runs a part of a test as each kind of user the program meets: the user
+// running the tests and, when that is root, an ordinary user (nobody) in a
+// child process that gave root up. Each works in a folder of their own.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace each_user {
+
+struct User {
+    uid_t uid;
+    gid_t gid;
+    // Another user, whose folders this one must not take for their own.
+    uid_t other;
+    bool child;
+};
+
+inline std::vector<User> users()
+{
+    if (::geteuid() != 0) return {{::geteuid(), ::getegid(), uid_t(-1), false}};
+    return {{0, 0, 65534, false}, {65534, 65534, 65533, true}};
+}
+
+// Whether every folder from the root down to the path is root's and no one
+// else's to write.
+inline bool rootsAllTheWay(const QString& path)
+{
+    for (QString f = QDir::cleanPath(path);; f = QFileInfo(f).path()) {
+        struct stat st;
+        if (::lstat(QFile::encodeName(f).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != 0
+            || (st.st_mode & 022))
+            return false;
+        if (f == QLatin1String("/")) return true;
+    }
+}
+
+// A folder of the user's own, gone at the end: root's under the test
+// program's folder (no folder under /tmp is root's alone all the way up),
+// another user's under the temporary folder, handed to them.
+inline std::unique_ptr<QTemporaryDir> ownFolder(const User& u)
+{
+    std::unique_ptr<QTemporaryDir> dir;
+    if (u.uid == 0) {
+        if (!rootsAllTheWay(QCoreApplication::applicationDirPath())) return nullptr;
+        dir = std::make_unique<QTemporaryDir>(QCoreApplication::applicationDirPath() + QStringLiteral("/own-XXXXXX"));
+    } else {
+        dir = std::make_unique<QTemporaryDir>();
+    }
+    if (!dir->isValid()) return nullptr;
+    const QByteArray p = QFile::encodeName(dir->path());
+    if (::chmod(p.constData(), 0700) != 0) return nullptr;
+    if (u.uid != ::geteuid() && ::chown(p.constData(), u.uid, u.gid) != 0) return nullptr;
+    return dir;
+}
+
+// Runs `body` as the user: in a forked child that gave root up for another
+// user; the child's failures fail the test.
+inline void runAs(const User& u, const std::function<void()>& body)
+{
+    if (!u.child) {
+        body();
+        return;
+    }
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const bool became = ::setgroups(0, nullptr) == 0 && ::setgid(u.gid) == 0 && ::setuid(u.uid) == 0;
+        if (became) body();
+        std::fflush(nullptr);
+        ::_exit(!became ? 2 : ::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "as user " << u.uid << ": " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+}
+
+// For each user: `prepare` as the test's user (root may give folders to
+// others), then `body` as the user, each with a folder of the user's own.
+inline void forEach(const std::function<void(const User&, const QString&)>& prepare,
+                    const std::function<void(const User&, const QString&)>& body)
+{
+    for (const User& u : users()) {
+        SCOPED_TRACE("as user " + std::to_string(u.uid));
+        const auto dir = ownFolder(u);
+        if (!dir) {
+            // Root's folders must be root's alone all the way up: a checkout
+            // under a folder others may write has none to offer.
+            std::printf("note: no folder of user %u's own under %s: that user's part skipped\n", unsigned(u.uid),
+                        qPrintable(QCoreApplication::applicationDirPath()));
+            continue;
+        }
+        if (prepare) prepare(u, dir->path());
+        runAs(u, [&] { body(u, dir->path()); });
+    }
+}
+
+// An environment variable set (or unset, for a null value) for a scope.
+class Env {
+public:
+    Env(const char* name, const QByteArray& value)
+        : m_name(name), m_saved(qgetenv(name)), m_was(qEnvironmentVariableIsSet(name))
+    {
+        if (value.isNull()) qunsetenv(name);
+        else qputenv(name, value);
+    }
+    ~Env()
+    {
+        if (m_was) qputenv(m_name, m_saved);
+        else qunsetenv(m_name);
+    }
+    Env(const Env&) = delete;
+    Env& operator=(const Env&) = delete;
+
+private:
+    const char* m_name;
+    QByteArray m_saved;
+    bool m_was;
+};
+
+}  // namespace each_user
