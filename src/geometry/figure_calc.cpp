@@ -134,7 +134,7 @@ void Расчет::проверитьИтог(int последний)
         и.фокус = о.фокус;
         и.число = о.число;
         и.послеЧисла = о.послеЧисла;
-    } catch (const kit::RuntimeError&) {
+    } catch (const kit::RuntimeError&) {  // a figure tells a run-time error with its own data-error message
         и.сообщение = std::string(ошибкаДанных);
         и.фокус = -1;
     }

@@ -108,9 +108,7 @@ PlaneFiguresWindow::PlaneFiguresWindow()
         т->setVisible(false);
         Текст2.add(т);
         shared::filterKeys(*т, НаборЧисло);
-        т->Change = [this] {
-            for (int k = 0; k < figury::числоРезультатов; ++k) Текст3(k).setText(QString());
-        };
+        т->Change = [this] { результаты->clear(); };
     }
     for (int j = 0; j < 9; ++j) {
         auto* о = new kit::OptionButton(&Box, QStringLiteral("Опция1"), {0, 280 * j, 5700, 255}, {}, j);
@@ -135,6 +133,11 @@ PlaneFiguresWindow::PlaneFiguresWindow()
         shared::filterKeys(*т, НаборПусто);
         т->DblClick = [this, k] { Текст3_DblClick(k); };
     }
+    результаты = std::make_unique<kit::Results>(
+        *this,
+        std::initializer_list<kit::Control*>{&Текст3(0), &Текст3(1), &Текст3(2), &Текст3(3), &Текст3(4), &Текст3(5),
+                                             &Текст3(6), &Текст3(7), &Текст3(8), &Текст3(9), &Текст3(10), &Текст3(11),
+                                             &Текст3(12), &Текст3(13), &Текст3(14), &Текст3(15)});
     for (int i = 0; i < 4; ++i) {
         auto* и1 = new kit::Image(this, QStringLiteral("Изображение1"), {12000, 0, 360, 1290}, i);
         auto* и3 = new kit::Image(this, QStringLiteral("Изображение3"), {12000, 1300, 360, 1290}, i);
@@ -228,7 +231,7 @@ void PlaneFiguresWindow::И_0_Click(int n)
     Рамка5.setVisible(true);
     for (int j = 0; j < 9; ++j) Опция1(j).setTop(280 * j);
     for (int i = 0; i < 4; ++i) Текст2(i).setText(QString());
-    for (int k = 0; k < figury::числоРезультатов; ++k) Текст3(k).setText(QString());
+    результаты->clear();
     Стрелка3.setPicture(Изображение3(2).picture());
     Стрелка3.setVisible(false);
     Стрелка.setPicture(Изображение1(2).picture());
@@ -280,7 +283,7 @@ void PlaneFiguresWindow::Выбор()
 
 void PlaneFiguresWindow::Опция1_Click(int j)
 {
-    for (int k = 0; k < figury::числоРезультатов; ++k) Текст3(k).setText(QString());
+    результаты->clear();
     Подписи();
     Текст2(0).SetFocus();
     for (const auto& [i, о] : Опция1) о->setForeColor(i == j ? QColor(196, 0, 0) : чёрный);
@@ -377,6 +380,11 @@ figury::Данные PlaneFiguresWindow::данные() const
 void PlaneFiguresWindow::ИТОГО()
 {
     if (!фигураВыбрана) return;
+    результаты->run([this] { итог(); });
+}
+
+void PlaneFiguresWindow::итог()
+{
     if (НомерФигуры == 12 && !Текст2(0).Text().isEmpty()) {
         // The ellipse takes an abscissa left empty, "." or "," as 0.
         const QString x = Текст2(3).Text();
@@ -385,23 +393,22 @@ void PlaneFiguresWindow::ИТОГО()
     // The annular sector lays its options out by the arrow's page first.
     if (НомерФигуры == 16 && !Текст2(0).Text().isEmpty()) Strelka();
     const figury::Исход исход = figury::ИТОГО(данные(), Текст2(0).Text().isEmpty(), значения);
-    if (!исход.выполнен) return;
+    if (!исход.выполнен) throw kit::Incomplete{};
     показатьИсход(исход);
     // The prism window always finds the figure whose results are shown.
     PPSS();
+    if (!исход.сообщение.empty())
+        throw kit::Failed{figury::текстСообщения(исход), исход.фокус >= 0 ? &Текст2(исход.фокус) : nullptr};
 }
 
 void PlaneFiguresWindow::показатьИсход(const figury::Исход& исход)
 {
     for (int i = 0; i < 4; ++i)
         if (исход.новыеВходы[size_t(i)]) Текст2(i).setText(kit::formatNumber(*исход.новыеВходы[size_t(i)]));
+    if (!исход.сообщение.empty()) return;
     const figury::Данные д = данные();
     for (int k = 0; k <= ПоследнийРезультатФигуры; ++k)
         Текст3(k).setText(figury::текстСтроки(исход.строки[size_t(k)], д.знаков.value_or(0), д.единица));
-    if (!исход.сообщение.empty()) {
-        сообщить(figury::текстСообщения(исход));
-        if (исход.фокус >= 0) Текст2(исход.фокус).SetFocus();
-    }
 }
 
 void PlaneFiguresWindow::PPSS()
@@ -419,28 +426,26 @@ void PlaneFiguresWindow::PPSS()
 
 void PlaneFiguresWindow::Комманда1_Click()
 {
-    for (int k = 0; k < figury::числоРезультатов; ++k) Текст3(k).setText(QString());
-    for (int i = 0; i < 4; ++i) {
-        kit::TextBox& т = Текст2(i);
-        if (!т.Visible()) continue;
-        const QString текст = т.Text();
-        QString ошибка;
-        double x = 0;
-        if (текст.isEmpty()) ошибка = QStringLiteral("не введены исходные данные");
-        else if (текст == QStringLiteral(".")) ошибка = QStringLiteral("одной точки в исходных данных маловато");
-        else if (текст == QStringLiteral(",")) ошибка = QStringLiteral("одной запятой в исходных данных маловато");
-        else if (!kit::tryParseNumber(текст, &x))
-            ошибка = QStringLiteral("ошибка в исходных данных. Уточните их.") + QChar(10)
-                + QStringLiteral("Скорее всего, вместо запятой стоит точка (или наоборот)");
-        else if (x == 0 && НомерФигуры != 12) ошибка = QStringLiteral("введите данные, отличные от нуля");
-        if (!ошибка.isEmpty()) {
-            сообщить(ошибка);
-            т.SetFocus();
-            return;
+    результаты->run([this] {
+        for (int i = 0; i < 4; ++i) {
+            kit::TextBox& т = Текст2(i);
+            if (!т.Visible()) continue;
+            const QString текст = т.Text();
+            double x = 0;
+            if (текст.isEmpty()) throw kit::Failed{QStringLiteral("не введены исходные данные"), &т};
+            if (текст == QStringLiteral("."))
+                throw kit::Failed{QStringLiteral("одной точки в исходных данных маловато"), &т};
+            if (текст == QStringLiteral(","))
+                throw kit::Failed{QStringLiteral("одной запятой в исходных данных маловато"), &т};
+            if (!kit::tryParseNumber(текст, &x))
+                throw kit::Failed{QStringLiteral("ошибка в исходных данных. Уточните их.") + QChar(10)
+                                      + QStringLiteral("Скорее всего, вместо запятой стоит точка (или наоборот)"),
+                                  &т};
+            if (x == 0 && НомерФигуры != 12) throw kit::Failed{QStringLiteral("введите данные, отличные от нуля"), &т};
+            т.setText(kit::formatNumber(x));
         }
-        т.setText(kit::formatNumber(x));
-    }
-    ИТОГО();
+        if (фигураВыбрана) итог();
+    });
 }
 
 void PlaneFiguresWindow::Текст3_DblClick(int k)

@@ -17,6 +17,7 @@
 #include "geometry/figure_calc.h"
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 #include <memory>
 #include <vector>
@@ -80,9 +81,12 @@ public:
     figury::ЗначенияРезультатов значения;
 
 private:
+    // The sixteen result rows (made in the constructor, after the rows).
+    std::unique_ptr<kit::Results> результаты;
     std::vector<std::unique_ptr<QWidget>> m_own;
     bool комбо5Заполняется = false;
     figury::Данные данные() const;
+    void итог();
     void показатьИсход(const figury::Исход& исход);
     void стрелкаНажата(kit::Image& стрелка, kit::Array<kit::Image>& картинки);
     void стрелкаОтпущена(kit::Image& стрелка, kit::Array<kit::Image>& картинки);

@@ -850,7 +850,7 @@ Outcome compute(const Inputs& in)
     try {
         if (in.unreadable) kit::raise(kit::ErrTypeMismatch);
         s->compute(in, out);
-    } catch (const kit::RuntimeError&) {
+    } catch (const kit::RuntimeError&) {  // the solid's own error handling decides whether it is told
         out.status = Status::Failed;
         out.rows.clear();
         if (s->onError) s->onError(out);

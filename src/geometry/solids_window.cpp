@@ -215,6 +215,12 @@ SolidsWindow::SolidsWindow()
     Комманда1.Click = [this] { Комманда1_Click(); };
     Комманда2.Click = [this] { Unload(); };
 
+    результаты = std::make_unique<kit::Results>(
+        *this,
+        std::initializer_list<kit::Control*>{&Текст2(0), &Текст2(1), &Текст2(2), &Текст2(3), &Текст2(4), &Текст2(5),
+                                             &Текст2(6), &Текст2(7), &Текст2(8), &Текст2(9), &Текст2(10), &Текст2(11),
+                                             &Текст2(12), &Текст2(13), &Текст3},
+        kit::Results::Quiet);
     // Every frame shows whole below the menu bar: the client area holds the
     // lowest frame and the widest list.
     setClientSize(10935, 7560);
@@ -259,8 +265,7 @@ void SolidsWindow::Список1_Click()
         for (int i = 0; i < int(c.results.size()) && i <= 13; ++i)
             if (!c.results[size_t(i)].empty()) Метка2(i).setCaption(qs(c.results[size_t(i)]));
     }
-    for (int i = 0; i <= ПоследняяСтрокаИтога; ++i) Текст2(i).setText({});
-    Текст3.setText({});
+    результаты->clear();
 }
 
 void SolidsWindow::showResultRows(int last)
@@ -376,46 +381,43 @@ void SolidsWindow::Комбо1_Click()
     ИТОГО();
 }
 
-void SolidsWindow::emptyResults()
-{
-    for (int i = 0; i <= 13; ++i) Текст2(i).setText({});
-    Текст3.setText({});
-}
-
-void SolidsWindow::Текст1_Change() { emptyResults(); }
+void SolidsWindow::Текст1_Change() { результаты->clear(); }
 
 int SolidsWindow::decimals() const { return Комбо2.Text().toInt(); }
 
 void SolidsWindow::Комманда1_Click()
 {
-    emptyResults();
-    for (int i = 0; i <= 5; ++i) {
-        kit::TextBox& t = Текст1(i);
-        if (!t.Visible()) continue;
-        const QString text = t.Text();
-        QString message;
-        double value = 0;
-        if (text.isEmpty()) message = QStringLiteral("не введены исходные данные");
-        else if (text == QStringLiteral(".")) message = QStringLiteral("одной точки в исходных данных маловато");
-        else if (text == QStringLiteral(",")) message = QStringLiteral("одной запятой в исходных данных маловато");
-        else if (!kit::tryParseNumber(text, &value))
-            message = QStringLiteral(
-                "ошибка в исходных данных. Уточните их.\nСкорее всего, вместо запятой стоит точка (или наоборот)");
-        if (!message.isEmpty()) {
-            kit::MsgBox(message, kit::vbInformation, заголовок);
-            t.SetFocus();
-            return;
+    результаты->run([this] {
+        for (int i = 0; i <= 5; ++i) {
+            kit::TextBox& t = Текст1(i);
+            if (!t.Visible()) continue;
+            const QString text = t.Text();
+            double value = 0;
+            if (text.isEmpty()) throw kit::Failed{QStringLiteral("не введены исходные данные"), &t};
+            if (text == QStringLiteral("."))
+                throw kit::Failed{QStringLiteral("одной точки в исходных данных маловато"), &t};
+            if (text == QStringLiteral(","))
+                throw kit::Failed{QStringLiteral("одной запятой в исходных данных маловато"), &t};
+            if (!kit::tryParseNumber(text, &value))
+                throw kit::Failed{QStringLiteral("ошибка в исходных данных. Уточните их.\nСкорее всего, вместо запятой "
+                                                 "стоит точка (или наоборот)"),
+                                  &t};
+            t.setText(kit::formatNumber(value));
         }
-        t.setText(kit::formatNumber(value));
-    }
-    ИТОГО();
+        итог();
+    });
 }
 
 void SolidsWindow::ИТОГО()
 {
+    результаты->run([this] { итог(); });
+}
+
+void SolidsWindow::итог()
+{
     if (!НомерТела) return;
     const QString first = Текст1(0).Text();
-    if (first.isEmpty() || first == QStringLiteral("Текст1(0)")) return;
+    if (first.isEmpty() || first == QStringLiteral("Текст1(0)")) throw kit::Incomplete{};
     const int n = *НомерТела;
     if (!solids::solidProcedures(n)) return;
 
@@ -433,45 +435,28 @@ void SolidsWindow::ИТОГО()
     if (n == 23 || n == 28) read(Комбо4.Text(), &in.faces);
     const solids::Outcome out = solids::compute(in);
     for (const auto& [box, value] : out.rewrites) Текст1(box).setText(kit::formatNumber(value));
+    if (out.status == solids::Status::Refused) {
+        QString text;
+        for (const auto& p : out.message) text += p.isNumber ? kit::formatNumber(p.number) : qs(p.text);
+        throw kit::Failed{text, out.focus >= 0 ? &Текст1(out.focus) : nullptr};
+    }
+    if (out.status != solids::Status::Done) throw kit::Incomplete{};
 
-    // A refused or failed run leaves no result standing beside the inputs,
-    // the mass of an earlier volume included.
-    if (out.status != solids::Status::Done) {
-        emptyResults();
-        if (out.status == solids::Status::Refused) {
-            QString text;
-            for (const auto& p : out.message) text += p.isNumber ? kit::formatNumber(p.number) : qs(p.text);
-            kit::MsgBox(text, kit::vbInformation, заголовок);
-            if (out.focus >= 0) Текст1(out.focus).SetFocus();
-        }
-        return;
-    }
+    // The rows show together or not at all: one that cannot be written ends
+    // the run before any is.
     const int k = decimals();
-    try {
-        QStringList texts;
-        for (const auto& row : out.rows)
-            texts << (row.angle ? geometry::Ugol(row.value, Комбо3.ListIndex(), k)
-                                : kit::formatNumber(ОкруглитьДоБуквально(row.value, k)));
-        emptyResults();
-        for (int i = 0; i < texts.size() && i <= 13; ++i) Текст2(i).setText(texts[i]);
-    } catch (const kit::RuntimeError&) {
-        emptyResults();
-        return;
-    }
+    QStringList texts;
+    for (const auto& row : out.rows)
+        texts << (row.angle ? geometry::Ugol(row.value, Комбо3.ListIndex(), k)
+                            : kit::formatNumber(ОкруглитьДоБуквально(row.value, k)));
+    for (int i = 0; i < texts.size() && i <= 13; ++i) Текст2(i).setText(texts[i]);
     ОбъемТела = out.volume;
     const std::optional<double> ρ = ПлотностьМатериала(Комбо5.Text());
-    if (!ρ) {
-        // A material that is no name and no number gives no mass; an emptied
-        // one is being retyped and is not reported.
-        Текст3.setText({});
-        if (!Комбо5.Text().isEmpty()) ОшибкаВвода();
-        return;
-    }
-    try {
-        Текст3.setText(kit::formatNumber(ОкруглитьДоБуквально(ОбъемТела * *ρ / 1e6, k)));
-    } catch (const kit::RuntimeError&) {
-        Текст3.setText({});
-    }
+    // A material that is no name and no number gives no mass; an emptied one
+    // is being retyped and is not reported.
+    if (!ρ && Комбо5.Text().isEmpty()) throw kit::Incomplete{};
+    if (!ρ) throw kit::Failed{ТекстОшибкиВвода()};
+    Текст3.setText(kit::formatNumber(ОкруглитьДоБуквально(ОбъемТела * *ρ / 1e6, k)));
 }
 
 void SolidsWindow::Текст2_DblClick(int i)

@@ -4,7 +4,9 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -60,7 +62,10 @@ public:
     double ОбъемТела = 0;
 
 private:
-    void emptyResults();
+    // The result rows and the mass (made in the constructor, after the rows).
+    // Quiet: a run-time error shows no result and no message.
+    std::unique_ptr<kit::Results> результаты;
+    void итог();
     void showResultRows(int last);
     int decimals() const;
 };

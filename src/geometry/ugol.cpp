@@ -43,7 +43,7 @@ QString Ugol(double radians, int unit, int k)
         }
         default: return {};
         }
-    } catch (const kit::RuntimeError&) {
+    } catch (const kit::RuntimeError&) {  // an angle that cannot be written shows empty, beside the other rows
         return {};
     }
 }

@@ -1,0 +1,233 @@
+// Every refusal of the solids and plane-figures windows, reached by typing a
+// plain number over one given value of a computed solid or figure and
+// pressing "Считать": at the moment its message shows, no result row (nor
+// the mass) may still stand. The general sweep cannot reach these checks:
+// the boxes show only once a solid is picked from a menu or a figure from
+// the palette. The messages reached are printed, with the input that
+// reached them.
+#include "geometry/figure_table.h"
+#include "geometry/plane_figures_window.h"
+#include "geometry/solids_tables.h"
+#include "geometry/solids_window.h"
+#include "kit/msgbox.h"
+#include "kit/numtext.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <cstdio>
+#include <map>
+#include <set>
+
+namespace {
+
+struct Refusals : testing::Test {
+    void TearDown() override
+    {
+        kit::msgcapture::setObserver({});
+        kit::forms::unloadAllSilently();
+        kit::msgcapture::clear();
+    }
+};
+
+template <class W>
+W& opened(const char* name)
+{
+    kit::Form* f = kit::forms::instance(QString::fromLatin1(name));
+    EXPECT_NE(f, nullptr);
+    f->Show();
+    QApplication::processEvents();
+    return static_cast<W&>(*f);
+}
+
+QString number(const char* s) { return QString::fromLatin1(s).replace(QLatin1Char('.'), kit::decimalSign()); }
+
+// Sets of given values tried in turn until one computes.
+const std::vector<std::vector<const char*>>& goodSets()
+{
+    static const std::vector<std::vector<const char*>> all = {
+        {"10", "10", "10", "10", "10", "10"}, {"10", "6", "4", "3", "2", "1"},   {"3", "4", "5", "6", "7", "8"},
+        {"100", "60", "30", "20", "10", "5"}, {"10", "30", "20", "5", "4", "3"}, {"40", "30", "10", "5", "3", "2"},
+        {"5", "10", "20", "30", "40", "50"},  {"10", "45", "5", "3", "2", "1"},  {"60", "10", "5", "30", "2", "1"},
+    };
+    return all;
+}
+
+const std::vector<const char*>& rangeValues()
+{
+    static const std::vector<const char*> all = {"0", "-1", "0.001", "90", "180", "10000", "1000000"};
+    return all;
+}
+
+// What reached a message first, and any result found standing beside one.
+struct Log {
+    std::map<QString, QString> reached;
+    std::vector<QString> standing;
+    void print(const char* window) const
+    {
+        for (const auto& [text, how] : reached)
+            std::printf("[ refusal  ] %s: \"%s\" (%s)\n", window,
+                        qPrintable(QString(text)
+                                       .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                       .replace(QLatin1Char('\r'), QLatin1Char(' '))
+                                       .simplified()),
+                        qPrintable(how));
+        std::fflush(stdout);
+    }
+};
+
+// Watches the messages of one press: each is logged with how it was
+// reached, and the results shown at that moment are checked.
+template <class Shown>
+void watch(Log& log, const QString& how, Shown shown)
+{
+    kit::msgcapture::setObserver([&log, how, shown](const kit::CapturedMessage& m) {
+        log.reached.try_emplace(m.text, how);
+        const QString standing = shown();
+        if (!standing.isEmpty())
+            log.standing.push_back(how + QStringLiteral(": ") + m.text + QStringLiteral(" beside ") + standing);
+    });
+}
+
+}  // namespace
+
+TEST_F(Refusals, SolidsShowNoRowBesideARefusal)
+{
+    auto& f = opened<SolidsWindow>("Tela");
+    Log log;
+    const auto shown = [&f] {
+        QStringList s;
+        for (int i = 0; i <= 13; ++i)
+            if (!f.Текст2(i).Text().isEmpty()) s << QStringLiteral("Текст2(%1)=%2").arg(i).arg(f.Текст2(i).Text());
+        if (!f.Текст3.Text().isEmpty()) s << QStringLiteral("Текст3=") + f.Текст3.Text();
+        return s.join(QStringLiteral(", "));
+    };
+    std::set<int> done;
+    int computed = 0;
+    for (const auto& c : geometry::solids::menuCommands) {
+        if (!done.insert(c.n).second) continue;
+        f.choose(c.n, QString::fromUtf8(c.title.data(), qsizetype(c.title.size())));
+        const int variants = f.Список1.ListCount();
+        for (int v = 0; v < std::max(variants, 1); ++v) {
+            if (variants > 0) f.Список1.setListIndex(v);
+            std::vector<int> boxes;
+            for (int i = 0; i <= 5; ++i)
+                if (f.Текст1(i).Visible()) boxes.push_back(i);
+            // The first set of values that computes, pressed in again
+            // before each entry.
+            const std::vector<const char*>* good = nullptr;
+            for (const auto& set : goodSets()) {
+                for (int i : boxes) f.Текст1(i).setText(number(set[size_t(i)]));
+                kit::msgcapture::clear();
+                f.Комманда1.userClick();
+                if (kit::msgcapture::pending().empty() && !f.Текст2(0).Text().isEmpty()) {
+                    good = &set;
+                    break;
+                }
+            }
+            kit::msgcapture::clear();
+            if (!good) continue;
+            ++computed;
+            const QString solid =
+                QStringLiteral("%1, variant %2").arg(QString::fromUtf8(c.name.data(), qsizetype(c.name.size()))).arg(v);
+            for (int i : boxes) {
+                for (const char* value : rangeValues()) {
+                    for (int k : boxes) f.Текст1(k).setText(number((*good)[size_t(k)]));
+                    f.Комманда1.userClick();
+                    ASSERT_FALSE(f.Текст2(0).Text().isEmpty()) << qPrintable(solid);
+                    f.Текст1(i).setText(number(value));
+                    QStringList given;
+                    for (int k : boxes) given << f.Текст1(k).Text();
+                    watch(log, solid + QStringLiteral(": ") + given.join(QStringLiteral("; ")), shown);
+                    f.Комманда1.userClick();
+                    kit::msgcapture::setObserver({});
+                    kit::msgcapture::clear();
+                }
+            }
+        }
+    }
+    log.print("Tela");
+    EXPECT_GT(computed, 40);
+    for (const QString& s : log.standing) ADD_FAILURE() << qPrintable(s);
+}
+
+// A material that names none gives no mass, told with the input-error
+// message while the rows, which need no material, stand.
+TEST_F(Refusals, SolidsKeepTheRowsButNotTheMassBesideABadMaterial)
+{
+    auto& f = opened<SolidsWindow>("Tela");
+    f.choose(4, QStringLiteral("Куб"));
+    f.Текст1(0).setText(QStringLiteral("10"));
+    f.Комманда1.userClick();
+    ASSERT_FALSE(f.Текст3.Text().isEmpty());
+    const QString row = f.Текст2(0).Text();
+    QString massThen = QStringLiteral("unseen"), rowThen;
+    kit::msgcapture::setObserver([&](const kit::CapturedMessage&) {
+        massThen = f.Текст3.Text();
+        rowThen = f.Текст2(0).Text();
+    });
+    f.Комбо5.setText(QStringLiteral("-"));
+    kit::msgcapture::setObserver({});
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_EQ(massThen, QString());
+    EXPECT_EQ(rowThen, row);
+    kit::msgcapture::clear();
+    // Emptied, the material is being retyped: nothing is told.
+    f.Комбо5.setText(QString());
+    EXPECT_TRUE(kit::msgcapture::pending().empty());
+    EXPECT_EQ(f.Текст2(0).Text(), row);
+    EXPECT_EQ(f.Текст3.Text(), QString());
+}
+
+TEST_F(Refusals, FiguresShowNoRowBesideARefusal)
+{
+    auto& f = opened<PlaneFiguresWindow>("Figury");
+    Log log;
+    const auto shown = [&f] {
+        QStringList s;
+        for (int k = 0; k < figury::числоРезультатов; ++k)
+            if (!f.Текст3(k).Text().isEmpty()) s << QStringLiteral("Текст3(%1)=%2").arg(k).arg(f.Текст3(k).Text());
+        return s.join(QStringLiteral(", "));
+    };
+    int computed = 0;
+    for (int n = 0; n < figury::числоФигур; ++n) {
+        f.И_0(n).userClick();
+        for (int j = 0; j < 9; ++j) {
+            if (!f.Опция1(j).Visible() && j > 0) continue;
+            if (f.Опция1(j).Visible()) f.Опция1(j).userClick();
+            std::vector<int> boxes;
+            for (int i = 0; i < 4; ++i)
+                if (f.Текст2(i).Visible()) boxes.push_back(i);
+            const std::vector<const char*>* good = nullptr;
+            for (const auto& set : goodSets()) {
+                for (int i : boxes) f.Текст2(i).setText(number(set[size_t(i)]));
+                kit::msgcapture::clear();
+                f.Комманда1.userClick();
+                if (kit::msgcapture::pending().empty() && !f.Текст3(0).Text().isEmpty()) {
+                    good = &set;
+                    break;
+                }
+            }
+            kit::msgcapture::clear();
+            if (!good) continue;
+            ++computed;
+            const QString figure = QStringLiteral("figure %1, option %2").arg(n).arg(j);
+            for (int i : boxes) {
+                for (const char* value : rangeValues()) {
+                    for (int k : boxes) f.Текст2(k).setText(number((*good)[size_t(k)]));
+                    f.Комманда1.userClick();
+                    ASSERT_FALSE(f.Текст3(0).Text().isEmpty()) << qPrintable(figure);
+                    f.Текст2(i).setText(number(value));
+                    QStringList given;
+                    for (int k : boxes) given << f.Текст2(k).Text();
+                    watch(log, figure + QStringLiteral(": ") + given.join(QStringLiteral("; ")), shown);
+                    f.Комманда1.userClick();
+                    kit::msgcapture::setObserver({});
+                    kit::msgcapture::clear();
+                }
+            }
+        }
+    }
+    log.print("Figury");
+    EXPECT_GT(computed, 80);
+    for (const QString& s : log.standing) ADD_FAILURE() << qPrintable(s);
+}
