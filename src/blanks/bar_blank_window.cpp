@@ -146,13 +146,11 @@ void BarBlankWindow::Комманда2_Click()
     }
     // The blank sizes are the user's own: only the masses go.
     массыЗаготовки.run([this] {
-        СОшибкой(QStringLiteral("Уточните исходные данные!"), [this] {
-            const int n = kit::CByte(kit::parseNumber(Текст5.Text()));
-            const double Db = kit::parseNumber(Текст6.Text());
-            const double Lb = kit::parseNumber(Текст7.Text());
-            массы(kit::parseNumber(Текст4.Text()), Db, Lb, n);
-            Проверка1.setValue(1);
-        });
+        const int n = kit::CByte(kit::parseNumber(Текст5.Text()));
+        const double Db = kit::parseNumber(Текст6.Text());
+        const double Lb = kit::parseNumber(Текст7.Text());
+        массы(kit::parseNumber(Текст4.Text()), Db, Lb, n);
+        Проверка1.setValue(1);
     });
 }
 

@@ -2,6 +2,7 @@
 // section: diameter, length, mass and the costing mass per part.
 #pragma once
 
+#include "blanks/blank_window_util.h"
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
@@ -34,7 +35,7 @@ public:
 
     // The theoretical blank, and the masses "Считать" recomputes from its sizes.
     kit::Results заготовка{*this, {&Текст6, &Текст7, &Текст8, &Текст9}};
-    kit::Results массыЗаготовки{*this, {&Текст8, &Текст9}};
+    kit::Results массыЗаготовки{*this, {&Текст8, &Текст9}, blanks::Ошибка(QStringLiteral("Уточните исходные данные!"))};
 
 private:
     // Both masses from the blank sizes, written only when both exist.

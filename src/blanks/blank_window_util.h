@@ -20,21 +20,11 @@ inline void ОкруглитьМассу(kit::TextBox& box)
 }
 
 // A failure in the box of a recomputation: its own text, titled "Ошибка!"
-// with the exclamation icon.
+// with the exclamation icon. A recomputation's results take it for their
+// run-time errors too.
 inline kit::Failed Ошибка(const QString& text)
 {
     return kit::Failed{text, nullptr, QStringLiteral("Ошибка!"), kit::vbExclamation};
-}
-
-// Runs the body; a run-time error in it shows that box with the text.
-template <class Body>
-void СОшибкой(const QString& text, Body&& body)
-{
-    try {
-        body();
-    } catch (const kit::RuntimeError&) {
-        throw Ошибка(text);
-    }
 }
 
 }  // namespace blanks

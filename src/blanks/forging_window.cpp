@@ -182,34 +182,32 @@ void ForgingWindow::Sechen()
 void ForgingWindow::Комманда3_Click()
 {
     поковка.run([this] {
-        СОшибкой(QStringLiteral("Уточните исходные параметры"), [this] {
-            const bool прямоугольник = Опция1.Value();
-            if (прямоугольник) {
-                kit::TextBox* boxes[3] = {&Текст1, &Текст2, &Текст3};
-                const auto order = упорядочить(значение(Текст1), значение(Текст2), значение(Текст3));
-                const QString largest = boxes[order.наибольший]->Text();
-                const QString middle = boxes[order.средний]->Text();
-                const QString smallest = boxes[order.наименьший]->Text();
-                Текст1.setText(smallest);
-                Текст2.setText(middle);
-                Текст3.setText(largest);
-            }
-            const int n = kit::CByte(значение(Текст6));
-            // A count of 0 would give a forging of negative length.
-            if (n == 0) kit::raise(kit::ErrOverflow);
-            const double H = прямоугольник ? значение(Текст1) : 0;
-            const double B = значение(Текст2);
-            const double L = значение(Текст3);
-            kit::Div(n * L, B);
-            const auto п = теоретическаяПоковка(прямоугольник, H, B, L, n);
-            if (!п) throw Ошибка(QStringLiteral("ГОСТ такой вариант не предусматривает!"));
-            Текст7.setText(прямоугольник ? число(kit::checked(п->H)) : QStringLiteral("0"));
-            Текст8.setText(число(kit::checked(п->B)));
-            Текст9.setText(число(kit::checked(п->L)));
-            const double m = массаПоковки(прямоугольник, значение(Текст4), прямоугольник ? значение(Текст7) : 0,
-                                          значение(Текст8), значение(Текст9));
-            Текст10.setText(число(ОкруглитьДоБуквально(kit::checked(m), 3)));
-        });
+        const bool прямоугольник = Опция1.Value();
+        if (прямоугольник) {
+            kit::TextBox* boxes[3] = {&Текст1, &Текст2, &Текст3};
+            const auto order = упорядочить(значение(Текст1), значение(Текст2), значение(Текст3));
+            const QString largest = boxes[order.наибольший]->Text();
+            const QString middle = boxes[order.средний]->Text();
+            const QString smallest = boxes[order.наименьший]->Text();
+            Текст1.setText(smallest);
+            Текст2.setText(middle);
+            Текст3.setText(largest);
+        }
+        const int n = kit::CByte(значение(Текст6));
+        // A count of 0 would give a forging of negative length.
+        if (n == 0) kit::raise(kit::ErrOverflow);
+        const double H = прямоугольник ? значение(Текст1) : 0;
+        const double B = значение(Текст2);
+        const double L = значение(Текст3);
+        kit::Div(n * L, B);
+        const auto п = теоретическаяПоковка(прямоугольник, H, B, L, n);
+        if (!п) throw Ошибка(QStringLiteral("ГОСТ такой вариант не предусматривает!"));
+        Текст7.setText(прямоугольник ? число(kit::checked(п->H)) : QStringLiteral("0"));
+        Текст8.setText(число(kit::checked(п->B)));
+        Текст9.setText(число(kit::checked(п->L)));
+        const double m = массаПоковки(прямоугольник, значение(Текст4), прямоугольник ? значение(Текст7) : 0,
+                                      значение(Текст8), значение(Текст9));
+        Текст10.setText(число(ОкруглитьДоБуквально(kit::checked(m), 3)));
     });
 }
 
@@ -220,34 +218,32 @@ void ForgingWindow::Комманда2_Click()
         QStringLiteral("Уточните высоту сечения заготовки"), QStringLiteral("Уточните размер ''S'' заготовки")};
     // The sizes are the user's own: only the masses and the billet go.
     заготовка.run([this] {
-        СОшибкой(QStringLiteral("Возможно не рассчитаны размеры поковки!"), [this] {
-            const bool прямоугольник = Опция1.Value();
-            const double ρ = значение(Текст4);
-            const double k = значение(Текст5);
-            const double m = kit::checked(массаПоковки(прямоугольник, ρ, прямоугольник ? значение(Текст7) : 0,
-                                                       значение(Текст8), значение(Текст9)));
-            const double Мз = kit::checked(k * m);
-            const auto массы = [&] {
-                Текст10.setText(число(ОкруглитьДоБуквально(m, 3)));
-                Текст13.setText(число(ОкруглитьДоБуквально(Мз, 3)));
-            };
+        const bool прямоугольник = Опция1.Value();
+        const double ρ = значение(Текст4);
+        const double k = значение(Текст5);
+        const double m = kit::checked(
+            массаПоковки(прямоугольник, ρ, прямоугольник ? значение(Текст7) : 0, значение(Текст8), значение(Текст9)));
+        const double Мз = kit::checked(k * m);
+        const auto массы = [&] {
+            Текст10.setText(число(ОкруглитьДоБуквально(m, 3)));
+            Текст13.setText(число(ОкруглитьДоБуквально(Мз, 3)));
+        };
 
-            // The new masses stand beside a billet size still to be given.
-            const int сечение = сечениеЗаготовки();
-            if (Текст11.Text().isEmpty() || (сечение == 2 && Текст15.Text().isEmpty())) {
-                массы();
-                throw Ошибка(Текст11.Text().isEmpty() ? вопросы[сечение]
-                                                      : QStringLiteral("Уточните ширину сечения заготовки"));
-            }
-            // A billet that cannot be had (a length of 0) gives no masses either.
-            const double S =
-                площадьЗаготовки(СечениеЗаготовки(сечение), значение(Текст11), сечение == 2 ? значение(Текст15) : 0);
-            const double Lз = kit::checked(kit::Div(Мз * 1e6, ρ * S));
-            const double w = kit::checked(kit::Div(kit::Div(Мз * (Lз + 10), Lз), значение(Текст6)));
+        // The new masses stand beside a billet size still to be given.
+        const int сечение = сечениеЗаготовки();
+        if (Текст11.Text().isEmpty() || (сечение == 2 && Текст15.Text().isEmpty())) {
             массы();
-            Текст12.setText(число(ОкруглитьДоБуквально(Lз, 0)));
-            Текст14.setText(число(ОкруглитьДоБуквально(w, 3)));
-        });
+            throw Ошибка(Текст11.Text().isEmpty() ? вопросы[сечение]
+                                                  : QStringLiteral("Уточните ширину сечения заготовки"));
+        }
+        // A billet that cannot be had (a length of 0) gives no masses either.
+        const double S =
+            площадьЗаготовки(СечениеЗаготовки(сечение), значение(Текст11), сечение == 2 ? значение(Текст15) : 0);
+        const double Lз = kit::checked(kit::Div(Мз * 1e6, ρ * S));
+        const double w = kit::checked(kit::Div(kit::Div(Мз * (Lз + 10), Lз), значение(Текст6)));
+        массы();
+        Текст12.setText(число(ОкруглитьДоБуквально(Lз, 0)));
+        Текст14.setText(число(ОкруглитьДоБуквально(w, 3)));
     });
 }
 

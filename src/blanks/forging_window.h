@@ -2,6 +2,7 @@
 // the allowance tables, then the billet it is forged from.
 #pragma once
 
+#include "blanks/blank_window_util.h"
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
@@ -54,8 +55,11 @@ public:
 
     // The theoretical forging; the mass and the billet "Считать" computes
     // from the forging boxes.
-    kit::Results поковка{*this, {&Текст7, &Текст8, &Текст9, &Текст10}};
-    kit::Results заготовка{*this, {&Текст10, &Текст12, &Текст13, &Текст14}};
+    kit::Results поковка{
+        *this, {&Текст7, &Текст8, &Текст9, &Текст10}, blanks::Ошибка(QStringLiteral("Уточните исходные параметры"))};
+    kit::Results заготовка{*this,
+                           {&Текст10, &Текст12, &Текст13, &Текст14},
+                           blanks::Ошибка(QStringLiteral("Возможно не рассчитаны размеры поковки!"))};
 
 private:
     int сечениеЗаготовки() const;

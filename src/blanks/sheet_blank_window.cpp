@@ -218,9 +218,7 @@ void SheetBlankWindow::Комманда2_Click()
         return;
     }
     // The blank sizes are the user's own: only the masses go.
-    массыЗаготовки.run([this] {
-        СОшибкой(QStringLiteral("Уточните размеры заготовки, плотность, количество!"), [this] { массы(количество()); });
-    });
+    массыЗаготовки.run([this] { массы(количество()); });
 }
 
 KIT_FORM(SheetBlankWindow, "Форма53")

@@ -3,6 +3,7 @@
 // recomputed from edited sizes.
 #pragma once
 
+#include "blanks/blank_window_util.h"
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
@@ -36,7 +37,9 @@ public:
 
     // The theoretical blank, and the masses "Считать" recomputes from its sizes.
     kit::Results заготовка{*this, {&Текст6, &Текст7, &Текст8, &Текст9, &Текст10}};
-    kit::Results массыЗаготовки{*this, {&Текст9, &Текст10}};
+    kit::Results массыЗаготовки{*this,
+                                {&Текст9, &Текст10},
+                                blanks::Ошибка(QStringLiteral("Уточните размеры заготовки, плотность, количество!"))};
 
 private:
     void Опция_Click();

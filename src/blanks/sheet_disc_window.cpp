@@ -174,17 +174,15 @@ void SheetDiscWindow::Комманда2_Click()
 {
     // The blank sizes are the user's own: only the masses go.
     массыЗаготовки.run([this] {
-        СОшибкой(QStringLiteral("Уточните исходные данные!"), [this] {
-            const double a = ПолуширинаРеза(kit::parseNumber(Текст5.Text()));
-            if (Проверка1.Value() == 0) {
-                Теория();
-                return;
-            }
-            if (!Опция1.Value() && !(kit::parseNumber(Текст6.Text()) > kit::parseNumber(Текст7.Text())))
-                throw Ошибка(QStringLiteral("Уточните размеры заготовки!"));
-            массы(a);
-            Проверка1.setValue(1);
-        });
+        const double a = ПолуширинаРеза(kit::parseNumber(Текст5.Text()));
+        if (Проверка1.Value() == 0) {
+            Теория();
+            return;
+        }
+        if (!Опция1.Value() && !(kit::parseNumber(Текст6.Text()) > kit::parseNumber(Текст7.Text())))
+            throw Ошибка(QStringLiteral("Уточните размеры заготовки!"));
+        массы(a);
+        Проверка1.setValue(1);
     });
 }
 

@@ -2,6 +2,7 @@
 // sizes, its mass and the mass for costing, recomputed from edited sizes.
 #pragma once
 
+#include "blanks/blank_window_util.h"
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
@@ -33,7 +34,7 @@ public:
 
     // The theoretical blank, and the masses "Считать" recomputes from its sizes.
     kit::Results заготовка{*this, {&Текст5, &Текст6, &Текст8, &Текст9}};
-    kit::Results массыЗаготовки{*this, {&Текст8, &Текст9}};
+    kit::Results массыЗаготовки{*this, {&Текст8, &Текст9}, blanks::Ошибка(QStringLiteral("Уточните исходные данные!"))};
 
 private:
     // Both masses from the boxes, then rounded (costing mass first).

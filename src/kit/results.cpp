@@ -29,6 +29,12 @@ Results::Results(Form& form, std::initializer_list<Control*> shown, Errors error
     m_form.m_results.push_back(this);
 }
 
+Results::Results(Form& form, std::initializer_list<Control*> shown, Failed runTimeError)
+    : Results(form, shown, Reported)
+{
+    m_runTimeError = std::move(runTimeError);
+}
+
 Results::~Results()
 {
     auto& all = m_form.m_results;
@@ -53,6 +59,12 @@ void Results::failed() const
     if (onFailure) onFailure();
 }
 
+void Results::report(const Failed& f) const
+{
+    MsgBox(f.text, f.style, f.title);
+    if (f.focus) f.focus->SetFocus();
+}
+
 void Results::run(const std::function<void()>& body) const
 {
     clear();
@@ -60,11 +72,11 @@ void Results::run(const std::function<void()>& body) const
         body();
     } catch (const RuntimeError&) {
         failed();
-        if (inputErrorReport && m_errors == Reported) inputErrorReport();
+        if (m_runTimeError) report(*m_runTimeError);
+        else if (inputErrorReport && m_errors == Reported) inputErrorReport();
     } catch (const Failed& f) {
         failed();
-        MsgBox(f.text, f.style, f.title);
-        if (f.focus) f.focus->SetFocus();
+        report(f);
     } catch (const Incomplete&) {
         failed();
     }

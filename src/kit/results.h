@@ -13,6 +13,7 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace kit {
@@ -44,6 +45,9 @@ public:
     // that show no message for an input they cannot read).
     enum Errors { Reported, Quiet };
     Results(Form& form, std::initializer_list<Control*> shown, Errors errors = Reported);
+    // A computation that answers a run-time error with a message of its own
+    // instead of the input-error message.
+    Results(Form& form, std::initializer_list<Control*> shown, Failed runTimeError);
     ~Results();
     Results(const Results&) = delete;
     Results& operator=(const Results&) = delete;
@@ -69,10 +73,12 @@ public:
 
 private:
     void failed() const;
+    void report(const Failed& f) const;
 
     Form& m_form;
     std::vector<Control*> m_shown;
     Errors m_errors;
+    std::optional<Failed> m_runTimeError;
 };
 
 }  // namespace kit

@@ -3,7 +3,6 @@
 #include "kit/numtext.h"
 #include "kit/vb.h"
 #include "pipes/pipe_text.h"
-#include "pipes/quiet_run.h"
 #include "pipes/range_code.h"
 #include "pipes/round_pipe_mass.h"
 #include "pipes/standard_pipes_tables.h"
@@ -144,12 +143,10 @@ void BlankPipesWindow::AA()
         Текст13.setText(QStringLiteral("Труба ") + Список1.Text() + QStringLiteral(" x ") + kit::formatNumber(S)
                         + QStringLiteral(" - ") + Комбо1.Text() + QStringLiteral(" ГОСТ 23270-89"));
         kit::needFilled({&L, &K});
-        pipes::безСообщения([&] {
-            const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
-            if (Опция3.Value())
-                Текст12.setText(kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv)), 2)));
-            else Текст12.setText(kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv)), 0)));
-        });
+        const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
+        if (Опция3.Value())
+            Текст12.setText(kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv)), 2)));
+        else Текст12.setText(kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv)), 0)));
     });
 }
 

@@ -6,7 +6,6 @@
 #include "pipes/copper_pipes_tables.h"
 #include "pipes/pipe_rounding.h"
 #include "pipes/pipe_text.h"
-#include "pipes/quiet_run.h"
 #include "shell/shared/constants.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/send_to_calculator.h"
@@ -313,26 +312,24 @@ void CopperPipesWindow::AA()
         for (const kit::ComboBox* c : {&Комбо1, &Комбо2, &Комбо3, &Комбо4, &Комбо5})
             if (!names(*c)) throw kit::Incomplete{};
         kit::needFilled({&L, &K});
-        pipes::безСообщения([&] {
-            const double D = pipes::tableNumber(Список1.Text()), S = pipes::tableNumber(Список2.Text());
-            const double d = D - 2 * S;
-            const QByteArray grade = Комбо1.Text().toUtf8();
-            const double ρ = pipes::copperDensity(sv(grade));
-            const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
-            const double M = Опция4.Value() ? (D * D - d * d) * (Пи / 4) * Lv * Kv * ρ * 1e-6
-                                            : (Lv / Пи * 4) / (D * D - d * d) / Kv / ρ * 1e6;
-            const QString результат = kit::formatNumber(ОкруглитьПоВеличине(kit::checked(M), pipes::лестницаМедных));
-            QString обозначение = (Опция1.Value() ? QStringLiteral("Труба ДКР") : QStringLiteral("Труба ГКР"))
-                + Комбо2.Text() + Комбо3.Text() + QStringLiteral(" ") + kit::formatNumber(D) + QStringLiteral("x")
-                + (Опция1.Value() ? Список2.Text() : kit::formatNumber(d));
-            // A multiple length takes the pipe's length: the result in length-by-mass mode.
-            if (Комбо4.Text() == QStringLiteral("КД"))
-                обозначение += QStringLiteral("x") + (Опция4.Value() ? L.Text() : результат);
-            обозначение += QStringLiteral(" ") + Комбо4.Text() + QStringLiteral(" ") + Комбо1.Text() + Комбо5.Text()
-                + QStringLiteral(" ГОСТ 617-90");
-            Текст12.setText(результат);
-            Текст1.setText(обозначение);
-        });
+        const double D = pipes::tableNumber(Список1.Text()), S = pipes::tableNumber(Список2.Text());
+        const double d = D - 2 * S;
+        const QByteArray grade = Комбо1.Text().toUtf8();
+        const double ρ = pipes::copperDensity(sv(grade));
+        const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
+        const double M = Опция4.Value() ? (D * D - d * d) * (Пи / 4) * Lv * Kv * ρ * 1e-6
+                                        : (Lv / Пи * 4) / (D * D - d * d) / Kv / ρ * 1e6;
+        const QString результат = kit::formatNumber(ОкруглитьПоВеличине(kit::checked(M), pipes::лестницаМедных));
+        QString обозначение = (Опция1.Value() ? QStringLiteral("Труба ДКР") : QStringLiteral("Труба ГКР"))
+            + Комбо2.Text() + Комбо3.Text() + QStringLiteral(" ") + kit::formatNumber(D) + QStringLiteral("x")
+            + (Опция1.Value() ? Список2.Text() : kit::formatNumber(d));
+        // A multiple length takes the pipe's length: the result in length-by-mass mode.
+        if (Комбо4.Text() == QStringLiteral("КД"))
+            обозначение += QStringLiteral("x") + (Опция4.Value() ? L.Text() : результат);
+        обозначение += QStringLiteral(" ") + Комбо4.Text() + QStringLiteral(" ") + Комбо1.Text() + Комбо5.Text()
+            + QStringLiteral(" ГОСТ 617-90");
+        Текст12.setText(результат);
+        Текст1.setText(обозначение);
     });
 }
 

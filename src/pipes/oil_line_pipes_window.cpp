@@ -3,7 +3,6 @@
 #include "kit/numtext.h"
 #include "kit/vb.h"
 #include "pipes/pipe_text.h"
-#include "pipes/quiet_run.h"
 #include "pipes/range_code.h"
 #include "pipes/round_pipe_mass.h"
 #include "pipes/standard_pipes_tables.h"
@@ -131,16 +130,14 @@ void OilLinePipesWindow::AA()
         Текст1.setText(QStringLiteral("Труба ") + Комбо3.Text() + QStringLiteral("\u0445") + Комбо4.Text()
                        + QStringLiteral(" - ") + Комбо2.Text() + QStringLiteral(" ГОСТ 19277-73"));
         kit::needFilled({&L, &K});
-        pipes::безСообщения([&] {
-            const double D = pipes::tableNumber(Комбо3.Text()), S = pipes::tableNumber(Комбо4.Text());
-            const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
-            if (Опция4.Value())
-                Текст12.setText(
-                    kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv) * g->factor), 2)));
-            else
-                Текст12.setText(
-                    kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv) / g->factor), 0)));
-        });
+        const double D = pipes::tableNumber(Комбо3.Text()), S = pipes::tableNumber(Комбо4.Text());
+        const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
+        if (Опция4.Value())
+            Текст12.setText(
+                kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv) * g->factor), 2)));
+        else
+            Текст12.setText(
+                kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv) / g->factor), 0)));
     });
 }
 

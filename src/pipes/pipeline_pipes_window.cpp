@@ -3,7 +3,6 @@
 #include "kit/numtext.h"
 #include "kit/vb.h"
 #include "pipes/pipe_text.h"
-#include "pipes/quiet_run.h"
 #include "pipes/round_pipe_mass.h"
 #include "pipes/standard_pipes_tables.h"
 #include "shell/shared/module1.h"
@@ -154,16 +153,14 @@ void PipelinePipesWindow::AA()
                        + Комбо3.Text() + QStringLiteral("x") + Комбо4.Text() + QStringLiteral(" - ") + Комбо1.Text()
                        + QStringLiteral(" ГОСТ 20295-85"));
         kit::needFilled({&L, &K});
-        pipes::безСообщения([&] {
-            const double D = pipes::tableNumber(Комбо3.Text()), S = pipes::tableNumber(Комбо4.Text());
-            const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
-            if (Опция4.Value())
-                Текст12.setText(
-                    kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv) * t.factor), 2)));
-            else
-                Текст12.setText(
-                    kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv) / t.factor), 0)));
-        });
+        const double D = pipes::tableNumber(Комбо3.Text()), S = pipes::tableNumber(Комбо4.Text());
+        const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
+        if (Опция4.Value())
+            Текст12.setText(
+                kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv) * t.factor), 2)));
+        else
+            Текст12.setText(
+                kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv) / t.factor), 0)));
     });
 }
 

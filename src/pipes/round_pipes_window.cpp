@@ -3,7 +3,6 @@
 #include "kit/numtext.h"
 #include "kit/vb.h"
 #include "pipes/pipe_text.h"
-#include "pipes/quiet_run.h"
 #include "pipes/round_pipe_mass.h"
 #include "pipes/round_pipes_tables.h"
 #include "shell/shared/module1.h"
@@ -288,26 +287,24 @@ void RoundPipesWindow::AA()
     const QString ГОСТ8734 = QStringLiteral(" ГОСТ 8734-75");
     // Listed sizes always read; nothing to show for one that does not.
     обозначения.run([&] {
-        pipes::безСообщения([&] {
-            if (горячие)
-                Текст6.setText(QStringLiteral("Труба ") + D1.Text() + QStringLiteral("x") + S1.Text()
-                               + QStringLiteral(" ГОСТ 8732-78"));
-            Текст5.setText((неоцинкованные ? QStringLiteral("Труба ") : QStringLiteral("Труба Ц-"))
-                           + qs(pipes::waterGasDesignationBore(серия, проход)) + QStringLiteral("x") + Текст4.Caption()
-                           + QStringLiteral(" ГОСТ 3262-75"));
-            if (холодные) {
-                const double D = pipes::tableNumber(Комбо1.Text()), s = pipes::tableNumber(Комбо4.Text());
-                Текст8.setText(QStringLiteral("Труба ") + number(D) + QStringLiteral("x") + number(s) + ГОСТ8734);
-                Текст9.setText(QStringLiteral("Труба Dвн ") + number(D - 2 * s) + QStringLiteral("x") + number(s)
-                               + ГОСТ8734);
-            }
-            if (высокого) {
-                const double D = pipes::tableNumber(Комбо5.Text()), d = pipes::tableNumber(Комбо6.Text());
-                Текст10.setText(
-                    QStringLiteral("Труба ") + number(D) + QStringLiteral(" x вн") + number(d)
-                    + (Опция5.Value() ? QStringLiteral("-А  ГОСТ 11017-80") : QStringLiteral("-Б  ГОСТ 11017-80")));
-            }
-        });
+        if (горячие)
+            Текст6.setText(QStringLiteral("Труба ") + D1.Text() + QStringLiteral("x") + S1.Text()
+                           + QStringLiteral(" ГОСТ 8732-78"));
+        Текст5.setText((неоцинкованные ? QStringLiteral("Труба ") : QStringLiteral("Труба Ц-"))
+                       + qs(pipes::waterGasDesignationBore(серия, проход)) + QStringLiteral("x") + Текст4.Caption()
+                       + QStringLiteral(" ГОСТ 3262-75"));
+        if (холодные) {
+            const double D = pipes::tableNumber(Комбо1.Text()), s = pipes::tableNumber(Комбо4.Text());
+            Текст8.setText(QStringLiteral("Труба ") + number(D) + QStringLiteral("x") + number(s) + ГОСТ8734);
+            Текст9.setText(QStringLiteral("Труба Dвн ") + number(D - 2 * s) + QStringLiteral("x") + number(s)
+                           + ГОСТ8734);
+        }
+        if (высокого) {
+            const double D = pipes::tableNumber(Комбо5.Text()), d = pipes::tableNumber(Комбо6.Text());
+            Текст10.setText(
+                QStringLiteral("Труба ") + number(D) + QStringLiteral(" x вн") + number(d)
+                + (Опция5.Value() ? QStringLiteral("-А  ГОСТ 11017-80") : QStringLiteral("-Б  ГОСТ 11017-80")));
+        }
     });
 
     результаты.run([&] {

@@ -5,7 +5,6 @@
 #include "kit/vb.h"
 #include "pipes/pipe_rounding.h"
 #include "pipes/pipe_text.h"
-#include "pipes/quiet_run.h"
 #include "pipes/range_code.h"
 #include "pipes/standard_pipes_tables.h"
 #include "shell/shared/background.h"
@@ -195,11 +194,9 @@ void StainlessPipesWindow::AA()
                               : Опция4.Value() ? QStringLiteral(" ГОСТ 10498-82")
                                                : QStringLiteral(" ГОСТ 11068-81")));
         kit::needFilled({&Текст1, &Текст2});
-        pipes::безСообщения([&] {
-            const double G = kit::parseNumber(Текст1.Text()), K = kit::parseNumber(Текст2.Text());
-            const double x = Опция1.Value() ? Пи * (D - S) * S * ρ * G * K / 1e6 : G * 1e6 / (Пи * (D - S) * S * ρ * K);
-            Текст3.setText(kit::formatNumber(ОкруглитьПоВеличине(kit::checked(x), pipes::лестницаНержавеющих)));
-        });
+        const double G = kit::parseNumber(Текст1.Text()), K = kit::parseNumber(Текст2.Text());
+        const double x = Опция1.Value() ? Пи * (D - S) * S * ρ * G * K / 1e6 : G * 1e6 / (Пи * (D - S) * S * ρ * K);
+        Текст3.setText(kit::formatNumber(ОкруглитьПоВеличине(kit::checked(x), pipes::лестницаНержавеющих)));
     });
 }
 

@@ -3,7 +3,6 @@
 #include "kit/numtext.h"
 #include "kit/vb.h"
 #include "pipes/pipe_text.h"
-#include "pipes/quiet_run.h"
 #include "pipes/range_code.h"
 #include "pipes/round_pipe_mass.h"
 #include "pipes/standard_pipes_tables.h"
@@ -153,20 +152,18 @@ void WeldedPipesWindow::AA()
             : Опция3.Value()                    ? QStringLiteral(" ГОСТ 10707-80")
                                                 : QStringLiteral(" ГОСТ 8696-74");
         Текст13.setText(QStringLiteral("Труба ") + размер + стандарт);
-        pipes::безСообщения([&] {
-            const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
-            // Each step goes through the result box's text, so the factor and the
-            // rounding act on the 15-digit value.
-            if (Опция4.Value()) {
-                double M = ЧислоКакВТексте(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv)));
-                if (Опция2.Value()) M = ЧислоКакВТексте(kit::checked(M * надбавка10706));
-                Текст12.setText(kit::formatNumber(ОкруглитьДоПоТексту(M, 2)));
-            } else {
-                double X = ЧислоКакВТексте(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv)));
-                if (Опция2.Value()) X = ЧислоКакВТексте(kit::checked(X / надбавка10706));
-                Текст12.setText(kit::formatNumber(ОкруглитьДоПоТексту(X, 0)));
-            }
-        });
+        const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
+        // Each step goes through the result box's text, so the factor and the
+        // rounding act on the 15-digit value.
+        if (Опция4.Value()) {
+            double M = ЧислоКакВТексте(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv)));
+            if (Опция2.Value()) M = ЧислоКакВТексте(kit::checked(M * надбавка10706));
+            Текст12.setText(kit::formatNumber(ОкруглитьДоПоТексту(M, 2)));
+        } else {
+            double X = ЧислоКакВТексте(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv)));
+            if (Опция2.Value()) X = ЧислоКакВТексте(kit::checked(X / надбавка10706));
+            Текст12.setText(kit::formatNumber(ОкруглитьДоПоТексту(X, 0)));
+        }
     });
 }
 

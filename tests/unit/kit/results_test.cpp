@@ -129,6 +129,25 @@ TEST_F(ResultsRun, AQuietComputationEndsARunTimeErrorWithoutAWordButReportsItsCh
     EXPECT_EQ(итогПри, QString());
 }
 
+TEST_F(ResultsRun, AComputationWithItsOwnMessageShowsItForARunTimeError)
+{
+    ОкноИтогов w(kit::Results::Reported);
+    const kit::Results своё{w,
+                            {&w.Итог},
+                            kit::Failed{QStringLiteral("Уточните исходные параметры"), nullptr,
+                                        QStringLiteral("Ошибка!"), kit::vbExclamation}};
+    w.Итог.setText(QStringLiteral("старый"));
+    QString итогПри = QStringLiteral("не показано");
+    kit::msgcapture::setObserver([&](const kit::CapturedMessage&) { итогПри = w.Итог.Text(); });
+    своё.run([] { kit::raise(kit::ErrDivByZero); });
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+    const kit::CapturedMessage& m = kit::msgcapture::pending().front();
+    EXPECT_EQ(m.text, QStringLiteral("Уточните исходные параметры"));
+    EXPECT_EQ(m.title, QStringLiteral("Ошибка!"));
+    EXPECT_EQ(m.style, int(kit::vbExclamation));
+    EXPECT_EQ(итогПри, QString());
+}
+
 TEST_F(ResultsRun, TheWindowListsWhatItDeclared)
 {
     ОкноИтогов w(kit::Results::Reported);
