@@ -284,6 +284,7 @@ void StudsWindow::ДлинаРезьбы()
         Lmin.setText(kit::formatNumberComma(lmin));
         Lmax.setText(kit::formatNumberComma(lmax));
     } catch (const kit::RuntimeError&) {
+        // A row without its length range keeps the range shown: no result of the window's goes with it.
     }
 }
 

@@ -248,7 +248,7 @@ void BodyOfRotationWindow::AA()
                 return;
             }
         } catch (const kit::RuntimeError&) {
-            throw kit::Incomplete{};
+            throw kit::Incomplete{};  // a material or K that does not read only leaves the mass empty
         }
         throw kit::Failed{ТекстОшибкиВвода(), неверно};
     });

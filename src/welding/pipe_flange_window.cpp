@@ -162,7 +162,7 @@ void PipeFlangeWindow::Условия()
     try {
         D = welding::listNumber(Комбо5.Text());
     } catch (const kit::RuntimeError&) {
-        return;
+        return;  // a diameter no row names sets no leg
     }
     if (*j == FlangeJoint::У5 && !kit::tryParseNumber(Текст18.Text(), &S1)) return;
 
