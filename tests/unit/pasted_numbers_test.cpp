@@ -12,6 +12,8 @@
 #include "kit/platform.h"
 #include "kit/text_entry.h"
 
+#include "route_name.h"
+
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
@@ -27,20 +29,6 @@ const QString NNBSP(QChar(0x202F));
 const QString MINUS(QChar(0x2212));
 
 std::string u8(const QString& s) { return s.toStdString(); }
-
-const char* routeName(R r)
-{
-    switch (r) {
-    case R::Typed: return "typed";
-    case R::CtrlV: return "Ctrl+V";
-    case R::ShiftInsert: return "Shift+Insert";
-    case R::ContextMenu: return "context menu";
-    case R::MiddleClick: return "middle click";
-    case R::Drop: return "drop";
-    case R::InputMethod: return "input method";
-    }
-    return "";
-}
 
 QString textOf(kit::Control* c)
 {

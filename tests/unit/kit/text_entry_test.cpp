@@ -8,6 +8,7 @@
 #include "kit/platform.h"
 
 #include "paste_texts.h"
+#include "route_name.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -147,21 +148,6 @@ QStringList contextMenuEntries(QWidget* target)
     menu->close();
     kit::drive::settle();
     return entries;
-}
-
-const char* routeName(kit::drive::Route r)
-{
-    using R = kit::drive::Route;
-    switch (r) {
-    case R::Typed: return "typed";
-    case R::CtrlV: return "Ctrl+V";
-    case R::ShiftInsert: return "Shift+Insert";
-    case R::ContextMenu: return "context menu";
-    case R::MiddleClick: return "middle click";
-    case R::Drop: return "drop";
-    case R::InputMethod: return "input method";
-    }
-    return "";
 }
 
 class TextEntry : public ::testing::Test {
