@@ -70,10 +70,12 @@ if [ "$(id -u)" -eq 0 ]; then
 else
     user=$(id -un)
 fi
+# A home as a desktop session leaves it: its data folder is there, and the
+# program makes only its own folders inside.
 HOMEDIR=$TMP/home
-mkdir -p "$HOMEDIR" "$TMP/xdg"
+mkdir -p "$HOMEDIR/.local/share" "$TMP/xdg"
 chmod 700 "$TMP/xdg"
-chown "$user" "$HOMEDIR" "$TMP/xdg"
+chown -R "$user" "$HOMEDIR" "$TMP/xdg"
 
 desktop_start
 
@@ -124,10 +126,27 @@ stop
 # beside itself, its data file goes to the per-user data folder.
 as_user=()
 RUN_PREFIX=$TMP/prefix
-RUN_HOME=$TMP/installer-home
 RUN_XDG=$TMP/installer-xdg
+# A data folder is used only below folders no one else can write: for root,
+# every folder from / down, so not one under /tmp. Its home is made in the
+# build folder when that holds; otherwise the data file check is skipped.
+own_path() {  # every folder from / down to $1 is ours, no link, and no one else may write it
+    local d=$1
+    while :; do
+        [ -d "$d" ] && [ ! -L "$d" ] || return 1
+        [ "$(stat -c %u "$d")" = "$(id -u)" ] || return 1
+        case "$(stat -c %A "$d")" in ?????w???? | ????????w?) return 1 ;; esac
+        [ "$d" = / ] && return 0
+        d=$(dirname "$d")
+    done
+}
+RUN_HOME=$TMP/installer-home
+if [ "$(id -u)" -eq 0 ]; then
+    RUN_HOME=$BUILD/install-check-home
+    rm -rf "$RUN_HOME"
+fi
 cmake --install "$BUILD" --prefix "$RUN_PREFIX" >>"$TMP/install.log"
-mkdir -p "$RUN_HOME" "$RUN_XDG"
+mkdir -p "$RUN_HOME/.local/share" "$RUN_XDG"
 chmod 700 "$RUN_XDG"
 installed=$(cd "$RUN_PREFIX" && find . -printf '%p %s\n' | sort)
 start
@@ -136,7 +155,12 @@ sleep 0.5
 stop
 check "the installer's run writes nothing under the prefix" "$installed" \
     "$(cd "$RUN_PREFIX" && find . -printf '%p %s\n' | sort)"
-check "the installer's data file is in their per-user data folder" yes \
-    "$(yes_no test -s "$RUN_HOME/.local/share/torvin/torvin/$DATAFILE")"
+if [ "$(id -u)" -ne 0 ] || own_path "$RUN_HOME"; then
+    check "the installer's data file is in their per-user data folder" yes \
+        "$(yes_no test -s "$RUN_HOME/.local/share/torvin/torvin/$DATAFILE")"
+else
+    echo "install-check: the installer's data file: not checked, $BUILD lies below a folder others may write"
+fi
+if [ "$(id -u)" -eq 0 ]; then rm -rf "$RUN_HOME"; fi
 
 report
