@@ -14,7 +14,6 @@ using shared::qs;
 namespace {
 const QString расширениеДано = QStringLiteral("расширение, мм");
 const QString температураДано = QStringLiteral("температура, °");
-const QString Извините = QStringLiteral("Извините, но ...");
 }  // namespace
 
 HeatTreatmentWindow::HeatTreatmentWindow()
@@ -195,21 +194,16 @@ void HeatTreatmentWindow::Комманда4_Click()
         const QString дано = Комбо4.Text();
         // A shortened text names neither quantity: no result for the label shown.
         if (дано != расширениеДано && дано != температураДано) throw kit::Incomplete{};
-        try {
-            if (дано == расширениеДано) {
-                const double e = kit::parseNumber(Текст8.Text());
-                const double L = kit::parseNumber(Текст6.Text());
-                const double t = kit::checked(materials::температураНагрева(e, L));
-                Текст7.setText(kit::formatPicture(t, QStringLiteral("#")));
-            } else {
-                const double t = kit::parseNumber(Текст8.Text());
-                const double L = kit::parseNumber(Текст6.Text());
-                const double e = kit::checked(materials::расширениеПриНагреве(t, L));
-                Текст7.setText(kit::formatPicture(e, QStringLiteral("#0.###")));
-            }
-        } catch (const kit::RuntimeError&) {
-            // This part of the window answers with its own message.
-            throw kit::Failed{QStringLiteral("Уточните вводимое выражение!"), nullptr, Извините};
+        if (дано == расширениеДано) {
+            const double e = kit::parseNumber(Текст8.Text());
+            const double L = kit::parseNumber(Текст6.Text());
+            const double t = kit::checked(materials::температураНагрева(e, L));
+            Текст7.setText(kit::formatPicture(t, QStringLiteral("#")));
+        } else {
+            const double t = kit::parseNumber(Текст8.Text());
+            const double L = kit::parseNumber(Текст6.Text());
+            const double e = kit::checked(materials::расширениеПриНагреве(t, L));
+            Текст7.setText(kit::formatPicture(e, QStringLiteral("#0.###")));
         }
     });
 }

@@ -53,5 +53,6 @@ public:
 
     // The heating time, and the temperature or expansion.
     kit::Results время{*this, {&Текст5}};
-    kit::Results расширение{*this, {&Текст7}};
+    // The expansion part answers a number it cannot use with its own message.
+    kit::Results расширение{*this, {&Текст7}, kit::Failed{QStringLiteral("Уточните вводимое выражение!")}};
 };

@@ -28,7 +28,6 @@ sections::НастройкаБлокаМассы настройкаБлока()
     н.результаты = {
         {QStringLiteral("Масса"), {3480, 3045, 1545, 300}, QStringLiteral("Метка1"), {3480, 2790, 1545, 255}}};
     н.округлятьПоТексту = true;
-    н.отказ = sections::Отказ::Молча;
     return н;
 }
 
@@ -132,7 +131,7 @@ void AnglesWindow::Nomer()
 
 void AnglesWindow::AA()
 {
-    блок.считать(результаты, [this] {
+    результаты.run([this] {
         const std::string designation = N.Text().toStdString();
         bool found = false;
         for (const auto& row : sections::equalAngles)

@@ -177,7 +177,7 @@ void BentAngleWindow::Г4() { заполнить(sections::bentAngles4); }
 
 void BentAngleWindow::AA()
 {
-    блок.считать(результаты, [this] {
+    результаты.run([this] {
         if (N.Text() == неВыбрано) throw kit::Incomplete{};
         // The boxes get the item's own characters, blanks kept; a typed text
         // is cut the same way.

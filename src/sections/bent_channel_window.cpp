@@ -155,7 +155,7 @@ void BentChannelWindow::Г4() { заполнить(4); }
 void BentChannelWindow::Пересчет()
 {
     if (N.ListIndex() < 0) return;
-    блок.считать(результаты, [this] {
+    результаты.run([this] {
         // The boxes show the item's own characters, blanks kept.
         const QString item = N.Text();
         const bool равные = Опция3.Value();

@@ -133,7 +133,7 @@ void ChannelsWindow::серия(kit::OptionButton& опция)
 
 void ChannelsWindow::AA()
 {
-    блок.считать(результаты, [this] {
+    результаты.run([this] {
         const sections::ChannelRow* row = sections::findChannel(N.Text().toStdString());
         // No channel chosen: no mass per metre, nothing to show.
         if (!row) throw kit::Incomplete{};

@@ -34,7 +34,6 @@ namespace {
     н.результаты = {
         {QStringLiteral("Текст1"), {1380, y + 2250, 1140, 300}, QStringLiteral("Метка9"), {60, y + 2280, 1275, 255}}};
     н.источник = Источник::Площадь;
-    н.отказ = Отказ::Молча;
     return н;
 }
 
@@ -85,11 +84,13 @@ IBeamWindowBase::IBeamWindowBase(const НастройкаДвутавра& на�
     результаты = настройка.наклонные ? std::make_unique<kit::Results>(
                      *this,
                      std::initializer_list<kit::Control*>{&Метка1, &Метка2, &Метка3, &Метка4, &Метка10, Метка5.get(),
-                                                          Метка11.get(), &Текст2, блок.Результаты[0].get()})
+                                                          Метка11.get(), &Текст2, блок.Результаты[0].get()},
+                     kit::Results::Quiet)
                                      : std::make_unique<kit::Results>(*this,
                                                                       std::initializer_list<kit::Control*>{
                                                                           &Метка1, &Метка2, &Метка3, &Метка4, &Метка10,
-                                                                          &Текст2, блок.Результаты[0].get()});
+                                                                          &Текст2, блок.Результаты[0].get()},
+                                                                      kit::Results::Quiet);
     блок.Пересчет = [this] { AA(); };
     // Backspace is the one key the list lets through: its text is looked up
     // at once, so a text that names no number shows nothing of the last one.
@@ -139,7 +140,7 @@ void IBeamWindowBase::AA()
 {
     // Silent; the results of the previous number or count do not stay
     // beside the labels of this one.
-    блок.считать(*результаты, [this] {
+    результаты->run([this] {
         const IBeamRow* row = findIBeam(m_настройка.таблица, Комбо1.Text().toStdString());
         // A text that names no number leaves nothing of the one shown before.
         if (!row) throw kit::Incomplete{};

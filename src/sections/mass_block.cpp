@@ -120,22 +120,6 @@ void БлокМассы::очистить()
     for (auto& поле : Результаты) поле->setText(QString());
 }
 
-void БлокМассы::считать(const kit::Results& результаты, const std::function<void()>& тело) const
-{
-    if (m_настройка.отказ == Отказ::Сообщение) {
-        результаты.run(тело);
-        return;
-    }
-    результаты.run([&тело] {
-        // A window that reports no bad input only shows no result.
-        try {
-            тело();
-        } catch (const kit::RuntimeError&) {
-            throw kit::Incomplete{};
-        }
-    });
-}
-
 void БлокМассы::нужныKиL() const { kit::needFilled({&K, &L}); }
 
 }  // namespace sections

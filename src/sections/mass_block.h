@@ -5,13 +5,14 @@
 // it its compute procedure, supplies a mass per metre or a section area
 // for each result, and the block computes, rounds (mass to 2 decimals,
 // length to whole mm) and writes; the window runs its computation through
-// the block, which reports a run-time error in the window's way.
+// its results, which hold the block's result boxes (declared Quiet where the
+// window reports no bad input).
 //
 //   блок(this, {.местоРамки = {...}, ..., .результаты = {{"M", {...}, "Метка1", {...}}}})
 //   kit::Results результаты{*this, {..., блок.Результаты[0].get()}};  // after блок
 //   блок.Пересчет = [this] { AA(); };        // K_Change, L_Change, Опция1/2_Click
 //   void AA() {
-//       блок.считать(результаты, [this] { ...lookup...; блок.показать({m1}); });
+//       результаты.run([this] { ...lookup...; блок.показать({m1}); });
 //   }
 //
 // The options of a window without a frame stand on the window itself and
@@ -34,12 +35,6 @@ namespace sections {
 enum class Источник {
     МассаМетра,  // m1, kg/m, from the window's table
     Площадь,     // A, mm2 of steel, worked out by the window
-};
-
-// How a failed computation ends.
-enum class Отказ {
-    Сообщение,  // the results are emptied, then ОшибкаВвода
-    Молча,      // the results are emptied, no message (as kit::Incomplete)
 };
 
 struct РезультатБлока {
@@ -66,7 +61,6 @@ struct НастройкаБлокаМассы {
     // "длина, мм" / "масса, кг" instead of "Длина, мм" / "Масса, кг".
     bool строчные = false;
     Источник источник = Источник::МассаМетра;
-    Отказ отказ = Отказ::Сообщение;
     // The result is rounded as its unrounded text reads back (15 digits).
     bool округлятьПоТексту = false;
     // A switch of mode leaves the results empty until the next change.
@@ -99,9 +93,6 @@ public:
     void показать(std::initializer_list<double> supplied);
     // Empties the result boxes.
     void очистить();
-    // Runs the window's computation through its results (which hold the
-    // block's result boxes); a run-time error is reported the window's way.
-    void считать(const kit::Results& результаты, const std::function<void()>& тело) const;
     // K or L is empty: kit::Incomplete, being retyped.
     void нужныKиL() const;
 

@@ -91,7 +91,7 @@ void RailsWindow::AA()
 {
     if (N.Text().isEmpty()) N.setListIndex(0);
     if (N1.Text().isEmpty()) N1.setListIndex(0);
-    блок.считать(результаты, [this] {
+    результаты.run([this] {
         const sections::RailRow* railway = sections::findRail(sections::railwayRails, N.Text().toStdString());
         const sections::RailRow* crane = sections::findRail(sections::craneRails, N1.Text().toStdString());
         // The lists are pick-only; a text that names no rail gives no result.

@@ -130,18 +130,13 @@ void UnitsWindow::Перевод()
         const std::string из = str(Комбо1.Text()), в = str(Комбо2.Text()), величина = str(Список2.Text());
         // A unit text that is none of the quantity's units converts nothing.
         if (!units::единицаВеличины(величина, из) || !units::единицаВеличины(величина, в)) throw kit::Incomplete{};
-        try {
-            if (величина != units::Температура) {
-                const double множитель = из == в ? 1.0 : units::множительПары(из, в).value_or(0.0);
-                Текст2.setText(kit::formatNumber(kit::parseNumber(значение) * множитель));
-            } else if (const units::ФормулаТемпературы* ф = units::формулаПары(из, в)) {
-                Текст2.setText(kit::formatNumber(ф->формула(kit::parseNumber(значение))));
-            } else if (из == в) {
-                Текст2.setText(значение);
-            }
-        } catch (const kit::RuntimeError&) {
-            // The amount is what to mend here, not the input as a whole.
-            throw kit::Failed{QStringLiteral("Уточните количество меры!"), &Текст1};
+        if (величина != units::Температура) {
+            const double множитель = из == в ? 1.0 : units::множительПары(из, в).value_or(0.0);
+            Текст2.setText(kit::formatNumber(kit::parseNumber(значение) * множитель));
+        } else if (const units::ФормулаТемпературы* ф = units::формулаПары(из, в)) {
+            Текст2.setText(kit::formatNumber(ф->формула(kit::parseNumber(значение))));
+        } else if (из == в) {
+            Текст2.setText(значение);
         }
     });
 }

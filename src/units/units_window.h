@@ -31,8 +31,8 @@ public:
     kit::Label Метка8;
     kit::CommandButton Комманда2;
 
-    // The converted amount.
-    kit::Results результаты{*this, {&Текст2}};
+    // The converted amount; an amount that does not convert is what to mend.
+    kit::Results результаты{*this, {&Текст2}, kit::Failed{QStringLiteral("Уточните количество меры!"), &Текст1}};
 
     void Пояснение();
     void Пояснение1();

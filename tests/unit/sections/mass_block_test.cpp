@@ -37,7 +37,6 @@ enum Variant { Reported, Silent, EmptyAfterSwitch, TwoResults };
 sections::НастройкаБлокаМассы настройка(Variant v)
 {
     auto н = areaBlock();
-    if (v == Silent) н.отказ = sections::Отказ::Молча;
     if (v == EmptyAfterSwitch) н.пустоПослеПереключения = true;
     if (v == TwoResults) {
         н.источник = sections::Источник::МассаМетра;
@@ -59,7 +58,7 @@ public:
     void AA()
     {
         ++runs;
-        блок.считать(*результаты, [this] {
+        результаты->run([this] {
             if (V == TwoResults) блок.показать({8.42, 46.1});
             else блок.показать({area});
         });
@@ -70,7 +69,8 @@ public:
     std::unique_ptr<kit::Results> результаты = V == TwoResults
         ? std::make_unique<kit::Results>(
             *this, std::initializer_list<kit::Control*>{блок.Результаты[0].get(), блок.Результаты[1].get()})
-        : std::make_unique<kit::Results>(*this, std::initializer_list<kit::Control*>{блок.Результаты[0].get()});
+        : std::make_unique<kit::Results>(*this, std::initializer_list<kit::Control*>{блок.Результаты[0].get()},
+                                         V == Silent ? kit::Results::Quiet : kit::Results::Reported);
 };
 
 }  // namespace
