@@ -88,6 +88,46 @@ void watch(Log& log, const QString& how, Shown shown)
     });
 }
 
+// One solid or figure as chosen: the first set of given values that
+// computes, then each range value typed over each box in turn (the good set
+// entered again before each), every press watched. False when no set
+// computes.
+template <class Box, class Result, class Press, class Shown>
+bool refuse(Log& log, const QString& what, const std::vector<int>& boxes, Box box, Result firstResult, Press press,
+            Shown shown)
+{
+    const auto enter = [&](const std::vector<const char*>& set) {
+        for (int k : boxes) box(k).setText(number(set[size_t(k)]));
+    };
+    const std::vector<const char*>* good = nullptr;
+    for (const auto& set : goodSets()) {
+        enter(set);
+        kit::msgcapture::clear();
+        press();
+        if (kit::msgcapture::pending().empty() && !firstResult().isEmpty()) {
+            good = &set;
+            break;
+        }
+    }
+    kit::msgcapture::clear();
+    if (!good) return false;
+    for (int i : boxes) {
+        for (const char* value : rangeValues()) {
+            enter(*good);
+            press();
+            EXPECT_FALSE(firstResult().isEmpty()) << qPrintable(what);
+            box(i).setText(number(value));
+            QStringList given;
+            for (int k : boxes) given << box(k).Text();
+            watch(log, what + QStringLiteral(": ") + given.join(QStringLiteral("; ")), shown);
+            press();
+            kit::msgcapture::setObserver({});
+            kit::msgcapture::clear();
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 TEST_F(Refusals, SolidsShowNoRowBesideARefusal)
@@ -112,37 +152,12 @@ TEST_F(Refusals, SolidsShowNoRowBesideARefusal)
             std::vector<int> boxes;
             for (int i = 0; i <= 5; ++i)
                 if (f.Текст1(i).Visible()) boxes.push_back(i);
-            // The first set of values that computes, pressed in again
-            // before each entry.
-            const std::vector<const char*>* good = nullptr;
-            for (const auto& set : goodSets()) {
-                for (int i : boxes) f.Текст1(i).setText(number(set[size_t(i)]));
-                kit::msgcapture::clear();
-                f.Комманда1.userClick();
-                if (kit::msgcapture::pending().empty() && !f.Текст2(0).Text().isEmpty()) {
-                    good = &set;
-                    break;
-                }
-            }
-            kit::msgcapture::clear();
-            if (!good) continue;
-            ++computed;
             const QString solid =
                 QStringLiteral("%1, variant %2").arg(QString::fromUtf8(c.name.data(), qsizetype(c.name.size()))).arg(v);
-            for (int i : boxes) {
-                for (const char* value : rangeValues()) {
-                    for (int k : boxes) f.Текст1(k).setText(number((*good)[size_t(k)]));
-                    f.Комманда1.userClick();
-                    ASSERT_FALSE(f.Текст2(0).Text().isEmpty()) << qPrintable(solid);
-                    f.Текст1(i).setText(number(value));
-                    QStringList given;
-                    for (int k : boxes) given << f.Текст1(k).Text();
-                    watch(log, solid + QStringLiteral(": ") + given.join(QStringLiteral("; ")), shown);
-                    f.Комманда1.userClick();
-                    kit::msgcapture::setObserver({});
-                    kit::msgcapture::clear();
-                }
-            }
+            if (refuse(
+                    log, solid, boxes, [&f](int k) -> kit::TextBox& { return f.Текст1(k); },
+                    [&f] { return f.Текст2(0).Text(); }, [&f] { f.Комманда1.userClick(); }, shown))
+                ++computed;
         }
     }
     log.print("Tela");
@@ -197,34 +212,11 @@ TEST_F(Refusals, FiguresShowNoRowBesideARefusal)
             std::vector<int> boxes;
             for (int i = 0; i < 4; ++i)
                 if (f.Текст2(i).Visible()) boxes.push_back(i);
-            const std::vector<const char*>* good = nullptr;
-            for (const auto& set : goodSets()) {
-                for (int i : boxes) f.Текст2(i).setText(number(set[size_t(i)]));
-                kit::msgcapture::clear();
-                f.Комманда1.userClick();
-                if (kit::msgcapture::pending().empty() && !f.Текст3(0).Text().isEmpty()) {
-                    good = &set;
-                    break;
-                }
-            }
-            kit::msgcapture::clear();
-            if (!good) continue;
-            ++computed;
             const QString figure = QStringLiteral("figure %1, option %2").arg(n).arg(j);
-            for (int i : boxes) {
-                for (const char* value : rangeValues()) {
-                    for (int k : boxes) f.Текст2(k).setText(number((*good)[size_t(k)]));
-                    f.Комманда1.userClick();
-                    ASSERT_FALSE(f.Текст3(0).Text().isEmpty()) << qPrintable(figure);
-                    f.Текст2(i).setText(number(value));
-                    QStringList given;
-                    for (int k : boxes) given << f.Текст2(k).Text();
-                    watch(log, figure + QStringLiteral(": ") + given.join(QStringLiteral("; ")), shown);
-                    f.Комманда1.userClick();
-                    kit::msgcapture::setObserver({});
-                    kit::msgcapture::clear();
-                }
-            }
+            if (refuse(
+                    log, figure, boxes, [&f](int k) -> kit::TextBox& { return f.Текст2(k); },
+                    [&f] { return f.Текст3(0).Text(); }, [&f] { f.Комманда1.userClick(); }, shown))
+                ++computed;
         }
     }
     log.print("Figury");
