@@ -16,7 +16,7 @@
 
 namespace {
 
-struct QuietResults : testing::Test {
+struct UnreadCount : testing::Test {
     void SetUp() override { kit::msgcapture::clear(); }
     void TearDown() override
     {
@@ -35,7 +35,7 @@ std::map<QString, QString> results(const kit::Form& f)
     return r;
 }
 
-TEST_F(QuietResults, ACountThatDoesNotReadEmptiesOnlyTheMassAndShowsNothing)
+TEST_F(UnreadCount, ACountThatDoesNotReadEmptiesOnlyTheMassAndShowsNothing)
 {
     const struct {
         const char *окно, *количество, *масса;

@@ -1004,6 +1004,7 @@ std::vector<Ref> computeButtons(kit::Form* f)
     return buttons;
 }
 
+// Clicks each of the controls that is there and usable.
 void press(const QString& window, const std::vector<Ref>& buttons)
 {
     for (const Ref& r : buttons) {
@@ -1059,14 +1060,7 @@ std::map<QString, QString> resultsShown(kit::Form* f, const std::set<QString>& i
 // Clicks the choices (options, check boxes) that set the window up.
 void choose(const QString& window, const std::vector<Ref>& choices)
 {
-    for (const Ref& r : choices) {
-        kit::Form* f = kit::forms::loaded(window);
-        kit::Control* c = f && f->isVisible() ? f->control(r.name, r.index) : nullptr;
-        if (c && usable(c)) {
-            click(c);
-            settle();
-        }
-    }
+    press(window, choices);
     kit::msgcapture::clear();
 }
 
