@@ -1,9 +1,11 @@
 // Window life cycle, default instances, geometry and the event boundary.
 #include "kit/form.h"
 #include "kit/controls.h"
-#include "kit/msgbox.h"
 #include "kit/datafile.h"
+#include "kit/msgbox.h"
 #include "kit/platform.h"
+
+#include "each_user.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -422,13 +424,20 @@ TEST(SingleCopy, ALockOfAnotherUserStopsNothing)
     EXPECT_FALSE(kit::anotherCopyRunning()) << "a runtime folder of another user";
     kit::releaseCopyLock();
 
-    // The user's own copy holds its lock in the per-user data folder.
-    QLockFile own(QDir(kit::userDataFolder()).filePath(QStringLiteral("torvin.lock")));
-    ASSERT_TRUE(own.tryLock(0));
-    EXPECT_TRUE(kit::anotherCopyRunning());
-    own.unlock();
-    EXPECT_FALSE(kit::anotherCopyRunning());
-    kit::releaseCopyLock();
+    // The user's own copy holds its lock in the per-user data folder, which
+    // root has only where every folder up to it is root's alone (a checkout
+    // under /tmp has none).
+    if (each_user::rootsAllTheWay(QCoreApplication::applicationDirPath())) {
+        QLockFile own(QDir(kit::userDataFolder()).filePath(QStringLiteral("torvin.lock")));
+        ASSERT_TRUE(own.tryLock(0));
+        EXPECT_TRUE(kit::anotherCopyRunning());
+        own.unlock();
+        EXPECT_FALSE(kit::anotherCopyRunning());
+        kit::releaseCopyLock();
+    } else {
+        std::printf("note: no folder of root's own under %s: the data folder's lock not checked\n",
+                    qPrintable(QCoreApplication::applicationDirPath()));
+    }
     // The tests after this one share the user's folders with other test
     // processes: a lock folder of this test's own, gone with it.
     kit::setLockFolder(home.path());
