@@ -158,6 +158,8 @@ public:
 
     // The result sets the window declared (kit/results.h).
     const std::vector<const Results*>& resultSets() const { return m_results; }
+    // The results that may rightly be negative (kit/results.h).
+    const std::vector<const Control*>& signedResults() const { return m_signed; }
 
     // Frame allowances, pixels.
     int frameWidthPx() const;
@@ -171,6 +173,7 @@ protected:
 private:
     friend class FormRegistry;
     friend class Results;
+    friend class SignedResults;
     void applyGeometry();
     void ensureMenuBar();
     void applyFlags();
@@ -180,6 +183,7 @@ private:
 
     QString m_name;
     std::vector<const Results*> m_results;
+    std::vector<const Control*> m_signed;
     ClientArea* m_client = nullptr;
     QMenuBar* m_menuBar = nullptr;
     std::vector<Menu*> m_menus;

@@ -41,6 +41,11 @@ Results::~Results()
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
+SignedResults::SignedResults(Form& form, std::initializer_list<Control*> shown)
+{
+    form.m_signed.insert(form.m_signed.end(), shown.begin(), shown.end());
+}
+
 void Results::setInputErrorReport(void (*report)()) { inputErrorReport = report; }
 
 void Results::clear() const

@@ -81,4 +81,12 @@ private:
     std::optional<Failed> m_runTimeError;
 };
 
+// Results whose value may rightly be negative (a deviation, a temperature,
+// a coordinate, a difference), declared beside the window's results; every
+// other result is a size, a mass or a count and is never below zero.
+class SignedResults {
+public:
+    SignedResults(Form& form, std::initializer_list<Control*> shown);
+};
+
 }  // namespace kit
