@@ -223,7 +223,10 @@ void BodyOfRotationWindow::AA()
                 const bool вал = Комбо3(i).Text() == QStringLiteral("вал");
                 const double α = Ugol();
                 if (D < 0) неверно = &Текст1(i);
-                else if (geometry::telow::smallDiameter(D, L, α) < 0) неверно = &Комбо4(i);
+                else if (L < 0) неверно = &Текст2(i);
+                else if (n < 0) неверно = &Текст3(i);
+                // An apex angle is below a straight one: 180° and more turn the cone inside out.
+                else if (α < 0 || α >= 180 || geometry::telow::smallDiameter(D, L, α) < 0) неверно = &Комбо4(i);
                 const double V = kit::checked(geometry::telow::elementVolume(вал, D, L, n, α));
                 объем = kit::checked(объем + V);
                 if (V > 0) валы = kit::checked(валы + V);
@@ -243,9 +246,14 @@ void BodyOfRotationWindow::AA()
                 const QString материал = Комбо2.Text();
                 const auto listed = плотностьИзСписка(МатериалыТелоВ, материал.toStdU16String());
                 const double ρ = listed ? *listed : kit::parseNumber(материал);
-                const double Kρ = kit::parseNumber(K.Text()) * ρ;
-                Massa.setText(kit::formatNumber(ОкруглитьДоБуквально(объем * Kρ, 3)));
-                return;
+                const double k = kit::parseNumber(K.Text());
+                // A coefficient or a density below zero gives no mass.
+                if (k < 0) неверно = &K;
+                else if (ρ < 0) неверно = &Комбо2;
+                if (!неверно) {
+                    Massa.setText(kit::formatNumber(ОкруглитьДоБуквально(объем * (k * ρ), 3)));
+                    return;
+                }
             }
         } catch (const kit::RuntimeError&) {
             throw kit::Incomplete{};  // a material or K that does not read only leaves the mass empty

@@ -297,7 +297,13 @@ void PrismWindow::AAA()
         // By height, the areas and the volume need no material.
         if (!ρ && !поВысоте) throw kit::Incomplete{};
         const double k = Комбо3.Text().toInt();
-        const auto итог = geometry::prism::рассчитать(пр, поВысоте, kit::parseNumber(L.Text()), kit::parseNumber(P),
+        const double высотаИлиМасса = kit::parseNumber(L.Text());
+        // A minus sign can only be pasted: no solid has a height, a mass or a
+        // density below zero.
+        if (высотаИлиМасса < 0)
+            throw kit::Failed{QStringLiteral("исходные данные не могут быть отрицательными"), &L};
+        if (ρ && *ρ < 0) throw kit::Failed{QStringLiteral("плотность не может быть отрицательной"), &Комбо1};
+        const auto итог = geometry::prism::рассчитать(пр, поВысоте, высотаИлиМасса, kit::parseNumber(P),
                                                       kit::parseNumber(S), ρ.value_or(1));
         if (!итог) kit::raise(kit::ErrOverflow);
         if (пр) {

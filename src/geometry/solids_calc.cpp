@@ -26,6 +26,7 @@ using parts::refuse;
 using parts::root;
 using parts::sq;
 using parts::text;
+using parts::threeDecimals;
 
 double cube(double x) { return Pow(x, 3); }
 double third() { return 1.0 / 3; }
@@ -131,6 +132,7 @@ void cone5(const Inputs& in, Outcome& out)
     default:
         L = g0;
         if (!(g1 < 90)) return refuse(out, {text("угол должен быть меньше 90°")}, -1);
+        if (!(g1 > 0)) return refuse(out, {text("угол должен быть больше 0°")}, 1);
         α = g1 * Пи / 180;
         H = L * std::sin(α);
         R = L * std::cos(α);
@@ -546,9 +548,17 @@ void truncatedCone17(const Inputs& in, Outcome& out)
         H = in.g[1];
         α = (in.g[2] * Пи) / 180;
         if (α >= Пи / 2) return refuse(out, {text("угол должен быть менее 90°")}, 2);
+        if (α <= 0) return refuse(out, {text("угол должен быть более 0°")}, 2);
         L = Div(H, std::sin(α));
         if (in.variant == 2) R = r + root(sq(L) - sq(H));
         else r = R - root(sq(L) - sq(H));
+        // A slope too flat for the height meets the axis at or below the top
+        // (rounding noise of a slope that just meets it counts as meeting).
+        if (in.variant == 3 && r <= R * 1e-12)
+            return refuse(out,
+                          {text("при заданных радиусе и высоте угол\n\rдолжен быть более "),
+                           number(threeDecimals(std::atan(Div(H, R)) * 180 / Пи)), text("°")},
+                          2);
         break;
     }
     const double S1 = sq(r) * Пи;

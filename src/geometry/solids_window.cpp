@@ -430,7 +430,13 @@ void SolidsWindow::итог()
     const auto read = [&in](const QString& text, double* value) {
         if (!kit::tryParseNumber(text, value)) in.unreadable = true;
     };
-    for (int i = 0; i <= solids::rowsOf(n).lastInput; ++i) read(Текст1(i).Text(), &in.g[size_t(i)]);
+    for (int i = 0; i <= solids::rowsOf(n).lastInput; ++i) {
+        read(Текст1(i).Text(), &in.g[size_t(i)]);
+        // Every given value is a size or an angle; a minus sign can only be
+        // pasted, and a negative size makes no solid.
+        if (in.g[size_t(i)] < 0)
+            throw kit::Failed{QStringLiteral("исходные данные не могут быть отрицательными"), &Текст1(i)};
+    }
     if (countInКомбо1(n)) read(Комбо1.Text(), &in.count);
     if (n == 23 || n == 28) read(Комбо4.Text(), &in.faces);
     const solids::Outcome out = solids::compute(in);

@@ -215,7 +215,8 @@ void CarbideTipsWindow::Масса(bool молча)
             throw kit::Failed{QStringLiteral("уточните количество пластин!")};
         };
         double количество = 0;
-        if (!kit::tryParseNumber(Текст1.Text(), &количество)) уточнить();
+        // A count below zero (a minus can only be pasted) is no count either.
+        if (!kit::tryParseNumber(Текст1.Text(), &количество) || количество < 0) уточнить();
         if (КоэфСплава <= 0) throw kit::Incomplete{};
         // A tip the catalogue has no unit mass for shows no mass rather than 0 g.
         if (МассаНеизвестна) {

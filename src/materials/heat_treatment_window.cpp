@@ -169,6 +169,8 @@ void HeatTreatmentWindow::Nagrev()
         // No time of earlier inputs stays beside an empty size or a message.
         kit::needFilled({&Текст4});
         const double s = kit::parseNumber(Текст4.Text());
+        // A minus sign can only be pasted: no part is thinner than nothing.
+        if (s < 0) throw kit::Failed{QStringLiteral("размер не может быть отрицательным"), &Текст4};
         const auto Km = materials::множительНагрева(Нагрев::Среда, Комбо1.Text().toStdString());
         const auto Kf = materials::множительНагрева(Нагрев::Форма, Комбо2.Text().toStdString());
         const auto Ks = materials::множительНагрева(Нагрев::Стороны, Комбо3.Text().toStdString());
@@ -197,11 +199,13 @@ void HeatTreatmentWindow::Комманда4_Click()
         if (дано == расширениеДано) {
             const double e = kit::parseNumber(Текст8.Text());
             const double L = kit::parseNumber(Текст6.Text());
+            if (L < 0) throw kit::Failed{QStringLiteral("размер не может быть отрицательным"), &Текст6};
             const double t = kit::checked(materials::температураНагрева(e, L));
             Текст7.setText(kit::formatPicture(t, QStringLiteral("#")));
         } else {
             const double t = kit::parseNumber(Текст8.Text());
             const double L = kit::parseNumber(Текст6.Text());
+            if (L < 0) throw kit::Failed{QStringLiteral("размер не может быть отрицательным"), &Текст6};
             const double e = kit::checked(materials::расширениеПриНагреве(t, L));
             Текст7.setText(kit::formatPicture(e, QStringLiteral("#0.###")));
         }

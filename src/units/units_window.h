@@ -33,6 +33,9 @@ public:
 
     // The converted amount; an amount that does not convert is what to mend.
     kit::Results результаты{*this, {&Текст2}, kit::Failed{QStringLiteral("Уточните количество меры!"), &Текст1}};
+    // An amount converts with its sign: a temperature below zero, a negative
+    // amount of any measure typed as such.
+    kit::SignedResults знаковые{*this, {&Текст2}};
 
     void Пояснение();
     void Пояснение1();

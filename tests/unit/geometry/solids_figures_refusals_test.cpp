@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -128,6 +129,81 @@ bool refuse(Log& log, const QString& what, const std::vector<int>& boxes, Box bo
     return true;
 }
 
+// The values typed over each given value in turn when looking for an
+// impossible result: zero, a negative, small and odd values, the angles
+// either side of a right angle and beyond, and each other given value's
+// half and whole, just below and just above.
+std::vector<QString> probeValues(const std::vector<const char*>& set, const std::vector<int>& boxes, int box)
+{
+    std::vector<QString> v;
+    for (const char* s : {"0", "-1", "1", "7", "45", "89.9", "90", "120", "180", "360"}) v.push_back(number(s));
+    for (int k : boxes) {
+        if (k == box) continue;
+        const double x = QString::fromLatin1(set[size_t(k)]).toDouble();
+        for (double y : {x / 2, x})
+            for (double d : {-0.001, 0.001}) v.push_back(kit::formatNumber(y * (1 + d)));
+    }
+    return v;
+}
+
+// A result that no part can have: a negative number, one of 1E+12 or more,
+// or a non-number written as a number. Angle texts in degrees, minutes and
+// seconds are not numbers and are not judged.
+bool impossible(const QString& text)
+{
+    if (text.isEmpty()) return false;
+    double x = 0;
+    if (!kit::tryParseNumber(text, &x))
+        return text.contains(QLatin1String("inf"), Qt::CaseInsensitive)
+            || text.contains(QLatin1String("nan"), Qt::CaseInsensitive);
+    return !std::isfinite(x) || x < 0 || std::abs(x) >= 1e12;
+}
+
+// One solid or figure as chosen: from the first set of given values that
+// computes, each probe value typed over each box in turn and computed; a
+// press that shows no message must show no impossible result (a refusal
+// with rows standing is the other test's finding). False when no set
+// computes.
+template <class Box, class Result, class Press, class Shown>
+bool probe(std::vector<QString>& found, const QString& what, const std::vector<int>& boxes, Box box,
+           Result firstResult, Press press, Shown shown)
+{
+    const auto enter = [&](const std::vector<const char*>& set) {
+        for (int k : boxes) box(k).setText(number(set[size_t(k)]));
+    };
+    const std::vector<const char*>* good = nullptr;
+    for (const auto& set : goodSets()) {
+        enter(set);
+        kit::msgcapture::clear();
+        press();
+        if (kit::msgcapture::pending().empty() && !firstResult().isEmpty()) {
+            good = &set;
+            break;
+        }
+    }
+    kit::msgcapture::clear();
+    if (!good) return false;
+    for (int i : boxes) {
+        for (const QString& value : probeValues(*good, boxes, i)) {
+            enter(*good);
+            box(i).setText(value);
+            kit::msgcapture::clear();
+            press();
+            if (kit::msgcapture::pending().empty()) {
+                const QString bad = shown(impossible);
+                if (!bad.isEmpty()) {
+                    QStringList given;
+                    for (int k : boxes) given << box(k).Text();
+                    found.push_back(what + QStringLiteral(": ") + given.join(QStringLiteral("; ")) +
+                                    QStringLiteral(" -> ") + bad);
+                }
+            }
+            kit::msgcapture::clear();
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 TEST_F(Refusals, SolidsShowNoRowBesideARefusal)
@@ -222,4 +298,70 @@ TEST_F(Refusals, FiguresShowNoRowBesideARefusal)
     log.print("Figury");
     EXPECT_GT(computed, 80);
     for (const QString& s : log.standing) ADD_FAILURE() << qPrintable(s);
+}
+
+// No given value a solid can be typed with shows a result no part can have:
+// what geometry cannot take ends in a range message instead.
+TEST_F(Refusals, SolidsShowNoImpossibleResult)
+{
+    auto& f = opened<SolidsWindow>("Tela");
+    std::vector<QString> found;
+    const auto shown = [&f](bool (*bad)(const QString&)) {
+        QStringList s;
+        for (int i = 0; i <= 13; ++i)
+            if (bad(f.Текст2(i).Text())) s << QStringLiteral("Текст2(%1)=%2").arg(i).arg(f.Текст2(i).Text());
+        if (bad(f.Текст3.Text())) s << QStringLiteral("Текст3=") + f.Текст3.Text();
+        return s.join(QStringLiteral(", "));
+    };
+    std::set<int> done;
+    int computed = 0;
+    for (const auto& c : geometry::solids::menuCommands) {
+        if (!done.insert(c.n).second) continue;
+        f.choose(c.n, QString::fromUtf8(c.title.data(), qsizetype(c.title.size())));
+        const int variants = f.Список1.ListCount();
+        for (int v = 0; v < std::max(variants, 1); ++v) {
+            if (variants > 0) f.Список1.setListIndex(v);
+            std::vector<int> boxes;
+            for (int i = 0; i <= 5; ++i)
+                if (f.Текст1(i).Visible()) boxes.push_back(i);
+            const QString solid =
+                QStringLiteral("%1, variant %2").arg(QString::fromUtf8(c.name.data(), qsizetype(c.name.size()))).arg(v);
+            if (probe(
+                    found, solid, boxes, [&f](int k) -> kit::TextBox& { return f.Текст1(k); },
+                    [&f] { return f.Текст2(0).Text(); }, [&f] { f.Комманда1.userClick(); }, shown))
+                ++computed;
+        }
+    }
+    EXPECT_GT(computed, 40);
+    for (const QString& s : found) ADD_FAILURE() << qPrintable(s);
+}
+
+TEST_F(Refusals, FiguresShowNoImpossibleResult)
+{
+    auto& f = opened<PlaneFiguresWindow>("Figury");
+    std::vector<QString> found;
+    const auto shown = [&f](bool (*bad)(const QString&)) {
+        QStringList s;
+        for (int k = 0; k < figury::числоРезультатов; ++k)
+            if (bad(f.Текст3(k).Text())) s << QStringLiteral("Текст3(%1)=%2").arg(k).arg(f.Текст3(k).Text());
+        return s.join(QStringLiteral(", "));
+    };
+    int computed = 0;
+    for (int n = 0; n < figury::числоФигур; ++n) {
+        f.И_0(n).userClick();
+        for (int j = 0; j < 9; ++j) {
+            if (!f.Опция1(j).Visible() && j > 0) continue;
+            if (f.Опция1(j).Visible()) f.Опция1(j).userClick();
+            std::vector<int> boxes;
+            for (int i = 0; i < 4; ++i)
+                if (f.Текст2(i).Visible()) boxes.push_back(i);
+            const QString figure = QStringLiteral("figure %1, option %2").arg(n).arg(j);
+            if (probe(
+                    found, figure, boxes, [&f](int k) -> kit::TextBox& { return f.Текст2(k); },
+                    [&f] { return f.Текст3(0).Text(); }, [&f] { f.Комманда1.userClick(); }, shown))
+                ++computed;
+        }
+    }
+    EXPECT_GT(computed, 80);
+    for (const QString& s : found) ADD_FAILURE() << qPrintable(s);
 }
