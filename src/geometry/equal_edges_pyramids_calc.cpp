@@ -64,6 +64,7 @@ void ravno29(const Inputs& in, Outcome& out)
         break;
     case 1:
         H = in.g[2];
+        if (H <= 0) return refuse(out, {text("высота должна быть более 0")}, 2);
         L = root(sq(d) / 4 + sq(H));
         α = shared::ArcSin(Div(H, L));
         break;
@@ -71,6 +72,7 @@ void ravno29(const Inputs& in, Outcome& out)
         const double t = in.g[2];
         α = t / 180 * Пи;
         if (t >= 90) return refuse(out, {text("угол между боковым ребром и основанием должен быть менее 90° ")}, 2);
+        if (t <= 0) return refuse(out, {text("угол должен быть более 0°")}, 2);
         H = (d / 2) * std::tan(α);
         L = Div(d / 2, std::cos(α));
         break;
@@ -131,12 +133,15 @@ bool apexOver(double R, int variant, double g, int box, const char* angleMessage
         break;
     case 1:
         a.H = g;
+        // A flat pyramid has no apex: its circumscribed sphere has no radius.
+        if (g <= 0) return refuse(out, {text("высота должна быть более 0")}, box), false;
         a.L = root(sq(R) + sq(a.H));
         a.α = shared::ArcSin(Div(a.H, a.L));
         break;
     default:
         a.α = g * Пи / 180;
         if (g >= 90) return refuse(out, {text(angleMessage)}, box), false;
+        if (g <= 0) return refuse(out, {text("угол должен быть более 0°")}, box), false;
         a.H = R * std::tan(a.α);
         a.L = root(sq(a.H) + sq(R));
         break;
@@ -228,12 +233,14 @@ void ravno30(const Inputs& in, Outcome& out)
         break;
     case 1:
         H = g;
+        if (g <= 0) return refuse(out, {text("высота должна быть более 0")}, 2);
         L = root(sq(AB) / 4 + sq(H));
         α = shared::ArcSin(Div(H, L));
         break;
     default:
         α = g * Пи / 180;
         if (g >= 90) return refuse(out, {text("угол между боковым ребром и основанием должен быть менее 90° ")}, 2);
+        if (g <= 0) return refuse(out, {text("угол должен быть более 0°")}, 2);
         H = (AB / 2) * std::tan(α);
         L = Div(AB / 2, std::cos(α));
         break;

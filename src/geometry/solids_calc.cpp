@@ -117,16 +117,20 @@ void cone5(const Inputs& in, Outcome& out)
     case 0:
         R = g0;
         H = g1;
+        // A flat cone has no apex: its circumscribed sphere has no radius.
+        if (H <= 0) return refuse(out, {text("высота должна быть больше 0")}, 1);
         L = root(sq(R) + sq(H));
         break;
     case 1:
         R = g0;
         L = g1;
+        if (L <= R) return refuse(out, {text("образующая должна быть больше радиуса основания")}, 1);
         H = root(sq(L) - sq(R));
         break;
     case 2:
         H = g0;
         L = g1;
+        if (H <= 0) return refuse(out, {text("высота должна быть больше 0")}, 0);
         R = root(sq(L) - sq(H));
         break;
     default:
@@ -319,6 +323,9 @@ void cylinder10(const Inputs& in, Outcome& out)
         St = g1;
         R = Pow(Div(Sb, Пи), 0.5);
         Sl = St - 2 * Sb;
+        // The two bases alone take the whole surface or more: no height is left.
+        if (Sl <= 0)
+            return refuse(out, {text("площадь полной поверхности должна быть более "), number(2 * Sb)}, 1);
         H = Div(Sl, ДваПи * R);
         V = Sb * H;
         break;

@@ -185,6 +185,14 @@ TEST(SolidsCalc, RefusalsWithTheirTextsAndFocus)
     const std::vector<Case> cases = {
         {"cone angle 90", 5, 3, {10, 90}, "угол должен быть меньше 90°", -1},
         {"cone angle 0", 5, 3, {10, 0}, "угол должен быть больше 0°", 1},
+        {"cone height 0", 5, 0, {10, 0}, "высота должна быть больше 0", 1},
+        {"cone generatrix equal to the radius", 5, 1, {10, 10}, "образующая должна быть больше радиуса основания", 1},
+        {"cylinder bases take the whole surface",
+         10,
+         2,
+         {10, 20},
+         "площадь полной поверхности должна быть более <20.000000>",
+         1},
         {"segment d = R", 7, 0, {10, 10}, "радиус шара должен быть больше расстояния от центра до сечения", 1},
         {"segment r > R", 7, 1, {10, 11}, "радиус шара должен быть не менее радиуса сечения", 1},
         {"segment A h > r", 7, 2, {4, 5}, "высота сегмента должна быть не более радиуса сечения", 1},
@@ -328,7 +336,7 @@ TEST(SolidsCalc, RunTimeErrorsLeaveNothing)
     // Division by zero, roots of negatives: failed, no message, no rows.
     for (const s::Outcome& o :
          {run(5, 2, {5, 5}), run(5, 0, {0, 4}), run(5, 3, {0, 30}), run(7, 2, {8, 0}), run(10, 1, {0, 5}),
-          run(10, 4, {0, 5}), run(10, 0, {0, 0}), run(17, 0, {1, 2, 0}), run(17, 2, {1, 3, 0}), run(19, 2, {16, 12, 0}),
+          run(10, 4, {0, 5}), run(10, 0, {0, 0}), run(17, 0, {1, 2, 0}), run(19, 2, {16, 12, 0}),
           run(20, 0, {0, 0}), run(21, 0, {10, 8, 0, 5}, 6), run(4, 1, {-4}), run(12, 6, {-1})}) {
         EXPECT_EQ(o.status, s::Status::Failed);
         EXPECT_TRUE(o.rows.empty());
@@ -340,16 +348,21 @@ TEST(SolidsCalc, RunTimeErrorsLeaveNothing)
     EXPECT_EQ(run(99, 0, {1, 2, 3}).status, s::Status::Failed);
 }
 
-TEST(SolidsCalc, NegativeValuesAsTheyCome)
+TEST(SolidsCalc, NoNegativeOrHugeValueComesOut)
 {
-    // A total area below twice the base area gives negative values.
+    // A total area below twice the base area would give a negative height:
+    // refused, naming the least total area.
     const s::Outcome c = run(10, 2, {100, 150});
-    ASSERT_EQ(c.status, s::Status::Done);
-    EXPECT_LT(c.rows[1].value, 0);
-    EXPECT_LT(c.volume, 0);
-    // The cone with the angle 0: a huge sphere radius, no error.
+    ASSERT_EQ(c.status, s::Status::Refused);
+    EXPECT_TRUE(c.rows.empty());
+    // The cone with the angle 0 would have a sphere radius of 1E+16.
     const s::Outcome flat = run(5, 3, {5, 0});
-    ASSERT_EQ(flat.status, s::Status::Done);
-    EXPECT_GT(flat.rows[5].value, 1e14);
-    EXPECT_EQ(flat.volume, 0);
+    ASSERT_EQ(flat.status, s::Status::Refused);
+    EXPECT_TRUE(flat.rows.empty());
+    // Just inside the bounds the values stand, positive.
+    for (const s::Outcome& o : {run(10, 2, {100, 200.001}), run(5, 3, {5, 0.001}), run(17, 3, {50, 100, 63.5})}) {
+        ASSERT_EQ(o.status, s::Status::Done);
+        for (const auto& row : o.rows) EXPECT_GE(row.value, 0);
+        EXPECT_GT(o.volume, 0);
+    }
 }
