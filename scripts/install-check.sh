@@ -4,10 +4,10 @@
 # in every size, the Debian package's dependencies and paths; then the
 # installed program started by its name on Xvfb with openbox, by a user who
 # may not write its folder: its window shows, carries the class the entry
-# names, computes 2+3, and its data file goes to the per-user data folder
-# and is read back at the next start; then installed to a prefix of its
-# own and run by the one who installed it (root too): nothing is written
-# under the prefix. Needs a build (scripts/bootstrap.sh),
+# names, computes 2+3, and its data file goes to the per-user data folder,
+# made where the new home has none, and is read back at the next start;
+# then installed to a prefix of its own and run by the one who installed it
+# (root too): nothing is written under the prefix. Needs a build (scripts/bootstrap.sh),
 # and desktop-file-validate, Xvfb, openbox, xdotool and xclip
 # (scripts/bootstrap.sh test installs them).
 #   scripts/install-check.sh [build folder]
@@ -70,10 +70,9 @@ if [ "$(id -u)" -eq 0 ]; then
 else
     user=$(id -un)
 fi
-# A home as a desktop session leaves it: its data folder is there, and the
-# program makes only its own folders inside.
+# A new account's home: no data folder yet; the program makes it.
 HOMEDIR=$TMP/home
-mkdir -p "$HOMEDIR/.local/share" "$TMP/xdg"
+mkdir -p "$HOMEDIR" "$TMP/xdg"
 chmod 700 "$TMP/xdg"
 chown -R "$user" "$HOMEDIR" "$TMP/xdg"
 
@@ -114,6 +113,8 @@ wider=$(width)
 stop
 USERFILE=$HOMEDIR/.local/share/torvin/torvin/$DATAFILE
 check "the data file is in the per-user data folder" yes "$(yes_no test -s "$USERFILE")"
+check "the data folder is made for the user alone" "700 700 700 700 $user" \
+    "$(cd "$HOMEDIR" && stat -c %a .local .local/share .local/share/torvin .local/share/torvin/torvin | xargs) $(stat -c %U "$HOMEDIR/.local")"
 check "no data file beside the installed program" no "$(yes_no test -e "$PREFIX/bin/$DATAFILE")"
 
 start
@@ -146,7 +147,10 @@ if [ "$(id -u)" -eq 0 ]; then
     rm -rf "$RUN_HOME"
 fi
 cmake --install "$BUILD" --prefix "$RUN_PREFIX" >>"$TMP/install.log"
+# A home as a desktop session leaves it: its data folder is there and keeps
+# its mode.
 mkdir -p "$RUN_HOME/.local/share" "$RUN_XDG"
+chmod 755 "$RUN_HOME/.local/share"
 chmod 700 "$RUN_XDG"
 installed=$(cd "$RUN_PREFIX" && find . -printf '%p %s\n' | sort)
 start
@@ -158,6 +162,7 @@ check "the installer's run writes nothing under the prefix" "$installed" \
 if [ "$(id -u)" -ne 0 ] || own_path "$RUN_HOME"; then
     check "the installer's data file is in their per-user data folder" yes \
         "$(yes_no test -s "$RUN_HOME/.local/share/torvin/torvin/$DATAFILE")"
+    check "the installer's data folder keeps its mode" 755 "$(stat -c %a "$RUN_HOME/.local/share")"
 else
     echo "install-check: the installer's data file: not checked, $BUILD lies below a folder others may write"
 fi

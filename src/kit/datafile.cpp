@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QList>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <QtEndian>
 #include <algorithm>
 #include <cerrno>
@@ -27,9 +26,6 @@
 namespace kit {
 
 namespace {
-QString g_folder;
-bool g_chosen = false;
-
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
 // A descriptor closed on every way out.
@@ -41,6 +37,12 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return m_fd; }
     bool ok() const { return m_fd >= 0; }
+    int release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
     void reset(int fd)
     {
         close();
@@ -58,25 +60,30 @@ private:
     int m_fd;
 };
 
-// Never through a link in the last place of the path; never blocks on a
-// pipe, never makes a terminal the controlling one.
-int openHere(const QByteArray& path, int flags, mode_t mode = 0)
+QString g_folder;
+bool g_chosen = false;
+// The chosen folder, opened: every access to the data file goes through it.
+Descriptor g_dir;
+
+// The entry `name` of the folder `dir`, never through a link; never blocks
+// on a pipe, never makes a terminal the controlling one.
+int openHere(int dir, const QByteArray& name, int flags, mode_t mode = 0)
 {
     int fd;
     do {
-        fd = ::open(path.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+        fd = ::openat(dir, name.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
 
-// The regular file at the path, opened; -1 for anything else in its place.
-// What lies there is looked at first, so that no device or pipe is opened,
-// and the opened descriptor is checked again, since the path may have
-// changed in between.
-int openRegular(const QByteArray& path, int flags, struct stat& st)
+// The regular file `name` in the folder, opened; -1 for anything else in
+// its place. What lies there is looked at first, so that no device or pipe
+// is opened, and the opened descriptor is checked again, since the entry
+// may have changed in between.
+int openRegular(int dir, const QByteArray& name, int flags, struct stat& st)
 {
-    if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-    const int fd = openHere(path, flags);
+    if (::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return -1;
+    const int fd = openHere(dir, name, flags);
     if (fd < 0) return -1;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -115,11 +122,11 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-// The user's own regular file at the path, opened; -1 for anything else
-// in its place, another user's file included.
-int openOwn(const QByteArray& path, int flags, struct stat& st)
+// The user's own regular file `name` in the folder, opened; -1 for
+// anything else in its place, another user's file included.
+int openOwn(int dir, const QByteArray& name, int flags, struct stat& st)
 {
-    const int fd = openRegular(path, flags, st);
+    const int fd = openRegular(dir, name, flags, st);
     if (fd >= 0 && st.st_uid != ::geteuid()) {
         ::close(fd);
         return -1;
@@ -164,11 +171,9 @@ int (*g_syncFolder)(int) = syncFolder;
 // then put in its place in one step: a save cut short leaves the old file
 // whole, and the fresh file a kill left behind is removed at the next save.
 // `old` is the file read, or null when there was none.
-bool replaceWhole(const QByteArray& name, const QByteArray& contents, const struct stat* old)
+bool replaceWhole(int d, const QByteArray& name, const QByteArray& contents, const struct stat* old)
 {
-    Descriptor dir(::open(native(programFolder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir.ok()) return false;
-    removeLeftovers(dir.get());
+    removeLeftovers(d);
 
     QByteArray tempName;
     Descriptor temp;
@@ -176,7 +181,7 @@ bool replaceWhole(const QByteArray& name, const QByteArray& contents, const stru
         tempName = freshTempName();
         int fd;
         do {
-            fd = ::openat(dir.get(), tempName.constData(),
+            fd = ::openat(d, tempName.constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
         } while (fd < 0 && errno == EINTR);
         temp.reset(fd);
@@ -196,7 +201,6 @@ bool replaceWhole(const QByteArray& name, const QByteArray& contents, const stru
     // place meanwhile stays as it is.
     if (ok) {
         struct stat now;
-        const int d = dir.get();
         if (old) {
             ok = ::fstatat(d, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == old->st_dev
                 && now.st_ino == old->st_ino;
@@ -210,12 +214,12 @@ bool replaceWhole(const QByteArray& name, const QByteArray& contents, const stru
         }
     }
     if (!ok) {
-        ::unlinkat(dir.get(), tempName.constData(), 0);
+        ::unlinkat(d, tempName.constData(), 0);
         return false;
     }
     // The rename is asked to reach the disk; the file already holds the new
     // contents, so a folder that cannot be flushed fails no save.
-    [[maybe_unused]] const int synced = g_syncFolder(dir.get());
+    [[maybe_unused]] const int synced = g_syncFolder(d);
     return true;
 }
 
@@ -240,46 +244,98 @@ bool isOwn(const struct stat& st)
     return !(st.st_mode & S_IWGRP) || isPrivateGroup(st.st_gid);
 }
 
-// Whether no one else can choose the folder: the way to the first folder
-// on its path the user owns is the system's (root's, in folders where no one
-// else may replace an entry), and from there down to the folder itself each
-// folder is the user's own and no link (another user could otherwise put a
-// folder or a link of their choosing in its place). The last `made` folders
-// of the path are made for the user alone where missing; none above them.
-bool isOwnPath(const QString& folder, int made)
+// Whether `part` is `keep` or a folder above it.
+bool isAtOrAbove(const QByteArray& part, const QByteArray& keep)
+{
+    return !keep.isEmpty() && (keep == part || keep.startsWith(part + '/'));
+}
+
+// The folder opened when no one else can choose it, -1 otherwise: the way
+// to the first folder on its path the user owns is the system's (root's, in
+// folders where no one else may replace an entry), and from there down to
+// the folder itself each folder is the user's own and no link (another
+// user could otherwise put a folder or a link of their choosing in its
+// place). Each folder is opened from the one holding it, so what is checked
+// is what is opened. With `make`, folders missing below the first folder
+// the user owns are made for the user alone; never `keep` nor any folder
+// above it.
+int openOwnPath(const QString& folder, bool make, const QByteArray& keep = {})
 {
     const QByteArray f = native(QDir::cleanPath(folder));
-    if (!f.startsWith('/')) return false;
-    QList<qsizetype> ends{1};  // the root folder first
-    for (qsizetype i = 2; i <= f.size(); ++i)
-        if (i == f.size() || f[i] == '/') ends << i;
+    if (!f.startsWith('/')) return -1;
     const uid_t me = ::geteuid();
     bool owned = false;
     bool replaceable = false;  // whether others may replace what the last folder holds
-    for (qsizetype k = 0; k < ends.size(); ++k) {
-        const QByteArray part = f.left(ends[k]);
-        struct stat st;
-        if (::lstat(part.constData(), &st) != 0) {
-            if (errno != ENOENT || !owned || k < ends.size() - made) return false;
-            if (::mkdir(part.constData(), 0700) != 0 || ::lstat(part.constData(), &st) != 0) return false;
+    const auto take = [&](const struct stat& st) {
+        if (owned) return isOwn(st);
+        if (replaceable || !S_ISDIR(st.st_mode)) return false;
+        if (st.st_uid == me) return owned = isOwn(st);
+        if (st.st_uid != 0) return false;
+        replaceable = (st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX);
+        return true;
+    };
+    Descriptor at(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat st;
+    if (!at.ok() || ::fstat(at.get(), &st) != 0 || !take(st)) return -1;
+    for (qsizetype from = 1; from < f.size();) {
+        qsizetype to = f.indexOf('/', from);
+        if (to < 0) to = f.size();
+        const QByteArray name = f.mid(from, to - from);
+        const QByteArray part = f.left(to);
+        from = to + 1;
+        struct stat entry;
+        if (::fstatat(at.get(), name.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT || !make || !owned || isAtOrAbove(part, keep)) return -1;
+            if (::mkdirat(at.get(), name.constData(), 0700) != 0 && errno != EEXIST) return -1;
+            if (::fstatat(at.get(), name.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0) return -1;
         }
-        if (!owned && st.st_uid != me) {
-            if (st.st_uid != 0 || replaceable) return false;
-            // A link of the system's (a /home elsewhere) leads on.
-            if (S_ISLNK(st.st_mode) && ::stat(part.constData(), &st) != 0) return false;
-            if (!S_ISDIR(st.st_mode) || (st.st_uid != 0 && st.st_uid != me)) return false;
-            if (st.st_uid == me) {
-                owned = isOwn(st);
-                if (!owned) return false;
-            } else {
-                replaceable = (st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX);
-            }
-            continue;
+        int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+        if (S_ISLNK(entry.st_mode)) {
+            // A link of the system's (a /home elsewhere) leads on; no other.
+            if (owned || replaceable || entry.st_uid != 0) return -1;
+            flags &= ~O_NOFOLLOW;
+        } else if (!S_ISDIR(entry.st_mode)) {
+            return -1;
         }
-        if (!isOwn(st)) return false;  // a link, another's folder, or one others may write
-        owned = true;
+        int fd;
+        do {
+            fd = ::openat(at.get(), name.constData(), flags);
+        } while (fd < 0 && errno == EINTR);
+        at.reset(fd);
+        if (!at.ok() || ::fstat(at.get(), &st) != 0 || !take(st)) return -1;
     }
-    return owned;
+    return owned ? at.release() : -1;
+}
+
+// The executable's folder opened when it fits the data file, -1 otherwise.
+int openExecutablesFolder(const QString& folder)
+{
+    Descriptor dir(openOwnPath(folder, false));
+    if (!dir.ok() || ::faccessat(dir.get(), ".", W_OK | X_OK, AT_EACCESS) != 0) return -1;
+    // An installed copy keeps nothing beside itself: where its menu entry
+    // was installed with it, or where that cannot be told.
+    struct stat st;
+    if (::fstatat(dir.get(), TORVIN_INSTALL_MARK, &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT) return -1;
+    return dir.release();
+}
+
+// The per-user data folder opened (see userDataFolder), -1 when there is
+// none; `folder` is its path.
+int openUserDataFolder(QString& folder)
+{
+    const QString home = QFile::decodeName(qgetenv("HOME"));
+    const QByteArray keep = QDir::isAbsolutePath(home) ? native(QDir::cleanPath(home)) : QByteArray();
+    // A relative XDG_DATA_HOME is ignored, as the XDG base-directory rule has it.
+    QString data = QFile::decodeName(qgetenv("XDG_DATA_HOME"));
+    if (!QDir::isAbsolutePath(data)) {
+        if (keep.isEmpty()) return -1;
+        data = home + QStringLiteral("/.local/share");
+    }
+    for (const QString& name : {QCoreApplication::organizationName(), QCoreApplication::applicationName()}) {
+        if (!name.isEmpty()) data += QLatin1Char('/') + name;
+    }
+    folder = QDir::cleanPath(data);
+    return openOwnPath(folder, true, keep);
 }
 }  // namespace
 
@@ -290,33 +346,28 @@ bool isOwnFolder(const QString& folder)
     return ::stat(native(folder).constData(), &st) == 0 && isOwn(st);
 }
 
-bool fitsTheDataFile(const QString& folder)
-{
-    if (!isOwnFolder(folder)) return false;
-    const QByteArray f = native(folder);
-    if (::faccessat(AT_FDCWD, f.constData(), W_OK | X_OK, AT_EACCESS) != 0) return false;
-    // An installed copy keeps nothing beside itself: where its menu entry
-    // was installed with it, or where that cannot be told.
-    struct stat st;
-    const QByteArray entry = native(QDir(folder).filePath(QStringLiteral(TORVIN_INSTALL_MARK)));
-    return ::lstat(entry.constData(), &st) != 0 && errno == ENOENT;
-}
+bool fitsTheDataFile(const QString& folder) { return Descriptor(openExecutablesFolder(folder)).ok(); }
 
 QString userDataFolder()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!QDir::isAbsolutePath(folder)) return {};
-    // The program's own two folders (its maker's and its own) are made under
-    // a data folder that is there; nothing above them.
-    return isOwnPath(folder, 2) ? QDir::cleanPath(folder) : QString();
+    QString folder;
+    return Descriptor(openUserDataFolder(folder)).ok() ? folder : QString();
+}
+
+QString chooseProgramFolder(const QString& exeFolder)
+{
+    QString folder = QDir::cleanPath(exeFolder);
+    int fd = exeFolder.isEmpty() ? -1 : openExecutablesFolder(folder);
+    if (fd < 0) fd = openUserDataFolder(folder);
+    g_dir.reset(fd);
+    g_folder = fd >= 0 ? folder : QString();
+    g_chosen = true;
+    return g_folder;
 }
 
 QString programFolder()
 {
-    if (g_chosen) return g_folder;
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    g_folder = fitsTheDataFile(exeDir) ? exeDir : userDataFolder();
-    g_chosen = true;
+    if (!g_chosen) chooseProgramFolder(QCoreApplication::applicationDirPath());
     return g_folder;
 }
 
@@ -324,6 +375,7 @@ void setProgramFolder(const QString& folder)
 {
     g_folder = folder;
     g_chosen = !folder.isEmpty();
+    g_dir.reset(g_chosen ? ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1);
 }
 
 namespace datafile {
@@ -341,18 +393,18 @@ QString path()
 QByteArray readBytes(qint64 position, int count)
 {
     QByteArray out(count, '\0');
-    const QString where = path();
-    if (where.isEmpty()) return out;
-    const QByteArray p = native(where);
+    if (programFolder().isEmpty() || !g_dir.ok()) return out;
+    const int dir = g_dir.get();
+    const QByteArray name = native(fileName());
     struct stat st;
-    if (::lstat(p.constData(), &st) != 0) {
+    if (::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         // Created empty when absent, so that from the first start the file
         // shows where the settings are kept; only at its own path.
-        if (errno == ENOENT) Descriptor made(openHere(p, O_WRONLY | O_CREAT | O_EXCL, 0666));
+        if (errno == ENOENT) Descriptor made(openHere(dir, name, O_WRONLY | O_CREAT | O_EXCL, 0666));
         return out;
     }
     // What another user left there is not taken for the user's own.
-    Descriptor fd(openOwn(p, O_RDONLY, st));
+    Descriptor fd(openOwn(dir, name, O_RDONLY, st));
     if (!fd.ok() || position < 1) return out;
     qsizetype got = 0;
     while (got < count) {
@@ -371,17 +423,17 @@ bool writePieces(std::initializer_list<Piece> pieces)
     for (const Piece& piece : pieces) {
         if (piece.position < 1) return false;
     }
-    const QString where = path();
-    if (where.isEmpty()) return false;
-    const QByteArray p = native(where);
+    if (programFolder().isEmpty() || !g_dir.ok()) return false;
+    const int dir = g_dir.get();
+    const QByteArray name = native(fileName());
     QByteArray contents;
     struct stat st;
-    const bool present = ::lstat(p.constData(), &st) == 0;
+    const bool present = ::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (!present && errno != ENOENT) return false;
     if (present) {
         // Opened for writing only to learn whether this user may write it; a
         // file that is another user's is left to them.
-        Descriptor fd(openOwn(p, O_RDWR, st));
+        Descriptor fd(openOwn(dir, name, O_RDWR, st));
         if (!fd.ok() || !readAll(fd.get(), contents)) return false;
     }
     QByteArray next = contents;
@@ -391,7 +443,7 @@ bool writePieces(std::initializer_list<Piece> pieces)
         std::memcpy(next.data() + piece.position - 1, piece.bytes.constData(), size_t(piece.bytes.size()));
     }
     if (present && next == contents) return true;
-    return replaceWhole(native(fileName()), next, present ? &st : nullptr);
+    return replaceWhole(dir, name, next, present ? &st : nullptr);
 }
 
 bool writeBytes(qint64 position, const QByteArray& bytes) { return writePieces({{position, bytes}}); }

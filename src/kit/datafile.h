@@ -20,23 +20,31 @@ namespace kit {
 // The folder the data file lives in: the executable's folder for a copy the
 // user keeps in a folder of their own (see fitsTheDataFile), else the
 // per-user data folder; empty when neither is the user's own (no data file
-// then). Tests point it elsewhere.
+// then). The folder is opened when chosen and every access goes through
+// that descriptor, so a folder put in its place later is never used.
 QString programFolder();
+// The choice programFolder makes, for an executable in `exeFolder` (empty:
+// the per-user data folder only), as a start makes it.
+QString chooseProgramFolder(const QString& exeFolder);
+// Tests point it elsewhere: the folder is opened as it is, unchecked.
 void setProgramFolder(const QString& folder);
-// Whether the executable's folder may hold the data file: a folder the user
-// owns, may write and no one else may write, of a copy that is not
-// installed (an installed copy has its menu entry where the install put it).
+// Whether the executable's folder may hold the data file: a folder no
+// other user can choose (as for the per-user data folder), which the user
+// may write, of a copy that is not installed (an installed copy has its
+// menu entry where the install put it).
 bool fitsTheDataFile(const QString& folder);
 
 // A folder that is the user's own and no one else's to write: owned by the
 // user, writable by no other user (by a group only when it is the user's
 // private group).
 bool isOwnFolder(const QString& folder);
-// The per-user data folder (torvin/torvin in the user's data folder), its
-// two folders made (0700) where missing, nothing above them; empty when no
-// other user must be able to choose it and yet could: from the first folder
-// on its path the user owns, each folder must be the user's own, writable by
-// no one else, and no link.
+// The per-user data folder: torvin/torvin in XDG_DATA_HOME when that is an
+// absolute path, else in ~/.local/share. Whatever of it is missing below the
+// first folder on its path the user owns is made (0700); never HOME nor
+// anything above it. Empty when another user could choose it: the way to
+// the first folder the user owns must be root's, in folders where no one
+// else may replace an entry, and from there each folder must be the user's
+// own, writable by no one else, and no link.
 QString userDataFolder();
 
 namespace datafile {

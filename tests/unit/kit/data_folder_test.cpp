@@ -11,6 +11,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -186,28 +192,158 @@ TEST(DataFolder, NoOneElseCanChooseIt)
     });
 }
 
-// No folder is made above the program's own: not a missing home, not a
-// missing data folder.
-TEST(DataFolder, NothingIsMadeAboveTheProgramsFolders)
+// XDG_DATA_HOME for a case: none, from the base when it starts with /, else
+// as it is.
+QByteArray xdgDataHome(const char* xdg, const QString& base)
 {
-    each_user::forEach(nullptr, [](const User&, const QString& base) {
-        {
-            const Env data("XDG_DATA_HOME", QByteArray());
+    if (!xdg) return QByteArray();
+    return xdg[0] == '/' ? QFile::encodeName(base) + xdg : QByteArray(xdg);
+}
+
+// What is missing of the data folder below the first folder the user owns
+// is made for the user alone; folders that are there keep their modes. The
+// file saved there is read back at the next start. A relative
+// XDG_DATA_HOME counts as none.
+TEST(DataFolder, WhatIsMissingIsMadeForTheUserAlone)
+{
+    struct Case {
+        const char* what;
+        const char* xdg;  // XDG_DATA_HOME: from the base when it starts with /, else as it is
+        std::vector<std::pair<const char*, mode_t>> had;  // folders there before, from the base
+        const char* folder;                               // the data folder, from the base
+        std::vector<std::pair<const char*, mode_t>> modes;
+    };
+    const Case cases[] = {
+        {"no ~/.local", nullptr, {{"home", 0751}}, "home/.local/share/torvin/torvin",
+         {{"home", 0751}, {"home/.local", 0700}, {"home/.local/share", 0700}, {"home/.local/share/torvin", 0700}}},
+        {"no ~/.local/share", nullptr, {{"home", 0700}, {"home/.local", 0755}}, "home/.local/share/torvin/torvin",
+         {{"home/.local", 0755}, {"home/.local/share", 0700}}},
+        {"a home with its data folder", nullptr, {{"home", 0700}, {"home/.local", 0755}, {"home/.local/share", 0755}},
+         "home/.local/share/torvin/torvin", {{"home/.local/share", 0755}, {"home/.local/share/torvin", 0700}}},
+        {"an XDG_DATA_HOME not there yet", "/xdg/data", {{"home", 0700}}, "xdg/data/torvin/torvin",
+         {{"xdg", 0700}, {"xdg/data", 0700}, {"xdg/data/torvin/torvin", 0700}}},
+        {"a relative XDG_DATA_HOME", "relative-data-home", {{"home", 0700}}, "home/.local/share/torvin/torvin",
+         {{"home/.local/share", 0700}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        each_user::forEach(nullptr, [&](const User&, const QString& base) {
+            for (const auto& [folder, mode] : c.had) ASSERT_TRUE(mk(base + "/" + folder, mode, ::geteuid()));
+            const Env data("XDG_DATA_HOME", xdgDataHome(c.xdg, base));
             const Env home("HOME", QFile::encodeName(base + "/home"));
+            const QString expected = base + "/" + c.folder;
+            const ProgramFolder restore(QString{});
+            EXPECT_EQ(kit::chooseProgramFolder(QString()), expected);
+            EXPECT_EQ(modeOf(expected), 0700u);
+            for (const auto& [folder, mode] : c.modes) EXPECT_EQ(modeOf(base + "/" + folder), mode) << folder;
+            EXPECT_TRUE(kit::datafile::writeBytes(3, QByteArray("kept")));
+            EXPECT_EQ(bytesOf(expected + "/" + kit::datafile::fileName()), QByteArray("\0\0kept", 6));
+            // The next start finds it again.
+            kit::setProgramFolder(QString());
+            EXPECT_EQ(kit::chooseProgramFolder(QString()), expected);
+            EXPECT_EQ(kit::datafile::readBytes(3, 4), QByteArray("kept"));
+            EXPECT_FALSE(QFileInfo::exists(QStringLiteral("relative-data-home")));
+        });
+    }
+}
+
+// Nothing is made at or above HOME: with HOME missing there is no data
+// folder, whichever way it is named.
+TEST(DataFolder, AMissingHomeIsNotMade)
+{
+    struct Case {
+        const char* what;
+        const char* xdg;  // XDG_DATA_HOME: from the base when it starts with /, else as it is
+    };
+    const Case cases[] = {
+        {"the data folder in HOME", nullptr},
+        {"XDG_DATA_HOME in HOME", "/home/.local/share"},
+        {"a relative XDG_DATA_HOME", "relative-data-home"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        each_user::forEach(nullptr, [&](const User&, const QString& base) {
+            const Env data("XDG_DATA_HOME", xdgDataHome(c.xdg, base));
+            const Env home("HOME", QFile::encodeName(base + "/home"));
+            const ProgramFolder restore(QString{});
             EXPECT_EQ(kit::userDataFolder(), QString());
+            EXPECT_EQ(kit::chooseProgramFolder(QString()), QString());
+            EXPECT_FALSE(kit::datafile::writeBytes(1, QByteArray("x")));
             EXPECT_EQ(entries(base), QStringList());
-        }
-        {
-            const Env data("XDG_DATA_HOME", QFile::encodeName(base + "/data"));
-            EXPECT_EQ(kit::userDataFolder(), QString());
-            EXPECT_EQ(entries(base), QStringList());
-        }
-        // A home with its data folder: the program's folders only.
-        ASSERT_TRUE(QDir().mkpath(base + "/home/.local/share"));
-        const Env data("XDG_DATA_HOME", QByteArray());
-        const Env home("HOME", QFile::encodeName(base + "/home"));
-        EXPECT_EQ(kit::userDataFolder(), base + "/home/.local/share/torvin/torvin");
-    });
+            EXPECT_FALSE(QFileInfo::exists(QStringLiteral("relative-data-home")));
+        });
+    }
+}
+
+// The first folder the user owns, in a root folder that others may write
+// and that has no sticky bit, could be swapped by them: neither a data
+// folder nor the executable's folder below it is used, and nothing is made
+// there. The same folder writable by root alone is fine.
+TEST(DataFolder, AFolderInOneOthersMayReplaceIsRefused)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may make a root folder others may write";
+    struct Case {
+        mode_t mode;
+        bool used;
+    };
+    for (const Case c : {Case{0775, false}, Case{0755, true}}) {
+        SCOPED_TRACE("a root folder of mode " + std::to_string(c.mode));
+        std::unique_ptr<QTemporaryDir> outside;
+        QString srv;
+        each_user::forEach(
+            [&](const User& u, const QString& base) {
+                // Root's own folders lie below root's alone; another user's
+                // below the system's temporary folder.
+                if (u.uid == 0) {
+                    srv = base + "/srv";
+                    ASSERT_TRUE(mk(srv, c.mode, 0));
+                } else {
+                    outside = std::make_unique<QTemporaryDir>();
+                    srv = outside->path();
+                    ASSERT_EQ(::chmod(QFile::encodeName(srv).constData(), c.mode), 0);
+                }
+                ASSERT_EQ(::chown(QFile::encodeName(srv).constData(), 0, u.other), 0);
+                ASSERT_TRUE(mk(srv + "/me", 0700, u.uid));
+                ASSERT_TRUE(mk(srv + "/me/bin", 0700, u.uid));
+            },
+            [&](const User&, const QString& base) {
+                const Env data("XDG_DATA_HOME", QFile::encodeName(srv + "/me/data"));
+                const Env home("HOME", QFile::encodeName(base));
+                const ProgramFolder restore(QString{});
+                EXPECT_EQ(kit::fitsTheDataFile(srv + "/me/bin"), c.used);
+                EXPECT_EQ(kit::chooseProgramFolder(srv + "/me/bin"), c.used ? srv + "/me/bin" : QString());
+                EXPECT_EQ(kit::userDataFolder(), c.used ? srv + "/me/data/torvin/torvin" : QString());
+                if (!c.used) {
+                    EXPECT_EQ(entries(srv + "/me"), QStringList{"bin"});
+                }
+            });
+        outside.reset();
+    }
+}
+
+// A folder swapped after the check is not followed: the save goes into the
+// folder that was checked, wherever it went, and the new one gets nothing.
+TEST(DataFolder, ASaveDoesNotFollowASwappedFolder)
+{
+    for (const char* swapped : {"S/torvin/torvin", "S/torvin", "S"}) {
+        SCOPED_TRACE(std::string("swapped: ") + swapped);
+        each_user::forEach(nullptr, [&](const User&, const QString& base) {
+            const Env data("XDG_DATA_HOME", QFile::encodeName(base + "/S"));
+            const ProgramFolder restore(QString{});
+            const QString folder = kit::chooseProgramFolder(QString());
+            ASSERT_EQ(folder, base + "/S/torvin/torvin");
+            EXPECT_TRUE(kit::datafile::writeBytes(1, QByteArray("a")));
+
+            const QString s = base + "/" + swapped;
+            ASSERT_TRUE(QDir().rename(s, s + ".checked"));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const QString checked = (s + ".checked") + folder.mid(s.size());
+            EXPECT_TRUE(kit::datafile::writeBytes(1, QByteArray("b")));
+            EXPECT_EQ(kit::datafile::readBytes(1, 1), QByteArray("b"));
+            EXPECT_EQ(bytesOf(checked + "/" + kit::datafile::fileName()), QByteArray("b"));
+            EXPECT_EQ(entries(folder), QStringList()) << "the swapped-in folder";
+        });
+    }
 }
 
 // Without a session runtime folder and without a data folder of the user's

@@ -1,5 +1,6 @@
 #include "kit/datafile.h"
 
+#include "each_user.h"
 #include "read_only_file.h"
 
 #include <gtest/gtest.h>
@@ -258,9 +259,17 @@ TEST_F(DataFile, TheNextSaveRemovesWhatKilledSavesLeft)
 // ---- The executable's folder holds the file only for a copy the user
 // keeps in a folder no other user may write.
 
+// A temporary folder no other user can choose, null where there is none.
+std::unique_ptr<QTemporaryDir> ownTemporaryFolder()
+{
+    return each_user::ownFolder({::geteuid(), ::getegid(), uid_t(-1), false});
+}
+
 TEST(DataFileFolder, AFolderOthersMayWriteIsNotUsed)
 {
-    QTemporaryDir dir;
+    const auto temporary = ownTemporaryFolder();
+    if (!temporary) GTEST_SKIP() << "no folder of the user's own on a path no one else may change";
+    QTemporaryDir& dir = *temporary;
     const QString own = dir.filePath(QStringLiteral("own"));
     const QByteArray o = QFile::encodeName(own);
     ASSERT_TRUE(QDir().mkdir(own));
@@ -310,7 +319,9 @@ TEST(DataFileFolder, AFolderOthersMayWriteIsNotUsed)
 // beside itself, even in a folder of the user's own.
 TEST(DataFileFolder, AnInstalledCopyUsesThePerUserFolder)
 {
-    QTemporaryDir prefix;
+    const auto own = ownTemporaryFolder();
+    if (!own) GTEST_SKIP() << "no folder of the user's own on a path no one else may change";
+    QTemporaryDir& prefix = *own;
     const QString bin = prefix.filePath(QStringLiteral("bin"));
     const QString applications = prefix.filePath(QStringLiteral("share/applications"));
     ASSERT_TRUE(QDir().mkpath(bin));
