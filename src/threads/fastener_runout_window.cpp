@@ -106,13 +106,15 @@ void FastenerRunoutWindow::показать(const kit::ComboBox* изменён�
     в.runout = индекс(Комбо5, изменённый);
     в.undercut = индекс(Комбо6, изменённый);
     в.groove = индекс(Комбо1, изменённый);
-    const runout::ТекстыКрепёжных т = runout::найтиКрепёжных(в);
-    Метка4.setCaption(т.runout);
-    Метка2.setCaption(т.undercut);
-    Метка9.setCaption(т.diameter);
-    Метка5.setCaption(т.widthMin);
-    Метка6.setCaption(т.widthMax);
-    Метка7.setCaption(т.radius);
+    результаты.run([&] {
+        const runout::ТекстыКрепёжных т = runout::найтиКрепёжных(в);
+        Метка4.setCaption(т.runout);
+        Метка2.setCaption(т.undercut);
+        Метка9.setCaption(т.diameter);
+        Метка5.setCaption(т.widthMin);
+        Метка6.setCaption(т.widthMax);
+        Метка7.setCaption(т.radius);
+    });
 }
 
 KIT_FORM(FastenerRunoutWindow, "ВыходРезьбы")

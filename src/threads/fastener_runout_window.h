@@ -3,6 +3,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class FastenerRunoutWindow : public kit::Form {
 public:
@@ -30,6 +31,9 @@ public:
     kit::Label Метка5, Метка6, Метка9, Метка7;
     kit::CommandButton Комманда1;
     kit::Array<kit::Image> И1;
+
+    // The run-out, undercut, groove diameter, widths and radius of the choice.
+    kit::Results результаты{*this, {&Метка4, &Метка2, &Метка9, &Метка5, &Метка6, &Метка7}, kit::Results::Quiet};
 
 private:
     void показать(const kit::ComboBox* изменённый);

@@ -175,14 +175,16 @@ void RunoutWindow::показать(const kit::ComboBox* изменённый)
     в.undercut = индекс(Комбо5, изменённый);
     в.grooveType = индекс(Комбо6, изменённый);
     в.grooveWidth = индекс(Комбо7, изменённый);
-    const runout::Тексты т = runout::найти(в);
-    Param.setText(т.row);
-    Метка5.setCaption(т.undercut);
-    Метка6.setCaption(т.runout);
-    Метка7.setCaption(т.width);
-    Метка8.setCaption(т.diameter);
-    Метка11.setVisible(т.note);
-    Метка9.setCaption(т.chamfer);
+    результаты.run([&] {
+        const runout::Тексты т = runout::найти(в);
+        Param.setText(т.row);
+        Метка5.setCaption(т.undercut);
+        Метка6.setCaption(т.runout);
+        Метка7.setCaption(т.width);
+        Метка8.setCaption(т.diameter);
+        Метка11.setVisible(т.note);
+        Метка9.setCaption(т.chamfer);
+    });
 }
 
 KIT_FORM(RunoutWindow, "Сбеги")

@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class RunoutWindow : public kit::Form {
 public:
@@ -36,6 +37,9 @@ public:
     kit::TextBox Param;
     kit::CommandButton Комманда1;
     kit::Array<kit::Image> Изображение1, Изображение2;
+
+    // The undercut, run-out, groove width and diameter and chamfer of the choice.
+    kit::Results результаты{*this, {&Метка5, &Метка6, &Метка7, &Метка8, &Метка9}, kit::Results::Quiet};
 
 private:
     // The lookup with the list `изменённый` taken as chosen nothing.

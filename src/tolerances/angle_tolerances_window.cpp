@@ -61,10 +61,13 @@ void AngleTolerancesWindow::BB()
 {
     // A degree text that is no number, like an edited interval, names no cell:
     // the box is emptied rather than left showing another pair's tolerance.
-    double степень = 0;
-    const bool число = kit::tryParseNumber(Комбо2.Text(), &степень);
-    const auto допуск = число ? tolerances::angleTolerance(Комбо1.Text().toStdString(), степень) : std::nullopt;
-    Текст1.setText(допуск ? shared::qs(*допуск) : QString());
+    результаты.run([this] {
+        double степень = 0;
+        if (!kit::tryParseNumber(Комбо2.Text(), &степень)) throw kit::Incomplete{};
+        const auto допуск = tolerances::angleTolerance(Комбо1.Text().toStdString(), степень);
+        if (!допуск) throw kit::Incomplete{};
+        Текст1.setText(shared::qs(*допуск));
+    });
 }
 
 KIT_FORM(AngleTolerancesWindow, "Форма62")

@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class AngleTolerancesWindow : public kit::Form {
 public:
@@ -19,4 +20,7 @@ public:
     kit::ComboBox Комбо2;
     kit::Label Метка4;
     kit::TextBox Текст1;
+
+    // The tolerance of the pair.
+    kit::Results результаты{*this, {&Текст1}, kit::Results::Quiet};
 };

@@ -33,6 +33,8 @@ public:
 
     // The upper and lower deviations.
     kit::Results результаты{*this, {&ВО, &НО}};
+    // A field below the zero line has both deviations negative.
+    kit::SignedResults знаковые{*this, {&ВО, &НО}};
 
 private:
     void показатьПоле();

@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class RoughnessByMachiningWindow : public kit::Form {
 public:
@@ -21,4 +22,7 @@ public:
     kit::ComboBox Комбо1;
     kit::Label Метка4, Метка5, Метка7, Метка6, Метка8;
     kit::CommandButton Комманда1;
+
+    // The economical and the achievable roughness.
+    kit::Results результаты{*this, {&Метка7, &Метка8}, kit::Results::Quiet};
 };

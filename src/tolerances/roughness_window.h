@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 #include <array>
 
@@ -45,6 +46,9 @@ public:
     // Hidden picture stores of the lay directions: patterns and designations.
     kit::Image Изображение2, Изображение3, Изображение4, Изображение5, Изображение6, Изображение7;
     kit::Image Изображение9, Изображение10, Изображение11, Изображение12, Изображение13, Изображение14;
+
+    // The Ra of the chosen stage; a triple without one keeps the last.
+    kit::Results результаты{*this, {&Метка30}, kit::Results::Quiet};
 
 private:
     std::array<kit::Image*, 6> узоры()
