@@ -117,11 +117,21 @@ void BarJointWindow::AA()
         const double c = kit::parseNumber(Текст3.Text());
         const double A = kit::parseNumber(Текст4.Text());
         const double g = kit::parseNumber(Текст5.Text());
+        using welding::refuseIf;
+        refuseIf(b < 0, QStringLiteral("зазор (b) должен быть не менее 0"), Текст2);
+        refuseIf(c < 0, QStringLiteral("притупление кромок (c) должно быть не менее 0"), Текст3);
+        refuseIf(c > d,
+                 QStringLiteral("притупление кромок (c) не должно превышать") + QChar(13)
+                     + QStringLiteral(" диаметра прутка (d)!"),
+                 Текст3);
+        welding::checkBevel(A, Текст4);
+        refuseIf(g < 0, QStringLiteral("выпуклость сварного шва (g) должна быть не менее 0"), Текст5);
         const double e = kit::checked(welding::barSeamWidth(d, c, A, b));
         const double V = kit::checked(welding::barSeamVolume(d, c, A, b, e, g));
         const double m = f->electrode * f->position * f->density * V / 1e6;
         Текст6.setText(kit::formatNumber(ОкруглитьДо(e, 1)));
         const double n = kit::parseNumber(Текст1.Text());
+        refuseIf(n < 0, QStringLiteral("количество сварных швов должно быть не менее 0"), Текст1);
         Текст7.setText(kit::formatNumber(ОкруглитьДо(kit::checked(n * m), 3)));
         Текст8.setText(kit::formatNumber(ОкруглитьДо(kit::checked(n * (f->wire * m / f->electrode)), 3)));
     });

@@ -201,11 +201,22 @@ void PipeButtWindow::Расчет()
     const double A = *j == ButtJoint::С2 ? 0 : kit::parseNumber(Текст4.Text());
     const double b = kit::parseNumber(Текст1.Text());
     const double g = kit::parseNumber(Текст3.Text());
+    using welding::refuseIf;
+    // A wall of 0 or less passes the root face check only beside a negative
+    // root face.
+    refuseIf(S <= 0, QStringLiteral("толщина стенки (S) должна быть более 0"), Комбо2);
+    if (*j != ButtJoint::С2) {
+        refuseIf(c < 0, QStringLiteral("притупление кромки (с) должно быть не менее 0"), Текст2);
+        welding::checkBevel(A, Текст4);
+    }
+    refuseIf(b < 0, QStringLiteral("зазор (b) должен быть не менее 0"), Текст1);
+    refuseIf(g < 0, QStringLiteral("выпуклость сварного шва (g) должна быть не менее 0"), Текст3);
     const welding::Seam seam = welding::buttSeam(*j, D, S, b, c, A, g);
     const double e = kit::checked(seam.width);
     const double m = kit::checked(welding::electrodeMass(kit::checked(seam.volume), *f));
     Текст6.setText(kit::formatNumber(ОкруглитьДо(e, 1)));
     const double n = kit::parseNumber(Текст5.Text());
+    refuseIf(n < 0, QStringLiteral("количество сварных швов должно быть не менее 0"), Текст5);
     Текст7.setText(kit::formatNumber(ОкруглитьДо(kit::checked(m * n), 3)));
     Текст8.setText(kit::formatNumber(ОкруглитьДо(kit::checked(welding::wireMass(m, n, *f)), 3)));
 }

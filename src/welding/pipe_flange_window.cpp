@@ -192,30 +192,51 @@ void PipeFlangeWindow::AA()
                               + QStringLiteral("удвоенной толщины стенки!")};
         const auto j = welding::flangeJoint(Комбо1.Text().toStdString());
         if (!j) throw kit::Incomplete{};
+        using welding::refuseIf;
+        refuseIf(S <= 0, QStringLiteral("толщина стенки (S) должна быть более 0"), Комбо2);
         const auto write = [](kit::TextBox& box, double x) { box.setText(kit::formatNumber(kit::checked(x))); };
         const double b = kit::parseNumber(Текст1.Text());
         const double g = kit::parseNumber(Текст3.Text());
+        refuseIf(b < 0, QStringLiteral("зазор (b) должен быть не менее 0"), Текст1);
+        refuseIf(g < 0, QStringLiteral("выпуклость сварного шва (g) должна быть не менее 0"), Текст3);
         // The number of seams is read where the masses are written, so that a
         // failure there leaves what was written before.
-        const auto n = [this] { return kit::parseNumber(Текст5.Text()); };
+        const auto n = [this] {
+            const double n = kit::parseNumber(Текст5.Text());
+            refuseIf(n < 0, QStringLiteral("количество сварных швов должно быть не менее 0"), Текст5);
+            return n;
+        };
+        const auto chamfer = [this] {
+            const double f = kit::parseNumber(Текст18.Text());
+            refuseIf(f < 0, QStringLiteral("фаска под сварку (f) должна быть не менее 0"), Текст18);
+            return f;
+        };
+        const auto angle = [this] {
+            const double A = kit::parseNumber(Текст4.Text());
+            welding::checkBevel(A, Текст4);
+            return A;
+        };
         double m = 0;
         if (*j == FlangeJoint::У5) {
             const double S1 = kit::parseNumber(Текст18.Text());
             const double K1 = kit::parseNumber(Текст9.Text());
+            // The gap runs along the flange less the inner leg.
+            refuseIf(S1 < K1, QStringLiteral("толщина фланца (S1) должна быть не менее катета (К1)"), Текст18);
             const double K = S + 1;
             m = welding::electrodeMass(welding::volumeУ5(D, b, S1, K, K1, g), *f);
             write(Текст6, K);
         } else if (*j == FlangeJoint::У7) {
-            write(Текст6, kit::parseNumber(Текст18.Text()) + 1);
+            write(Текст6, chamfer() + 1);
             const double K = kit::parseNumber(Текст6.Text());
             const double K1 = kit::parseNumber(Текст9.Text());
-            const double A = kit::parseNumber(Текст4.Text());
+            const double A = angle();
             m = welding::electrodeMass(welding::volumeУ7(D, b, A, K, K1, g), *f);
         } else {
             const double K = kit::parseNumber(Текст9.Text());
-            const double fc = kit::parseNumber(Текст18.Text());
+            const double fc = chamfer();
             const double g1 = kit::parseNumber(Текст10.Text());
-            const double A = kit::parseNumber(Текст4.Text());
+            refuseIf(g1 < 0, QStringLiteral("выпуклость шва (g1) должна быть не менее 0"), Текст10);
+            const double A = angle();
             const double e = b + fc + 4;
             m = welding::electrodeMass(welding::volumeУ8(D, b, A, K, fc, g, g1, e), *f);
             write(Текст7, ОкруглитьДо(kit::checked(m * n()), 3));

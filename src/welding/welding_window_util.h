@@ -6,6 +6,7 @@
 #include "kit/form.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
+#include "kit/results.h"
 #include "kit/style.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
@@ -31,5 +32,18 @@ inline void showSketch(kit::PictureBox& box, const QString& pictureId)
 // the user's own text: either decimal sign reads, so that the program's
 // items never fail under a point locale.
 inline double listNumber(const QString& text) { return kit::parseNumber(kit::toLocaleSign(text)); }
+
+// Refuses an input no seam can have, with the focus in its box.
+inline void refuseIf(bool impossible, const QString& text, kit::Control& box)
+{
+    if (impossible) throw kit::Failed{text, &box};
+}
+
+// The bevel of an edge: its tangent must stay finite and not negative.
+inline void checkBevel(double angleDeg, kit::Control& box)
+{
+    refuseIf(angleDeg < 0, QStringLiteral("угол фаски (А°) должен быть не менее 0°"), box);
+    refuseIf(angleDeg >= 90, QStringLiteral("угол фаски (А°) должен быть менее 90°"), box);
+}
 
 }  // namespace welding

@@ -1,8 +1,11 @@
 // What the scenarios cannot see of the welding windows: what each range
 // message finds already emptied when it shows, where the focus goes after a
 // message, and that none opens on top.
+#include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "kit/numtext.h"
+#include "kit/results.h"
 #include "shown_window.h"
 #include "welding/bar_joint_window.h"
 #include "welding/pipe_butt_window.h"
@@ -137,6 +140,109 @@ TEST_F(AtMessage, ABarDiameterOutOfRange)
         f.Комманда1.userClick();
         const QString text = QStringLiteral("Диаметр прутка должен быть\rот 6 мм до 100 мм! ");
         EXPECT_EQ(found(), emptyAt(text) + "|" + emptyAt(text)) << d;
+        kit::msgcapture::clear();
+    }
+}
+
+// Each input no joint or seam can have: its own message, the focus in its
+// box, and at the message no result of the good inputs before beside it but
+// the one that needs no bad input (a width or leg the bad input is no part of).
+TEST_F(WeldingWindows, EachImpossibleInputIsRefusedInItsOwnBox)
+{
+    const QString angleBelow90 = QStringLiteral("угол фаски (А°) должен быть менее 90°");
+    const QString angleFrom0 = QStringLiteral("угол фаски (А°) должен быть не менее 0°");
+    const QString gap = QStringLiteral("зазор (b) должен быть не менее 0");
+    const QString convexity = QStringLiteral("выпуклость сварного шва (g) должна быть не менее 0");
+    const QString count = QStringLiteral("количество сварных швов должно быть не менее 0");
+    const QString wall = QStringLiteral("толщина стенки (S) должна быть более 0");
+    const QString length = QStringLiteral("длина сварных швов должна быть не менее 0");
+    struct Case {
+        const char* window;
+        const char* joint;  // picked first, when given
+        std::vector<std::pair<const char*, const char*>> inputs;
+        QString text;
+        const char* focus;
+        const char* standing;  // the result that stays, when one does
+        double standingValue;
+    } cases[] = {
+        {"Форма41", nullptr, {{"Текст4", "120"}}, angleBelow90, "Текст4", nullptr, 0},
+        {"Форма41", nullptr, {{"Текст4", "90"}}, angleBelow90, "Текст4", nullptr, 0},
+        {"Форма41", nullptr, {{"Текст4", "-1"}}, angleFrom0, "Текст4", nullptr, 0},
+        {"Форма41", nullptr, {{"Текст2", "-1"}}, gap, "Текст2", nullptr, 0},
+        {"Форма41", nullptr, {{"Текст3", "-1"}}, QStringLiteral("притупление кромок (c) должно быть не менее 0"),
+         "Текст3", nullptr, 0},
+        {"Форма41", nullptr, {{"Текст3", "7"}},
+         QStringLiteral("притупление кромок (c) не должно превышать\r диаметра прутка (d)!"), "Текст3", nullptr, 0},
+        {"Форма41", nullptr, {{"Текст5", "-1"}}, convexity, "Текст5", nullptr, 0},
+        {"Форма41", nullptr, {{"Текст1", "-1"}}, count, "Текст1", "Текст6", 7.6},
+        {"Форма44", "С17", {{"Текст4", "100"}}, angleBelow90, "Текст4", nullptr, 0},
+        {"Форма44", "С17", {{"Текст4", "90"}}, angleBelow90, "Текст4", nullptr, 0},
+        {"Форма44", "С8", {{"Текст4", "-1"}}, angleFrom0, "Текст4", nullptr, 0},
+        {"Форма44", "С17", {{"Текст2", "-1"}}, QStringLiteral("притупление кромки (с) должно быть не менее 0"),
+         "Текст2", nullptr, 0},
+        {"Форма44", "С17", {{"Текст2", "-1"}, {"Комбо2", "-0,5"}}, wall, "Комбо2", nullptr, 0},
+        {"Форма44", "С2", {{"Текст1", "-1"}}, gap, "Текст1", nullptr, 0},
+        {"Форма44", "С8", {{"Текст3", "-1"}}, convexity, "Текст3", nullptr, 0},
+        {"Форма44", "С17", {{"Текст5", "-1"}}, count, "Текст5", "Текст6", 7.9},
+        // The leg of У7 is the chamfer's and needs no angle.
+        {"Форма45", "У7", {{"Текст4", "90"}}, angleBelow90, "Текст4", "Текст6", 3},
+        {"Форма45", "У8", {{"Текст4", "120"}}, angleBelow90, "Текст4", nullptr, 0},
+        {"Форма45", "У7", {{"Текст4", "-1"}}, angleFrom0, "Текст4", "Текст6", 3},
+        {"Форма45", "У5", {{"Комбо2", "0"}}, wall, "Комбо2", nullptr, 0},
+        {"Форма45", "У5", {{"Текст18", "1"}}, QStringLiteral("толщина фланца (S1) должна быть не менее катета (К1)"),
+         "Текст18", nullptr, 0},
+        {"Форма45", "У7", {{"Текст18", "-1"}}, QStringLiteral("фаска под сварку (f) должна быть не менее 0"),
+         "Текст18", nullptr, 0},
+        {"Форма45", "У8", {{"Текст18", "-1"}}, QStringLiteral("фаска под сварку (f) должна быть не менее 0"),
+         "Текст18", nullptr, 0},
+        {"Форма45", "У8", {{"Текст10", "-1"}}, QStringLiteral("выпуклость шва (g1) должна быть не менее 0"),
+         "Текст10", nullptr, 0},
+        {"Форма45", "У7", {{"Текст1", "-1"}}, gap, "Текст1", nullptr, 0},
+        {"Форма45", "У5", {{"Текст3", "-1"}}, convexity, "Текст3", nullptr, 0},
+        {"Форма45", "У5", {{"Текст5", "-1"}}, count, "Текст5", "Текст6", 3},
+        // У8 writes the electrodes before its width, as it always has.
+        {"Форма45", "У8", {{"Текст5", "-1"}}, count, "Текст5", nullptr, 0},
+        {"Форма39", nullptr, {{"Текст1", "-1"}}, length, "Текст1", nullptr, 0},
+        {"Форма2", nullptr, {{"Текст2", "-1"}}, length, "Текст2", nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.window) + " " + c.inputs.front().first + " " + c.inputs.front().second;
+        kit::Form& f = shown<kit::Form>(c.window);
+        const auto box = [&](const char* name) { return f.control(QString::fromUtf8(name)); };
+        if (c.joint) {
+            auto* joints = dynamic_cast<kit::ComboBox*>(box("Комбо1"));
+            joints->userPick(joints->items().indexOf(QString::fromUtf8(c.joint)));
+        }
+        auto* button = dynamic_cast<kit::CommandButton*>(box("Комманда1"));
+        // The norm windows compute as the length changes; "Комманда1" closes them.
+        const bool computesOnAButton = button && button->Caption() == QStringLiteral("Считать");
+        if (computesOnAButton) button->userClick();
+        ASSERT_TRUE(kit::msgcapture::pending().empty()) << what;
+        std::vector<kit::Control*> results;
+        for (const kit::Results* set : f.resultSets())
+            for (kit::Control* r : set->controls()) results.push_back(r);
+        for (kit::Control* r : results) ASSERT_FALSE(r->displayText().isEmpty()) << what;
+
+        QStringList atMessage;
+        kit::msgcapture::setObserver([&](const kit::CapturedMessage& m) {
+            atMessage << m.text;
+            for (kit::Control* r : results)
+                if (!r->displayText().isEmpty()) atMessage << r->name() + QLatin1Char('=') + r->displayText();
+        });
+        for (const auto& [name, value] : c.inputs) {
+            QString text = QString::fromUtf8(value);
+            if (text.contains(QLatin1Char(','))) text = kit::formatNumber(kit::parseNumber(kit::toLocaleSign(text)));
+            if (auto* t = dynamic_cast<kit::TextBox*>(box(name))) t->setText(text);
+            if (auto* cb = dynamic_cast<kit::ComboBox*>(box(name))) cb->setText(text);
+        }
+        if (computesOnAButton) button->userClick();
+        kit::msgcapture::setObserver(nullptr);
+        QStringList expected{c.text};
+        if (c.standing) expected << QString::fromUtf8(c.standing) + QLatin1Char('=') + kit::formatNumber(c.standingValue);
+        EXPECT_EQ(atMessage.join(QLatin1Char('|')).toStdString(), expected.join(QLatin1Char('|')).toStdString())
+            << what;
+        EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), box(c.focus)) << what;
+        kit::forms::unloadAllSilently();
         kit::msgcapture::clear();
     }
 }
