@@ -27,12 +27,13 @@ fi
 [ -x "$BIN" ] || { echo "gui-check: no program at $BIN (build it first)" >&2; exit 1; }
 
 desktop_start
-# The program from a folder of its own (its data file goes beside it).
-mkdir -p "$TMP/prog" "$TMP/xdg"
-chmod 700 "$TMP/xdg"
+# The program from a folder of its own, with a home of its own: whichever
+# folder keeps its data file, none of the real user's is written.
+mkdir -p "$TMP/prog" "$TMP/xdg" "$TMP/home"
+chmod 700 "$TMP/xdg" "$TMP/home"
 cp "$BIN" "$TMP/prog/torvin"
 # On the X server whatever platform the tests around it chose.
-QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR="$TMP/xdg" "$TMP/prog/torvin" >"$TMP/prog.log" 2>&1 &
+QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR="$TMP/xdg" HOME="$TMP/home" XDG_DATA_HOME= "$TMP/prog/torvin" >"$TMP/prog.log" 2>&1 &
 PIDS+=($!)
 wait_for_window "$TITLE" "$TMP/prog.log"
 
