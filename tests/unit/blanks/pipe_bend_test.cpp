@@ -214,7 +214,7 @@ TEST_F(PipeBendWindowTest, ImpossibleSizesAreRefusedWithNothingLeft)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << ' ' << c.mode << " D " << c.D << " H1 " << c.H1 << " H2 "
                                         << c.H2 << " b " << c.b << " N " << c.N);
-        auto& f = with("100", "50", "100", "4");
+        auto& f = with("100", "80", "100", "4");
         (c.kind == 1 ? f.Опция1 : c.kind == 2 ? f.Опция2 : f.Опция3).userClick();
         f.Комбо1.setText(QString::fromUtf8(c.mode));
         f.Комманда1.userClick();  // a template of good inputs first
