@@ -9,6 +9,8 @@
 #include "shell/shared/module1.h"
 #include "shell/shared/send_to_calculator.h"
 
+#include <cmath>
+
 using namespace Модуль1;
 
 namespace {
@@ -205,19 +207,49 @@ void DevelopedLengthWindow::материал()
 
 void DevelopedLengthWindow::Комманда1_Click()
 {
+    kit::TextBox* поля[6] = {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст6};
+    kit::Label* подписи[6] = {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6};
     const auto число = [](const kit::TextBox& t) { return kit::parseNumber(t.Text()); };
     const auto радианы = [](double A) { return A * Пи / 180; };
+    // The boxes have no key filter: a size typed with a minus is refused by
+    // its caption.
+    const auto размеры = [&](std::initializer_list<int> номера) {
+        for (int i : номера)
+            if (число(*поля[i]) < 0)
+                throw kit::Failed{
+                    QStringLiteral("Уточните размер ''%1'', он должен быть не менее 0!").arg(подписи[i]->Caption()),
+                    поля[i]};
+    };
+    const auto уголВ = [&](double A, bool до180) {
+        if (A <= 0 || (до180 && A > 180))
+            throw kit::Failed{до180 ? QStringLiteral("Уточните угол ''A'', он должен быть в пределах от 0° до 180°!")
+                                    : QStringLiteral("Уточните угол ''A'', он должен быть более 0°!"),
+                              &Текст3};
+    };
     результаты.run([&] {
         double длина = 0;
+        kit::TextBox* ноги = &Текст3;  // where a length of nothing is corrected
         if (Опция8.Value()) {
             const double A = число(Текст1);
             if (A <= 0 || A >= 90)
                 throw kit::Failed{QStringLiteral("Уточните угол ''A'', он должен быть в пределах от 0°до 90°!"),
                                   &Текст1};
-            длина = blanks::inclinedRunLength(радианы(A), число(Текст2), число(Текст3), число(Текст4), число(Текст5),
-                                              число(Текст6));
+            размеры({1, 2, 3, 4, 5});
+            const double a = радианы(A);
+            const double R1 = число(Текст2), R2 = число(Текст3), L = число(Текст4), L1 = число(Текст5),
+                         L2 = число(Текст6);
+            // The inclined run cannot be shorter than nothing.
+            if (L - L1 - L2 - (R1 + R2) * std::sin(a) < 0)
+                throw kit::Failed{
+                    QStringLiteral("Уточните размер ''L'', он должен быть не менее L1 + L2 + (R1 + R2)·sin A!"),
+                    &Текст4};
+            длина = blanks::inclinedRunLength(a, R1, R2, L, L1, L2);
+            ноги = &Текст4;
         } else {
             const bool лист = Опция6.Value();
+            const int полей = Опция1.Value() ? 2 : Опция2.Value() ? 4 : Опция5.Value() ? 6 : Опция9.Value() ? 2 : 5;
+            for (int i = 0; i < полей; ++i) размеры({i});
+            if (Опция9.Value()) размеры({3});
             const double T = число(Текст1);
             const double R = число(Текст2);
             const double x = лист ? blanks::neutralLayer(kit::checked(kit::Div(R, T))) : 0.5;
@@ -225,7 +257,10 @@ void DevelopedLengthWindow::Комманда1_Click()
                 return лист ? blanks::sheetBendsLength(n, R, T, x, размеры) : blanks::pipeBendsLength(n, R, T, размеры);
             };
             if (Опция1.Value()) {
-                длина = blanks::arcLength(R, T, x, радианы(число(Текст3)));
+                const double A = число(Текст3);
+                уголВ(A, false);
+                длина = blanks::arcLength(R, T, x, радианы(A));
+                ноги = &Текст2;
             } else if (Опция2.Value()) {
                 длина = гибы(1, число(Текст3) + число(Текст4));
             } else if (Опция3.Value()) {
@@ -235,13 +270,18 @@ void DevelopedLengthWindow::Комманда1_Click()
             } else if (Опция5.Value()) {
                 длина = гибы(4, 2 * число(Текст3) + число(Текст4) + число(Текст5) + число(Текст6));
             } else {
-                const auto v = blanks::invertedVLength(R, T, x, радианы(число(Текст3)), число(Текст4));
+                const double A = число(Текст3);
+                уголВ(A, true);
+                const auto v = blanks::invertedVLength(R, T, x, радианы(A), число(Текст4));
                 // A bend the sizes cannot close reads as an input error.
                 if (!v.ok) kit::raise(kit::ErrInvalidCall);
                 длина = v.length;
+                ноги = &Текст4;
             }
         }
-        Текст7.setText(kit::formatNumber(ОкруглитьДоБуквально(ЧислоКакВТексте(kit::checked(длина)), 1)));
+        if (!(kit::checked(длина) > 0))
+            throw kit::Failed{QStringLiteral("Уточните размеры, развертка должна быть более 0!"), ноги};
+        Текст7.setText(kit::formatNumber(ОкруглитьДоБуквально(ЧислоКакВТексте(длина), 1)));
     });
 }
 

@@ -11,6 +11,8 @@
 #include "shell/shared/module1.h"
 #include "shell/shared/window_helpers.h"
 
+#include <cmath>
+
 using namespace Модуль1;
 using namespace blanks;
 
@@ -33,6 +35,9 @@ kit::Failed Внимание(const QString& первая, const QString& вто�
 {
     return kit::Failed{первая + QChar(13) + вторая, фокус, QStringLiteral("Внимание!"), kit::vbInformation};
 }
+
+// A pipe rolled from sheet needs a bore.
+kit::Failed стенка(kit::Control& b) { return kit::Failed{QStringLiteral("стенка должна быть менее радиуса!"), &b}; }
 
 }  // namespace
 
@@ -187,6 +192,7 @@ void PipeBendWindow::Комманда1_Click()
                                QStringLiteral("Левая высота должна быть меньше правой!"), &H1);
             const double Dн = значение(D);
             const double толщина = шаблон ? 0 : значение(b);
+            if (!шаблон && толщина >= Dн / 2) throw стенка(b);
             const double d = Dн - толщина;
             const double L = до(Пи * d, 1);
             const double R = d / 2;
@@ -216,7 +222,12 @@ void PipeBendWindow::Комманда1_Click()
                 throw Внимание(QStringLiteral("Уточните значение вырезаемого радиуса и диаметра"),
                                QStringLiteral("Радиус должен превышать половину диаметра!"));
             const double h2 = значение(H2);
+            // The saddle dips by this much at its middle; a lower height cuts
+            // through the base.
+            if (h2 < h1 - std::sqrt(h1 * h1 - Dн * Dн / 4))
+                throw kit::Failed{QStringLiteral("высота H2 должна быть не менее глубины выреза"), &H2};
             const double толщина = шаблон ? 0 : значение(b);
+            if (!шаблон && толщина >= Dн / 2) throw стенка(b);
             const double d = Dн - толщина;
             const double α0 = kit::checked(арксинус(d / 2 / h1));
             const double L = до(Пи * d, 0);

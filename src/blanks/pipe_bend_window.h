@@ -36,9 +36,9 @@ public:
     kit::ListBox Список1;
     kit::CommandButton Комманда1, Комманда3, Комманда2;
 
-    // The rows and the two labels' sizes: a list and captions that go back
-    // to their plain texts, which the failure step restores.
-    kit::Results результаты{*this, {}};
+    // The rows and the two labels' sizes: the labels' captions go back to
+    // their plain texts, which the failure step restores.
+    kit::Results результаты{*this, {&Метка2, &Метка3, &Список1}};
 
 private:
     void вид(int k);

@@ -133,7 +133,7 @@ void SheetDiscWindow::Теория()
     заготовка.run([this] {
         const bool disc = Опция1.Value();
         // The hole of a ring; a disc leaves the hidden box as it is.
-        if (!disc) Текст7.setText(QString());
+        if (!disc) отверстие.clear();
         if (disc) {
             const double x1 = kit::parseNumber(Текст1.Text());
             const double x2 = kit::parseNumber(Текст2.Text());

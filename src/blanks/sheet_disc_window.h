@@ -34,6 +34,9 @@ public:
 
     // The theoretical blank, and the masses "Считать" recomputes from its sizes.
     kit::Results заготовка{*this, {&Текст5, &Текст6, &Текст8, &Текст9}};
+    // The ring's hole: emptied only by a ring's blank, a disc's leaves it
+    // for the ring.
+    kit::Results отверстие{*this, {&Текст7}};
     kit::Results массыЗаготовки{*this, {&Текст8, &Текст9}, blanks::Ошибка(QStringLiteral("Уточните исходные данные!"))};
 
 private:

@@ -104,6 +104,12 @@ void SpringsWindow::Комманда1_Click()
         Текст1.setText(kit::formatNumber(ОкруглитьДоПоТексту(blanks::mandrelDiameter(Dн, d), 1)));
         const double H = kit::parseNumber(h.Text());
         double длина = 0;
+        // Fewer than no working turns: the spring is shorter than its wire
+        // allows.
+        if (Опция1.Value() && H < 1.5 * d)
+            throw kit::Failed{QStringLiteral("Уточните высоту H, она должна быть не менее 1,5·d!"), &h};
+        if (Опция2.Value() && H < d)
+            throw kit::Failed{QStringLiteral("Уточните длину H, она должна быть не менее d!"), &h};
         if (Опция1.Value()) {
             const double шаг = kit::parseNumber(t.Text());
             const double n = kit::checked(blanks::compressionTurns(H, d, шаг));

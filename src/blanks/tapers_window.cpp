@@ -55,26 +55,28 @@ void TapersWindow::Form_Load() { Список1.setListIndex(0); }
 
 void TapersWindow::Список1_Click()
 {
-    const int i = Список1.ListIndex();
-    if (i < 0) return;
-    const blanks::TaperRow& row = blanks::нормальныеКонусности[size_t(i)];
-    if (const auto fixed = blanks::fixedTaper(row.item)) {
-        Текст1.setText(shared::qs(fixed->fullText));
-        Текст2.setText(shared::qs(fixed->sideText));
-        Т1.setText(kit::formatNumber(fixed->fullDeg * Пи / 180));
-        Т2.setText(kit::formatNumber(fixed->sideDeg * Пи / 180));
-    } else {
-        // The list writes its ratios with the comma, read so in every locale.
-        const QString item = shared::qs(row.item);
-        const double n = kit::parseTableNumber(item.left(1));
-        const double k = kit::parseTableNumber(item.mid(4));
-        const double h = blanks::taperSideAngle(n, k);
-        Т2.setText(kit::formatNumber(h));
-        Т1.setText(kit::formatNumber(2 * h));
-        Текст2.setText(shared::текстГМС(h * 180 / Пи));
-        Текст1.setText(shared::текстГМС(2 * h * 180 / Пи));
-    }
-    Текст3.setText(shared::qs(row.application));
+    результаты.run([this] {
+        const int i = Список1.ListIndex();
+        if (i < 0) return;
+        const blanks::TaperRow& row = blanks::нормальныеКонусности[size_t(i)];
+        if (const auto fixed = blanks::fixedTaper(row.item)) {
+            Текст1.setText(shared::qs(fixed->fullText));
+            Текст2.setText(shared::qs(fixed->sideText));
+            Т1.setText(kit::formatNumber(fixed->fullDeg * Пи / 180));
+            Т2.setText(kit::formatNumber(fixed->sideDeg * Пи / 180));
+        } else {
+            // The list writes its ratios with the comma, read so in every locale.
+            const QString item = shared::qs(row.item);
+            const double n = kit::parseTableNumber(item.left(1));
+            const double k = kit::parseTableNumber(item.mid(4));
+            const double h = blanks::taperSideAngle(n, k);
+            Т2.setText(kit::formatNumber(h));
+            Т1.setText(kit::formatNumber(2 * h));
+            Текст2.setText(shared::текстГМС(h * 180 / Пи));
+            Текст1.setText(shared::текстГМС(2 * h * 180 / Пи));
+        }
+        Текст3.setText(shared::qs(row.application));
+    });
 }
 
 void TapersWindow::Комманда2_Click()

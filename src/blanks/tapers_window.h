@@ -4,6 +4,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 
 class TapersWindow : public kit::Form {
 public:
@@ -22,6 +23,9 @@ public:
     kit::TextArea Текст3;
     kit::TextBox Т1, Т2;
     kit::CommandButton Комманда2, Комманда1;
+
+    // The chosen taper's angles, as texts and in radians.
+    kit::Results результаты{*this, {&Текст1, &Текст2, &Т1, &Т2}};
 
 private:
     void отправить(const kit::TextBox& радианы, const kit::TextBox& текст);

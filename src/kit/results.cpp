@@ -4,6 +4,7 @@
 #include "kit/control.h"
 #include "kit/form.h"
 #include "kit/label.h"
+#include "kit/list_box.h"
 #include "kit/text_box.h"
 #include "kit/vb.h"
 
@@ -54,6 +55,7 @@ void Results::clear() const
         if (auto* t = dynamic_cast<TextBox*>(c)) t->setText(QString());
         else if (auto* l = dynamic_cast<Label*>(c)) l->setCaption(QString());
         else if (auto* cb = dynamic_cast<ComboBox*>(c)) cb->setText(QString());
+        else if (auto* lb = dynamic_cast<ListBox*>(c)) lb->Clear();
     }
 }
 

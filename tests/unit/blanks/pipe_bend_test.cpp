@@ -4,6 +4,7 @@
 #include "blanks/pipe_bend_calc.h"
 #include "blanks/pipe_bend_window.h"
 #include "kit/msgbox.h"
+#include "kit/numtext.h"
 #include "kit/platform.h"
 #include "kit/style.h"
 #include "shown_window.h"
@@ -171,6 +172,75 @@ TEST_F(PipeBendWindowTest, PrintHoldsSketchAndRowsWithoutButtonsOrKindPanel)
     // The focus stays on the button, so the window looks as before.
     EXPECT_EQ(QApplication::focusWidget(), &f.Комманда3);
     EXPECT_EQ(f.client()->grab().toImage(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// Inputs no pipe can have: a range message with the focus in the input, and
+// no size or row of earlier inputs left; the neighbours that geometry allows
+// keep their templates.
+TEST_F(PipeBendWindowTest, ImpossibleSizesAreRefusedWithNothingLeft)
+{
+    struct Case {
+        int kind;  // 1, 2, 3
+        const char *mode, *D, *H1, *H2, *b, *N;
+        const char* message;  // null: computes
+        const char* focus;
+        const char* firstRow;
+    };
+    const char* стенка = "стенка должна быть менее радиуса!";
+    const char* глубина = "высота H2 должна быть не менее глубины выреза";
+    const Case cases[] = {
+        // The known case: a wall wider than the pipe.
+        {1, "трубы", "100", "50", "100", "150", "16", стенка, "b", nullptr},
+        {1, "трубы", "100", "50", "100", "50", "16", стенка, "b", nullptr},
+        {2, "трубы", "100", "50", "100", "50", "16", стенка, "b", nullptr},
+        {3, "трубы", "100", "80", "100", "50", "16", стенка, "b", nullptr},
+        {1, "трубы", "100", "50", "100", "49,9", "16", nullptr, nullptr, "        0 - 75,1"},
+        // The template never reads the wall.
+        {1, "шаблона", "100", "50", "100", "150", "16", nullptr, nullptr, "        0 - 100"},
+        // A saddle deeper than the branch is high: H1 80 on D 100 dips 17,55.
+        {3, "шаблона", "100", "80", "17,5", "", "16", глубина, "H2", nullptr},
+        {3, "трубы", "100", "80", "0", "4", "16", глубина, "H2", nullptr},
+        {3, "шаблона", "100", "80", "17,6", "", "16", nullptr, nullptr, "        0 - 17,6"},
+        // An odd count, 7 as much as 15.
+        {1, "шаблона", "100", "50", "100", "", "7", "Уточните количество частей.\rЭто должно быть четное число!", "N",
+         nullptr},
+    };
+    // The table's decimals in the locale's own sign.
+    const auto loc = [](const char* t) { return QString::fromUtf8(t).replace(QLatin1Char(','), kit::decimalSign()); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << ' ' << c.mode << " D " << c.D << " H1 " << c.H1 << " H2 "
+                                        << c.H2 << " b " << c.b << " N " << c.N);
+        auto& f = with("100", "80", "100", "4");
+        (c.kind == 1 ? f.Опция1 : c.kind == 2 ? f.Опция2 : f.Опция3).userClick();
+        f.Комбо1.setText(QString::fromUtf8(c.mode));
+        f.Комманда1.userClick();  // a template of good inputs first
+        ASSERT_TRUE(kit::msgcapture::pending().empty());
+        ASSERT_GT(f.Список1.ListCount(), 0);
+        f.D.setText(loc(c.D));
+        f.H1.setText(loc(c.H1));
+        f.H2.setText(loc(c.H2));
+        f.b.setText(loc(c.b));
+        f.N.setText(loc(c.N));
+        f.Комманда1.userClick();  // the inputs' changes empty nothing the press would not
+        if (!c.message) {
+            EXPECT_TRUE(kit::msgcapture::pending().empty());
+            ASSERT_GT(f.Список1.ListCount(), 0);
+            EXPECT_EQ(f.Список1.List(0), loc(c.firstRow));
+        } else {
+            ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+            EXPECT_EQ(kit::msgcapture::pending().front().text, QString::fromUtf8(c.message));
+            kit::msgcapture::clear();
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromUtf8(c.focus));
+            EXPECT_EQ(f.Список1.ListCount(), 0);
+            EXPECT_EQ(f.Метка2.Caption(), QStringLiteral("Габаритные размеры"));
+            EXPECT_EQ(f.Метка3.Caption(), QStringLiteral("Длина 1 отрезка"));
+        }
+        kit::forms::unloadAllSilently();
+    }
 }
 
 }  // namespace

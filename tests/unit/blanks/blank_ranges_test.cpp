@@ -1,0 +1,149 @@
+// Sizes no part can have, in the windows that compute a developed length or a
+// spring: one range message with the focus in the input it is about, no
+// result of earlier inputs beside it; the neighbours that geometry allows
+// keep their results.
+#include "blanks/developed_length_window.h"
+#include "blanks/springs_window.h"
+#include "kit/msgbox.h"
+#include "kit/numtext.h"
+#include "shown_window.h"
+
+#include <QApplication>
+
+namespace {
+
+using BlankRanges = WindowsTest;
+
+// A table's decimals in the locale's own sign.
+QString loc(const char* t) { return QString::fromUtf8(t).replace(QLatin1Char(','), kit::decimalSign()); }
+
+struct Outcome {
+    QString message, focus;
+};
+
+// The one message the press showed, and where the focus went.
+Outcome pressed(kit::CommandButton& b)
+{
+    b.userClick();
+    Outcome o;
+    const auto& shown = kit::msgcapture::pending();
+    EXPECT_LE(shown.size(), 1u);
+    if (!shown.empty()) {
+        o.message = shown.front().text;
+        if (QWidget* w = QApplication::focusWidget()) o.focus = w->objectName();
+    }
+    kit::msgcapture::clear();
+    return o;
+}
+
+TEST_F(BlankRanges, DevelopedLengthRefusesWhatNoBendCanBe)
+{
+    struct Case {
+        const char* shape;  // option of the shape
+        bool pipe;
+        const char* in[6];
+        const char* message;  // null: computes
+        const char* focusOrResult;
+    };
+    const char* развертка = "Уточните размеры, развертка должна быть более 0!";
+    const Case cases[] = {
+        // Legs too short for their bends.
+        {"Опция2", false, {"2", "3", "1", "1"}, развертка, "Текст3"},
+        {"Опция5", true, {"10", "15", "1", "1", "1", "1"}, развертка, "Текст3"},
+        {"Опция2", false, {"2", "3", "50", "40"}, nullptr, "86,1"},
+        {"Опция5", true, {"10", "15", "40", "30", "30", "50"}, nullptr, "115,6"},
+        // A size typed with a minus (the boxes filter no key).
+        {"Опция2", false, {"2", "-1", "50", "40"}, "Уточните размер ''R'', он должен быть не менее 0!", "Текст2"},
+        {"Опция3", true, {"10", "15", "40", "-30", "50"}, "Уточните размер ''h2'', он должен быть не менее 0!",
+         "Текст4"},
+        // An arc of no angle, a bend of no length.
+        {"Опция1", false, {"2", "10", "0"}, "Уточните угол ''A'', он должен быть более 0°!", "Текст3"},
+        {"Опция1", false, {"2", "10", "-90"}, "Уточните угол ''A'', он должен быть более 0°!", "Текст3"},
+        {"Опция1", true, {"0", "0", "90"}, развертка, "Текст2"},
+        {"Опция1", true, {"0", "10", "90"}, nullptr, "15,7"},
+        {"Опция1", false, {"2", "10", "90"}, nullptr, "17,2"},
+        // The inverted V: legs open at most to a straight line.
+        {"Опция9", false, {"2", "5", "200", "100"}, "Уточните угол ''A'', он должен быть в пределах от 0° до 180°!",
+         "Текст3"},
+        {"Опция9", false, {"2", "5", "0", "100"}, "Уточните угол ''A'', он должен быть в пределах от 0° до 180°!",
+         "Текст3"},
+        {"Опция9", false, {"2", "5", "60", "100"}, nullptr, "188,1"},
+        {"Опция9", false, {"2", "5", "180", "100"}, nullptr, "100"},
+        // The inclined run: the span must hold both legs and both arcs.
+        {"Опция8", false, {"30", "10", "10", "49,9", "20", "20"},
+         "Уточните размер ''L'', он должен быть не менее L1 + L2 + (R1 + R2)·sin A!", "Текст4"},
+        {"Опция8", false, {"30", "10", "-10", "200", "40", "40"}, "Уточните размер ''R2'', он должен быть не менее 0!",
+         "Текст3"},
+        {"Опция8", false, {"30", "10", "10", "200", "40", "40"}, nullptr, "217,5"},
+        {"Опция8", false, {"90", "10", "10", "200", "40", "40"},
+         "Уточните угол ''A'', он должен быть в пределах от 0°до 90°!", "Текст1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shape << (c.pipe ? " pipe " : " sheet ") << c.in[0] << ' ' << c.in[1]
+                                        << ' ' << c.in[2] << ' ' << (c.in[3] ? c.in[3] : ""));
+        auto& f = shown<DevelopedLengthWindow>("Форма22");
+        (c.pipe ? f.Опция7 : f.Опция6).userClick();
+        f.control(QString::fromUtf8(c.shape))->userClick();
+        kit::TextBox* boxes[6] = {&f.Текст1, &f.Текст2, &f.Текст3, &f.Текст4, &f.Текст5, &f.Текст6};
+        // A result of good inputs first: the refusal must not leave it.
+        const char* good[6] = {"30", "10", "10", "200", "40", "40"};
+        for (int i = 0; i < 6; ++i) boxes[i]->setText(QString::fromUtf8(good[i]));
+        ASSERT_TRUE(pressed(f.Комманда1).message.isEmpty());
+        ASSERT_FALSE(f.Текст7.Text().isEmpty());
+        for (int i = 0; i < 6 && c.in[i]; ++i) boxes[i]->setText(loc(c.in[i]));
+        const Outcome o = pressed(f.Комманда1);
+        if (c.message) {
+            EXPECT_EQ(o.message, QString::fromUtf8(c.message));
+            EXPECT_EQ(o.focus, QString::fromUtf8(c.focusOrResult));
+            EXPECT_EQ(f.Текст7.Text(), QString());
+        } else {
+            EXPECT_EQ(o.message, QString());
+            EXPECT_EQ(f.Текст7.Text(), loc(c.focusOrResult));
+        }
+        kit::forms::unloadAllSilently();
+    }
+}
+
+TEST_F(BlankRanges, SpringsRefuseAHeightShorterThanTheWireAllows)
+{
+    struct Case {
+        bool compression;
+        const char* H;
+        const char* message;  // null: computes
+        const char* length;
+    };
+    const Case cases[] = {
+        {true, "2,9", "Уточните высоту H, она должна быть не менее 1,5·d!", ""},
+        {true, "0", "Уточните высоту H, она должна быть не менее 1,5·d!", ""},
+        {true, "3", nullptr, "114"},
+        {true, "50", nullptr, "557"},
+        {false, "1,9", "Уточните длину H, она должна быть не менее d!", ""},
+        {false, "2", nullptr, "115"},
+        {false, "50", nullptr, "1498"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.compression ? "compression H " : "extension H ") << c.H);
+        auto& f = shown<SpringsWindow>("Форма24");
+        (c.compression ? f.Опция1 : f.Опция2).userClick();
+        f.D.setText(QStringLiteral("20"));
+        f.D1.setText(QStringLiteral("2"));
+        f.h.setText(QStringLiteral("50"));
+        f.t.setText(QStringLiteral("6"));
+        ASSERT_TRUE(pressed(f.Комманда1).message.isEmpty());
+        f.h.setText(loc(c.H));
+        const Outcome o = pressed(f.Комманда1);
+        EXPECT_EQ(o.message, QString::fromUtf8(c.message ? c.message : ""));
+        if (c.message) {
+            EXPECT_EQ(o.focus, QStringLiteral("h"));
+            EXPECT_EQ(f.M.Text(), QString());
+        } else {
+            EXPECT_FALSE(f.M.Text().isEmpty());
+        }
+        EXPECT_EQ(f.L.Text(), QString::fromUtf8(c.length));
+        // The mandrel needs only the two diameters.
+        EXPECT_EQ(f.Текст1.Text(), loc("13,9"));
+        kit::forms::unloadAllSilently();
+    }
+}
+
+}  // namespace
