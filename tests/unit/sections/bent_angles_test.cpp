@@ -81,7 +81,9 @@ TEST(BentAngleLists, SizesNoAngleCanHave)
         SCOPED_TRACE(testing::Message() << c.b << " " << c.b1 << " " << c.S << " " << c.R);
         EXPECT_EQ(sections::bentAngleFault(c.b, c.b1, c.S, c.R), c.fault);
         // Each accepted size has an area.
-        if (c.fault == F::None) EXPECT_GT(sections::bentAngleArea(c.b, c.b1, c.S, c.R), 0);
+        if (c.fault == F::None) {
+            EXPECT_GT(sections::bentAngleArea(c.b, c.b1, c.S, c.R), 0);
+        }
     }
     // Every listed size is an angle, cut as the window cuts it.
     for (auto list : {std::span<const std::string_view>(sections::bentAngles1),
