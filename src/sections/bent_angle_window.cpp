@@ -195,8 +195,19 @@ void BentAngleWindow::AA()
         R1.setText(QStringLiteral("Rmax ") + радиус);
 
         auto число = [](const QString& t) { return kit::parseTableNumber(t.trimmed()); };
-        const double A =
-            kit::checked(sections::bentAngleArea(число(b.Text()), число(b1.Text()), число(S.Text()), число(радиус)));
+        const double ширина = число(b.Text()), ширина1 = число(b1.Text()), толщина = число(S.Text()), R = число(радиус);
+        // A typed item may name sizes no angle can have.
+        using Fault = sections::BentAngleFault;
+        switch (sections::bentAngleFault(ширина, ширина1, толщина, R)) {
+        case Fault::None: break;
+        case Fault::Thickness: throw kit::Failed{QStringLiteral("толщина s должна быть более 0"), &N};
+        case Fault::Radius: throw kit::Failed{QStringLiteral("радиус R не может быть менее 0"), &N};
+        case Fault::Leg:
+            throw kit::Failed{QStringLiteral("ширина полки b должна быть не менее суммы толщины s и радиуса R"), &N};
+        case Fault::Leg1:
+            throw kit::Failed{QStringLiteral("ширина полки b1 должна быть не менее суммы толщины s и радиуса R"), &N};
+        }
+        const double A = kit::checked(sections::bentAngleArea(ширина, ширина1, толщина, R));
         FF.setText(kit::formatNumber(ОкруглитьДо(A, 1)));
         блок.показать({A});
     });

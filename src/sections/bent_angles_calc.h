@@ -18,4 +18,10 @@ extern const std::array<std::string_view, 9> bentAngles4;
 // and a quarter ring of mean radius R + S/2, times S.
 double bentAngleArea(double b, double b1, double S, double R);
 
+// What makes the sizes of a typed item no bent angle: a thickness of 0 or
+// less, a negative radius, or a leg too short to hold the bend (its outer
+// radius R + S longer than the leg).
+enum class BentAngleFault { None, Thickness, Radius, Leg, Leg1 };
+BentAngleFault bentAngleFault(double b, double b1, double S, double R);
+
 }  // namespace sections

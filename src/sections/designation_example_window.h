@@ -5,6 +5,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/results.h"
 #include "shell/shared/on_top.h"
 
 #include <array>
@@ -33,6 +34,8 @@ public:
     kit::CommandButton Комманда1;
     Поверх::КнопкаПоверх пин;
     std::vector<std::unique_ptr<kit::Line>> линии;  // from the explanations to the scheme
+    // The texts looked up for the picked kind, group and example.
+    kit::Results описания{*this, {&Метка15, &Метка16, &Метка20}};
 
 private:
     std::array<kit::Image*, 5> изображения()

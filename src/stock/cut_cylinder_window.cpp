@@ -140,7 +140,7 @@ void CutCylinderWindow::AA()
         if (in.pipe) in.inner = kit::parseNumber(Диаметр_в.Text());
         // The bore is checked before the height is read.
         if (in.pipe && in.outer - in.inner <= 0)
-            throw kit::Failed{QStringLiteral("Внутренний диаметр должен быть меньше наружного")};
+            throw kit::Failed{QStringLiteral("Внутренний диаметр должен быть меньше наружного"), &Диаметр_в};
         in.height = kit::parseNumber(Длина.Text());
         const stock::CutCylinderResult r = stock::cutCylinder(in);
         if (r.check == stock::CutCylinderCheck::AngleOutOfRange)

@@ -198,7 +198,7 @@ void CylinderWindow::AA()
         kit::needFilled({&Текст4, &Текст5, &Текст6, &Текст7, &Диаметр, &Длина, &Диаметр_в});
         const bool pipe = Опция2.Value();
         if (pipe && kit::parseNumber(Диаметр_в.Text()) >= kit::parseNumber(Диаметр.Text()))
-            throw kit::Failed{QStringLiteral("Внутренний диаметр должен быть меньше наружного")};
+            throw kit::Failed{QStringLiteral("Внутренний диаметр должен быть меньше наружного"), &Диаметр_в};
         // Boxes that do not apply are zeroed before any result is written,
         // since their change empties the results.
         if (!pipe)

@@ -1,5 +1,6 @@
 // The bent angle lists and areas: the item layout over every item, and the
-// areas of the window's examples against the legs summed by hand.
+// areas of the window's examples against the legs summed by hand, and the
+// sizes no bent angle can have, which no listed item has.
 #include "sections/bent_angles_calc.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,45 @@ TEST(BentAngleLists, Areas)
         EXPECT_NEAR(sections::bentAngleArea(c.b, c.b1, c.S, c.R), hand, 1e-9);
         EXPECT_NEAR(sections::bentAngleArea(c.b, c.b1, c.S, c.R), c.area, 0.01);
     }
+}
+
+TEST(BentAngleLists, SizesNoAngleCanHave)
+{
+    using F = sections::BentAngleFault;
+    struct Case {
+        double b, b1, S, R;
+        F fault;
+    };
+    const Case cases[] = {
+        {36, 36, 3, 4, F::None},    {12, 12, 8, 4, F::None},      {40, 40, 3, 0, F::None},
+        {25, 12, 8, 4, F::None},    {10, 10, 8, 4, F::Leg},       {11.9, 12, 8, 4, F::Leg},
+        {25, 10, 8, 4, F::Leg1},    {40, 40, 0, 4, F::Thickness}, {40, 40, -3, 4, F::Thickness},
+        {40, 40, 3, -4, F::Radius}, {-40, -40, 3, 4, F::Leg},     {40, 40, NAN, 4, F::Thickness},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.b << " " << c.b1 << " " << c.S << " " << c.R);
+        EXPECT_EQ(sections::bentAngleFault(c.b, c.b1, c.S, c.R), c.fault);
+        // Each accepted size has an area.
+        if (c.fault == F::None) {
+            EXPECT_GT(sections::bentAngleArea(c.b, c.b1, c.S, c.R), 0);
+        }
+    }
+    // Every listed size is an angle, cut as the window cuts it.
+    for (auto list : {std::span<const std::string_view>(sections::bentAngles1),
+                      std::span<const std::string_view>(sections::bentAngles2)})
+        for (std::string_view item : list) {
+            SCOPED_TRACE(std::string(item));
+            const double b = number(item.substr(0, 3));
+            EXPECT_EQ(sections::bentAngleFault(b, b, number(item.substr(6, 3)), number(item.substr(12, 2))), F::None);
+        }
+    for (auto list : {std::span<const std::string_view>(sections::bentAngles3),
+                      std::span<const std::string_view>(sections::bentAngles4)})
+        for (std::string_view item : list) {
+            SCOPED_TRACE(std::string(item));
+            EXPECT_EQ(sections::bentAngleFault(number(item.substr(6, 3)), number(item.substr(0, 3)),
+                                               number(item.substr(12, 3)), number(item.substr(18, 2))),
+                      F::None);
+        }
 }
 
 }  // namespace

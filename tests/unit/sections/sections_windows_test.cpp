@@ -1,10 +1,11 @@
 // What the scenarios cannot see of the section windows: sizes and places,
-// the field b1 moving with the kind of angle, and a channel list without a
-// selection.
+// the field b1 moving with the kind of angle, a channel list without a
+// selection, and where a typed bent angle that cannot be sends the focus.
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "sections/angles_window.h"
+#include "sections/bent_angle_window.h"
 #include "sections/channels_window.h"
 #include "sections/rails_window.h"
 #include "shown_window.h"
@@ -82,6 +83,62 @@ TEST_F(SectionWindows, AnAngleTextThatNamesNoSizeShowsNothingOfTheLastOne)
     for (kit::TextBox* box : {&f.b, &f.b1, &f.t, &f.Rmax, &f.Rmin, f.блок.Результаты[0].get()})
         EXPECT_EQ(box->Text(), QString()) << box->name().toStdString();
     EXPECT_TRUE(kit::msgcapture::pending().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A size typed into the bent angles' list is cut as an item is; sizes no
+// angle can have are refused with the focus back in the list, and those just
+// within keep their area.
+TEST_F(SectionWindows, ATypedBentAngleThatCannotBeIsRefused)
+{
+    struct Case {
+        bool unequal;
+        const char* item;
+        const char* message;  // "" when the size is an angle
+        const char* area;     // with the decimal comma
+    };
+    const QString leg = QStringLiteral(" должна быть не менее суммы толщины s и радиуса R");
+    const Case cases[] = {
+        {false, " 12 - 8   - 4 ", "", "100,5"},
+        {false, " 10 - 8   - 4 ", "ширина полки b", ""},
+        {false, " 40 - 0   - 4 ", "толщина s должна быть более 0", ""},
+        {false, " 40 - 3   --4", "радиус R не может быть менее 0", ""},
+        {false, " 40 - 3   - 0 ", "", "229,1"},
+        {true, " 12 -  25 - 8    - 4", "", "204,5"},
+        {true, " 10 -  25 - 8    - 4", "ширина полки b1", ""},
+        {true, " 30 -  10 - 8    - 4", "ширина полки b", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        auto& f = shown<BentAngleWindow>("Форма42");
+        (c.unequal ? f.Опция4 : f.Опция3).setValue(true);
+        f.N.setText(c.unequal ? QStringLiteral(" 32 -  25 - 2    - 3") : QStringLiteral(" 36 - 3   - 4 "));
+        f.AA();
+        ASSERT_FALSE(f.FF.Text().isEmpty());
+        f.блок.K.SetFocus();
+        f.N.setText(QString::fromUtf8(c.item));
+        f.AA();
+        QString message = QString::fromUtf8(c.message);
+        if (message.startsWith(QStringLiteral("ширина"))) message += leg;
+        if (message.isEmpty()) {
+            EXPECT_TRUE(kit::msgcapture::pending().empty());
+            EXPECT_EQ(f.FF.Text(), QString::fromUtf8(c.area).replace(',', kit::decimalSign()));
+            EXPECT_FALSE(f.блок.Результаты[0]->Text().isEmpty());
+        } else {
+            ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+            EXPECT_EQ(kit::msgcapture::pending()[0].text, message);
+            EXPECT_EQ(kit::msgcapture::pending()[0].title, QStringLiteral("Извините, но ..."));
+            QWidget* focus = QApplication::focusWidget();
+            EXPECT_TRUE(focus == f.N.widget() || f.N.widget()->isAncestorOf(focus));
+            EXPECT_EQ(f.FF.Text(), QString());
+            EXPECT_EQ(f.блок.Результаты[0]->Text(), QString());
+        }
+        kit::forms::unloadAllSilently();
+        kit::msgcapture::clear();
+    }
 }
 
 }  // namespace
