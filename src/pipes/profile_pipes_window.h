@@ -61,6 +61,8 @@ public:
     kit::Label Метка16;
     kit::TextBox Текст10;
 
+    // The designation and the sizes of the sketch follow the size alone.
+    kit::Results размеры{*this, {&Метка14, &Текст1, &Текст2, &Текст3, &Текст4, &Текст9}, kit::Results::Quiet};
     // The section area and the mass or length.
     kit::Results результаты{*this, {&Текст7, &Текст8}};
 
