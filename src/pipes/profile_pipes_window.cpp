@@ -349,141 +349,134 @@ void ProfilePipesWindow::Oboznachenie()
 {
     const int k = вид();
     if (k < 0) return;
-    размеры.run([&] {
-        const QString размер = N.Text();
-        const auto c = [&](int start, int length) { return pipes::cut(размер, start, length); };
-        const auto запись = [&](int start, int length) {
-            return number(pipes::tableNumberAt(Текст10.Text(), start, length));
-        };
-        const auto три = [&](const QString& prefix, const QString& a, const QString& b, const QString& s,
-                             const char* gost) {
-            Метка14.setText(prefix + a + на + b + на + s + QString::fromUtf8(gost));
-        };
-        // A ГОСТ 8646-68 area by the wall: 1, 1.2 or 1.6 (type В: 1 and any other).
-        const auto площадь8646 = [&](int row, double s) {
-            const auto& areas = pipes::areas8646[size_t(row)];
-            if (row == 2) Текст10.setText(number(s == 1 ? areas[0] : areas[1]));
-            else if (s == 1) Текст10.setText(number(areas[0]));
-            else if (s == 1.2) Текст10.setText(number(areas[1]));
-            else if (s == 1.6) Текст10.setText(number(areas[2]));
-        };
-        // The corner radius of a ГОСТ 25577-83 size, by its whole text.
-        const auto радиус25577 = [&](const std::vector<pipes::PackedRecord>& table) {
-            QByteArray keep;
-            const std::string_view key = sv(размер, keep);
-            for (const auto& r : table)
-                if (r.key == key) Текст10.setText(qs(r.record));
-            Текст3.setText(QStringLiteral("R") + запись(1, 2) + QStringLiteral(" max "));
-        };
-        const auto марка = [&](int start) {
-            const QString m = c(start, 3);
-            for (int blanks = 1; blanks <= 3; ++blanks)
-                if (m == QString(blanks, QLatin1Char(' ')))
-                    Метка16.setCaption(qs(pipes::steelNotes25577[size_t(blanks - 1)]));
-        };
+    const QString размер = N.Text();
+    const auto c = [&](int start, int length) { return pipes::cut(размер, start, length); };
+    const auto запись = [&](int start, int length) {
+        return number(pipes::tableNumberAt(Текст10.Text(), start, length));
+    };
+    const auto три = [&](const QString& prefix, const QString& a, const QString& b, const QString& s,
+                         const char* gost) { Метка14.setText(prefix + a + на + b + на + s + QString::fromUtf8(gost)); };
+    // A ГОСТ 8646-68 area by the wall: 1, 1.2 or 1.6 (type В: 1 and any other).
+    const auto площадь8646 = [&](int row, double s) {
+        const auto& areas = pipes::areas8646[size_t(row)];
+        if (row == 2) Текст10.setText(number(s == 1 ? areas[0] : areas[1]));
+        else if (s == 1) Текст10.setText(number(areas[0]));
+        else if (s == 1.2) Текст10.setText(number(areas[1]));
+        else if (s == 1.6) Текст10.setText(number(areas[2]));
+    };
+    // The corner radius of a ГОСТ 25577-83 size, by its whole text.
+    const auto радиус25577 = [&](const std::vector<pipes::PackedRecord>& table) {
+        QByteArray keep;
+        const std::string_view key = sv(размер, keep);
+        for (const auto& r : table)
+            if (r.key == key) Текст10.setText(qs(r.record));
+        Текст3.setText(QStringLiteral("R") + запись(1, 2) + QStringLiteral(" max "));
+    };
+    const auto марка = [&](int start) {
+        const QString m = c(start, 3);
+        for (int blanks = 1; blanks <= 3; ++blanks)
+            if (m == QString(blanks, QLatin1Char(' ')))
+                Метка16.setCaption(qs(pipes::steelNotes25577[size_t(blanks - 1)]));
+    };
 
-        Текст4.setVisible(k != в8646А && k != в8646В);
-        switch (k) {
-        case в8638:
-            Текст2.setText(c(1, 4));
-            Текст1.setText(c(8, 4));
-            Текст4.setText(c(15, 4));
-            Текст9.setText(QStringLiteral("R") + запись(1, 4));
-            Текст3.setText(QStringLiteral("R") + запись(5, 4));
-            три(QStringLiteral("Труба "), n(Текст2), n(Текст1), n(Текст4), " ГОСТ 8638-57");
-            break;
-        case в8638А: {
-            Текст2.setText(c(1, 2));
-            Текст1.setText(c(6, 2));
-            Текст4.setText(c(11, 4));
-            const double b = pipes::tableNumber(Текст1.Text());
-            Текст3.setText(QStringLiteral("R") + number(round1(b * 0.33)));
-            Текст9.setText(QStringLiteral("R") + number(round1(b * 0.5)));
-            три(QStringLiteral("Труба А "), n(Текст2), n(Текст1), n(Текст4), " ГОСТ 8638-57");
-            break;
-        }
-        case в8639:
-            Текст1.setText(c(1, 3));
-            Текст2.setText(c(1, 3));
-            Текст4.setText(c(7, 3));
-            Текст3.setText(QStringLiteral("R") + number(2 * pipes::tableNumber(Текст4.Text()))
-                           + QStringLiteral(" max "));
-            три(QStringLiteral("Труба "), Текст1.Text(), Текст2.Text(), Текст4.Text(), " ГОСТ 8639-82");
-            break;
-        case в8644А:
-            Текст1.setText(c(1, 4));
-            Текст2.setText(c(8, 4));
-            Текст4.setText(c(15, 5));
-            Текст3.setText(QStringLiteral("R") + number(pipes::tableNumber(Текст2.Text()) / 2));
-            три(QStringLiteral("Труба  А "), n(Текст1), n(Текст2), n(Текст4), " ГОСТ 8644-68");
-            break;
-        case в8644Б:
-        case в8644В:
-            Текст1.setText(c(1, 2));
-            Текст2.setText(c(6, 2));
-            Текст4.setText(c(11, 5));
-            Текст3.setText(QStringLiteral("R")
-                           + number(pipes::tableNumber((k == в8644Б ? Текст1 : Текст2).Text()) / 2));
-            три(k == в8644Б ? QStringLiteral("Труба  Б ") : QStringLiteral("Труба  В "), n(Текст1), n(Текст2),
-                n(Текст4), " ГОСТ 8644-68");
-            break;
-        case в8645:
-            Текст1.setText(c(1, 3));
-            Текст2.setText(c(7, 3));
-            Текст4.setText(c(13, 3));
-            Текст3.setText(QStringLiteral("R") + number(1.5 * pipes::tableNumber(Текст4.Text())));
-            три(QStringLiteral("Труба "), Текст1.Text(), Текст2.Text(), Текст4.Text(), " ГОСТ 8645-68");
-            break;
-        case в8646А:
-            Текст1.setText(QStringLiteral("38"));
-            Текст2.setText(QStringLiteral("25"));
-            Текст3.setText(c(7, 5));
-            площадь8646(0, pipes::tableNumber(Текст3.Text()));
-            Метка14.setText(QStringLiteral("Труба А ") + Текст2.Text() + на + n(Текст3)
-                            + QStringLiteral(" ГОСТ 8646-68"));
-            break;
-        case в8646Б:
-            Текст1.setText(number(22.5));
-            Текст2.setText(c(1, 4));
-            Текст4.setText(c(6, 4));
-            Текст3.setText(QStringLiteral("R4"));
-            площадь8646(1, pipes::tableNumber(Текст4.Text()));
-            Метка14.setText(QStringLiteral("Труба Б ") + n(Текст2) + на + n(Текст4) + QStringLiteral(" ГОСТ 8646-68"));
-            break;
-        case в8646В:
-            Текст1.setText(QStringLiteral("51"));
-            Текст2.setText(QStringLiteral("18"));
-            Текст3.setText(c(7, 5));
-            площадь8646(2, pipes::tableNumber(Текст3.Text()));
-            Метка14.setText(QStringLiteral("Труба В ") + Текст2.Text() + на + Текст3.Text()
-                            + QStringLiteral(" ГОСТ 8646-68"));
-            break;
-        case в25577кв:
-            Текст1.setText(c(1, 3));
-            Текст2.setText(c(1, 3));
-            Текст4.setText(c(7, 1));
-            радиус25577(pipes::radii25577Square);
-            марка(8);
-            три(QStringLiteral("Профиль "), n(Текст1), n(Текст2), n(Текст4), " ГОСТ 25577-83");
-            break;
-        case в25577пр:
-            Текст1.setText(c(1, 3));
-            Текст2.setText(c(7, 3));
-            Текст4.setText(c(13, 1));
-            радиус25577(pipes::radii25577Rect);
-            три(QStringLiteral("Профиль "), n(Текст1), n(Текст2), n(Текст4), " ГОСТ 25577-83");
-            марка(14);
-            break;
-        case в30245кв:
-        case в30245пр:
-            Текст1.setText(c(1, 3));
-            Текст2.setText(k == в30245кв ? c(1, 3) : c(7, 4));
-            Текст4.setText(k == в30245кв ? c(7, 3) : c(13, 3));
-            Текст3.setText(QStringLiteral("R") + number(2 * pipes::tableNumber(Текст4.Text())));
-            три(QStringLiteral("Профиль "), Текст1.Text(), Текст2.Text(), Текст4.Text(), " ГОСТ 30245-94");
-            break;
-        }
-    });
+    Текст4.setVisible(k != в8646А && k != в8646В);
+    switch (k) {
+    case в8638:
+        Текст2.setText(c(1, 4));
+        Текст1.setText(c(8, 4));
+        Текст4.setText(c(15, 4));
+        Текст9.setText(QStringLiteral("R") + запись(1, 4));
+        Текст3.setText(QStringLiteral("R") + запись(5, 4));
+        три(QStringLiteral("Труба "), n(Текст2), n(Текст1), n(Текст4), " ГОСТ 8638-57");
+        break;
+    case в8638А: {
+        Текст2.setText(c(1, 2));
+        Текст1.setText(c(6, 2));
+        Текст4.setText(c(11, 4));
+        const double b = pipes::tableNumber(Текст1.Text());
+        Текст3.setText(QStringLiteral("R") + number(round1(b * 0.33)));
+        Текст9.setText(QStringLiteral("R") + number(round1(b * 0.5)));
+        три(QStringLiteral("Труба А "), n(Текст2), n(Текст1), n(Текст4), " ГОСТ 8638-57");
+        break;
+    }
+    case в8639:
+        Текст1.setText(c(1, 3));
+        Текст2.setText(c(1, 3));
+        Текст4.setText(c(7, 3));
+        Текст3.setText(QStringLiteral("R") + number(2 * pipes::tableNumber(Текст4.Text())) + QStringLiteral(" max "));
+        три(QStringLiteral("Труба "), Текст1.Text(), Текст2.Text(), Текст4.Text(), " ГОСТ 8639-82");
+        break;
+    case в8644А:
+        Текст1.setText(c(1, 4));
+        Текст2.setText(c(8, 4));
+        Текст4.setText(c(15, 5));
+        Текст3.setText(QStringLiteral("R") + number(pipes::tableNumber(Текст2.Text()) / 2));
+        три(QStringLiteral("Труба  А "), n(Текст1), n(Текст2), n(Текст4), " ГОСТ 8644-68");
+        break;
+    case в8644Б:
+    case в8644В:
+        Текст1.setText(c(1, 2));
+        Текст2.setText(c(6, 2));
+        Текст4.setText(c(11, 5));
+        Текст3.setText(QStringLiteral("R") + number(pipes::tableNumber((k == в8644Б ? Текст1 : Текст2).Text()) / 2));
+        три(k == в8644Б ? QStringLiteral("Труба  Б ") : QStringLiteral("Труба  В "), n(Текст1), n(Текст2), n(Текст4),
+            " ГОСТ 8644-68");
+        break;
+    case в8645:
+        Текст1.setText(c(1, 3));
+        Текст2.setText(c(7, 3));
+        Текст4.setText(c(13, 3));
+        Текст3.setText(QStringLiteral("R") + number(1.5 * pipes::tableNumber(Текст4.Text())));
+        три(QStringLiteral("Труба "), Текст1.Text(), Текст2.Text(), Текст4.Text(), " ГОСТ 8645-68");
+        break;
+    case в8646А:
+        Текст1.setText(QStringLiteral("38"));
+        Текст2.setText(QStringLiteral("25"));
+        Текст3.setText(c(7, 5));
+        площадь8646(0, pipes::tableNumber(Текст3.Text()));
+        Метка14.setText(QStringLiteral("Труба А ") + Текст2.Text() + на + n(Текст3) + QStringLiteral(" ГОСТ 8646-68"));
+        break;
+    case в8646Б:
+        Текст1.setText(number(22.5));
+        Текст2.setText(c(1, 4));
+        Текст4.setText(c(6, 4));
+        Текст3.setText(QStringLiteral("R4"));
+        площадь8646(1, pipes::tableNumber(Текст4.Text()));
+        Метка14.setText(QStringLiteral("Труба Б ") + n(Текст2) + на + n(Текст4) + QStringLiteral(" ГОСТ 8646-68"));
+        break;
+    case в8646В:
+        Текст1.setText(QStringLiteral("51"));
+        Текст2.setText(QStringLiteral("18"));
+        Текст3.setText(c(7, 5));
+        площадь8646(2, pipes::tableNumber(Текст3.Text()));
+        Метка14.setText(QStringLiteral("Труба В ") + Текст2.Text() + на + Текст3.Text()
+                        + QStringLiteral(" ГОСТ 8646-68"));
+        break;
+    case в25577кв:
+        Текст1.setText(c(1, 3));
+        Текст2.setText(c(1, 3));
+        Текст4.setText(c(7, 1));
+        радиус25577(pipes::radii25577Square);
+        марка(8);
+        три(QStringLiteral("Профиль "), n(Текст1), n(Текст2), n(Текст4), " ГОСТ 25577-83");
+        break;
+    case в25577пр:
+        Текст1.setText(c(1, 3));
+        Текст2.setText(c(7, 3));
+        Текст4.setText(c(13, 1));
+        радиус25577(pipes::radii25577Rect);
+        три(QStringLiteral("Профиль "), n(Текст1), n(Текст2), n(Текст4), " ГОСТ 25577-83");
+        марка(14);
+        break;
+    case в30245кв:
+    case в30245пр:
+        Текст1.setText(c(1, 3));
+        Текст2.setText(k == в30245кв ? c(1, 3) : c(7, 4));
+        Текст4.setText(k == в30245кв ? c(7, 3) : c(13, 3));
+        Текст3.setText(QStringLiteral("R") + number(2 * pipes::tableNumber(Текст4.Text())));
+        три(QStringLiteral("Профиль "), Текст1.Text(), Текст2.Text(), Текст4.Text(), " ГОСТ 30245-94");
+        break;
+    }
 }
 
 void ProfilePipesWindow::Raschet()

@@ -277,6 +277,8 @@ void RoundPipesWindow::AA()
     QByteArray keepSeries, keepBore;
     const std::string_view серия = sv(Комбо2.Text(), keepSeries);
     const std::string_view проход = sv(Комбо3.Text(), keepBore);
+    if (const auto d = pipes::waterGasOuter(серия, проход)) Текст3.setCaption(qs(*d));
+    if (const auto s = pipes::waterGasWall(серия, проход)) Текст4.setCaption(qs(*s));
 
     const bool неоцинкованные = Опция4.Value();
     const bool горячие = !D1.Text().isEmpty() && !S1.Text().isEmpty();
@@ -285,8 +287,6 @@ void RoundPipesWindow::AA()
     const QString ГОСТ8734 = QStringLiteral(" ГОСТ 8734-75");
     // Listed sizes always read; nothing to show for one that does not.
     обозначения.run([&] {
-        if (const auto d = pipes::waterGasOuter(серия, проход)) Текст3.setCaption(qs(*d));
-        if (const auto s = pipes::waterGasWall(серия, проход)) Текст4.setCaption(qs(*s));
         if (горячие)
             Текст6.setText(QStringLiteral("Труба ") + D1.Text() + QStringLiteral("x") + S1.Text()
                            + QStringLiteral(" ГОСТ 8732-78"));
