@@ -485,7 +485,7 @@ void ProfilePipesWindow::Raschet()
         // A size text that names none of the list's items (shortened with
         // Backspace) gives nothing rather than pieces cut from it.
         if (!N.items().contains(N.Text())) {
-            for (kit::TextBox* t : {&Метка14, &Текст1, &Текст2, &Текст3, &Текст4, &Текст9}) t->setText(QString());
+            размеры.clear();
             throw kit::Incomplete{};
         }
         const QString размер = N.Text();

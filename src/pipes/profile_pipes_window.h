@@ -61,6 +61,10 @@ public:
     kit::Label Метка16;
     kit::TextBox Текст10;
 
+    // The designation and the sizes of the sketch follow the size alone;
+    // written by Oboznachenie, which cannot fail for a listed size (a box
+    // the kind hides keeps what it held).
+    kit::Results размеры{*this, {&Метка14, &Текст1, &Текст2, &Текст3, &Текст4, &Текст9}, kit::Results::Quiet};
     // The section area and the mass or length.
     kit::Results результаты{*this, {&Текст7, &Текст8}};
 
