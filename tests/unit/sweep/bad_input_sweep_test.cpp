@@ -17,6 +17,7 @@
 #include "kit/form.h"
 #include "kit/key_routing.h"
 #include "kit/keys.h"
+#include "kit/menu.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/platform.h"
@@ -1046,12 +1047,20 @@ struct Good {
 };
 
 // The results a window shows, by control: the texts of the results it
-// declares (kit/results.h), and every number its other visible boxes and
-// labels show (what is not an input): a result left out of the declaration
-// is judged too, as undeclared.
+// declares (kit/results.h), and every number its other visible boxes,
+// labels and lists (rows of ordinates, each list as one text) show (what is
+// not an input): a result left out of the declaration is judged too, as
+// undeclared.
 std::map<QString, QString> resultsShown(kit::Form* f, const std::set<QString>& inputs)
 {
+    static const QRegularExpression digit(QStringLiteral("\\d"));
     std::map<QString, QString> texts = stale::numbersShown(f, inputs);
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        auto* lb = dynamic_cast<kit::ListBox*>(w);
+        if (!lb) continue;
+        const QString rows = lb->items().join(QLatin1Char('\n'));
+        if (lb->isVisible() && rows.contains(digit)) texts[refOf(lb).describe()] = rows;
+    }
     for (const kit::Results* set : f->resultSets()) {
         for (kit::Control* c : set->controls()) {
             if (!c->widget()->isVisible()) continue;
@@ -1686,30 +1695,187 @@ QStringList valuesFor(const Ref& r, const std::vector<std::pair<Ref, QString>>& 
     return values;
 }
 
+// A step that sets the window up before the boxes are given their values:
+// an option or check box clicked, an item of a list picked (a variant, a
+// kind of development), a command of the window's menu (a solid).
+struct Step {
+    enum Kind { Click, Pick, Command } kind;
+    Ref ref;
+    int item = -1;
+    QStringList path;  // a command's menus from the bar, and its own name
+    QString caption;
+};
+using Setup = std::vector<Step>;
+
+QString describe(const Setup& setup)
+{
+    QStringList steps;
+    for (const Step& s : setup) {
+        if (s.kind == Step::Click) steps << s.ref.describe() + QStringLiteral(" clicked");
+        else if (s.kind == Step::Pick) steps << QStringLiteral("%1 \"%2\"").arg(s.ref.describe(), s.caption);
+        else steps << QStringLiteral("menu \"%1\"").arg(s.caption);
+    }
+    return steps.join(QStringLiteral(", "));
+}
+
+kit::Menu* menuAt(kit::Form* f, const QStringList& path)
+{
+    const std::vector<kit::Menu*>* items = &f->menus();
+    kit::Menu* found = nullptr;
+    for (const QString& name : path) {
+        found = nullptr;
+        for (kit::Menu* m : *items)
+            if (m->name() == name) found = m;
+        if (!found) return nullptr;
+        items = &found->items();
+    }
+    return found;
+}
+
+// The commands of the window's menus that set it up: every reachable
+// command but those that close it.
+void commandsOf(const std::vector<kit::Menu*>& items, QStringList path, std::vector<Step>& steps)
+{
+    static const QRegularExpression closes(QStringLiteral("выход|закрыть|отмена|печат"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    for (kit::Menu* m : items) {
+        if (m->isSeparator() || !m->reachable()) continue;
+        QStringList at = path;
+        at << m->name();
+        if (m->isSubmenu()) commandsOf(m->items(), at, steps);
+        else if (m->Click && !closes.match(m->Caption()).hasMatch())
+            steps.push_back(Step{Step::Command, {}, -1, at, QString(m->Caption()).remove(QLatin1Char('&'))});
+    }
+}
+
+// Items of a list picked as a setup, at most this many, evenly, first and
+// last included: the kinds and variants of a window are few, a list of
+// materials or sizes gives the same geometry whichever is picked.
+constexpr int kSetupPicks = 4;
+
+// The lists and choices of the window as it is now: one setup each.
+std::vector<Step> choicesOf(kit::Form* f)
+{
+    std::vector<Step> steps;
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        auto* c = dynamic_cast<kit::Control*>(w);
+        if (!c || c->widget() != w || !usable(c)) continue;
+        if (dynamic_cast<kit::OptionButton*>(c) || dynamic_cast<kit::CheckBox*>(c)) {
+            steps.push_back(Step{Step::Click, refOf(c), -1, {}, {}});
+            continue;
+        }
+        auto* cb = dynamic_cast<kit::ComboBox*>(c);
+        auto* lb = dynamic_cast<kit::ListBox*>(c);
+        if (!cb && !lb) continue;
+        const QStringList items = cb ? cb->items() : lb->items();
+        const int count = int(items.size());
+        if (count < 2) continue;
+        std::set<int> picks;
+        for (int k = 0; k < std::min(count, kSetupPicks); ++k)
+            picks.insert(count <= kSetupPicks ? k : int(qint64(k) * (count - 1) / (kSetupPicks - 1)));
+        for (int i : picks) steps.push_back(Step{Step::Pick, refOf(c), i, {}, items[i]});
+    }
+    return steps;
+}
+
+// Makes the steps in the window; false when one cannot be made.
+bool apply(const QString& window, const Setup& setup)
+{
+    for (const Step& s : setup) {
+        kit::Form* f = kit::forms::loaded(window);
+        if (!f || !f->isVisible()) return false;
+        if (s.kind == Step::Command) {
+            kit::Menu* m = menuAt(f, s.path);
+            if (!m || !m->trigger()) return false;
+            settle();
+            continue;
+        }
+        kit::Control* c = f->control(s.ref.name, s.ref.index);
+        if (!c || !usable(c)) return false;
+        if (s.kind == Step::Click) {
+            click(c);
+        } else {
+            focus(c);
+            if (!(f = kit::forms::loaded(window)) || !(c = f->control(s.ref.name, s.ref.index))) return false;
+            if (auto* cb = dynamic_cast<kit::ComboBox*>(c); cb && s.item < cb->count()) cb->userPick(s.item);
+            else if (auto* lb = dynamic_cast<kit::ListBox*>(c); lb && s.item < lb->count()) lb->userPick(s.item);
+            else return false;
+        }
+        settle();
+    }
+    kit::msgcapture::clear();
+    kit::Form* f = kit::forms::loaded(window);
+    return f && f->isVisible();
+}
+
+// Every setup of the window: none, each choice and list item, each menu
+// command alone and with each choice and list item it brings up (those the
+// window shows as it opens are made without a command already).
+std::vector<Setup> setupsOf(const QString& window)
+{
+    std::vector<Setup> setups = {{}};
+    kit::Form* f = stale::openFresh(window);
+    if (!f) return setups;
+    std::set<std::pair<QString, QString>> atOpen;
+    for (const Step& s : choicesOf(f)) {
+        setups.push_back({s});
+        atOpen.insert({s.ref.describe(), s.caption});
+    }
+    std::vector<Step> commands;
+    commandsOf(f->menus(), {}, commands);
+    for (const Step& command : commands) {
+        if (!stale::openFresh(window) || !apply(window, {command})) continue;
+        setups.push_back({command});
+        for (const Step& s : choicesOf(kit::forms::loaded(window)))
+            if (!atOpen.count({s.ref.describe(), s.caption})) setups.push_back({command, s});
+    }
+    return setups;
+}
+
+// The part of a result's text that shows what is wrong: the row of a list.
+QString rowOf(const QString& text, const QString& before)
+{
+    if (!text.contains(QLatin1Char('\n'))) return text;
+    const QStringList rows = text.split(QLatin1Char('\n')), was = before.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (!impossibleIn(rows[i], i < was.size() ? was[i] : QString()).isEmpty()) return rows[i];
+    return text;
+}
+
 struct Pass {
     // (window, result, kind) -> the first entry that showed it
     std::map<std::tuple<QString, QString, QString>, QString> findings;
     std::vector<std::tuple<QString, QString, QString>> order;
-    int boxes = 0, entered = 0;
+    int boxes = 0, entered = 0, setups = 0;
 };
 
-// The window opened afresh, set up by the choices, its empty boxes filled
-// (with 10 where 1 gives a message), computed; null when it cannot be.
-kit::Form* start(const QString& window, const std::vector<Ref>& setup, const std::vector<Ref>& button)
+// The window opened afresh, set up, its empty boxes filled, computed; null
+// when it cannot be. The boxes are filled with 1, or 10 where 1 gives a
+// message, or 10 and one box 1 where a size must be smaller than another (a
+// wall beside its diameter).
+kit::Form* start(const QString& window, const Setup& setup, const std::vector<Ref>& button)
 {
-    for (const QString& fill : {QStringLiteral("1"), QStringLiteral("10")}) {
+    for (int way = -2;; ++way) {
         kit::Form* f = stale::openFresh(window);
-        if (!f) return nullptr;
-        failed::choose(window, setup);
+        if (!f || !apply(window, setup)) return nullptr;
         if (!(f = kit::forms::loaded(window))) return nullptr;
-        stale::fillEmptyInputs(f, fill);
+        if (way >= 0) {
+            std::vector<QPointer<kit::TextBox>> boxes;
+            for (QWidget* w : f->findChildren<QWidget*>())
+                if (auto* t = dynamic_cast<kit::TextBox*>(w); t && usable(t) && !t->isReadOnly() && t->Text().isEmpty())
+                    boxes.emplace_back(t);
+            if (way >= int(boxes.size())) return nullptr;
+            if (kit::TextBox* t = boxes[size_t(way)]) kit::invoke(f, [&] { t->setText(QStringLiteral("1")); });
+            settle();
+            if (!(f = kit::forms::loaded(window))) return nullptr;
+        }
+        stale::fillEmptyInputs(f, way == -2 ? QStringLiteral("1") : QStringLiteral("10"));
         failed::press(window, button);
         const bool told = !kit::msgcapture::pending().empty();
         kit::msgcapture::clear();
         f = kit::forms::loaded(window);
         if (!told && f && f->isVisible()) return f;
     }
-    return nullptr;
 }
 
 // Whether every box holds its good text again.
@@ -1735,20 +1901,18 @@ void setBack(const QString& window, const Ref& r, const QString& text)
 }
 
 // Each value typed into the box over its good text, computed, judged; the
-// box's good text set back (the window reopened only when that does not
-// bring back the good inputs).
+// box's good text set back, which brings back the good inputs without
+// reopening the window (it is reopened only where it does not).
 void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
-           std::vector<std::pair<Ref, QString>>& good, std::map<QString, QString>& baseline,
-           const std::vector<Ref>& button, const std::vector<Ref>& setup, Pass& pass)
+           const std::vector<std::pair<Ref, QString>>& good, const std::map<QString, QString>& baseline,
+           const std::vector<Ref>& button, const Setup& setup, Pass& pass)
 {
     QString goodText;
     for (const auto& [ref, text] : good)
         if (ref.describe() == r.describe()) goodText = text;
+    const QString how = setup.empty() ? QString() : QStringLiteral(" (%1)").arg(describe(setup));
     for (const QString& value : valuesFor(r, good)) {
-        if (!atStart(window, good)) {
-            if (!start(window, setup, button)) return;
-            if (!atStart(window, good)) return;
-        }
+        if (!atStart(window, good) && (!start(window, setup, button) || !atStart(window, good))) return;
         if (!failed::typeInto(window, r, value, true)) continue;
         kit::Control* c = failed::boxOf(window, r);
         const QString entered = c ? c->displayText() : value;
@@ -1763,14 +1927,16 @@ void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
             if (signedOnes.count(box) || box == r.describe()) continue;
             auto was = baseline.find(box);
             const QString before = was == baseline.end() ? QString() : was->second;
+            // Declared results are judged whatever they show; other numbers
+            // when they follow the input.
             if (!failed::declared(f, box) && before == shown) continue;
             const QString kind = impossibleIn(shown, before);
             if (kind.isEmpty()) continue;
             const auto key = std::make_tuple(window, box, kind);
             if (pass.findings.count(key)) continue;
             pass.order.push_back(key);
-            pass.findings[key] = QStringLiteral("%1.%2 = %3: %1.%4 shows \"%5\" (%6)")
-                                     .arg(window, r.describe(), entered, box, shown, kind);
+            pass.findings[key] = QStringLiteral("%1.%2 = %3%4: %1.%5 shows \"%6\" (%7)")
+                                     .arg(window, r.describe(), entered, how, box, rowOf(shown, before), kind);
         }
         setBack(window, r, goodText);
     }
@@ -1790,46 +1956,33 @@ TEST(BadInputSweep, NoResultAPartCannotHave)
     stale::eachWindowFresh(names, [&](const QString& name, kit::Form* f) {
         QElapsedTimer windowClock;
         windowClock.start();
-        const int boxesBefore = pass.boxes, enteredBefore = pass.entered;
+        const int boxesBefore = pass.boxes, enteredBefore = pass.entered, setupsBefore = pass.setups;
         const std::vector<Ref> button = failed::computeButtons(f);
-        std::vector<Ref> choices;
-        for (QWidget* w : f->findChildren<QWidget*>())
-            if (auto* c = dynamic_cast<kit::Control*>(w); c && c->widget() == w && usable(c)
-                && (dynamic_cast<kit::OptionButton*>(c) || dynamic_cast<kit::CheckBox*>(c)))
-                choices.push_back(refOf(c));
-        // As the range pass: the boxes of the window as it opens, then those
-        // a choice brings up, with that choice made.
-        std::set<QString> swept;
-        for (size_t k = 0; k <= choices.size(); ++k) {
-            std::vector<Ref> setup;
-            if (k > 0) {
-                setup.push_back(choices[k - 1]);
-                if (!(f = stale::openFresh(name))) break;
-                failed::choose(name, setup);
-                if (!(f = kit::forms::loaded(name))) break;
-            }
-            const std::set<QString> inputs = stale::inputsOf(f);
-            std::vector<Ref> refs;
-            for (const Ref& r : failed::boxesOf(kit::forms::loaded(name), inputs))
-                if (!swept.count(r.describe()) && !failed::isAllowed(name, r.describe())) refs.push_back(r);
-            if (refs.empty()) continue;
+        // Every box under every setup: a choice changes the formula as well
+        // as the boxes (a bend's kind, a solid's variant).
+        for (const impossible::Setup& setup : impossible::setupsOf(name)) {
+            if (!stale::openFresh(name) || !impossible::apply(name, setup)) continue;
+            const std::set<QString> inputs = stale::inputsOf(kit::forms::loaded(name));
             if (!(f = impossible::start(name, setup, button))) continue;
+            ++pass.setups;
+            const std::vector<Ref> refs = failed::boxesOf(f, inputs);
             std::vector<std::pair<Ref, QString>> good;
-            for (const Ref& r : failed::boxesOf(f, inputs))
+            for (const Ref& r : refs)
                 if (kit::Control* c = failed::boxOf(name, r)) good.emplace_back(r, c->displayText());
-            std::map<QString, QString> baseline = failed::resultsShown(f, inputs);
+            const std::map<QString, QString> baseline = failed::resultsShown(f, inputs);
             for (const Ref& r : refs) {
-                swept.insert(r.describe());
+                if (failed::isAllowed(name, r.describe())) continue;
                 ++pass.boxes;
                 impossible::check(name, r, inputs, good, baseline, button, setup, pass);
             }
         }
-        std::printf("[ impossible ] %s: %d boxes, %d values in %lld ms\n", qPrintable(name), pass.boxes - boxesBefore,
-                    pass.entered - enteredBefore, (long long)windowClock.elapsed());
+        std::printf("[ impossible ] %s: %d setups, %d boxes, %d values in %lld ms\n", qPrintable(name),
+                    pass.setups - setupsBefore, pass.boxes - boxesBefore, pass.entered - enteredBefore,
+                    (long long)windowClock.elapsed());
     });
     kit::clearClipboard();
-    std::printf("[ impossible ] %d boxes, %d values entered, %d results no part can have, in %lld ms\n", pass.boxes,
-                pass.entered, int(pass.order.size()), (long long)clock.elapsed());
+    std::printf("[ impossible ] %d setups, %d boxes, %d values entered, %d results no part can have, in %lld ms\n",
+                pass.setups, pass.boxes, pass.entered, int(pass.order.size()), (long long)clock.elapsed());
     std::fflush(stdout);
     for (const auto& key : pass.order) ADD_FAILURE() << pass.findings[key].toStdString();
 }
