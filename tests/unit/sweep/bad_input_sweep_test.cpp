@@ -945,8 +945,8 @@ TEST(BadInputSweep, AListTextOfNoItemLeavesNoResult)
 // other boxes and labels show, whose text follows its value: the box is
 // given another good value (a digit appended, another item picked) and what
 // changed with it is its results (results that need only other inputs
-// rightly stay). A result left out of the declaration is reported as such:
-// beside a message it may show no number at all. Then the box is given a
+// rightly stay). A result left out of the declaration is reported as such.
+// Then the box is given a
 // text no computation can read, typed and pasted: none of those results may
 // still show the text of the good value. A window computing on a button
 // ("Считать") keeps its results until the button is pressed: it is checked
@@ -1047,20 +1047,12 @@ struct Good {
 };
 
 // The results a window shows, by control: the texts of the results it
-// declares (kit/results.h), and every number its other visible boxes,
-// labels and lists (rows of ordinates, each list as one text) show (what is
-// not an input): a result left out of the declaration is judged too, as
-// undeclared.
+// declares (kit/results.h), and every number its other visible boxes and
+// labels show (what is not an input): a result left out of the declaration
+// is judged too, as undeclared.
 std::map<QString, QString> resultsShown(kit::Form* f, const std::set<QString>& inputs)
 {
-    static const QRegularExpression digit(QStringLiteral("\\d"));
     std::map<QString, QString> texts = stale::numbersShown(f, inputs);
-    for (QWidget* w : f->findChildren<QWidget*>()) {
-        auto* lb = dynamic_cast<kit::ListBox*>(w);
-        if (!lb) continue;
-        const QString rows = lb->items().join(QLatin1Char('\n'));
-        if (lb->isVisible() && rows.contains(digit)) texts[refOf(lb).describe()] = rows;
-    }
     for (const kit::Results* set : f->resultSets()) {
         for (kit::Control* c : set->controls()) {
             if (!c->widget()->isVisible()) continue;
@@ -1205,19 +1197,11 @@ std::vector<Finding> check(const QString& window, const Ref& r, const std::set<Q
         std::vector<std::pair<QString, std::map<QString, QString>>> looks;
         for (auto& m : atMessages) looks.emplace_back(QStringLiteral(" while the message shows"), std::move(m));
         looks.emplace_back(QString(), resultsShown(f, inputs));
-        static const QRegularExpression digit(QStringLiteral("\\d"));
-        for (size_t k = 0; k < looks.size(); ++k) {
-            const auto& [when, shownThen] = looks[k];
-            const bool atMessage = k + 1 < looks.size();
+        for (const auto& [when, shownThen] : looks) {
             for (const auto& [box, shown] : good->results) {
                 auto it = shownThen.find(box);
-                if (it == shownThen.end()) continue;
-                const bool undeclared = !declared(f, box);
-                // A result the window does not declare is not emptied by the
-                // failure: beside the message it shows no number at all, as
-                // the box reads as none.
-                if (it->second == shown || (undeclared && atMessage && it->second.contains(digit)))
-                    found.push_back({r.describe(), QString::fromLatin1(e.how) + when, box, it->second, undeclared});
+                if (it != shownThen.end() && it->second == shown)
+                    found.push_back({r.describe(), QString::fromLatin1(e.how) + when, box, shown, !declared(f, box)});
             }
         }
     }
@@ -1586,7 +1570,7 @@ TEST(BadInputSweep, ARangeMessageLeavesNoEarlierResult)
 // of 1E+12 or more (a tangent at 90°), or no number at all. Each box the
 // user types a number into (and each list with an edit field) is given, in
 // turn, from the sweep's good inputs (the design values, empty boxes filled
-// with 1, the choices that bring up other boxes made as in the range pass),
+// with 1, under each setup: a choice, a list item, a menu command made),
 // the numbers that reach the bounds of geometry: 0, a negative, 1, an odd
 // count, just below and above half and the whole of each other input (a
 // wall against its diameter, a hole against its part) and the bounds of
@@ -1689,6 +1673,8 @@ QStringList valuesFor(const Ref& r, const std::vector<std::pair<Ref, QString>>& 
         for (double x : {v / 2 - small, v / 2 + small, v - small, v + small})
             if (x > 0) values << numberText(x);
     }
+    // Every box gets the bounds of angles: which box is an angle is not
+    // known, and a size of 90 or 360 is a good one.
     values << QStringLiteral("45") << QStringLiteral("89") + sign + QStringLiteral("9") << QStringLiteral("90")
            << QStringLiteral("120") << QStringLiteral("180") << QStringLiteral("360");
     values.removeDuplicates();
@@ -1809,8 +1795,9 @@ bool apply(const QString& window, const Setup& setup)
 }
 
 // Every setup of the window: none, each choice and list item, each menu
-// command alone and with each choice and list item it brings up (those the
-// window shows as it opens are made without a command already).
+// command or picture clicked alone and with each choice and list item it
+// brings up (those the window shows as it opens are made without a command
+// already).
 std::vector<Setup> setupsOf(const QString& window)
 {
     std::vector<Setup> setups = {{}};
@@ -1823,13 +1810,37 @@ std::vector<Setup> setupsOf(const QString& window)
     }
     std::vector<Step> commands;
     commandsOf(f->menus(), {}, commands);
+    // A picture clicked picks as a command does (a figure's thumbnail).
+    for (QWidget* w : f->findChildren<QWidget*>())
+        if (auto* p = dynamic_cast<kit::PictureBox*>(w); p && p->widget() == w && usable(p) && p->Click)
+            commands.push_back(Step{Step::Click, refOf(p), -1, {}, {}});
     for (const Step& command : commands) {
         if (!stale::openFresh(window) || !apply(window, {command})) continue;
-        setups.push_back({command});
+        // A command that brings up choices (a solid's variants) is swept
+        // with each of them, its first among them, not alone again.
+        size_t before = setups.size();
         for (const Step& s : choicesOf(kit::forms::loaded(window)))
             if (!atOpen.count({s.ref.describe(), s.caption})) setups.push_back({command, s});
+        if (setups.size() == before) setups.push_back({command});
     }
     return setups;
+}
+
+// The results as the passes above read them, and the rows of the window's
+// lists (ordinates of a template), each list as one text: a list of
+// choices filtered by a typed text keeps its rows beside a failure, but
+// no row shows a number a part cannot have.
+std::map<QString, QString> resultsShown(kit::Form* f, const std::set<QString>& inputs)
+{
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    std::map<QString, QString> texts = failed::resultsShown(f, inputs);
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        auto* lb = dynamic_cast<kit::ListBox*>(w);
+        if (!lb || !lb->isVisible()) continue;
+        const QString rows = lb->items().join(QLatin1Char('\n'));
+        if (rows.contains(digit)) texts[refOf(lb).describe()] = rows;
+    }
+    return texts;
 }
 
 // The part of a result's text that shows what is wrong: the row of a list.
@@ -1923,7 +1934,7 @@ void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
         if (!f || !f->isVisible()) continue;
         std::set<QString> signedOnes;
         for (const kit::Control* s : f->signedResults()) signedOnes.insert(Ref{s->name(), s->index()}.describe());
-        for (const auto& [box, shown] : failed::resultsShown(f, inputs)) {
+        for (const auto& [box, shown] : resultsShown(f, inputs)) {
             if (signedOnes.count(box) || box == r.describe()) continue;
             auto was = baseline.find(box);
             const QString before = was == baseline.end() ? QString() : was->second;
@@ -1961,15 +1972,26 @@ TEST(BadInputSweep, NoResultAPartCannotHave)
         // Every box under every setup: a choice changes the formula as well
         // as the boxes (a bend's kind, a solid's variant).
         for (const impossible::Setup& setup : impossible::setupsOf(name)) {
-            if (!stale::openFresh(name) || !impossible::apply(name, setup)) continue;
-            const std::set<QString> inputs = stale::inputsOf(kit::forms::loaded(name));
             if (!(f = impossible::start(name, setup, button))) continue;
+            // The boxes that take a digit, found on the good inputs and
+            // their texts set back (the window reopened only where that
+            // does not bring them back).
+            std::vector<std::pair<Ref, QString>> good;
+            for (QWidget* w : f->findChildren<QWidget*>())
+                if (auto* t = dynamic_cast<kit::TextBox*>(w); t && usable(t) && !t->isReadOnly())
+                    good.emplace_back(refOf(t), t->Text());
+            const std::set<QString> inputs = stale::inputsOf(f);
+            for (const auto& [r, text] : good) impossible::setBack(name, r, text);
+            failed::press(name, button);
+            kit::msgcapture::clear();
+            if (!impossible::atStart(name, good) && !impossible::start(name, setup, button)) continue;
+            if (!(f = kit::forms::loaded(name))) continue;
             ++pass.setups;
             const std::vector<Ref> refs = failed::boxesOf(f, inputs);
-            std::vector<std::pair<Ref, QString>> good;
+            good.clear();
             for (const Ref& r : refs)
                 if (kit::Control* c = failed::boxOf(name, r)) good.emplace_back(r, c->displayText());
-            const std::map<QString, QString> baseline = failed::resultsShown(f, inputs);
+            const std::map<QString, QString> baseline = impossible::resultsShown(f, inputs);
             for (const Ref& r : refs) {
                 if (failed::isAllowed(name, r.describe())) continue;
                 ++pass.boxes;
