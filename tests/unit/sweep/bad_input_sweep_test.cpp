@@ -1644,6 +1644,16 @@ QString impossibleIn(const QString& text, const QString& good)
     return {};
 }
 
+// Boxes whose text a result repeats as typed, not as a size it computes
+// with ("window.box"): what they hold is the user's own word.
+const std::map<QString, const char*>& repeatedAsTyped()
+{
+    static const std::map<QString, const char*> all = {
+        {QStringLiteral("Shtifty.Комбо2"), "the coating, which the designation repeats as typed"},
+    };
+    return all;
+}
+
 // The other inputs whose neighbours a box is given, at most this many: a
 // window with many inputs gets those that follow the box in the window's
 // order (a wall after its diameter, a hole after its part), so that its
@@ -1936,6 +1946,7 @@ void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
         for (const kit::Control* s : f->signedResults()) signedOnes.insert(Ref{s->name(), s->index()}.describe());
         for (const auto& [box, shown] : resultsShown(f, inputs)) {
             if (signedOnes.count(box) || box == r.describe()) continue;
+            if (repeatedAsTyped().count(window + QLatin1Char('.') + r.describe())) continue;
             auto was = baseline.find(box);
             const QString before = was == baseline.end() ? QString() : was->second;
             // Declared results are judged whatever they show; other numbers
