@@ -17,6 +17,7 @@
 #include "kit/form.h"
 #include "kit/key_routing.h"
 #include "kit/keys.h"
+#include "kit/menu.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/platform.h"
@@ -36,11 +37,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -938,11 +941,12 @@ TEST(BadInputSweep, AListTextOfNoItemLeavesNoResult)
 // A computation that fails, with a message or without, leaves none of the
 // results of the earlier inputs beside the text that failed. For each box
 // the user types a number into (and each list with an edit field), the
-// results of the box are the window's declared results whose text follows
-// its value: the box is given another good value (a digit appended, another
-// item picked) and what changed with it is its results (results that need
-// only other inputs rightly stay). A window that declares no results yet is
-// judged by the numbers its boxes and labels show. Then the box is given a
+// results of the box are the window's declared results, and the numbers its
+// other boxes and labels show, whose text follows its value: the box is
+// given another good value (a digit appended, another item picked) and what
+// changed with it is its results (results that need only other inputs
+// rightly stay). A result left out of the declaration is reported as such.
+// Then the box is given a
 // text no computation can read, typed and pasted: none of those results may
 // still show the text of the good value. A window computing on a button
 // ("Считать") keeps its results until the button is pressed: it is checked
@@ -951,6 +955,7 @@ namespace failed {
 
 struct Finding {
     QString box, how, result, text;
+    bool undeclared = false;  // the result is not among the window's declared ones
 };
 
 // How a text that fails enters the box.
@@ -1042,12 +1047,12 @@ struct Good {
 };
 
 // The results a window shows, by control: the texts of the results it
-// declares (kit/results.h), or, for a window that declares none, the numbers
-// its boxes and labels show (a guess: what is not an input).
+// declares (kit/results.h), and every number its other visible boxes and
+// labels show (what is not an input): a result left out of the declaration
+// is judged too, as undeclared.
 std::map<QString, QString> resultsShown(kit::Form* f, const std::set<QString>& inputs)
 {
-    if (f->resultSets().empty()) return stale::numbersShown(f, inputs);
-    std::map<QString, QString> texts;
+    std::map<QString, QString> texts = stale::numbersShown(f, inputs);
     for (const kit::Results* set : f->resultSets()) {
         for (kit::Control* c : set->controls()) {
             if (!c->widget()->isVisible()) continue;
@@ -1055,6 +1060,24 @@ std::map<QString, QString> resultsShown(kit::Form* f, const std::set<QString>& i
         }
     }
     return texts;
+}
+
+// Whether the window declares the control among its results.
+bool declared(kit::Form* f, const QString& box)
+{
+    for (const kit::Results* set : f->resultSets())
+        for (kit::Control* c : set->controls())
+            if (refOf(c).describe() == box) return true;
+    return false;
+}
+
+// Whether the window declares no result at all (no set, or sets without
+// controls): all it shows is judged as undeclared.
+bool declaresNone(kit::Form* f)
+{
+    for (const kit::Results* set : f->resultSets())
+        if (!set->controls().empty()) return false;
+    return true;
 }
 
 // Clicks the choices (options, check boxes) that set the window up.
@@ -1178,7 +1201,7 @@ std::vector<Finding> check(const QString& window, const Ref& r, const std::set<Q
             for (const auto& [box, shown] : good->results) {
                 auto it = shownThen.find(box);
                 if (it != shownThen.end() && it->second == shown)
-                    found.push_back({r.describe(), QString::fromLatin1(e.how) + when, box, shown});
+                    found.push_back({r.describe(), QString::fromLatin1(e.how) + when, box, shown, !declared(f, box)});
             }
         }
     }
@@ -1233,7 +1256,7 @@ void reportUndeclared(const QStringList& undeclared, int windows)
 {
     std::printf("[ declared ] %d of %d windows declare their results", windows - int(undeclared.size()), windows);
     if (!undeclared.isEmpty())
-        std::printf("; these do not, and are judged by the numbers they show: %s",
+        std::printf("; these declare none, and every number they show is judged as undeclared: %s",
                     qPrintable(undeclared.join(QStringLiteral(", "))));
     std::printf("\n");
     std::fflush(stdout);
@@ -1245,7 +1268,9 @@ void report(const std::vector<std::pair<QString, Finding>>& all)
     for (const auto& [window, s] : all) {
         if (isAllowed(window, s.box, s.result)) continue;
         const QString what =
-            QStringLiteral("%1.%2, %3: %4 still shows \"%5\"").arg(window, s.box, s.how, s.result, s.text);
+            QStringLiteral("%1.%2, %3: %4 still shows \"%5\"%6")
+                .arg(window, s.box, s.how, s.result, s.text,
+                     s.undeclared ? QStringLiteral(" (a result the window does not declare)") : QString());
         if (reported.insert(what).second) ADD_FAILURE() << what.toStdString();
     }
 }
@@ -1262,7 +1287,7 @@ TEST(BadInputSweep, AFailedInputLeavesNoEarlierResult)
     QStringList undeclared;
     std::vector<std::pair<QString, failed::Finding>> all;
     stale::eachWindowFresh(names, [&](const QString& name, kit::Form* f) {
-        if (f->resultSets().empty()) undeclared << name;
+        if (failed::declaresNone(f)) undeclared << name;
         const std::vector<Ref> button = failed::computeButtons(f);
         const std::set<QString> inputs = stale::inputsOf(f);
         for (const Ref& r : failed::boxesOf(f, inputs)) {
@@ -1308,6 +1333,8 @@ const std::vector<Value>& values()
         return std::vector<Value>{
             {"zero", QStringLiteral("0")},
             {"negative", QStringLiteral("-1")},
+            // Odd: a count that must be even (the segments of a bend).
+            {"odd", QStringLiteral("7")},
             {"tiny", QStringLiteral("0") + sign + QStringLiteral("001")},
             {"right angle", QStringLiteral("90")},
             {"straight angle", QStringLiteral("180")},
@@ -1398,12 +1425,14 @@ void attempt(const QString& window, const Ref& r, const std::set<QString>& input
         const bool after = toldAtLast && i + 1 == atMessages.size();
         const QString when = after ? QString() : QStringLiteral(" while a message shows");
         for (const auto& [box, shown] : look.shown) {
+            const bool undeclared = !failed::declared(f, box);
             if (auto g = good->results.find(box); g != good->results.end() && g->second == shown) {
-                pass.findings.push_back({window, {r.describe(), how + when, box, shown}});
+                pass.findings.push_back({window, {r.describe(), how + when, box, shown, undeclared}});
             } else if (auto q = look.quiet.find(box); q != look.quiet.end() && q->second == shown) {
                 pass.findings.push_back(
                     {window,
-                     {r.describe(), how + when + QStringLiteral(" (the result of a shorter number)"), box, shown}});
+                     {r.describe(), how + when + QStringLiteral(" (the result of a shorter number)"), box, shown,
+                      undeclared}});
             }
         }
     }
@@ -1487,7 +1516,7 @@ TEST(BadInputSweep, ARangeMessageLeavesNoEarlierResult)
     QStringList undeclared;
     range::Pass pass;
     stale::eachWindowFresh(names, [&](const QString& name, kit::Form* f) {
-        if (f->resultSets().empty()) undeclared << name;
+        if (failed::declaresNone(f)) undeclared << name;
         const std::vector<Ref> button = failed::computeButtons(f);
         std::vector<Ref> choices;
         for (QWidget* w : f->findChildren<QWidget*>())
@@ -1533,6 +1562,462 @@ TEST(BadInputSweep, ARangeMessageLeavesNoEarlierResult)
     }
     failed::reportUndeclared(undeclared, int(names.size()));
     failed::report(pass.findings);
+}
+
+// ---------------------------------------------------------------- impossible results
+
+// No result a part cannot have is shown: a negative size or mass, a number
+// of 1E+12 or more (a tangent at 90°), or no number at all. Each box the
+// user types a number into (and each list with an edit field) is given, in
+// turn, from the sweep's good inputs (the design values, empty boxes filled
+// with 1, under each setup: a choice, a list item, a menu command made),
+// the numbers that reach the bounds of geometry: 0, a negative, 1, an odd
+// count, just below and above half and the whole of each other input (a
+// wall against its diameter, a hole against its part) and the bounds of
+// angles. The results judged are the declared ones and every other number a
+// box or label shows that differs from what it showed for the good inputs
+// (it follows the input), except the results a window declares signed.
+namespace impossible {
+
+// A number in a text: digits, in groups of three after blanks (thousands),
+// a decimal part after either sign, an exponent. A minus (a hyphen or the
+// minus sign) right before it makes it negative unless a letter or digit
+// stands before the minus: "М10-6g", "20-40" are designations, not numbers
+// below zero.
+const QRegularExpression& numberToken()
+{
+    static const QRegularExpression re(
+        QStringLiteral("(?<![\\p{L}\\p{N}_.,])([-\\x{2212}]?)(\\d{1,3}(?:[ \\x{00A0}\\x{202F}]\\d{3})+(?!\\p{N})|\\d+)"
+                       "(?:[.,](\\d+))?(?:[eE]([-+]?\\d+))?"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return re;
+}
+
+// The numbers a text shows, with their signs.
+std::vector<double> numbersIn(const QString& text)
+{
+    std::vector<double> numbers;
+    auto it = numberToken().globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        QString digits = m.captured(2);
+        digits.remove(QRegularExpression(QStringLiteral("\\s")));
+        QString plain = digits;
+        if (m.capturedLength(3) > 0) plain += QLatin1Char('.') + m.captured(3);
+        if (m.capturedLength(4) > 0) plain += QLatin1Char('e') + m.captured(4);
+        double v = plain.toDouble();
+        if (m.capturedLength(1) > 0) v = -v;
+        numbers.push_back(v);
+    }
+    return numbers;
+}
+
+// Whether the whole text is one number (blanks around aside).
+bool aNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    const QRegularExpressionMatch m = numberToken().match(t);
+    return m.hasMatch() && m.capturedStart() == 0 && m.capturedLength() == t.size();
+}
+
+// What a result's text shows that no part can have ("" when nothing).
+QString impossibleIn(const QString& text)
+{
+    if (nonFinite().match(text).hasMatch()) return QStringLiteral("a non-number");
+    for (double v : numbersIn(text)) {
+        if (!std::isfinite(v) || std::fabs(v) >= 1e12) return QStringLiteral("a number of 1E+12 or more");
+        if (v < 0) return QStringLiteral("a negative number");
+    }
+    return {};
+}
+
+// The same for a result that showed a number for the good inputs: a text
+// that now has letters and no digit in its place is no number either (an
+// empty result, a dash, is none shown).
+QString impossibleIn(const QString& text, const QString& good)
+{
+    const QString bad = impossibleIn(text);
+    if (!bad.isEmpty()) return bad;
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    if (aNumber(good) && text.contains(letter) && !text.contains(digit)) return QStringLiteral("a non-number");
+    return {};
+}
+
+// Boxes whose text a result repeats as typed, not as a size it computes
+// with ("window.box"): what they hold is the user's own word.
+const std::map<QString, const char*>& repeatedAsTyped()
+{
+    static const std::map<QString, const char*> all = {
+        {QStringLiteral("Shtifty.Комбо2"), "the coating, which the designation repeats as typed"},
+    };
+    return all;
+}
+
+// The other inputs whose neighbours a box is given, at most this many: a
+// window with many inputs gets those that follow the box in the window's
+// order (a wall after its diameter, a hole after its part), so that its
+// boxes together still meet the neighbours of most others.
+constexpr int kNeighbourSources = 4;
+
+QString numberText(double v)
+{
+    return kit::formatNumber(std::round(v * 1000) / 1000);
+}
+
+// The values a box is given: the bounds, the neighbours of half and the
+// whole of other inputs' values, the bounds of angles.
+QStringList valuesFor(const Ref& r, const std::vector<std::pair<Ref, QString>>& start)
+{
+    const QString sign(kit::decimalSign());
+    QStringList values = {QStringLiteral("0"), QStringLiteral("-5"), QStringLiteral("1"), QStringLiteral("7")};
+    size_t at = 0;
+    while (at < start.size() && start[at].first.describe() != r.describe()) ++at;
+    int sources = 0;
+    for (size_t k = 1; k < start.size() && sources < kNeighbourSources; ++k) {
+        const QString& text = start[(at + k) % start.size()].second;
+        double v = 0;
+        if (!kit::tryParseNumber(text, &v) || !(v > 0) || v >= 1e9) continue;
+        ++sources;
+        const double small = std::min(0.1, v / 20);
+        for (double x : {v / 2 - small, v / 2 + small, v - small, v + small})
+            if (x > 0) values << numberText(x);
+    }
+    // Every box gets the bounds of angles: which box is an angle is not
+    // known, and a size of 90 or 360 is a good one.
+    values << QStringLiteral("45") << QStringLiteral("89") + sign + QStringLiteral("9") << QStringLiteral("90")
+           << QStringLiteral("120") << QStringLiteral("180") << QStringLiteral("360");
+    values.removeDuplicates();
+    return values;
+}
+
+// A step that sets the window up before the boxes are given their values:
+// an option or check box clicked, an item of a list picked (a variant, a
+// kind of development), a command of the window's menu (a solid).
+struct Step {
+    enum Kind { Click, Pick, Command } kind;
+    Ref ref;
+    int item = -1;
+    QStringList path;  // a command's menus from the bar, and its own name
+    QString caption;
+};
+using Setup = std::vector<Step>;
+
+QString describe(const Setup& setup)
+{
+    QStringList steps;
+    for (const Step& s : setup) {
+        if (s.kind == Step::Click) steps << s.ref.describe() + QStringLiteral(" clicked");
+        else if (s.kind == Step::Pick) steps << QStringLiteral("%1 \"%2\"").arg(s.ref.describe(), s.caption);
+        else steps << QStringLiteral("menu \"%1\"").arg(s.caption);
+    }
+    return steps.join(QStringLiteral(", "));
+}
+
+kit::Menu* menuAt(kit::Form* f, const QStringList& path)
+{
+    const std::vector<kit::Menu*>* items = &f->menus();
+    kit::Menu* found = nullptr;
+    for (const QString& name : path) {
+        found = nullptr;
+        for (kit::Menu* m : *items)
+            if (m->name() == name) found = m;
+        if (!found) return nullptr;
+        items = &found->items();
+    }
+    return found;
+}
+
+// The commands of the window's menus that set it up: every reachable
+// command but those that close it.
+void commandsOf(const std::vector<kit::Menu*>& items, QStringList path, std::vector<Step>& steps)
+{
+    static const QRegularExpression closes(QStringLiteral("выход|закрыть|отмена|печат"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    for (kit::Menu* m : items) {
+        if (m->isSeparator() || !m->reachable()) continue;
+        QStringList at = path;
+        at << m->name();
+        if (m->isSubmenu()) commandsOf(m->items(), at, steps);
+        else if (m->Click && !closes.match(m->Caption()).hasMatch())
+            steps.push_back(Step{Step::Command, {}, -1, at, QString(m->Caption()).remove(QLatin1Char('&'))});
+    }
+}
+
+// Items of a list picked as a setup, at most this many, evenly, first and
+// last included: the kinds and variants of a window are few, a list of
+// materials or sizes gives the same geometry whichever is picked.
+constexpr int kSetupPicks = 4;
+
+// The lists and choices of the window as it is now: one setup each.
+std::vector<Step> choicesOf(kit::Form* f)
+{
+    std::vector<Step> steps;
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        auto* c = dynamic_cast<kit::Control*>(w);
+        if (!c || c->widget() != w || !usable(c)) continue;
+        if (dynamic_cast<kit::OptionButton*>(c) || dynamic_cast<kit::CheckBox*>(c)) {
+            steps.push_back(Step{Step::Click, refOf(c), -1, {}, {}});
+            continue;
+        }
+        auto* cb = dynamic_cast<kit::ComboBox*>(c);
+        auto* lb = dynamic_cast<kit::ListBox*>(c);
+        if (!cb && !lb) continue;
+        const QStringList items = cb ? cb->items() : lb->items();
+        const int count = int(items.size());
+        if (count < 2) continue;
+        std::set<int> picks;
+        for (int k = 0; k < std::min(count, kSetupPicks); ++k)
+            picks.insert(count <= kSetupPicks ? k : int(qint64(k) * (count - 1) / (kSetupPicks - 1)));
+        for (int i : picks) steps.push_back(Step{Step::Pick, refOf(c), i, {}, items[i]});
+    }
+    return steps;
+}
+
+// Makes the steps in the window; false when one cannot be made.
+bool apply(const QString& window, const Setup& setup)
+{
+    for (const Step& s : setup) {
+        kit::Form* f = kit::forms::loaded(window);
+        if (!f || !f->isVisible()) return false;
+        if (s.kind == Step::Command) {
+            kit::Menu* m = menuAt(f, s.path);
+            if (!m || !m->trigger()) return false;
+            settle();
+            continue;
+        }
+        kit::Control* c = f->control(s.ref.name, s.ref.index);
+        if (!c || !usable(c)) return false;
+        if (s.kind == Step::Click) {
+            click(c);
+        } else {
+            focus(c);
+            if (!(f = kit::forms::loaded(window)) || !(c = f->control(s.ref.name, s.ref.index))) return false;
+            if (auto* cb = dynamic_cast<kit::ComboBox*>(c); cb && s.item < cb->count()) cb->userPick(s.item);
+            else if (auto* lb = dynamic_cast<kit::ListBox*>(c); lb && s.item < lb->count()) lb->userPick(s.item);
+            else return false;
+        }
+        settle();
+    }
+    kit::msgcapture::clear();
+    kit::Form* f = kit::forms::loaded(window);
+    return f && f->isVisible();
+}
+
+// Every setup of the window: none, each choice and list item, each menu
+// command or picture clicked alone and with each choice and list item it
+// brings up (those the window shows as it opens are made without a command
+// already).
+std::vector<Setup> setupsOf(const QString& window)
+{
+    std::vector<Setup> setups = {{}};
+    kit::Form* f = stale::openFresh(window);
+    if (!f) return setups;
+    std::set<std::pair<QString, QString>> atOpen;
+    for (const Step& s : choicesOf(f)) {
+        setups.push_back({s});
+        atOpen.insert({s.ref.describe(), s.caption});
+    }
+    std::vector<Step> commands;
+    commandsOf(f->menus(), {}, commands);
+    // A picture clicked picks as a command does (a figure's thumbnail).
+    for (QWidget* w : f->findChildren<QWidget*>())
+        if (auto* p = dynamic_cast<kit::PictureBox*>(w); p && p->widget() == w && usable(p) && p->Click)
+            commands.push_back(Step{Step::Click, refOf(p), -1, {}, {}});
+    for (const Step& command : commands) {
+        if (!stale::openFresh(window) || !apply(window, {command})) continue;
+        // A command that brings up choices (a solid's variants) is swept
+        // with each of them, its first among them, not alone again.
+        size_t before = setups.size();
+        for (const Step& s : choicesOf(kit::forms::loaded(window)))
+            if (!atOpen.count({s.ref.describe(), s.caption})) setups.push_back({command, s});
+        if (setups.size() == before) setups.push_back({command});
+    }
+    return setups;
+}
+
+// The results as the passes above read them, and the rows of the window's
+// lists (ordinates of a template), each list as one text: a list of
+// choices filtered by a typed text keeps its rows beside a failure, but
+// no row shows a number a part cannot have.
+std::map<QString, QString> resultsShown(kit::Form* f, const std::set<QString>& inputs)
+{
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    std::map<QString, QString> texts = failed::resultsShown(f, inputs);
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        auto* lb = dynamic_cast<kit::ListBox*>(w);
+        if (!lb || !lb->isVisible()) continue;
+        const QString rows = lb->items().join(QLatin1Char('\n'));
+        if (rows.contains(digit)) texts[refOf(lb).describe()] = rows;
+    }
+    return texts;
+}
+
+// The part of a result's text that shows what is wrong: the row of a list.
+QString rowOf(const QString& text, const QString& before)
+{
+    if (!text.contains(QLatin1Char('\n'))) return text;
+    const QStringList rows = text.split(QLatin1Char('\n')), was = before.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (!impossibleIn(rows[i], i < was.size() ? was[i] : QString()).isEmpty()) return rows[i];
+    return text;
+}
+
+struct Pass {
+    // (window, result, kind) -> the first entry that showed it
+    std::map<std::tuple<QString, QString, QString>, QString> findings;
+    std::vector<std::tuple<QString, QString, QString>> order;
+    int boxes = 0, entered = 0, setups = 0;
+};
+
+// The window opened afresh, set up, its empty boxes filled, computed; null
+// when it cannot be. The boxes are filled with 1, or 10 where 1 gives a
+// message, or 10 and one box 1 where a size must be smaller than another (a
+// wall beside its diameter).
+kit::Form* start(const QString& window, const Setup& setup, const std::vector<Ref>& button)
+{
+    for (int way = -2;; ++way) {
+        kit::Form* f = stale::openFresh(window);
+        if (!f || !apply(window, setup)) return nullptr;
+        if (!(f = kit::forms::loaded(window))) return nullptr;
+        if (way >= 0) {
+            std::vector<QPointer<kit::TextBox>> boxes;
+            for (QWidget* w : f->findChildren<QWidget*>())
+                if (auto* t = dynamic_cast<kit::TextBox*>(w); t && usable(t) && !t->isReadOnly() && t->Text().isEmpty())
+                    boxes.emplace_back(t);
+            if (way >= int(boxes.size())) return nullptr;
+            if (kit::TextBox* t = boxes[size_t(way)]) kit::invoke(f, [&] { t->setText(QStringLiteral("1")); });
+            settle();
+            if (!(f = kit::forms::loaded(window))) return nullptr;
+        }
+        stale::fillEmptyInputs(f, way == -2 ? QStringLiteral("1") : QStringLiteral("10"));
+        failed::press(window, button);
+        const bool told = !kit::msgcapture::pending().empty();
+        kit::msgcapture::clear();
+        f = kit::forms::loaded(window);
+        if (!told && f && f->isVisible()) return f;
+    }
+}
+
+// Whether every box holds its good text again.
+bool atStart(const QString& window, const std::vector<std::pair<Ref, QString>>& start)
+{
+    for (const auto& [r, text] : start) {
+        kit::Control* c = failed::boxOf(window, r);
+        if (!c || c->displayText() != text) return false;
+    }
+    return true;
+}
+
+void setBack(const QString& window, const Ref& r, const QString& text)
+{
+    kit::Control* c = failed::boxOf(window, r);
+    if (!c) return;
+    kit::invoke(c->form(), [&] {
+        if (auto* t = dynamic_cast<kit::TextBox*>(c)) t->setText(text);
+        else if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) cb->setText(text);
+    });
+    settle();
+    kit::msgcapture::clear();
+}
+
+// Each value typed into the box over its good text, computed, judged; the
+// box's good text set back, which brings back the good inputs without
+// reopening the window (it is reopened only where it does not).
+void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
+           const std::vector<std::pair<Ref, QString>>& good, const std::map<QString, QString>& baseline,
+           const std::vector<Ref>& button, const Setup& setup, Pass& pass)
+{
+    QString goodText;
+    for (const auto& [ref, text] : good)
+        if (ref.describe() == r.describe()) goodText = text;
+    const QString how = setup.empty() ? QString() : QStringLiteral(" (%1)").arg(describe(setup));
+    for (const QString& value : valuesFor(r, good)) {
+        if (!atStart(window, good) && (!start(window, setup, button) || !atStart(window, good))) return;
+        if (!failed::typeInto(window, r, value, true)) continue;
+        kit::Control* c = failed::boxOf(window, r);
+        const QString entered = c ? c->displayText() : value;
+        failed::press(window, button);
+        kit::msgcapture::clear();
+        ++pass.entered;
+        kit::Form* f = kit::forms::loaded(window);
+        if (!f || !f->isVisible()) continue;
+        std::set<QString> signedOnes;
+        for (const kit::Control* s : f->signedResults()) signedOnes.insert(Ref{s->name(), s->index()}.describe());
+        for (const auto& [box, shown] : resultsShown(f, inputs)) {
+            if (signedOnes.count(box) || box == r.describe()) continue;
+            if (repeatedAsTyped().count(window + QLatin1Char('.') + r.describe())) continue;
+            auto was = baseline.find(box);
+            const QString before = was == baseline.end() ? QString() : was->second;
+            // Declared results are judged whatever they show; other numbers
+            // when they follow the input.
+            if (!failed::declared(f, box) && before == shown) continue;
+            const QString kind = impossibleIn(shown, before);
+            if (kind.isEmpty()) continue;
+            const auto key = std::make_tuple(window, box, kind);
+            if (pass.findings.count(key)) continue;
+            pass.order.push_back(key);
+            pass.findings[key] = QStringLiteral("%1.%2 = %3%4: %1.%5 shows \"%6\" (%7)")
+                                     .arg(window, r.describe(), entered, how, box, rowOf(shown, before), kind);
+        }
+        setBack(window, r, goodText);
+    }
+}
+
+}  // namespace impossible
+
+TEST(BadInputSweep, NoResultAPartCannotHave)
+{
+    const QStringList names = windowsToSweep();
+    if (names.isEmpty()) GTEST_SKIP() << "no window to sweep";
+
+    QElapsedTimer clock;
+    clock.start();
+    kit::clearClipboard();
+    impossible::Pass pass;
+    stale::eachWindowFresh(names, [&](const QString& name, kit::Form* f) {
+        QElapsedTimer windowClock;
+        windowClock.start();
+        const int boxesBefore = pass.boxes, enteredBefore = pass.entered, setupsBefore = pass.setups;
+        const std::vector<Ref> button = failed::computeButtons(f);
+        // Every box under every setup: a choice changes the formula as well
+        // as the boxes (a bend's kind, a solid's variant).
+        for (const impossible::Setup& setup : impossible::setupsOf(name)) {
+            if (!(f = impossible::start(name, setup, button))) continue;
+            // The boxes that take a digit, found on the good inputs and
+            // their texts set back (the window reopened only where that
+            // does not bring them back).
+            std::vector<std::pair<Ref, QString>> good;
+            for (QWidget* w : f->findChildren<QWidget*>())
+                if (auto* t = dynamic_cast<kit::TextBox*>(w); t && usable(t) && !t->isReadOnly())
+                    good.emplace_back(refOf(t), t->Text());
+            const std::set<QString> inputs = stale::inputsOf(f);
+            for (const auto& [r, text] : good) impossible::setBack(name, r, text);
+            failed::press(name, button);
+            kit::msgcapture::clear();
+            if (!impossible::atStart(name, good) && !impossible::start(name, setup, button)) continue;
+            if (!(f = kit::forms::loaded(name))) continue;
+            ++pass.setups;
+            const std::vector<Ref> refs = failed::boxesOf(f, inputs);
+            good.clear();
+            for (const Ref& r : refs)
+                if (kit::Control* c = failed::boxOf(name, r)) good.emplace_back(r, c->displayText());
+            const std::map<QString, QString> baseline = impossible::resultsShown(f, inputs);
+            for (const Ref& r : refs) {
+                if (failed::isAllowed(name, r.describe())) continue;
+                ++pass.boxes;
+                impossible::check(name, r, inputs, good, baseline, button, setup, pass);
+            }
+        }
+        std::printf("[ impossible ] %s: %d setups, %d boxes, %d values in %lld ms\n", qPrintable(name),
+                    pass.setups - setupsBefore, pass.boxes - boxesBefore, pass.entered - enteredBefore,
+                    (long long)windowClock.elapsed());
+    });
+    kit::clearClipboard();
+    std::printf("[ impossible ] %d setups, %d boxes, %d values entered, %d results no part can have, in %lld ms\n",
+                pass.setups, pass.boxes, pass.entered, int(pass.order.size()), (long long)clock.elapsed());
+    std::fflush(stdout);
+    for (const auto& key : pass.order) ADD_FAILURE() << pass.findings[key].toStdString();
 }
 
 // ---------------------------------------------------------------- tests
@@ -1599,6 +2084,68 @@ TEST(BadInputSweep, CheckersTellBadNumbersFromGoodTexts)
     EXPECT_FALSE(badNumberIn(QStringLiteral("-0"), typed).isEmpty());
     EXPECT_FALSE(badNumberIn(QStringLiteral("Шар -0 масса -0"), {QStringLiteral("Шар -0")}).isEmpty());
     EXPECT_FALSE(badNumberIn(QStringLiteral("масса inf"), typed).isEmpty());
+}
+
+// What the pass for impossible results counts as such: a number below zero
+// or of 1E+12 and more, in either locale's writing, or no number; a hyphen
+// inside a designation is no minus.
+TEST(BadInputSweep, CheckersTellImpossibleResultsFromGoodTexts)
+{
+    struct Case {
+        const char* text;
+        const char* kind;  // "" when the text is a result a part can have
+    };
+    const char* negative = "a negative number";
+    const char* huge = "a number of 1E+12 or more";
+    const char* none = "a non-number";
+    const Case cases[] = {
+        {"-4,5", negative},
+        {"-4.5", negative},
+        {"\u22124,5", negative},
+        {"-0,004", negative},
+        {"-23,4 мм", negative},
+        {"Габаритные размеры - -157 x 0", negative},
+        {"Длина 1 отрезка - -9,81", negative},
+        {"(-5)", negative},
+        {"r = -7,734", negative},
+        {"3,40442479089859E+15", huge},
+        {"3.40442479089859E+15", huge},
+        {"2 585 624 874 978", huge},
+        {"1 869 749 780 215 кг", huge},
+        {"1E+12", huge},
+        {"1000000000000", huge},
+        {"nan", none},
+        {"-inf", none},
+        {"1,#INF", none},
+        {"999999999999", ""},
+        {"999 999 999 999", ""},
+        {"1E-07", ""},
+        {"1,5E-07", ""},
+        {"М10-6g", ""},
+        {"М10х1,25-6g", ""},
+        {"С17", ""},
+        {"20-40", ""},
+        {"ГОСТ 8732-78", ""},
+        {"Труба 57х3,5-12Х18Н10Т", ""},
+        {"-", ""},
+        {"- 5", ""},
+        {"0", ""},
+        {"-0", ""},
+        {"0,0", ""},
+        {"4,5", ""},
+        {"4.5", ""},
+        {"1,2,3", ""},
+        {"", ""},
+        {"Уточните исходные данные!", ""},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(impossible::impossibleIn(QString::fromUtf8(k.text)), QString::fromUtf8(k.kind)) << k.text;
+    // A result that held a number and now shows words instead holds none; an
+    // emptied one, or a dash, shows nothing.
+    EXPECT_EQ(impossible::impossibleIn(QStringLiteral("ошибка"), QStringLiteral("12,5")), QString::fromUtf8(none));
+    EXPECT_EQ(impossible::impossibleIn(QString(), QStringLiteral("12,5")), QString());
+    EXPECT_EQ(impossible::impossibleIn(QStringLiteral("-"), QStringLiteral("12,5")), QString());
+    EXPECT_EQ(impossible::impossibleIn(QStringLiteral("Сталь"), QStringLiteral("Ст3")), QString());
 }
 
 // The main calculator's register X while a number is typed: the decimal
