@@ -147,9 +147,7 @@ PrismWindow::PrismWindow()
         Текст5(k).DblClick = [this, k] { Текст5_DblClick(k); };
     }
     // The areas, the volume and the mass or height (the boxes are made above).
-    результаты = std::make_unique<kit::Results>(
-        *this, std::initializer_list<kit::Control*>{&Текст5(0), &Текст5(1), &Текст5(2), &Текст5(3), &Текст5(4)},
-        kit::Results::Quiet);
+    результаты.declare({&Текст5(0), &Текст5(1), &Текст5(2), &Текст5(3), &Текст5(4)});
     Комманда2.Click = [this] { Unload(); };
 }
 
@@ -289,7 +287,7 @@ void PrismWindow::Опция2_Click()
 
 void PrismWindow::AAA()
 {
-    результаты->run([this] {
+    результаты.run([this] {
         if (L.Text().isEmpty()) throw kit::Incomplete{};
         // Quiet: a bad material is reported where it is typed, a bad size
         // only shows no result.

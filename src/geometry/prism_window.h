@@ -49,7 +49,7 @@ public:
     Поверх::КнопкаПоверх пин;
     kit::Image Изображение1, Изображение2;
     kit::TextBox Текст1, Текст4, Текст00, Текст2;
-    std::unique_ptr<kit::Results> результаты;
+    kit::Results результаты{*this, {}, std::nullopt};
 
     // Values of the window.
     QString P, S;                   // perimeter and area of the base as the figures window wrote them
