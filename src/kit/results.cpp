@@ -22,10 +22,12 @@ void (*inputErrorReport)() = nullptr;
 int actionDepth = 0;
 std::vector<std::pair<QString, QString>> shownInAction;
 
-// A label's caption that names what it shows, not a value.
+// A label's caption that names what it shows ("Масса "), not a value and
+// not a blank.
 bool plainTitle(const QString& caption)
 {
-    return std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.isDigit(); });
+    return std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); })
+        && std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.isDigit(); });
 }
 
 }  // namespace
