@@ -304,9 +304,10 @@ TEST(PyramidsCalc, EqualEdgesOnARectangle)
          {29, 0, {3, 4, 2.5001}},
          {any, any, any, any, any, any, any, any, any, any, any, any, any, any}},
         {"angle 89.9", {29, 2, {3, 4, 89.9}}, {any, any, any, any, any, any, any, any, any, any, any, any, any, any}},
-        {"height 0", {29, 1, {3, 4, 0}}, {2.5, 0, 0, 0, any, 5, any, 12, any, any, any, any, any, 0}},
     });
     checkRefusals({
+        {"height 0", {29, 1, {3, 4, 0}}, "высота должна быть более 0", 2},
+        {"angle 0", {29, 2, {3, 4, 0}}, "угол должен быть более 0°", 2},
         {"edge equal to half the diagonal", {29, 0, {3, 4, 2.5}}, "боковое ребро \rдолжно быть более <2.500000>!", 2},
         {"angle 90", {29, 2, {3, 4, 90}}, "угол между боковым ребром и основанием должен быть менее 90° ", 2},
     });
@@ -537,10 +538,10 @@ TEST(PyramidsCalc, EqualEdgesOnARightTriangle)
         {"legs and angle", {30, 2, {3, 4, 67.3801350519596}}, rows(5, 6, 6.5)},
         {"leg, hypotenuse and angle", {30, 5, {3, 5, 67.3801350519596}}, rows(4, 6, 6.5)},
         {"edge 2.5001", {30, 0, {3, 4, 2.5001}}, {5, any, any, any, any, 90, any, 6, any, any, any, any, any, any}},
-        {"angle 0", {30, 2, {3, 4, 0}}, {5, 0, 2.5, 0, 0, 90, any, 6, any, any, any, any, any, 0}},
-        {"height 0", {30, 1, {3, 4, 0}}, {5, 2.5, 0, 0, 0, 90, any, any, any, any, any, any, any, 0}},
     });
     checkRefusals({
+        {"angle 0", {30, 2, {3, 4, 0}}, "угол должен быть более 0°", 2},
+        {"height 0", {30, 1, {3, 4, 0}}, "высота должна быть более 0", 2},
         {"edge 2.5", {30, 0, {3, 4, 2.5}}, "боковое ребро \rдолжно быть более <2.500000>!", 2},
         {"edge 2.5 from the hypotenuse", {30, 3, {3, 5, 2.5}}, "боковое ребро \rдолжно быть более <2.500000>!", 2},
         {"leg as the hypotenuse", {30, 4, {5, 5, 6}}, "гипотенуза должна быть больше катета ", 1},
@@ -574,11 +575,11 @@ TEST(PyramidsCalc, EqualEdgesOnAnIsoscelesTriangle)
         {"right angle at A",
          {31, 1, {5, 5 * std::sqrt(2.0), 3}},
          {any, any, 90, any, 90, any, any, 12.5, any, any, any, any, any, 12.5}},
-        {"height 0", {31, 1, {5, 6, 0}}, {3.125, 0, 0, 0, 73.74, any, any, 12, any, any, any, any, 0, 0}},
         {"angle 89.9", {31, 2, {5, 6, 89.9}}, {any, any, any, any, any, any, any, any, any, any, any, any, any, any}},
     });
     EXPECT_NEAR(run({31, 0, {5, 6, 5}}).volume, 15.61249, 1e-5);
     checkRefusals({
+        {"height 0", {31, 1, {5, 6, 0}}, "высота должна быть более 0", 2},
         {"BC twice AB",
          {31, 0, {5, 10, 6}},
          "уточните стороны основания \rсторона ''BC'' должна быть менее удвоенной стороны ''AB''",
@@ -611,18 +612,18 @@ TEST(PyramidsCalc, EqualEdgesOnAnArbitraryTriangle)
         {"edge 2.5001",
          {32, 0, {3, 4, 5, 2.5001}},
          {any, any, any, any, any, any, any, any, any, any, any, any, any, any}},
-        {"angle 0", {32, 2, {4, 5, 6, 0}}, {0, any, 0, 0, 0, any, any, any, any, any, any, any, any, 0}},
     });
     const std::string sides = "уточните стороны основания \r";
     checkRefusals({
+        {"angle 0", {32, 2, {4, 5, 6, 0}}, "угол должен быть более 0°", 3},
         {"2 1 1", {32, 0, {2, 1, 1, 5}}, sides + "сторона ''AB'' должна быть менее суммы сторон ''BC'' и ''AC'' ", 0},
         {"1 3 1", {32, 0, {1, 3, 1, 5}}, sides + "сторона ''BC'' должна быть менее суммы сторон ''AB'' и ''AC'' ", 1},
         {"1 2 3", {32, 0, {1, 2, 3, 5}}, sides + "сторона ''AC'' должна быть менее суммы сторон ''AB'' и ''BC'' ", 2},
         {"edge 2.5", {32, 0, {3, 4, 5, 2.5}}, "боковое ребро \rдолжно быть более <2.500000>!", 3},
         {"angle 90", {32, 2, {3, 4, 5, 90}}, "угол  между боковым ребром и  основанием должен быть менее 90°", 3},
     });
-    // A flat pyramid on a right-angled base: the face over the hypotenuse has no height.
-    EXPECT_EQ(run({32, 1, {3, 4, 5, 0}}).status, s::Status::Failed);
+    // A flat pyramid has no apex and no circumscribed sphere.
+    EXPECT_EQ(run({32, 1, {3, 4, 5, 0}}).status, s::Status::Refused);
 }
 
 TEST(PyramidsCalc, EqualEdgesOnAnIsoscelesTrapezoid)
@@ -662,8 +663,10 @@ TEST(PyramidsCalc, EqualEdgesOnAnIsoscelesTrapezoid)
         {"edge 4", {33, 0, {5, 6, 8, 4}}, "боковое ребро \rдолжно быть более <4.360000>!", 3},
         {"angle 90", {33, 2, {5, 6, 8, 90}}, "угол  между боковым ребром и  основанием должен быть менее 90°", 3},
     });
-    for (const Given& g : std::vector<Given>{{33, 1, {3, 4, 10, 5}}, {33, 2, {5, 6, 8, 0}}, {33, 1, {5, 6, 8, 0}}})
-        EXPECT_EQ(run(g).status, s::Status::Failed) << g.g[0] << " " << g.g[3];
+    EXPECT_EQ(run({33, 1, {3, 4, 10, 5}}).status, s::Status::Failed);
+    // A flat pyramid has no apex and no circumscribed sphere.
+    for (const Given& g : std::vector<Given>{{33, 2, {5, 6, 8, 0}}, {33, 1, {5, 6, 8, 0}}})
+        EXPECT_EQ(run(g).status, s::Status::Refused) << g.g[0] << " " << g.g[3];
     EXPECT_EQ(run({33, 1, {5, 6, 6, 4}}).status, s::Status::Done);
 }
 
