@@ -22,12 +22,14 @@ void (*inputErrorReport)() = nullptr;
 int actionDepth = 0;
 std::vector<std::pair<QString, QString>> shownInAction;
 
-// A label's caption that names what it shows ("Масса "), not a value and
-// not a blank.
-bool plainTitle(const QString& caption)
+// A label's caption that names what it shows ("Масса ", "Длина 1 отрезка"):
+// words, not a bare value, a blank or the label's own name standing in for
+// a caption.
+bool plainTitle(const Label& l)
 {
-    return std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); })
-        && std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.isDigit(); });
+    const QString caption = l.Caption();
+    return caption != l.name()
+        && std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); });
 }
 
 }  // namespace
@@ -56,7 +58,7 @@ void Results::declare(std::initializer_list<Control*> shown)
     for (Control* c : shown) {
         m_shown.push_back(c);
         const auto* l = dynamic_cast<Label*>(c);
-        m_titles.push_back(l && plainTitle(l->Caption()) ? l->Caption() : QString());
+        m_titles.push_back(l && plainTitle(*l) ? l->Caption() : QString());
     }
 }
 

@@ -46,8 +46,8 @@ class Results {
 public:
     // The controls holding this computation's results, emptied before each
     // run: a text box's or a list's text, a list box's items, a label's
-    // caption (a label declared with a plain title, words without a
-    // digit, gets that title back).
+    // caption (a label declared with a plain title, words rather than
+    // a value, a blank or its own name, gets that title back).
     // A run-time error in the body is answered with onRunTimeError: the
     // input-error message unless the window has its own, nothing at all
     // when it is nullopt (a window that shows no message for an input it

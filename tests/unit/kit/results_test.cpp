@@ -163,31 +163,37 @@ TEST_F(ResultsRun, TheWindowListsWhatItDeclared)
 }
 
 // Every kind of result control is emptied; a label declared with a plain
-// title gets it back, one declared with a value or nothing is emptied.
+// title gets it back, one declared with a value, a blank or its own name is
+// emptied.
 TEST_F(ResultsRun, EveryKindOfResultIsEmptiedAndATitleComesBack)
 {
     ОкноИтогов w(kit::inputError);
     kit::Label заголовок{&w, "Заголовок", {120, 1400, 1200, 285}, QStringLiteral("Масса ")};
-    kit::Label сЧислом{&w, "СЧислом", {120, 1800, 1200, 285}, QStringLiteral("1 отрезок")};
+    kit::Label сЧислом{&w, "СЧислом", {120, 1800, 1200, 285}, QStringLiteral("Длина 1 отрезка")};
+    kit::Label значение{&w, "Значение", {120, 2200, 1200, 285}, QStringLiteral("12,5")};
+    kit::Label пробел{&w, "Пробел", {120, 2600, 1200, 285}, QStringLiteral(" ")};
+    kit::Label имя{&w, "Имя", {120, 3000, 1200, 285}, QStringLiteral("Имя")};
     kit::ListBox список{&w, "Список", {1500, 120, 1200, 1200}};
     kit::TextArea текст{&w, "Текст", {1500, 1500, 1200, 600}};
     kit::ComboBox комбо{&w, "Комбо", {1500, 2200, 1200, 315}};
     kit::Results итоги{w, {&заголовок, &сЧислом}};
-    итоги.declare({&список, &текст, &комбо});
-    EXPECT_EQ(итоги.controls().size(), 5u);
+    итоги.declare({&список, &текст, &комбо, &значение, &пробел, &имя});
+    EXPECT_EQ(итоги.controls().size(), 8u);
 
     заголовок.setCaption(QStringLiteral("Масса 5 кг"));
-    сЧислом.setCaption(QStringLiteral("2 отрезка"));
+    сЧислом.setCaption(QStringLiteral("Длина 1 отрезка - 9,81"));
     список.AddItem(QStringLiteral("156,9"));
     текст.setText(QStringLiteral("диаметр 12,065 мм"));
     комбо.setText(QStringLiteral("7"));
     QStringList при;
     kit::msgcapture::setObserver([&](const kit::CapturedMessage&) {
         при << заголовок.Caption() << сЧислом.Caption() << QString::number(список.count()) << текст.Text()
-            << комбо.Text();
+            << комбо.Text() << значение.Caption() << пробел.Caption() << имя.Caption();
     });
+    значение.setCaption(QStringLiteral("13"));
     итоги.run([] { throw kit::Failed{QStringLiteral("стенка должна быть менее радиуса!")}; });
-    EXPECT_EQ(при, (QStringList{QStringLiteral("Масса "), QString(), QStringLiteral("0"), QString(), QString()}));
+    EXPECT_EQ(при, (QStringList{QStringLiteral("Масса "), QStringLiteral("Длина 1 отрезка"), QStringLiteral("0"),
+                                QString(), QString(), QString(), QString(), QString()}));
 }
 
 // A Failed without a text of its own stands for the input-error message,
