@@ -110,8 +110,9 @@ PipeBendWindow::PipeBendWindow()
     // Rows of other inputs must not stand beside these on the window or its print.
     for (kit::TextBox* t : {&N, &D, &H1, &H2, &b}) t->Change = [this] { очистить(); };
     Комбо1.Change = Комбо1.Click = [this] { очистить(); };
-    // No template of earlier inputs stays beside a message.
-    результаты.onFailure = [this] { очистить(); };
+    // Results give a label back a title without digits only: "Длина 1 отрезка"
+    // has one.
+    результаты.onFailure = [this] { Метка3.setCaption(отрезок); };
 
     Изображение1.Click = Опция1.Click = [this] { Вид1(); };
     Изображение2.Click = Опция2.Click = [this] { Вид2(); };
@@ -143,8 +144,7 @@ void PipeBendWindow::Form_Load()
 
 void PipeBendWindow::очистить()
 {
-    Список1.Clear();
-    Метка2.setCaption(габариты);
+    результаты.clear();
     Метка3.setCaption(отрезок);
 }
 
@@ -180,7 +180,6 @@ void PipeBendWindow::Комманда1_Click()
             throw Внимание(QStringLiteral("Уточните количество частей."),
                            QStringLiteral("Это должно быть четное число!"), &N);
         Список1.setHeight(n <= 40 ? int((n / 2 + 1) * 200 + 40) : 3930);
-        очистить();
         const int вид = Опция1.Value() ? 1 : Опция2.Value() ? 2 : Опция3.Value() ? 3 : 0;
         if (вид == 0) return;
         const bool шаблон = Комбо1.Text() == QStringLiteral("шаблона");

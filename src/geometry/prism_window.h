@@ -19,7 +19,8 @@ public:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
 
-    void AAA();
+    // Reports a material that does not read when it was just typed.
+    void AAA(bool материалНабран = false);
     void Комбо1_Change();
     void Опция1_Click();
     void Опция2_Click();
