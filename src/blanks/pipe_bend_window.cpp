@@ -108,11 +108,8 @@ PipeBendWindow::PipeBendWindow()
     for (kit::TextBox* t : {&D, &H1, &H2, &b}) shared::filterKeys(*t, НаборЧисло);
     shared::filterKeys(Список1, НаборПусто);
     // Rows of other inputs must not stand beside these on the window or its print.
-    for (kit::TextBox* t : {&N, &D, &H1, &H2, &b}) t->Change = [this] { очистить(); };
-    Комбо1.Change = Комбо1.Click = [this] { очистить(); };
-    // Results give a label back a title without digits only: "Длина 1 отрезка"
-    // has one.
-    результаты.onFailure = [this] { Метка3.setCaption(отрезок); };
+    for (kit::TextBox* t : {&N, &D, &H1, &H2, &b}) t->Change = [this] { результаты.clear(); };
+    Комбо1.Change = Комбо1.Click = [this] { результаты.clear(); };
 
     Изображение1.Click = Опция1.Click = [this] { Вид1(); };
     Изображение2.Click = Опция2.Click = [this] { Вид2(); };
@@ -142,15 +139,9 @@ void PipeBendWindow::Form_Load()
         c->setBackColor(фон);
 }
 
-void PipeBendWindow::очистить()
-{
-    результаты.clear();
-    Метка3.setCaption(отрезок);
-}
-
 void PipeBendWindow::вид(int k)
 {
-    очистить();
+    результаты.clear();
     kit::OptionButton* опции[3] = {&Опция1, &Опция2, &Опция3};
     kit::Image* трубы[3] = {&Труба_К, &Труба_П, &Труба_Р};
     kit::Image* графики[3] = {&График_1, &График_2, &График_3};

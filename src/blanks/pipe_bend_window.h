@@ -42,8 +42,6 @@ public:
 
 private:
     void вид(int k);
-    // Rows and sizes that no longer belong to the inputs shown.
-    void очистить();
 };
 
 // A row of the list: the abscissa's text right-aligned in seven places,
