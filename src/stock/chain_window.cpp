@@ -195,7 +195,7 @@ void ChainWindow::Опция3_Click()
     if (!Текст1.Text().isEmpty()) {
         double x = 0;
         if (!kit::tryParseNumber(Текст1.Text(), &x)) {
-            результаты.run([] { throw kit::Failed{.text = проверьтеЗнак, .title = заголовок}; });
+            результаты.run([this] { throw kit::Failed{.text = проверьтеЗнак, .focus = &Текст1, .title = заголовок}; });
             return;
         }
         Текст1.setText(kit::formatNumber(ОкруглитьДоБуквально(x, 0)));
