@@ -167,7 +167,8 @@ void ChainWindow::Form_Load()
     пин.начать(true);
     Опция1.setValue(true);
     Комбо1.setListIndex(3);
-    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст6, &Текст7}) t->setText(QString());
+    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4}) t->setText(QString());
+    результаты.clear();
     Расчет();
 }
 
