@@ -168,8 +168,7 @@ void PipeButtWindow::Условия()
     if (*j == ButtJoint::С2)
         for (QWidget* w : std::initializer_list<QWidget*>{&Метка4, &Метка6, &Текст2, &Текст4}) w->setVisible(false);
     const auto edges = welding::buttEdges(*j, S);
-    if (!edges)
-        throw сообщение(QStringLiteral("большая толщина стенок"), QStringLiteral("не предусмотрена!"), &Комбо2);
+    if (!edges) throw сообщение(QStringLiteral("большая толщина стенок"), QStringLiteral("не предусмотрена!"), &Комбо2);
     Текст1.setText(kit::formatNumber(edges->gap));
     if (*j != ButtJoint::С2) Текст2.setText(kit::formatNumber(edges->land));
     Текст3.setText(kit::formatNumber(edges->convexity));

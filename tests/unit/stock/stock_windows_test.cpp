@@ -2,8 +2,8 @@
 // the windows' sizes and whether they open on top.
 #include "kit/controls.h"
 #include "kit/form.h"
-#include "kit/numtext.h"
 #include "kit/msgbox.h"
+#include "kit/numtext.h"
 #include "shown_window.h"
 #include "stock/balls_window.h"
 #include "stock/bar_window.h"

@@ -105,8 +105,8 @@ TEST_F(ToleranceWindows, EachFitsMessagePutsTheFocusIntoItsList)
         kit::ComboBox FitsWindow::*focus;
     };
     const Case cases[] = {
-        {"no interval yet", [](FitsWindow&) {}, &FitsWindow::Комбо1, "8",
-         "какие номинальные размеры Вас интересует?", &FitsWindow::НР},
+        {"no interval yet", [](FitsWindow&) {}, &FitsWindow::Комбо1, "8", "какие номинальные размеры Вас интересует?",
+         &FitsWindow::НР},
         {"the field emptied", [](FitsWindow& f) { f.ПД.setText(QString()); }, &FitsWindow::НР, "св. 24 до 30",
          "уточните поле допуска", &FitsWindow::ПД},
         {"the grade emptied",
