@@ -108,6 +108,7 @@ PipeBendWindow::PipeBendWindow()
     for (kit::TextBox* t : {&D, &H1, &H2, &b}) shared::filterKeys(*t, НаборЧисло);
     shared::filterKeys(Список1, НаборПусто);
     // Rows of other inputs must not stand beside these on the window or its print.
+    результаты.keepTitles({&Метка2, &Метка3});
     for (kit::TextBox* t : {&N, &D, &H1, &H2, &b}) t->Change = [this] { результаты.clear(); };
     Комбо1.Change = Комбо1.Click = [this] { результаты.clear(); };
 

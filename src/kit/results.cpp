@@ -22,16 +22,6 @@ void (*inputErrorReport)() = nullptr;
 int actionDepth = 0;
 std::vector<std::pair<QString, QString>> shownInAction;
 
-// A label's caption that names what it shows ("Масса ", "Длина 1 отрезка"):
-// words, not a bare value, a blank or the label's own name standing in for
-// a caption.
-bool plainTitle(const Label& l)
-{
-    const QString caption = l.Caption();
-    return caption != l.name()
-        && std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); });
-}
-
 }  // namespace
 
 void needFilled(std::initializer_list<const Control*> boxes)
@@ -57,9 +47,15 @@ void Results::declare(std::initializer_list<Control*> shown)
 {
     for (Control* c : shown) {
         m_shown.push_back(c);
-        const auto* l = dynamic_cast<Label*>(c);
-        m_titles.push_back(l && plainTitle(*l) ? l->Caption() : QString());
+        m_titles.push_back(QString());
     }
+}
+
+void Results::keepTitles(std::initializer_list<Label*> labels)
+{
+    for (Label* l : labels)
+        for (size_t i = 0; i < m_shown.size(); ++i)
+            if (m_shown[i] == l) m_titles[i] = l->Caption();
 }
 
 SignedResults::SignedResults(Form& form, std::initializer_list<Control*> shown)

@@ -20,6 +20,7 @@ namespace kit {
 
 class Control;
 class Form;
+class Label;
 
 // A range or consistency check that failed: its own message, then the
 // focus to the control to correct (none: the focus stays).
@@ -46,8 +47,7 @@ class Results {
 public:
     // The controls holding this computation's results, emptied before each
     // run: a text box's or a list's text, a list box's items, a label's
-    // caption (a label declared with a plain title, words rather than
-    // a value, a blank or its own name, gets that title back).
+    // caption (a label that keeps its title gets that back).
     // A run-time error in the body is answered with onRunTimeError: the
     // input-error message unless the window has its own, nothing at all
     // when it is nullopt (a window that shows no message for an input it
@@ -61,6 +61,10 @@ public:
     // Adds results made after the window's own controls (a row of boxes
     // built from a table).
     void declare(std::initializer_list<Control*> shown);
+
+    // Declared labels whose caption is a title the result is written after
+    // ("Масса " + the mass): emptied, they show that title again.
+    void keepTitles(std::initializer_list<Label*> labels);
 
     // Empties the results, runs the body and reports what stopped it: a
     // run-time error as declared, Failed with its own message and focus,

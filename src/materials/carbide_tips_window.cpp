@@ -82,6 +82,8 @@ CarbideTipsWindow::CarbideTipsWindow()
     Текст1.KeyDown = [this](int& код, int) {
         if (код == 13 || код == 32) Масса();
     };
+    результаты.keepTitles({&Метка5});
+    молчаРезультаты.keepTitles({&Метка5});
 }
 
 void CarbideTipsWindow::Form_Load()

@@ -162,9 +162,8 @@ TEST_F(ResultsRun, TheWindowListsWhatItDeclared)
     EXPECT_EQ(w.resultSets().size(), 1u);
 }
 
-// Every kind of result control is emptied; a label declared with a plain
-// title gets it back, one declared with a value, a blank or its own name is
-// emptied.
+// Every kind of result control is emptied; a label that keeps its title
+// gets it back, any other is emptied whatever it was made with.
 TEST_F(ResultsRun, EveryKindOfResultIsEmptiedAndATitleComesBack)
 {
     ОкноИтогов w(kit::inputError);
@@ -178,6 +177,7 @@ TEST_F(ResultsRun, EveryKindOfResultIsEmptiedAndATitleComesBack)
     kit::ComboBox комбо{&w, "Комбо", {1500, 2200, 1200, 315}};
     kit::Results итоги{w, {&заголовок, &сЧислом}};
     итоги.declare({&список, &текст, &комбо, &значение, &пробел, &имя});
+    итоги.keepTitles({&заголовок, &сЧислом});
     EXPECT_EQ(итоги.controls().size(), 8u);
 
     заголовок.setCaption(QStringLiteral("Масса 5 кг"));
