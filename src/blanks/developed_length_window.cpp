@@ -139,7 +139,7 @@ void DevelopedLengthWindow::Рисунки()
     Метка3.setCaption(QStringLiteral("A°"));
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Метка4, &Метка5, &Метка6, &Текст4, &Текст5, &Текст6})
         c->widget()->setVisible(true);
-    Текст7.setText(QString());
+    результаты.clear();
     Метка1.setCaption(Опция6.Value() ? QStringLiteral("S") : QStringLiteral("D"));
 }
 

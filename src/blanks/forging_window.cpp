@@ -176,7 +176,7 @@ void ForgingWindow::Sechen()
     Метка13.setCaption(подписи[i]);
     Метка19.setVisible(i == 2);
     Текст15.setVisible(i == 2);
-    for (kit::TextBox* t : {&Текст12, &Текст13, &Текст14}) t->setText(QString());
+    заготовка.clear();
 }
 
 void ForgingWindow::Комманда3_Click()
@@ -216,32 +216,27 @@ void ForgingWindow::Комманда2_Click()
     static const QString вопросы[4] = {
         QStringLiteral("Уточните диаметр заготовки"), QStringLiteral("Уточните сторону заготовки"),
         QStringLiteral("Уточните высоту сечения заготовки"), QStringLiteral("Уточните размер ''S'' заготовки")};
-    // The sizes are the user's own: only the masses and the billet go.
-    заготовка.run([this] {
+    // The sizes are the user's own: only the masses and the billet go. The
+    // masses need no billet size and stand beside a billet that fails.
+    считать.run([this] {
         const bool прямоугольник = Опция1.Value();
         const double ρ = значение(Текст4);
-        const double k = значение(Текст5);
         const double m = kit::checked(
             массаПоковки(прямоугольник, ρ, прямоугольник ? значение(Текст7) : 0, значение(Текст8), значение(Текст9)));
-        const double Мз = kit::checked(k * m);
-        const auto массы = [&] {
-            Текст10.setText(число(ОкруглитьДоБуквально(m, 3)));
-            Текст13.setText(число(ОкруглитьДоБуквально(Мз, 3)));
-        };
+        Текст10.setText(число(ОкруглитьДоБуквально(m, 3)));
+        const double Мз = kit::checked(значение(Текст5) * m);
+        Текст13.setText(число(ОкруглитьДоБуквально(Мз, 3)));
 
-        // The new masses stand beside a billet size still to be given.
         const int сечение = сечениеЗаготовки();
-        if (Текст11.Text().isEmpty() || (сечение == 2 && Текст15.Text().isEmpty())) {
-            массы();
+        if (Текст11.Text().isEmpty() || (сечение == 2 && Текст15.Text().isEmpty()))
             throw Ошибка(Текст11.Text().isEmpty() ? вопросы[сечение]
                                                   : QStringLiteral("Уточните ширину сечения заготовки"));
-        }
-        // A billet that cannot be had (a length of 0) gives no masses either.
+        // A billet that cannot be had (a size, a length or a count of 0)
+        // gives no length and no mass per part.
         const double S =
             площадьЗаготовки(СечениеЗаготовки(сечение), значение(Текст11), сечение == 2 ? значение(Текст15) : 0);
         const double Lз = kit::checked(kit::Div(Мз * 1e6, ρ * S));
         const double w = kit::checked(kit::Div(kit::Div(Мз * (Lз + 10), Lз), значение(Текст6)));
-        массы();
         Текст12.setText(число(ОкруглитьДоБуквально(Lз, 0)));
         Текст14.setText(число(ОкруглитьДоБуквально(w, 3)));
     });

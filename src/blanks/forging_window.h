@@ -53,13 +53,15 @@ public:
     Поверх::КнопкаПоверх пин;
     kit::Label Метка17;
 
-    // The theoretical forging; the mass and the billet "Считать" computes
-    // from the forging boxes.
+    // The theoretical forging; the forging mass and the billet "Считать"
+    // computes from the forging boxes; the billet's own results, which a
+    // new billet section empties.
     kit::Results поковка{
         *this, {&Текст7, &Текст8, &Текст9, &Текст10}, blanks::Ошибка(QStringLiteral("Уточните исходные параметры"))};
-    kit::Results заготовка{*this,
-                           {&Текст10, &Текст12, &Текст13, &Текст14},
-                           blanks::Ошибка(QStringLiteral("Возможно не рассчитаны размеры поковки!"))};
+    kit::Results считать{*this,
+                         {&Текст10, &Текст12, &Текст13, &Текст14},
+                         blanks::Ошибка(QStringLiteral("Возможно не рассчитаны размеры поковки!"))};
+    kit::Results заготовка{*this, {&Текст12, &Текст13, &Текст14}};
 
 private:
     int сечениеЗаготовки() const;

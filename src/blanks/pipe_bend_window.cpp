@@ -108,10 +108,9 @@ PipeBendWindow::PipeBendWindow()
     for (kit::TextBox* t : {&D, &H1, &H2, &b}) shared::filterKeys(*t, НаборЧисло);
     shared::filterKeys(Список1, НаборПусто);
     // Rows of other inputs must not stand beside these on the window or its print.
-    for (kit::TextBox* t : {&N, &D, &H1, &H2, &b}) t->Change = [this] { очистить(); };
-    Комбо1.Change = Комбо1.Click = [this] { очистить(); };
-    // No template of earlier inputs stays beside a message.
-    результаты.onFailure = [this] { очистить(); };
+    результаты.keepTitles({&Метка2, &Метка3});
+    for (kit::TextBox* t : {&N, &D, &H1, &H2, &b}) t->Change = [this] { результаты.clear(); };
+    Комбо1.Change = Комбо1.Click = [this] { результаты.clear(); };
 
     Изображение1.Click = Опция1.Click = [this] { Вид1(); };
     Изображение2.Click = Опция2.Click = [this] { Вид2(); };
@@ -141,16 +140,9 @@ void PipeBendWindow::Form_Load()
         c->setBackColor(фон);
 }
 
-void PipeBendWindow::очистить()
-{
-    Список1.Clear();
-    Метка2.setCaption(габариты);
-    Метка3.setCaption(отрезок);
-}
-
 void PipeBendWindow::вид(int k)
 {
-    очистить();
+    результаты.clear();
     kit::OptionButton* опции[3] = {&Опция1, &Опция2, &Опция3};
     kit::Image* трубы[3] = {&Труба_К, &Труба_П, &Труба_Р};
     kit::Image* графики[3] = {&График_1, &График_2, &График_3};
@@ -180,7 +172,6 @@ void PipeBendWindow::Комманда1_Click()
             throw Внимание(QStringLiteral("Уточните количество частей."),
                            QStringLiteral("Это должно быть четное число!"), &N);
         Список1.setHeight(n <= 40 ? int((n / 2 + 1) * 200 + 40) : 3930);
-        очистить();
         const int вид = Опция1.Value() ? 1 : Опция2.Value() ? 2 : Опция3.Value() ? 3 : 0;
         if (вид == 0) return;
         const bool шаблон = Комбо1.Text() == QStringLiteral("шаблона");

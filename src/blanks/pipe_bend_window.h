@@ -37,13 +37,11 @@ public:
     kit::CommandButton Комманда1, Комманда3, Комманда2;
 
     // The rows and the two labels' sizes: the labels' captions go back to
-    // their plain texts, which the failure step restores.
+    // their titles.
     kit::Results результаты{*this, {&Метка2, &Метка3, &Список1}};
 
 private:
     void вид(int k);
-    // Rows and labels that no longer belong to the inputs shown.
-    void очистить();
 };
 
 // A row of the list: the abscissa's text right-aligned in seven places,

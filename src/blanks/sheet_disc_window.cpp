@@ -79,7 +79,7 @@ SheetDiscWindow::SheetDiscWindow()
     Комманда1.setBackColor(QColor(255, 128, 128));
     Проверка1.setVisible(false);
     // A blank that failed leaves nothing for "Считать" to recompute.
-    заготовка.onFailure = [this] { Проверка1.setValue(0); };
+    заготовка.onFailure = заготовкаКольца.onFailure = [this] { Проверка1.setValue(0); };
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст6, &Текст7, &Текст8, &Текст9})
         t->setAlignment(kit::AlignCenter);
 
@@ -130,10 +130,8 @@ void SheetDiscWindow::массы(double a)
 
 void SheetDiscWindow::Теория()
 {
-    заготовка.run([this] {
-        const bool disc = Опция1.Value();
-        // The hole of a ring; a disc leaves the hidden box as it is.
-        if (!disc) отверстие.clear();
+    const bool disc = Опция1.Value();
+    (disc ? заготовка : заготовкаКольца).run([this, disc] {
         if (disc) {
             const double x1 = kit::parseNumber(Текст1.Text());
             const double x2 = kit::parseNumber(Текст2.Text());

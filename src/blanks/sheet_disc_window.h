@@ -32,11 +32,11 @@ public:
     kit::Label Метка12;
     kit::CheckBox Проверка1;
 
-    // The theoretical blank, and the masses "Считать" recomputes from its sizes.
+    // The theoretical blank, and the masses "Считать" recomputes from its
+    // sizes: a disc's, which leaves the hidden hole box as it is for the
+    // ring, and a ring's with its hole.
     kit::Results заготовка{*this, {&Текст5, &Текст6, &Текст8, &Текст9}};
-    // The ring's hole: emptied only by a ring's blank, a disc's leaves it
-    // for the ring.
-    kit::Results отверстие{*this, {&Текст7}};
+    kit::Results заготовкаКольца{*this, {&Текст5, &Текст6, &Текст7, &Текст8, &Текст9}};
     kit::Results массыЗаготовки{*this, {&Текст8, &Текст9}, blanks::Ошибка(QStringLiteral("Уточните исходные данные!"))};
 
 private:

@@ -45,7 +45,7 @@ public:
 
     // The screw-in depth, the washer and nut heights, the largest A and the
     // designation.
-    kit::Results результаты{*this, {&Метка5, &Метка6, &Метка7, &Метка8, &Метка11, &Метка12}, kit::Results::Quiet};
+    kit::Results результаты{*this, {&Метка5, &Метка6, &Метка7, &Метка8, &Метка11, &Метка12}, std::nullopt};
 
 private:
     void joint(bool насквозь);

@@ -97,11 +97,11 @@ BoltsWindow::BoltsWindow()
       DD2(&Рисунок2, QStringLiteral("DD2"), {3480, 1560, 1575, 360}),
       Метка19(&Рисунок2, QStringLiteral("Метка19"), {2880, 2040, 975, 255}, QStringLiteral("Масса")),
       Текст2(&Рисунок2, QStringLiteral("Текст2"), {3840, 2040, 1215, 360}, QStringLiteral("Текст2")),
-      DDD(&Рисунок2, QStringLiteral("DDD"), {120, 930, 735, 255}, QStringLiteral("DDD")),
-      III(&Рисунок2, QStringLiteral("III"), {1080, 930, 615, 255}, QStringLiteral("III")),
-      BBB(&Рисунок2, QStringLiteral("BBB"), {1920, 930, 855, 255}, QStringLiteral("BBB")),
-      LLL(&Рисунок2, QStringLiteral("LLL"), {840, 1880, 855, 255}, QStringLiteral("LLL")),
-      MMM(&Рисунок2, QStringLiteral("MMM"), {1920, 2160, 735, 255}, QStringLiteral("MMM")),
+      DDD(&Рисунок2, QStringLiteral("DDD"), {120, 930, 735, 255}),
+      III(&Рисунок2, QStringLiteral("III"), {1080, 930, 615, 255}),
+      BBB(&Рисунок2, QStringLiteral("BBB"), {1920, 930, 855, 255}),
+      LLL(&Рисунок2, QStringLiteral("LLL"), {840, 1880, 855, 255}),
+      MMM(&Рисунок2, QStringLiteral("MMM"), {1920, 2160, 735, 255}),
       Метка24(&Рисунок2, QStringLiteral("Метка24"), {360, 2160, 1215, 255}, QStringLiteral("Метка24")),
       Метка26(&Рисунок2, QStringLiteral("Метка26"), {240, 2640, 4935, 255}, QStringLiteral("Метка26")),
       пин(this, 6120, 360)
@@ -288,11 +288,8 @@ void BoltsWindow::Комбо3_Click()
 bool BoltsWindow::малыйРазмер7805() const
 {
     if (Комбо3.Text() != крупный || Комбо1.Text() != s7805) return false;
-    try {
-        return kit::parseTableNumber(kit::Mid(DD1.Text(), 2, 4)) < 4;
-    } catch (const kit::RuntimeError&) {
-        return false;
-    }
+    const std::optional<double> номер = kit::tableNumberIn(kit::Mid(DD1.Text(), 2, 4));
+    return номер && *номер < 4;
 }
 
 void BoltsWindow::показатьМалыйРазмер()
@@ -427,15 +424,11 @@ void BoltsWindow::Очистка()
 }
 
 // The material, then the count, are asked for before anything else a half
-// lacks; each half's sizes and designation need neither. Neither mass is
-// left beside an empty material.
+// lacks; each half's sizes and designation need neither.
 void BoltsWindow::нужныМатериалИКоличество()
 {
-    if (Комбо2.Text().isEmpty()) {
-        Текст1.setText(QString());
-        Текст2.setText(QString());
+    if (Комбо2.Text().isEmpty())
         throw kit::Failed{QStringLiteral("Уточните материал или его плотность"), &Комбо2};
-    }
     if (Текст6.Text().isEmpty()) throw kit::Failed{QStringLiteral("Уточните количество"), &Текст6};
 }
 
@@ -626,8 +619,11 @@ void BoltsWindow::AA2()
 
 // ---- shared inputs ------------------------------------------------------------------
 
+// The material and the count feed both halves: one action, so a message both
+// halves give (an empty count) shows once.
 void BoltsWindow::Комбо2_Click()
 {
+    kit::OneAction действие;
     AA1();
     AA2();
 }
@@ -639,6 +635,7 @@ void BoltsWindow::Комбо2_Change()
         Текст2.setText(QString());
         return;
     }
+    kit::OneAction действие;
     AA1();
     AA2();
 }
@@ -650,6 +647,7 @@ void BoltsWindow::Текст6_Change()
         Текст2.setText(QString());
         return;
     }
+    kit::OneAction действие;
     AA1();
     AA2();
 }

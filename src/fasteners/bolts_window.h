@@ -88,8 +88,8 @@ public:
     Поверх::КнопкаПоверх пин;
 
     // Each half's sizes on its drawing, designation and mass.
-    kit::Results верх{*this, {&Текст1, &Метка6, &Метка9, &Метка10, &Метка11, &Метка12, &Метка13}, kit::Results::Quiet};
-    kit::Results низ{*this, {&Текст2, &Метка26, &MMM, &LLL, &BBB, &Метка24, &DDD, &III}, kit::Results::Quiet};
+    kit::Results верх{*this, {&Текст1, &Метка6, &Метка9, &Метка10, &Метка11, &Метка12, &Метка13}, std::nullopt};
+    kit::Results низ{*this, {&Текст2, &Метка26, &MMM, &LLL, &BBB, &Метка24, &DDD, &III}, std::nullopt};
 
 private:
     // Gives an image its drawing (named in its Tag) when it is first shown.

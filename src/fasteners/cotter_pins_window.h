@@ -46,7 +46,7 @@ public:
     Поверх::КнопкаПоверх пин;
 
     // The dimensions on the drawing, the designation and the mass.
-    kit::Results результаты{*this, {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6, &Метка7, &Текст3, &Текст1}, kit::Results::Quiet};
+    kit::Results результаты{*this, {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6, &Метка7, &Текст3, &Текст1}, std::nullopt};
 
     // The factor of the material picked last.
     double Множитель = 1;

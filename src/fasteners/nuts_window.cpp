@@ -196,7 +196,10 @@ NutsWindow::NutsWindow()
     Комбо3.Click = [this] { Комбо3_Click(); };
     DD1.Click = [this] { DD1_Click(); };
     Комбо2.Change = [this] { Комбо2_Change(); };
+    // The material and the count feed both panels: one action, so a message
+    // both give (an empty material) shows once.
     Комбо2.Click = Текст6.Click = [this] {
+        kit::OneAction действие;
         AA();
         AA1();
     };
@@ -381,13 +384,10 @@ void NutsWindow::AA()
     });
 }
 
-// Neither mass is left beside an empty material.
 void NutsWindow::нуженМатериал()
 {
-    if (!Комбо2.Text().isEmpty()) return;
-    Текст1.setText(QString());
-    Текст2.setText(QString());
-    throw kit::Failed{QStringLiteral("Уточните материал или его плотность"), &Комбо2};
+    if (Комбо2.Text().isEmpty())
+        throw kit::Failed{QStringLiteral("Уточните материал или его плотность"), &Комбо2};
 }
 
 // ---- special nuts --------------------------------------------------------------------
@@ -510,12 +510,14 @@ void NutsWindow::Комбо2_Change()
         Текст2.setText(QString());
         return;
     }
+    kit::OneAction действие;
     AA();
     AA1();
 }
 
 void NutsWindow::Текст6_Change()
 {
+    kit::OneAction действие;
     AA();
     AA1();
 }

@@ -70,8 +70,8 @@ public:
     Поверх::КнопкаПоверх пин;
 
     // Each panel's sizes on its drawing, designation and mass.
-    kit::Results гайка{*this, {&Текст1, &Метка6, &Метка8, &Метка10}, kit::Results::Quiet};
-    kit::Results спец{*this, {&Текст2, &Метка19, &Метка20, &Метка21, &Метка22, &Метка23}, kit::Results::Quiet};
+    kit::Results гайка{*this, {&Текст1, &Метка6, &Метка8, &Метка10}, std::nullopt};
+    kit::Results спец{*this, {&Текст2, &Метка19, &Метка20, &Метка21, &Метка22, &Метка23}, std::nullopt};
 
 private:
     void показатьИсполнение(kit::Image& чертеж);

@@ -51,7 +51,7 @@ public:
     Поверх::КнопкаПоверх пин;
 
     // The callouts on the drawing, the designation and the mass.
-    kit::Results результаты{*this, {&М1, &М2, &М3, &М4, &М5, &М6, &М7, &М8, &Текст1, &Текст3}, kit::Results::Quiet};
+    kit::Results результаты{*this, {&М1, &М2, &М3, &М4, &М5, &М6, &М7, &М8, &Текст1, &Текст3}, std::nullopt};
 
     std::array<kit::PictureBox*, 12> чертежи{};
 

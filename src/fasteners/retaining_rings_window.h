@@ -39,7 +39,7 @@ public:
     // The ring and groove on the drawings, the mass and the designation.
     kit::Results результаты{*this,
                             {&Метка0, &Меткаd2, &МеткаAA, &МеткаL, &Меткаd3, &МеткаL1, &Меткаb, &Меткаs, &МеткаD,
-                             &МеткаD1, &Меткаm, &Меткаh, &Текст2, &Текст3}, kit::Results::Quiet};
+                             &МеткаD1, &Меткаm, &Меткаh, &Текст2, &Текст3}, std::nullopt};
 
 private:
     // The drawing and labels of the execution selected in Комбо1.

@@ -56,7 +56,7 @@ public:
 
     // The head dimensions and length on the drawing, the designation and the
     // mass.
-    kit::Results результаты{*this, {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6, &Текст1, &Текст12}, kit::Results::Quiet};
+    kit::Results результаты{*this, {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6, &Текст1, &Текст12}, std::nullopt};
 
     double ДлинаМин = 0, ДлинаМакс = 0, МассаМин = 0, МассаМакс = 0;
     QString СтрокаМассы;

@@ -44,7 +44,7 @@ public:
 
     // The washer height, the screw-in length, the largest A and the
     // designation.
-    kit::Results результаты{*this, {&Метка3, &Метка4, &Метка11, &Метка12}, kit::Results::Quiet};
+    kit::Results результаты{*this, {&Метка3, &Метка4, &Метка11, &Метка12}, std::nullopt};
 
 private:
     void выбрать(int индекс);

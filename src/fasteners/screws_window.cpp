@@ -281,14 +281,10 @@ void ScrewsWindow::DD_Click()
     const auto в = стандарт();
     if (!в) return;
     // The bounds are the row's own texts: they read with the comma.
-    double lmin = 0, lmax = 0;
-    try {
-        lmin = kit::parseTableNumber(Lmin.Text());
-        lmax = kit::parseTableNumber(Lmax.Text());
-    } catch (const kit::RuntimeError&) {  // a row without bounds offers no lengths
-        return;
-    }
-    for (std::string_view д : fasteners::длиныВинта(*в, lmin, lmax)) LL.AddItem(qs(д));
+    const std::optional<double> lmin = kit::tableNumberIn(Lmin.Text());
+    const std::optional<double> lmax = kit::tableNumberIn(Lmax.Text());
+    if (!lmin || !lmax) return;  // a row without bounds offers no lengths
+    for (std::string_view д : fasteners::длиныВинта(*в, *lmin, *lmax)) LL.AddItem(qs(д));
 }
 
 void ScrewsWindow::LL_Click()

@@ -64,7 +64,7 @@ public:
 
     // The drawing's sizes and the designation, from the standard, size and
     // length; the batch mass, from those and the material and count.
-    kit::Results чертёж{*this, {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст8}, kit::Results::Quiet};
+    kit::Results чертёж{*this, {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст8}, std::nullopt};
     kit::Results масса{*this, {&Текст7}};
 
 private:

@@ -59,7 +59,7 @@ public:
 
     // The pitch, the head dimensions and length on the drawing, the
     // designation and the mass.
-    kit::Results результаты{*this, {&Метка15, &Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Текст1, &MMMM}, kit::Results::Quiet};
+    kit::Results результаты{*this, {&Метка15, &Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Текст1, &MMMM}, std::nullopt};
 
 private:
     // The selected standard, 0..5 in the order of the options, or -1.

@@ -57,7 +57,7 @@ public:
     Поверх::КнопкаПоверх пин;
 
     // The dimensions on the drawing, the designation and the mass.
-    kit::Results результаты{*this, {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6, &Текст1, &Текст12}, kit::Results::Quiet};
+    kit::Results результаты{*this, {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6, &Текст1, &Текст12}, std::nullopt};
 
     QString СтрокаГоловки;
     QString СтрокаМассы;

@@ -43,7 +43,7 @@ public:
     // The nut, washer and run-out heights on the drawing, the largest A and
     // the designation.
     kit::Results результаты{
-        *this, {&Метка5, &Метка6, &Метка7, &Метка8, &Метка9, &Метка11, &Метка12}, kit::Results::Quiet};
+        *this, {&Метка5, &Метка6, &Метка7, &Метка8, &Метка9, &Метка11, &Метка12}, std::nullopt};
 
 private:
     void joint(bool насквозь);

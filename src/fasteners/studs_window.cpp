@@ -225,13 +225,10 @@ void StudsWindow::DD_Click()
     ДлинаРезьбы();
     Диаметры();
     LL.Clear();
-    try {
-        const double lmin = kit::parseTableNumber(Lmin.Text());
-        const double lmax = kit::parseTableNumber(Lmax.Text());
-        for (int v : fasteners::длиныШпильки(lmin, lmax)) LL.AddItem(QString::number(v));
-    } catch (const kit::RuntimeError&) {  // a size without bounds offers no lengths
-        return;
-    }
+    const std::optional<double> lmin = kit::tableNumberIn(Lmin.Text());
+    const std::optional<double> lmax = kit::tableNumberIn(Lmax.Text());
+    if (!lmin || !lmax) return;  // a size without bounds offers no lengths
+    for (int v : fasteners::длиныШпильки(*lmin, *lmax)) LL.AddItem(QString::number(v));
     AA();
 }
 
@@ -277,15 +274,15 @@ void StudsWindow::ДлинаРезьбы()
     const std::string_view строка = fasteners::строкаШпильки(сквозная, u8(DD.Text()));
     if (!строка.empty()) Параметры.setText(qs(строка));
     const auto& п = fasteners::поляШпильки(сквозная);
-    try {
-        // A row of the other family does not cut into numbers: the range stays.
-        const double lmin = shared::fieldNumber(Параметры.Text(), п.lmin.начало, п.lmin.ширина);
-        const double lmax = shared::fieldNumber(Параметры.Text(), п.lmax.начало, п.lmax.ширина);
-        Lmin.setText(kit::formatNumberComma(lmin));
-        Lmax.setText(kit::formatNumberComma(lmax));
-    } catch (const kit::RuntimeError&) {
-        // A row without its length range keeps the range shown: no result of the window's goes with it.
-    }
+    // A row of the other family, or one without its length range, does not
+    // cut into numbers: the range shown stays (no result of the window's
+    // goes with it).
+    const QString ряд = Параметры.Text();
+    const std::optional<double> lmin = kit::tableNumberIn(shared::fieldText(ряд, п.lmin.начало, п.lmin.ширина));
+    const std::optional<double> lmax = kit::tableNumberIn(shared::fieldText(ряд, п.lmax.начало, п.lmax.ширина));
+    if (!lmin || !lmax) return;
+    Lmin.setText(kit::formatNumberComma(*lmin));
+    Lmax.setText(kit::formatNumberComma(*lmax));
 }
 
 void StudsWindow::AA()

@@ -56,7 +56,7 @@ public:
 
     // The shank diameter, overall length and thread lengths on the sketch,
     // the mass and the designation.
-    kit::Results результаты{*this, {&Метка6, &Поле1, &Поле6, &Поле7, &Текст7, &Текст8}, kit::Results::Quiet};
+    kit::Results результаты{*this, {&Метка6, &Поле1, &Поле6, &Поле7, &Текст7, &Текст8}, std::nullopt};
 
 private:
     void заполнитьРазмеры(bool мелкий);

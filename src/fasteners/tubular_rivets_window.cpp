@@ -178,12 +178,9 @@ void TubularRivetsWindow::О_Click()
 void TubularRivetsWindow::Комбо1_Click()
 {
     const auto п = стандарт();
-    double d = 0;
-    try {
-        d = kit::parseTableNumber(Комбо1.Text());
-    } catch (const kit::RuntimeError&) {
-        return;  // no diameter picked yet: no lists to refill, nothing to report
-    }
+    const std::optional<double> диаметр = kit::tableNumberIn(Комбо1.Text());
+    if (!диаметр) return;  // no diameter picked yet: no lists to refill, nothing to report
+    const double d = *диаметр;
     Комбо3.Clear();
     Комбо3.AddItems(shared::textsOf(fasteners::группыПоДиаметру(п.value_or(Пустотелая::Г12639), d),
                                     [&](std::string_view к) { return qs(к); }));
@@ -282,12 +279,9 @@ void TubularRivetsWindow::Massa()
 void TubularRivetsWindow::Stenka()
 {
     Комбо5.Clear();
-    double d = 0;
-    try {
-        d = kit::parseTableNumber(Комбо1.Text());
-    } catch (const kit::RuntimeError&) {
-        return;  // no diameter picked yet: the wall list stays empty, nothing to report
-    }
+    const std::optional<double> диаметр = kit::tableNumberIn(Комбо1.Text());
+    if (!диаметр) return;  // no diameter picked yet: the wall list stays empty, nothing to report
+    const double d = *диаметр;
     // The flat and countersunk standards share one table.
     const Пустотелая часть = стандарт() == Пустотелая::Г12638 ? Пустотелая::Г12638 : Пустотелая::Г12639;
     Комбо5.AddItems(shared::textsOf(fasteners::стенкиПустотелой(часть, d, u8(КлассМатериала)),

@@ -62,7 +62,7 @@ public:
     Поверх::КнопкаПоверх пин;
 
     // The dimensions on the drawing, the mass and the designation.
-    kit::Results результаты{*this, {&Метка1, &Метка3, &Метка2, &Метка5, &Метка12, &Текст12, &Текст1}, kit::Results::Quiet};
+    kit::Results результаты{*this, {&Метка1, &Метка3, &Метка2, &Метка5, &Метка12, &Текст12, &Текст1}, std::nullopt};
 
     QString СтрокаГоловки;
     QString КлассМатериала;

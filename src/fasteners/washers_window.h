@@ -47,5 +47,5 @@ public:
     Поверх::КнопкаПоверх пин;
 
     // The drawing's three sizes, the mass and the designation.
-    kit::Results результаты{*this, {&Метка1, &Метка2, &Метка3, &Текст7, &Текст8}, kit::Results::Quiet};
+    kit::Results результаты{*this, {&Метка1, &Метка2, &Метка3, &Текст7, &Текст8}, std::nullopt};
 };

@@ -61,7 +61,7 @@ public:
 
     // The head dimensions and length on the drawing, the designation and the
     // mass.
-    kit::Results результаты{*this, {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Текст1, &MMMM}, kit::Results::Quiet};
+    kit::Results результаты{*this, {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Текст1, &MMMM}, std::nullopt};
 
 private:
     // The selected standard, 0..3 (1144, 1145, 1146, 11473), or -1.

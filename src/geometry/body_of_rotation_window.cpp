@@ -207,58 +207,49 @@ double BodyOfRotationWindow::Ugol() const
 void BodyOfRotationWindow::AA()
 {
     результаты.run([this] {
-        // A box to fix when the part itself is impossible: a diameter below
+        // A part that cannot be is reported with the box to fix: a size below
         // zero, or holes that take away as much as the shafts give or more.
-        kit::Control* неверно = nullptr;
-        // Any other failure is a row or a material still being filled in:
-        // no result, and nothing to report.
-        try {
-            double объем = 0, валы = 0, длина = 0, крупнейшееОтв = 0;
-            int строкаОтв = -1;
-            for (int i = 0; i <= последняяСтрока && !неверно; ++i) {
-                текущаяСтрока = i;
-                const double D = kit::parseNumber(Текст1(i).Text());
-                const double L = kit::parseNumber(Текст2(i).Text());
-                const double n = kit::parseNumber(Текст3(i).Text());
-                const bool вал = Комбо3(i).Text() == QStringLiteral("вал");
-                const double α = Ugol();
-                if (D < 0) неверно = &Текст1(i);
-                else if (L < 0) неверно = &Текст2(i);
-                else if (n < 0) неверно = &Текст3(i);
-                // An apex angle is below a straight one: 180° and more turn the cone inside out.
-                else if (α < 0 || α >= 180 || geometry::telow::smallDiameter(D, L, α) < 0) неверно = &Комбо4(i);
-                const double V = kit::checked(geometry::telow::elementVolume(вал, D, L, n, α));
-                объем = kit::checked(объем + V);
-                if (V > 0) валы = kit::checked(валы + V);
-                if (V < 0 && -V > крупнейшееОтв) {
-                    крупнейшееОтв = -V;
-                    строкаОтв = i;
-                }
-                if (вал) длина = kit::checked(длина + n * L);
+        // A row or a material still being filled in gives no result and says
+        // nothing (the results are quiet).
+        const auto неверно = [](kit::Control& c) { return kit::Failed{kit::inputError.text, &c}; };
+        double объем = 0, валы = 0, длина = 0, крупнейшееОтв = 0;
+        int строкаОтв = -1;
+        for (int i = 0; i <= последняяСтрока; ++i) {
+            текущаяСтрока = i;
+            const double D = kit::parseNumber(Текст1(i).Text());
+            const double L = kit::parseNumber(Текст2(i).Text());
+            const double n = kit::parseNumber(Текст3(i).Text());
+            const bool вал = Комбо3(i).Text() == QStringLiteral("вал");
+            const double α = Ugol();
+            if (D < 0) throw неверно(Текст1(i));
+            if (L < 0) throw неверно(Текст2(i));
+            if (n < 0) throw неверно(Текст3(i));
+            // An apex angle is below a straight one: 180° and more turn the cone inside out.
+            if (α < 0 || α >= 180 || geometry::telow::smallDiameter(D, L, α) < 0) throw неверно(Комбо4(i));
+            const double V = kit::checked(geometry::telow::elementVolume(вал, D, L, n, α));
+            объем = kit::checked(объем + V);
+            if (V > 0) валы = kit::checked(валы + V);
+            if (V < 0 && -V > крупнейшееОтв) {
+                крупнейшееОтв = -V;
+                строкаОтв = i;
             }
-            // Rows not yet filled in give nothing and are no fault; holes that
-            // leave nothing are (the sum is allowed its rounding noise).
-            if (!неверно && (объем < 0 || (строкаОтв >= 0 && объем <= валы * 1e-12)))
-                неверно = &Текст1(строкаОтв >= 0 ? строкаОтв : 0);
-            if (!неверно) {
-                // The length needs no material.
-                Текст4.setText(kit::formatNumber(длина));
-                const QString материал = Комбо2.Text();
-                const auto listed = плотностьИзСписка(МатериалыТелоВ, материал.toStdU16String());
-                const double ρ = listed ? *listed : kit::parseNumber(материал);
-                const double k = kit::parseNumber(K.Text());
-                // A coefficient or a density below zero gives no mass.
-                if (k < 0) неверно = &K;
-                else if (ρ < 0) неверно = &Комбо2;
-                if (!неверно) {
-                    Massa.setText(kit::formatNumber(ОкруглитьДоБуквально(объем * (k * ρ), 3)));
-                    return;
-                }
-            }
-        } catch (const kit::RuntimeError&) {
-            throw kit::Incomplete{};  // a material or K that does not read only leaves the mass empty
+            if (вал) длина = kit::checked(длина + n * L);
         }
-        throw kit::Failed{ТекстОшибкиВвода(), неверно};
+        // Rows not yet filled in give nothing and are no fault; holes that
+        // leave nothing are (the sum is allowed its rounding noise).
+        if (объем < 0 || (строкаОтв >= 0 && объем <= валы * 1e-12))
+            throw неверно(Текст1(строкаОтв >= 0 ? строкаОтв : 0));
+        // The length needs no material.
+        Текст4.setText(kit::formatNumber(длина));
+        const QString материал = Комбо2.Text();
+        const auto listed = плотностьИзСписка(МатериалыТелоВ, материал.toStdU16String());
+        const auto ρ = listed ? listed : kit::numberIn(материал);
+        const auto k = kit::numberIn(K.Text());
+        if (!ρ || !k) throw kit::Incomplete{};
+        // A coefficient or a density below zero gives no mass.
+        if (*k < 0) throw неверно(K);
+        if (*ρ < 0) throw неверно(Комбо2);
+        Massa.setText(kit::formatNumber(ОкруглитьДоБуквально(объем * (*k * *ρ), 3)));
     });
 }
 

@@ -36,8 +36,9 @@ public:
     kit::Array<kit::TextBox> Текст1, Текст2, Текст3;
     kit::Array<kit::ComboBox> Комбо4;
 
-    // The mass and the length of the shafts.
-    kit::Results результаты{*this, {&Massa, &Текст4}};
+    // The mass and the length of the shafts; a text that does not read is
+    // one still being typed, and says nothing.
+    kit::Results результаты{*this, {&Massa, &Текст4}, std::nullopt};
 
     int последняяСтрока = 0;   // index of the last visible row
     int текущаяСтрока = 0;     // the row being computed

@@ -108,7 +108,7 @@ PlaneFiguresWindow::PlaneFiguresWindow()
         т->setVisible(false);
         Текст2.add(т);
         shared::filterKeys(*т, НаборЧисло);
-        т->Change = [this] { результаты->clear(); };
+        т->Change = [this] { результаты.clear(); };
     }
     for (int j = 0; j < 9; ++j) {
         auto* о = new kit::OptionButton(&Box, QStringLiteral("Опция1"), {0, 280 * j, 5700, 255}, {}, j);
@@ -133,11 +133,9 @@ PlaneFiguresWindow::PlaneFiguresWindow()
         shared::filterKeys(*т, НаборПусто);
         т->DblClick = [this, k] { Текст3_DblClick(k); };
     }
-    результаты = std::make_unique<kit::Results>(
-        *this,
-        std::initializer_list<kit::Control*>{&Текст3(0), &Текст3(1), &Текст3(2), &Текст3(3), &Текст3(4), &Текст3(5),
-                                             &Текст3(6), &Текст3(7), &Текст3(8), &Текст3(9), &Текст3(10), &Текст3(11),
-                                             &Текст3(12), &Текст3(13), &Текст3(14), &Текст3(15)});
+    результаты.declare({&Текст3(0), &Текст3(1), &Текст3(2), &Текст3(3), &Текст3(4), &Текст3(5), &Текст3(6), &Текст3(7),
+                        &Текст3(8), &Текст3(9), &Текст3(10), &Текст3(11), &Текст3(12), &Текст3(13), &Текст3(14),
+                        &Текст3(15)});
     for (int i = 0; i < 4; ++i) {
         auto* и1 = new kit::Image(this, QStringLiteral("Изображение1"), {12000, 0, 360, 1290}, i);
         auto* и3 = new kit::Image(this, QStringLiteral("Изображение3"), {12000, 1300, 360, 1290}, i);
@@ -231,7 +229,7 @@ void PlaneFiguresWindow::И_0_Click(int n)
     Рамка5.setVisible(true);
     for (int j = 0; j < 9; ++j) Опция1(j).setTop(280 * j);
     for (int i = 0; i < 4; ++i) Текст2(i).setText(QString());
-    результаты->clear();
+    результаты.clear();
     Стрелка3.setPicture(Изображение3(2).picture());
     Стрелка3.setVisible(false);
     Стрелка.setPicture(Изображение1(2).picture());
@@ -283,7 +281,7 @@ void PlaneFiguresWindow::Выбор()
 
 void PlaneFiguresWindow::Опция1_Click(int j)
 {
-    результаты->clear();
+    результаты.clear();
     Подписи();
     Текст2(0).SetFocus();
     for (const auto& [i, о] : Опция1) о->setForeColor(i == j ? QColor(196, 0, 0) : чёрный);
@@ -380,7 +378,7 @@ figury::Данные PlaneFiguresWindow::данные() const
 void PlaneFiguresWindow::ИТОГО()
 {
     if (!фигураВыбрана) return;
-    результаты->run([this] { итог(); });
+    результаты.run([this] { итог(); });
 }
 
 void PlaneFiguresWindow::итог()
@@ -433,7 +431,7 @@ void PlaneFiguresWindow::PPSS()
 
 void PlaneFiguresWindow::Комманда1_Click()
 {
-    результаты->run([this] {
+    результаты.run([this] {
         for (int i = 0; i < 4; ++i) {
             kit::TextBox& т = Текст2(i);
             if (!т.Visible()) continue;

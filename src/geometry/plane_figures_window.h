@@ -82,7 +82,7 @@ public:
 
 private:
     // The sixteen result rows (made in the constructor, after the rows).
-    std::unique_ptr<kit::Results> результаты;
+    kit::Results результаты{*this};
     std::vector<std::unique_ptr<QWidget>> m_own;
     bool комбо5Заполняется = false;
     figury::Данные данные() const;

@@ -147,9 +147,7 @@ PrismWindow::PrismWindow()
         Текст5(k).DblClick = [this, k] { Текст5_DblClick(k); };
     }
     // The areas, the volume and the mass or height (the boxes are made above).
-    результаты = std::make_unique<kit::Results>(
-        *this, std::initializer_list<kit::Control*>{&Текст5(0), &Текст5(1), &Текст5(2), &Текст5(3), &Текст5(4)},
-        kit::Results::Quiet);
+    результаты.declare({&Текст5(0), &Текст5(1), &Текст5(2), &Текст5(3), &Текст5(4)});
     Комманда2.Click = [this] { Unload(); };
 }
 
@@ -268,9 +266,7 @@ void PrismWindow::Комбо1_Change()
 {
     double x = 0;
     ρ = kit::tryParseNumber(Комбо1.Text(), &x) ? std::optional<double>(x) : ПлотностьМатериала(Комбо1.Text());
-    // The results are emptied before the message.
-    AAA();
-    if (!ρ && !Комбо1.Text().isEmpty()) ОшибкаВвода();  // an emptied one is being retyped
+    AAA(true);
 }
 
 void PrismWindow::Опция1_Click()
@@ -287,32 +283,39 @@ void PrismWindow::Опция2_Click()
     AAA();
 }
 
-void PrismWindow::AAA()
+void PrismWindow::AAA(bool материалНабран)
 {
-    результаты->run([this] {
-        if (L.Text().isEmpty()) throw kit::Incomplete{};
-        // Quiet: a bad material is reported where it is typed, a bad size
-        // only shows no result.
+    результаты.run([this, материалНабран] {
+        // Quiet: a bad size only shows no result. A material that does not
+        // read is reported when it was just typed, wherever the computation
+        // stops (an emptied one is being retyped). Always throws.
+        const auto стоп = [&] {
+            if (материалНабран && !ρ && !Комбо1.Text().isEmpty()) throw kit::Failed{kit::inputError.text};
+            throw kit::Incomplete{};
+        };
         const bool пр = призма(), поВысоте = Опция1.Value();
+        const auto высотаИлиМасса = kit::numberIn(L.Text());
+        if (!высотаИлиМасса) стоп();
         // By height, the areas and the volume need no material.
-        if (!ρ && !поВысоте) throw kit::Incomplete{};
+        if (!ρ && !поВысоте) стоп();
         const double k = Комбо3.Text().toInt();
-        const double высотаИлиМасса = kit::parseNumber(L.Text());
         // A minus sign can only be pasted: no solid has a height, a mass or a
         // density below zero.
-        if (высотаИлиМасса < 0)
-            throw kit::Failed{QStringLiteral("исходные данные не могут быть отрицательными"), &L};
+        if (*высотаИлиМасса < 0) throw kit::Failed{QStringLiteral("исходные данные не могут быть отрицательными"), &L};
         if (ρ && *ρ < 0) throw kit::Failed{QStringLiteral("плотность не может быть отрицательной"), &Комбо1};
-        const auto итог = geometry::prism::рассчитать(пр, поВысоте, высотаИлиМасса, kit::parseNumber(P),
-                                                      kit::parseNumber(S), ρ.value_or(1));
-        if (!итог) kit::raise(kit::ErrOverflow);
+        // The base as the figures window wrote it (none: no figure computed).
+        const auto периметр = kit::numberIn(P), площадь = kit::numberIn(S);
+        if (!периметр || !площадь) стоп();
+        const auto итог =
+            geometry::prism::рассчитать(пр, поВысоте, *высотаИлиМасса, *периметр, *площадь, ρ.value_or(1));
+        if (!итог) стоп();
         if (пр) {
             Текст5(0).setText(kit::formatNumber(ОкруглитьДо(итог->двеОснования, k)));
             Текст5(1).setText(kit::formatNumber(ОкруглитьДо(итог->боковая, k)));
             Текст5(2).setText(kit::formatNumber(ОкруглитьДо(итог->полная, k)));
         }
         Текст5(3).setText(kit::formatNumber(ОкруглитьДо(итог->объем, k)));
-        if (!ρ) throw kit::Incomplete{};
+        if (!ρ) стоп();
         Текст5(4).setText(kit::formatNumber(ОкруглитьДо(итог->пятый, k)));
     });
 }

@@ -19,7 +19,8 @@ public:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
 
-    void AAA();
+    // Reports a material that does not read when it was just typed.
+    void AAA(bool материалНабран = false);
     void Комбо1_Change();
     void Опция1_Click();
     void Опция2_Click();
@@ -49,7 +50,7 @@ public:
     Поверх::КнопкаПоверх пин;
     kit::Image Изображение1, Изображение2;
     kit::TextBox Текст1, Текст4, Текст00, Текст2;
-    std::unique_ptr<kit::Results> результаты;
+    kit::Results результаты{*this, {}, std::nullopt};
 
     // Values of the window.
     QString P, S;                   // perimeter and area of the base as the figures window wrote them

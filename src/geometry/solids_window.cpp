@@ -215,12 +215,8 @@ SolidsWindow::SolidsWindow()
     Комманда1.Click = [this] { Комманда1_Click(); };
     Комманда2.Click = [this] { Unload(); };
 
-    результаты = std::make_unique<kit::Results>(
-        *this,
-        std::initializer_list<kit::Control*>{&Текст2(0), &Текст2(1), &Текст2(2), &Текст2(3), &Текст2(4), &Текст2(5),
-                                             &Текст2(6), &Текст2(7), &Текст2(8), &Текст2(9), &Текст2(10), &Текст2(11),
-                                             &Текст2(12), &Текст2(13), &Текст3},
-        kit::Results::Quiet);
+    результаты.declare({&Текст2(0), &Текст2(1), &Текст2(2), &Текст2(3), &Текст2(4), &Текст2(5), &Текст2(6), &Текст2(7),
+                        &Текст2(8), &Текст2(9), &Текст2(10), &Текст2(11), &Текст2(12), &Текст2(13), &Текст3});
     // Every frame shows whole below the menu bar: the client area holds the
     // lowest frame and the widest list.
     setClientSize(10935, 7560);
@@ -265,7 +261,7 @@ void SolidsWindow::Список1_Click()
         for (int i = 0; i < int(c.results.size()) && i <= 13; ++i)
             if (!c.results[size_t(i)].empty()) Метка2(i).setCaption(qs(c.results[size_t(i)]));
     }
-    результаты->clear();
+    результаты.clear();
 }
 
 void SolidsWindow::showResultRows(int last)
@@ -381,13 +377,13 @@ void SolidsWindow::Комбо1_Click()
     ИТОГО();
 }
 
-void SolidsWindow::Текст1_Change() { результаты->clear(); }
+void SolidsWindow::Текст1_Change() { результаты.clear(); }
 
 int SolidsWindow::decimals() const { return Комбо2.Text().toInt(); }
 
 void SolidsWindow::Комманда1_Click()
 {
-    результаты->run([this] {
+    результаты.run([this] {
         for (int i = 0; i <= 5; ++i) {
             kit::TextBox& t = Текст1(i);
             if (!t.Visible()) continue;
@@ -410,7 +406,7 @@ void SolidsWindow::Комманда1_Click()
 
 void SolidsWindow::ИТОГО()
 {
-    результаты->run([this] { итог(); });
+    результаты.run([this] { итог(); });
 }
 
 void SolidsWindow::итог()

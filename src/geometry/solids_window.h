@@ -64,7 +64,7 @@ public:
 private:
     // The result rows and the mass (made in the constructor, after the rows).
     // Quiet: a run-time error shows no result and no message.
-    std::unique_ptr<kit::Results> результаты;
+    kit::Results результаты{*this, {}, std::nullopt};
     void итог();
     void showResultRows(int last);
     int decimals() const;

@@ -209,6 +209,20 @@ double parseTableNumber(const QString& text)
     return v;
 }
 
+std::optional<double> numberIn(const QString& text)
+{
+    double v = 0;
+    if (!parseWith(text, g_sign, &v)) return std::nullopt;
+    return v;
+}
+
+std::optional<double> tableNumberIn(const QString& text)
+{
+    double v = 0;
+    if (!parseWith(text, QLatin1Char(','), &v)) return std::nullopt;
+    return v;
+}
+
 QString formatNumber(double value) { return formatWith(value, g_sign); }
 
 QString formatNumberComma(double value) { return formatWith(value, QLatin1Char(',')); }

@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QString>
+#include <optional>
 
 namespace kit {
 
@@ -42,6 +43,11 @@ QString enteredNumberText(const QString& typed);
 
 // The program's own table texts: always written with a comma.
 double parseTableNumber(const QString& text);
+
+// The same reads for a text that may name no number (a row without bounds,
+// a list text being edited): nullopt instead of the run-time error.
+std::optional<double> numberIn(const QString& text);
+std::optional<double> tableNumberIn(const QString& text);
 
 // A result as text: at most 15 significant digits, the locale's decimal
 // sign, no trailing zeros, "0" for zero, exponent form (1,5E+15, 1E-07)

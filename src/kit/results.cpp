@@ -5,16 +5,22 @@
 #include "kit/form.h"
 #include "kit/label.h"
 #include "kit/list_box.h"
+#include "kit/text_area.h"
 #include "kit/text_box.h"
 #include "kit/vb.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kit {
 
 namespace {
 
 void (*inputErrorReport)() = nullptr;
+
+// The messages shown during the current OneAction (none lasts: nothing).
+int actionDepth = 0;
+std::vector<std::pair<QString, QString>> shownInAction;
 
 }  // namespace
 
@@ -24,16 +30,11 @@ void needFilled(std::initializer_list<const Control*> boxes)
         if (c->displayText().isEmpty()) throw Incomplete{};
 }
 
-Results::Results(Form& form, std::initializer_list<Control*> shown, Errors errors)
-    : m_form(form), m_shown(shown), m_errors(errors)
+Results::Results(Form& form, std::initializer_list<Control*> shown, std::optional<Failed> onRunTimeError)
+    : m_form(form), m_runTimeError(std::move(onRunTimeError))
 {
+    declare(shown);
     m_form.m_results.push_back(this);
-}
-
-Results::Results(Form& form, std::initializer_list<Control*> shown, Failed runTimeError)
-    : Results(form, shown, Reported)
-{
-    m_runTimeError = std::move(runTimeError);
 }
 
 Results::~Results()
@@ -42,51 +43,78 @@ Results::~Results()
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
+void Results::declare(std::initializer_list<Control*> shown)
+{
+    for (Control* c : shown) {
+        m_shown.push_back(c);
+        m_titles.push_back(QString());
+    }
+}
+
+void Results::keepTitles(std::initializer_list<Label*> labels)
+{
+    for (Label* l : labels)
+        for (size_t i = 0; i < m_shown.size(); ++i)
+            if (m_shown[i] == l) m_titles[i] = l->Caption();
+}
+
 SignedResults::SignedResults(Form& form, std::initializer_list<Control*> shown)
 {
     form.m_signed.insert(form.m_signed.end(), shown.begin(), shown.end());
 }
 
-void Results::setInputErrorReport(void (*report)()) { inputErrorReport = report; }
+Results::Report Results::setInputErrorReport(Report report) { return std::exchange(inputErrorReport, report); }
 
 void Results::clear() const
 {
-    for (Control* c : m_shown) {
+    for (size_t i = 0; i < m_shown.size(); ++i) {
+        Control* c = m_shown[i];
         if (auto* t = dynamic_cast<TextBox*>(c)) t->setText(QString());
-        else if (auto* l = dynamic_cast<Label*>(c)) l->setCaption(QString());
+        else if (auto* a = dynamic_cast<TextArea*>(c)) a->setText(QString());
+        else if (auto* l = dynamic_cast<Label*>(c)) l->setCaption(m_titles[i]);
         else if (auto* cb = dynamic_cast<ComboBox*>(c)) cb->setText(QString());
         else if (auto* lb = dynamic_cast<ListBox*>(c)) lb->Clear();
     }
 }
 
-void Results::failed() const
-{
-    // What the body wrote before it stopped came from inputs it had read
-    // well, and stays.
-    if (onFailure) onFailure();
-}
-
 void Results::report(const Failed& f) const
 {
-    MsgBox(f.text, f.style, f.title);
+    if (actionDepth > 0) {
+        const std::pair<QString, QString> key{f.text, f.title};
+        if (std::find(shownInAction.begin(), shownInAction.end(), key) != shownInAction.end()) return;
+        shownInAction.push_back(key);
+    }
+    if (f.text.isEmpty()) {
+        if (inputErrorReport) inputErrorReport();
+    } else {
+        MsgBox(f.text, f.style, f.title);
+    }
     if (f.focus) f.focus->SetFocus();
 }
 
 void Results::run(const std::function<void()>& body) const
 {
     clear();
+    // What the body wrote before it stopped came from inputs it had read
+    // well, and stays.
     try {
         body();
     } catch (const RuntimeError&) {
-        failed();
+        if (onFailure) onFailure();
         if (m_runTimeError) report(*m_runTimeError);
-        else if (inputErrorReport && m_errors == Reported) inputErrorReport();
     } catch (const Failed& f) {
-        failed();
+        if (onFailure) onFailure();
         report(f);
     } catch (const Incomplete&) {
-        failed();
+        if (onFailure) onFailure();
     }
+}
+
+OneAction::OneAction() { ++actionDepth; }
+
+OneAction::~OneAction()
+{
+    if (--actionDepth == 0) shownInAction.clear();
 }
 
 }  // namespace kit

@@ -20,6 +20,7 @@ namespace kit {
 
 class Control;
 class Form;
+class Label;
 
 // A range or consistency check that failed: its own message, then the
 // focus to the control to correct (none: the focus stays).
@@ -29,6 +30,11 @@ struct Failed {
     QString title = QStringLiteral("Извините, но ...");
     int style = vbInformation;
 };
+
+// The program's input-error message, the usual answer to a number that
+// does not read: a Failed without a text of its own (the program supplies
+// the text, which names the decimal sign of the locale).
+inline const Failed inputError{};
 
 // An input that cannot be read yet (an emptied box being retyped, a
 // material text being edited): no results, and nothing to report.
@@ -40,45 +46,65 @@ void needFilled(std::initializer_list<const Control*> boxes);
 class Results {
 public:
     // The controls holding this computation's results, emptied before each
-    // run: a text box's text, a label's caption, a list's text.
-    // Quiet: run-time errors end the computation without a word (windows
-    // that show no message for an input they cannot read).
-    enum Errors { Reported, Quiet };
-    Results(Form& form, std::initializer_list<Control*> shown, Errors errors = Reported);
-    // A computation that answers a run-time error with a message of its own
-    // instead of the input-error message.
-    Results(Form& form, std::initializer_list<Control*> shown, Failed runTimeError);
+    // run: a text box's or a list's text, a list box's items, a label's
+    // caption (a label that keeps its title gets that back).
+    // A run-time error in the body is answered with onRunTimeError: the
+    // input-error message unless the window has its own, nothing at all
+    // when it is nullopt (a window that shows no message for an input it
+    // cannot read).
+    Results(Form& form, std::initializer_list<Control*> shown = {},
+            std::optional<Failed> onRunTimeError = inputError);
     ~Results();
     Results(const Results&) = delete;
     Results& operator=(const Results&) = delete;
 
+    // Adds results made after the window's own controls (a row of boxes
+    // built from a table).
+    void declare(std::initializer_list<Control*> shown);
+
+    // Declared labels whose caption is a title the result is written after
+    // ("Масса " + the mass): emptied, they show that title again.
+    void keepTitles(std::initializer_list<Label*> labels);
+
     // Empties the results, runs the body and reports what stopped it: a
-    // run-time error with the input-error message (unless quiet), Failed with its own
-    // message and focus, Incomplete with nothing.
+    // run-time error as declared, Failed with its own message and focus,
+    // Incomplete with nothing.
     void run(const std::function<void()>& body) const;
 
     // Empties the results without computing (a window that resets its
     // results when an input changes and computes on a button).
     void clear() const;
 
-    // What a failure does besides emptying the results (hiding a note,
-    // resetting a picture): run after the emptying, before any message.
+    // What a failure does besides emptying the results (unticking a box
+    // that offers a result, hiding a note): run after the emptying, before
+    // any message.
     std::function<void()> onFailure;
 
     const std::vector<Control*>& controls() const { return m_shown; }
 
-    // The input-error message every run-time error shows; the program sets
-    // it once.
-    static void setInputErrorReport(void (*report)());
+    // Shows the program's input-error message; the program sets it once.
+    // Returns the one set before.
+    using Report = void (*)();
+    static Report setInputErrorReport(Report report);
 
 private:
-    void failed() const;
     void report(const Failed& f) const;
 
     Form& m_form;
     std::vector<Control*> m_shown;
-    Errors m_errors;
+    std::vector<QString> m_titles;  // each label's title to give back, by place in m_shown
     std::optional<Failed> m_runTimeError;
+};
+
+// One user action that runs several computations: while it lasts, a
+// message already shown is not shown again (the count two computations
+// both read is reported once).
+class OneAction {
+public:
+    OneAction();
+    ~OneAction();
+    OneAction(const OneAction&) = delete;
+    OneAction& operator=(const OneAction&) = delete;
 };
 
 // Results whose value may rightly be negative (a deviation, a temperature,

@@ -82,8 +82,8 @@ CarbideTipsWindow::CarbideTipsWindow()
     Текст1.KeyDown = [this](int& код, int) {
         if (код == 13 || код == 32) Масса();
     };
-    // No mass shows as the bare caption.
-    результаты.onFailure = [this] { Метка5.setCaption(QStringLiteral("Масса ")); };
+    результаты.keepTitles({&Метка5});
+    молчаРезультаты.keepTitles({&Метка5});
 }
 
 void CarbideTipsWindow::Form_Load()
@@ -123,7 +123,7 @@ void CarbideTipsWindow::Стандарт_Click()
     МассаПластины = 0;
     МассаНеизвестна = false;
     ПоправкаМассы = 1.0;
-    Метка5.setCaption(QStringLiteral("Масса "));
+    результаты.clear();
 }
 
 void CarbideTipsWindow::МаркаСплава_Click()
@@ -206,33 +206,22 @@ void CarbideTipsWindow::Показ3()
 
 void CarbideTipsWindow::Масса(bool молча)
 {
-    результаты.run([this, молча] {
-        const QString пусто = QStringLiteral("Масса ");
-        // A count that does not read, or a grade text that names no grade, leaves
-        // no mass of an earlier count or grade on the line.
-        const auto уточнить = [молча]() -> void {
-            if (молча) throw kit::Incomplete{};
-            throw kit::Failed{QStringLiteral("уточните количество пластин!")};
-        };
-        double количество = 0;
+    (молча ? молчаРезультаты : результаты).run([this] {
         // A count below zero (a minus can only be pasted) is no count either.
-        if (!kit::tryParseNumber(Текст1.Text(), &количество) || количество < 0) уточнить();
+        const double количество = kit::parseNumber(Текст1.Text());
+        if (количество < 0) kit::raise(kit::ErrOverflow);
         if (КоэфСплава <= 0) throw kit::Incomplete{};
         // A tip the catalogue has no unit mass for shows no mass rather than 0 g.
+        const QString масса = QStringLiteral("Масса ");
         if (МассаНеизвестна) {
-            Метка5.setCaption(пусто + нетДанных);
+            Метка5.setCaption(масса + нетДанных);
             return;
         }
-        try {
-            const double m = kit::checked(МассаПластины * ПоправкаМассы * КоэфСплава * количество);
-            const auto партия = materials::массаПартии(m);
-            МассаПартии = партия.значение;
-            Метка5.setCaption(пусто + kit::formatNumber(партия.значение)
-                              + (партия.килограммы ? QStringLiteral(" кг") : QStringLiteral(" г")));
-        } catch (const kit::RuntimeError&) {
-            // A count too large for a mass: the count is what to mend.
-            уточнить();
-        }
+        const double m = kit::checked(МассаПластины * ПоправкаМассы * КоэфСплава * количество);
+        const auto партия = materials::массаПартии(m);
+        МассаПартии = партия.значение;
+        Метка5.setCaption(масса + kit::formatNumber(партия.значение)
+                          + (партия.килограммы ? QStringLiteral(" кг") : QStringLiteral(" г")));
     });
 }
 

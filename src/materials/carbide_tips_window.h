@@ -43,8 +43,11 @@ public:
     kit::Label Метка5;
     kit::Image Picture1;
 
-    // The mass of the batch.
-    kit::Results результаты{*this, {&Метка5}};
+    // The mass of the batch; a count that does not read, or is too large for
+    // a mass, is what to mend. The line follows each edit of the count
+    // quietly.
+    kit::Results результаты{*this, {&Метка5}, kit::Failed{QStringLiteral("уточните количество пластин!")}};
+    kit::Results молчаРезультаты{*this, {&Метка5}, std::nullopt};
 
     // Empty and the integer 0 both count as 0 in the product.
     double МассаПластины = 0;

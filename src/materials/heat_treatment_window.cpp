@@ -185,7 +185,7 @@ void HeatTreatmentWindow::Комбо4_Click()
 {
     Метка12.setCaption(Комбо4.Text() == расширениеДано ? QStringLiteral("температура, ° ")
                                                        : QStringLiteral(" расширение, мм"));
-    Текст7.setText(QString());
+    расширение.clear();
     Текст8.setText(QString());
     Текст8.SetFocus();
 }

@@ -41,5 +41,5 @@ public:
     kit::CommandButton Комманда2;
 
     // The result and the designation.
-    kit::Results результаты{*this, {&Текст12, &Текст13}, kit::Results::Quiet};
+    kit::Results результаты{*this, {&Текст12, &Текст13}, std::nullopt};
 };

@@ -50,7 +50,7 @@ public:
     kit::CommandButton Комманда2;
 
     // The result and the designation.
-    kit::Results результаты{*this, {&Текст12, &Текст1}, kit::Results::Quiet};
+    kit::Results результаты{*this, {&Текст12, &Текст1}, std::nullopt};
 
 private:
     void Комбо1_Click();

@@ -64,7 +64,7 @@ public:
     // The designation and the sizes of the sketch follow the size alone;
     // written by Oboznachenie, which cannot fail for a listed size (a box
     // the kind hides keeps what it held).
-    kit::Results размеры{*this, {&Метка14, &Текст1, &Текст2, &Текст3, &Текст4, &Текст9}, kit::Results::Quiet};
+    kit::Results размеры{*this, {&Метка14, &Текст1, &Текст2, &Текст3, &Текст4, &Текст9}, std::nullopt};
     // The section area and the mass or length.
     kit::Results результаты{*this, {&Текст7, &Текст8}};
 

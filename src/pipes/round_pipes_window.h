@@ -74,7 +74,7 @@ public:
     kit::CommandButton Комманда2;
 
     // The designations follow the picks; the masses or lengths need L and K too.
-    kit::Results обозначения{*this, {&Текст6, &Текст5, &Текст8, &Текст9, &Текст10}, kit::Results::Quiet};
+    kit::Results обозначения{*this, {&Текст6, &Текст5, &Текст8, &Текст9, &Текст10}, std::nullopt};
     kit::Results результаты{*this, {&Текст1, &Текст2, &Текст7, &Текст11}};
 
 private:

@@ -45,5 +45,5 @@ public:
     kit::CommandButton Комманда1;
 
     // The result and the designation.
-    kit::Results результаты{*this, {&Текст3, &Текст4}, kit::Results::Quiet};
+    kit::Results результаты{*this, {&Текст3, &Текст4}, std::nullopt};
 };

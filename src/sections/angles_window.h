@@ -30,7 +30,7 @@ public:
     Поверх::КнопкаПоверх пин;
 
     // The sizes on the drawing and the mass or length; the record stays.
-    kit::Results результаты{*this, {&b, &b1, &t, &R, &R1, &Rmax, &Rmin, блок.Результаты[0].get()}, kit::Results::Quiet};
+    kit::Results результаты{*this, {&b, &b1, &t, &R, &R1, &Rmax, &Rmin, блок.Результаты[0].get()}, std::nullopt};
 
 private:
     void вид(bool равнополочный);

@@ -178,24 +178,24 @@ DesignationExampleWindow::DesignationExampleWindow()
 
     // A list's text is looked up as it changes, picked, cut short with
     // Backspace or pasted: a text that names no item shows nothing of one.
-    Комбо2.Click = Комбо2.Change = [this] {
-        QString текст;
-        for (const auto& k : sections::productKinds)
-            if (Комбо2.Text() == shared::qs(k.item)) текст = shared::qs(k.text);
-        Метка15.setCaption(текст);
+    const auto описать = [](const kit::ComboBox& список, const auto& строки, kit::Label& описание) {
+        for (const auto& r : строки) {
+            if (список.Text() == shared::qs(r.item)) {
+                описание.setCaption(shared::qs(r.text));
+                return;
+            }
+        }
+        throw kit::Incomplete{};  // a text that names no item shows nothing
     };
-    Комбо3.Click = Комбо3.Change = [this] {
-        QString текст;
-        for (const auto& g : sections::purposeGroups)
-            if (Комбо3.Text() == shared::qs(g.item)) текст = shared::qs(g.text);
-        Метка16.setCaption(текст);
+    Комбо2.Click = Комбо2.Change = [this, описать] {
+        описаниеВида.run([&] { описать(Комбо2, sections::productKinds, Метка15); });
     };
-    Комбо4.Click = Комбо4.Change = [this] {
+    Комбо3.Click = Комбо3.Change = [this, описать] {
+        описаниеГруппы.run([&] { описать(Комбо3, sections::purposeGroups, Метка16); });
+    };
+    Комбо4.Click = Комбо4.Change = [this, описать] {
         const auto картинки = изображения();
-        QString текст;
-        for (const auto& e : sections::designationExamples)
-            if (Комбо4.Text() == shared::qs(e.item)) текст = shared::qs(e.text);
-        Метка20.setCaption(текст);
+        описаниеПримера.run([&] { описать(Комбо4, sections::designationExamples, Метка20); });
         for (kit::Image* i : картинки) i->setVisible(false);
         for (std::size_t i = 0; i < 5; ++i)
             if (Комбо4.Text() == shared::qs(sections::designationExamples[i].item)) картинки[i]->setVisible(true);

@@ -34,8 +34,11 @@ public:
     kit::CommandButton Комманда1;
     Поверх::КнопкаПоверх пин;
     std::vector<std::unique_ptr<kit::Line>> линии;  // from the explanations to the scheme
-    // The texts looked up for the picked kind, group and example.
-    kit::Results описания{*this, {&Метка15, &Метка16, &Метка20}};
+    // The texts looked up for the picked kind, group and example, each
+    // from its own list.
+    kit::Results описаниеВида{*this, {&Метка15}};
+    kit::Results описаниеГруппы{*this, {&Метка16}};
+    kit::Results описаниеПримера{*this, {&Метка20}};
 
 private:
     std::array<kit::Image*, 5> изображения()

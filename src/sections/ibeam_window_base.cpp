@@ -81,16 +81,8 @@ IBeamWindowBase::IBeamWindowBase(const НастройкаДвутавра& на�
     Текст2.DblClick = [this] { ВКалькулятор(Текст2.Text()); };
 
     // The labels of the sloped faces exist only with them.
-    результаты = настройка.наклонные ? std::make_unique<kit::Results>(
-                     *this,
-                     std::initializer_list<kit::Control*>{&Метка1, &Метка2, &Метка3, &Метка4, &Метка10, Метка5.get(),
-                                                          Метка11.get(), &Текст2, блок.Результаты[0].get()},
-                     kit::Results::Quiet)
-                                     : std::make_unique<kit::Results>(*this,
-                                                                      std::initializer_list<kit::Control*>{
-                                                                          &Метка1, &Метка2, &Метка3, &Метка4, &Метка10,
-                                                                          &Текст2, блок.Результаты[0].get()},
-                                                                      kit::Results::Quiet);
+    результаты.declare({&Метка1, &Метка2, &Метка3, &Метка4, &Метка10, &Текст2, блок.Результаты[0].get()});
+    if (настройка.наклонные) результаты.declare({Метка5.get(), Метка11.get()});
     блок.Пересчет = [this] { AA(); };
     // Backspace is the one key the list lets through: its text is looked up
     // at once, so a text that names no number shows nothing of the last one.
@@ -140,7 +132,7 @@ void IBeamWindowBase::AA()
 {
     // Silent; the results of the previous number or count do not stay
     // beside the labels of this one.
-    результаты->run([this] {
+    результаты.run([this] {
         const IBeamRow* row = findIBeam(m_настройка.таблица, Комбо1.Text().toStdString());
         // A text that names no number leaves nothing of the one shown before.
         if (!row) throw kit::Incomplete{};

@@ -52,7 +52,7 @@ public:
     kit::CommandButton Комманда2;
     Поверх::КнопкаПоверх пин;
     // The drawing's labels, the area and the mass or length.
-    std::unique_ptr<kit::Results> результаты;
+    kit::Results результаты{*this, {}, std::nullopt};
 
 protected:
     // The series option's Click: the list of the series, its first number.

@@ -34,7 +34,7 @@ public:
 
     // The designation, the mass or count and the refined mass; a bad input
     // only shows none.
-    kit::Results результаты{*this, {&Текст4, &Текст3, &Текст6}, kit::Results::Quiet};
+    kit::Results результаты{*this, {&Текст4, &Текст3, &Текст6}, std::nullopt};
 
 private:
     void Комбо1_Click();

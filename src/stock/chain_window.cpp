@@ -167,7 +167,8 @@ void ChainWindow::Form_Load()
     пин.начать(true);
     Опция1.setValue(true);
     Комбо1.setListIndex(3);
-    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст6, &Текст7}) t->setText(QString());
+    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4}) t->setText(QString());
+    результаты.clear();
     Расчет();
 }
 
@@ -195,7 +196,7 @@ void ChainWindow::Опция3_Click()
     if (!Текст1.Text().isEmpty()) {
         double x = 0;
         if (!kit::tryParseNumber(Текст1.Text(), &x)) {
-            результаты.run([] { throw kit::Failed{.text = проверьтеЗнак, .title = заголовок}; });
+            результаты.run([this] { throw kit::Failed{.text = проверьтеЗнак, .focus = &Текст1, .title = заголовок}; });
             return;
         }
         Текст1.setText(kit::formatNumber(ОкруглитьДоБуквально(x, 0)));

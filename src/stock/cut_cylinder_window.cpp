@@ -146,7 +146,8 @@ void CutCylinderWindow::AA()
         if (r.check == stock::CutCylinderCheck::AngleOutOfRange)
             throw kit::Failed{уточните + QStringLiteral("Угол  должен быть в интервале -90° < A < 90°  ! "), &Угол};
         if (r.check == stock::CutCylinderCheck::NegativeHeight)
-            throw kit::Failed{уточните + QStringLiteral("Размер ''h'' получается отрицательным! ")};
+            // h is the other side's height: the given one is what to mend.
+            throw kit::Failed{уточните + QStringLiteral("Размер ''h'' получается отрицательным! "), &Длина};
 
         const double F = МножительОбъема(Комбо2.Text());
         const double k = kit::parseNumber(Комбо3.Text());

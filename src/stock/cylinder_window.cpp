@@ -215,8 +215,11 @@ void CylinderWindow::AA()
         const stock::EdgeKind edges = Опция4.Value() ? stock::EdgeKind::Chamfer
             : Опция5.Value()                         ? stock::EdgeKind::Radius
                                                      : stock::EdgeKind::Sharp;
-        if (const int failed = stock::failedCornerCheck(body))
-            throw kit::Failed{cornerMessage(failed, edges == stock::EdgeKind::Radius)};
+        // The focus goes to the first corner of the pair whose sum is too large.
+        if (const int failed = stock::failedCornerCheck(body)) {
+            kit::TextBox* first[] = {&Текст4, &Текст6, &Текст4, &Текст5};
+            throw kit::Failed{cornerMessage(failed, edges == stock::EdgeKind::Radius), first[failed - 1]};
+        }
 
         const double f = МножительОбъема(Комбо2.Text());
         const double S = kit::checked(stock::cylinderArea(body, edges));

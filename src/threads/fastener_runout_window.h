@@ -33,7 +33,7 @@ public:
     kit::Array<kit::Image> И1;
 
     // The run-out, undercut, groove diameter, widths and radius of the choice.
-    kit::Results результаты{*this, {&Метка4, &Метка2, &Метка9, &Метка5, &Метка6, &Метка7}, kit::Results::Quiet};
+    kit::Results результаты{*this, {&Метка4, &Метка2, &Метка9, &Метка5, &Метка6, &Метка7}, std::nullopt};
 
 private:
     void показать(const kit::ComboBox* изменённый);

@@ -39,7 +39,7 @@ public:
     kit::Array<kit::Image> Изображение1, Изображение2;
 
     // The undercut, run-out, groove width and diameter and chamfer of the choice.
-    kit::Results результаты{*this, {&Метка5, &Метка6, &Метка7, &Метка8, &Метка9}, kit::Results::Quiet};
+    kit::Results результаты{*this, {&Метка5, &Метка6, &Метка7, &Метка8, &Метка9}, std::nullopt};
 
 private:
     // The lookup with the list `изменённый` taken as chosen nothing.

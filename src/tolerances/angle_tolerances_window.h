@@ -22,5 +22,5 @@ public:
     kit::TextBox Текст1;
 
     // The tolerance of the pair.
-    kit::Results результаты{*this, {&Текст1}, kit::Results::Quiet};
+    kit::Results результаты{*this, {&Текст1}, std::nullopt};
 };

@@ -19,7 +19,7 @@ namespace {
 const QString заголовок = QStringLiteral("Извините, но ...");
 const QString невыбрано = QStringLiteral("не выбрано");
 
-kit::Failed сообщение(const QString& текст) { return kit::Failed{текст, nullptr, заголовок}; }
+kit::Failed сообщение(const QString& текст, kit::Control& список) { return kit::Failed{текст, &список, заголовок}; }
 
 // Opens a window of the form-and-position tolerances, where it exists.
 void открыть(const QString& окно)
@@ -55,9 +55,9 @@ FitsWindow::FitsWindow()
       Метка5(&Рамка1, QStringLiteral("Метка5"), {3240, 1200, 615, 375}),
       Метка3(&Рамка1, QStringLiteral("Метка3"), {360, 2160, 2895, 255}, QStringLiteral("Предельные отклонения, мкм")),
       Метка30(&Рамка1, QStringLiteral("Метка30"), {720, 2400, 1215, 255}, QStringLiteral("верхнее (es)")),
-      ВО(&Рамка1, QStringLiteral("ВО"), {2040, 2400, 855, 255}, QStringLiteral(" ")),
+      ВО(&Рамка1, QStringLiteral("ВО"), {2040, 2400, 855, 255}),
       Метка31(&Рамка1, QStringLiteral("Метка31"), {840, 2760, 1095, 255}, QStringLiteral("нижнее (ei)")),
-      НО(&Рамка1, QStringLiteral("НО"), {2040, 2760, 855, 255}, QStringLiteral(" ")),
+      НО(&Рамка1, QStringLiteral("НО"), {2040, 2760, 855, 255}),
       Комманда5(&Рамка1, QStringLiteral("Комманда5"), {3240, 2400, 615, 580})
 {
     setCaption(QStringLiteral("Допуски"));
@@ -160,7 +160,8 @@ void FitsWindow::Form_Load()
     ПД.setText(shared::qs(tolerances::basicHole));
     Метка5.setCaption(QStringLiteral("7H"));
     размер = 1;
-    // Setting the texts above is no edit: the deviations keep their blank.
+    // Setting the texts above is no edit: the deviations keep their blank,
+    // set only here so that emptying them leaves no blank.
     ВО.setCaption(QStringLiteral(" "));
     НО.setCaption(QStringLiteral(" "));
 }
@@ -197,9 +198,9 @@ void FitsWindow::AA()
             ВО.setCaption(QStringLiteral("--"));
             НО.setCaption(QStringLiteral("--"));
             return;
-        case Deviations::NoInterval: throw сообщение(QStringLiteral("какие номинальные размеры Вас интересует?"));
-        case Deviations::NoGrade: throw сообщение(QStringLiteral("какой допуск Вы хотели бы посмотреть?"));
-        default: throw сообщение(QStringLiteral("уточните поле допуска"));
+        case Deviations::NoInterval: throw сообщение(QStringLiteral("какие номинальные размеры Вас интересует?"), НР);
+        case Deviations::NoGrade: throw сообщение(QStringLiteral("какой допуск Вы хотели бы посмотреть?"), Комбо1);
+        default: throw сообщение(QStringLiteral("уточните поле допуска"), ПД);
         }
     });
 }

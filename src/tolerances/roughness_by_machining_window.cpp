@@ -85,13 +85,14 @@ void RoughnessByMachiningWindow::Charakter()
 
 void RoughnessByMachiningWindow::SSS()
 {
-    Метка8.setCaption(QString());
-    const int вид = Список1.ListIndex(), характер = Комбо1.ListIndex();
-    if (вид >= 0 && характер >= 0) {
+    результаты.run([this] {
+        const int вид = Список1.ListIndex(), характер = Комбо1.ListIndex();
+        // A choice that names no row shows no values.
+        if (вид < 0 || характер < 0) throw kit::Incomplete{};
         const auto& c = tolerances::machiningKinds[std::size_t(вид)].characters[std::size_t(характер)];
         Метка7.setCaption(shared::qs(c.economical));
         Метка8.setCaption(shared::qs(c.achievable));
-    }
+    });
     const bool достижимые = Метка8.Caption().size() >= 2;
     Метка6.setVisible(достижимые);
     Метка8.setVisible(достижимые);

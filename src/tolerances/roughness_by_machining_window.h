@@ -24,5 +24,5 @@ public:
     kit::CommandButton Комманда1;
 
     // The economical and the achievable roughness.
-    kit::Results результаты{*this, {&Метка7, &Метка8}, kit::Results::Quiet};
+    kit::Results результаты{*this, {&Метка7, &Метка8}, std::nullopt};
 };

@@ -48,7 +48,7 @@ public:
     kit::Image Изображение9, Изображение10, Изображение11, Изображение12, Изображение13, Изображение14;
 
     // The Ra of the chosen stage; a triple without one keeps the last.
-    kit::Results результаты{*this, {&Метка30}, kit::Results::Quiet};
+    kit::Results результаты{*this, {&Метка30}, std::nullopt};
 
 private:
     std::array<kit::Image*, 6> узоры()

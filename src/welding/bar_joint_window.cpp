@@ -92,14 +92,13 @@ void BarJointWindow::Form_Load()
 
 void BarJointWindow::Условие()
 {
-    try {
-        const welding::BarEdges e = welding::barEdges(welding::listNumber(Комбо2.Text()));
-        Текст2.setText(kit::formatNumber(e.gap));
-        Текст3.setText(kit::formatNumber(e.land));
-        Текст5.setText(kit::formatNumber(e.convexity));
-    } catch (const kit::RuntimeError&) {
-        // A diameter that is no number keeps the edges; the computation says why.
-    }
+    // A diameter that is no number keeps the edges; the computation says why.
+    const std::optional<double> d = welding::listNumberIn(Комбо2.Text());
+    if (!d) return;
+    const welding::BarEdges e = welding::barEdges(*d);
+    Текст2.setText(kit::formatNumber(e.gap));
+    Текст3.setText(kit::formatNumber(e.land));
+    Текст5.setText(kit::formatNumber(e.convexity));
 }
 
 void BarJointWindow::AA()

@@ -36,5 +36,5 @@ public:
     kit::CommandButton Комманда1;
 
     // The electrode mass.
-    kit::Results результаты{*this, {&Текст2}, kit::Results::Quiet};
+    kit::Results результаты{*this, {&Текст2}, std::nullopt};
 };

@@ -18,7 +18,7 @@ namespace {
 
 const QString извините = QStringLiteral("Извините, но ...");
 
-kit::Failed сообщение(const QString& first, const QString& second, kit::Control* focus = nullptr)
+kit::Failed сообщение(const QString& first, const QString& second, kit::Control* focus)
 {
     return kit::Failed{first + QChar(13) + second, focus, извините};
 }
@@ -168,7 +168,7 @@ void PipeButtWindow::Условия()
     if (*j == ButtJoint::С2)
         for (QWidget* w : std::initializer_list<QWidget*>{&Метка4, &Метка6, &Текст2, &Текст4}) w->setVisible(false);
     const auto edges = welding::buttEdges(*j, S);
-    if (!edges) throw сообщение(QStringLiteral("большая толщина стенок"), QStringLiteral("не предусмотрена!"));
+    if (!edges) throw сообщение(QStringLiteral("большая толщина стенок"), QStringLiteral("не предусмотрена!"), &Комбо2);
     Текст1.setText(kit::formatNumber(edges->gap));
     if (*j != ButtJoint::С2) Текст2.setText(kit::formatNumber(edges->land));
     Текст3.setText(kit::formatNumber(edges->convexity));
@@ -192,11 +192,11 @@ void PipeButtWindow::Расчет()
     const auto f = расходники.factors();
     if (!f) kit::raise(kit::ErrTypeMismatch);
     if (j == ButtJoint::С2 && !welding::buttEdges(*j, S))
-        throw сообщение(QStringLiteral("большая толщина стенок"), QStringLiteral("не предусмотрена!"));
+        throw сообщение(QStringLiteral("большая толщина стенок"), QStringLiteral("не предусмотрена!"), &Комбо2);
     const double D = welding::listNumber(Комбо5.Text());
     if (D < 2 * S)
         throw сообщение(QStringLiteral("Диаметр трубы не может быть меньше"),
-                        QStringLiteral("удвоенной толщины стенки!"));
+                        QStringLiteral("удвоенной толщины стенки!"), &Комбо5);
     if (!j) throw kit::Incomplete{};
     const double A = *j == ButtJoint::С2 ? 0 : kit::parseNumber(Текст4.Text());
     const double b = kit::parseNumber(Текст1.Text());

@@ -159,11 +159,9 @@ void PipeFlangeWindow::Условия()
     // the computation that follows reports it.
     double S = 0, D = 0, S1 = 0;
     if (!kit::tryParseNumber(Комбо2.Text(), &S)) return;
-    try {
-        D = welding::listNumber(Комбо5.Text());
-    } catch (const kit::RuntimeError&) {
-        return;  // a diameter no row names sets no leg
-    }
+    const std::optional<double> d = welding::listNumberIn(Комбо5.Text());
+    if (!d) return;  // a diameter no row names sets no leg
+    D = *d;
     if (*j == FlangeJoint::У5 && !kit::tryParseNumber(Текст18.Text(), &S1)) return;
 
     Текст9.setText(kit::formatNumber(welding::flangeLeg(S)));
@@ -189,7 +187,8 @@ void PipeFlangeWindow::AA()
         const double S = kit::parseNumber(Комбо2.Text());
         if (D < 2 * S)
             throw kit::Failed{QStringLiteral("Диаметр трубы не может быть меньше") + QChar(13)
-                              + QStringLiteral("удвоенной толщины стенки!")};
+                                  + QStringLiteral("удвоенной толщины стенки!"),
+                              &Комбо5};
         const auto j = welding::flangeJoint(Комбо1.Text().toStdString());
         if (!j) throw kit::Incomplete{};
         using welding::refuseIf;

@@ -43,5 +43,5 @@ public:
     kit::CommandButton Комманда1;
 
     // The electrode mass.
-    kit::Results результаты{*this, {&Текст3}, kit::Results::Quiet};
+    kit::Results результаты{*this, {&Текст3}, std::nullopt};
 };

@@ -33,6 +33,10 @@ inline void showSketch(kit::PictureBox& box, const QString& pictureId)
 // items never fail under a point locale.
 inline double listNumber(const QString& text) { return kit::parseNumber(kit::toLocaleSign(text)); }
 
+// The same read for a text that may name no number yet (a list text being
+// typed): nullopt instead of the run-time error.
+inline std::optional<double> listNumberIn(const QString& text) { return kit::numberIn(kit::toLocaleSign(text)); }
+
 // Refuses an input no seam can have, with the focus in its box.
 inline void refuseIf(bool impossible, const QString& text, kit::Control& box)
 {

@@ -105,11 +105,31 @@ TEST_F(BlankMessages, ForgingBilletMessagesShowBesideTheNewMassesOnly)
     ASSERT_EQ(seen.messages.size(), 1);
     EXPECT_EQ(seen.boxes[0], (QStringList{n("1,987"), QString(), n("2,186"), QString()}));
 
-    // A count of 0: a billet that cannot be had gives no masses either.
-    f.Текст11.setText(QStringLiteral("50"));
-    f.Комманда2.userClick();
-    ASSERT_FALSE(f.Текст14.Text().isEmpty());
-    f.Текст6.setText(QStringLiteral("0"));
+    // A billet that cannot be had (a size or a count of 0) has no length and
+    // no mass per part; the masses need neither, and the forging keeps its
+    // sizes.
+    const struct {
+        kit::TextBox* box;
+        const char* text;
+    } cases[] = {{&f.Текст11, "0"}, {&f.Текст6, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->name().toStdString());
+        f.Текст11.setText(QStringLiteral("50"));
+        f.Текст6.setText(QStringLiteral("1"));
+        f.Комманда2.userClick();
+        ASSERT_FALSE(f.Текст14.Text().isEmpty());
+        c.box->setText(QString::fromUtf8(c.text));
+        seen = watch(results, [&] { f.Комманда2.userClick(); });
+        ASSERT_EQ(seen.messages, QStringList{QStringLiteral("Возможно не рассчитаны размеры поковки!")});
+        EXPECT_EQ(seen.boxes[0], (QStringList{n("1,987"), QString(), n("2,186"), QString()}));
+        EXPECT_EQ((QStringList{f.Текст7.Text(), f.Текст8.Text(), f.Текст9.Text()}),
+                  (QStringList{QStringLiteral("25"), QStringLiteral("45"), QStringLiteral("225")}));
+    }
+
+    // A forging box that does not read stops the forging mass and the
+    // billet: one message for the press.
+    f.Текст6.setText(QStringLiteral("1"));
+    f.Текст8.setText(QString());
     seen = watch(results, [&] { f.Комманда2.userClick(); });
     ASSERT_EQ(seen.messages, QStringList{QStringLiteral("Возможно не рассчитаны размеры поковки!")});
     EXPECT_EQ(seen.boxes[0], QStringList(4, QString()));

@@ -105,7 +105,7 @@ TEST_F(PipeBendWindowTest, ListHeightFollowsTheDivisions)
     EXPECT_EQ(f.Список1.Height(), 240);
 }
 
-TEST_F(PipeBendWindowTest, MessagesPutTheFocusWhereThePartSays)
+TEST_F(PipeBendWindowTest, MessagesPutTheFocusInTheirInputOrLeaveIt)
 {
     auto& f = with("100", "50", "100", "");
     f.N.setText(QStringLiteral("15"));

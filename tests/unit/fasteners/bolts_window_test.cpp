@@ -78,9 +78,11 @@ TEST_F(BoltsWindowTest, AnEmptyCountFindsTheMassEmptiedAndThePickedBoltWritten)
 
 TEST_F(BoltsWindowTest, AnEmptyMaterialOrStandardFindsItsResultsEmptiedAndTakesTheFocus)
 {
+    // Emptying the material took both masses; the pick's own run empties the
+    // mass shown since.
     w->Комбо2.setText(QString());
+    EXPECT_EQ(w->Текст2.Text(), QString());
     w->Текст1.setText(QStringLiteral("x"));
-    w->Текст2.setText(QStringLiteral("y"));
     watch({текст1, текст2, метка6});
     w->LL1.userPick(2);
     EXPECT_EQ(seen,
@@ -97,6 +99,38 @@ TEST_F(BoltsWindowTest, AnEmptyMaterialOrStandardFindsItsResultsEmptiedAndTakesT
     w->LL1.userPick(2);
     EXPECT_EQ(seen, QStringList({QStringLiteral("Уточните номер ГОСТа"), QString(), QString(), QString()}));
     EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо1);
+}
+
+// The material and the count feed both halves: one action that finds one of
+// them missing says so once, with both masses already empty.
+TEST_F(BoltsWindowTest, OneActionOnTheSharedInputsShowsItsMessageOnce)
+{
+    ASSERT_FALSE(w->Текст1.Text().isEmpty());
+    ASSERT_FALSE(w->Текст2.Text().isEmpty());
+    w->Комбо2.setText(QString());
+    EXPECT_TRUE(kit::msgcapture::pending().empty());
+    watch({текст1, текст2});
+    w->Текст6.setText(QStringLiteral("50"));
+    EXPECT_EQ(seen, QStringList({QStringLiteral("Уточните материал или его плотность"), QString(), QString()}));
+    EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо2);
+    kit::msgcapture::clear();
+
+    w->Комбо2.setText(QStringLiteral("сталь"));
+    ASSERT_FALSE(w->Текст1.Text().isEmpty());
+    ASSERT_FALSE(w->Текст2.Text().isEmpty());
+    w->Текст6.setText(QString());
+    EXPECT_TRUE(kit::msgcapture::pending().empty());
+    watch({текст1, текст2});
+    w->Комбо2.userPick(w->Комбо2.items().indexOf(QStringLiteral("латунь")));
+    EXPECT_EQ(seen, QStringList({QStringLiteral("Уточните количество"), QString(), QString()}));
+    EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), &w->Текст6);
+    kit::msgcapture::clear();
+
+    // The next action says it again.
+    w->Комбо2.userPick(w->Комбо2.items().indexOf(QStringLiteral("сталь")));
+    EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
 }
 
 void mouse(QWidget* w, QEvent::Type type)

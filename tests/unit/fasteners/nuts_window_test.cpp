@@ -36,7 +36,7 @@ TEST_F(NutsWindowTest, EachMessageSendsTheFocusToTheBoxItNames)
 {
     w->Комбо2.setText(QString());
     w->Текст6.userClick();
-    ASSERT_EQ(kit::msgcapture::pending().size(), 2u);
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо2);
     kit::msgcapture::clear();
 
@@ -56,15 +56,16 @@ TEST_F(NutsWindowTest, EachMessageFindsTheResultsItStopsAlreadyEmptied)
     kit::msgcapture::setObserver([&](const kit::CapturedMessage& m) {
         seen << m.text << w->Текст1.Text() << w->Метка6.Caption() << w->Текст2.Text() << w->Метка19.Caption();
     });
+    // Emptying the material took both masses; the click's own run empties
+    // the mass shown since.
     w->Комбо2.setText(QString());
+    EXPECT_EQ(w->Текст2.Text(), QString());
     w->Текст1.setText(QStringLiteral("x"));
-    w->Текст2.setText(QStringLiteral("y"));
     w->Текст6.userClick();
     const QString материал = QStringLiteral("Уточните материал или его плотность");
     const QString гайка = QStringLiteral("Гайка М20 ГОСТ 5915-70"), спец = QStringLiteral("Гайка М3 ГОСТ 3032-76");
-    // The upper panel asks first; the lower one has not run yet.
-    EXPECT_EQ(seen,
-              QStringList({материал, QString(), гайка, QString(), спец, материал, QString(), гайка, QString(), спец}));
+    // The upper panel asks; the lower one has not run yet, and then says nothing again.
+    EXPECT_EQ(seen, QStringList({материал, QString(), гайка, QString(), спец}));
     kit::msgcapture::clear();
 
     seen.clear();
@@ -75,6 +76,29 @@ TEST_F(NutsWindowTest, EachMessageFindsTheResultsItStopsAlreadyEmptied)
     w->Опция2.setValue(true);
     ASSERT_GE(seen.size(), 3);
     EXPECT_EQ(seen.mid(0, 3), QStringList({QStringLiteral("Уточните номер ГОСТа"), QString(), QString()}));
+}
+
+// One edit of the count while the material is missing: the message once,
+// with both masses empty.
+TEST_F(NutsWindowTest, OneEditOfTheCountShowsTheMaterialMessageOnce)
+{
+    ASSERT_FALSE(w->Текст1.Text().isEmpty());
+    ASSERT_FALSE(w->Текст2.Text().isEmpty());
+    w->Комбо2.setText(QString());
+    EXPECT_TRUE(kit::msgcapture::pending().empty());
+    QStringList seen;
+    kit::msgcapture::setObserver([&](const kit::CapturedMessage& m) {
+        seen << m.text << w->Текст1.Text() << w->Текст2.Text();
+    });
+    w->Текст6.setText(QStringLiteral("50"));
+    EXPECT_EQ(seen, QStringList({QStringLiteral("Уточните материал или его плотность"), QString(), QString()}));
+    EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо2);
+    kit::msgcapture::clear();
+
+    // The next edit says it again.
+    w->Текст6.setText(QStringLiteral("5"));
+    EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
 }
 
 TEST_F(NutsWindowTest, TheCaptionsOfEachSpecialNutStandWhereItsDrawingHasThem)

@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 class ОкноИтогов : public kit::Form {
 public:
-    explicit ОкноИтогов(kit::Results::Errors errors)
+    explicit ОкноИтогов(std::optional<kit::Failed> errors)
         : kit::Form(QStringLiteral("ОкноИтогов")), результаты{*this, {&Итог, &Подпись}, errors}
     {
     }
@@ -40,7 +42,7 @@ struct ResultsRun : testing::Test {
 
 TEST_F(ResultsRun, EachFailureIsReportedAfterTheResultsAreEmptied)
 {
-    ОкноИтогов w(kit::Results::Reported);
+    ОкноИтогов w(kit::inputError);
     QStringList при;
     kit::msgcapture::setObserver(
         [&](const kit::CapturedMessage&) { при << w.Итог.Text() + "|" + w.Подпись.Caption(); });
@@ -111,7 +113,7 @@ TEST_F(ResultsRun, EachFailureIsReportedAfterTheResultsAreEmptied)
 
 TEST_F(ResultsRun, AQuietComputationEndsARunTimeErrorWithoutAWordButReportsItsChecks)
 {
-    ОкноИтогов w(kit::Results::Quiet);
+    ОкноИтогов w(std::nullopt);
     w.прежние();
     w.результаты.run([&] {
         w.Итог.setText(QStringLiteral("новый"));
@@ -131,7 +133,7 @@ TEST_F(ResultsRun, AQuietComputationEndsARunTimeErrorWithoutAWordButReportsItsCh
 
 TEST_F(ResultsRun, AComputationWithItsOwnMessageShowsItForARunTimeError)
 {
-    ОкноИтогов w(kit::Results::Reported);
+    ОкноИтогов w(kit::inputError);
     const kit::Results своё{w,
                             {&w.Итог},
                             kit::Failed{QStringLiteral("Уточните исходные параметры"), nullptr,
@@ -150,7 +152,7 @@ TEST_F(ResultsRun, AComputationWithItsOwnMessageShowsItForARunTimeError)
 
 TEST_F(ResultsRun, TheWindowListsWhatItDeclared)
 {
-    ОкноИтогов w(kit::Results::Reported);
+    ОкноИтогов w(kit::inputError);
     ASSERT_EQ(w.resultSets().size(), 1u);
     EXPECT_EQ(w.resultSets().front()->controls(), (std::vector<kit::Control*>{&w.Итог, &w.Подпись}));
     {
@@ -158,6 +160,83 @@ TEST_F(ResultsRun, TheWindowListsWhatItDeclared)
         EXPECT_EQ(w.resultSets().size(), 2u);
     }
     EXPECT_EQ(w.resultSets().size(), 1u);
+}
+
+// Every kind of result control is emptied; a label that keeps its title
+// gets it back, any other is emptied whatever it was made with.
+TEST_F(ResultsRun, EveryKindOfResultIsEmptiedAndATitleComesBack)
+{
+    ОкноИтогов w(kit::inputError);
+    kit::Label заголовок{&w, "Заголовок", {120, 1400, 1200, 285}, QStringLiteral("Масса ")};
+    kit::Label сЧислом{&w, "СЧислом", {120, 1800, 1200, 285}, QStringLiteral("Длина 1 отрезка")};
+    kit::Label значение{&w, "Значение", {120, 2200, 1200, 285}, QStringLiteral("12,5")};
+    kit::Label пробел{&w, "Пробел", {120, 2600, 1200, 285}, QStringLiteral(" ")};
+    kit::Label имя{&w, "Имя", {120, 3000, 1200, 285}, QStringLiteral("Имя")};
+    kit::ListBox список{&w, "Список", {1500, 120, 1200, 1200}};
+    kit::TextArea текст{&w, "Текст", {1500, 1500, 1200, 600}};
+    kit::ComboBox комбо{&w, "Комбо", {1500, 2200, 1200, 315}};
+    kit::Results итоги{w, {&заголовок, &сЧислом}};
+    итоги.declare({&список, &текст, &комбо, &значение, &пробел, &имя});
+    итоги.keepTitles({&заголовок, &сЧислом});
+    EXPECT_EQ(итоги.controls().size(), 8u);
+
+    заголовок.setCaption(QStringLiteral("Масса 5 кг"));
+    сЧислом.setCaption(QStringLiteral("Длина 1 отрезка - 9,81"));
+    список.AddItem(QStringLiteral("156,9"));
+    текст.setText(QStringLiteral("диаметр 12,065 мм"));
+    комбо.setText(QStringLiteral("7"));
+    QStringList при;
+    kit::msgcapture::setObserver([&](const kit::CapturedMessage&) {
+        при << заголовок.Caption() << сЧислом.Caption() << QString::number(список.count()) << текст.Text()
+            << комбо.Text() << значение.Caption() << пробел.Caption() << имя.Caption();
+    });
+    значение.setCaption(QStringLiteral("13"));
+    итоги.run([] { throw kit::Failed{QStringLiteral("стенка должна быть менее радиуса!")}; });
+    EXPECT_EQ(при, (QStringList{QStringLiteral("Масса "), QStringLiteral("Длина 1 отрезка"), QStringLiteral("0"),
+                                QString(), QString(), QString(), QString(), QString()}));
+}
+
+// A Failed without a text of its own stands for the input-error message,
+// with its focus; nullopt answers a run-time error with nothing.
+TEST_F(ResultsRun, TheInputErrorMessageIsAFailedWithoutText)
+{
+    int reports = 0;
+    static int* counter = nullptr;
+    counter = &reports;
+    const auto program = kit::Results::setInputErrorReport([] { ++*counter; });
+    ОкноИтогов w(kit::inputError);
+    w.результаты.run([&] { throw kit::Failed{kit::inputError.text, &w.Поле}; });
+    w.результаты.run([] { kit::raise(kit::ErrTypeMismatch); });
+    EXPECT_EQ(reports, 2);
+    EXPECT_TRUE(kit::msgcapture::pending().empty());
+    ОкноИтогов тихо(std::nullopt);
+    тихо.результаты.run([] { kit::raise(kit::ErrTypeMismatch); });
+    EXPECT_EQ(reports, 2);
+    kit::Results::setInputErrorReport(program);
+}
+
+// Two computations run by one action report a message they share once; a
+// different message, or the same one in the next action, shows.
+TEST_F(ResultsRun, OneActionShowsAMessageOnce)
+{
+    ОкноИтогов w(kit::inputError);
+    kit::Results другие{w, {&w.Поле}};
+    const auto количество = [] { throw kit::Failed{QStringLiteral("Уточните количество")}; };
+    {
+        kit::OneAction действие;
+        w.результаты.run(количество);
+        другие.run(количество);
+        другие.run([] { throw kit::Failed{QStringLiteral("Уточните материал")}; });
+    }
+    ASSERT_EQ(kit::msgcapture::pending().size(), 2u);
+    EXPECT_EQ(kit::msgcapture::pending()[0].text, QStringLiteral("Уточните количество"));
+    EXPECT_EQ(kit::msgcapture::pending()[1].text, QStringLiteral("Уточните материал"));
+    kit::msgcapture::clear();
+    {
+        kit::OneAction следующее;
+        другие.run(количество);
+    }
+    EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ public:
         ? std::make_unique<kit::Results>(
             *this, std::initializer_list<kit::Control*>{блок.Результаты[0].get(), блок.Результаты[1].get()})
         : std::make_unique<kit::Results>(*this, std::initializer_list<kit::Control*>{блок.Результаты[0].get()},
-                                         V == Silent ? kit::Results::Quiet : kit::Results::Reported);
+                                         V == Silent ? std::optional<kit::Failed>() : kit::inputError);
 };
 
 }  // namespace

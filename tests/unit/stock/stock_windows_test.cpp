@@ -1,7 +1,9 @@
 // What the scenarios cannot see of the stock windows: where the focus goes,
 // the windows' sizes and whether they open on top.
+#include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "kit/numtext.h"
 #include "shown_window.h"
 #include "stock/balls_window.h"
 #include "stock/bar_window.h"
@@ -51,6 +53,101 @@ TEST_F(StockWindows, CountByMassTakesTheFocusToTheMass)
     f.Список1.SetFocus();
     f.Опция2.setValue(true);
     EXPECT_EQ(QApplication::focusWidget(), &f.Текст5);
+}
+
+// Each range message, from a window whose focus was on the button or option
+// that computed: afterwards the focus is in the box the message is about,
+// where retyping mends it.
+TEST_F(StockWindows, EachRangeMessagePutsTheFocusIntoItsBox)
+{
+    // A number with the decimal sign the locale does not use.
+    const QString wrongSign = kit::decimalSign() == QLatin1Char(',') ? QStringLiteral("1.5") : QStringLiteral("1,5");
+    const QString bore = QStringLiteral("Внутренний диаметр должен быть меньше наружного");
+    const QString lf = QString(QChar(10)) + QChar(13);
+    const QString параметры = QStringLiteral("Уточните параметры!") + lf;
+    struct Case {
+        const char* window;
+        std::vector<std::pair<const char*, QString>> inputs;  // an option is chosen, a box typed into
+        const char* act;                                      // the button pressed or the option chosen
+        QString text;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"Форма4",
+         {{"Опция2", {}}, {"Диаметр", "50"}, {"Диаметр_в", "50"}, {"Длина", "100"}},
+         "Комманда1",
+         bore,
+         "Диаметр_в"},
+        {"Форма4",
+         {{"Опция4", {}}, {"Диаметр", "50"}, {"Длина", "10"}, {"Текст4", "6"}, {"Текст5", "5"}},
+         "Комманда1",
+         QStringLiteral("Суммарный размер фасок Ф1 и Ф2 не должен превышать длину"),
+         "Текст4"},
+        {"Форма4",
+         {{"Опция2", {}},
+          {"Опция4", {}},
+          {"Диаметр", "50"},
+          {"Диаметр_в", "20"},
+          {"Длина", "10"},
+          {"Текст6", "6"},
+          {"Текст7", "5"}},
+         "Комманда1",
+         QStringLiteral("Суммарный размер фасок Ф3 и Ф4 не должен превышать длину"),
+         "Текст6"},
+        {"Форма4",
+         {{"Опция5", {}}, {"Диаметр", "20"}, {"Длина", "100"}, {"Текст4", "11"}},
+         "Комманда1",
+         QStringLiteral("Суммарный размер радиусов R1 и R3 не должен превышать ") + lf
+             + QStringLiteral("полуразность диаметров "),
+         "Текст4"},
+        {"Форма4",
+         {{"Опция4", {}}, {"Диаметр", "20"}, {"Длина", "100"}, {"Текст5", "11"}},
+         "Комманда1",
+         QStringLiteral("Суммарный размер фасок Ф2 и Ф4 не должен превышать ") + lf
+             + QStringLiteral("полуразности диаметров "),
+         "Текст5"},
+        {"Форма65",
+         {{"Опция2", {}}, {"Диаметр", "100"}, {"Диаметр_в", "100"}, {"Длина", "200"}, {"Угол", "30"}},
+         "Комманда1",
+         bore,
+         "Диаметр_в"},
+        {"Форма65",
+         {{"Диаметр", "100"}, {"Длина", "200"}, {"Угол", "-90"}},
+         "Комманда1",
+         параметры + QStringLiteral("Угол  должен быть в интервале -90° < A < 90°  ! "),
+         "Угол"},
+        {"Форма65",
+         {{"Диаметр", "100"}, {"Длина", "50"}, {"Угол", "30"}},
+         "Комманда1",
+         параметры + QStringLiteral("Размер ''h'' получается отрицательным! "),
+         "Длина"},
+        {"Цепь_к",
+         {{"Текст2", "100"}, {"Текст3", "40"}, {"Текст4", "10"}, {"Текст1", wrongSign}},
+         "Опция3",
+         QStringLiteral(" - проверьте знак, отделяющий дробную часть.") + lf
+             + QStringLiteral("Что Вы поставили точку или запятую?"),
+         "Текст1"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.window) + " " + c.inputs.back().first + " " + c.text.toStdString();
+        kit::Form& f = shown<kit::Form>(c.window);
+        for (const auto& [name, value] : c.inputs) {
+            kit::Control* box = f.control(QString::fromUtf8(name));
+            ASSERT_NE(box, nullptr) << what << " " << name;
+            if (auto* o = dynamic_cast<kit::OptionButton*>(box)) o->setValue(true);
+            if (auto* t = dynamic_cast<kit::TextBox*>(box)) t->setText(value);
+        }
+        ASSERT_TRUE(kit::msgcapture::pending().empty()) << what;
+        kit::Control* act = f.control(QString::fromUtf8(c.act));
+        act->SetFocus();
+        if (auto* b = dynamic_cast<kit::CommandButton*>(act)) b->userClick();
+        if (auto* o = dynamic_cast<kit::OptionButton*>(act)) o->setValue(true);
+        ASSERT_EQ(kit::msgcapture::pending().size(), 1u) << what;
+        EXPECT_EQ(kit::msgcapture::pending().front().text.toStdString(), c.text.toStdString()) << what;
+        EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), f.control(QString::fromUtf8(c.focus))) << what;
+        kit::forms::unloadAllSilently();
+        kit::msgcapture::clear();
+    }
 }
 
 // At the moment a failure is reported, the results that need the failed

@@ -1,5 +1,6 @@
 // What the scenarios cannot see of the tolerance and roughness windows:
 // sizes, the enlarged view, where the focus goes and which buttons work.
+#include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "shown_window.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <functional>
 
 namespace {
 
@@ -88,6 +90,48 @@ TEST_F(ToleranceWindows, FocusAtOpening)
     EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &f27.Комбо10);
     auto& sh = shown<RoughnessByMachiningWindow>("Sheroch");
     EXPECT_EQ(QApplication::focusWidget(), &sh.Список1);
+}
+
+// Each message of the fits window, after a pick in one list, puts the focus
+// into the list it asks about.
+TEST_F(ToleranceWindows, EachFitsMessagePutsTheFocusIntoItsList)
+{
+    struct Case {
+        const char* what;
+        std::function<void(FitsWindow&)> before;
+        kit::ComboBox FitsWindow::*picked;
+        const char* item;
+        const char* text;
+        kit::ComboBox FitsWindow::*focus;
+    };
+    const Case cases[] = {
+        {"no interval yet", [](FitsWindow&) {}, &FitsWindow::Комбо1, "8", "какие номинальные размеры Вас интересует?",
+         &FitsWindow::НР},
+        {"the field emptied", [](FitsWindow& f) { f.ПД.setText(QString()); }, &FitsWindow::НР, "св. 24 до 30",
+         "уточните поле допуска", &FitsWindow::ПД},
+        {"the grade emptied",
+         [](FitsWindow& f) {
+             f.НР.userPick(f.НР.items().indexOf(QStringLiteral("св. 3 до 6")));
+             f.Комбо1.setText(QString());
+         },
+         &FitsWindow::ПД, "e", "какой допуск Вы хотели бы посмотреть?", &FitsWindow::Комбо1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& f = shown<FitsWindow>("Форма28");
+        c.before(f);
+        ASSERT_TRUE(kit::msgcapture::pending().empty());
+        kit::ComboBox& list = f.*c.picked;
+        list.SetFocus();
+        const int i = list.items().indexOf(QString::fromUtf8(c.item));
+        ASSERT_GE(i, 0);
+        list.userPick(i);
+        ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+        EXPECT_EQ(kit::msgcapture::pending().front().text.toStdString(), c.text);
+        EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &(f.*c.focus));
+        kit::forms::unloadAllSilently();
+        kit::msgcapture::clear();
+    }
 }
 
 }  // namespace

@@ -156,6 +156,7 @@ TEST_F(WeldingWindows, EachImpossibleInputIsRefusedInItsOwnBox)
     const QString count = QStringLiteral("количество сварных швов должно быть не менее 0");
     const QString wall = QStringLiteral("толщина стенки (S) должна быть более 0");
     const QString length = QStringLiteral("длина сварных швов должна быть не менее 0");
+    const QString diameter = QStringLiteral("Диаметр трубы не может быть меньше\rудвоенной толщины стенки!");
     struct Case {
         const char* window;
         const char* joint;  // picked first, when given
@@ -184,11 +185,15 @@ TEST_F(WeldingWindows, EachImpossibleInputIsRefusedInItsOwnBox)
         {"Форма44", "С2", {{"Текст1", "-1"}}, gap, "Текст1", nullptr, 0},
         {"Форма44", "С8", {{"Текст3", "-1"}}, convexity, "Текст3", nullptr, 0},
         {"Форма44", "С17", {{"Текст5", "-1"}}, count, "Текст5", "Текст6", 7.9},
+        {"Форма44", "С17", {{"Комбо5", "4"}}, diameter, "Комбо5", nullptr, 0},
+        {"Форма44", "С2", {{"Комбо2", "6"}}, QStringLiteral("большая толщина стенок\rне предусмотрена!"), "Комбо2",
+         nullptr, 0},
         // The leg of У7 is the chamfer's and needs no angle.
         {"Форма45", "У7", {{"Текст4", "90"}}, angleBelow90, "Текст4", "Текст6", 3},
         {"Форма45", "У8", {{"Текст4", "120"}}, angleBelow90, "Текст4", nullptr, 0},
         {"Форма45", "У7", {{"Текст4", "-1"}}, angleFrom0, "Текст4", "Текст6", 3},
         {"Форма45", "У5", {{"Комбо2", "0"}}, wall, "Комбо2", nullptr, 0},
+        {"Форма45", "У7", {{"Комбо5", "3"}}, diameter, "Комбо5", nullptr, 0},
         {"Форма45", "У5", {{"Текст18", "1"}}, QStringLiteral("толщина фланца (S1) должна быть не менее катета (К1)"),
          "Текст18", nullptr, 0},
         {"Форма45", "У7", {{"Текст18", "-1"}}, QStringLiteral("фаска под сварку (f) должна быть не менее 0"),
@@ -235,7 +240,11 @@ TEST_F(WeldingWindows, EachImpossibleInputIsRefusedInItsOwnBox)
             if (auto* t = dynamic_cast<kit::TextBox*>(box(name))) t->setText(text);
             if (auto* cb = dynamic_cast<kit::ComboBox*>(box(name))) cb->setText(text);
         }
-        if (computesOnAButton) button->userClick();
+        // The focus stays on the button unless the message moves it.
+        if (computesOnAButton) {
+            button->SetFocus();
+            button->userClick();
+        }
         kit::msgcapture::setObserver(nullptr);
         QStringList expected{c.text};
         if (c.standing) expected << QString::fromUtf8(c.standing) + QLatin1Char('=') + kit::formatNumber(c.standingValue);
