@@ -204,19 +204,11 @@ bool probe(std::vector<QString>& found, const QString& what, const std::vector<i
     return true;
 }
 
-}  // namespace
-
-TEST_F(Refusals, SolidsShowNoRowBesideARefusal)
+// Each variant of each solid chosen in turn, with the boxes it shows;
+// returns how many the visit computed.
+template <class Visit>
+int eachSolidVariant(SolidsWindow& f, Visit visit)
 {
-    auto& f = opened<SolidsWindow>("Tela");
-    Log log;
-    const auto shown = [&f] {
-        QStringList s;
-        for (int i = 0; i <= 13; ++i)
-            if (!f.Текст2(i).Text().isEmpty()) s << QStringLiteral("Текст2(%1)=%2").arg(i).arg(f.Текст2(i).Text());
-        if (!f.Текст3.Text().isEmpty()) s << QStringLiteral("Текст3=") + f.Текст3.Text();
-        return s.join(QStringLiteral(", "));
-    };
     std::set<int> done;
     int computed = 0;
     for (const auto& c : geometry::solids::menuCommands) {
@@ -230,12 +222,30 @@ TEST_F(Refusals, SolidsShowNoRowBesideARefusal)
                 if (f.Текст1(i).Visible()) boxes.push_back(i);
             const QString solid =
                 QStringLiteral("%1, variant %2").arg(QString::fromUtf8(c.name.data(), qsizetype(c.name.size()))).arg(v);
-            if (refuse(
-                    log, solid, boxes, [&f](int k) -> kit::TextBox& { return f.Текст1(k); },
-                    [&f] { return f.Текст2(0).Text(); }, [&f] { f.Комманда1.userClick(); }, shown))
-                ++computed;
+            computed += visit(solid, boxes) ? 1 : 0;
         }
     }
+    return computed;
+}
+
+}  // namespace
+
+TEST_F(Refusals, SolidsShowNoRowBesideARefusal)
+{
+    auto& f = opened<SolidsWindow>("Tela");
+    Log log;
+    const auto shown = [&f] {
+        QStringList s;
+        for (int i = 0; i <= 13; ++i)
+            if (!f.Текст2(i).Text().isEmpty()) s << QStringLiteral("Текст2(%1)=%2").arg(i).arg(f.Текст2(i).Text());
+        if (!f.Текст3.Text().isEmpty()) s << QStringLiteral("Текст3=") + f.Текст3.Text();
+        return s.join(QStringLiteral(", "));
+    };
+    const int computed = eachSolidVariant(f, [&](const QString& solid, const std::vector<int>& boxes) {
+        return refuse(
+            log, solid, boxes, [&f](int k) -> kit::TextBox& { return f.Текст1(k); },
+            [&f] { return f.Текст2(0).Text(); }, [&f] { f.Комманда1.userClick(); }, shown);
+    });
     log.print("Tela");
     EXPECT_GT(computed, 40);
     for (const QString& s : log.standing) ADD_FAILURE() << qPrintable(s);
@@ -313,25 +323,11 @@ TEST_F(Refusals, SolidsShowNoImpossibleResult)
         if (bad(f.Текст3.Text())) s << QStringLiteral("Текст3=") + f.Текст3.Text();
         return s.join(QStringLiteral(", "));
     };
-    std::set<int> done;
-    int computed = 0;
-    for (const auto& c : geometry::solids::menuCommands) {
-        if (!done.insert(c.n).second) continue;
-        f.choose(c.n, QString::fromUtf8(c.title.data(), qsizetype(c.title.size())));
-        const int variants = f.Список1.ListCount();
-        for (int v = 0; v < std::max(variants, 1); ++v) {
-            if (variants > 0) f.Список1.setListIndex(v);
-            std::vector<int> boxes;
-            for (int i = 0; i <= 5; ++i)
-                if (f.Текст1(i).Visible()) boxes.push_back(i);
-            const QString solid =
-                QStringLiteral("%1, variant %2").arg(QString::fromUtf8(c.name.data(), qsizetype(c.name.size()))).arg(v);
-            if (probe(
-                    found, solid, boxes, [&f](int k) -> kit::TextBox& { return f.Текст1(k); },
-                    [&f] { return f.Текст2(0).Text(); }, [&f] { f.Комманда1.userClick(); }, shown))
-                ++computed;
-        }
-    }
+    const int computed = eachSolidVariant(f, [&](const QString& solid, const std::vector<int>& boxes) {
+        return probe(
+            found, solid, boxes, [&f](int k) -> kit::TextBox& { return f.Текст1(k); },
+            [&f] { return f.Текст2(0).Text(); }, [&f] { f.Комманда1.userClick(); }, shown);
+    });
     EXPECT_GT(computed, 40);
     for (const QString& s : found) ADD_FAILURE() << qPrintable(s);
 }
