@@ -67,14 +67,26 @@ Results::Report Results::setInputErrorReport(Report report) { return std::exchan
 
 void Results::clear() const
 {
-    for (size_t i = 0; i < m_shown.size(); ++i) {
-        Control* c = m_shown[i];
-        if (auto* t = dynamic_cast<TextBox*>(c)) t->setText(QString());
-        else if (auto* a = dynamic_cast<TextArea*>(c)) a->setText(QString());
-        else if (auto* l = dynamic_cast<Label*>(c)) l->setCaption(m_titles[i]);
-        else if (auto* cb = dynamic_cast<ComboBox*>(c)) cb->setText(QString());
-        else if (auto* lb = dynamic_cast<ListBox*>(c)) lb->Clear();
+    for (size_t i = 0; i < m_shown.size(); ++i) empty(i);
+}
+
+void Results::clear(std::initializer_list<const Control*> some) const
+{
+    for (const Control* c : some) {
+        const auto at = std::find(m_shown.begin(), m_shown.end(), c);
+        Q_ASSERT(at != m_shown.end());  // only a declared result is emptied here
+        if (at != m_shown.end()) empty(static_cast<size_t>(at - m_shown.begin()));
     }
+}
+
+void Results::empty(size_t i) const
+{
+    Control* c = m_shown[i];
+    if (auto* t = dynamic_cast<TextBox*>(c)) t->setText(QString());
+    else if (auto* a = dynamic_cast<TextArea*>(c)) a->setText(QString());
+    else if (auto* l = dynamic_cast<Label*>(c)) l->setCaption(m_titles[i]);
+    else if (auto* cb = dynamic_cast<ComboBox*>(c)) cb->setText(QString());
+    else if (auto* lb = dynamic_cast<ListBox*>(c)) lb->Clear();
 }
 
 void Results::report(const Failed& f) const

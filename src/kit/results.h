@@ -75,6 +75,10 @@ public:
     // results when an input changes and computes on a button).
     void clear() const;
 
+    // Empties only the named results, all declared here (an input that only
+    // some of them read was changed, and nothing is computed on that edit).
+    void clear(std::initializer_list<const Control*> some) const;
+
     // What a failure does besides emptying the results (unticking a box
     // that offers a result, hiding a note): run after the emptying, before
     // any message.
@@ -89,6 +93,7 @@ public:
 
 private:
     void report(const Failed& f) const;
+    void empty(size_t i) const;
 
     Form& m_form;
     std::vector<Control*> m_shown;

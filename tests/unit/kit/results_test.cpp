@@ -196,6 +196,22 @@ TEST_F(ResultsRun, EveryKindOfResultIsEmptiedAndATitleComesBack)
                                 QString(), QString(), QString(), QString(), QString()}));
 }
 
+// An edit that only some results read empties those, and a kept title
+// comes back; the other results stay.
+TEST_F(ResultsRun, APartialClearEmptiesOnlyTheNamedResults)
+{
+    ОкноИтогов w(kit::inputError);
+    kit::Label заголовок{&w, "Заголовок", {120, 1400, 1200, 285}, QStringLiteral("Масса ")};
+    w.результаты.declare({&заголовок});
+    w.результаты.keepTitles({&заголовок});
+    w.прежние();
+    заголовок.setCaption(QStringLiteral("Масса 5 кг"));
+    w.результаты.clear({&w.Итог, &заголовок});
+    EXPECT_EQ(w.Итог.Text(), QString());
+    EXPECT_EQ(заголовок.Caption(), QStringLiteral("Масса "));
+    EXPECT_EQ(w.Подпись.Caption(), QStringLiteral("старый"));
+}
+
 // A Failed without a text of its own stands for the input-error message,
 // with its focus; nullopt answers a run-time error with nothing.
 TEST_F(ResultsRun, TheInputErrorMessageIsAFailedWithoutText)
