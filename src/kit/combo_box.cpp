@@ -79,10 +79,11 @@ ComboBox::ComboBox(Parent parent, const QString& name, const Tw& place, Style st
         connect(lineEdit(), &QLineEdit::textEdited, this, [this] { typed(); });
         // A paste from the context menu changes the text without textEdited.
         connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
-            if (lineEdit()->text() != m_text && !signalsBlocked()) typed();
+            if (lineEdit()->text() != m_text && !signalsBlocked() && !m_popupClosing) typed();
         });
     }
     connect(this, &QComboBox::activated, this, [this](int i) {
+        m_popupClosing = false;
         if (m_style == DropDownCombo) {
             m_pick = i;
             m_text = itemText(i);
@@ -134,6 +135,19 @@ void ComboBox::showPopup()
         view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
     QComboBox::showPopup();
+}
+
+// A pick from the opened list closes it, then Qt writes the item into the
+// edit field and reports the pick: that write is part of the pick (a Click),
+// not an edit (a Change). A list closed without a pick ends the mark by the
+// next turn of the event loop.
+void ComboBox::hidePopup()
+{
+    if (m_style == DropDownCombo) {
+        m_popupClosing = true;
+        QMetaObject::invokeMethod(this, [this] { m_popupClosing = false; }, Qt::QueuedConnection);
+    }
+    QComboBox::hidePopup();
 }
 
 QSize ComboBox::sizeHint() const

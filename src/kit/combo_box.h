@@ -46,6 +46,7 @@ public:
     void userPick(int i);  // a user's click on item i
     QString displayText() const override { return Text(); }
     void showPopup() override;
+    void hidePopup() override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -70,6 +71,7 @@ private:
     mutable bool m_fontPending = false;
     bool m_scrollPending = false;  // an editable list's scroll bar, set on its first popup
     QString m_text;                // editable: the text; list: unused
+    bool m_popupClosing = false;   // the list closes, on a pick or not: Qt's own rewrite of the text is no edit
     int m_pick = -1;               // the item picked last (for repeated texts)
 };
 

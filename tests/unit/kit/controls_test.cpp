@@ -472,6 +472,41 @@ TEST_F(Controls, TheDropDownListOpensOnTheItemShown)
     EXPECT_EQ(f.Комбо1.Text(), QStringLiteral("2"));
 }
 
+// A pick from the opened list is one Click, no Change, by the keyboard or the
+// mouse: a window that computes on both would run (and report) twice.
+TEST_F(Controls, APickFromTheOpenedListIsOneClickAndNoChange)
+{
+    auto& f = kit::form<ОкноКонтролы>();
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    f.Комбо1.AddItems({QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("12")});
+    f.Комбо1.setText(QStringLiteral("10"));
+    for (bool byMouse : {false, true}) {
+        SCOPED_TRACE(byMouse ? "mouse" : "keys");
+        f.changes = f.clicks = 0;
+        f.Комбо1.showPopup();
+        QCoreApplication::processEvents();
+        QAbstractItemView* v = f.Комбо1.view();
+        const QModelIndex next = v->model()->index(byMouse ? 0 : 2, 0);
+        if (byMouse) {
+            const QPoint at = v->visualRect(next).center();
+            QMouseEvent press(QEvent::MouseButtonPress, at, v->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(v->viewport(), &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, v->viewport()->mapToGlobal(at), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(v->viewport(), &release);
+        } else {
+            v->setCurrentIndex(next);
+            pressKey(v, Qt::Key_Return, QStringLiteral("\r"));
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.Комбо1.Text(), byMouse ? QStringLiteral("8") : QStringLiteral("12"));
+        EXPECT_EQ(f.clicks, 1);
+        EXPECT_EQ(f.changes, 0);
+    }
+}
+
 // Type-ahead finds an item by its first characters, leading blanks skipped:
 // in a list box, a drop-down list's list, and a closed drop-down list.
 TEST_F(Controls, TypeAheadSkipsLeadingBlanks)
