@@ -619,6 +619,14 @@ void BoltsWindow::AA2()
 
 // ---- shared inputs ------------------------------------------------------------------
 
+// A material or count emptied to be retyped takes both masses, quietly; the
+// sizes and designations need neither and stay.
+void BoltsWindow::массыБезВвода()
+{
+    верх.clear({&Текст1});
+    низ.clear({&Текст2});
+}
+
 // The material and the count feed both halves: one action, so a message both
 // halves give (an empty count) shows once.
 void BoltsWindow::Комбо2_Click()
@@ -631,8 +639,7 @@ void BoltsWindow::Комбо2_Click()
 void BoltsWindow::Комбо2_Change()
 {
     if (Комбо2.Text().isEmpty()) {
-        Текст1.setText(QString());
-        Текст2.setText(QString());
+        массыБезВвода();
         return;
     }
     kit::OneAction действие;
@@ -643,8 +650,7 @@ void BoltsWindow::Комбо2_Change()
 void BoltsWindow::Текст6_Change()
 {
     if (Текст6.Text().isEmpty()) {
-        Текст1.setText(QString());
-        Текст2.setText(QString());
+        массыБезВвода();
         return;
     }
     kit::OneAction действие;

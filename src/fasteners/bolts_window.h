@@ -102,5 +102,6 @@ private:
     void показатьМалыйРазмер();
     bool малыйРазмер7805() const;
     void нужныМатериалИКоличество();
+    void массыБезВвода();
     bool заполняется = false;  // the window itself puts sizes and lengths into their lists
 };

@@ -247,15 +247,16 @@ void NutsWindow::Form_Load()
     Опция1.setValue(true);
     Опция3.setValue(true);
     Опция8.setVisible(false);
-    Текст1.setText(QString());
-    Текст2.setText(QString());
     Текст6.setText(QStringLiteral("1000"));
     Комбо1.setText(QStringLiteral("5915-70"));
     Комбо1.setToolTipText(qs(fasteners::стандартГайки("5915-70")->подсказка));
     Комбо2.setText(QStringView(Модуль1::МатериалыМетиз[0].название).toString());
     Комбо3.setText(крупный);
     DD1.setText(QString());
-    for (kit::Label* l : {&Метка6, &Метка8, &Метка9, &Метка10, &Метка26}) l->setCaption(QString());
+    // Neither is a result: the size over the drawing follows DD1, the other
+    // label is blank. The results are emptied by the runs that end the load.
+    Метка9.setCaption(QString());
+    Метка26.setCaption(QString());
     показатьИсполнение(Изображение1);
     Очистить();
     И_3032.setVisible(true);
@@ -505,9 +506,11 @@ void NutsWindow::спецГайка()
 
 void NutsWindow::Комбо2_Change()
 {
+    // Emptied to be retyped: both masses go, quietly; the rest needs no
+    // material and stays.
     if (Комбо2.Text().isEmpty()) {
-        Текст1.setText(QString());
-        Текст2.setText(QString());
+        гайка.clear({&Текст1});
+        спец.clear({&Текст2});
         return;
     }
     kit::OneAction действие;

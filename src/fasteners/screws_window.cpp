@@ -168,7 +168,6 @@ void ScrewsWindow::Form_Load()
     чертёж.onFailure = [this] { И_0.setVisible(false); };
     Комбо1.setText(QStringLiteral("сталь"));
     Текст6.setText(QStringLiteral("1000"));
-    Текст7.setText(QString());
     опции[0]->setValue(true);
     Рисунок();
 }

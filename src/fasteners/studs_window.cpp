@@ -160,7 +160,6 @@ void StudsWindow::Form_Load()
     Опция2.setBackColor(кремовый);
     Рисунок1.setPicture(Изображение1.picture());
     Текст6.setText(QStringLiteral("1000"));
-    Текст7.setText(QString());
     Комбо1.setText(qs(fasteners::стандартыШпилек[0].номер));
     Параметры.setText(QString());
     Комбо2.setText(QStringLiteral("сталь"));
@@ -245,7 +244,7 @@ void StudsWindow::Комбо2_Click() { AA(); }
 void StudsWindow::Комбо2_Change()
 {
     if (Комбо2.Text().isEmpty()) {
-        Текст7.setText(QString());
+        результаты.clear({&Текст7});
         return;
     }
     AA();

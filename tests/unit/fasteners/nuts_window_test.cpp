@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
+#include <functional>
+
 namespace {
 
 struct NutsWindowTest : testing::Test {
@@ -126,6 +128,43 @@ TEST_F(NutsWindowTest, TheCaptionsOfEachSpecialNutStandWhereItsDrawingHasThem)
     }
     EXPECT_EQ(w->Метка23.Top(), 2080);
     EXPECT_EQ(w->Метка23.Left(), 3960);
+}
+
+// A material or count emptied to be retyped takes both masses, quietly; the
+// sizes and designations of both panels need neither and stay as they were.
+TEST_F(NutsWindowTest, AnInputEmptiedToBeRetypedTakesTheMassesAlone)
+{
+    struct Case {
+        const char* what;
+        kit::Control* box;
+        std::function<void(const QString&)> set;
+    };
+    const Case cases[] = {
+        {"material", &w->Комбо2, [this](const QString& t) { w->Комбо2.setText(t); }},
+        {"count", &w->Текст6, [this](const QString& t) { w->Текст6.setText(t); }},
+    };
+    const auto rest = [this] {
+        QStringList t;
+        for (const kit::Results* set : {&w->гайка, &w->спец})
+            for (const kit::Control* c : set->controls())
+                if (c != &w->Текст1 && c != &w->Текст2) t << c->displayText();
+        return t << w->Метка9.Caption();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString typed = c.box->displayText();
+        ASSERT_FALSE(w->Текст1.Text().isEmpty());
+        ASSERT_FALSE(w->Текст2.Text().isEmpty());
+        ASSERT_FALSE(w->Метка6.Caption().isEmpty());
+        ASSERT_FALSE(w->Метка19.Caption().isEmpty());
+        const QStringList before = rest();
+        c.set(QString());
+        EXPECT_EQ(w->Текст1.Text(), QString());
+        EXPECT_EQ(w->Текст2.Text(), QString());
+        EXPECT_EQ(rest(), before);
+        EXPECT_TRUE(kit::msgcapture::pending().empty());
+        c.set(typed);
+    }
 }
 
 TEST_F(NutsWindowTest, OpensAtItsSizeOnTop)

@@ -59,6 +59,25 @@ TEST_F(StudsWindowTest, AnEmptyCountOrMaterialFindsTheMassEmptiedAndThePickedStu
     EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо2);
 }
 
+// A material emptied to be retyped takes the mass alone, quietly: the sizes
+// on the sketch and the designation need no material.
+TEST_F(StudsWindowTest, AMaterialEmptiedToBeRetypedTakesTheMassAlone)
+{
+    const auto rest = [this] {
+        QStringList t;
+        for (const kit::Control* c : w->результаты.controls())
+            if (c != &w->Текст7) t << c->displayText();
+        return t;
+    };
+    const QStringList before = rest();
+    ASSERT_FALSE(w->Текст8.Text().isEmpty());
+    w->Комбо2.setText(QString());
+    EXPECT_EQ(w->Текст7.Text(), QString());
+    EXPECT_EQ(rest(), before);
+    EXPECT_TRUE(seen.isEmpty());
+    EXPECT_TRUE(kit::msgcapture::pending().empty());
+}
+
 TEST_F(StudsWindowTest, AnEmptyStandardFindsEveryResultEmptied)
 {
     w->Комбо1.setText(QString());
