@@ -273,8 +273,6 @@ void PinsWindow::Klass()
         }
         break;
     }
-    const std::string_view класс = классШтифта(ст, *и);
-    if (!класс.empty()) Метка5.setCaption(qs(класс));
 }
 
 void PinsWindow::Dlina()
@@ -310,6 +308,8 @@ void PinsWindow::Raschet()
     // A row that does not fit the choice, or a pasted count that does not
     // read or overflows, leaves what it has not reached empty.
     результаты.run([&] {
+        // The class needs only the standard and the execution.
+        if (и) Метка5.setCaption(qs(классШтифта(ст, *и)));
         ВходМассыШтифтов в;
         М1.setCaption(ф + диаметр);
         М7.setCaption(длина);
@@ -371,10 +371,7 @@ void PinsWindow::Raschet()
         в.d = d;
         // An execution typed or shortened by hand is none of the list's: no
         // class, designation or mass for it.
-        if (!и) {
-            Метка5.setCaption(QString());
-            return;
-        }
+        if (!и) return;
         Текст1.setText(QStringLiteral("Штифт ") + (*и != 1 ? Комбо1.Text() + QStringLiteral(".") : QString()) + диаметр
                        + QStringLiteral("x") + длина + QStringLiteral(" ") + Комбо2.Text() + QStringLiteral(" ")
                        + Метка3.Caption());

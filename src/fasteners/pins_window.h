@@ -50,8 +50,9 @@ public:
 
     Поверх::КнопкаПоверх пин;
 
-    // The callouts on the drawing, the designation and the mass.
-    kit::Results результаты{*this, {&М1, &М2, &М3, &М4, &М5, &М6, &М7, &М8, &Текст1, &Текст3}, std::nullopt};
+    // The callouts on the drawing, the accuracy class, the designation and
+    // the mass.
+    kit::Results результаты{*this, {&М1, &М2, &М3, &М4, &М5, &М6, &М7, &М8, &Метка5, &Текст1, &Текст3}, std::nullopt};
 
     std::array<kit::PictureBox*, 12> чертежи{};
 
