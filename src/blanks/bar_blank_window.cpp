@@ -80,7 +80,8 @@ void BarBlankWindow::Form_Load()
     Опция1.setValue(true);
     Сечение();
     Проверка1.setValue(0);
-    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст6, &Текст7, &Текст8, &Текст9}) t->setText(QString());
+    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3}) t->setText(QString());
+    заготовка.clear();
 }
 
 void BarBlankWindow::Сечение()

@@ -141,7 +141,8 @@ void ForgingWindow::Form_Load()
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3}) t->setText(QString());
     Текст4.setText(число(ПлотностьСтали));
     for (kit::TextBox* t : {&Текст7, &Текст8, &Текст9, &Текст10}) t->setText(QStringLiteral("0"));
-    for (kit::TextBox* t : {&Текст11, &Текст12, &Текст13, &Текст14, &Текст15}) t->setText(QString());
+    for (kit::TextBox* t : {&Текст11, &Текст15}) t->setText(QString());
+    заготовка.clear();
 }
 
 void ForgingWindow::Сечение()

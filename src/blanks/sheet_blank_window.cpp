@@ -100,7 +100,8 @@ SheetBlankWindow::SheetBlankWindow()
 
 void SheetBlankWindow::Form_Load()
 {
-    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст7, &Текст8}) t->setText(QString());
+    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3}) t->setText(QString());
+    заготовка.clear();
     for (kit::TextBox* t : {&Текст6, &Текст9, &Текст10}) t->setText(QStringLiteral("0"));
     Проверка1.setValue(0);
 }

@@ -98,8 +98,8 @@ void SheetDiscWindow::Form_Load()
 {
     Опция1.setValue(true);
     Форма();
-    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст5, &Текст6, &Текст7, &Текст8, &Текст9})
-        t->setText(QString());
+    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3}) t->setText(QString());
+    заготовкаКольца.clear();
     Текст4.setText(kit::formatNumber(ПлотностьСтали));
     Проверка1.setValue(0);
 }

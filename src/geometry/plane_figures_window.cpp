@@ -211,7 +211,7 @@ void PlaneFiguresWindow::Form_Load()
     Стрелка3.setVisible(false);
     Комбо1.setListIndex(3);
     Комбо3.setListIndex(0);
-    for (int k = 0; k < 8; ++k) Текст3(k).setText(QString());
+    результаты.clear();
     for (int j = 0; j < 9; ++j) Опция1(j).setTop(280 * j);
     for (int n = 0; n < figury::числоФигур; ++n) И_0(n).setPicture(figury::миниатюра(n));
 }

@@ -234,7 +234,7 @@ void SolidsWindow::Form_Load()
     Комбо3.setListIndex(0);
     Комбо5.setText(QStringLiteral("Сталь конструкционная"));
     for (int i = 0; i <= 5; ++i) Текст1(i).setText({});
-    for (int i = 0; i <= 13; ++i) Текст2(i).setText({});
+    результаты.clear();
 }
 
 void SolidsWindow::choose(int n, const QString& title)

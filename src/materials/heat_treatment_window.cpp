@@ -59,6 +59,7 @@ HeatTreatmentWindow::HeatTreatmentWindow()
         Текст1.add(
             new kit::TextBox(&Рамка1, QStringLiteral("Текст1"), {1440, 1050 + 360 * k, 1335, 315}, QString(), k));
     }
+    ряд.declare({&Текст1(0), &Текст1(1), &Текст1(2), &Текст1(3), &Текст1(4)});
     // The table lies in lists below the window's visible area.
     for (int e = 0; e < 7; ++e) {
         auto* элемент = new kit::ComboBox(this, QStringLiteral("Комбо5"), {120 + 840 * e, 5000, 780, 315},
@@ -120,7 +121,7 @@ HeatTreatmentWindow::HeatTreatmentWindow()
 void HeatTreatmentWindow::Form_Load()
 {
     Текст4.setText(QString());
-    Текст5.setText(QString());
+    время.clear();
     Комбо1.setText(QStringLiteral("Газ"));
     Комбо2.setText(QStringLiteral("Параллепипед"));
     Комбо3.setText(QStringLiteral("Всесторонний"));
@@ -146,21 +147,20 @@ void HeatTreatmentWindow::Perevod()
 
 void HeatTreatmentWindow::Vid()
 {
-    const int p = Комбо7.ListIndex();
-    // Only a chosen value of a named scale has a row.
-    if (p < 0 || Комбо6.ListIndex() < 0) {
-        for (int k = 0; k < 5; ++k) Текст1(k).setText(QString());
-        return;
-    }
-    Комбо8.setListIndex(p);
-    const int r = kit::CInt(kit::parseTableNumber(Комбо8.Text()));
-    for (int e = 1; e <= 6; ++e) Комбо5(e).setListIndex(r);
-    const auto шкалы = materials::другиеШкалы(Комбо6.ListIndex());
-    for (int k = 0; k < 5; ++k) {
-        const materials::ПрогонШкалы& шкала = materials::ПрогоныШкал[std::size_t(шкалы[std::size_t(k)])];
-        Метка6(k).setCaption(qs(шкала.шкала));
-        Текст1(k).setText(Комбо5(шкала.элемент).List(r));
-    }
+    ряд.run([this] {
+        const int p = Комбо7.ListIndex();
+        // Only a chosen value of a named scale has a row.
+        if (p < 0 || Комбо6.ListIndex() < 0) throw kit::Incomplete{};
+        Комбо8.setListIndex(p);
+        const int r = kit::CInt(kit::parseTableNumber(Комбо8.Text()));
+        for (int e = 1; e <= 6; ++e) Комбо5(e).setListIndex(r);
+        const auto шкалы = materials::другиеШкалы(Комбо6.ListIndex());
+        for (int k = 0; k < 5; ++k) {
+            const materials::ПрогонШкалы& шкала = materials::ПрогоныШкал[std::size_t(шкалы[std::size_t(k)])];
+            Метка6(k).setCaption(qs(шкала.шкала));
+            Текст1(k).setText(Комбо5(шкала.элемент).List(r));
+        }
+    });
 }
 
 void HeatTreatmentWindow::Nagrev()

@@ -51,6 +51,8 @@ public:
     kit::Array<kit::ComboBox> Комбо5;
     kit::ComboBox Комбо8;
 
+    // The chosen value in the five other scales (the boxes are made late).
+    kit::Results ряд{*this, {}, std::nullopt};
     // The heating time, and the temperature or expansion.
     kit::Results время{*this, {&Текст5}};
     // The expansion part answers a number it cannot use with its own message.
