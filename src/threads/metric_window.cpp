@@ -169,10 +169,7 @@ void MetricWindow::Shag()
     PP.setListIndex(PP.ListCount() - 1);
 }
 
-void MetricWindow::полеИзменено()
-{
-    результаты.clear({&Метка7, &Метка8, &Метка9, &Метка10, &Namen});
-}
+void MetricWindow::полеИзменено() { результаты.clear({&Метка7, &Метка8, &Метка9, &Метка10, &Namen}); }
 
 void MetricWindow::AA()
 {
