@@ -7,6 +7,7 @@
 #include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_helpers.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace Модуль1;
@@ -21,6 +22,7 @@ kit::Parent родительОпций(kit::Form* окно, kit::Frame* рамк
 
 БлокМассы::БлокМассы(kit::Form* окно, НастройкаБлокаМассы настройка)
     : m_настройка(std::move(настройка)),
+      m_окно(окно),
       m_рамка(m_настройка.имяРамки.isEmpty()
                   ? nullptr
                   : std::make_unique<kit::Frame>(окно, m_настройка.имяРамки, m_настройка.местоРамки,
@@ -117,7 +119,17 @@ void БлокМассы::показать(std::initializer_list<double> supplied
 
 void БлокМассы::очистить()
 {
-    for (auto& поле : Результаты) поле->setText(QString());
+    // The boxes are emptied through the window's results that declare them.
+    for (auto& поле : Результаты) {
+        bool объявлено = false;
+        for (const kit::Results* набор : m_окно->resultSets()) {
+            const auto& все = набор->controls();
+            if (std::find(все.begin(), все.end(), поле.get()) == все.end()) continue;
+            набор->clear({поле.get()});
+            объявлено = true;
+        }
+        Q_ASSERT(объявлено);
+    }
 }
 
 void БлокМассы::нужныKиL() const { kit::needFilled({&K, &L}); }

@@ -70,6 +70,7 @@ struct НастройкаБлокаМассы {
 class БлокМассы {
     // First: the controls below are built from them.
     НастройкаБлокаМассы m_настройка;
+    kit::Form* m_окно;
     std::unique_ptr<kit::Frame> m_рамка;
 
 public:
@@ -91,7 +92,7 @@ public:
     // in order) and the texts of K and L, and writes them. Raises
     // kit::RuntimeError before writing anything when one cannot be had.
     void показать(std::initializer_list<double> supplied);
-    // Empties the result boxes.
+    // Empties the result boxes, through the window's results that declare them.
     void очистить();
     // K or L is empty: kit::Incomplete, being retyped.
     void нужныKиL() const;

@@ -93,7 +93,7 @@ SheetsWindow::SheetsWindow()
     Ширина.Change = Длина.Change = Количество.Change = aa;
     Комбо1.Click = aa;
     // A unit text edited by hand no longer names the unit of the area shown.
-    Комбо1.Change = [this] { Площадь.setText(QString()); };
+    Комбо1.Change = [this] { результаты.clear({&Площадь}); };
 
     for (kit::TextBox* t : {&Площадь, &Текст4, &Текст5, &Текст6}) t->DblClick = [t] { ВКалькулятор(t->Text()); };
     Комманда2.Click = [this] { Unload(); };

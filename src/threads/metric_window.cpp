@@ -169,10 +169,7 @@ void MetricWindow::Shag()
     PP.setListIndex(PP.ListCount() - 1);
 }
 
-void MetricWindow::полеИзменено()
-{
-    for (kit::Label* l : {&Метка7, &Метка8, &Метка9, &Метка10, &Namen}) l->setCaption(QString());
-}
+void MetricWindow::полеИзменено() { результаты.clear({&Метка7, &Метка8, &Метка9, &Метка10, &Namen}); }
 
 void MetricWindow::AA()
 {
@@ -203,13 +200,10 @@ void MetricWindow::AA()
         D3.setCaption(диаметр(внутренний, 2));
         h.setCaption(сЗнаками(глубина, 2));
         P.setCaption(PP.Text());
-        if (!естьПоле) {
-            полеИзменено();
-        } else if (Опция3.Value()) {
-            Namen.setCaption(QStringLiteral("M") + N.Text() + QStringLiteral("-") + поле);
-        } else {
-            Namen.setCaption(QStringLiteral("M") + N.Text() + QStringLiteral("x") + PP.Text() + QStringLiteral("-")
-                             + поле);
+        // Without a field the deviations and the designation stay empty.
+        if (естьПоле) {
+            const QString мелкий = Опция3.Value() ? QString() : QStringLiteral("x") + PP.Text();
+            Namen.setCaption(QStringLiteral("M") + N.Text() + мелкий + QStringLiteral("-") + поле);
         }
     });
 }

@@ -173,7 +173,6 @@ void FitsWindow::показатьПоле() { Метка5.setCaption(Комбо1
 void FitsWindow::a()
 {
     ПД.Clear();
-    результаты.clear();
     const int grade = tolerances::gradeOf(Комбо1.Text().toStdString());
     if (grade) {
         const auto& list = tolerances::fieldLists[std::size_t(grade - tolerances::lowestGrade)];
