@@ -243,13 +243,13 @@ void BodyOfRotationWindow::AA()
         Текст4.setText(kit::formatNumber(длина));
         const QString материал = Комбо2.Text();
         const auto listed = плотностьИзСписка(МатериалыТелоВ, материал.toStdU16String());
-        const auto ρ = listed ? listed : kit::numberIn(материал);
-        const auto k = kit::numberIn(K.Text());
-        if (!ρ || !k) throw kit::Incomplete{};
+        double ρ = listed.value_or(0), k = 0;
+        if ((!listed && !kit::tryParseNumber(материал, &ρ)) || !kit::tryParseNumber(K.Text(), &k))
+            throw kit::Incomplete{};
         // A coefficient or a density below zero gives no mass.
-        if (*k < 0) throw неверно(K);
-        if (*ρ < 0) throw неверно(Комбо2);
-        Massa.setText(kit::formatNumber(ОкруглитьДоБуквально(объем * (*k * *ρ), 3)));
+        if (k < 0) throw неверно(K);
+        if (ρ < 0) throw неверно(Комбо2);
+        Massa.setText(kit::formatNumber(ОкруглитьДоБуквально(объем * (k * ρ), 3)));
     });
 }
 

@@ -294,20 +294,19 @@ void PrismWindow::AAA(bool материалНабран)
             throw kit::Incomplete{};
         };
         const bool пр = призма(), поВысоте = Опция1.Value();
-        const auto высотаИлиМасса = kit::numberIn(L.Text());
-        if (!высотаИлиМасса) стоп();
+        double высотаИлиМасса = 0;
+        if (!kit::tryParseNumber(L.Text(), &высотаИлиМасса)) стоп();
         // By height, the areas and the volume need no material.
         if (!ρ && !поВысоте) стоп();
         const double k = Комбо3.Text().toInt();
         // A minus sign can only be pasted: no solid has a height, a mass or a
         // density below zero.
-        if (*высотаИлиМасса < 0) throw kit::Failed{QStringLiteral("исходные данные не могут быть отрицательными"), &L};
+        if (высотаИлиМасса < 0) throw kit::Failed{QStringLiteral("исходные данные не могут быть отрицательными"), &L};
         if (ρ && *ρ < 0) throw kit::Failed{QStringLiteral("плотность не может быть отрицательной"), &Комбо1};
         // The base as the figures window wrote it (none: no figure computed).
-        const auto периметр = kit::numberIn(P), площадь = kit::numberIn(S);
-        if (!периметр || !площадь) стоп();
-        const auto итог =
-            geometry::prism::рассчитать(пр, поВысоте, *высотаИлиМасса, *периметр, *площадь, ρ.value_or(1));
+        double периметр = 0, площадь = 0;
+        if (!kit::tryParseNumber(P, &периметр) || !kit::tryParseNumber(S, &площадь)) стоп();
+        const auto итог = geometry::prism::рассчитать(пр, поВысоте, высотаИлиМасса, периметр, площадь, ρ.value_or(1));
         if (!итог) стоп();
         if (пр) {
             Текст5(0).setText(kit::formatNumber(ОкруглитьДо(итог->двеОснования, k)));

@@ -209,13 +209,6 @@ double parseTableNumber(const QString& text)
     return v;
 }
 
-std::optional<double> numberIn(const QString& text)
-{
-    double v = 0;
-    if (!parseWith(text, g_sign, &v)) return std::nullopt;
-    return v;
-}
-
 std::optional<double> tableNumberIn(const QString& text)
 {
     double v = 0;

@@ -44,9 +44,8 @@ QString enteredNumberText(const QString& typed);
 // The program's own table texts: always written with a comma.
 double parseTableNumber(const QString& text);
 
-// The same reads for a text that may name no number (a row without bounds,
-// a list text being edited): nullopt instead of the run-time error.
-std::optional<double> numberIn(const QString& text);
+// The same read for a table text that may name no number (a row without
+// bounds): nullopt instead of the run-time error.
 std::optional<double> tableNumberIn(const QString& text);
 
 // A result as text: at most 15 significant digits, the locale's decimal

@@ -31,7 +31,6 @@ sections::НастройкаБлокаМассы настройкаБлока()
     н.результаты = {{QStringLiteral("MM"), {3900, 4740, 1140, 300}, QStringLiteral("Метка3"), {2580, 4770, 1300, 255}}};
     н.строчные = true;
     н.источник = sections::Источник::Площадь;
-    н.пустоПослеПереключения = true;
     return н;
 }
 
@@ -128,6 +127,8 @@ BentAngleWindow::BentAngleWindow()
     пин.Рисунок.raise();
 
     блок.Пересчет = [this] { AA(); };
+    // A switch of mode shows no mass or length until the next change.
+    блок.ПослеПереключения = [this] { результаты.clear({блок.Результаты[0].get()}); };
     N.Click = [this] { AA(); };
     Опция3.Click = [this] {
         Опция5.Value() ? Г1() : Г2();

@@ -7,7 +7,6 @@
 #include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_helpers.h"
 
-#include <algorithm>
 #include <vector>
 
 using namespace Модуль1;
@@ -22,7 +21,6 @@ kit::Parent родительОпций(kit::Form* окно, kit::Frame* рамк
 
 БлокМассы::БлокМассы(kit::Form* окно, НастройкаБлокаМассы настройка)
     : m_настройка(std::move(настройка)),
-      m_окно(окно),
       m_рамка(m_настройка.имяРамки.isEmpty()
                   ? nullptr
                   : std::make_unique<kit::Frame>(окно, m_настройка.имяРамки, m_настройка.местоРамки,
@@ -82,7 +80,7 @@ void БлокМассы::Опция1_Click()
     for (auto& п : ПодписиРезультатов) п->setCaption(подписьМассы());
     L.setText(QStringLiteral("1000"));
     if (Пересчет) Пересчет();
-    if (m_настройка.пустоПослеПереключения) очистить();
+    if (ПослеПереключения) ПослеПереключения();
 }
 
 void БлокМассы::Опция2_Click()
@@ -91,7 +89,7 @@ void БлокМассы::Опция2_Click()
     for (auto& п : ПодписиРезультатов) п->setCaption(подписьДлины());
     L.setText(QStringLiteral("1"));
     if (Пересчет) Пересчет();
-    if (m_настройка.пустоПослеПереключения) очистить();
+    if (ПослеПереключения) ПослеПереключения();
 }
 
 bool БлокМассы::пусто() const { return K.Text().isEmpty() || L.Text().isEmpty(); }
@@ -115,21 +113,6 @@ void БлокМассы::показать(std::initializer_list<double> supplied
         values.push_back(m_настройка.округлятьПоТексту ? ОкруглитьДоПоТексту(v, знаков) : ОкруглитьДо(v, знаков));
     }
     for (std::size_t i = 0; i < values.size(); ++i) Результаты[i]->setText(kit::formatNumber(values[i]));
-}
-
-void БлокМассы::очистить()
-{
-    // The boxes are emptied through the window's results that declare them.
-    for (auto& поле : Результаты) {
-        bool объявлено = false;
-        for (const kit::Results* набор : m_окно->resultSets()) {
-            const auto& все = набор->controls();
-            if (std::find(все.begin(), все.end(), поле.get()) == все.end()) continue;
-            набор->clear({поле.get()});
-            объявлено = true;
-        }
-        Q_ASSERT(объявлено);
-    }
 }
 
 void БлокМассы::нужныKиL() const { kit::needFilled({&K, &L}); }

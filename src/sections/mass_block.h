@@ -63,14 +63,11 @@ struct НастройкаБлокаМассы {
     Источник источник = Источник::МассаМетра;
     // The result is rounded as its unrounded text reads back (15 digits).
     bool округлятьПоТексту = false;
-    // A switch of mode leaves the results empty until the next change.
-    bool пустоПослеПереключения = false;
 };
 
 class БлокМассы {
     // First: the controls below are built from them.
     НастройкаБлокаМассы m_настройка;
-    kit::Form* m_окно;
     std::unique_ptr<kit::Frame> m_рамка;
 
 public:
@@ -80,6 +77,9 @@ public:
 
     // The window's compute procedure.
     std::function<void()> Пересчет;
+    // What the window does after a switch of mode has computed (a window
+    // that shows no result until the next change empties it here).
+    std::function<void()> ПослеПереключения;
 
     // From Form_Load: selects Опция1, which runs the switch to mass by length.
     void начать();
@@ -92,8 +92,6 @@ public:
     // in order) and the texts of K and L, and writes them. Raises
     // kit::RuntimeError before writing anything when one cannot be had.
     void показать(std::initializer_list<double> supplied);
-    // Empties the result boxes, through the window's results that declare them.
-    void очистить();
     // K or L is empty: kit::Incomplete, being retyped.
     void нужныKиL() const;
 

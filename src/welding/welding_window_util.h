@@ -35,7 +35,12 @@ inline double listNumber(const QString& text) { return kit::parseNumber(kit::toL
 
 // The same read for a text that may name no number yet (a list text being
 // typed): nullopt instead of the run-time error.
-inline std::optional<double> listNumberIn(const QString& text) { return kit::numberIn(kit::toLocaleSign(text)); }
+inline std::optional<double> listNumberIn(const QString& text)
+{
+    double v = 0;
+    if (!kit::tryParseNumber(kit::toLocaleSign(text), &v)) return std::nullopt;
+    return v;
+}
 
 // Refuses an input no seam can have, with the focus in its box.
 inline void refuseIf(bool impossible, const QString& text, kit::Control& box)

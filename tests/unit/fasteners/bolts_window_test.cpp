@@ -5,6 +5,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "retyped_masses.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -138,36 +139,13 @@ TEST_F(BoltsWindowTest, OneActionOnTheSharedInputsShowsItsMessageOnce)
 // sizes and designations of both halves need neither and stay as they were.
 TEST_F(BoltsWindowTest, AnInputEmptiedToBeRetypedTakesTheMassesAlone)
 {
-    struct Case {
-        const char* what;
-        kit::Control* box;
-        std::function<void(const QString&)> set;
-    };
-    const Case cases[] = {
-        {"material", &w->Комбо2, [this](const QString& t) { w->Комбо2.setText(t); }},
-        {"count", &w->Текст6, [this](const QString& t) { w->Текст6.setText(t); }},
-    };
-    const auto rest = [this] {
-        QStringList t;
-        for (const kit::Results* set : {&w->верх, &w->низ})
-            for (const kit::Control* c : set->controls())
-                if (c != &w->Текст1 && c != &w->Текст2) t << c->displayText();
-        return t;
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QString typed = c.box->displayText();
-        ASSERT_FALSE(w->Текст1.Text().isEmpty());
-        ASSERT_FALSE(w->Текст2.Text().isEmpty());
-        ASSERT_FALSE(w->Метка6.Caption().isEmpty());
-        ASSERT_FALSE(w->Метка26.Caption().isEmpty());
-        const QStringList before = rest();
-        c.set(QString());
-        EXPECT_EQ(w->Текст1.Text(), QString());
-        EXPECT_EQ(w->Текст2.Text(), QString());
-        EXPECT_EQ(rest(), before);
-        EXPECT_TRUE(kit::msgcapture::pending().empty());
-        c.set(typed);
+    {
+        SCOPED_TRACE("material");
+        fasteners_test::expectEmptyingTakesOnlyTheMasses(w->Комбо2, {&w->верх, &w->низ}, {&w->Текст1, &w->Текст2});
+    }
+    {
+        SCOPED_TRACE("count");
+        fasteners_test::expectEmptyingTakesOnlyTheMasses(w->Текст6, {&w->верх, &w->низ}, {&w->Текст1, &w->Текст2});
     }
 }
 

@@ -6,6 +6,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "retyped_masses.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -134,36 +135,17 @@ TEST_F(NutsWindowTest, TheCaptionsOfEachSpecialNutStandWhereItsDrawingHasThem)
 // sizes and designations of both panels need neither and stay as they were.
 TEST_F(NutsWindowTest, AnInputEmptiedToBeRetypedTakesTheMassesAlone)
 {
-    struct Case {
-        const char* what;
-        kit::Control* box;
-        std::function<void(const QString&)> set;
-    };
-    const Case cases[] = {
-        {"material", &w->Комбо2, [this](const QString& t) { w->Комбо2.setText(t); }},
-        {"count", &w->Текст6, [this](const QString& t) { w->Текст6.setText(t); }},
-    };
-    const auto rest = [this] {
-        QStringList t;
-        for (const kit::Results* set : {&w->гайка, &w->спец})
-            for (const kit::Control* c : set->controls())
-                if (c != &w->Текст1 && c != &w->Текст2) t << c->displayText();
-        return t << w->Метка9.Caption();
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QString typed = c.box->displayText();
-        ASSERT_FALSE(w->Текст1.Text().isEmpty());
-        ASSERT_FALSE(w->Текст2.Text().isEmpty());
-        ASSERT_FALSE(w->Метка6.Caption().isEmpty());
-        ASSERT_FALSE(w->Метка19.Caption().isEmpty());
-        const QStringList before = rest();
-        c.set(QString());
-        EXPECT_EQ(w->Текст1.Text(), QString());
-        EXPECT_EQ(w->Текст2.Text(), QString());
-        EXPECT_EQ(rest(), before);
-        EXPECT_TRUE(kit::msgcapture::pending().empty());
-        c.set(typed);
+    // The size over the drawing is no result, and stays too.
+    const auto size = [this] { return QStringList{w->Метка9.Caption()}; };
+    {
+        SCOPED_TRACE("material");
+        fasteners_test::expectEmptyingTakesOnlyTheMasses(w->Комбо2, {&w->гайка, &w->спец}, {&w->Текст1, &w->Текст2},
+                                                         size);
+    }
+    {
+        SCOPED_TRACE("count");
+        fasteners_test::expectEmptyingTakesOnlyTheMasses(w->Текст6, {&w->гайка, &w->спец}, {&w->Текст1, &w->Текст2},
+                                                         size);
     }
 }
 

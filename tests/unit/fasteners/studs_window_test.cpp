@@ -4,6 +4,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "retyped_masses.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -63,19 +64,8 @@ TEST_F(StudsWindowTest, AnEmptyCountOrMaterialFindsTheMassEmptiedAndThePickedStu
 // on the sketch and the designation need no material.
 TEST_F(StudsWindowTest, AMaterialEmptiedToBeRetypedTakesTheMassAlone)
 {
-    const auto rest = [this] {
-        QStringList t;
-        for (const kit::Control* c : w->результаты.controls())
-            if (c != &w->Текст7) t << c->displayText();
-        return t;
-    };
-    const QStringList before = rest();
-    ASSERT_FALSE(w->Текст8.Text().isEmpty());
-    w->Комбо2.setText(QString());
-    EXPECT_EQ(w->Текст7.Text(), QString());
-    EXPECT_EQ(rest(), before);
+    fasteners_test::expectEmptyingTakesOnlyTheMasses(w->Комбо2, {&w->результаты}, {&w->Текст7});
     EXPECT_TRUE(seen.isEmpty());
-    EXPECT_TRUE(kit::msgcapture::pending().empty());
 }
 
 TEST_F(StudsWindowTest, AnEmptyStandardFindsEveryResultEmptied)

@@ -89,17 +89,11 @@ void watch(Log& log, const QString& how, Shown shown)
     });
 }
 
-// One solid or figure as chosen: the first set of given values that
-// computes, then each range value typed over each box in turn (the good set
-// entered again before each), every press watched. False when no set
-// computes.
-template <class Box, class Result, class Press, class Shown>
-bool refuse(Log& log, const QString& what, const std::vector<int>& boxes, Box box, Result firstResult, Press press,
-            Shown shown)
+// The first set of given values that computes without a message, typed
+// in by enter; none: nullptr.
+template <class Enter, class Result, class Press>
+const std::vector<const char*>* firstGoodSet(Enter enter, Result firstResult, Press press)
 {
-    const auto enter = [&](const std::vector<const char*>& set) {
-        for (int k : boxes) box(k).setText(number(set[size_t(k)]));
-    };
     const std::vector<const char*>* good = nullptr;
     for (const auto& set : goodSets()) {
         enter(set);
@@ -111,6 +105,21 @@ bool refuse(Log& log, const QString& what, const std::vector<int>& boxes, Box bo
         }
     }
     kit::msgcapture::clear();
+    return good;
+}
+
+// One solid or figure as chosen: the first set of given values that
+// computes, then each range value typed over each box in turn (the good set
+// entered again before each), every press watched. False when no set
+// computes.
+template <class Box, class Result, class Press, class Shown>
+bool refuse(Log& log, const QString& what, const std::vector<int>& boxes, Box box, Result firstResult, Press press,
+            Shown shown)
+{
+    const auto enter = [&](const std::vector<const char*>& set) {
+        for (int k : boxes) box(k).setText(number(set[size_t(k)]));
+    };
+    const std::vector<const char*>* good = firstGoodSet(enter, firstResult, press);
     if (!good) return false;
     for (int i : boxes) {
         for (const char* value : rangeValues()) {
@@ -171,17 +180,7 @@ bool probe(std::vector<QString>& found, const QString& what, const std::vector<i
     const auto enter = [&](const std::vector<const char*>& set) {
         for (int k : boxes) box(k).setText(number(set[size_t(k)]));
     };
-    const std::vector<const char*>* good = nullptr;
-    for (const auto& set : goodSets()) {
-        enter(set);
-        kit::msgcapture::clear();
-        press();
-        if (kit::msgcapture::pending().empty() && !firstResult().isEmpty()) {
-            good = &set;
-            break;
-        }
-    }
-    kit::msgcapture::clear();
+    const std::vector<const char*>* good = firstGoodSet(enter, firstResult, press);
     if (!good) return false;
     for (int i : boxes) {
         for (const QString& value : probeValues(*good, boxes, i)) {

@@ -49,6 +49,23 @@ protected:
         kit::forms::unloadAllSilently();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+
+    // The window shown and active, its editable list holding items and
+    // showing text.
+    static ОкноКонтролы& withList(const QStringList& items, const QString& text)
+    {
+        auto& f = kit::form<ОкноКонтролы>();
+        f.Show();
+        QApplication::setActiveWindow(&f);
+        f.Комбо1.AddItems(items);
+        f.Комбо1.setText(text);
+        return f;
+    }
+    static void open(kit::ComboBox& c)
+    {
+        c.showPopup();
+        QCoreApplication::processEvents();
+    }
 };
 
 TEST_F(Controls, LabelKeepsItsCaptionAndShowsOneBreakPerPair)
@@ -460,13 +477,8 @@ TEST_F(Controls, UpAndDownMoveFromTheItemTheTextShows)
 // there.
 TEST_F(Controls, TheDropDownListOpensOnTheItemShown)
 {
-    auto& f = kit::form<ОкноКонтролы>();
-    f.Show();
-    QApplication::setActiveWindow(&f);
-    f.Комбо1.AddItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("8")});
-    f.Комбо1.setText(QStringLiteral("2"));
-    f.Комбо1.showPopup();
-    QCoreApplication::processEvents();
+    auto& f = withList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("8")}, QStringLiteral("2"));
+    open(f.Комбо1);
     EXPECT_EQ(f.Комбо1.view()->currentIndex().row(), 1);
     f.Комбо1.hidePopup();
     EXPECT_EQ(f.Комбо1.Text(), QStringLiteral("2"));
@@ -476,16 +488,11 @@ TEST_F(Controls, TheDropDownListOpensOnTheItemShown)
 // mouse: a window that computes on both would run (and report) twice.
 TEST_F(Controls, APickFromTheOpenedListIsOneClickAndNoChange)
 {
-    auto& f = kit::form<ОкноКонтролы>();
-    f.Show();
-    QApplication::setActiveWindow(&f);
-    f.Комбо1.AddItems({QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("12")});
-    f.Комбо1.setText(QStringLiteral("10"));
+    auto& f = withList({QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("12")}, QStringLiteral("10"));
     for (bool byMouse : {false, true}) {
         SCOPED_TRACE(byMouse ? "mouse" : "keys");
         f.changes = f.clicks = 0;
-        f.Комбо1.showPopup();
-        QCoreApplication::processEvents();
+        open(f.Комбо1);
         QAbstractItemView* v = f.Комбо1.view();
         const QModelIndex next = v->model()->index(byMouse ? 0 : 2, 0);
         if (byMouse) {
@@ -537,8 +544,7 @@ TEST_F(Controls, TypeAheadSkipsLeadingBlanks)
     for (kit::ComboBox* c : {&f.Комбо2, &f.Комбо1}) {
         for (const Typed& t : typed) {
             SCOPED_TRACE(std::string(c->name().toStdString()) + " " + t.text);
-            c->showPopup();
-            QCoreApplication::processEvents();
+            open(*c);
             QAbstractItemView* v = c->view();
             v->keyboardSearch(QString());
             v->setCurrentIndex(QModelIndex());

@@ -95,7 +95,6 @@ TEST(NumberText, ReadsOnlyTheLocalesSign)
     for (const auto& c : comma) {
         double v = -1;
         EXPECT_EQ(kit::tryParseNumber(QString::fromUtf8(c.text), &v), c.ok) << c.text;
-        EXPECT_EQ(kit::numberIn(QString::fromUtf8(c.text)).has_value(), c.ok) << c.text;
         if (c.ok) {
             EXPECT_DOUBLE_EQ(v, c.value) << c.text;
         }
@@ -128,6 +127,8 @@ TEST(NumberText, FailedReadIsTypeMismatch)
     }
 }
 
+// A table text reads with the comma whatever the locale; one that names no
+// number reads as none through tableNumberIn, without a run-time error.
 TEST(NumberText, TableTextsAlwaysUseTheComma)
 {
     SignGuard g;
@@ -136,6 +137,10 @@ TEST(NumberText, TableTextsAlwaysUseTheComma)
         EXPECT_DOUBLE_EQ(kit::parseTableNumber(QStringLiteral("7,85")), 7.85);
         EXPECT_THROW(kit::parseTableNumber(QStringLiteral("7.85")), kit::RuntimeError);
         EXPECT_EQ(kit::formatNumberComma(2.75), QStringLiteral("2,75"));
+        EXPECT_EQ(kit::tableNumberIn(QStringLiteral("12,5")), 12.5);
+        EXPECT_EQ(kit::tableNumberIn(QStringLiteral("12.5")), std::nullopt);
+        EXPECT_EQ(kit::tableNumberIn(QStringLiteral("")), std::nullopt);
+        EXPECT_EQ(kit::tableNumberIn(QStringLiteral("М10")), std::nullopt);
     }
 }
 
@@ -424,16 +429,3 @@ TEST(NumberText, FormatsByPicture)
     EXPECT_EQ(errorOf([] { kit::formatPicture(std::nan(""), QStringLiteral("#")); }), kit::ErrOverflow);
 }
 
-// A table text reads with the comma whatever the locale, and a text that
-// names no number reads as none, without a run-time error.
-TEST(NumberText, ATableTextMayNameNoNumber)
-{
-    SignGuard g;
-    for (QChar sign : {QLatin1Char(','), QLatin1Char('.')}) {
-        kit::setDecimalSign(sign);
-        EXPECT_EQ(kit::tableNumberIn(QStringLiteral("12,5")), 12.5);
-        EXPECT_EQ(kit::tableNumberIn(QStringLiteral("12.5")), std::nullopt);
-        EXPECT_EQ(kit::tableNumberIn(QStringLiteral("")), std::nullopt);
-        EXPECT_EQ(kit::tableNumberIn(QStringLiteral("М10")), std::nullopt);
-    }
-}

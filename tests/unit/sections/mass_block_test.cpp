@@ -7,8 +7,6 @@
 #include "kit/numtext.h"
 #include "kit/results.h"
 
-#include <memory>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,7 +35,6 @@ enum Variant { Reported, Silent, EmptyAfterSwitch, TwoResults };
 sections::НастройкаБлокаМассы настройка(Variant v)
 {
     auto н = areaBlock();
-    if (v == EmptyAfterSwitch) н.пустоПослеПереключения = true;
     if (v == TwoResults) {
         н.источник = sections::Источник::МассаМетра;
         н.результаты.push_back(
@@ -52,13 +49,16 @@ class ОкноБлока : public kit::Form {
 public:
     ОкноБлока() : kit::Form(QStringLiteral("ОкноБлока%1").arg(int(V))), блок(this, настройка(V))
     {
+        for (const auto& поле : блок.Результаты) результаты.declare({поле.get()});
         блок.Пересчет = [this] { AA(); };
+        if (V == EmptyAfterSwitch)
+            блок.ПослеПереключения = [this] { результаты.clear({блок.Результаты[0].get()}); };
     }
     void Form_Load() override { блок.начать(); }
     void AA()
     {
         ++runs;
-        результаты->run([this] {
+        результаты.run([this] {
             if (V == TwoResults) блок.показать({8.42, 46.1});
             else блок.показать({area});
         });
@@ -66,11 +66,7 @@ public:
     double area = 1000;  // mm2: 7,85 kg a metre
     int runs = 0;
     sections::БлокМассы блок;
-    std::unique_ptr<kit::Results> результаты = V == TwoResults
-        ? std::make_unique<kit::Results>(
-            *this, std::initializer_list<kit::Control*>{блок.Результаты[0].get(), блок.Результаты[1].get()})
-        : std::make_unique<kit::Results>(*this, std::initializer_list<kit::Control*>{блок.Результаты[0].get()},
-                                         V == Silent ? std::optional<kit::Failed>() : kit::inputError);
+    kit::Results результаты{*this, {}, V == Silent ? std::optional<kit::Failed>() : kit::inputError};
 };
 
 }  // namespace
