@@ -5,7 +5,8 @@
 # installed program started by its name on Xvfb with openbox, by a user who
 # may not write its folder: its window shows, carries the class the entry
 # names, computes 2+3, and its data file goes to the per-user data folder,
-# made where the new home has none, and is read back at the next start;
+# made where the new home has none, and is read back at the next start, and
+# through a ~/.local that is the user's own link to a folder elsewhere;
 # then installed to a prefix of its own and run by the one who installed it
 # (root too): nothing is written under the prefix. Needs a build (scripts/bootstrap.sh),
 # and desktop-file-validate, Xvfb, openbox, xdotool and xclip
@@ -122,30 +123,30 @@ check "the next start reads the width back" "$wider" "$(width)"
 check "the width kept differs from the first" yes "$(yes_no test "$wider" != "$first")"
 stop
 
+# ---- a home whose ~/.local is the user's own link to a folder of theirs
+# elsewhere, as dotfile managers make them: the data file is kept there.
+RUN_HOME=$TMP/linkhome
+ELSEWHERE=$TMP/elsewhere
+mkdir -p "$RUN_HOME" "$ELSEWHERE/local"
+chmod 700 "$RUN_HOME" "$ELSEWHERE" "$ELSEWHERE/local"
+ln -s "$ELSEWHERE/local" "$RUN_HOME/.local"
+chown -R "$user" "$RUN_HOME" "$ELSEWHERE"
+chown -h "$user" "$RUN_HOME/.local"
+start
+stop
+check "the data file is kept through the user's own link" yes \
+    "$(yes_no test -s "$ELSEWHERE/local/share/torvin/torvin/$DATAFILE")"
+check "the link is left as it was" "$ELSEWHERE/local" "$(readlink "$RUN_HOME/.local")"
+check "no folder was refused" "" "$(grep 'no data file is kept' "$TMP/prog.log" || true)"
+
 # ---- the program run by the one who installed it (root, when root runs
 # this), from a prefix of their own it may write: it still writes nothing
 # beside itself, its data file goes to the per-user data folder.
 as_user=()
 RUN_PREFIX=$TMP/prefix
 RUN_XDG=$TMP/installer-xdg
-# A data folder is used only below folders no one else can write: for root,
-# every folder from / down, so not one under /tmp. Its home is made in the
-# build folder when that holds; otherwise the data file check is skipped.
-own_path() {  # every folder from / down to $1 is ours, no link, and no one else may write it
-    local d=$1
-    while :; do
-        [ -d "$d" ] && [ ! -L "$d" ] || return 1
-        [ "$(stat -c %u "$d")" = "$(id -u)" ] || return 1
-        case "$(stat -c %A "$d")" in ?????w???? | ????????w?) return 1 ;; esac
-        [ "$d" = / ] && return 0
-        d=$(dirname "$d")
-    done
-}
+# Its home lies in the temporary folder, which is sticky: root's too.
 RUN_HOME=$TMP/installer-home
-if [ "$(id -u)" -eq 0 ]; then
-    RUN_HOME=$BUILD/install-check-home
-    rm -rf "$RUN_HOME"
-fi
 cmake --install "$BUILD" --prefix "$RUN_PREFIX" >>"$TMP/install.log"
 # A home as a desktop session leaves it: its data folder is there and keeps
 # its mode.
@@ -159,13 +160,8 @@ sleep 0.5
 stop
 check "the installer's run writes nothing under the prefix" "$installed" \
     "$(cd "$RUN_PREFIX" && find . -printf '%p %s\n' | sort)"
-if [ "$(id -u)" -ne 0 ] || own_path "$RUN_HOME"; then
-    check "the installer's data file is in their per-user data folder" yes \
-        "$(yes_no test -s "$RUN_HOME/.local/share/torvin/torvin/$DATAFILE")"
-    check "the installer's data folder keeps its mode" 755 "$(stat -c %a "$RUN_HOME/.local/share")"
-else
-    echo "install-check: the installer's data file: not checked, $BUILD lies below a folder others may write"
-fi
-if [ "$(id -u)" -eq 0 ]; then rm -rf "$RUN_HOME"; fi
+check "the installer's data file is in their per-user data folder" yes \
+    "$(yes_no test -s "$RUN_HOME/.local/share/torvin/torvin/$DATAFILE")"
+check "the installer's data folder keeps its mode" 755 "$(stat -c %a "$RUN_HOME/.local/share")"
 
 report

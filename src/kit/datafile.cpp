@@ -7,6 +7,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +17,12 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstring>
+#include <deque>
+#include <utility>
+#include <vector>
 
 // Where the install puts the menu entry, from the executable's folder.
 #ifndef TORVIN_INSTALL_MARK
@@ -237,11 +243,69 @@ bool isPrivateGroup(gid_t gid)
     return true;
 }
 
-// A folder the user owns and no one else may write, by its status.
-bool isOwn(const struct stat& st)
+// Whom besides the user and root a folder lets write in it.
+enum class Writers { None, ByMode, ByAccessList, Unknown };
+
+// The folder's access list as the kernel keeps it; empty when it has none.
+// False when it cannot be read.
+bool readAccessList(int fd, QByteArray& acl)
 {
-    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & S_IWOTH)) return false;
-    return !(st.st_mode & S_IWGRP) || isPrivateGroup(st.st_gid);
+    static const char name[] = "system.posix_acl_access";
+    char buffer[1024];
+    ssize_t n = ::fgetxattr(fd, name, buffer, sizeof buffer);
+    if (n < 0 && errno == EBADF) {
+        // A descriptor that only marks a place: read through its name in /proc.
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        n = ::getxattr(self.constData(), name, buffer, sizeof buffer);
+    }
+    if (n < 0) return errno == ENODATA || errno == EOPNOTSUPP;
+    acl = QByteArray(buffer, qsizetype(n));
+    return true;
+}
+
+// Whether anyone but the user and root may write in the folder. With an
+// access list the group bits of the mode are its mask, and the entries
+// under it are what counts.
+Writers othersWrite(int fd, const struct stat& st)
+{
+    if (st.st_mode & S_IWOTH) return Writers::ByMode;
+    // No write in the group bits: neither the group nor anyone the list
+    // names may write.
+    if (!(st.st_mode & S_IWGRP)) return Writers::None;
+    QByteArray acl;
+    if (!readAccessList(fd, acl)) return Writers::Unknown;
+    if (acl.isEmpty()) return isPrivateGroup(st.st_gid) ? Writers::None : Writers::ByMode;
+    // A version word, then entries of a tag, permissions and an id.
+    enum : quint16 { User = 0x02, GroupObj = 0x04, Group = 0x08, Mask = 0x10, Write = 0x02 };
+    if (acl.size() < 4 || (acl.size() - 4) % 8 != 0 || qFromLittleEndian<quint32>(acl.constData()) != 2) {
+        return Writers::Unknown;
+    }
+    quint16 mask = 0x7;
+    for (qsizetype at = 4; at < acl.size(); at += 8) {
+        if (qFromLittleEndian<quint16>(acl.constData() + at) == Mask)
+            mask = qFromLittleEndian<quint16>(acl.constData() + at + 2);
+    }
+    const uid_t me = ::geteuid();
+    for (qsizetype at = 4; at < acl.size(); at += 8) {
+        const quint16 tag = qFromLittleEndian<quint16>(acl.constData() + at);
+        const quint16 perm = qFromLittleEndian<quint16>(acl.constData() + at + 2);
+        const quint32 id = qFromLittleEndian<quint32>(acl.constData() + at + 4);
+        if (!(perm & mask & Write)) continue;
+        if ((tag == User && id != me && id != 0) || (tag == GroupObj && !isPrivateGroup(st.st_gid))
+            || (tag == Group && !isPrivateGroup(gid_t(id)))) {
+            return tag == GroupObj ? Writers::ByMode : Writers::ByAccessList;
+        }
+    }
+    return Writers::None;
+}
+
+const char* whyOthers(Writers w)
+{
+    switch (w) {
+    case Writers::ByMode: return "other users may write in it";
+    case Writers::ByAccessList: return "its access list lets other users write in it";
+    default: return "its access list cannot be read";
+    }
 }
 
 // Whether `part` is `keep` or a folder above it.
@@ -250,61 +314,157 @@ bool isAtOrAbove(const QByteArray& part, const QByteArray& keep)
     return !keep.isEmpty() && (keep == part || keep.startsWith(part + '/'));
 }
 
-// The folder opened when no one else can choose it, -1 otherwise: the way
-// to the first folder on its path the user owns is the system's (root's, in
-// folders where no one else may replace an entry), and from there down to
-// the folder itself each folder is the user's own and no link (another
-// user could otherwise put a folder or a link of their choosing in its
-// place). Each folder is opened from the one holding it, so what is checked
-// is what is opened. With `make`, folders missing below the first folder
-// the user owns are made for the user alone; never `keep` nor any folder
-// above it.
-int openOwnPath(const QString& folder, bool make, const QByteArray& keep = {})
-{
-    const QByteArray f = native(QDir::cleanPath(folder));
-    if (!f.startsWith('/')) return -1;
-    const uid_t me = ::geteuid();
-    bool owned = false;
-    bool replaceable = false;  // whether others may replace what the last folder holds
-    const auto take = [&](const struct stat& st) {
-        if (owned) return isOwn(st);
-        if (replaceable || !S_ISDIR(st.st_mode)) return false;
-        if (st.st_uid == me) return owned = isOwn(st);
-        if (st.st_uid != 0) return false;
-        replaceable = (st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX);
-        return true;
+// As many links as the kernel follows in one path.
+constexpr int kMostLinks = 40;
+
+// A folder opened by walking its path from the root, each name opened from
+// the folder holding it, so that what is judged is what is opened and no
+// name is looked up twice. Every folder on the way must belong to the user
+// or root and let no one else replace its entries: writable by no one else,
+// or sticky with the entry taken from it the user's or root's. A link is
+// followed only when it is the user's or root's; its target is walked by
+// the same rule. The folder reached must be the user's and writable by no
+// one else. With `make`, a folder missing in one the user owns is made for
+// the user alone; never `keep` nor any folder above it, nor on the way to a
+// link's target.
+class Walk {
+public:
+    Walk(bool make, QByteArray keep) : m_make(make), m_keep(std::move(keep)) {}
+    ~Walk()
+    {
+        for (const Folder& f : m_folders) ::close(f.fd);
+    }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+
+    // The folder opened for reading, -1 when refused (see why()).
+    int open(const QByteArray& path);
+    // The folder refused and the reason, for the user.
+    QByteArray why() const { return m_why; }
+
+private:
+    struct Folder {
+        int fd;  // marks the place only
+        QByteArray path;
+        struct stat st;
+        Writers others;
     };
-    Descriptor at(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    struct stat st;
-    if (!at.ok() || ::fstat(at.get(), &st) != 0 || !take(st)) return -1;
-    for (qsizetype from = 1; from < f.size();) {
-        qsizetype to = f.indexOf('/', from);
-        if (to < 0) to = f.size();
-        const QByteArray name = f.mid(from, to - from);
-        const QByteArray part = f.left(to);
+    struct Name {
+        QByteArray name;
+        QByteArray part;  // the path asked up to the name; empty in a link's target
+    };
+    int refuse(const QByteArray& path, const char* reason)
+    {
+        m_why = path + ": " + reason;
+        return -1;
+    }
+    static QByteArray inside(const QByteArray& folder, const QByteArray& name)
+    {
+        return folder.endsWith('/') ? folder + name : folder + '/' + name;
+    }
+
+    bool m_make;
+    QByteArray m_keep;
+    QByteArray m_why;
+    std::vector<Folder> m_folders;
+};
+
+int Walk::open(const QByteArray& path)
+{
+    if (!path.startsWith('/')) return refuse(path, "not a full path");
+    const uid_t me = ::geteuid();
+    std::deque<Name> todo;
+    for (qsizetype from = 1; from < path.size();) {
+        qsizetype to = path.indexOf('/', from);
+        if (to < 0) to = path.size();
+        todo.push_back({path.mid(from, to - from), path.left(to)});
         from = to + 1;
-        struct stat entry;
-        if (::fstatat(at.get(), name.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno != ENOENT || !make || !owned || isAtOrAbove(part, keep)) return -1;
-            if (::mkdirat(at.get(), name.constData(), 0700) != 0 && errno != EEXIST) return -1;
-            if (::fstatat(at.get(), name.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0) return -1;
+    }
+    const int root = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (root < 0) return refuse("/", "it cannot be opened");
+    m_folders.push_back({root, "/", {}, Writers::None});
+    if (::fstat(root, &m_folders.back().st) != 0) return refuse("/", "it cannot be opened");
+    m_folders.back().others = othersWrite(root, m_folders.back().st);
+    if (m_folders.back().st.st_uid != 0 && m_folders.back().st.st_uid != me) {
+        return refuse("/", "it belongs to another user");
+    }
+    int links = 0;
+    while (!todo.empty()) {
+        const Name next = todo.front();
+        todo.pop_front();
+        if (next.name.isEmpty() || next.name == ".") continue;
+        if (next.name == "..") {
+            if (m_folders.size() > 1) {
+                ::close(m_folders.back().fd);
+                m_folders.pop_back();
+            }
+            continue;
         }
-        int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-        if (S_ISLNK(entry.st_mode)) {
-            // A link of the system's (a /home elsewhere) leads on; no other.
-            if (owned || replaceable || entry.st_uid != 0) return -1;
-            flags &= ~O_NOFOLLOW;
-        } else if (!S_ISDIR(entry.st_mode)) {
-            return -1;
-        }
+        const Folder& at = m_folders.back();
+        const QByteArray here = inside(at.path, next.name);
+        const bool sticky = at.st.st_mode & S_ISVTX;
+        // Whatever it holds another user could put there.
+        if (at.others != Writers::None && !sticky) return refuse(at.path, whyOthers(at.others));
         int fd;
         do {
-            fd = ::openat(at.get(), name.constData(), flags);
+            fd = ::openat(at.fd, next.name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
         } while (fd < 0 && errno == EINTR);
-        at.reset(fd);
-        if (!at.ok() || ::fstat(at.get(), &st) != 0 || !take(st)) return -1;
+        if (fd < 0 && errno == ENOENT && m_make && !next.part.isEmpty() && at.st.st_uid == me
+            && !isAtOrAbove(next.part, m_keep)) {
+            if (::mkdirat(at.fd, next.name.constData(), 0700) != 0 && errno != EEXIST) {
+                return refuse(here, "it does not exist and cannot be made");
+            }
+            fd = ::openat(at.fd, next.name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        }
+        if (fd < 0) return refuse(here, errno == ENOENT ? "it does not exist" : "it cannot be opened");
+        Descriptor entry(fd);
+        struct stat st;
+        if (::fstat(fd, &st) != 0) return refuse(here, "it cannot be opened");
+        if (st.st_uid != me && st.st_uid != 0) {
+            return refuse(here, S_ISLNK(st.st_mode) ? "it is a link of another user" : "it belongs to another user");
+        }
+        if (S_ISLNK(st.st_mode)) {
+            if (++links > kMostLinks) return refuse(here, "too many links on the way");
+            QByteArray target(PATH_MAX, '\0');
+            const ssize_t n = ::readlinkat(fd, "", target.data(), size_t(target.size()));
+            if (n <= 0 || n >= target.size()) return refuse(here, "the link cannot be read");
+            target.truncate(qsizetype(n));
+            if (target.startsWith('/')) {
+                while (m_folders.size() > 1) {
+                    ::close(m_folders.back().fd);
+                    m_folders.pop_back();
+                }
+            }
+            QList<QByteArray> names = target.split('/');
+            for (auto name = names.crbegin(); name != names.crend(); ++name) todo.push_front({*name, {}});
+            continue;
+        }
+        if (!S_ISDIR(st.st_mode)) return refuse(here, "it is not a folder");
+        m_folders.push_back({entry.release(), here, st, Writers::None});
+        m_folders.back().others = othersWrite(fd, st);
     }
-    return owned ? at.release() : -1;
+    const Folder& last = m_folders.back();
+    if (last.st.st_uid != me) return refuse(last.path, "it belongs to another user");
+    if (last.others != Writers::None) return refuse(last.path, whyOthers(last.others));
+    // Reopened for reading from the folder judged, which stays where it is.
+    int fd;
+    do {
+        fd = ::openat(last.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd >= 0) return fd;
+    fd = last.fd;
+    m_folders.pop_back();
+    return fd;
+}
+
+// The folder opened when no one else can choose it, -1 otherwise (with the
+// reason in `why`).
+int openOwnPath(const QString& folder, bool make, const QByteArray& keep = {}, QByteArray* why = nullptr)
+{
+    Walk walk(make, keep);
+    const int fd = walk.open(native(QDir::cleanPath(folder)));
+    if (fd < 0 && why) *why = walk.why();
+    return fd;
 }
 
 // The executable's folder opened when it fits the data file, -1 otherwise.
@@ -319,9 +479,11 @@ int openExecutablesFolder(const QString& folder)
     return dir.release();
 }
 
+QByteArray g_said;
+
 // The per-user data folder opened (see userDataFolder), -1 when there is
-// none; `folder` is its path.
-int openUserDataFolder(QString& folder)
+// none; `folder` is its path. Why it is refused is said once.
+int openDataFolder(QString& folder)
 {
     const QString home = QFile::decodeName(qgetenv("HOME"));
     const QByteArray keep = QDir::isAbsolutePath(home) ? native(QDir::cleanPath(home)) : QByteArray();
@@ -335,15 +497,22 @@ int openUserDataFolder(QString& folder)
         if (!name.isEmpty()) data += QLatin1Char('/') + name;
     }
     folder = QDir::cleanPath(data);
-    return openOwnPath(folder, true, keep);
+    QByteArray why;
+    const int fd = openOwnPath(folder, true, keep, &why);
+    if (fd < 0 && why != g_said) {
+        g_said = why;
+        std::fprintf(stderr, "torvin: %s; no data file is kept\n", why.constData());
+    }
+    return fd;
 }
 }  // namespace
 
-bool isOwnFolder(const QString& folder)
+int openOwnFolder(const QString& folder) { return folder.isEmpty() ? -1 : openOwnPath(folder, false); }
+
+int openUserDataFolder()
 {
-    if (folder.isEmpty()) return false;
-    struct stat st;
-    return ::stat(native(folder).constData(), &st) == 0 && isOwn(st);
+    QString folder;
+    return openDataFolder(folder);
 }
 
 bool fitsTheDataFile(const QString& folder) { return Descriptor(openExecutablesFolder(folder)).ok(); }
@@ -351,14 +520,14 @@ bool fitsTheDataFile(const QString& folder) { return Descriptor(openExecutablesF
 QString userDataFolder()
 {
     QString folder;
-    return Descriptor(openUserDataFolder(folder)).ok() ? folder : QString();
+    return Descriptor(openDataFolder(folder)).ok() ? folder : QString();
 }
 
 QString chooseProgramFolder(const QString& exeFolder)
 {
     QString folder = QDir::cleanPath(exeFolder);
     int fd = exeFolder.isEmpty() ? -1 : openExecutablesFolder(folder);
-    if (fd < 0) fd = openUserDataFolder(folder);
+    if (fd < 0) fd = openDataFolder(folder);
     g_dir.reset(fd);
     g_folder = fd >= 0 ? folder : QString();
     g_chosen = true;

@@ -34,18 +34,23 @@ void setProgramFolder(const QString& folder);
 // menu entry where the install put it).
 bool fitsTheDataFile(const QString& folder);
 
-// A folder that is the user's own and no one else's to write: owned by the
-// user, writable by no other user (by a group only when it is the user's
-// private group).
-bool isOwnFolder(const QString& folder);
 // The per-user data folder: torvin/torvin in XDG_DATA_HOME when that is an
-// absolute path, else in ~/.local/share. Whatever of it is missing below the
-// first folder on its path the user owns is made (0700); never HOME nor
-// anything above it. Empty when another user could choose it: the way to
-// the first folder the user owns must be root's, in folders where no one
-// else may replace an entry, and from there each folder must be the user's
-// own, writable by no one else, and no link.
+// absolute path, else in ~/.local/share. Whatever of it is missing in a
+// folder the user owns is made (0700); never HOME nor anything above it,
+// nor on the way to a link's target. Empty when another user could choose
+// it: every folder on the way, from the root and through the links
+// followed, must be the user's or root's and let no one else replace its
+// entries (writable by no one else, the access list read; or sticky, the
+// entry taken the user's or root's); a link is followed only when it is
+// the user's or root's; the folder itself must be the user's, writable by
+// no one else. Why it is refused is said once on standard error.
 QString userDataFolder();
+// The same folder opened for reading, -1 when there is none. The caller
+// closes it.
+int openUserDataFolder();
+// A folder that passes the same rule, opened for reading; nothing is made.
+// -1 otherwise. The caller closes it.
+int openOwnFolder(const QString& folder);
 
 namespace datafile {
 // "Calс.dаt": the fifth and eighth characters are Cyrillic (с, а).

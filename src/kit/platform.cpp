@@ -7,8 +7,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -16,11 +14,20 @@
 #include <QWidget>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+
 namespace kit {
 
 namespace {
 QString g_lockFolder;
-std::unique_ptr<QLockFile> g_lock;
+constexpr char kLockName[] = "torvin.lock";
+int g_lock = -1;  // the lock file this copy holds locked
+int g_lockFolderFd = -1;
+pid_t g_lockTaker = 0;
 bool g_urlCapture = false;
 QUrl g_lastUrl;
 int g_trayOverride = -1;
@@ -29,38 +36,65 @@ QString g_printFile;
 }  // namespace
 
 namespace {
-// The lock's folder: one no other user may write, so that no one else can
-// plant a lock there: the session's runtime folder when it is the user's
-// own, else the per-user data folder, else the runtime folder Qt makes and
-// checks for the user (theirs, 0700). Empty when there is none.
-QString lockFolder()
+// The lock's folder opened: one no other user can choose, so that no one
+// else can plant a lock there or swap a name under it: the session's
+// runtime folder, else the per-user data folder, else the runtime folder
+// Qt makes for the user, each judged as the data folder is. -1 when there
+// is none.
+int openLockFolder()
 {
-    if (!g_lockFolder.isEmpty()) return g_lockFolder;
+    if (!g_lockFolder.isEmpty())
+        return ::open(QFile::encodeName(g_lockFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
-    if (QDir::isAbsolutePath(runtime) && isOwnFolder(runtime)) return runtime;
-    if (const QString data = userDataFolder(); !data.isEmpty()) return data;
+    if (QDir::isAbsolutePath(runtime)) {
+        if (const int fd = openOwnFolder(runtime); fd >= 0) return fd;
+    }
+    if (const int fd = openUserDataFolder(); fd >= 0) return fd;
     const QString own = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return QDir::isAbsolutePath(own) && isOwnFolder(own) && !QFileInfo(own).isSymLink() ? own : QString();
+    return QDir::isAbsolutePath(own) ? openOwnFolder(own) : -1;
 }
 }  // namespace
 
 bool anotherCopyRunning()
 {
-    if (g_lock && g_lock->isLocked()) return false;
-    const QString folder = lockFolder();
+    if (g_lock >= 0) return false;
+    const int folder = openLockFolder();
     // Without a folder of the user's own there is no lock to trust: this
     // copy runs.
-    if (folder.isEmpty()) return false;
-    g_lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("torvin.lock")));
-    g_lock->setStaleLockTime(0);
-    if (g_lock->tryLock(0)) return false;
-    // Only a live holder counts: a stale lock from a crashed copy is removed,
-    // and a lock that cannot be made at all stops nothing.
-    if (g_lock->error() != QLockFile::LockFailedError || (g_lock->removeStaleLockFile() && g_lock->tryLock(0))) {
-        return false;
+    if (folder < 0) return false;
+    // The lock is held as long as the copy runs and goes with it however it
+    // ends: a file left by a copy that crashed holds nothing. A lock that
+    // cannot be taken at all stops nothing. A file removed by the copy that
+    // held it, between its opening and its locking here, is opened anew.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        int fd;
+        do {
+            fd = ::openat(folder, kLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+        } while (fd < 0 && errno == EINTR);
+        struct stat st;
+        if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) break;
+        int locked;
+        do {
+            locked = ::flock(fd, LOCK_EX | LOCK_NB);
+        } while (locked != 0 && errno == EINTR);
+        if (locked != 0) {
+            const bool held = errno == EWOULDBLOCK;
+            ::close(fd);
+            ::close(folder);
+            return held;
+        }
+        struct stat now;
+        if (::fstatat(folder, kLockName, &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == st.st_dev
+            && now.st_ino == st.st_ino) {
+            g_lock = fd;
+            g_lockFolderFd = folder;
+            g_lockTaker = ::getpid();
+            return false;
+        }
+        ::close(fd);
     }
-    g_lock.reset();
-    return true;
+    ::close(folder);
+    return false;
 }
 
 void setLockFolder(const QString& folder)
@@ -69,7 +103,24 @@ void setLockFolder(const QString& folder)
     g_lockFolder = folder;
 }
 
-void releaseCopyLock() { g_lock.reset(); }
+void releaseCopyLock()
+{
+    if (g_lock < 0) return;
+    // Removed while still locked, and only by the process that took it (a
+    // child forked from it shares the lock, not the right to end it).
+    if (g_lockTaker == ::getpid()) ::unlinkat(g_lockFolderFd, kLockName, 0);
+    ::close(g_lock);
+    ::close(g_lockFolderFd);
+    g_lock = -1;
+    g_lockFolderFd = -1;
+}
+
+namespace {
+// The lock goes with the copy at its end.
+struct LockAtExit {
+    ~LockAtExit() { releaseCopyLock(); }
+} g_lockAtExit;
+}  // namespace
 
 QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 void setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }

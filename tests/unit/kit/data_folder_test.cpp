@@ -8,11 +8,17 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QtEndian>
 
+#include <array>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,7 +26,9 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +57,22 @@ int failedSync(int)
 {
     errno = EIO;
     return -1;
+}
+
+// What `run` writes on standard error.
+QByteArray stderrOf(const std::function<void()>& run)
+{
+    std::fflush(stderr);
+    QTemporaryFile file;
+    if (!file.open()) return "<no file>";
+    const int saved = ::dup(2);
+    ::dup2(file.handle(), 2);
+    run();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    file.seek(0);
+    return file.readAll();
 }
 
 // The program folder pointed at a folder for a scope.
@@ -135,20 +159,12 @@ TEST(DataFolder, NoOneElseCanChooseIt)
          [](const User& u, const QString& s, const QString&) {
              return mk(s, 0700, u.uid) && mk(s + "/torvin", 0755, u.other) && mk(s + "/torvin/torvin", 0700, u.uid);
          }},
-        {"S/torvin/torvin the user's own link to P", false,
-         [](const User& u, const QString& s, const QString& p) {
-             return mk(s, 0700, u.uid) && mk(s + "/torvin", 0700, u.uid) && ln(p, s + "/torvin/torvin", u.uid);
-         }},
         {"S/torvin the user's, open to all", false,
          [](const User& u, const QString& s, const QString&) {
              return mk(s, 0700, u.uid) && mk(s + "/torvin", 0777, u.uid);
          }},
         {"S the user's, open to all", false,
          [](const User& u, const QString& s, const QString&) { return mk(s, 0777, u.uid); }},
-        {"S the user's link to a folder of theirs", false,
-         [](const User& u, const QString& s, const QString& p) {
-             return mk(p + "/data", 0700, u.uid) && ln(p + "/data", s, u.uid);
-         }},
     };
     const QString marker = QLatin1Char('.') + kit::datafile::fileName() + QStringLiteral(".x");
     for (const Case& c : cases) {
@@ -189,6 +205,191 @@ TEST(DataFolder, NoOneElseCanChooseIt)
         // Opened to others later, it is no longer used.
         ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
         EXPECT_EQ(kit::userDataFolder(), QString());
+    });
+}
+
+// The access list `entries` (tag, permissions, id) set on a folder, as
+// the kernel keeps it; false where it cannot be set.
+enum AclTag : quint16 { UserObj = 0x01, NamedUser = 0x02, GroupObj = 0x04, Mask = 0x10, Other = 0x20 };
+bool setAccessList(const QString& path, std::initializer_list<std::array<quint32, 3>> entries)
+{
+    QByteArray acl(4 + 8 * qsizetype(entries.size()), '\0');
+    qToLittleEndian<quint32>(2, acl.data());
+    char* at = acl.data() + 4;
+    for (const auto& [tag, perm, id] : entries) {
+        qToLittleEndian<quint16>(quint16(tag), at);
+        qToLittleEndian<quint16>(quint16(perm), at + 2);
+        qToLittleEndian<quint32>(id, at + 4);
+        at += 8;
+    }
+    return ::setxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", acl.constData(),
+                      size_t(acl.size()), 0)
+        == 0;
+}
+
+// Whether the temporary folder's file system keeps access lists.
+bool accessListsKept()
+{
+    QTemporaryDir dir;
+    return setAccessList(dir.path(), {{UserObj, 7, 0}, {GroupObj, 5, 0}, {Other, 5, 0}}) || errno != EOPNOTSUPP;
+}
+
+// The folders named `torvin` anywhere below the folder, links not followed.
+QStringList madeBelow(const QString& folder)
+{
+    QStringList made;
+    QDirIterator it(folder, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileName() == QLatin1String("torvin")) made << path;
+    }
+    return made;
+}
+
+// One rule for every folder on the way to the data folder, through the
+// links followed and whatever the user: the user's own links lead on, into
+// folders judged as any other; a sticky folder lets the user's or root's
+// entry be taken from it; an access list is read. The data file is kept
+// where the data folder really is, or nowhere and nothing is made.
+TEST(DataFolder, EveryFolderOnTheWayIsJudged)
+{
+    struct Case {
+        const char* what;
+        bool needsRoot;    // to plant another user's or root's entries
+        bool accessList;   // needs a file system that keeps access lists
+        const char* home;  // HOME, from the base
+        const char* xdg;   // XDG_DATA_HOME from the base, or none
+        std::function<bool(const User&, const QString& base)> plant;
+        const char* keptIn;  // the data folder's real place, from the base; null: none
+    };
+    // The user's ~/.local/share with an access list that names one more
+    // entry, under the mask.
+    const auto shareWith = [](const User& u, const QString& base, std::array<quint32, 3> named, quint16 mask) {
+        const QString share = base + "/H/.local/share";
+        return mk(base + "/H", 0700, u.uid) && mk(base + "/H/.local", 0700, u.uid) && mk(share, 0755, u.uid)
+            && setAccessList(share, {{UserObj, 7, 0}, named, {GroupObj, 5, 0}, {Mask, mask, 0}, {Other, 5, 0}});
+    };
+    const Case cases[] = {
+        {"S/torvin/torvin the user's own link to P", false, false, "H", "/S",
+         [](const User& u, const QString& b) {
+             return mk(b + "/S", 0700, u.uid) && mk(b + "/S/torvin", 0700, u.uid) && mk(b + "/P", 0700, u.uid)
+                 && ln(b + "/P", b + "/S/torvin/torvin", u.uid);
+         },
+         "P"},
+        {"S the user's link to a folder of theirs", false, false, "H", "/S",
+         [](const User& u, const QString& b) {
+             return mk(b + "/P", 0700, u.uid) && mk(b + "/P/data", 0700, u.uid) && ln(b + "/P/data", b + "/S", u.uid);
+         },
+         "P/data/torvin/torvin"},
+        {"~/.local the user's own link to a folder of theirs on another disk", false, false, "H", nullptr,
+         [](const User& u, const QString& b) {
+             return mk(b + "/H", 0700, u.uid) && mk(b + "/D", 0755, u.uid) && mk(b + "/D/local", 0700, u.uid)
+                 && ln(b + "/D/local", b + "/H/.local", u.uid);
+         },
+         "D/local/share/torvin/torvin"},
+        {"~/.local the user's own link, relative", false, false, "H", nullptr,
+         [](const User& u, const QString& b) {
+             return mk(b + "/H", 0700, u.uid) && mk(b + "/D", 0755, u.uid) && mk(b + "/D/local", 0700, u.uid)
+                 && ln("./../D/local", b + "/H/.local", u.uid);
+         },
+         "D/local/share/torvin/torvin"},
+        {"HOME the user's own link to a folder of theirs", false, false, "H", nullptr,
+         [](const User& u, const QString& b) { return mk(b + "/R", 0700, u.uid) && ln(b + "/R", b + "/H", u.uid); },
+         "R/.local/share/torvin/torvin"},
+        {"HOME in a sticky folder of root's", true, false, "T/H", nullptr,
+         [](const User& u, const QString& b) { return mk(b + "/T", 01777, 0) && mk(b + "/T/H", 0700, u.uid); },
+         "T/H/.local/share/torvin/torvin"},
+        {"~/.local the user's link into a folder others may write", false, false, "H", nullptr,
+         [](const User& u, const QString& b) {
+             return mk(b + "/H", 0700, u.uid) && mk(b + "/O", 0777, u.uid) && mk(b + "/O/local", 0700, u.uid)
+                 && ln(b + "/O/local", b + "/H/.local", u.uid);
+         },
+         nullptr},
+        {"~/.local the user's link to itself", false, false, "H", nullptr,
+         [](const User& u, const QString& b) {
+             return mk(b + "/H", 0700, u.uid) && ln(".local", b + "/H/.local", u.uid);
+         },
+         nullptr},
+        {"~/.local another user's link to a folder of the user's", true, false, "H", nullptr,
+         [](const User& u, const QString& b) {
+             return mk(b + "/H", 0700, u.uid) && mk(b + "/D", 0700, u.uid) && ln(b + "/D", b + "/H/.local", u.other);
+         },
+         nullptr},
+        {"S root's link into a root folder others may write", true, false, "H", "/S",
+         [](const User& u, const QString& b) {
+             return mk(b + "/W", 0777, 0) && mk(b + "/W/data", 0700, u.uid) && ln(b + "/W/data", b + "/S", 0);
+         },
+         nullptr},
+        {"S root's link into a root folder only root may write", true, false, "H", "/S",
+         [](const User& u, const QString& b) {
+             return mk(b + "/W", 0755, 0) && mk(b + "/W/data", 0700, u.uid) && ln(b + "/W/data", b + "/S", 0);
+         },
+         "W/data/torvin/torvin"},
+        {"HOME another user's, in a sticky folder of root's", true, false, "T/H", nullptr,
+         [](const User& u, const QString& b) { return mk(b + "/T", 01777, 0) && mk(b + "/T/H", 0700, u.other); },
+         nullptr},
+        {"~/.local/share with an access list that lets another user write", true, true, "H", nullptr,
+         [&](const User& u, const QString& b) {
+             return shareWith(u, b, {NamedUser, 7, u.other}, 7);
+         },
+         nullptr},
+        {"~/.local/share with an access list that lets root write", false, true, "H", nullptr,
+         [&](const User& u, const QString& b) {
+             return shareWith(u, b, {NamedUser, 7, 0}, 7);
+         },
+         "H/.local/share/torvin/torvin"},
+        {"~/.local/share with an access list whose mask keeps another user from writing", true, true, "H", nullptr,
+         [&](const User& u, const QString& b) {
+             return shareWith(u, b, {NamedUser, 7, u.other}, 5);
+         },
+         "H/.local/share/torvin/torvin"},
+    };
+    const bool aclKept = accessListsKept();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && ::geteuid() != 0) continue;
+        if (c.accessList && !aclKept) {
+            std::printf("note: %s keeps no access lists: \"%s\" skipped\n", qPrintable(QDir::tempPath()), c.what);
+            continue;
+        }
+        each_user::forEach([&](const User& u, const QString& base) { ASSERT_TRUE(c.plant(u, base)); },
+                           [&](const User&, const QString& base) {
+                               const Env home("HOME", QFile::encodeName(base + "/" + c.home));
+                               const Env data("XDG_DATA_HOME", c.xdg ? QFile::encodeName(base) + c.xdg : QByteArray());
+                               const QString folder = c.xdg ? base + c.xdg + "/torvin/torvin"
+                                                            : base + "/" + c.home + "/.local/share/torvin/torvin";
+                               const ProgramFolder restore(QString{});
+                               if (!c.keptIn) {
+                                   EXPECT_EQ(kit::chooseProgramFolder(QString()), QString());
+                                   EXPECT_FALSE(kit::datafile::writeBytes(1, QByteArray("x")));
+                                   EXPECT_EQ(madeBelow(base), QStringList());
+                                   return;
+                               }
+                               EXPECT_EQ(kit::chooseProgramFolder(QString()), folder);
+                               EXPECT_TRUE(kit::datafile::writeBytes(3, QByteArray("kept")));
+                               const QString file = base + "/" + c.keptIn + "/" + kit::datafile::fileName();
+                               EXPECT_EQ(bytesOf(file), QByteArray("\0\0kept", 6));
+                               EXPECT_EQ(modeOf(base + "/" + c.keptIn), 0700u);
+                           });
+    }
+}
+
+// A refused data folder is named once on standard error, with the reason;
+// one that is used says nothing.
+TEST(DataFolder, ARefusalIsSaidOnce)
+{
+    each_user::forEach(nullptr, [](const User& u, const QString& base) {
+        ASSERT_TRUE(mk(base + "/S", 0777, u.uid));
+        const Env data("XDG_DATA_HOME", QFile::encodeName(base + "/S"));
+        const QByteArray said = stderrOf([] {
+            kit::userDataFolder();
+            kit::userDataFolder();
+        });
+        EXPECT_EQ(said,
+                  "torvin: " + QFile::encodeName(base) + "/S: other users may write in it; no data file is kept\n");
+        ASSERT_EQ(::chmod(QFile::encodeName(base + "/S").constData(), 0700), 0);
+        EXPECT_EQ(stderrOf([] { EXPECT_FALSE(kit::userDataFolder().isEmpty()); }), QByteArray());
     });
 }
 
@@ -391,6 +592,61 @@ TEST(CopyLock, WithoutARuntimeFolderTheSecondCopySeesTheFirst)
         kit::releaseCopyLock();
         for (int fd : {took[0], took[1], done[0], done[1]}) ::close(fd);
     });
+    kit::setLockFolder(harness);
+}
+
+// The session's runtime folder is judged as the data folder is: the
+// user's own link to a folder of theirs holds the lock; one that others
+// could swap is passed over for the data folder. The lock is taken on the
+// file opened from the folder judged, and gone with the copy.
+TEST(CopyLock, TheRuntimeFolderIsJudgedAsTheDataFolder)
+{
+    const QString harness = kit::programFolder();
+    struct Case {
+        const char* what;
+        const char* runtime;  // XDG_RUNTIME_DIR, from the base
+        std::function<bool(const QString& base)> plant;
+        const char* lock;  // where the lock lies, from the base
+    };
+    const Case cases[] = {
+        {"the user's own link to a folder of theirs", "R",
+         [](const QString& b) {
+             const uid_t me = ::geteuid();
+             return mk(b + "/real", 0700, me) && ln(b + "/real", b + "/R", me);
+         },
+         "real"},
+        {"a folder in one others may write", "O/rt",
+         [](const QString& b) {
+             const uid_t me = ::geteuid();
+             return mk(b + "/O", 0777, me) && mk(b + "/O/rt", 0700, me);
+         },
+         "D/torvin/torvin"},
+        {"the user's link into a folder others may write", "R",
+         [](const QString& b) {
+             const uid_t me = ::geteuid();
+             return mk(b + "/O", 0777, me) && mk(b + "/O/rt", 0700, me) && ln(b + "/O/rt", b + "/R", me);
+         },
+         "D/torvin/torvin"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        each_user::forEach(nullptr, [&](const User&, const QString& base) {
+            ASSERT_TRUE(c.plant(base));
+            ASSERT_TRUE(mk(base + "/D", 0700, ::geteuid()));
+            const Env runtime("XDG_RUNTIME_DIR", QFile::encodeName(base + "/" + c.runtime));
+            const Env data("XDG_DATA_HOME", QFile::encodeName(base + "/D"));
+            kit::setLockFolder(QString());
+            EXPECT_FALSE(kit::anotherCopyRunning());
+            const QByteArray lock = QFile::encodeName(base + "/" + c.lock + "/torvin.lock");
+            const int other = ::open(lock.constData(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(other, 0) << lock.constData();
+            EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0) << "held by this copy";
+            kit::releaseCopyLock();
+            EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0) << "released";
+            EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(lock))) << "removed with it";
+            ::close(other);
+        });
+    }
     kit::setLockFolder(harness);
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,31 +35,26 @@ inline std::vector<User> users()
     return {{0, 0, 65534, false}, {65534, 65534, 65533, true}};
 }
 
-// Whether every folder from the root down to the path is root's and no one
-// else's to write.
+// Whether every folder from the root down to the path is root's and none
+// lets others replace its entries (writable by root alone, or sticky), as
+// the system's temporary folder is.
 inline bool rootsAllTheWay(const QString& path)
 {
     for (QString f = QDir::cleanPath(path);; f = QFileInfo(f).path()) {
         struct stat st;
         if (::lstat(QFile::encodeName(f).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != 0
-            || (st.st_mode & 022))
+            || ((st.st_mode & 022) && !(st.st_mode & S_ISVTX)))
             return false;
         if (f == QLatin1String("/")) return true;
     }
 }
 
-// A folder of the user's own, gone at the end: root's under the test
-// program's folder (no folder under /tmp is root's alone all the way up),
-// another user's under the temporary folder, handed to them.
+// A folder of the user's own in the system's temporary folder, gone at the
+// end: made by the test's user, handed to the user.
 inline std::unique_ptr<QTemporaryDir> ownFolder(const User& u)
 {
-    std::unique_ptr<QTemporaryDir> dir;
-    if (u.uid == 0) {
-        if (!rootsAllTheWay(QCoreApplication::applicationDirPath())) return nullptr;
-        dir = std::make_unique<QTemporaryDir>(QCoreApplication::applicationDirPath() + QStringLiteral("/own-XXXXXX"));
-    } else {
-        dir = std::make_unique<QTemporaryDir>();
-    }
+    if (!rootsAllTheWay(QDir::tempPath())) return nullptr;
+    auto dir = std::make_unique<QTemporaryDir>();
     if (!dir->isValid()) return nullptr;
     const QByteArray p = QFile::encodeName(dir->path());
     if (::chmod(p.constData(), 0700) != 0) return nullptr;
@@ -101,10 +95,9 @@ inline void forEach(const std::function<void(const User&, const QString&)>& prep
         SCOPED_TRACE("as user " + std::to_string(u.uid));
         const auto dir = ownFolder(u);
         if (!dir) {
-            // Root's folders must be root's alone all the way up: a checkout
-            // under a folder others may write has none to offer.
+            // A temporary folder others could swap has none to offer.
             std::printf("note: no folder of user %u's own under %s: that user's part skipped\n", unsigned(u.uid),
-                        qPrintable(QCoreApplication::applicationDirPath()));
+                        qPrintable(QDir::tempPath()));
             continue;
         }
         if (prepare) prepare(u, dir->path());

@@ -5,8 +5,6 @@
 #include "kit/msgbox.h"
 #include "kit/platform.h"
 
-#include "each_user.h"
-
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
@@ -410,8 +408,8 @@ TEST(SingleCopy, ALockOfAnotherUserStopsNothing)
         ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
     }
 
-    // A home of root's own: every folder up to it root's, none under /tmp.
-    QTemporaryDir home(QCoreApplication::applicationDirPath() + QStringLiteral("/own-XXXXXX"));
+    // A home of root's own, in the sticky temporary folder.
+    QTemporaryDir home;
     ASSERT_TRUE(QDir().mkdir(home.filePath(QStringLiteral("data"))));
     Environment env;
     env.set("TMPDIR", s);
@@ -424,20 +422,13 @@ TEST(SingleCopy, ALockOfAnotherUserStopsNothing)
     EXPECT_FALSE(kit::anotherCopyRunning()) << "a runtime folder of another user";
     kit::releaseCopyLock();
 
-    // The user's own copy holds its lock in the per-user data folder, which
-    // root has only where every folder up to it is root's alone (a checkout
-    // under /tmp has none).
-    if (each_user::rootsAllTheWay(QCoreApplication::applicationDirPath())) {
-        QLockFile own(QDir(kit::userDataFolder()).filePath(QStringLiteral("torvin.lock")));
-        ASSERT_TRUE(own.tryLock(0));
-        EXPECT_TRUE(kit::anotherCopyRunning());
-        own.unlock();
-        EXPECT_FALSE(kit::anotherCopyRunning());
-        kit::releaseCopyLock();
-    } else {
-        std::printf("note: no folder of root's own under %s: the data folder's lock not checked\n",
-                    qPrintable(QCoreApplication::applicationDirPath()));
-    }
+    // The user's own copy holds its lock in the per-user data folder.
+    QLockFile own(QDir(kit::userDataFolder()).filePath(QStringLiteral("torvin.lock")));
+    ASSERT_TRUE(own.tryLock(0));
+    EXPECT_TRUE(kit::anotherCopyRunning());
+    own.unlock();
+    EXPECT_FALSE(kit::anotherCopyRunning());
+    kit::releaseCopyLock();
     // The tests after this one share the user's folders with other test
     // processes: a lock folder of this test's own, gone with it.
     kit::setLockFolder(home.path());
