@@ -39,4 +39,11 @@ double массаПроката(double ρ, double Db, double Lb) { return ρ * (
 
 double массаНаДеталь(double m, double Lb, int n) { return (m / Lb) * (Lb + 10) / n; }
 
+МалыйРазмер прокатМалДляДеталей(double Db, double Lb, double D, double L, int n)
+{
+    if (Db < D) return МалыйРазмер::диаметр;
+    if (Lb < n * L) return МалыйРазмер::длина;
+    return МалыйРазмер::нет;
+}
+
 }  // namespace blanks

@@ -2,6 +2,8 @@
 // facing allowance, its length for n parts and the masses.
 #pragma once
 
+#include "blanks/blank_rules.h"
+
 namespace blanks {
 
 // The section diameter taken up to the series: whole millimetres up to 10,
@@ -20,5 +22,10 @@ double массаПроката(double ρ, double Db, double Lb);
 // Mass per part for costing: the blank lengthened by 10 mm for the cut,
 // shared among n parts. Lb must be above 0 and n not 0.
 double массаНаДеталь(double m, double Lb, int n);
+
+// A blank Db x Lb edited by hand for n parts of section diameter D (the
+// diagonal of a rectangle, across the corners of a hexagon) and length L:
+// its diameter holds the section, its length the parts end to end.
+МалыйРазмер прокатМалДляДеталей(double Db, double Lb, double D, double L, int n);
 
 }  // namespace blanks

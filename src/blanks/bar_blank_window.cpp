@@ -98,7 +98,6 @@ void BarBlankWindow::массы(double ρ, double Db, double Lb, int n)
 {
     if (!(Lb > 0)) kit::raise(kit::ErrInvalidCall);
     const double m = kit::checked(массаПроката(ρ, Db, Lb));
-    if (n == 0) kit::raise(kit::ErrDivByZero);
     const double m1 = kit::checked(массаНаДеталь(m, Lb, n));
     Текст8.setText(kit::formatNumber(ОкруглитьДоБуквально(m, знаковМассыЗаготовки(m))));
     Текст9.setText(kit::formatNumber(ОкруглитьДоБуквально(m1, знаковМассыЗаготовки(m1))));
@@ -110,8 +109,7 @@ void BarBlankWindow::Теория()
         double D = 0, L = 0;
         if (Опция2.Value()) {
             kit::TextBox* boxes[3] = {&Текст1, &Текст2, &Текст3};
-            const double t[3] = {kit::parseNumber(Текст1.Text()), kit::parseNumber(Текст2.Text()),
-                                 kit::parseNumber(Текст3.Text())};
+            const double t[3] = {числоИз(Текст1), числоИз(Текст2), числоИз(Текст3)};
             const auto order = упорядочить(t[0], t[1], t[2]);
             const QString largest = boxes[order.наибольший]->Text();
             const QString middle = boxes[order.средний]->Text();
@@ -123,18 +121,20 @@ void BarBlankWindow::Теория()
             D = std::sqrt(t1 * t1 + t2 * t2);  // the diagonal of the section
             L = t[order.наибольший];
         } else {
-            D = kit::parseNumber(Текст2.Text());
+            D = числоИз(Текст2);
             if (Опция3.Value()) D *= 1.155;  // across corners of the hexagon
-            L = kit::parseNumber(Текст3.Text());
+            L = числоИз(Текст3);
         }
         // The bar diameter needs only the section; the length needs the count too.
         const double Db = диаметрПроката(kit::checked(D));
         Текст6.setText(kit::formatNumber(Db));
-        const int n = kit::CByte(kit::parseNumber(Текст5.Text()));
+        const int n = количествоИз(Текст5, QStringLiteral("в заготовке"));
         const double Lb = kit::checked(длинаПроката(Db, L, n));
-        if (n == 0 || !(Lb > 0)) kit::raise(kit::ErrInvalidCall);
+        // Only a length pasted with a minus leaves no blank for a count of at least 1.
+        if (!(Lb > 0)) throw Ошибка(QStringLiteral("Уточните длину детали!"), &Текст3);
         Текст7.setText(kit::formatNumber(Lb));
-        массы(kit::parseNumber(Текст4.Text()), Db, Lb, n);
+        массы(числоИз(Текст4), Db, Lb, n);
+        деталь = {D, L};
         Проверка1.setValue(1);
     });
 }
@@ -147,10 +147,17 @@ void BarBlankWindow::Комманда2_Click()
     }
     // The blank sizes are the user's own: only the masses go.
     массыЗаготовки.run([this] {
-        const int n = kit::CByte(kit::parseNumber(Текст5.Text()));
-        const double Db = kit::parseNumber(Текст6.Text());
-        const double Lb = kit::parseNumber(Текст7.Text());
-        массы(kit::parseNumber(Текст4.Text()), Db, Lb, n);
+        const kit::Failed исходные = Ошибка(QStringLiteral("Уточните исходные данные!"));
+        const int n = количествоИз(Текст5, QStringLiteral("в заготовке"), исходные);
+        const double Db = числоИз(Текст6, исходные);
+        const double Lb = числоИз(Текст7, исходные);
+        const double ρ = числоИз(Текст4, исходные);
+        switch (прокатМалДляДеталей(Db, Lb, деталь.D, деталь.L, n)) {
+        case МалыйРазмер::диаметр: throw Ошибка(QStringLiteral("Уточните диаметр заготовки!"), &Текст6);
+        case МалыйРазмер::длина: throw Ошибка(QStringLiteral("Уточните длину заготовки!"), &Текст7);
+        default: break;
+        }
+        массы(ρ, Db, Lb, n);
         Проверка1.setValue(1);
     });
 }

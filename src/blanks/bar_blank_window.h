@@ -40,4 +40,8 @@ public:
 private:
     // Both masses from the blank sizes, written only when both exist.
     void массы(double ρ, double Db, double Lb, int n);
+    // The part of the last theoretical blank, which an edited blank must hold.
+    struct {
+        double D = 0, L = 0;
+    } деталь;
 };

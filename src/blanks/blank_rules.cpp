@@ -79,6 +79,30 @@ double ПрипускНаСторону(double t, double S)
     return {2, 1, 0};
 }
 
+std::optional<int> количествоДеталей(double n)
+{
+    const double whole = std::nearbyint(n);  // the default rounding takes a half to the even number
+    if (!(whole >= 1 && whole <= наибольшееКоличество)) return std::nullopt;
+    return int(whole);
+}
+
+МалыйРазмер листМалДляДетали(double t, double B, double L, double ho, double Bo, double Lo)
+{
+    if (t < ho) return МалыйРазмер::толщина;
+    const bool уже = B <= L;  // the narrower plan size takes the part's width
+    if ((уже ? B : L) < Bo) return уже ? МалыйРазмер::ширина : МалыйРазмер::длина;
+    if ((уже ? L : B) < Lo) return уже ? МалыйРазмер::длина : МалыйРазмер::ширина;
+    return МалыйРазмер::нет;
+}
+
+МалыйРазмер кругМалДляДетали(bool кольцо, double t, double Db, double db, double h, double D, double d)
+{
+    if (t < h) return МалыйРазмер::толщина;
+    if (Db < D) return МалыйРазмер::диаметр;
+    if (кольцо && db > d) return МалыйРазмер::отверстие;
+    return МалыйРазмер::нет;
+}
+
 int знаковМассыЗаготовки(double масса)
 {
     if (масса > 1000) return 0;

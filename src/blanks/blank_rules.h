@@ -68,6 +68,27 @@ struct ПорядокРазмеров {
 };
 ПорядокРазмеров упорядочить(double первый, double второй, double третий);
 
+// The most parts one blank or forging is planned for.
+inline constexpr double наибольшееКоличество = 100000;
+
+// The count of parts typed as n: a fraction goes to the nearest whole
+// number, a half to the even one (2.5 lays 2); nothing below 1 or above
+// наибольшееКоличество.
+std::optional<int> количествоДеталей(double n);
+
+// The size of a blank edited by hand that cannot hold its part.
+enum class МалыйРазмер { нет, толщина, ширина, длина, диаметр, отверстие };
+
+// A sheet blank t x B x L and the flat part ho x Bo x Lo (ho <= Bo <= Lo) it
+// is cut for, laid either way round: the blank's smaller plan size holds Bo,
+// its larger Lo.
+МалыйРазмер листМалДляДетали(double t, double B, double L, double ho, double Bo, double Lo);
+
+// A disc or ring blank t, Db, db and the part h, D, d it is cut for (a disc
+// has no hole: db and d are not read): the blank's hole may not reach into
+// the part's ring.
+МалыйРазмер кругМалДляДетали(bool кольцо, double t, double Db, double db, double h, double D, double d);
+
 // Decimals of a blank mass: none above 1000, one above 100, two above 10,
 // else three.
 int знаковМассыЗаготовки(double масса);

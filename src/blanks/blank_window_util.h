@@ -19,12 +19,42 @@ inline void ОкруглитьМассу(kit::TextBox& box)
     box.setText(kit::formatNumber(Модуль1::ОкруглитьДоБуквально(x, знаковМассыЗаготовки(x))));
 }
 
-// A failure in the box of a recomputation: its own text, titled "Ошибка!"
-// with the exclamation icon. A recomputation's results take it for their
-// run-time errors too.
-inline kit::Failed Ошибка(const QString& text)
+// A failure of the blank windows' own: its text, titled "Ошибка!" with the
+// exclamation icon, and the input to mend. A recomputation's results take
+// it for their run-time errors too.
+inline kit::Failed Ошибка(const QString& text, kit::Control* focus = nullptr)
 {
-    return kit::Failed{text, nullptr, QStringLiteral("Ошибка!"), kit::vbExclamation};
+    return kit::Failed{text, focus, QStringLiteral("Ошибка!"), kit::vbExclamation};
+}
+
+// The number a box holds; a text that does not read fails as `failure`
+// (the program's input-error message unless given) with the focus in it.
+inline double числоИз(kit::TextBox& box, kit::Failed failure = kit::inputError)
+{
+    double x = 0;
+    if (!kit::tryParseNumber(box.Text(), &x)) {
+        failure.focus = &box;
+        throw failure;
+    }
+    return x;
+}
+
+// The message of a count outside 1 to наибольшееКоличество, named as its
+// label names it.
+inline kit::Failed ОшибкаКоличества(const QString& где, kit::TextBox& box)
+{
+    return Ошибка(QStringLiteral("Уточните количество деталей %1, оно должно быть от 1 до %2!")
+                      .arg(где, kit::formatNumber(наибольшееКоличество)),
+                  &box);
+}
+
+// The count of parts in a box: one that does not read fails as `failure`,
+// one outside its range names the count.
+inline int количествоИз(kit::TextBox& box, const QString& где, kit::Failed failure = kit::inputError)
+{
+    const auto n = количествоДеталей(числоИз(box, std::move(failure)));
+    if (!n) throw ОшибкаКоличества(где, box);
+    return *n;
 }
 
 }  // namespace blanks

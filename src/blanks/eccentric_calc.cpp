@@ -17,4 +17,19 @@ double eccentricityOfShim(double D, double t)
     return a - std::sqrt(R * R - a * a) / std::sqrt(3.0);
 }
 
+namespace {
+
+Eccentric checked(double D, double x, double (*formula)(double, double))
+{
+    if (!(D > 0)) return {EccentricFault::Diameter, 0};
+    if (!(x > 0 && x < D / 2)) return {EccentricFault::Given, 0};
+    return {EccentricFault::None, formula(D, x)};
+}
+
+}  // namespace
+
+Eccentric shimFor(double D, double e) { return checked(D, e, eccentricShim); }
+
+Eccentric eccentricityFor(double D, double t) { return checked(D, t, eccentricityOfShim); }
+
 }  // namespace blanks

@@ -10,4 +10,15 @@ double eccentricShim(double D, double e);
 // root, so that it inverts eccentricShim.
 double eccentricityOfShim(double D, double t);
 
+// The shim or the eccentricity for a given value x (e, or t) on a part of
+// diameter D, or what stops it: a diameter not above 0, or a given value not
+// above 0 or not below half the diameter.
+enum class EccentricFault { None, Diameter, Given };
+struct Eccentric {
+    EccentricFault fault;
+    double value;
+};
+Eccentric shimFor(double D, double e);
+Eccentric eccentricityFor(double D, double t);
+
 }  // namespace blanks

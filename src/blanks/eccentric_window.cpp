@@ -1,5 +1,6 @@
 #include "blanks/eccentric_window.h"
 
+#include "blanks/blank_window_util.h"
 #include "blanks/eccentric_calc.h"
 #include "kit/numtext.h"
 #include "kit/vb.h"
@@ -66,26 +67,42 @@ void EccentricWindow::Опция1_Click()
 {
     Метка3.setCaption(QStringLiteral("величина эксцентрика, мм"));
     Метка4.setCaption(QStringLiteral("толщина прокладки, мм"));
-    AA();
+    AA(false);
 }
 
 void EccentricWindow::Опция2_Click()
 {
     Метка3.setCaption(QStringLiteral("толщина прокладки, мм"));
     Метка4.setCaption(QStringLiteral("величина эксцентрика, мм"));
-    AA();
+    AA(false);
 }
 
-void EccentricWindow::AA()
+void EccentricWindow::AA(bool сообщать)
 {
-    результаты.run([this] {
+    результаты.run([this, сообщать] {
         kit::needFilled({&Текст1, &Текст2});
-        const double D = kit::parseNumber(Текст1.Text());
-        const double x = kit::parseNumber(Текст2.Text());
-        // A shim or eccentricity the diameter cannot hold gives nothing, silently.
-        if (!(kit::Div(D, x) > 2)) throw kit::Incomplete{};
-        const double r = Опция1.Value() ? blanks::eccentricShim(D, x) : blanks::eccentricityOfShim(D, x);
-        Текст3.setText(kit::formatNumber(ОкруглитьДоПоТексту(r, 3)));
+        const bool прокладка = Опция1.Value();
+        try {
+            const double D = blanks::числоИз(Текст1);
+            const double x = blanks::числоИз(Текст2);
+            const blanks::Eccentric r = прокладка ? blanks::shimFor(D, x) : blanks::eccentricityFor(D, x);
+            switch (r.fault) {
+            case blanks::EccentricFault::Diameter:
+                throw kit::Failed{QStringLiteral("Уточните диаметр детали, он должен быть более 0!"), &Текст1};
+            case blanks::EccentricFault::Given:
+                throw kit::Failed{прокладка ? QStringLiteral("Уточните величину эксцентрика, она должна быть более 0 "
+                                                             "и менее половины диаметра детали!")
+                                            : QStringLiteral("Уточните толщину прокладки, она должна быть более 0 и "
+                                                             "менее половины диаметра детали!"),
+                                  &Текст2};
+            case blanks::EccentricFault::None: break;
+            }
+            Текст3.setText(kit::formatNumber(ОкруглитьДоПоТексту(r.value, 3)));
+        } catch (...) {
+            // The value typed for the other choice is judged when it is next edited.
+            if (!сообщать) throw kit::Incomplete{};
+            throw;
+        }
     });
 }
 

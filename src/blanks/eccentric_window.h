@@ -13,8 +13,9 @@ public:
     void Form_Load() override;
     void Опция1_Click();
     void Опция2_Click();
-    // Recomputes the result from the two inputs and the option.
-    void AA();
+    // Recomputes the result from the two inputs and the option; a choice of
+    // what to compute (`сообщать` false) empties what fails without a word.
+    void AA(bool сообщать = true);
 
     kit::Label Метка1;
     kit::Frame Рамка1;

@@ -2,6 +2,8 @@
 // of rectangular or round section, and the billet it is forged from.
 #pragma once
 
+#include "blanks/blank_rules.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -50,5 +52,26 @@ enum class СечениеЗаготовки { круг = 0, квадрат = 1, 
 
 // Section area in mm2: a the diameter, side, height or size across flats, b the width.
 double площадьЗаготовки(СечениеЗаготовки сечение, double a, double b);
+
+// A forging H x B x L (H not read for a round part) edited by hand for n
+// parts of Ho x Bo x Lo (sorted) or of diameter Bo and length Lo: each
+// cross-section size holds the part's, the length the parts end to end.
+МалыйРазмер поковкаМалДляДеталей(bool прямоугольник, double H, double B, double L, double Ho, double Bo, double Lo,
+                                 int n);
+
+// The shortest billet length, in mm, a billet section may give: a section
+// wider than that is none to forge from.
+inline constexpr double кратчайшаяЗаготовка = 1;
+
+// The length of billet of a section that holds the billet mass Мз (kg) at
+// the density ρ, or what stops it: a forging without mass (its sizes, the
+// density or the coefficient), a size a or a width b that is not above 0, a
+// section so wide that the length comes out under кратчайшаяЗаготовка.
+enum class ОшибкаЗаготовки { нет, массаПоковки, размер, ширина };
+struct ДлинаЗаготовки {
+    ОшибкаЗаготовки ошибка;
+    double длина;
+};
+ДлинаЗаготовки длинаЗаготовки(СечениеЗаготовки сечение, double a, double b, double Мз, double ρ);
 
 }  // namespace blanks

@@ -142,8 +142,11 @@ void ForgingWindow::Form_Load()
     Текст4.setText(число(ПлотностьСтали));
     for (kit::TextBox* t : {&Текст7, &Текст8, &Текст9, &Текст10}) t->setText(QStringLiteral("0"));
     for (kit::TextBox* t : {&Текст11, &Текст15}) t->setText(QString());
-    заготовка.clear();
+    нетЗаготовки();
+    деталь.reset();
 }
+
+void ForgingWindow::нетЗаготовки() { считать.clear({&Текст12, &Текст13, &Текст14}); }
 
 void ForgingWindow::Сечение()
 {
@@ -177,16 +180,19 @@ void ForgingWindow::Sechen()
     Метка13.setCaption(подписи[i]);
     Метка19.setVisible(i == 2);
     Текст15.setVisible(i == 2);
-    заготовка.clear();
+    нетЗаготовки();
 }
 
 void ForgingWindow::Комманда3_Click()
 {
     поковка.run([this] {
+        const kit::Failed исходные = Ошибка(QStringLiteral("Уточните исходные параметры"));
         const bool прямоугольник = Опция1.Value();
+        деталь.reset();
         if (прямоугольник) {
             kit::TextBox* boxes[3] = {&Текст1, &Текст2, &Текст3};
-            const auto order = упорядочить(значение(Текст1), значение(Текст2), значение(Текст3));
+            const auto order = упорядочить(числоИз(Текст1, исходные), числоИз(Текст2, исходные),
+                                           числоИз(Текст3, исходные));
             const QString largest = boxes[order.наибольший]->Text();
             const QString middle = boxes[order.средний]->Text();
             const QString smallest = boxes[order.наименьший]->Text();
@@ -194,21 +200,22 @@ void ForgingWindow::Комманда3_Click()
             Текст2.setText(middle);
             Текст3.setText(largest);
         }
-        const int n = kit::CByte(значение(Текст6));
         // A count of 0 would give a forging of negative length.
-        if (n == 0) kit::raise(kit::ErrOverflow);
+        const int n = количествоИз(Текст6, QStringLiteral("в поковке"), исходные);
         const double H = прямоугольник ? значение(Текст1) : 0;
-        const double B = значение(Текст2);
-        const double L = значение(Текст3);
-        kit::Div(n * L, B);
+        const double B = числоИз(Текст2, исходные);
+        const double L = числоИз(Текст3, исходные);
+        // The choice of table divides by the width or diameter.
+        if (B == 0) throw Ошибка(исходные.text, &Текст2);
         const auto п = теоретическаяПоковка(прямоугольник, H, B, L, n);
         if (!п) throw Ошибка(QStringLiteral("ГОСТ такой вариант не предусматривает!"));
         Текст7.setText(прямоугольник ? число(kit::checked(п->H)) : QStringLiteral("0"));
         Текст8.setText(число(kit::checked(п->B)));
         Текст9.setText(число(kit::checked(п->L)));
-        const double m = массаПоковки(прямоугольник, значение(Текст4), прямоугольник ? значение(Текст7) : 0,
+        const double m = массаПоковки(прямоугольник, числоИз(Текст4, исходные), прямоугольник ? значение(Текст7) : 0,
                                       значение(Текст8), значение(Текст9));
         Текст10.setText(число(ОкруглитьДоБуквально(kit::checked(m), 3)));
+        деталь = Деталь{прямоугольник, H, B, L};
     });
 }
 
@@ -217,28 +224,59 @@ void ForgingWindow::Комманда2_Click()
     static const QString вопросы[4] = {
         QStringLiteral("Уточните диаметр заготовки"), QStringLiteral("Уточните сторону заготовки"),
         QStringLiteral("Уточните высоту сечения заготовки"), QStringLiteral("Уточните размер ''S'' заготовки")};
+    static const QString ширина = QStringLiteral("Уточните ширину сечения заготовки");
     // The sizes are the user's own: only the masses and the billet go. The
     // masses need no billet size and stand beside a billet that fails.
     считать.run([this] {
+        const kit::Failed поковки = Ошибка(QStringLiteral("Возможно не рассчитаны размеры поковки!"));
         const bool прямоугольник = Опция1.Value();
-        const double ρ = значение(Текст4);
-        const double m = kit::checked(
-            массаПоковки(прямоугольник, ρ, прямоугольник ? значение(Текст7) : 0, значение(Текст8), значение(Текст9)));
+        const double ρ = числоИз(Текст4, поковки);
+        const double H = прямоугольник ? числоИз(Текст7, поковки) : 0;
+        const double B = числоИз(Текст8, поковки);
+        const double L = числоИз(Текст9, поковки);
+        // An edited forging smaller than the part of the theoretical one
+        // has no mass to show; a count that does not read is named below.
+        if (деталь && деталь->прямоугольник == прямоугольник) {
+            double n = 1;
+            kit::tryParseNumber(Текст6.Text(), &n);
+            switch (поковкаМалДляДеталей(прямоугольник, H, B, L, деталь->H, деталь->B, деталь->L,
+                                         количествоДеталей(n).value_or(1))) {
+            case МалыйРазмер::толщина: throw Ошибка(QStringLiteral("Уточните толщину поковки!"), &Текст7);
+            case МалыйРазмер::ширина: throw Ошибка(QStringLiteral("Уточните ширину поковки!"), &Текст8);
+            case МалыйРазмер::диаметр: throw Ошибка(QStringLiteral("Уточните диаметр поковки!"), &Текст8);
+            case МалыйРазмер::длина: throw Ошибка(QStringLiteral("Уточните длину поковки!"), &Текст9);
+            default: break;
+            }
+        }
+        const double m = kit::checked(массаПоковки(прямоугольник, ρ, H, B, L));
         Текст10.setText(число(ОкруглитьДоБуквально(m, 3)));
-        const double Мз = kit::checked(значение(Текст5) * m);
+        const double Мз = kit::checked(числоИз(Текст5, поковки) * m);
         Текст13.setText(число(ОкруглитьДоБуквально(Мз, 3)));
 
         const int сечение = сечениеЗаготовки();
-        if (Текст11.Text().isEmpty() || (сечение == 2 && Текст15.Text().isEmpty()))
-            throw Ошибка(Текст11.Text().isEmpty() ? вопросы[сечение]
-                                                  : QStringLiteral("Уточните ширину сечения заготовки"));
-        // A billet that cannot be had (a size, a length or a count of 0)
-        // gives no length and no mass per part.
-        const double S =
-            площадьЗаготовки(СечениеЗаготовки(сечение), значение(Текст11), сечение == 2 ? значение(Текст15) : 0);
-        const double Lз = kit::checked(kit::Div(Мз * 1e6, ρ * S));
-        const double w = kit::checked(kit::Div(kit::Div(Мз * (Lз + 10), Lз), значение(Текст6)));
-        Текст12.setText(число(ОкруглитьДоБуквально(Lз, 0)));
+        if (Текст11.Text().isEmpty()) throw Ошибка(вопросы[сечение], &Текст11);
+        if (сечение == 2 && Текст15.Text().isEmpty()) throw Ошибка(ширина, &Текст15);
+        const double a = числоИз(Текст11, Ошибка(вопросы[сечение]));
+        const double b = сечение == 2 ? числоИз(Текст15, Ошибка(ширина)) : 0;
+        const int n = количествоИз(Текст6, QStringLiteral("в поковке"), поковки);
+        const ДлинаЗаготовки з = длинаЗаготовки(СечениеЗаготовки(сечение), a, b, Мз, ρ);
+        switch (з.ошибка) {
+        case ОшибкаЗаготовки::массаПоковки: {
+            // The first input that leaves the forging without mass.
+            kit::TextBox* нуль = !(ρ > 0) ? &Текст4 : &Текст5;
+            for (kit::TextBox* t : {прямоугольник ? &Текст7 : &Текст8, &Текст8, &Текст9})
+                if (!(значение(*t) > 0)) {
+                    нуль = t;
+                    break;
+                }
+            throw Ошибка(поковки.text, нуль);
+        }
+        case ОшибкаЗаготовки::размер: throw Ошибка(вопросы[сечение], &Текст11);
+        case ОшибкаЗаготовки::ширина: throw Ошибка(ширина, &Текст15);
+        case ОшибкаЗаготовки::нет: break;
+        }
+        const double w = kit::checked(kit::Div(Мз * (з.длина + 10), з.длина) / n);
+        Текст12.setText(число(ОкруглитьДоБуквально(з.длина, 0)));
         Текст14.setText(число(ОкруглитьДоБуквально(w, 3)));
     });
 }

@@ -8,6 +8,8 @@
 #include "kit/results.h"
 #include "shell/shared/on_top.h"
 
+#include <optional>
+
 class ForgingWindow : public kit::Form {
 public:
     ForgingWindow();
@@ -54,15 +56,22 @@ public:
     kit::Label Метка17;
 
     // The theoretical forging; the forging mass and the billet "Считать"
-    // computes from the forging boxes; the billet's own results, which a
-    // new billet section empties.
+    // computes from the forging boxes.
     kit::Results поковка{
         *this, {&Текст7, &Текст8, &Текст9, &Текст10}, blanks::Ошибка(QStringLiteral("Уточните исходные параметры"))};
     kit::Results считать{*this,
                          {&Текст10, &Текст12, &Текст13, &Текст14},
                          blanks::Ошибка(QStringLiteral("Возможно не рассчитаны размеры поковки!"))};
-    kit::Results заготовка{*this, {&Текст12, &Текст13, &Текст14}};
 
 private:
     int сечениеЗаготовки() const;
+    // The billet's own results, which a new billet section empties.
+    void нетЗаготовки();
+    // The part of the last theoretical forging, sorted: what an edited
+    // forging must hold.
+    struct Деталь {
+        bool прямоугольник;
+        double H, B, L;
+    };
+    std::optional<Деталь> деталь;
 };

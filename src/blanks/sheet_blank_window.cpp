@@ -106,7 +106,10 @@ void SheetBlankWindow::Form_Load()
     Проверка1.setValue(0);
 }
 
-int SheetBlankWindow::количество() const { return kit::CByte(kit::parseNumber(Текст5.Text())); }
+int SheetBlankWindow::количество(kit::Failed нечисло)
+{
+    return количествоИз(Текст5, QStringLiteral("в заготовке"), std::move(нечисло));
+}
 
 void SheetBlankWindow::Схема()
 {
@@ -127,11 +130,11 @@ void SheetBlankWindow::Схема()
 
 void SheetBlankWindow::Опция_Click()
 {
-    // A count that is no number leaves the layout as it was. Choosing the
-    // option again clicks it: that click must not come back here.
-    if (опцииВосстанавливаются) return;
+    // A count that is no number leaves the layout as it was. An option the
+    // window itself sets clicks it: that click must not come back here.
+    if (опцииСтавятся) return;
     if (!kit::tryParseNumber(Текст5.Text(), nullptr)) {
-        QScopedValueRollback<bool> восстановление(опцииВосстанавливаются, true);
+        QScopedValueRollback<bool> восстановление(опцииСтавятся, true);
         Опция1.setValue(false);
         Опция2.setValue(false);
         if (прежняяОпция1) Опция1.setValue(true);
@@ -150,33 +153,45 @@ void SheetBlankWindow::Текст5_LostFocus()
         нетЗаготовки();
         return;
     }
-    if (n != 1) Опция1.setValue(true);
-    else Опция1.setValue(false);
-    Опция2.setValue(false);
+    {
+        // One blank for leaving the box, not one more for the option it picks.
+        QScopedValueRollback<bool> выбор(опцииСтавятся, true);
+        Опция1.setValue(n != 1);
+        Опция2.setValue(false);
+    }
     Схема();
     Теория();
 }
 
-void SheetBlankWindow::массы(int n)
+void SheetBlankWindow::массы(const kit::Failed& нечисло)
 {
-    const double ρ = kit::parseNumber(Текст4.Text());
-    const double t = kit::parseNumber(Текст6.Text());
-    const double B = kit::parseNumber(Текст7.Text());
-    const double L = kit::parseNumber(Текст8.Text());
+    const double ρ = числоИз(Текст4, нечисло);
+    const double t = числоИз(Текст6, нечисло);
+    const double B = числоИз(Текст7, нечисло);
+    const double L = числоИз(Текст8, нечисло);
+    if (деталь) {
+        switch (листМалДляДетали(t, B, L, деталь->ho, деталь->Bo, деталь->Lo)) {
+        case МалыйРазмер::толщина: throw Ошибка(QStringLiteral("Уточните толщину заготовки!"), &Текст6);
+        case МалыйРазмер::ширина: throw Ошибка(QStringLiteral("Уточните ширину заготовки!"), &Текст7);
+        case МалыйРазмер::длина: throw Ошибка(QStringLiteral("Уточните длину заготовки!"), &Текст8);
+        default: break;
+        }
+    }
     const double a = ПолуширинаРеза(t);
     // Each mass is rounded as soon as it is written: the blank's needs no count.
     Текст9.setText(kit::formatNumber(kit::checked(ρ * L * B * t / 1e6)));
     ОкруглитьМассу(Текст9);
-    Текст10.setText(kit::formatNumber(kit::checked(kit::Div(ρ * t * (B + 4 * a) * (L + 4 * a) / 1e6, n))));
+    const int n = количество(нечисло);
+    Текст10.setText(kit::formatNumber(kit::checked(ρ * t * (B + 4 * a) * (L + 4 * a) / 1e6 / n)));
     ОкруглитьМассу(Текст10);
 }
 
 void SheetBlankWindow::Теория()
 {
     заготовка.run([this] {
+        деталь.reset();
         kit::TextBox* boxes[3] = {&Текст1, &Текст2, &Текст3};
-        const auto order = упорядочить(kit::parseNumber(Текст1.Text()), kit::parseNumber(Текст2.Text()),
-                                       kit::parseNumber(Текст3.Text()));
+        const auto order = упорядочить(числоИз(Текст1), числоИз(Текст2), числоИз(Текст3));
         const QString largest = boxes[order.наибольший]->Text();
         const QString middle = boxes[order.средний]->Text();
         const QString smallest = boxes[order.наименьший]->Text();
@@ -190,7 +205,7 @@ void SheetBlankWindow::Теория()
         const double Lo = kit::parseNumber(Текст3.Text());
         const double a = ПолуширинаРеза(t);
         const double c = ПрипускНаСторону(t, Lo);
-        const int n = количество();
+        const int n = количество(kit::inputError);
         if (n == 1) {
             Текст7.setText(kit::formatNumber(Bo + 2 * c));
             Текст8.setText(kit::formatNumber(Lo + 2 * c));
@@ -201,7 +216,9 @@ void SheetBlankWindow::Теория()
             Текст7.setText(kit::formatNumber(Bo + 2 * c));
             Текст8.setText(kit::formatNumber(kit::checked(n * (Lo + 2 * c) + (n - 1) * 2 * a)));
         }
-        массы(n);
+        const double ho = kit::parseNumber(Текст1.Text());
+        массы(kit::inputError);
+        деталь = Деталь{ho, Bo, Lo};
         Проверка1.setValue(1);
     });
 }
@@ -209,7 +226,7 @@ void SheetBlankWindow::Теория()
 // A count that is no number gives no blank: the input-error message.
 void SheetBlankWindow::нетЗаготовки()
 {
-    заготовка.run([this] { (void)количество(); });
+    заготовка.run([this] { (void)количество(kit::inputError); });
 }
 
 void SheetBlankWindow::Комманда2_Click()
@@ -219,7 +236,10 @@ void SheetBlankWindow::Комманда2_Click()
         return;
     }
     // The blank sizes are the user's own: only the masses go.
-    массыЗаготовки.run([this] { массы(количество()); });
+    массыЗаготовки.run([this] {
+        const kit::Failed нечисло = Ошибка(QStringLiteral("Уточните размеры заготовки, плотность, количество!"));
+        массы(нечисло);
+    });
 }
 
 KIT_FORM(SheetBlankWindow, "Форма53")

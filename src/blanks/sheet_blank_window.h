@@ -8,6 +8,8 @@
 #include "kit/form.h"
 #include "kit/results.h"
 
+#include <optional>
+
 class SheetBlankWindow : public kit::Form {
 public:
     SheetBlankWindow();
@@ -43,10 +45,18 @@ public:
 
 private:
     void Опция_Click();
-    // The count of parts: a whole number 0 to 255 (halves to even).
-    int количество() const;
-    void массы(int n);
+    // The count of parts; a text that does not read fails as `нечисло`.
+    int количество(kit::Failed нечисло);
+    // Both masses from the blank boxes and the count; a box that does not
+    // read fails as `нечисло`, a blank too small for its part names the size.
+    void массы(const kit::Failed& нечисло);
     void нетЗаготовки();
     bool прежняяОпция1 = false, прежняяОпция2 = false;
-    bool опцииВосстанавливаются = false;
+    bool опцииСтавятся = false;
+    // The finished sizes of the last theoretical blank, sorted: the part an
+    // edited blank must hold.
+    struct Деталь {
+        double ho, Bo, Lo;
+    };
+    std::optional<Деталь> деталь;
 };

@@ -79,7 +79,7 @@ SheetDiscWindow::SheetDiscWindow()
     Комманда1.setBackColor(QColor(255, 128, 128));
     Проверка1.setVisible(false);
     // A blank that failed leaves nothing for "Считать" to recompute.
-    заготовка.onFailure = заготовкаКольца.onFailure = [this] { Проверка1.setValue(0); };
+    заготовка.onFailure = [this] { Проверка1.setValue(0); };
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст6, &Текст7, &Текст8, &Текст9})
         t->setAlignment(kit::AlignCenter);
 
@@ -99,7 +99,7 @@ void SheetDiscWindow::Form_Load()
     Опция1.setValue(true);
     Форма();
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3}) t->setText(QString());
-    заготовкаКольца.clear();
+    заготовка.clear();
     Текст4.setText(kit::formatNumber(ПлотностьСтали));
     Проверка1.setValue(0);
 }
@@ -111,14 +111,14 @@ void SheetDiscWindow::Форма()
         c->widget()->setVisible(ring);
 }
 
-void SheetDiscWindow::массы(double a)
+void SheetDiscWindow::массы(double a, const kit::Failed& нечисло)
 {
-    const double ρ = kit::parseNumber(Текст4.Text());
-    const double t = kit::parseNumber(Текст5.Text());
-    const double Db = kit::parseNumber(Текст6.Text());
+    const double ρ = числоИз(Текст4, нечисло);
+    const double t = числоИз(Текст5, нечисло);
+    const double Db = числоИз(Текст6, нечисло);
     double m = kit::checked(ρ * t * (Пи * Db * Db / 4) / 1e6);
     if (!Опция1.Value()) {
-        const double db = kit::parseNumber(Текст7.Text());
+        const double db = числоИз(Текст7, нечисло);
         m = kit::checked(m - ρ * t * (Пи * db * db / 4) / 1e6);
     }
     // Each mass is rounded as soon as it is written.
@@ -130,11 +130,12 @@ void SheetDiscWindow::массы(double a)
 
 void SheetDiscWindow::Теория()
 {
-    const bool disc = Опция1.Value();
-    (disc ? заготовка : заготовкаКольца).run([this, disc] {
+    заготовка.run([this] {
+        const bool disc = Опция1.Value();
+        деталь.reset();
         if (disc) {
-            const double x1 = kit::parseNumber(Текст1.Text());
-            const double x2 = kit::parseNumber(Текст2.Text());
+            const double x1 = числоИз(Текст1);
+            const double x2 = числоИз(Текст2);
             if (x1 > x2) {
                 const QString s = Текст1.Text();
                 Текст1.setText(Текст2.Text());
@@ -143,8 +144,7 @@ void SheetDiscWindow::Теория()
             Текст3.setText(QString());
         } else {
             kit::TextBox* boxes[3] = {&Текст1, &Текст2, &Текст3};
-            const auto order = упорядочить(kit::parseNumber(Текст1.Text()), kit::parseNumber(Текст2.Text()),
-                                           kit::parseNumber(Текст3.Text()));
+            const auto order = упорядочить(числоИз(Текст1), числоИз(Текст2), числоИз(Текст3));
             const QString largest = boxes[order.наибольший]->Text();
             const QString middle = boxes[order.средний]->Text();
             const QString smallest = boxes[order.наименьший]->Text();
@@ -154,6 +154,7 @@ void SheetDiscWindow::Теория()
         }
         Текст5.setText(kit::formatNumber(ОкруглитьТолщину(kit::parseNumber(Текст1.Text()))));
         const double t = kit::parseNumber(Текст5.Text());
+        const double h = kit::parseNumber(Текст1.Text());
         const double D = kit::parseNumber(Текст2.Text());
         const double a = ПолуширинаРеза(t);
         const double c = ПрипускНаСторону(t, D);
@@ -163,23 +164,42 @@ void SheetDiscWindow::Теория()
             const double db = kit::parseNumber(Текст3.Text()) - 2 * c;
             Текст7.setText(kit::formatNumber(db > 0 ? db : 0));
         }
-        массы(a);
+        массы(a, kit::inputError);
+        деталь = Деталь{!disc, h, D, disc ? 0 : kit::parseNumber(Текст3.Text())};
         Проверка1.setValue(1);
     });
 }
 
 void SheetDiscWindow::Комманда2_Click()
 {
+    const kit::Failed нечисло = Ошибка(QStringLiteral("Уточните исходные данные!"));
+    // The blank thickness is read first, whatever the flag.
+    double t = 0;
+    if (!kit::tryParseNumber(Текст5.Text(), &t)) {
+        массыЗаготовки.run([&] { числоИз(Текст5, нечисло); });
+        return;
+    }
+    if (Проверка1.Value() == 0) {
+        Теория();
+        return;
+    }
     // The blank sizes are the user's own: only the masses go.
-    массыЗаготовки.run([this] {
-        const double a = ПолуширинаРеза(kit::parseNumber(Текст5.Text()));
-        if (Проверка1.Value() == 0) {
-            Теория();
-            return;
+    массыЗаготовки.run([&] {
+        const bool кольцо = !Опция1.Value();
+        const double Db = числоИз(Текст6, нечисло);
+        const double db = кольцо ? числоИз(Текст7, нечисло) : 0;
+        if (кольцо && !(Db > db)) throw Ошибка(QStringLiteral("Уточните размеры заготовки!"), &Текст7);
+        // A part of the other shape says nothing of this blank.
+        if (деталь && деталь->кольцо == кольцо) {
+            switch (кругМалДляДетали(кольцо, t, Db, db, деталь->h, деталь->D, деталь->d)) {
+            case МалыйРазмер::толщина: throw Ошибка(QStringLiteral("Уточните толщину заготовки!"), &Текст5);
+            case МалыйРазмер::диаметр: throw Ошибка(QStringLiteral("Уточните наружный диаметр заготовки!"), &Текст6);
+            case МалыйРазмер::отверстие:
+                throw Ошибка(QStringLiteral("Уточните внутренний диаметр заготовки!"), &Текст7);
+            default: break;
+            }
         }
-        if (!Опция1.Value() && !(kit::parseNumber(Текст6.Text()) > kit::parseNumber(Текст7.Text())))
-            throw Ошибка(QStringLiteral("Уточните размеры заготовки!"));
-        массы(a);
+        массы(ПолуширинаРеза(t), нечисло);
         Проверка1.setValue(1);
     });
 }

@@ -7,6 +7,8 @@
 #include "kit/form.h"
 #include "kit/results.h"
 
+#include <optional>
+
 class SheetDiscWindow : public kit::Form {
 public:
     SheetDiscWindow();
@@ -32,14 +34,20 @@ public:
     kit::Label Метка12;
     kit::CheckBox Проверка1;
 
-    // The theoretical blank, and the masses "Считать" recomputes from its
-    // sizes: a disc's, which leaves the hidden hole box as it is for the
-    // ring, and a ring's with its hole.
-    kit::Results заготовка{*this, {&Текст5, &Текст6, &Текст8, &Текст9}};
-    kit::Results заготовкаКольца{*this, {&Текст5, &Текст6, &Текст7, &Текст8, &Текст9}};
+    // The theoretical blank (a disc's leaves no hole of an earlier ring), and
+    // the masses "Считать" recomputes from its sizes.
+    kit::Results заготовка{*this, {&Текст5, &Текст6, &Текст7, &Текст8, &Текст9}};
     kit::Results массыЗаготовки{*this, {&Текст8, &Текст9}, blanks::Ошибка(QStringLiteral("Уточните исходные данные!"))};
 
 private:
-    // Both masses from the boxes, then rounded (costing mass first).
-    void массы(double a);
+    // Both masses from the boxes, then rounded (costing mass first); a box
+    // that does not read fails as `нечисло`.
+    void массы(double a, const kit::Failed& нечисло);
+    // The finished sizes of the last theoretical blank: the part an edited
+    // blank must hold.
+    struct Деталь {
+        bool кольцо;
+        double h, D, d;
+    };
+    std::optional<Деталь> деталь;
 };

@@ -50,4 +50,20 @@ TEST(BarBlankCalc, Masses)
     EXPECT_NEAR(массаПроката(7.85, 300, 3068), 1702.38, 0.01);
 }
 
+TEST(BarBlankCalc, EditedBlankTooSmallForItsPartsNamesTheSize)
+{
+    using enum МалыйРазмер;
+    const struct {
+        double Db, Lb, D, L;
+        int n;
+        МалыйРазмер size;
+    } cases[] = {
+        {30, 106, 30, 100, 1, нет},    {30, 100, 30, 100, 1, нет},      {30, 5, 30, 100, 1, длина},
+        {30, 199, 30, 100, 2, длина},  {30, 200, 30, 100, 2, нет},      {29, 106, 30, 100, 1, диаметр},
+        {25, 56, 22 * 1.155, 50, 1, диаметр}, {26, 56, 22 * 1.155, 50, 1, нет}, {0, 0, 30, 100, 1, диаметр},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(прокатМалДляДеталей(c.Db, c.Lb, c.D, c.L, c.n), c.size) << c.Db << " " << c.Lb << " n " << c.n;
+}
+
 }  // namespace

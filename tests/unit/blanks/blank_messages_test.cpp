@@ -111,7 +111,9 @@ TEST_F(BlankMessages, ForgingBilletMessagesShowBesideTheNewMassesOnly)
     const struct {
         kit::TextBox* box;
         const char* text;
-    } cases[] = {{&f.Текст11, "0"}, {&f.Текст6, "0"}};
+        const char* message;
+    } cases[] = {{&f.Текст11, "0", "Уточните диаметр заготовки"},
+                 {&f.Текст6, "0", "Уточните количество деталей в поковке, оно должно быть от 1 до 100000!"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box->name().toStdString());
         f.Текст11.setText(QStringLiteral("50"));
@@ -120,7 +122,7 @@ TEST_F(BlankMessages, ForgingBilletMessagesShowBesideTheNewMassesOnly)
         ASSERT_FALSE(f.Текст14.Text().isEmpty());
         c.box->setText(QString::fromUtf8(c.text));
         seen = watch(results, [&] { f.Комманда2.userClick(); });
-        ASSERT_EQ(seen.messages, QStringList{QStringLiteral("Возможно не рассчитаны размеры поковки!")});
+        ASSERT_EQ(seen.messages, QStringList{QString::fromUtf8(c.message)});
         EXPECT_EQ(seen.boxes[0], (QStringList{n("1,987"), QString(), n("2,186"), QString()}));
         EXPECT_EQ((QStringList{f.Текст7.Text(), f.Текст8.Text(), f.Текст9.Text()}),
                   (QStringList{QStringLiteral("25"), QStringLiteral("45"), QStringLiteral("225")}));

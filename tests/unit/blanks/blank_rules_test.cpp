@@ -117,4 +117,53 @@ TEST(GasCutting, Examples)
     EXPECT_FALSE(припускиРезки("", false, "от 4 до 10", "от 20 до 500"));
 }
 
+TEST(BlankRules, CountOfPartsFromOneToTheShopsLimit)
+{
+    const struct {
+        double typed;
+        int count;  // 0: refused
+    } cases[] = {
+        {0, 0},        {0.4, 0},           {0.5, 0},           {-1, 0},      {1, 1},
+        {1.5, 2},      {2.5, 2},           {3.5, 4},           {255, 255},   {256, 256},
+        {100000, 100000}, {100000.5, 100000}, {100000.6, 0}, {100001, 0}, {1e300, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(количествоДеталей(c.typed).value_or(0), c.count) << c.typed;
+    EXPECT_FALSE(количествоДеталей(std::nan("")));
+}
+
+TEST(BlankRules, SheetBlankTooSmallForItsPartNamesTheSize)
+{
+    using enum МалыйРазмер;
+    // The part 10 x 100 x 300 and its theoretical blank 10 x 110 x 310.
+    const struct {
+        double t, B, L;
+        МалыйРазмер size;
+    } cases[] = {
+        {10, 110, 310, нет}, {10, 100, 300, нет},   {10, 300, 100, нет},    {10, 400, 120, нет},
+        {9.9, 110, 310, толщина}, {10, 50, 60, ширина}, {10, 99, 310, ширина}, {10, 400, 60, длина},
+        {10, 110, 299, длина}, {10, 299, 110, ширина}, {10, 200, 200, длина}, {0, 0, 0, толщина},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(листМалДляДетали(c.t, c.B, c.L, 10, 100, 300), c.size) << c.t << " x " << c.B << " x " << c.L;
+}
+
+TEST(BlankRules, DiscOrRingBlankTooSmallForItsPartNamesTheSize)
+{
+    using enum МалыйРазмер;
+    const struct {
+        bool ring;
+        double t, Db, db;
+        МалыйРазмер size;
+    } cases[] = {
+        // A disc 20 x 300: its hole is not read.
+        {false, 20, 312, 500, нет}, {false, 20, 300, 0, нет}, {false, 20, 100, 0, диаметр}, {false, 19, 312, 0, толщина},
+        // A ring 20 x 300 with a bore of 100.
+        {true, 20, 312, 88, нет}, {true, 20, 312, 100, нет}, {true, 20, 312, 101, отверстие},
+        {true, 20, 299, 88, диаметр},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(кругМалДляДетали(c.ring, c.t, c.Db, c.db, 20, 300, 100), c.size)
+            << c.ring << " " << c.t << " " << c.Db << " " << c.db;
+}
+
 }  // namespace

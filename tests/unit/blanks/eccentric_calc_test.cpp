@@ -25,4 +25,28 @@ TEST(EccentricShim, ModesAreInverse)
         }
 }
 
+// Nothing past half the diameter: the given value refused, the value of the
+// formula kept inside.
+TEST(EccentricShim, GivenValueBetweenNoneAndHalfTheDiameter)
+{
+    using blanks::EccentricFault;
+    const struct {
+        double D, x;
+        EccentricFault fault;
+    } cases[] = {
+        {50, 30, EccentricFault::Given},   {50, 25, EccentricFault::Given}, {50, 24.99, EccentricFault::None},
+        {10, 5, EccentricFault::Given},    {10, 4.9, EccentricFault::None}, {10, 0, EccentricFault::Given},
+        {10, -1, EccentricFault::Given},   {0, 5, EccentricFault::Diameter}, {-10, 1, EccentricFault::Diameter},
+    };
+    for (const auto& c : cases) {
+        const blanks::Eccentric shim = blanks::shimFor(c.D, c.x), e = blanks::eccentricityFor(c.D, c.x);
+        EXPECT_EQ(shim.fault, c.fault) << c.D << " " << c.x;
+        EXPECT_EQ(e.fault, c.fault) << c.D << " " << c.x;
+        if (c.fault == EccentricFault::None) {
+            EXPECT_EQ(shim.value, blanks::eccentricShim(c.D, c.x));
+            EXPECT_EQ(e.value, blanks::eccentricityOfShim(c.D, c.x));
+        }
+    }
+}
+
 }  // namespace

@@ -175,6 +175,65 @@ TEST(Forging, MassesAndBilletSections)
               площадьЗаготовки(СечениеЗаготовки::прямоугольник, 60, 40));
 }
 
+TEST(Forging, EditedForgingTooSmallForItsPartsNamesTheSize)
+{
+    using enum МалыйРазмер;
+    // The part 20 x 40 x 100, or a round one of diameter 40 and length 100.
+    const struct {
+        bool rect;
+        double H, B, L;
+        int n;
+        МалыйРазмер size;
+    } cases[] = {
+        {true, 25, 45, 112.5, 1, нет}, {true, 20, 40, 100, 1, нет},    {true, 25, 45, 10, 1, длина},
+        {true, 19, 45, 112.5, 1, толщина}, {true, 25, 39, 112.5, 1, ширина}, {true, 25, 45, 199, 2, длина},
+        {true, 25, 45, 200, 2, нет},   {false, 0, 45, 112.5, 1, нет},   {false, 0, 30, 112.5, 1, диаметр},
+        {false, 0, 45, 99, 1, длина},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(поковкаМалДляДеталей(c.rect, c.H, c.B, c.L, c.rect ? 20 : 0, 40, 100, c.n), c.size)
+            << c.rect << " " << c.H << " x " << c.B << " x " << c.L << " n " << c.n;
+}
+
+// The billet of the forging 25 x 45 x 112.5 with the coefficient 1.1.
+TEST(Forging, BilletLengthAndWhatStopsIt)
+{
+    using С = СечениеЗаготовки;
+    using О = ОшибкаЗаготовки;
+    const double Мз = 1.1 * массаПоковки(true, 7.85, 25, 45, 112.5);
+    const struct {
+        С section;
+        double a, b, mass, density;
+        О fault;
+        double length;  // of a billet that is had, to the millimetre
+    } cases[] = {
+        {С::круг, 50, 0, Мз, 7.85, О::нет, 71},
+        {С::квадрат, 40, 0, Мз, 7.85, О::нет, 87},
+        {С::прямоугольник, 40, 60, Мз, 7.85, О::нет, 58},
+        {С::шестигранник, 40, 0, Мз, 7.85, О::нет, 100},
+        // Under 1 mm: the size, or the wider side of a rectangle.
+        {С::круг, 5000, 0, Мз, 7.85, О::размер, 0},
+        {С::круг, 420, 0, Мз, 7.85, О::нет, 1},
+        {С::круг, 430, 0, Мз, 7.85, О::размер, 0},
+        {С::прямоугольник, 40, 50000, Мз, 7.85, О::ширина, 0},
+        {С::прямоугольник, 50000, 40, Мз, 7.85, О::размер, 0},
+        // Sizes of none, a forging of no mass.
+        {С::круг, 0, 0, Мз, 7.85, О::размер, 0},
+        {С::квадрат, -5, 0, Мз, 7.85, О::размер, 0},
+        {С::прямоугольник, 40, 0, Мз, 7.85, О::ширина, 0},
+        {С::круг, 50, 0, 0, 7.85, О::массаПоковки, 0},
+        {С::круг, 50, 0, Мз, 0, О::массаПоковки, 0},
+    };
+    for (const auto& c : cases) {
+        const ДлинаЗаготовки з = длинаЗаготовки(c.section, c.a, c.b, c.mass, c.density);
+        EXPECT_EQ(з.ошибка, c.fault) << int(c.section) << " " << c.a << " x " << c.b;
+        if (c.fault == О::нет) {
+            EXPECT_NEAR(з.длина, c.length, 0.5) << int(c.section) << " " << c.a << " x " << c.b;
+            EXPECT_GE(з.длина, кратчайшаяЗаготовка);
+        }
+    }
+}
+
 struct ForgingWindowTest : WindowsTest {};
 
 // Every box of the window, of either stage, is an exclamation titled "Ошибка!".

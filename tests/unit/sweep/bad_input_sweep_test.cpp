@@ -1455,13 +1455,18 @@ void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
             if (!(c = boxOf(window, r))) return false;
             failed::lineOf(c)->selectAll();
             std::map<QString, QString> good = quiet;
+            const int start = messages;
             for (QChar ch : v.text) {
                 if (!(c = boxOf(window, r))) return false;
                 const int before = messages;
                 kit::drive::typeChar(c, ch);
                 settle();
                 kit::Form* f = kit::forms::loaded(window);
-                if (messages == before && button.empty() && f) {
+                const bool quietKey = messages == before;
+                // A longer number computed again: a refused prefix ("1" of
+                // "180") is not what the entry ends in.
+                if (quietKey && button.empty()) messages = start;
+                if (quietKey && button.empty() && f) {
                     // A key that raised no message: what the results show
                     // now is what the next message must not stand beside.
                     quiet.clear();
