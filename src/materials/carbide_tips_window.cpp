@@ -83,7 +83,6 @@ CarbideTipsWindow::CarbideTipsWindow()
         if (код == 13 || код == 32) Масса();
     };
     результаты.keepTitles({&Метка5});
-    молчаРезультаты.keepTitles({&Метка5});
 }
 
 void CarbideTipsWindow::Form_Load()
@@ -204,12 +203,11 @@ void CarbideTipsWindow::Показ3()
     Метка2.setCaption(Исполнение.Caption().isEmpty() ? QString() : QStringLiteral("Исполнение"));
 }
 
-void CarbideTipsWindow::Масса(bool молча)
+void CarbideTipsWindow::Масса(bool набор)
 {
-    (молча ? молчаРезультаты : результаты).run([this] {
-        // A count below zero (a minus can only be pasted) is no count either.
+    результаты.run([this, набор] {
+        if (набор) kit::needFilled({&Текст1});
         const double количество = kit::parseNumber(Текст1.Text());
-        if (количество < 0) kit::raise(kit::ErrOverflow);
         if (КоэфСплава <= 0) throw kit::Incomplete{};
         // A tip the catalogue has no unit mass for shows no mass rather than 0 g.
         const QString масса = QStringLiteral("Масса ");

@@ -24,9 +24,9 @@ public:
     void Показ1();
     void Показ2();
     void Показ3();
-    // Reports a count that does not read unless asked to stay silent (the
-    // line follows each edit of the count).
-    void Масса(bool молча = false);
+    // The mass line. An edit of the count (набор) leaves an emptied count
+    // unreported: the user is retyping it.
+    void Масса(bool набор = false);
 
     kit::ListBox Обозначение;
     kit::ComboBox Стандарт;
@@ -44,10 +44,8 @@ public:
     kit::Image Picture1;
 
     // The mass of the batch; a count that does not read, or is too large for
-    // a mass, is what to mend. The line follows each edit of the count
-    // quietly.
-    kit::Results результаты{*this, {&Метка5}, kit::Failed{QStringLiteral("уточните количество пластин!")}};
-    kit::Results молчаРезультаты{*this, {&Метка5}, std::nullopt};
+    // a mass, is what to mend.
+    kit::Results результаты{*this, {&Метка5}, kit::Failed{QStringLiteral("уточните количество пластин!"), &Текст1}};
 
     // Empty and the integer 0 both count as 0 in the product.
     double МассаПластины = 0;

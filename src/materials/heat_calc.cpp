@@ -32,10 +32,22 @@ double времяНагрева(double s, double Km, double Kf, double Ks) { ret
 namespace {
 // 12·10⁻⁶ per degree, formed as the rule writes it.
 double микро() { return std::pow(10.0, -6); }
+
+// A temperature past the limit by more than the last binary digits of a
+// quotient (1,8 mm on 100 mm is 1500° exactly, however it divides).
+ОшибкаРасширения предел(double t)
+{
+    return t - НаибольшаяТемпература > 1e-9 ? ОшибкаРасширения::ВышеПлавления : ОшибкаРасширения::Нет;
+}
 }  // namespace
 
-double температураНагрева(double e, double L) { return e / (микро() * (L * 12)); }
+Расширение температураНагрева(double e, double L)
+{
+    if (L == 0) return {0, ОшибкаРасширения::НулевойРазмер};
+    const double t = e / (микро() * (L * 12));
+    return {t, предел(t)};
+}
 
-double расширениеПриНагреве(double t, double L) { return микро() * ((L * t) * 12); }
+Расширение расширениеПриНагреве(double t, double L) { return {микро() * ((L * t) * 12), предел(t)}; }
 
 }  // namespace materials

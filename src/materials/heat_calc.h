@@ -25,10 +25,25 @@ std::optional<double> множительНагрева(Нагрев список
 // minute a millimetre, times the medium, shape and sides factors.
 double времяНагрева(double s, double Km, double Kf, double Ks);
 
+// Steel melts near 1 500 °C: no part is heated above it.
+inline constexpr double НаибольшаяТемпература = 1500;
+
+// What makes an expansion or its temperature one no part can have.
+enum class ОшибкаРасширения {
+    Нет,
+    НулевойРазмер,  // a size of 0 expands at no temperature
+    ВышеПлавления,  // the temperature found or given passes НаибольшаяТемпература
+};
+
+struct Расширение {
+    double значение = 0;
+    ОшибкаРасширения ошибка = ОшибкаРасширения::Нет;
+};
+
 // Linear expansion with the fixed coefficient 12·10⁻⁶ per degree: the
 // temperature that gives the expansion e mm to the size L mm, and the
-// expansion at the temperature t. Not finite when L is 0.
-double температураНагрева(double e, double L);
-double расширениеПриНагреве(double t, double L);
+// expansion at the temperature t, each with its fault.
+Расширение температураНагрева(double e, double L);
+Расширение расширениеПриНагреве(double t, double L);
 
 }  // namespace materials

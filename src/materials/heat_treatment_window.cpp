@@ -169,8 +169,6 @@ void HeatTreatmentWindow::Nagrev()
         // No time of earlier inputs stays beside an empty size or a message.
         kit::needFilled({&Текст4});
         const double s = kit::parseNumber(Текст4.Text());
-        // A minus sign can only be pasted: no part is thinner than nothing.
-        if (s < 0) throw kit::Failed{QStringLiteral("размер не может быть отрицательным"), &Текст4};
         const auto Km = materials::множительНагрева(Нагрев::Среда, Комбо1.Text().toStdString());
         const auto Kf = materials::множительНагрева(Нагрев::Форма, Комбо2.Text().toStdString());
         const auto Ks = materials::множительНагрева(Нагрев::Стороны, Комбо3.Text().toStdString());
@@ -196,19 +194,36 @@ void HeatTreatmentWindow::Комманда4_Click()
         const QString дано = Комбо4.Text();
         // A shortened text names neither quantity: no result for the label shown.
         if (дано != расширениеДано && дано != температураДано) throw kit::Incomplete{};
-        if (дано == расширениеДано) {
-            const double e = kit::parseNumber(Текст8.Text());
-            const double L = kit::parseNumber(Текст6.Text());
-            if (L < 0) throw kit::Failed{QStringLiteral("размер не может быть отрицательным"), &Текст6};
-            const double t = kit::checked(materials::температураНагрева(e, L));
-            Текст7.setText(kit::formatPicture(t, QStringLiteral("#")));
-        } else {
-            const double t = kit::parseNumber(Текст8.Text());
-            const double L = kit::parseNumber(Текст6.Text());
-            if (L < 0) throw kit::Failed{QStringLiteral("размер не может быть отрицательным"), &Текст6};
-            const double e = kit::checked(materials::расширениеПриНагреве(t, L));
-            Текст7.setText(kit::formatPicture(e, QStringLiteral("#0.###")));
+        // The window's own message for a number that does not read, with the
+        // focus in the box that holds it.
+        const auto число = [](kit::TextBox& box) {
+            double v = 0;
+            if (!kit::tryParseNumber(box.Text(), &v))
+                throw kit::Failed{QStringLiteral("Уточните вводимое выражение!"), &box};
+            return v;
+        };
+        const double данное = число(Текст8);
+        const double L = число(Текст6);
+        const bool ищемТемпературу = дано == расширениеДано;
+        const materials::Расширение р = ищемТемпературу ? materials::температураНагрева(данное, L)
+                                                        : materials::расширениеПриНагреве(данное, L);
+        switch (р.ошибка) {
+        case materials::ОшибкаРасширения::НулевойРазмер:
+            throw kit::Failed{QStringLiteral("Уточните размер, он должен быть более 0!"), &Текст6};
+        case materials::ОшибкаРасширения::ВышеПлавления: {
+            const QString предел = kit::formatNumber(materials::НаибольшаяТемпература);
+            throw kit::Failed{ищемТемпературу
+                                  ? QStringLiteral("Уточните расширение: нагрев выше %1° не бывает, сталь плавится!")
+                                        .arg(предел)
+                                  : QStringLiteral("Уточните температуру: она должна быть не выше %1°, сталь плавится!")
+                                        .arg(предел),
+                              &Текст8};
         }
+        case materials::ОшибкаРасширения::Нет:
+            break;
+        }
+        Текст7.setText(kit::formatPicture(kit::checked(р.значение),
+                                          ищемТемпературу ? QStringLiteral("#") : QStringLiteral("#0.###")));
     });
 }
 

@@ -53,10 +53,11 @@ public:
 
     // The chosen value in the five other scales (the boxes are made late).
     kit::Results ряд{*this, {}, std::nullopt};
-    // The heating time, and the temperature or expansion.
-    kit::Results время{*this, {&Текст5}};
-    // The expansion part answers a number it cannot use with its own message.
-    kit::Results расширение{*this, {&Текст7}, kit::Failed{QStringLiteral("Уточните вводимое выражение!")}};
+    // The heating time; a size that does not read is what to mend.
+    kit::Results время{*this, {&Текст5}, kit::Failed{kit::inputError.text, &Текст4}};
+    // The temperature or expansion, answering a number it cannot use with
+    // its own message: past the reads, only a size too large overflows.
+    kit::Results расширение{*this, {&Текст7}, kit::Failed{QStringLiteral("Уточните вводимое выражение!"), &Текст6}};
     // Cooling is a heating below zero: the temperature or the expansion may be negative.
     kit::SignedResults знаковые{*this, {&Текст7}};
 };

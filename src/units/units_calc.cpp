@@ -1,5 +1,7 @@
 #include "units/units_calc.h"
 
+#include <algorithm>
+
 namespace units {
 
 const Величина* величина(std::string_view название)
@@ -30,6 +32,29 @@ const ФормулаТемпературы* формулаПары(std::string_v
     for (const auto& ф : ФормулыТемператур)
         if (ф.из == из && ф.в == в) return &ф;
     return nullptr;
+}
+
+std::optional<double> абсолютныйНуль(std::string_view шкала)
+{
+    // -273,15 °C as each scale writes it; the Réaumur degree is 5/4 of a Celsius one.
+    if (шкала == "°K" || шкала == "°Ra") return 0.0;
+    if (шкала == "°C") return -273.15;
+    if (шкала == "°F") return -459.67;
+    if (шкала == "°R") return -218.52;
+    return std::nullopt;
+}
+
+std::optional<ЗначениеТемпературы> перевестиТемпературу(std::string_view из, std::string_view в, double x)
+{
+    const std::optional<double> нольИз = абсолютныйНуль(из), нольВ = абсолютныйНуль(в);
+    if (!нольИз || !нольВ) return std::nullopt;
+    if (x < *нольИз) return ЗначениеТемпературы{x, true};
+    if (из == в) return ЗначениеТемпературы{x, false};
+    const ФормулаТемпературы* ф = формулаПары(из, в);
+    if (!ф) return std::nullopt;
+    // At absolute zero the constants of a formula cancel only to the last
+    // binary digit: what falls below it by that digit is absolute zero.
+    return ЗначениеТемпературы{std::max(ф->формула(x), *нольВ), false};
 }
 
 std::string_view названиеИсходной(std::string_view единица)

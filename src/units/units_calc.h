@@ -20,6 +20,18 @@ bool единицаВеличины(std::string_view величина, std::stri
 std::optional<double> множительПары(std::string_view из, std::string_view в);
 const ФормулаТемпературы* формулаПары(std::string_view из, std::string_view в);
 
+// Absolute zero in a temperature scale; none for a text that is no scale.
+std::optional<double> абсолютныйНуль(std::string_view шкала);
+
+// A temperature x in the scale `из` written in the scale `в` (x itself for
+// the same scale), or the fault that no temperature lies below absolute
+// zero; none for a pair of scales the table lacks.
+struct ЗначениеТемпературы {
+    double значение = 0;
+    bool нижеАбсолютногоНуля = false;
+};
+std::optional<ЗначениеТемпературы> перевестиТемпературу(std::string_view из, std::string_view в, double x);
+
 // The name under the source list, and under the target list; empty for a
 // text that is no unit.
 std::string_view названиеИсходной(std::string_view единица);

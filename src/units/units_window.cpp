@@ -133,11 +133,25 @@ void UnitsWindow::Перевод()
         if (величина != units::Температура) {
             const double множитель = из == в ? 1.0 : units::множительПары(из, в).value_or(0.0);
             Текст2.setText(kit::formatNumber(kit::parseNumber(значение) * множитель));
-        } else if (const units::ФормулаТемпературы* ф = units::формулаПары(из, в)) {
-            Текст2.setText(kit::formatNumber(ф->формула(kit::parseNumber(значение))));
-        } else if (из == в) {
-            Текст2.setText(значение);
+            return;
         }
+        // The same scale copies the text as typed, a lone "-" included: only
+        // a number below absolute zero is refused there.
+        double x = 0;
+        if (из == в && !kit::tryParseNumber(значение, &x)) {
+            Текст2.setText(значение);
+            return;
+        }
+        if (из != в) x = kit::parseNumber(значение);
+        const std::optional<units::ЗначениеТемпературы> t = units::перевестиТемпературу(из, в, x);
+        if (!t) return;
+        if (t->нижеАбсолютногоНуля) {
+            const double ноль = *units::абсолютныйНуль(из);
+            throw kit::Failed{QStringLiteral("Уточните количество меры: температура не бывает ниже абсолютного нуля (")
+                                  + kit::formatNumber(ноль) + QStringLiteral(" ") + Комбо1.Text() + QStringLiteral(")!"),
+                              &Текст1};
+        }
+        Текст2.setText(из == в ? значение : kit::formatNumber(t->значение));
     });
 }
 

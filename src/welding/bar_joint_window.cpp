@@ -106,31 +106,27 @@ void BarJointWindow::AA()
     результаты.run([this] {
         // A consumable that names no row would give masses of nothing.
         const auto f = расходники.factors();
-        if (!f) kit::raise(kit::ErrTypeMismatch);
-        const double d = kit::parseNumber(Комбо2.Text());
+        if (!f) throw kit::inputError;
+        const double d = welding::number(Комбо2);
         if (d < 6 || d > 100)
             throw kit::Failed{
                 QStringLiteral("Диаметр прутка должен быть") + QChar(13) + QStringLiteral("от 6 мм до 100 мм! "),
                 &Комбо2};
-        const double b = kit::parseNumber(Текст2.Text());
-        const double c = kit::parseNumber(Текст3.Text());
-        const double A = kit::parseNumber(Текст4.Text());
-        const double g = kit::parseNumber(Текст5.Text());
+        const double b = welding::number(Текст2);
+        const double c = welding::number(Текст3);
+        const double A = welding::number(Текст4);
+        const double g = welding::number(Текст5);
         using welding::refuseIf;
-        refuseIf(b < 0, QStringLiteral("зазор (b) должен быть не менее 0"), Текст2);
-        refuseIf(c < 0, QStringLiteral("притупление кромок (c) должно быть не менее 0"), Текст3);
         refuseIf(c > d,
                  QStringLiteral("притупление кромок (c) не должно превышать") + QChar(13)
                      + QStringLiteral(" диаметра прутка (d)!"),
                  Текст3);
         welding::checkBevel(A, Текст4);
-        refuseIf(g < 0, QStringLiteral("выпуклость сварного шва (g) должна быть не менее 0"), Текст5);
         const double e = kit::checked(welding::barSeamWidth(d, c, A, b));
         const double V = kit::checked(welding::barSeamVolume(d, c, A, b, e, g));
         const double m = f->electrode * f->position * f->density * V / 1e6;
         Текст6.setText(kit::formatNumber(ОкруглитьДо(e, 1)));
-        const double n = kit::parseNumber(Текст1.Text());
-        refuseIf(n < 0, QStringLiteral("количество сварных швов должно быть не менее 0"), Текст1);
+        const double n = welding::number(Текст1);
         Текст7.setText(kit::formatNumber(ОкруглитьДо(kit::checked(n * m), 3)));
         Текст8.setText(kit::formatNumber(ОкруглитьДо(kit::checked(n * (f->wire * m / f->electrode)), 3)));
     });

@@ -136,7 +136,6 @@ void NormElectrodesWindow::AA()
         // A list text that names no row gives no mass rather than a mass of 0.
         if (!position || !divisor || !brand || !norm) throw kit::Incomplete{};
         const double L = kit::parseNumber(Текст1.Text());
-        welding::refuseIf(L < 0, QStringLiteral("длина сварных швов должна быть не менее 0"), Текст1);
         const double x =
             kit::checked(welding::jointElectrodeMass(welding::listNumber(welding::qs(*norm)), L, *divisor, *position,
                                                      welding::listNumber(welding::qs(brand->coefficient))));

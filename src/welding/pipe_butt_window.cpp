@@ -182,41 +182,34 @@ void PipeButtWindow::AA()
 void PipeButtWindow::Расчет()
 {
     const auto j = welding::buttJoint(Комбо1.Text().toStdString());
-    const double c = kit::parseNumber(Текст2.Text());
-    const double S = kit::parseNumber(Комбо2.Text());
+    const double c = welding::number(Текст2);
+    const double S = welding::number(Комбо2);
     // The root face is hidden for С2: the wall is what to mend there.
     if (c >= S)
         throw сообщение(QStringLiteral("притупление кромки (с) не должно превышать"),
                         QStringLiteral(" толщины стенки (S)!"),
                         j == ButtJoint::С2 ? static_cast<kit::Control*>(&Комбо2) : &Текст2);
     const auto f = расходники.factors();
-    if (!f) kit::raise(kit::ErrTypeMismatch);
+    if (!f) throw kit::inputError;
     if (j == ButtJoint::С2 && !welding::buttEdges(*j, S))
         throw сообщение(QStringLiteral("большая толщина стенок"), QStringLiteral("не предусмотрена!"), &Комбо2);
     const double D = welding::listNumber(Комбо5.Text());
+    // The diameter is picked from a list: the wall typed beside it is what to mend.
     if (D < 2 * S)
         throw сообщение(QStringLiteral("Диаметр трубы не может быть меньше"),
-                        QStringLiteral("удвоенной толщины стенки!"), &Комбо5);
+                        QStringLiteral("удвоенной толщины стенки!"), &Комбо2);
     if (!j) throw kit::Incomplete{};
-    const double A = *j == ButtJoint::С2 ? 0 : kit::parseNumber(Текст4.Text());
-    const double b = kit::parseNumber(Текст1.Text());
-    const double g = kit::parseNumber(Текст3.Text());
-    using welding::refuseIf;
-    // A wall of 0 or less passes the root face check only beside a negative
-    // root face.
-    refuseIf(S <= 0, QStringLiteral("толщина стенки (S) должна быть более 0"), Комбо2);
-    if (*j != ButtJoint::С2) {
-        refuseIf(c < 0, QStringLiteral("притупление кромки (с) должно быть не менее 0"), Текст2);
-        welding::checkBevel(A, Текст4);
-    }
-    refuseIf(b < 0, QStringLiteral("зазор (b) должен быть не менее 0"), Текст1);
-    refuseIf(g < 0, QStringLiteral("выпуклость сварного шва (g) должна быть не менее 0"), Текст3);
+    const double A = *j == ButtJoint::С2 ? 0 : welding::number(Текст4);
+    const double b = welding::number(Текст1);
+    const double g = welding::number(Текст3);
+    // No box of the joint takes a minus: a wall of 0 is refused with the root
+    // face of 0 or more it cannot exceed.
+    if (*j != ButtJoint::С2) welding::checkBevel(A, Текст4);
     const welding::Seam seam = welding::buttSeam(*j, D, S, b, c, A, g);
     const double e = kit::checked(seam.width);
     const double m = kit::checked(welding::electrodeMass(kit::checked(seam.volume), *f));
     Текст6.setText(kit::formatNumber(ОкруглитьДо(e, 1)));
-    const double n = kit::parseNumber(Текст5.Text());
-    refuseIf(n < 0, QStringLiteral("количество сварных швов должно быть не менее 0"), Текст5);
+    const double n = welding::number(Текст5);
     Текст7.setText(kit::formatNumber(ОкруглитьДо(kit::checked(m * n), 3)));
     Текст8.setText(kit::formatNumber(ОкруглитьДо(kit::checked(welding::wireMass(m, n, *f)), 3)));
 }

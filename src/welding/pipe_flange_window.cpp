@@ -182,42 +182,33 @@ void PipeFlangeWindow::AA()
 {
     результаты.run([this] {
         const auto f = расходники.factors();
-        if (!f) kit::raise(kit::ErrTypeMismatch);
+        if (!f) throw kit::inputError;
         const double D = welding::listNumber(Комбо5.Text());
-        const double S = kit::parseNumber(Комбо2.Text());
+        const double S = welding::number(Комбо2);
+        // The diameter is picked from a list: the wall typed beside it is what to mend.
         if (D < 2 * S)
             throw kit::Failed{QStringLiteral("Диаметр трубы не может быть меньше") + QChar(13)
                                   + QStringLiteral("удвоенной толщины стенки!"),
-                              &Комбо5};
+                              &Комбо2};
         const auto j = welding::flangeJoint(Комбо1.Text().toStdString());
         if (!j) throw kit::Incomplete{};
         using welding::refuseIf;
         refuseIf(S <= 0, QStringLiteral("толщина стенки (S) должна быть более 0"), Комбо2);
         const auto write = [](kit::TextBox& box, double x) { box.setText(kit::formatNumber(kit::checked(x))); };
-        const double b = kit::parseNumber(Текст1.Text());
-        const double g = kit::parseNumber(Текст3.Text());
-        refuseIf(b < 0, QStringLiteral("зазор (b) должен быть не менее 0"), Текст1);
-        refuseIf(g < 0, QStringLiteral("выпуклость сварного шва (g) должна быть не менее 0"), Текст3);
+        const double b = welding::number(Текст1);
+        const double g = welding::number(Текст3);
         // The number of seams is read where the masses are written, so that a
         // failure there leaves what was written before.
-        const auto n = [this] {
-            const double n = kit::parseNumber(Текст5.Text());
-            refuseIf(n < 0, QStringLiteral("количество сварных швов должно быть не менее 0"), Текст5);
-            return n;
-        };
-        const auto chamfer = [this] {
-            const double f = kit::parseNumber(Текст18.Text());
-            refuseIf(f < 0, QStringLiteral("фаска под сварку (f) должна быть не менее 0"), Текст18);
-            return f;
-        };
+        const auto n = [this] { return welding::number(Текст5); };
+        const auto chamfer = [this] { return welding::number(Текст18); };
         const auto angle = [this] {
-            const double A = kit::parseNumber(Текст4.Text());
+            const double A = welding::number(Текст4);
             welding::checkBevel(A, Текст4);
             return A;
         };
         double m = 0;
         if (*j == FlangeJoint::У5) {
-            const double S1 = kit::parseNumber(Текст18.Text());
+            const double S1 = welding::number(Текст18);
             const double K1 = kit::parseNumber(Текст9.Text());
             // The gap runs along the flange less the inner leg.
             refuseIf(S1 < K1, QStringLiteral("толщина фланца (S1) должна быть не менее катета (К1)"), Текст18);
@@ -233,8 +224,7 @@ void PipeFlangeWindow::AA()
         } else {
             const double K = kit::parseNumber(Текст9.Text());
             const double fc = chamfer();
-            const double g1 = kit::parseNumber(Текст10.Text());
-            refuseIf(g1 < 0, QStringLiteral("выпуклость шва (g1) должна быть не менее 0"), Текст10);
+            const double g1 = welding::number(Текст10);
             const double A = angle();
             const double e = b + fc + 4;
             m = welding::electrodeMass(welding::volumeУ8(D, b, A, K, fc, g, g1, e), *f);

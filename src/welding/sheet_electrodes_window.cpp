@@ -179,7 +179,6 @@ void SheetElectrodesWindow::AA()
         if (!joint || !divisor || !position || !brand || !norm || !областьНазвана()) throw kit::Incomplete{};
         const double k = welding::listNumber(Текст1.Text());
         const double L = kit::parseNumber(Текст2.Text());
-        welding::refuseIf(L < 0, QStringLiteral("длина сварных швов должна быть не менее 0"), Текст2);
         const double x = kit::checked(welding::sheetElectrodeMass(*norm, *position, k, L, *divisor));
         Текст3.setText(kit::formatNumber(ОкруглитьДо(x, 3)));
     });

@@ -42,16 +42,24 @@ inline std::optional<double> listNumberIn(const QString& text)
     return v;
 }
 
+// A typed number; one that does not read is the program's input error,
+// with the focus in its box (a button's computation reads several).
+inline double number(kit::Control& box)
+{
+    double v = 0;
+    if (!kit::tryParseNumber(box.displayText(), &v)) throw kit::Failed{kit::inputError.text, &box};
+    return v;
+}
+
 // Refuses an input no seam can have, with the focus in its box.
 inline void refuseIf(bool impossible, const QString& text, kit::Control& box)
 {
     if (impossible) throw kit::Failed{text, &box};
 }
 
-// The bevel of an edge: its tangent must stay finite and not negative.
+// The bevel of an edge (its box takes no minus): its tangent must stay finite.
 inline void checkBevel(double angleDeg, kit::Control& box)
 {
-    refuseIf(angleDeg < 0, QStringLiteral("угол фаски (А°) должен быть не менее 0°"), box);
     refuseIf(angleDeg >= 90, QStringLiteral("угол фаски (А°) должен быть менее 90°"), box);
 }
 

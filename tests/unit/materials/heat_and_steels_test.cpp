@@ -114,12 +114,45 @@ TEST(HeatCalc, HeatingTimeAndExpansion)
             << c.s << c.medium;
     EXPECT_FALSE(materials::множительНагрева(Нагрев::Форма, "Параллепипе").has_value());
     EXPECT_FALSE(materials::множительНагрева(Нагрев::Среда, "Шар").has_value()) << "an item of another list";
-    EXPECT_NEAR(materials::расширениеПриНагреве(100, 1000), 1.2, 1e-12);
-    EXPECT_NEAR(materials::температураНагрева(1.2, 1000), 100, 1e-9);
+    EXPECT_NEAR(materials::расширениеПриНагреве(100, 1000).значение, 1.2, 1e-12);
+    EXPECT_NEAR(materials::температураНагрева(1.2, 1000).значение, 100, 1e-9);
     // the expansion at the temperature found gives the expansion back
-    EXPECT_NEAR(materials::расширениеПриНагреве(materials::температураНагрева(0.37, 250), 250), 0.37, 1e-12);
-    EXPECT_FALSE(std::isfinite(materials::температураНагрева(1, 0)));
-    EXPECT_FALSE(std::isfinite(materials::температураНагрева(0, 0)));
+    EXPECT_NEAR(
+        materials::расширениеПриНагреве(materials::температураНагрева(0.37, 250).значение, 250).значение, 0.37,
+        1e-12);
+}
+
+// No part is heated past the melting of steel, and a size of 0 expands at
+// no temperature: each comes back as its fault beside the value.
+TEST(HeatTreatment, ExpansionsNoPartCanHaveComeWithTheirFault)
+{
+    using materials::ОшибкаРасширения;
+    constexpr auto нет = ОшибкаРасширения::Нет, выше = ОшибкаРасширения::ВышеПлавления,
+                   ноль = ОшибкаРасширения::НулевойРазмер;
+    struct Case {
+        bool expansionGiven;
+        double given, size;
+        ОшибкаРасширения fault;
+    } cases[] = {
+        {true, 120, 100, выше},       // 120 meant as 0,12: 100 000°
+        {true, 0.12, 100, нет},       // 100°
+        {true, 1000, 0.00001, выше},  // 8 333 333 333 333°
+        {true, 1.8, 100, нет},        // 1500° exactly: the limit itself
+        {true, 1.8001, 100, выше},
+        {true, 0, 1000, нет},
+        {true, 1, 0, ноль},
+        {true, 0, 0, ноль},
+        {true, 1e300, 1e-300, выше},  // a quotient past every double
+        {false, 1500, 1000, нет},
+        {false, 1500.01, 1000, выше},
+        {false, 100000, 100, выше},
+        {false, 100, 0, нет},  // a size of 0 expands by 0
+    };
+    for (const Case& c : cases) {
+        const materials::Расширение р = c.expansionGiven ? materials::температураНагрева(c.given, c.size)
+                                                          : materials::расширениеПриНагреве(c.given, c.size);
+        EXPECT_EQ(р.ошибка, c.fault) << c.expansionGiven << " " << c.given << " " << c.size;
+    }
 }
 
 TEST(SteelLists, SubclassesAndClassesHoldTheirGrades)

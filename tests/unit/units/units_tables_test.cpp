@@ -287,6 +287,43 @@ TEST(UnitsTables, TemperatureFormulasAgreeWithTheScales)
     EXPECT_EQ(units::формулаПары("°C", "°C"), nullptr);
 }
 
+// Absolute zero as each scale defines it: 0 K, 0 °Ra, -273,15 °C, and
+// from there by the size of the degree and the scale's own zero.
+TEST(UnitsTemperatures, NothingIsBelowAbsoluteZero)
+{
+    const std::map<std::string_view, double> zero{
+        {"°K", 0}, {"°Ra", 0}, {"°C", -273.15}, {"°F", -273.15 * 9 / 5 + 32}, {"°R", -273.15 * 4 / 5}};
+    for (const auto& [из, нольИз] : zero) {
+        EXPECT_NEAR(*units::абсолютныйНуль(из), нольИз, 1e-12) << из;
+        for (const auto& [в, нольВ] : zero) {
+            const std::string pair = std::string(из) + " -> " + std::string(в);
+            // absolute zero itself is a temperature, and it is absolute zero in every scale, never below
+            const auto atZero = units::перевестиТемпературу(из, в, нольИз);
+            ASSERT_TRUE(atZero.has_value()) << pair;
+            EXPECT_FALSE(atZero->нижеАбсолютногоНуля) << pair;
+            EXPECT_NEAR(atZero->значение, нольВ, 1e-9) << pair;
+            EXPECT_GE(atZero->значение, *units::абсолютныйНуль(в)) << pair;
+            // a hundredth of a degree below it is refused, whatever the target scale
+            const auto below = units::перевестиТемпературу(из, в, нольИз - 0.01);
+            ASSERT_TRUE(below.has_value()) << pair;
+            EXPECT_TRUE(below->нижеАбсолютногоНуля) << pair;
+        }
+    }
+    struct Case {
+        std::string_view из, в;
+        double x;
+        bool refused;
+    } cases[] = {
+        {"°C", "°K", -300, true}, {"°K", "°C", -10, true},  {"°F", "°Ra", -500, true},
+        {"°C", "°F", -40, false}, {"°C", "°C", -300, true}, {"°R", "°Ra", -218.52, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(units::перевестиТемпературу(c.из, c.в, c.x)->нижеАбсолютногоНуля, c.refused) << c.из << " " << c.x;
+    EXPECT_EQ(units::перевестиТемпературу("°C", "°F", -40)->значение, -40);
+    EXPECT_FALSE(units::абсолютныйНуль("°c").has_value());
+    EXPECT_FALSE(units::перевестиТемпературу("°C", "кг", 1).has_value());
+}
+
 TEST(UnitsTables, EveryUnitHasItsFullName)
 {
     ASSERT_EQ(units::ПолныеНазванияЕдиниц.size(), 70u);

@@ -6,6 +6,8 @@
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/results.h"
+#include "minus_routes.h"
+#include "shell/shared/module1.h"
 #include "shown_window.h"
 #include "welding/bar_joint_window.h"
 #include "welding/pipe_butt_window.h"
@@ -150,12 +152,8 @@ TEST_F(AtMessage, ABarDiameterOutOfRange)
 TEST_F(WeldingWindows, EachImpossibleInputIsRefusedInItsOwnBox)
 {
     const QString angleBelow90 = QStringLiteral("угол фаски (А°) должен быть менее 90°");
-    const QString angleFrom0 = QStringLiteral("угол фаски (А°) должен быть не менее 0°");
-    const QString gap = QStringLiteral("зазор (b) должен быть не менее 0");
-    const QString convexity = QStringLiteral("выпуклость сварного шва (g) должна быть не менее 0");
-    const QString count = QStringLiteral("количество сварных швов должно быть не менее 0");
     const QString wall = QStringLiteral("толщина стенки (S) должна быть более 0");
-    const QString length = QStringLiteral("длина сварных швов должна быть не менее 0");
+    const QString inputError = Модуль1::ТекстОшибкиВвода();
     const QString diameter = QStringLiteral("Диаметр трубы не может быть меньше\rудвоенной толщины стенки!");
     struct Case {
         const char* window;
@@ -168,47 +166,28 @@ TEST_F(WeldingWindows, EachImpossibleInputIsRefusedInItsOwnBox)
     } cases[] = {
         {"Форма41", nullptr, {{"Текст4", "120"}}, angleBelow90, "Текст4", nullptr, 0},
         {"Форма41", nullptr, {{"Текст4", "90"}}, angleBelow90, "Текст4", nullptr, 0},
-        {"Форма41", nullptr, {{"Текст4", "-1"}}, angleFrom0, "Текст4", nullptr, 0},
-        {"Форма41", nullptr, {{"Текст2", "-1"}}, gap, "Текст2", nullptr, 0},
-        {"Форма41", nullptr, {{"Текст3", "-1"}}, QStringLiteral("притупление кромок (c) должно быть не менее 0"),
-         "Текст3", nullptr, 0},
         {"Форма41", nullptr, {{"Текст3", "7"}},
          QStringLiteral("притупление кромок (c) не должно превышать\r диаметра прутка (d)!"), "Текст3", nullptr, 0},
-        {"Форма41", nullptr, {{"Текст5", "-1"}}, convexity, "Текст5", nullptr, 0},
-        {"Форма41", nullptr, {{"Текст1", "-1"}}, count, "Текст1", "Текст6", 7.6},
+        // A number that does not read: the program's input error, the focus in its box.
+        {"Форма41", nullptr, {{"Текст3", ".."}}, inputError, "Текст3", nullptr, 0},
+        {"Форма41", nullptr, {{"Текст1", ""}}, inputError, "Текст1", "Текст6", 7.6},
+        {"Форма44", "С17", {{"Комбо2", "."}}, inputError, "Комбо2", nullptr, 0},
+        {"Форма45", "У8", {{"Текст10", "."}}, inputError, "Текст10", nullptr, 0},
         {"Форма44", "С17", {{"Текст4", "100"}}, angleBelow90, "Текст4", nullptr, 0},
         {"Форма44", "С17", {{"Текст4", "90"}}, angleBelow90, "Текст4", nullptr, 0},
-        {"Форма44", "С8", {{"Текст4", "-1"}}, angleFrom0, "Текст4", nullptr, 0},
-        {"Форма44", "С17", {{"Текст2", "-1"}}, QStringLiteral("притупление кромки (с) должно быть не менее 0"),
-         "Текст2", nullptr, 0},
-        {"Форма44", "С17", {{"Текст2", "-1"}, {"Комбо2", "-0,5"}}, wall, "Комбо2", nullptr, 0},
-        {"Форма44", "С2", {{"Текст1", "-1"}}, gap, "Текст1", nullptr, 0},
-        {"Форма44", "С8", {{"Текст3", "-1"}}, convexity, "Текст3", nullptr, 0},
-        {"Форма44", "С17", {{"Текст5", "-1"}}, count, "Текст5", "Текст6", 7.9},
-        {"Форма44", "С17", {{"Комбо5", "4"}}, diameter, "Комбо5", nullptr, 0},
+        // The diameter is a list that takes no typing: the wall beside it is what to mend.
+        {"Форма44", "С17", {{"Комбо5", "4"}}, diameter, "Комбо2", nullptr, 0},
+        {"Форма44", "С17", {{"Комбо2", "60"}}, diameter, "Комбо2", nullptr, 0},
         {"Форма44", "С2", {{"Комбо2", "6"}}, QStringLiteral("большая толщина стенок\rне предусмотрена!"), "Комбо2",
          nullptr, 0},
         // The leg of У7 is the chamfer's and needs no angle.
         {"Форма45", "У7", {{"Текст4", "90"}}, angleBelow90, "Текст4", "Текст6", 3},
         {"Форма45", "У8", {{"Текст4", "120"}}, angleBelow90, "Текст4", nullptr, 0},
-        {"Форма45", "У7", {{"Текст4", "-1"}}, angleFrom0, "Текст4", "Текст6", 3},
         {"Форма45", "У5", {{"Комбо2", "0"}}, wall, "Комбо2", nullptr, 0},
-        {"Форма45", "У7", {{"Комбо5", "3"}}, diameter, "Комбо5", nullptr, 0},
+        {"Форма45", "У7", {{"Комбо5", "3"}}, diameter, "Комбо2", nullptr, 0},
+        {"Форма45", "У7", {{"Комбо2", "60"}}, diameter, "Комбо2", nullptr, 0},
         {"Форма45", "У5", {{"Текст18", "1"}}, QStringLiteral("толщина фланца (S1) должна быть не менее катета (К1)"),
          "Текст18", nullptr, 0},
-        {"Форма45", "У7", {{"Текст18", "-1"}}, QStringLiteral("фаска под сварку (f) должна быть не менее 0"),
-         "Текст18", nullptr, 0},
-        {"Форма45", "У8", {{"Текст18", "-1"}}, QStringLiteral("фаска под сварку (f) должна быть не менее 0"),
-         "Текст18", nullptr, 0},
-        {"Форма45", "У8", {{"Текст10", "-1"}}, QStringLiteral("выпуклость шва (g1) должна быть не менее 0"),
-         "Текст10", nullptr, 0},
-        {"Форма45", "У7", {{"Текст1", "-1"}}, gap, "Текст1", nullptr, 0},
-        {"Форма45", "У5", {{"Текст3", "-1"}}, convexity, "Текст3", nullptr, 0},
-        {"Форма45", "У5", {{"Текст5", "-1"}}, count, "Текст5", "Текст6", 3},
-        // У8 writes the electrodes before its width, as it always has.
-        {"Форма45", "У8", {{"Текст5", "-1"}}, count, "Текст5", nullptr, 0},
-        {"Форма39", nullptr, {{"Текст1", "-1"}}, length, "Текст1", nullptr, 0},
-        {"Форма2", nullptr, {{"Текст2", "-1"}}, length, "Текст2", nullptr, 0},
     };
     for (const Case& c : cases) {
         const std::string what = std::string(c.window) + " " + c.inputs.front().first + " " + c.inputs.front().second;
@@ -253,6 +232,36 @@ TEST_F(WeldingWindows, EachImpossibleInputIsRefusedInItsOwnBox)
         EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), box(c.focus)) << what;
         kit::forms::unloadAllSilently();
         kit::msgcapture::clear();
+    }
+}
+
+// No seam size, angle, count or length is below zero: no box of theirs
+// takes a minus by any route, so no window needs to refuse one.
+TEST_F(WeldingWindows, NoMinusEntersASeamBox)
+{
+    struct Box {
+        const char *window, *joint, *box;
+    } boxes[] = {
+        {"Форма41", nullptr, "Комбо2"}, {"Форма41", nullptr, "Текст1"}, {"Форма41", nullptr, "Текст2"},
+        {"Форма41", nullptr, "Текст3"}, {"Форма41", nullptr, "Текст4"}, {"Форма41", nullptr, "Текст5"},
+        {"Форма44", "С17", "Комбо2"},   {"Форма44", "С17", "Текст1"},   {"Форма44", "С17", "Текст2"},
+        {"Форма44", "С17", "Текст3"},   {"Форма44", "С17", "Текст4"},   {"Форма44", "С17", "Текст5"},
+        {"Форма45", "У8", "Комбо2"},    {"Форма45", "У8", "Текст1"},    {"Форма45", "У8", "Текст3"},
+        {"Форма45", "У8", "Текст4"},    {"Форма45", "У8", "Текст5"},    {"Форма45", "У8", "Текст10"},
+        {"Форма45", "У8", "Текст18"},   {"Форма39", nullptr, "Текст1"}, {"Форма2", nullptr, "Текст2"},
+    };
+    for (const Box& b : boxes) {
+        kit::Form& f = shown<kit::Form>(b.window);
+        QApplication::setActiveWindow(&f);
+        if (b.joint) {
+            auto* joints = dynamic_cast<kit::ComboBox*>(f.control(QStringLiteral("Комбо1")));
+            joints->userPick(joints->items().indexOf(QString::fromUtf8(b.joint)));
+        }
+        kit::Control* box = f.control(QString::fromUtf8(b.box));
+        ASSERT_NE(box, nullptr) << b.window << " " << b.box;
+        EXPECT_EQ(routesBringingAMinus(box), std::vector<std::string>{}) << b.window << " " << b.box;
+        kit::msgcapture::clear();
+        kit::forms::unloadAllSilently();
     }
 }
 
