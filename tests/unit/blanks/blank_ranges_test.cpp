@@ -68,7 +68,10 @@ TEST_F(BlankRanges, DevelopedLengthRefusesWhatNoBendCanBe)
         {"Опция5", false, {"0", "15", "50", "30", "30", "49,9"}, "Уточните размер ''S'', он должен быть более 0!",
          "Текст1"},
         {"Опция2", false, {"2", "3", "50", "40"}, nullptr, "86,1"},
-        {"Опция5", true, {"10", "15", "40", "30", "30", "50"}, nullptr, "115,6"},
+        {"Опция5", true, {"10", "15", "50", "30", "30", "50"}, nullptr, "135,6"},
+        // The shop rule would give 115,6 here, less than its four arcs (125,7).
+        {"Опция5", true, {"10", "15", "40", "30", "30", "50"},
+         "Уточните размер ''h'', он должен быть не менее 2·(D + R)!", "Текст3"},
         // A size typed with a minus (the boxes filter no key).
         {"Опция2", false, {"2", "-1", "50", "40"}, "Уточните размер ''R'', он должен быть не менее 0!", "Текст2"},
         {"Опция3", true, {"10", "15", "40", "-30", "50"}, "Уточните размер ''h2'', он должен быть не менее 0!",
@@ -114,7 +117,7 @@ TEST_F(BlankRanges, DevelopedLengthRefusesWhatNoBendCanBe)
         f.control(QString::fromUtf8(c.shape))->userClick();
         kit::TextBox* boxes[6] = {&f.Текст1, &f.Текст2, &f.Текст3, &f.Текст4, &f.Текст5, &f.Текст6};
         // A result of good inputs first: the refusal must not leave it.
-        const char* good[6] = {"30", "10", "10", "200", "40", "40"};
+        const char* good[6] = {"2", "10", "60", "200", "40", "40"};
         for (int i = 0; i < 6; ++i) boxes[i]->setText(QString::fromUtf8(good[i]));
         ASSERT_TRUE(pressed(f.Комманда1).message.isEmpty());
         ASSERT_FALSE(f.Текст7.Text().isEmpty());

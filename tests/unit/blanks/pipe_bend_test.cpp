@@ -66,7 +66,7 @@ TEST(PipeBend, SaddleAndDivisionFaults)
     const struct {
         double n;
         DivisionsFault fault;
-    } counts[] = {{0, DivisionsFault::TooFew},   {1, DivisionsFault::TooFew},       {2, DivisionsFault::None},
+    } counts[] = {{0, DivisionsFault::TooFew},   {1, DivisionsFault::Odd},       {2, DivisionsFault::None},
                   {7, DivisionsFault::Odd},      {65532, DivisionsFault::None},     {65533, DivisionsFault::TooMany},
                   {1e12, DivisionsFault::TooMany}, {16, DivisionsFault::None}};
     for (const auto& c : counts) EXPECT_EQ(divisionsFault(c.n), c.fault) << c.n;
@@ -114,7 +114,7 @@ TEST_F(PipeBendWindowTest, ListHeightFollowsTheDivisions)
     const struct {
         const char* n;
         int height;
-    } cases[] = {{"16", 1840}, {"2", 440}, {"40", 4240}, {"42", 3930}, {"0", 240}};
+    } cases[] = {{"16", 1840}, {"2", 440}, {"40", 4240}, {"42", 3930}, {"2", 440}};
     for (const auto& c : cases) {
         f.N.setText(QString::fromUtf8(c.n));
         f.Комманда1.userClick();
@@ -122,10 +122,13 @@ TEST_F(PipeBendWindowTest, ListHeightFollowsTheDivisions)
         EXPECT_EQ(f.Список1.Height(), c.height) << c.n;
     }
     // A refused count leaves the list as it was.
-    f.N.setText(QStringLiteral("15"));
-    f.Комманда1.userClick();
-    kit::msgcapture::clear();
-    EXPECT_EQ(f.Список1.Height(), 240);
+    for (const char* n : {"15", "0", "65534"}) {
+        f.N.setText(QString::fromUtf8(n));
+        f.Комманда1.userClick();
+        EXPECT_EQ(kit::msgcapture::pending().size(), 1u) << n;
+        kit::msgcapture::clear();
+        EXPECT_EQ(f.Список1.Height(), 440) << n;
+    }
 }
 
 TEST_F(PipeBendWindowTest, MessagesPutTheFocusInTheirInput)
