@@ -211,8 +211,8 @@ void DevelopedLengthWindow::Комманда1_Click()
     kit::Label* подписи[6] = {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6};
     const auto число = [](const kit::TextBox& t) { return kit::parseNumber(t.Text()); };
     const auto размер = [&](int i, const QString& предел) {
-        return kit::Failed{QStringLiteral("Уточните размер ''%1'', он должен быть %2!").arg(подписи[i]->Caption(), предел),
-                           поля[i]};
+        return kit::Failed{
+            QStringLiteral("Уточните размер ''%1'', он должен быть %2!").arg(подписи[i]->Caption(), предел), поля[i]};
     };
     // The boxes have no key filter: a size typed with a minus is refused by
     // its caption.
@@ -231,7 +231,7 @@ void DevelopedLengthWindow::Комманда1_Click()
             const double A = число(Текст1);
             размеры({1, 2, 3, 4, 5});
             р = blanks::inclinedRunDeveloped(A, число(Текст2), число(Текст3), число(Текст4), число(Текст5),
-                                              число(Текст6));
+                                             число(Текст6));
             if (р.fault == blanks::BendFault::Span)
                 throw kit::Failed{
                     QStringLiteral("Уточните размер ''L'', он должен быть не менее L1 + L2 + (R1 + R2)·sin A!"),
@@ -264,12 +264,14 @@ void DevelopedLengthWindow::Комманда1_Click()
                 for (int i = 0; i < полей - 2; ++i) прямые[i] = число(*поля[i + 2]);
                 р = blanks::bendsDeveloped(форма, лист, R, T, x, прямые);
                 if (р.fault == blanks::BendFault::Leg)
-                    throw размер(2 + р.size,
-                                 QStringLiteral("не менее ") + (р.bends == 1 ? гиб : QStringLiteral("2·(%1)").arg(гиб)));
+                    throw размер(
+                        2 + р.size,
+                        QStringLiteral("не менее ") + (р.bends == 1 ? гиб : QStringLiteral("2·(%1)").arg(гиб)));
             }
         }
         if (р.fault == blanks::BendFault::Angle)
-            throw kit::Failed{QStringLiteral("Уточните угол ''A'', он должен быть в пределах %1!").arg(пределУгла), угол};
+            throw kit::Failed{QStringLiteral("Уточните угол ''A'', он должен быть в пределах %1!").arg(пределУгла),
+                              угол};
         if (р.fault == blanks::BendFault::Nothing || !(kit::checked(р.length) > 0))
             throw kit::Failed{QStringLiteral("Уточните размеры, развертка должна быть более 0!"), ноги};
         Текст7.setText(kit::formatNumber(ОкруглитьДоБуквально(ЧислоКакВТексте(р.length), 1)));

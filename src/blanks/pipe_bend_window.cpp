@@ -167,8 +167,8 @@ void PipeBendWindow::Комманда1_Click()
         switch (blanks::divisionsFault(n)) {
         case blanks::DivisionsFault::None: break;
         case blanks::DivisionsFault::TooFew:
-            throw Внимание(QStringLiteral("Уточните количество частей."),
-                           QStringLiteral("Их должно быть не менее 2!"), &N);
+            throw Внимание(QStringLiteral("Уточните количество частей."), QStringLiteral("Их должно быть не менее 2!"),
+                           &N);
         case blanks::DivisionsFault::TooMany:
             throw Внимание(QStringLiteral("Уточните количество частей."),
                            QStringLiteral("Их должно быть не более %1!").arg(число(blanks::mostDivisions)), &N);

@@ -114,9 +114,8 @@ void SpringsWindow::Комманда1_Click()
         switch (Опция1.Value() ? blanks::compressionFault(H, d, шаг) : blanks::extensionFault(H, d)) {
         case blanks::CoilFault::None: break;
         case blanks::CoilFault::Short:
-            throw Опция1.Value()
-                ? kit::Failed{QStringLiteral("Уточните высоту H, она должна быть не менее 1,5·d!"), &h}
-                : kit::Failed{QStringLiteral("Уточните длину H, она должна быть не менее d!"), &h};
+            throw Опция1.Value() ? kit::Failed{QStringLiteral("Уточните высоту H, она должна быть не менее 1,5·d!"), &h}
+                                 : kit::Failed{QStringLiteral("Уточните длину H, она должна быть не менее d!"), &h};
         case blanks::CoilFault::Pitch:
             throw kit::Failed{QStringLiteral("Уточните шаг t, он должен быть не менее d!"), &t};
         }

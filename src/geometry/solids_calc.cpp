@@ -886,8 +886,9 @@ void degenerate(const Inputs& in, const SolidProcedures& s, Outcome& out)
     for (int i = given - 1; i >= 0; --i)
         if (in.g[size_t(i)] == 0 && !c.inputs[size_t(i)].empty()) at = i;
     std::string name = at < given ? std::string(c.inputs[size_t(at)]) : std::string();
-    refuse(out, {text(name.empty() ? "при заданных исходных данных тело не существует, уточните их"
-                                   : "при заданных исходных данных тело не существует, уточните ''" + name + "''")},
+    refuse(out,
+           {text(name.empty() ? "при заданных исходных данных тело не существует, уточните их"
+                              : "при заданных исходных данных тело не существует, уточните ''" + name + "''")},
            at);
 }
 

@@ -42,10 +42,11 @@ TEST(ConePattern, Faults)
         double D, D1, h;
         F fault;
     } cases[] = {
-        {200, 100, 50, F::None}, {200, 0, 50, F::None},   {100, 100, 50, F::Diameters},
+        {200, 100, 50, F::None},     {200, 0, 50, F::None},    {100, 100, 50, F::Diameters},
         {100, 120, 0, F::Diameters}, {200, 100, 0, F::Height}, {200, 0, 0, F::Height},
     };
-    for (const auto& c : cases) EXPECT_EQ(blanks::coneFault(c.D, c.D1, c.h), c.fault) << c.D << " " << c.D1 << " " << c.h;
+    for (const auto& c : cases)
+        EXPECT_EQ(blanks::coneFault(c.D, c.D1, c.h), c.fault) << c.D << " " << c.D1 << " " << c.h;
 }
 
 }  // namespace

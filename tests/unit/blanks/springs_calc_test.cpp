@@ -87,7 +87,7 @@ TEST(Springs, CoilCheck)
         double H, d, t;
         F fault;
     } compression[] = {
-        {50, 2, 5, F::None}, {50, 2, 2, F::None}, {50, 2, 1.99, F::Pitch}, {50, 2, 0, F::Pitch},
+        {50, 2, 5, F::None}, {50, 2, 2, F::None},   {50, 2, 1.99, F::Pitch}, {50, 2, 0, F::Pitch},
         {3, 2, 5, F::None},  {2.9, 2, 5, F::Short}, {2.9, 2, 1, F::Short},
     };
     for (const auto& c : compression)

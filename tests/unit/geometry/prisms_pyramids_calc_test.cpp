@@ -289,10 +289,8 @@ TEST(PyramidsCalc, TruncatedPyramidRefusals)
          "угол между боковой гранью и  нижним основанием должен быть не более 90°!",
          2},
     });
-    for (const Given& g : std::vector<Given>{{26, 1, {10, 10, 5}},
-                                             {26, 3, {10, 3, 0}},
-                                             {26, 4, {10, 3, 0}},
-                                             {26, 1, {10, 4, 0}}}) {
+    for (const Given& g :
+         std::vector<Given>{{26, 1, {10, 10, 5}}, {26, 3, {10, 3, 0}}, {26, 4, {10, 3, 0}}, {26, 1, {10, 4, 0}}}) {
         EXPECT_TRUE(degenerate(run(g))) << g.n << " variant " << g.variant << " " << g.g[2];
     }
 }
