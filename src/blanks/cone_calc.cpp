@@ -8,6 +8,13 @@ namespace blanks {
 
 using Модуль1::Пи;
 
+ConeFault coneFault(double D, double D1, double h)
+{
+    if (!(D > D1)) return ConeFault::Diameters;
+    if (!(h > 0)) return ConeFault::Height;
+    return ConeFault::None;
+}
+
 ConePattern conePattern(double D, double h, double halfSlope)
 {
     const double f = std::atan(halfSlope);

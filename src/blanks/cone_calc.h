@@ -9,7 +9,12 @@ struct ConePattern {
     double t;  // sector angle, radians
 };
 
-// D > D1 ≥ 0, h ≠ 0; halfSlope = ((D − D1) / 2) / h.
+// What makes the sizes no truncated cone: a small diameter not below the
+// large one, or no height.
+enum class ConeFault { None, Diameters, Height };
+ConeFault coneFault(double D, double D1, double h);
+
+// D > D1 ≥ 0, h > 0; halfSlope = ((D − D1) / 2) / h.
 ConePattern conePattern(double D, double h, double halfSlope);
 
 // Fan layout (t < π): vertical size from the inner arc's ends to the outer

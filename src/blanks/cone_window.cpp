@@ -93,9 +93,14 @@ void ConeWindow::Комманда1_Click()
     результаты.run([this] {
         const double Dб = kit::parseNumber(D.Text());
         const double Dм = kit::parseNumber(D1.Text());
-        if (Dб <= Dм) throw kit::Failed{QStringLiteral("D1 должен быть менее D"), &D1};
         const double H = kit::parseNumber(h.Text());
-        const blanks::ConePattern p = blanks::conePattern(Dб, H, kit::Div((Dб - Dм) / 2, H));
+        switch (blanks::coneFault(Dб, Dм, H)) {
+        case blanks::ConeFault::None: break;
+        case blanks::ConeFault::Diameters: throw kit::Failed{QStringLiteral("D1 должен быть менее D"), &D1};
+        case blanks::ConeFault::Height:
+            throw kit::Failed{QStringLiteral("Уточните высоту h, она должна быть более 0!"), &h};
+        }
+        const blanks::ConePattern p = blanks::conePattern(Dб, H, ((Dб - Dм) / 2) / H);
         kit::checked(p.R);
         kit::checked(p.t);
         const auto текст = [](double x) { return kit::formatNumber(x); };

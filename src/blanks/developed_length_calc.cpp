@@ -48,4 +48,80 @@ VLength invertedVLength(double R, double T, double x, double a, double L)
     return {true, ρ * (Пи - a) + 2 * g / std::sin(a / 2)};
 }
 
+namespace {
+
+double radians(double A) { return A * Пи / 180; }
+
+Developed developed(double length)
+{
+    Developed d;
+    d.length = length;
+    if (length <= 0) d.fault = BendFault::Nothing;
+    return d;
+}
+
+Developed fault(BendFault f)
+{
+    Developed d;
+    d.fault = f;
+    return d;
+}
+
+}  // namespace
+
+Developed arcDeveloped(double R, double T, double x, double A)
+{
+    if (!(A > 0 && A <= 360)) return fault(BendFault::Angle);
+    return developed(arcLength(R, T, x, radians(A)));
+}
+
+Developed bendsDeveloped(int shape, bool sheet, double R, double T, double x, const double* sizes)
+{
+    // The bends at each straight size's ends; the shape's bends together
+    // are half their sum (each bend ends two sizes), and a wall that stands
+    // twice (shape 5's h) counts twice.
+    struct Shape {
+        int count;
+        int bends[4];
+        int times[4];
+    };
+    static const Shape shapes[] = {
+        {2, {1, 1}, {1, 1}},
+        {3, {1, 1, 2}, {1, 1, 1}},
+        {3, {2, 1, 1}, {1, 1, 1}},
+        {4, {2, 1, 1, 2}, {2, 1, 1, 1}},
+    };
+    const Shape& s = shapes[shape - 2];
+    double sum = 0;
+    int bends = 0;
+    for (int i = 0; i < s.count; ++i) {
+        if (sizes[i] < s.bends[i] * (T + R)) {
+            Developed d = fault(BendFault::Leg);
+            d.size = i;
+            d.bends = s.bends[i];
+            return d;
+        }
+        sum += s.times[i] * sizes[i];
+        bends += s.times[i] * s.bends[i];
+    }
+    bends /= 2;
+    return developed(sheet ? sheetBendsLength(bends, R, T, x, sum) : pipeBendsLength(bends, R, T, sum));
+}
+
+Developed inclinedRunDeveloped(double A, double R1, double R2, double L, double L1, double L2)
+{
+    if (!(A > 0 && A < 90)) return fault(BendFault::Angle);
+    const double a = radians(A);
+    if (L - L1 - L2 - (R1 + R2) * std::sin(a) < 0) return fault(BendFault::Span);
+    return developed(inclinedRunLength(a, R1, R2, L, L1, L2));
+}
+
+Developed invertedVDeveloped(double R, double T, double x, double A, double L)
+{
+    if (!(A > 0 && A <= 180)) return fault(BendFault::Angle);
+    const VLength v = invertedVLength(R, T, x, radians(A), L);
+    if (!v.ok) return fault(BendFault::Span);
+    return developed(v.length);
+}
+
 }  // namespace blanks

@@ -28,4 +28,27 @@ struct VLength {
 };
 VLength invertedVLength(double R, double T, double x, double a, double L);
 
+// A developed length for the window's sizes, or the limit they break: an
+// angle out of the shape's range, a straight size shorter than the bends at
+// its ends take (T + R each), a span too short for its arcs, or nothing to
+// develop. Angles in degrees.
+enum class BendFault { None, Angle, Leg, Span, Nothing };
+struct Developed {
+    BendFault fault = BendFault::None;
+    double length = 0;
+    int size = -1;  // Leg: the straight size at fault, in the shape's order
+    int bends = 0;  // Leg: the bends at its ends
+};
+
+// Shape 1: an arc of A above 0° up to a full turn.
+Developed arcDeveloped(double R, double T, double x, double A);
+// Shapes 2 to 5, the straight sizes in the window's order: 2 h, L1; 3 h1,
+// h2, L1; 4 h, L1, L2; 5 h, L1, L2, L3. A pipe or bar when !sheet.
+Developed bendsDeveloped(int shape, bool sheet, double R, double T, double x, const double* sizes);
+// Shape 8: A between 0° and 90°, the inclined run no shorter than nothing
+// (L at least L1 + L2 + (R1 + R2)·sin A).
+Developed inclinedRunDeveloped(double A, double R1, double R2, double L, double L1, double L2);
+// Shape 9: A above 0° up to 180°, the width L at least 2·(T + R)·cos(A/2).
+Developed invertedVDeveloped(double R, double T, double x, double A, double L);
+
 }  // namespace blanks

@@ -210,40 +210,32 @@ void DevelopedLengthWindow::Комманда1_Click()
     kit::TextBox* поля[6] = {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст6};
     kit::Label* подписи[6] = {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6};
     const auto число = [](const kit::TextBox& t) { return kit::parseNumber(t.Text()); };
-    const auto радианы = [](double A) { return A * Пи / 180; };
+    const auto размер = [&](int i, const QString& предел) {
+        return kit::Failed{
+            QStringLiteral("Уточните размер ''%1'', он должен быть %2!").arg(подписи[i]->Caption(), предел), поля[i]};
+    };
     // The boxes have no key filter: a size typed with a minus is refused by
     // its caption.
     const auto размеры = [&](std::initializer_list<int> номера) {
         for (int i : номера)
-            if (число(*поля[i]) < 0)
-                throw kit::Failed{
-                    QStringLiteral("Уточните размер ''%1'', он должен быть не менее 0!").arg(подписи[i]->Caption()),
-                    поля[i]};
-    };
-    const auto уголВ = [&](double A, bool до180) {
-        if (A <= 0 || (до180 && A > 180))
-            throw kit::Failed{до180 ? QStringLiteral("Уточните угол ''A'', он должен быть в пределах от 0° до 180°!")
-                                    : QStringLiteral("Уточните угол ''A'', он должен быть более 0°!"),
-                              &Текст3};
+            if (число(*поля[i]) < 0) throw размер(i, QStringLiteral("не менее 0"));
     };
     результаты.run([&] {
-        double длина = 0;
+        blanks::Developed р;
+        kit::TextBox* угол = &Текст3;
+        QString пределУгла;
         kit::TextBox* ноги = &Текст3;  // where a length of nothing is corrected
         if (Опция8.Value()) {
+            угол = &Текст1;
+            пределУгла = QStringLiteral("от 0°до 90°");
             const double A = число(Текст1);
-            if (A <= 0 || A >= 90)
-                throw kit::Failed{QStringLiteral("Уточните угол ''A'', он должен быть в пределах от 0°до 90°!"),
-                                  &Текст1};
             размеры({1, 2, 3, 4, 5});
-            const double a = радианы(A);
-            const double R1 = число(Текст2), R2 = число(Текст3), L = число(Текст4), L1 = число(Текст5),
-                         L2 = число(Текст6);
-            // The inclined run cannot be shorter than nothing.
-            if (L - L1 - L2 - (R1 + R2) * std::sin(a) < 0)
+            р = blanks::inclinedRunDeveloped(A, число(Текст2), число(Текст3), число(Текст4), число(Текст5),
+                                             число(Текст6));
+            if (р.fault == blanks::BendFault::Span)
                 throw kit::Failed{
                     QStringLiteral("Уточните размер ''L'', он должен быть не менее L1 + L2 + (R1 + R2)·sin A!"),
                     &Текст4};
-            длина = blanks::inclinedRunLength(a, R1, R2, L, L1, L2);
             ноги = &Текст4;
         } else {
             const bool лист = Опция6.Value();
@@ -252,36 +244,37 @@ void DevelopedLengthWindow::Комманда1_Click()
             if (Опция9.Value()) размеры({3});
             const double T = число(Текст1);
             const double R = число(Текст2);
+            // Sheet has its neutral layer from R / S: no sheet without a thickness.
+            if (лист && T == 0) throw размер(0, QStringLiteral("более 0"));
             const double x = лист ? blanks::neutralLayer(kit::checked(kit::Div(R, T))) : 0.5;
-            const auto гибы = [&](int n, double размеры) {
-                return лист ? blanks::sheetBendsLength(n, R, T, x, размеры) : blanks::pipeBendsLength(n, R, T, размеры);
-            };
+            const QString гиб = Метка1.Caption() + QStringLiteral(" + R");
             if (Опция1.Value()) {
-                const double A = число(Текст3);
-                уголВ(A, false);
-                длина = blanks::arcLength(R, T, x, радианы(A));
+                пределУгла = QStringLiteral("от 0° до 360°");
+                р = blanks::arcDeveloped(R, T, x, число(Текст3));
                 ноги = &Текст2;
-            } else if (Опция2.Value()) {
-                длина = гибы(1, число(Текст3) + число(Текст4));
-            } else if (Опция3.Value()) {
-                длина = гибы(2, число(Текст3) + число(Текст4) + число(Текст5));
-            } else if (Опция4.Value()) {
-                длина = гибы(2, число(Текст3) + число(Текст4) + число(Текст5));
-            } else if (Опция5.Value()) {
-                длина = гибы(4, 2 * число(Текст3) + число(Текст4) + число(Текст5) + число(Текст6));
-            } else {
-                const double A = число(Текст3);
-                уголВ(A, true);
-                const auto v = blanks::invertedVLength(R, T, x, радианы(A), число(Текст4));
-                // A bend the sizes cannot close reads as an input error.
-                if (!v.ok) kit::raise(kit::ErrInvalidCall);
-                длина = v.length;
+            } else if (Опция9.Value()) {
+                пределУгла = QStringLiteral("от 0° до 180°");
+                р = blanks::invertedVDeveloped(R, T, x, число(Текст3), число(Текст4));
+                if (р.fault == blanks::BendFault::Span)
+                    throw размер(3, QStringLiteral("не менее 2·(%1)·cos(A/2)").arg(гиб));
                 ноги = &Текст4;
+            } else {
+                const int форма = Опция2.Value() ? 2 : Опция3.Value() ? 3 : Опция4.Value() ? 4 : 5;
+                double прямые[4] = {};
+                for (int i = 0; i < полей - 2; ++i) прямые[i] = число(*поля[i + 2]);
+                р = blanks::bendsDeveloped(форма, лист, R, T, x, прямые);
+                if (р.fault == blanks::BendFault::Leg)
+                    throw размер(
+                        2 + р.size,
+                        QStringLiteral("не менее ") + (р.bends == 1 ? гиб : QStringLiteral("2·(%1)").arg(гиб)));
             }
         }
-        if (!(kit::checked(длина) > 0))
+        if (р.fault == blanks::BendFault::Angle)
+            throw kit::Failed{QStringLiteral("Уточните угол ''A'', он должен быть в пределах %1!").arg(пределУгла),
+                              угол};
+        if (р.fault == blanks::BendFault::Nothing || !(kit::checked(р.length) > 0))
             throw kit::Failed{QStringLiteral("Уточните размеры, развертка должна быть более 0!"), ноги};
-        Текст7.setText(kit::formatNumber(ОкруглитьДоБуквально(ЧислоКакВТексте(длина), 1)));
+        Текст7.setText(kit::formatNumber(ОкруглитьДоБуквально(ЧислоКакВТексте(р.length), 1)));
     });
 }
 

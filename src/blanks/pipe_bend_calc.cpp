@@ -4,6 +4,21 @@
 
 namespace blanks {
 
+DivisionsFault divisionsFault(double n)
+{
+    if (!(n >= 1)) return DivisionsFault::TooFew;
+    if (n > mostDivisions) return DivisionsFault::TooMany;
+    if (n / 2 != std::trunc(n / 2)) return DivisionsFault::Odd;
+    return DivisionsFault::None;
+}
+
+SaddleFault saddleFault(double H1, double H2, double D)
+{
+    if (!(H1 > D / 2)) return SaddleFault::Radius;
+    if (H2 < H1 - std::sqrt(H1 * H1 - D * D / 4)) return SaddleFault::Height;
+    return SaddleFault::None;
+}
+
 double высотаКосогоСреза(bool шаблон, double X, double R, double H1, double H2, double k)
 {
     const double подъём = 1 - std::cos(X / R);

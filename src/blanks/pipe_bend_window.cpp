@@ -23,9 +23,6 @@ const QString габариты = QStringLiteral("Габаритные разме
 const QString отрезок = QStringLiteral("Длина 1 отрезка");
 const QString перваяСтрока = QStringLiteral("        0 - ");
 
-// More than 32767 rows would pass the list's capacity.
-const double наибольшееN = 65532;
-
 QString число(double x) { return kit::formatNumber(x); }
 double значение(const kit::Control& c) { return kit::parseNumber(c.displayText()); }
 double до(double x, int k) { return ОкруглитьДоБуквально(kit::checked(x), k); }
@@ -167,10 +164,18 @@ void PipeBendWindow::Комманда1_Click()
 {
     результаты.run([this] {
         const double n = значение(N);
-        if (n < 0 || n > наибольшееN) kit::raise(kit::ErrOverflow);
-        if (n / 2 != kit::Fix(n / 2))
+        switch (blanks::divisionsFault(n)) {
+        case blanks::DivisionsFault::None: break;
+        case blanks::DivisionsFault::TooFew:
+            throw Внимание(QStringLiteral("Уточните количество частей."), QStringLiteral("Их должно быть не менее 2!"),
+                           &N);
+        case blanks::DivisionsFault::TooMany:
+            throw Внимание(QStringLiteral("Уточните количество частей."),
+                           QStringLiteral("Их должно быть не более %1!").arg(число(blanks::mostDivisions)), &N);
+        case blanks::DivisionsFault::Odd:
             throw Внимание(QStringLiteral("Уточните количество частей."),
                            QStringLiteral("Это должно быть четное число!"), &N);
+        }
         Список1.setHeight(n <= 40 ? int((n / 2 + 1) * 200 + 40) : 3930);
         const int вид = Опция1.Value() ? 1 : Опция2.Value() ? 2 : Опция3.Value() ? 3 : 0;
         if (вид == 0) return;
@@ -209,14 +214,15 @@ void PipeBendWindow::Комманда1_Click()
         } else {
             const double h1 = значение(H1);
             const double Dн = значение(D);
-            if (h1 <= Dн / 2)
-                throw Внимание(QStringLiteral("Уточните значение вырезаемого радиуса и диаметра"),
-                               QStringLiteral("Радиус должен превышать половину диаметра!"));
             const double h2 = значение(H2);
-            // The saddle dips by this much at its middle; a lower height cuts
-            // through the base.
-            if (h2 < h1 - std::sqrt(h1 * h1 - Dн * Dн / 4))
+            switch (blanks::saddleFault(h1, h2, Dн)) {
+            case blanks::SaddleFault::None: break;
+            case blanks::SaddleFault::Radius:
+                throw Внимание(QStringLiteral("Уточните значение вырезаемого радиуса и диаметра"),
+                               QStringLiteral("Радиус должен превышать половину диаметра!"), &H1);
+            case blanks::SaddleFault::Height:
                 throw kit::Failed{QStringLiteral("высота H2 должна быть не менее глубины выреза"), &H2};
+            }
             const double толщина = шаблон ? 0 : значение(b);
             if (!шаблон && толщина >= Dн / 2) throw стенка(b);
             const double d = Dн - толщина;

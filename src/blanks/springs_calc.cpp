@@ -13,6 +13,22 @@ using Модуль1::ПлотностьСтали;
 double toTenths(double x) { return kit::decimalStepsLiteral(x, 1) / 10; }
 }  // namespace
 
+WireFault wireFault(double D, double d)
+{
+    if (!(d > 0)) return WireFault::NoWire;
+    if (!(D > 3 * d)) return WireFault::TooThick;
+    return WireFault::None;
+}
+
+CoilFault compressionFault(double H, double d, double t)
+{
+    if (H < 1.5 * d) return CoilFault::Short;
+    if (!(t >= d)) return CoilFault::Pitch;
+    return CoilFault::None;
+}
+
+CoilFault extensionFault(double H, double d) { return H < d ? CoilFault::Short : CoilFault::None; }
+
 double compressionTurns(double H, double d, double t) { return toTenths((H - 1.5 * d) / t); }
 
 double extensionTurns(double H, double d) { return toTenths((H - d) / d); }

@@ -21,7 +21,17 @@ double wireMass(double L, double d);
 // Mandrel diameter: 0.87 times the spring's inner diameter.
 double mandrelDiameter(double D, double d);
 
-// Whether wire d is thin enough for a spring of outer diameter D.
-inline bool wireFits(double D, double d) { return D > 3 * d; }
+// What makes the diameters no spring: no wire, or a wire too thick to be
+// wound to the outer diameter D (D must exceed 3·d).
+enum class WireFault { None, NoWire, TooThick };
+WireFault wireFault(double D, double d);
+
+// What makes the length and pitch no spring: a compression spring shorter
+// than 1,5·d (fewer than no working turns) or with a pitch smaller than its
+// wire (the coils would pass through each other), an extension spring
+// shorter than its wire.
+enum class CoilFault { None, Short, Pitch };
+CoilFault compressionFault(double H, double d, double t);
+CoilFault extensionFault(double H, double d);
 
 }  // namespace blanks

@@ -99,19 +99,27 @@ void SpringsWindow::Комманда1_Click()
     результаты.run([this] {
         const double Dн = kit::parseNumber(D.Text());
         const double d = kit::parseNumber(D1.Text());
-        if (!blanks::wireFits(Dн, d)) throw kit::Failed{QStringLiteral("Уточните диаметры проволоки и пружины!"), &D1};
+        switch (blanks::wireFault(Dн, d)) {
+        case blanks::WireFault::None: break;
+        case blanks::WireFault::NoWire:
+            throw kit::Failed{QStringLiteral("Уточните диаметр проволоки d, он должен быть более 0!"), &D1};
+        case blanks::WireFault::TooThick:
+            throw kit::Failed{QStringLiteral("Уточните диаметры проволоки и пружины!"), &D1};
+        }
         // The mandrel needs only the two diameters.
         Текст1.setText(kit::formatNumber(ОкруглитьДоПоТексту(blanks::mandrelDiameter(Dн, d), 1)));
         const double H = kit::parseNumber(h.Text());
+        const double шаг = Опция1.Value() ? kit::parseNumber(t.Text()) : 0;
         double длина = 0;
-        // Fewer than no working turns: the spring is shorter than its wire
-        // allows.
-        if (Опция1.Value() && H < 1.5 * d)
-            throw kit::Failed{QStringLiteral("Уточните высоту H, она должна быть не менее 1,5·d!"), &h};
-        if (Опция2.Value() && H < d)
-            throw kit::Failed{QStringLiteral("Уточните длину H, она должна быть не менее d!"), &h};
+        switch (Опция1.Value() ? blanks::compressionFault(H, d, шаг) : blanks::extensionFault(H, d)) {
+        case blanks::CoilFault::None: break;
+        case blanks::CoilFault::Short:
+            throw Опция1.Value() ? kit::Failed{QStringLiteral("Уточните высоту H, она должна быть не менее 1,5·d!"), &h}
+                                 : kit::Failed{QStringLiteral("Уточните длину H, она должна быть не менее d!"), &h};
+        case blanks::CoilFault::Pitch:
+            throw kit::Failed{QStringLiteral("Уточните шаг t, он должен быть не менее d!"), &t};
+        }
         if (Опция1.Value()) {
-            const double шаг = kit::parseNumber(t.Text());
             const double n = kit::checked(blanks::compressionTurns(H, d, шаг));
             длина = blanks::compressionLength(Dн, d, шаг, n);
         } else {

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace geometry::telow {
 
@@ -31,5 +32,28 @@ double smallDiameter(double D, double L, double apexDegrees);
 // The volume in dm3 of n truncated cones of length L mm with the largest
 // diameter D mm and the apex angle in degrees, taken away for a hole.
 double elementVolume(bool shaft, double D, double L, double n, double apexDegrees);
+
+// A row of the window: a shaft or a hole, its largest diameter, length,
+// count in the part and apex angle.
+struct Element {
+    bool shaft = true;
+    double D = 0, L = 0, n = 0, apexDegrees = 0;
+};
+
+// What makes a part of such elements impossible. The elements have no
+// positions, so only what holds wherever they stand is judged: an apex
+// angle that turns the cone inside out or past its tip within its length,
+// a hole wider than the widest shaft, holes longer together than the
+// shafts, holes that take all the shafts give.
+enum class BodyFault { None, ApexAngle, PastTip, HoleWider, HolesLonger, NothingLeft };
+
+struct Body {
+    BodyFault fault = BodyFault::None;
+    int row = -1;            // the element at fault
+    double volume = 0;       // dm3, holes taken away
+    double shaftLength = 0;  // sum of n·L over the shafts
+};
+
+Body body(const std::vector<Element>& elements);
 
 }  // namespace geometry::telow

@@ -2,6 +2,7 @@
 
 #include "shell/shared/constants.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace geometry::telow {
@@ -26,6 +27,47 @@ double elementVolume(bool shaft, double D, double L, double n, double apexDegree
     const double s = shaft ? 1 : -1;
     const double d = smallDiameter(D, L, apexDegrees);
     return (s * (n * (L * ((((D * d) + (d * d + D * D)) * Пи) / 1e6)))) / 12;
+}
+
+Body body(const std::vector<Element>& elements)
+{
+    Body b;
+    const auto fault = [&b](BodyFault f, int row) {
+        b.fault = f;
+        b.row = row;
+        return b;
+    };
+    double shafts = 0, widest = 0, holesLength = 0, largestHole = 0;
+    int largestHoleRow = -1;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const Element& e = elements[i];
+        // An apex angle is below a straight one: 180° and more turn the cone inside out.
+        if (!(e.apexDegrees >= 0 && e.apexDegrees < 180)) return fault(BodyFault::ApexAngle, int(i));
+        if (smallDiameter(e.D, e.L, e.apexDegrees) < 0) return fault(BodyFault::PastTip, int(i));
+        const double V = elementVolume(e.shaft, e.D, e.L, e.n, e.apexDegrees);
+        b.volume += V;
+        if (e.shaft) {
+            shafts += V;
+            widest = std::max(widest, e.D);
+            b.shaftLength += e.n * e.L;
+        } else if (-V > largestHole) {
+            largestHole = -V;
+            largestHoleRow = int(i);
+        }
+    }
+    // A hole of no length or count takes nothing yet (a row being filled in).
+    for (size_t i = 0; i < elements.size(); ++i)
+        if (!elements[i].shaft && elements[i].n * elements[i].L > 0 && elements[i].D > widest)
+            return fault(BodyFault::HoleWider, int(i));
+    for (size_t i = 0; i < elements.size(); ++i) {
+        if (elements[i].shaft) continue;
+        holesLength += elements[i].n * elements[i].L;
+        if (holesLength > b.shaftLength) return fault(BodyFault::HolesLonger, int(i));
+    }
+    // Rows not yet filled in give nothing and are no fault; holes that leave
+    // nothing are (the sum is allowed its rounding noise).
+    if (largestHoleRow >= 0 && b.volume <= shafts * 1e-12) return fault(BodyFault::NothingLeft, largestHoleRow);
+    return b;
 }
 
 }  // namespace geometry::telow

@@ -207,48 +207,44 @@ double BodyOfRotationWindow::Ugol() const
 void BodyOfRotationWindow::AA()
 {
     результаты.run([this] {
-        // A part that cannot be is reported with the box to fix: a size below
-        // zero, or holes that take away as much as the shafts give or more.
-        // A row or a material still being filled in gives no result and says
-        // nothing (the results are quiet).
-        const auto неверно = [](kit::Control& c) { return kit::Failed{kit::inputError.text, &c}; };
-        double объем = 0, валы = 0, длина = 0, крупнейшееОтв = 0;
-        int строкаОтв = -1;
+        // A part that cannot be is reported with the box to fix; a row or a
+        // material still being filled in gives no result and says nothing.
+        std::vector<geometry::telow::Element> элементы;
         for (int i = 0; i <= последняяСтрока; ++i) {
             текущаяСтрока = i;
-            const double D = kit::parseNumber(Текст1(i).Text());
-            const double L = kit::parseNumber(Текст2(i).Text());
-            const double n = kit::parseNumber(Текст3(i).Text());
-            const bool вал = Комбо3(i).Text() == QStringLiteral("вал");
-            const double α = Ugol();
-            if (D < 0) throw неверно(Текст1(i));
-            if (L < 0) throw неверно(Текст2(i));
-            if (n < 0) throw неверно(Текст3(i));
-            // An apex angle is below a straight one: 180° and more turn the cone inside out.
-            if (α < 0 || α >= 180 || geometry::telow::smallDiameter(D, L, α) < 0) throw неверно(Комбо4(i));
-            const double V = kit::checked(geometry::telow::elementVolume(вал, D, L, n, α));
-            объем = kit::checked(объем + V);
-            if (V > 0) валы = kit::checked(валы + V);
-            if (V < 0 && -V > крупнейшееОтв) {
-                крупнейшееОтв = -V;
-                строкаОтв = i;
-            }
-            if (вал) длина = kit::checked(длина + n * L);
+            элементы.push_back({Комбо3(i).Text() == QStringLiteral("вал"), kit::parseNumber(Текст1(i).Text()),
+                                kit::parseNumber(Текст2(i).Text()), kit::parseNumber(Текст3(i).Text()), Ugol()});
         }
-        // Rows not yet filled in give nothing and are no fault; holes that
-        // leave nothing are (the sum is allowed its rounding noise).
-        if (объем < 0 || (строкаОтв >= 0 && объем <= валы * 1e-12))
-            throw неверно(Текст1(строкаОтв >= 0 ? строкаОтв : 0));
+        const geometry::telow::Body тело = geometry::telow::body(элементы);
+        const int i = тело.row;
+        using Fault = geometry::telow::BodyFault;
+        switch (тело.fault) {
+        case Fault::None: break;
+        case Fault::ApexAngle:
+            throw kit::Failed{QStringLiteral("Уточните угол при вершине, он должен быть менее 180°!"), &Комбо4(i)};
+        case Fault::PastTip:
+            throw kit::Failed{
+                QStringLiteral("Уточните конус или угол при вершине: на такой длине конус сходится в точку!"),
+                &Комбо4(i)};
+        case Fault::HoleWider:
+            throw kit::Failed{
+                QStringLiteral("Уточните диаметр отверстия, он не может быть больше наибольшего диаметра вала!"),
+                &Текст1(i)};
+        case Fault::HolesLonger:
+            throw kit::Failed{QStringLiteral("Уточните длину отверстий, вместе они не могут быть длиннее валов!"),
+                              &Текст2(i)};
+        case Fault::NothingLeft:
+            throw kit::Failed{QStringLiteral("Уточните диаметр отверстия, отверстия забирают весь материал вала!"),
+                              &Текст1(i)};
+        }
+        const double объем = kit::checked(тело.volume);
         // The length needs no material.
-        Текст4.setText(kit::formatNumber(длина));
+        Текст4.setText(kit::formatNumber(kit::checked(тело.shaftLength)));
         const QString материал = Комбо2.Text();
         const auto listed = плотностьИзСписка(МатериалыТелоВ, материал.toStdU16String());
         double ρ = listed.value_or(0), k = 0;
         if ((!listed && !kit::tryParseNumber(материал, &ρ)) || !kit::tryParseNumber(K.Text(), &k))
             throw kit::Incomplete{};
-        // A coefficient or a density below zero gives no mass.
-        if (k < 0) throw неверно(K);
-        if (ρ < 0) throw неверно(Комбо2);
         Massa.setText(kit::formatNumber(ОкруглитьДоБуквально(объем * (k * ρ), 3)));
     });
 }

@@ -390,13 +390,6 @@ void PlaneFiguresWindow::итог()
     }
     // The annular sector lays its options out by the arrow's page first.
     if (НомерФигуры == 16 && !Текст2(0).Text().isEmpty()) Strelka();
-    // Every given value is a size, an angle or a count, the ellipse's
-    // abscissa excepted; a minus sign can only be pasted.
-    for (int i = 0; i < 4; ++i) {
-        double x = 0;
-        if (Текст2(i).Visible() && !(НомерФигуры == 12 && i == 3) && kit::tryParseNumber(Текст2(i).Text(), &x) && x < 0)
-            throw kit::Failed{QStringLiteral("исходные данные не могут быть отрицательными"), &Текст2(i)};
-    }
     const figury::Исход исход = figury::ИТОГО(данные(), Текст2(0).Text().isEmpty(), значения);
     if (!исход.выполнен) throw kit::Incomplete{};
     показатьИсход(исход);

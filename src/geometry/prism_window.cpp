@@ -299,10 +299,6 @@ void PrismWindow::AAA(bool материалНабран)
         // By height, the areas and the volume need no material.
         if (!ρ && !поВысоте) стоп();
         const double k = Комбо3.Text().toInt();
-        // A minus sign can only be pasted: no solid has a height, a mass or a
-        // density below zero.
-        if (высотаИлиМасса < 0) throw kit::Failed{QStringLiteral("исходные данные не могут быть отрицательными"), &L};
-        if (ρ && *ρ < 0) throw kit::Failed{QStringLiteral("плотность не может быть отрицательной"), &Комбо1};
         // The base as the figures window wrote it (none: no figure computed).
         double периметр = 0, площадь = 0;
         if (!kit::tryParseNumber(P, &периметр) || !kit::tryParseNumber(S, &площадь)) стоп();

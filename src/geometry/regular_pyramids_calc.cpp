@@ -231,6 +231,8 @@ void truncatedPyramid(const Inputs& in, Outcome& out)
         L = in.g[2];
         // The height exceeds the edge: the message says so.
         if (H > L) return refuse(out, {text("высота не может быть больше боковой стороны!")}, 1);
+        // As high as its edge is long, the edge stands upright: a prism.
+        if (H == L) return refuse(out, {text("высота должна быть меньше боковой стороны!")}, 1);
         R2 = R1 - root(sq(L) - sq(H));
         if (R2 < 0) return refuse(out, {text(negativeTop)}, 1);
         b = 2 * R2 * std::sin(φ);

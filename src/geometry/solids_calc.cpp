@@ -6,6 +6,7 @@
 #include "kit/vb.h"
 #include "shell/shared/inverse_trig.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace geometry::solids {
@@ -117,6 +118,8 @@ void cone5(const Inputs& in, Outcome& out)
     case 0:
         R = g0;
         H = g1;
+        // A cone of no base is a line: its apex angle has no tangent.
+        if (R <= 0) return refuse(out, {text("радиус основания должен быть больше 0")}, 0);
         // A flat cone has no apex: its circumscribed sphere has no radius.
         if (H <= 0) return refuse(out, {text("высота должна быть больше 0")}, 1);
         L = root(sq(R) + sq(H));
@@ -124,6 +127,7 @@ void cone5(const Inputs& in, Outcome& out)
     case 1:
         R = g0;
         L = g1;
+        if (R <= 0) return refuse(out, {text("радиус основания должен быть больше 0")}, 0);
         if (L <= R) return refuse(out, {text("образующая должна быть больше радиуса основания")}, 1);
         H = root(sq(L) - sq(R));
         break;
@@ -131,10 +135,13 @@ void cone5(const Inputs& in, Outcome& out)
         H = g0;
         L = g1;
         if (H <= 0) return refuse(out, {text("высота должна быть больше 0")}, 0);
+        // A generatrix no longer than the height leaves no base.
+        if (L <= H) return refuse(out, {text("образующая должна быть больше высоты")}, 1);
         R = root(sq(L) - sq(H));
         break;
     default:
         L = g0;
+        if (L <= 0) return refuse(out, {text("образующая должна быть больше 0")}, 0);
         if (!(g1 < 90)) return refuse(out, {text("угол должен быть меньше 90°")}, -1);
         if (!(g1 > 0)) return refuse(out, {text("угол должен быть больше 0°")}, 1);
         α = g1 * Пи / 180;
@@ -537,9 +544,14 @@ void truncatedCone17(const Inputs& in, Outcome& out)
         R = Фигуры::Max(in.g[0], in.g[1]);
         out.rewrites = {{0, r}, {1, R}};
     }
+    // A frustum of no lower base is a line.
+    if ((in.variant == 0 || in.variant == 1) && R <= 0)
+        return refuse(out, {text("радиус нижнего основания должен быть больше 0")}, 1);
     switch (in.variant) {
     case 0:
         H = in.g[2];
+        // A frustum of no height is a flat ring: its sphere has no centre.
+        if (H <= 0) return refuse(out, {text("высота должна быть больше 0")}, 2);
         L = root(sq(R - r) + sq(H));
         α = shared::ArcSin(Div(H, L));
         break;
@@ -553,6 +565,8 @@ void truncatedCone17(const Inputs& in, Outcome& out)
     default:
         (in.variant == 2 ? r : R) = in.g[0];
         H = in.g[1];
+        if (in.variant == 3 && R <= 0) return refuse(out, {text("радиус нижнего основания должен быть больше 0")}, 0);
+        if (H <= 0) return refuse(out, {text("высота должна быть больше 0")}, 1);
         α = (in.g[2] * Пи) / 180;
         if (α >= Пи / 2) return refuse(out, {text("угол должен быть менее 90°")}, 2);
         if (α <= 0) return refuse(out, {text("угол должен быть более 0°")}, 2);
@@ -859,6 +873,27 @@ const SolidProcedures* solidProcedures(int n)
     return nullptr;
 }
 
+namespace {
+
+// Given values that read but make no solid of the kind (a division by
+// nothing, a root of a negative): refused naming the first given value
+// that is nothing, where the solid most often vanishes, else the first.
+void degenerate(const Inputs& in, const SolidProcedures& s, Outcome& out)
+{
+    const Captions c = s.captions(in.variant, in.section);
+    const int given = std::min(int(c.inputs.size()), int(in.g.size()));
+    int at = 0;
+    for (int i = given - 1; i >= 0; --i)
+        if (in.g[size_t(i)] == 0 && !c.inputs[size_t(i)].empty()) at = i;
+    std::string name = at < given ? std::string(c.inputs[size_t(at)]) : std::string();
+    refuse(out,
+           {text(name.empty() ? "при заданных исходных данных тело не существует, уточните их"
+                              : "при заданных исходных данных тело не существует, уточните ''" + name + "''")},
+           at);
+}
+
+}  // namespace
+
 Outcome compute(const Inputs& in)
 {
     Outcome out;
@@ -871,6 +906,7 @@ Outcome compute(const Inputs& in)
         out.status = Status::Failed;
         out.rows.clear();
         if (s->onError) s->onError(out);
+        else if (!in.unreadable) degenerate(in, *s, out);
     }
     return out;
 }

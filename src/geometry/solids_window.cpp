@@ -239,10 +239,15 @@ void SolidsWindow::Form_Load()
 
 void SolidsWindow::choose(int n, const QString& title)
 {
+    // The lists Dano fills pick their first items, which computes: the
+    // values typed for the solid before are not judged for this one.
+    const bool было = переключение;
+    переключение = true;
     НомерТела = n;
     Метка0.setCaption(title);
     Spisok();
     Dano();
+    переключение = было;
 }
 
 void SolidsWindow::Spisok()
@@ -354,6 +359,12 @@ void SolidsWindow::Комбо1_Click()
         const int pair = n % 100;
         НомерТела = i == 0 ? pair : pair + 100;
         Рисунок1.setPicture(kit::picture(geometry::solidsPictureId(*НомерТела)));
+        // Another arrangement reads the same boxes otherwise.
+        const bool было = переключение;
+        переключение = true;
+        ИТОГО();
+        переключение = было;
+        return;
     }
     if (n == 23 || n == 28) {
         Комбо4.Clear();
@@ -406,7 +417,16 @@ void SolidsWindow::Комманда1_Click()
 
 void SolidsWindow::ИТОГО()
 {
-    результаты.run([this] { итог(); });
+    результаты.run([this] {
+        try {
+            итог();
+        } catch (const kit::Failed&) {
+            // A switch to another solid or arrangement judges nothing typed
+            // for the one before: no result, and no word until "Считать".
+            if (переключение) throw kit::Incomplete{};
+            throw;
+        }
+    });
 }
 
 void SolidsWindow::итог()
@@ -426,13 +446,7 @@ void SolidsWindow::итог()
     const auto read = [&in](const QString& text, double* value) {
         if (!kit::tryParseNumber(text, value)) in.unreadable = true;
     };
-    for (int i = 0; i <= solids::rowsOf(n).lastInput; ++i) {
-        read(Текст1(i).Text(), &in.g[size_t(i)]);
-        // Every given value is a size or an angle; a minus sign can only be
-        // pasted, and a negative size makes no solid.
-        if (in.g[size_t(i)] < 0)
-            throw kit::Failed{QStringLiteral("исходные данные не могут быть отрицательными"), &Текст1(i)};
-    }
+    for (int i = 0; i <= solids::rowsOf(n).lastInput; ++i) read(Текст1(i).Text(), &in.g[size_t(i)]);
     if (countInКомбо1(n)) read(Комбо1.Text(), &in.count);
     if (n == 23 || n == 28) read(Комбо4.Text(), &in.faces);
     const solids::Outcome out = solids::compute(in);
@@ -457,7 +471,7 @@ void SolidsWindow::итог()
     // A material that is no name and no number gives no mass; an emptied one
     // is being retyped and is not reported.
     if (!ρ && Комбо5.Text().isEmpty()) throw kit::Incomplete{};
-    if (!ρ) throw kit::Failed{ТекстОшибкиВвода()};
+    if (!ρ) throw kit::Failed{ТекстОшибкиВвода(), &Комбо5};
     Текст3.setText(kit::formatNumber(ОкруглитьДоБуквально(ОбъемТела * *ρ / 1e6, k)));
 }
 

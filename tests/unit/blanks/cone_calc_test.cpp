@@ -33,4 +33,20 @@ TEST(ConePattern, SectorAngleReachesPiAtThirtyDegrees)
     EXPECT_NEAR(blanks::conePattern(100, 100, tan30).t, 3.14159265358979, 1e-12);
 }
 
+// The sizes no truncated cone has, the diameters judged before the height;
+// a full cone (D1 = 0) is a cone.
+TEST(ConePattern, Faults)
+{
+    using F = blanks::ConeFault;
+    const struct {
+        double D, D1, h;
+        F fault;
+    } cases[] = {
+        {200, 100, 50, F::None},     {200, 0, 50, F::None},    {100, 100, 50, F::Diameters},
+        {100, 120, 0, F::Diameters}, {200, 100, 0, F::Height}, {200, 0, 0, F::Height},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(blanks::coneFault(c.D, c.D1, c.h), c.fault) << c.D << " " << c.D1 << " " << c.h;
+}
+
 }  // namespace

@@ -49,6 +49,29 @@ TEST(PipeBend, SaddleMeetsTheCylinder)
     }
 }
 
+// The saddle's limits against the depth it dips to, H1 − √(H1² − D²/4):
+// 17,55 for H1 80 on D 100; and the counts of divisions a list can hold.
+TEST(PipeBend, SaddleAndDivisionFaults)
+{
+    const struct {
+        double H1, H2, D;
+        SaddleFault fault;
+    } saddles[] = {
+        {80, 100, 100, SaddleFault::None}, {80, 17.6, 100, SaddleFault::None}, {80, 17.5, 100, SaddleFault::Height},
+        {50, 100, 100, SaddleFault::Radius}, {50.001, 49.7, 100, SaddleFault::None},
+        {40, 100, 100, SaddleFault::Radius},
+    };
+    for (const auto& c : saddles)
+        EXPECT_EQ(saddleFault(c.H1, c.H2, c.D), c.fault) << c.H1 << " " << c.H2 << " " << c.D;
+    const struct {
+        double n;
+        DivisionsFault fault;
+    } counts[] = {{0, DivisionsFault::TooFew},   {1, DivisionsFault::Odd},       {2, DivisionsFault::None},
+                  {7, DivisionsFault::Odd},      {65532, DivisionsFault::None},     {65533, DivisionsFault::TooMany},
+                  {1e12, DivisionsFault::TooMany}, {16, DivisionsFault::None}};
+    for (const auto& c : counts) EXPECT_EQ(divisionsFault(c.n), c.fault) << c.n;
+}
+
 TEST(PipeBend, RowTextsStandRightInSevenPlaces)
 {
     const struct {
@@ -91,7 +114,7 @@ TEST_F(PipeBendWindowTest, ListHeightFollowsTheDivisions)
     const struct {
         const char* n;
         int height;
-    } cases[] = {{"16", 1840}, {"2", 440}, {"40", 4240}, {"42", 3930}, {"0", 240}};
+    } cases[] = {{"16", 1840}, {"2", 440}, {"40", 4240}, {"42", 3930}, {"2", 440}};
     for (const auto& c : cases) {
         f.N.setText(QString::fromUtf8(c.n));
         f.Комманда1.userClick();
@@ -99,13 +122,16 @@ TEST_F(PipeBendWindowTest, ListHeightFollowsTheDivisions)
         EXPECT_EQ(f.Список1.Height(), c.height) << c.n;
     }
     // A refused count leaves the list as it was.
-    f.N.setText(QStringLiteral("15"));
-    f.Комманда1.userClick();
-    kit::msgcapture::clear();
-    EXPECT_EQ(f.Список1.Height(), 240);
+    for (const char* n : {"15", "0", "65534"}) {
+        f.N.setText(QString::fromUtf8(n));
+        f.Комманда1.userClick();
+        EXPECT_EQ(kit::msgcapture::pending().size(), 1u) << n;
+        kit::msgcapture::clear();
+        EXPECT_EQ(f.Список1.Height(), 440) << n;
+    }
 }
 
-TEST_F(PipeBendWindowTest, MessagesPutTheFocusInTheirInputOrLeaveIt)
+TEST_F(PipeBendWindowTest, MessagesPutTheFocusInTheirInput)
 {
     auto& f = with("100", "50", "100", "");
     f.N.setText(QStringLiteral("15"));
@@ -124,14 +150,14 @@ TEST_F(PipeBendWindowTest, MessagesPutTheFocusInTheirInputOrLeaveIt)
     kit::msgcapture::clear();
     EXPECT_EQ(QApplication::focusWidget(), &f.H1);
 
-    // The radius message leaves the focus where it was.
+    // The radius message puts the focus in the radius.
     f.Опция3.userClick();
     f.b.SetFocus();
     f.Комманда1.userClick();
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(kit::msgcapture::pending().front().title, QStringLiteral("Внимание!"));
     kit::msgcapture::clear();
-    EXPECT_EQ(QApplication::focusWidget(), &f.b);
+    EXPECT_EQ(QApplication::focusWidget(), &f.H1);
 }
 
 TEST_F(PipeBendWindowTest, PrintHoldsSketchAndRowsWithoutButtonsOrKindPanel)
@@ -205,6 +231,15 @@ TEST_F(PipeBendWindowTest, ImpossibleSizesAreRefusedWithNothingLeft)
         {3, "шаблона", "100", "80", "17,5", "", "16", глубина, "H2", nullptr},
         {3, "трубы", "100", "80", "0", "4", "16", глубина, "H2", nullptr},
         {3, "шаблона", "100", "80", "17,6", "", "16", nullptr, nullptr, "        0 - 17,6"},
+        // A saddle radius not past half the diameter.
+        {3, "шаблона", "100", "50", "100", "", "16",
+         "Уточните значение вырезаемого радиуса и диаметра\rРадиус должен превышать половину диаметра!", "H1",
+         nullptr},
+        // No divisions, or more than the list holds.
+        {1, "шаблона", "100", "50", "100", "", "0", "Уточните количество частей.\rИх должно быть не менее 2!", "N",
+         nullptr},
+        {3, "шаблона", "100", "80", "100", "", "65534", "Уточните количество частей.\rИх должно быть не более 65532!",
+         "N", nullptr},
         // An odd count, 7 as much as 15.
         {1, "шаблона", "100", "50", "100", "", "7", "Уточните количество частей.\rЭто должно быть четное число!", "N",
          nullptr},

@@ -68,8 +68,37 @@ TEST(Springs, ZeroPitchOrWireIsNotFinite)
 
 TEST(Springs, WireCheck)
 {
-    EXPECT_FALSE(blanks::wireFits(6, 2));
-    EXPECT_TRUE(blanks::wireFits(6.1, 2));
+    using F = blanks::WireFault;
+    const struct {
+        double D, d;
+        F fault;
+    } cases[] = {
+        {6, 2, F::TooThick}, {6.1, 2, F::None}, {20, 0, F::NoWire}, {0, 0, F::NoWire}, {20, 6.7, F::TooThick},
+    };
+    for (const auto& c : cases) EXPECT_EQ(blanks::wireFault(c.D, c.d), c.fault) << c.D << " " << c.d;
+}
+
+// The coils' limits: a compression spring needs 1,5·d of length and a pitch
+// of at least its wire (close-wound at t = d); an extension spring its wire.
+TEST(Springs, CoilCheck)
+{
+    using F = blanks::CoilFault;
+    const struct {
+        double H, d, t;
+        F fault;
+    } compression[] = {
+        {50, 2, 5, F::None}, {50, 2, 2, F::None},   {50, 2, 1.99, F::Pitch}, {50, 2, 0, F::Pitch},
+        {3, 2, 5, F::None},  {2.9, 2, 5, F::Short}, {2.9, 2, 1, F::Short},
+    };
+    for (const auto& c : compression)
+        EXPECT_EQ(blanks::compressionFault(c.H, c.d, c.t), c.fault) << c.H << " " << c.d << " " << c.t;
+    EXPECT_EQ(blanks::extensionFault(2, 2), F::None);
+    EXPECT_EQ(blanks::extensionFault(1.9, 2), F::Short);
+    // Every pitch the check lets through gives a finite count of turns.
+    for (const auto& c : compression)
+        if (c.fault == F::None) {
+            EXPECT_TRUE(std::isfinite(blanks::compressionTurns(c.H, c.d, c.t)));
+        }
 }
 
 }  // namespace

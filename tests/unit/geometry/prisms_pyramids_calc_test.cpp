@@ -43,6 +43,19 @@ struct Example {
     std::vector<double> rows;
 };
 
+// A solid the given values cannot make (a division by nothing, a root of a
+// negative): refused with the message that names a given value, no rows.
+::testing::AssertionResult degenerate(const s::Outcome& o)
+{
+    const std::string text = messageText(o);
+    if (o.status != s::Status::Refused) return ::testing::AssertionFailure() << "not refused";
+    if (!o.rows.empty()) return ::testing::AssertionFailure() << "rows beside the refusal";
+    if (text.rfind("при заданных исходных данных тело не существует", 0) != 0)
+        return ::testing::AssertionFailure() << "message: " << text;
+    if (o.focus < 0) return ::testing::AssertionFailure() << "no input named";
+    return ::testing::AssertionSuccess();
+}
+
 void check(const std::vector<Example>& examples)
 {
     for (const auto& e : examples) {
@@ -160,7 +173,7 @@ TEST(PrismsCalc, RefusalsAndFailures)
         {"box base 0 with volume", {11, 3, {0, 36, 144}}, "уточните исходные данные", -1},
         {"box all edges 0", {11, 0, {0, 0, 0}}, "уточните исходные данные", -1},
     });
-    // The regular prisms fail silently at their divisions.
+    // The regular prisms of no base side are refused at their divisions.
     for (const Given& g : std::vector<Given>{{8, 1, {0, 10}},
                                              {8, 2, {0, 10}},
                                              {8, 3, {0, 10}},
@@ -168,9 +181,7 @@ TEST(PrismsCalc, RefusalsAndFailures)
                                              {16, 3, {0, 10}},
                                              {9, 2, {0, 10}},
                                              {9, 3, {0, 10}}}) {
-        const s::Outcome o = run(g);
-        EXPECT_EQ(o.status, s::Status::Failed) << g.n << " variant " << g.variant;
-        EXPECT_TRUE(o.rows.empty());
+        EXPECT_TRUE(degenerate(run(g))) << g.n << " variant " << g.variant;
     }
 }
 
@@ -251,7 +262,7 @@ TEST(PyramidsCalc, TruncatedPyramids)
                 1e-9);
 }
 
-TEST(PyramidsCalc, TruncatedPyramidRefusalsAndSilentFailures)
+TEST(PyramidsCalc, TruncatedPyramidRefusals)
 {
     const std::string negative = "при выбранных данных сторона верхнего основания отрицательна!";
     checkRefusals({
@@ -265,6 +276,7 @@ TEST(PyramidsCalc, TruncatedPyramidRefusalsAndSilentFailures)
          "сторона нижнего основания не может быть меньше стороны верхнего основания!",
          1},
         {"height above the edge", {27, 2, {6, 5.0001, 5}}, "высота не может быть больше боковой стороны!", 1},
+        {"height as long as the edge", {26, 2, {10, 5, 5}}, "высота должна быть меньше боковой стороны!", 1},
         {"edge too slanted", {26, 2, {10, 3, 30}}, negative, 1},
         {"edge angle too flat", {26, 3, {10, 3, 10}}, negative, 1},
         {"face angle too flat", {26, 4, {10, 3, 10}}, negative, 1},
@@ -277,15 +289,9 @@ TEST(PyramidsCalc, TruncatedPyramidRefusalsAndSilentFailures)
          "угол между боковой гранью и  нижним основанием должен быть не более 90°!",
          2},
     });
-    for (const Given& g : std::vector<Given>{{26, 1, {10, 10, 5}},
-                                             {26, 2, {10, 5, 5}},
-                                             {26, 3, {10, 3, 0}},
-                                             {26, 4, {10, 3, 0}},
-                                             {26, 1, {10, 4, 0}}}) {
-        const s::Outcome o = run(g);
-        EXPECT_EQ(o.status, s::Status::Failed) << g.n << " variant " << g.variant << " " << g.g[2];
-        EXPECT_TRUE(o.message.empty());
-        EXPECT_TRUE(o.rows.empty());
+    for (const Given& g :
+         std::vector<Given>{{26, 1, {10, 10, 5}}, {26, 3, {10, 3, 0}}, {26, 4, {10, 3, 0}}, {26, 1, {10, 4, 0}}}) {
+        EXPECT_TRUE(degenerate(run(g))) << g.n << " variant " << g.variant << " " << g.g[2];
     }
 }
 
@@ -311,7 +317,7 @@ TEST(PyramidsCalc, EqualEdgesOnARectangle)
         {"edge equal to half the diagonal", {29, 0, {3, 4, 2.5}}, "боковое ребро \rдолжно быть более <2.500000>!", 2},
         {"angle 90", {29, 2, {3, 4, 90}}, "угол между боковым ребром и основанием должен быть менее 90° ", 2},
     });
-    EXPECT_EQ(run({29, 1, {0, 4, 5}}).status, s::Status::Failed);
+    EXPECT_TRUE(degenerate(run({29, 1, {0, 4, 5}})));
 }
 
 // A list pick recomputes with the boxes as they stand: an unreadable box ends
@@ -379,8 +385,8 @@ TEST(PrismsCalc, RightPrismOnATriangle)
         {"A + B 180", {34, 2, {3, 100, 80, 10}}, "сумма углов A и  B должна быть менее 180 !", 2},
     });
     EXPECT_EQ(run({34, 1, {3, 4, 179.9, 10}}).status, s::Status::Done);
-    // A zero angle passes the checks and ends as a degenerate triangle, silently.
-    EXPECT_EQ(run({34, 2, {3, 0, 45, 10}}).status, s::Status::Failed);
+    // A zero angle passes the checks and ends as a degenerate triangle, refused.
+    EXPECT_TRUE(degenerate(run({34, 2, {3, 0, 45, 10}})));
 }
 
 TEST(PrismsCalc, InclinedParallelepiped)
@@ -455,8 +461,8 @@ TEST(PrismsCalc, RegularNGonalPrism)
         {"N 300 K 150", {23, 0, {1, 1}, 300, 0, 150}, {any, 300, any, any, any, any, any, any, any, any, any}},
     });
     EXPECT_NEAR(run({23, 0, {10, 20}, 5, 0, 2}).volume, 3440.95480117794, 1e-6);
-    EXPECT_EQ(run({23, 2, {0, 10}, 5, 0, 2}).status, s::Status::Failed);
-    EXPECT_EQ(run({23, 3, {0, 10}, 5, 0, 2}).status, s::Status::Failed);
+    EXPECT_TRUE(degenerate(run({23, 2, {0, 10}, 5, 0, 2})));
+    EXPECT_TRUE(degenerate(run({23, 3, {0, 10}, 5, 0, 2})));
 }
 
 TEST(PrismsCalc, RightPrismOnAParallelogram)
@@ -475,7 +481,7 @@ TEST(PrismsCalc, RightPrismOnAParallelogram)
     });
     EXPECT_NEAR(run({35, 0, {3, 5, 60, 10}, 0, 1}).volume, 129.9038105676658, 1e-6);
     checkRefusals({{"angle 90.5", {35, 0, {3, 5, 90.5, 10}}, "угол А не должен быть более 90° !", 2}});
-    EXPECT_EQ(run({35, 0, {5, 5, 0, 10}}).status, s::Status::Failed);
+    EXPECT_TRUE(degenerate(run({35, 0, {5, 5, 0, 10}})));
 }
 
 TEST(PrismsCalc, RightPrismOnATrapezoid)
@@ -553,8 +559,8 @@ TEST(PyramidsCalc, EqualEdgesOnARightTriangle)
          2},
     });
     EXPECT_EQ(run({30, 2, {3, 4, 89.9}}).status, s::Status::Done);
-    EXPECT_EQ(run({30, 0, {0, 4, 3}}).status, s::Status::Failed);
-    EXPECT_EQ(run({30, 3, {0, 5, 3}}).status, s::Status::Failed);
+    EXPECT_TRUE(degenerate(run({30, 0, {0, 4, 3}})));
+    EXPECT_TRUE(degenerate(run({30, 3, {0, 5, 3}})));
 }
 
 TEST(PyramidsCalc, EqualEdgesOnAnIsoscelesTriangle)
@@ -591,7 +597,7 @@ TEST(PyramidsCalc, EqualEdgesOnAnIsoscelesTriangle)
         {"edge as R", {31, 0, {5, 6, 3.125}}, "боковое ребро \rдолжно быть более <3.125000>!", 2},
         {"angle 90", {31, 2, {5, 6, 90}}, "угол  между боковым ребром и  основанием должен быть менее 90°", 2},
     });
-    EXPECT_EQ(run({31, 0, {5, 0, 6}}).status, s::Status::Failed);
+    EXPECT_TRUE(degenerate(run({31, 0, {5, 0, 6}})));
 }
 
 TEST(PyramidsCalc, EqualEdgesOnAnArbitraryTriangle)
@@ -663,7 +669,7 @@ TEST(PyramidsCalc, EqualEdgesOnAnIsoscelesTrapezoid)
         {"edge 4", {33, 0, {5, 6, 8, 4}}, "боковое ребро \rдолжно быть более <4.360000>!", 3},
         {"angle 90", {33, 2, {5, 6, 8, 90}}, "угол  между боковым ребром и  основанием должен быть менее 90°", 3},
     });
-    EXPECT_EQ(run({33, 1, {3, 4, 10, 5}}).status, s::Status::Failed);
+    EXPECT_TRUE(degenerate(run({33, 1, {3, 4, 10, 5}})));
     // A flat pyramid has no apex and no circumscribed sphere.
     for (const Given& g : std::vector<Given>{{33, 2, {5, 6, 8, 0}}, {33, 1, {5, 6, 8, 0}}})
         EXPECT_EQ(run(g).status, s::Status::Refused) << g.g[0] << " " << g.g[3];
@@ -728,7 +734,7 @@ TEST(PyramidsCalc, HeightThroughAVertexOfARightTriangle)
                                              {38, 2, {3, 0, 12}},
                                              {38, 3, {3, 0, 12}},
                                              {38, 4, {5, 0, 12}}})
-        EXPECT_EQ(run(g).status, s::Status::Failed) << g.n << " variant " << g.variant;
+        EXPECT_TRUE(degenerate(run(g))) << g.n << " variant " << g.variant;
 }
 
 TEST(PyramidsCalc, HeightThroughAVertexOfARectangle)
@@ -742,8 +748,8 @@ TEST(PyramidsCalc, HeightThroughAVertexOfARectangle)
     });
     EXPECT_EQ(run({39, 0, {3, 4, 12}, 0, 1}).volume, 48);
     EXPECT_EQ(run({39, 0, {3, 4, 12}}).volume, 48);
-    EXPECT_EQ(run({39, 0, {3, 0, 12}}).status, s::Status::Failed);
-    EXPECT_EQ(run({39, 0, {0, 4, 12}, 0, 1}).status, s::Status::Failed);
+    EXPECT_TRUE(degenerate(run({39, 0, {3, 0, 12}})));
+    EXPECT_TRUE(degenerate(run({39, 0, {0, 4, 12}, 0, 1})));
 }
 
 TEST(PyramidsCalc, EqualFaceAnglesOnATriangle)
@@ -797,7 +803,7 @@ TEST(PyramidsCalc, EqualFaceAnglesOnATriangle)
     });
     EXPECT_EQ(run({40, 1, {13, 14, 179.99, 3}}).status, s::Status::Done);
     EXPECT_EQ(run({40, 3, {13, 14, 15, 89.99}}).status, s::Status::Done);
-    EXPECT_EQ(run({40, 1, {13, 14, 0, 3}}).status, s::Status::Failed);
+    EXPECT_TRUE(degenerate(run({40, 1, {13, 14, 0, 3}})));
 }
 
 TEST(PyramidsCalc, EqualFaceAnglesOnARhombus)
@@ -828,5 +834,5 @@ TEST(PyramidsCalc, EqualFaceAnglesOnARhombus)
     EXPECT_EQ(run({41, 0, {10, 179.9, 12}}).status, s::Status::Done);
     for (const Given& g :
          std::vector<Given>{{41, 0, {0, 60, 12}}, {41, 0, {10, 0, 12}}, {41, 1, {0, 12, 10}}, {41, 3, {16, 0, 45}}})
-        EXPECT_EQ(run(g).status, s::Status::Failed) << g.variant;
+        EXPECT_TRUE(degenerate(run(g))) << g.variant;
 }

@@ -331,18 +331,48 @@ TEST(SolidsCalc, BoundOnAHalfRoundsUp)
     }
 }
 
-TEST(SolidsCalc, RunTimeErrorsLeaveNothing)
+TEST(SolidsCalc, DegenerateSolidsAreRefusedNamingAnInput)
 {
-    // Division by zero, roots of negatives: failed, no message, no rows.
-    for (const s::Outcome& o :
-         {run(5, 2, {5, 5}), run(5, 0, {0, 4}), run(5, 3, {0, 30}), run(7, 2, {8, 0}), run(10, 1, {0, 5}),
-          run(10, 4, {0, 5}), run(10, 0, {0, 0}), run(17, 0, {1, 2, 0}), run(19, 2, {16, 12, 0}),
-          run(20, 0, {0, 0}), run(21, 0, {10, 8, 0, 5}, 6), run(4, 1, {-4}), run(12, 6, {-1})}) {
-        EXPECT_EQ(o.status, s::Status::Failed);
-        EXPECT_TRUE(o.rows.empty());
-        EXPECT_TRUE(o.message.empty());
+    // The cone and the frustum name the limit; any other division by zero
+    // or root of a negative names the first given value that is nothing
+    // (else the first) by its caption. No rows either way.
+    const struct {
+        const char* what;
+        s::Outcome o;
+        const char* message;  // null: the general one
+        int focus;
+    } cases[] = {
+        {"cone, height as long as its generatrix", run(5, 2, {5, 5}), "образующая должна быть больше высоты", 1},
+        {"cone of radius 0 and a height", run(5, 0, {0, 4}), "радиус основания должен быть больше 0", 0},
+        {"cone of radius 0 and a generatrix", run(5, 1, {0, 4}), "радиус основания должен быть больше 0", 0},
+        {"cone of no generatrix", run(5, 3, {0, 30}), "образующая должна быть больше 0", 0},
+        {"frustum of height 0", run(17, 0, {1, 2, 0}), "высота должна быть больше 0", 2},
+        {"frustum of no bases", run(17, 0, {0, 0, 5}), "радиус нижнего основания должен быть больше 0", 1},
+        {"frustum of height 0 by an angle", run(17, 2, {5, 0, 45}), "высота должна быть больше 0", 1},
+        {"frustum of no lower base by an angle", run(17, 3, {0, 5, 45}), "радиус нижнего основания должен быть больше 0",
+         0},
+        {"segment", run(7, 2, {8, 0}), nullptr, 1},
+        {"cylinder", run(10, 1, {0, 5}), nullptr, 0},
+        {"cylinder by areas", run(10, 4, {0, 5}), nullptr, 0},
+        {"cylinder of nothing", run(10, 0, {0, 0}), nullptr, 0},
+        {"layer", run(19, 2, {16, 12, 0}), nullptr, 2},
+        {"sector", run(20, 0, {0, 0}), nullptr, 0},
+        {"star", run(21, 0, {10, 8, 0, 5}, 6), nullptr, 2},
+        {"cube of a negative area", run(4, 1, {-4}), nullptr, 0},
+        {"tetrahedron", run(12, 6, {-1}), nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.o.status, s::Status::Refused) << c.what;
+        EXPECT_TRUE(c.o.rows.empty()) << c.what;
+        EXPECT_EQ(c.o.focus, c.focus) << c.what;
+        const std::string text = messageText(c.o);
+        if (c.message) {
+            EXPECT_EQ(text, c.message) << c.what;
+        } else {
+            EXPECT_EQ(text.rfind("при заданных исходных данных тело не существует, уточните ''", 0), 0u) << text;
+        }
     }
-    // Equal height and generatrix fail after the exchange was made.
+    // Equal height and generatrix are refused after the exchange was made.
     EXPECT_EQ(run(5, 2, {5, 5}).rewrites.size(), 2u);
     // A solid without procedures computes nothing.
     EXPECT_EQ(run(99, 0, {1, 2, 3}).status, s::Status::Failed);

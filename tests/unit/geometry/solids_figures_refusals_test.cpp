@@ -6,17 +6,20 @@
 // the palette. The messages reached are printed, with the input that
 // reached them.
 #include "geometry/figure_table.h"
+#include "impossible_results.h"
 #include "geometry/plane_figures_window.h"
 #include "geometry/solids_tables.h"
 #include "geometry/solids_window.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
+#include "kit/text_entry.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -41,6 +44,17 @@ W& opened(const char* name)
 }
 
 QString number(const char* s) { return QString::fromLatin1(s).replace(QLatin1Char('.'), kit::decimalSign()); }
+
+// Types the value over the box's text as a user can: false, and the box
+// unchanged, when its keys refuse a character of it (a minus where the box
+// takes only digits and decimal signs).
+bool typeOver(kit::TextBox& box, const QString& value)
+{
+    const std::optional<QString> typed = kit::admitted(box, value, kit::Entry::Typed);
+    if (!typed || *typed != value) return false;
+    box.setText(value);
+    return true;
+}
 
 // Sets of given values tried in turn until one computes.
 const std::vector<std::vector<const char*>>& goodSets()
@@ -126,7 +140,7 @@ bool refuse(Log& log, const QString& what, const std::vector<int>& boxes, Box bo
             enter(*good);
             press();
             EXPECT_FALSE(firstResult().isEmpty()) << qPrintable(what);
-            box(i).setText(number(value));
+            if (!typeOver(box(i), number(value))) continue;
             QStringList given;
             for (int k : boxes) given << box(k).Text();
             watch(log, what + QStringLiteral(": ") + given.join(QStringLiteral("; ")), shown);
@@ -138,40 +152,23 @@ bool refuse(Log& log, const QString& what, const std::vector<int>& boxes, Box bo
     return true;
 }
 
-// The values typed over each given value in turn when looking for an
-// impossible result: zero, a negative, small and odd values, the angles
-// either side of a right angle and beyond, and each other given value's
-// half and whole, just below and just above.
-std::vector<QString> probeValues(const std::vector<const char*>& set, const std::vector<int>& boxes, int box)
+// The shared probe's values for one box: the bounds, and the neighbours of
+// half and the whole of each other given value.
+QStringList probeValues(const std::vector<const char*>& set, const std::vector<int>& boxes, int box)
 {
-    std::vector<QString> v;
-    for (const char* s : {"0", "-1", "1", "7", "45", "89.9", "90", "120", "180", "360"}) v.push_back(number(s));
-    for (int k : boxes) {
-        if (k == box) continue;
-        const double x = QString::fromLatin1(set[size_t(k)]).toDouble();
-        for (double y : {x / 2, x})
-            for (double d : {-0.001, 0.001}) v.push_back(kit::formatNumber(y * (1 + d)));
-    }
-    return v;
+    std::vector<double> others;
+    for (int k : boxes)
+        if (k != box) others.push_back(QString::fromLatin1(set[size_t(k)]).toDouble());
+    return impossible_results::boundValues(others);
 }
 
-// A result that no part can have: a negative number, one of 1E+12 or more,
-// or a non-number written as a number. Angle texts in degrees, minutes and
-// seconds are not numbers and are not judged.
-bool impossible(const QString& text)
-{
-    if (text.isEmpty()) return false;
-    double x = 0;
-    if (!kit::tryParseNumber(text, &x))
-        return text.contains(QLatin1String("inf"), Qt::CaseInsensitive)
-            || text.contains(QLatin1String("nan"), Qt::CaseInsensitive);
-    return !std::isfinite(x) || x < 0 || std::abs(x) >= 1e12;
-}
+// A result that no part can have, as the shared probe judges it.
+bool impossible(const QString& text) { return !impossible_results::impossibleIn(text).isEmpty(); }
 
 // One solid or figure as chosen: from the first set of given values that
 // computes, each probe value typed over each box in turn and computed; a
-// press that shows no message must show no impossible result (a refusal
-// with rows standing is the other test's finding). False when no set
+// press that shows no message must show a result, and none impossible (a
+// refusal with rows standing is the other test's finding). False when no set
 // computes.
 template <class Box, class Result, class Press, class Shown>
 bool probe(std::vector<QString>& found, const QString& what, const std::vector<int>& boxes, Box box,
@@ -185,11 +182,13 @@ bool probe(std::vector<QString>& found, const QString& what, const std::vector<i
     for (int i : boxes) {
         for (const QString& value : probeValues(*good, boxes, i)) {
             enter(*good);
-            box(i).setText(value);
+            if (!typeOver(box(i), value)) continue;
             kit::msgcapture::clear();
             press();
             if (kit::msgcapture::pending().empty()) {
-                const QString bad = shown(impossible);
+                // No message: a result, and none that no part can have.
+                const QString bad = firstResult().isEmpty() ? QStringLiteral("no result and no message")
+                                                            : shown(impossible);
                 if (!bad.isEmpty()) {
                     QStringList given;
                     for (int k : boxes) given << box(k).Text();

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 namespace s = geometry::solids;
 
@@ -118,4 +119,41 @@ TEST(TeloWCalc, TaperListAndApexAngles)
     EXPECT_NEAR(t::elementVolume(true, 100, 100, 1, 0), M_PI / 4 * 100 * 100 * 100 / 1e6, 1e-9);
     EXPECT_NEAR(t::elementVolume(true, 100, 100, 1, t::apexAngle(1, 10)) * 7.85, 5.56939, 5e-6);
     EXPECT_NEAR(t::elementVolume(false, 100, 100, 2, 0), -2 * M_PI / 4 * 1e6 / 1e6, 1e-9);
+}
+
+// What the window can judge of a part without the elements' positions: each
+// case a few rows, the fault expected and the row it lies in.
+TEST(TeloWCalc, PartsNoShaftCanBe)
+{
+    namespace t = geometry::telow;
+    using F = t::BodyFault;
+    const t::Element shaft{true, 60, 100, 1, 0};
+    const struct {
+        const char* what;
+        std::vector<t::Element> rows;
+        F fault;
+        int row;
+    } cases[] = {
+        {"a hole through the middle", {shaft, {false, 30, 50, 1, 0}}, F::None, -1},
+        {"a hole wider than the shaft", {shaft, {false, 80, 10, 1, 0}}, F::HoleWider, 1},
+        {"wider than one shaft, within the widest", {shaft, {true, 20, 50, 1, 0}, {false, 40, 10, 1, 0}}, F::None, -1},
+        {"a wide hole not yet long", {shaft, {false, 80, 0, 1, 0}}, F::None, -1},
+        {"holes longer than the shaft", {shaft, {false, 20, 60, 1, 0}, {false, 10, 50, 1, 0}}, F::HolesLonger, 2},
+        {"a hole counted twice", {shaft, {false, 20, 60, 2, 0}}, F::HolesLonger, 1},
+        {"a hole of the shaft's own size", {shaft, {false, 60, 100, 1, 0}}, F::NothingLeft, 1},
+        {"a cone of 120°", {{true, 60, 100, 1, 120}}, F::PastTip, 0},
+        {"a cone just short of its tip", {{true, 60, 0.999 * 30 / std::tan(M_PI / 3), 1, 120}}, F::None, -1},
+        {"a straight angle", {shaft, {true, 60, 10, 1, 180}}, F::ApexAngle, 1},
+        {"rows not filled in", {{true, 0, 0, 1, 0}, {false, 30, 0, 1, 0}}, F::None, -1},
+    };
+    for (const auto& c : cases) {
+        const t::Body b = t::body(c.rows);
+        EXPECT_EQ(b.fault, c.fault) << c.what;
+        EXPECT_EQ(b.row, c.row) << c.what;
+    }
+    // The volume and the shafts' length of a good part: cylinders apart.
+    const t::Body good = t::body({shaft, {false, 30, 50, 1, 0}});
+    EXPECT_NEAR(good.volume, M_PI / 4 * (60 * 60 * 100 - 30 * 30 * 50) / 1e6, 1e-12);
+    EXPECT_NEAR(good.volume * 7.85, 1.942, 5e-4);
+    EXPECT_EQ(good.shaftLength, 100);
 }
