@@ -56,7 +56,7 @@ public:
     // The heating time, and the temperature or expansion.
     kit::Results время{*this, {&Текст5}};
     // The expansion part answers a number it cannot use with its own message.
-    kit::Results расширение{*this, {&Текст7}, kit::Failed{QStringLiteral("Уточните вводимое выражение!")}};
     // Cooling is a heating below zero: the temperature or the expansion may be negative.
-    kit::SignedResults знаковые{*this, {&Текст7}};
+    kit::Results расширение{*this, {&Текст7}, kit::Failed{QStringLiteral("Уточните вводимое выражение!")},
+                            kit::Signed{{&Текст7}}};
 };
