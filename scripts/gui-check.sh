@@ -4,10 +4,12 @@
 # sums with Enter, the on-top pin keeps the keyboard, numbers typed with the
 # comma compute, Enter on a message box closes it instead of stacking
 # more, the editing keys work in every box (by the keys, under the Russian
-# layouts too: needs setxkbmap), a paste comes without the blanks around it, and a box's
-# context menu is no loss of focus. Needs Xvfb, openbox, xdotool and xclip (scripts/bootstrap.sh test
-# installs them); without them it says so and skips, unless
-# GUI_CHECK_REQUIRED=1.
+# layouts too: needs setxkbmap), a paste comes without the blanks around
+# it, a box's context menu is no loss of focus, typing is never interrupted
+# by a box (a failure shows once the box is left, the focus back in it, its
+# text selected), and a box shows above a window kept on top. Needs Xvfb,
+# openbox, xdotool and xclip (scripts/bootstrap.sh test installs them);
+# without them it says so and skips, unless GUI_CHECK_REQUIRED=1.
 #   scripts/gui-check.sh [path/to/torvin]
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
