@@ -319,15 +319,17 @@ fi
 # ---- Typing is never interrupted: a failure found on a keystroke shows no
 # box while the user types; leaving the box shows its one message, the focus
 # back in the box with its text selected, so that typing replaces it. The
-# windows are opened from the menus by the keys (F10, Right to the menu,
-# Down to the command). GUI_CHECK_SHOTS=folder keeps screenshots.
-open_by_keys() {  # title rights downs
+# windows are opened from the menus by the keys (F10, Right or Left to the
+# menu, Down to the command; Right past a submenu would open it).
+# GUI_CHECK_SHOT="command" keeps screenshots: it is run with a file name
+# (NAME.png) under the display.
+open_by_keys() {  # title "keys to the menu" downs
     xdotool windowactivate "$W"
     sleep 0.3
     xdotool key Escape F10
     sleep 0.3
+    xdotool key $2
     local i
-    for ((i = 0; i < $2; i++)); do xdotool key Right; done
     for ((i = 0; i < $3; i++)); do xdotool key Down; done
     xdotool key Return
     F=""
@@ -357,15 +359,14 @@ text_in() {  # x y: what a box of window F holds
     clipboard
 }
 shot() {  # name
-    [ -n "${GUI_CHECK_SHOTS:-}" ] || return 0
-    mkdir -p "$GUI_CHECK_SHOTS"
-    convert x:root "$GUI_CHECK_SHOTS/$1.png" 2>/dev/null || true
+    [ -n "${GUI_CHECK_SHOT:-}" ] || return 0
+    $GUI_CHECK_SHOT "$1.png" || true
 }
 
 # The body of rotation (the first row's D 208,50, L 269,50 and cone 385,50
 # px; the mass 60,224): D 50, L 100, cone 28°, then 60 typed over D. At its
 # "6" the cone cannot be, and no box may take the "0" away.
-open_by_keys '^Тело вращения$' 1 3
+open_by_keys '^Тело вращения$' Right 3
 check "the body of rotation opens" yes "$([ -n "$F" ] && echo yes || echo no)"
 if [ -n "$F" ]; then
     type_over 208 50 50
@@ -378,7 +379,7 @@ if [ -n "$F" ]; then
     shot telow-60
     check "60 typed over D shows no box" 0 "$(boxes)"
     check "D reads 60" 60 "$(text_in 208 50)"
-    check "the mass for Ø60" "$TELOW_MASS_60" "$(text_in 60 224)"
+    check "the mass for Ø60" "0,886" "$(text_in 60 224)"
     check "nor a box after it" 0 "$(boxes)"
     xdotool key alt+F4
     sleep 0.3
@@ -388,7 +389,7 @@ fi
 # "0,5" typed shows no box at its "0"; "0" left with Tab shows one, and the
 # focus is back in the box with its text selected: Ctrl+C copies it, and a
 # 7 typed replaces it.
-open_by_keys '^Эксцентрик$' 7 8
+open_by_keys '^Эксцентрик$' 'Left Left' 8
 check "the eccentric window opens" yes "$([ -n "$F" ] && echo yes || echo no)"
 if [ -n "$F" ]; then
     type_over 52 106 50
@@ -416,10 +417,19 @@ fi
 
 # ---- Every box is seen: with the rails window on top (it starts so), a
 # box from the calculator shows above it.
-open_by_keys '^Рельсы$' 2 3
+open_by_keys '^Рельсы$' 'Right Right' 3
 check "the rails window opens" yes "$([ -n "$F" ] && echo yes || echo no)"
 if [ -n "$F" ]; then
     check "the rails window is on top" yes "$(xprop -id "$F" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && echo yes || echo no)"
+    # The calculator unpinned (its pin was pressed above): the rails window
+    # alone is on top, over it.
+    xdotool windowactivate "$W"
+    sleep 0.3
+    if xprop -id "$W" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; then
+        xdotool mousemove --window "$W" 444 40 click 1
+        sleep 0.5
+    fi
+    check "the calculator is not on top" no "$(xprop -id "$W" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && echo yes || echo no)"
     xdotool windowmove "$F" 0 0
     xdotool windowmove "$W" 40 40
     xdotool windowactivate "$W"
