@@ -27,12 +27,12 @@ void (*inputErrorReport)() = nullptr;
 struct Held {
     const Results* from;
     Failed failed;
+    const Form* form = nullptr;  // the window of the computation
 };
 
 void forget(std::vector<Held>& list, const Results* from)
 {
-    list.erase(std::remove_if(list.begin(), list.end(), [from](const Held& h) { return h.from == from; }),
-               list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [from](const Held& h) { return h.from == from; }), list.end());
 }
 
 // The box whose edit runs its handlers now (none: no edit).
@@ -49,13 +49,35 @@ Control* heldIn = nullptr;
 QPointer<QWidget> heldWidget;
 bool showQueued = false;
 
-// The text input the user is in: a text box or a list one types into.
-Control* focusedInput()
+// The text input a widget belongs to: a text box or a list one types into.
+Control* inputOf(QWidget* w)
 {
-    Control* c = controlOf(QApplication::focusWidget());
+    Control* c = controlOf(w);
     if (dynamic_cast<TextBox*>(c)) return c;
     if (auto* cb = dynamic_cast<ComboBox*>(c); cb && cb->lineEdit()) return c;
     return nullptr;
+}
+
+// The text input the user was in last (a button or a list may have the
+// focus now).
+QPointer<QWidget> lastInput;
+
+void followInputs()
+{
+    static bool following = false;
+    if (following || !qApp) return;
+    following = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+        if (Control* c = inputOf(now)) lastInput = c->widget();
+    });
+}
+
+// The text input the user is in, or was in last within the form.
+Control* userInput(const Form& form)
+{
+    if (Control* c = inputOf(QApplication::focusWidget())) return c;
+    Control* last = inputOf(lastInput);
+    return last && last->form() == &form ? last : nullptr;
 }
 
 // The focus into the input to mend, its whole text selected.
@@ -184,6 +206,7 @@ Results::Results(Form& form, std::initializer_list<Control*> shown, std::optiona
 {
     declare(shown);
     m_form.m_results.push_back(this);
+    followInputs();
 }
 
 Results::Results(Form& form, std::initializer_list<Control*> shown, std::optional<Failed> onRunTimeError,
@@ -251,17 +274,17 @@ void Results::report(const Failed& f) const
         // A keystroke's failure waits for the user to leave the box.
         if (heldIn != typedIn) dropHeld();
         forget(held, this);
-        held.push_back(Held{this, f});
+        held.push_back(Held{this, f, &m_form});
         watch(typedIn);
         return;
     }
     forgetHeld(this);
     if (actionDepth > 0) {
         forget(inAction, this);
-        inAction.push_back(Held{this, f});
+        inAction.push_back(Held{this, f, &m_form});
         return;
     }
-    show({Held{this, f}}, focusedInput());
+    show({Held{this, f, &m_form}}, userInput(m_form));
 }
 
 // A run that ends well, or quietly, leaves nothing of its computation to
@@ -300,7 +323,7 @@ OneAction::~OneAction()
     if (--actionDepth > 0 || inAction.empty()) return;
     const std::vector<Held> list = std::move(inAction);
     inAction.clear();
-    show(list, focusedInput());
+    show(list, userInput(*list.front().form));
 }
 
 TypedEdit::TypedEdit(Control& box) : m_outer(std::exchange(typedIn, &box)) {}

@@ -57,6 +57,6 @@ public:
     kit::Results время{*this, {&Текст5}};
     // The expansion part answers a number it cannot use with its own message.
     // Cooling is a heating below zero: the temperature or the expansion may be negative.
-    kit::Results расширение{*this, {&Текст7}, kit::Failed{QStringLiteral("Уточните вводимое выражение!")},
-                            kit::Signed{{&Текст7}}};
+    kit::Results расширение{
+        *this, {&Текст7}, kit::Failed{QStringLiteral("Уточните вводимое выражение!")}, kit::Signed{{&Текст7}}};
 };

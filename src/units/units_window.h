@@ -34,8 +34,8 @@ public:
     // The converted amount; an amount that does not convert is what to mend.
     // An amount converts with its sign: a temperature below zero, a negative
     // amount of any measure typed as such.
-    kit::Results результаты{*this, {&Текст2}, kit::Failed{QStringLiteral("Уточните количество меры!"), &Текст1},
-                            kit::Signed{{&Текст2}}};
+    kit::Results результаты{
+        *this, {&Текст2}, kit::Failed{QStringLiteral("Уточните количество меры!"), &Текст1}, kit::Signed{{&Текст2}}};
 
     void Пояснение();
     void Пояснение1();

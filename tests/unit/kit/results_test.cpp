@@ -365,12 +365,21 @@ TEST_F(ReportsShow, TypingIsNeverInterrupted)
         {"60 over 50: no box, the result for 60", QStringLiteral("60"), tab, {}, QStringLiteral("120")},
         {"6, then Tab", QStringLiteral("6"), tab, {QStringLiteral("Уточните размер 6")}, QString()},
         {"6, then Enter", QStringLiteral("6"), enter, {QStringLiteral("Уточните размер 6")}, QString()},
-        {"6, then a click on another box", QStringLiteral("6"), clickElsewhere, {QStringLiteral("Уточните размер 6")},
+        {"6, then a click on another box",
+         QStringLiteral("6"),
+         clickElsewhere,
+         {QStringLiteral("Уточните размер 6")},
          QString()},
-        {"0 then 5: the last failure only", QStringLiteral("05"), tab, {QStringLiteral("Уточните размер 05")},
+        {"0 then 5: the last failure only",
+         QStringLiteral("05"),
+         tab,
+         {QStringLiteral("Уточните размер 05")},
          QString()},
         {"6, then Backspace: emptied, nothing", QStringLiteral("6\b"), tab, {}, QString()},
-        {"a text that does not read, then Tab: the input-error message", QStringLiteral("-"), tab, {QString()},
+        {"a text that does not read, then Tab: the input-error message",
+         QStringLiteral("-"),
+         tab,
+         {QString()},
          QString()},
     };
     int inputErrors = 0;
@@ -458,10 +467,13 @@ TEST_F(ReportsShow, CodeAndButtonsReportAtOnceAndTheInputIsSelected)
 }
 
 // The input-error message, which names no input, leaves the focus in the
-// text box the user was in, its text selected.
+// text box the user was in, its text selected, a button pressed since too.
 TEST_F(ReportsShow, TheInputErrorMessageSelectsTheBoxTheUserWasIn)
 {
     kit::drive::focus(&w->Угол);
+    w->вторые.run([] { throw kit::Failed{kit::inputError}; });
+    expectMending(w->Угол);
+    kit::drive::focus(&w->Считать);
     w->вторые.run([] { throw kit::Failed{kit::inputError}; });
     expectMending(w->Угол);
 }

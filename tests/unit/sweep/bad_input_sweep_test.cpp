@@ -679,7 +679,8 @@ private:
         if (auto* cb = dynamic_cast<kit::ComboBox*>(c); cb && cb->lineEdit()) line = cb->lineEdit();
         if (!line || !kit::editable(*c)) return QStringLiteral("the focus is on %1, which takes no typing").arg(where);
         if (line->selectedText() != line->text())
-            return QStringLiteral("the focus is in %1, its text \"%2\" not selected").arg(where, shortText(line->text()));
+            return QStringLiteral("the focus is in %1, its text \"%2\" not selected")
+                .arg(where, shortText(line->text()));
         return {};
     }
 
@@ -2284,8 +2285,8 @@ TEST(BadInputSweep, NoWindowBreaksOnBadInput)
     const bool focusFails = qEnvironmentVariable("TORVIN_SWEEP_FOCUS") == QLatin1String("1");
     for (const Finding& f : focus) {
         const std::string line = f.window.toStdString()
-            + (f.control.isEmpty() ? QString() : "." + f.control).toStdString() + ", " + f.action.toStdString()
-            + ": " + f.what.toStdString();
+            + (f.control.isEmpty() ? QString() : "." + f.control).toStdString() + ", " + f.action.toStdString() + ": "
+            + f.what.toStdString();
         if (focusFails) ADD_FAILURE() << line;
         else std::printf("[ focus    ] %s\n", line.c_str());
     }
