@@ -7,6 +7,7 @@
 #include "kit/list_box.h"
 #include "kit/text_area.h"
 #include "kit/text_box.h"
+#include "kit/text_entry.h"
 #include "kit/vb.h"
 
 #include <QApplication>
@@ -49,13 +50,13 @@ Control* heldIn = nullptr;
 QPointer<QWidget> heldWidget;
 bool showQueued = false;
 
-// The text input a widget belongs to: a text box or a list one types into.
+// The text input a widget belongs to: a text box or a list the user types
+// into (not a result, not a list only picked from).
 Control* inputOf(QWidget* w)
 {
     Control* c = controlOf(w);
-    if (dynamic_cast<TextBox*>(c)) return c;
-    if (auto* cb = dynamic_cast<ComboBox*>(c); cb && cb->lineEdit()) return c;
-    return nullptr;
+    const bool box = dynamic_cast<TextBox*>(c) || (dynamic_cast<ComboBox*>(c) && static_cast<ComboBox*>(c)->lineEdit());
+    return box && editable(*c) ? c : nullptr;
 }
 
 // The text input the user was in last (a button or a list may have the
