@@ -73,12 +73,16 @@ void followInputs()
     });
 }
 
-// The text input the user is in, or was in last within the form.
-Control* userInput(const Form& form)
+// Where the focus goes after a message that names no input: the text input
+// the user is in; for the input-error message, which blames what was typed,
+// else the one the user was in last within the window (a button or a list
+// may have the focus now).
+Control* userInput(const Held& h)
 {
     if (Control* c = inputOf(QApplication::focusWidget())) return c;
+    if (!h.failed.text.isEmpty()) return nullptr;
     Control* last = inputOf(lastInput);
-    return last && last->form() == &form ? last : nullptr;
+    return last && last->form() == h.form ? last : nullptr;
 }
 
 // The focus into the input to mend, its whole text selected.
@@ -285,7 +289,8 @@ void Results::report(const Failed& f) const
         inAction.push_back(Held{this, f, &m_form});
         return;
     }
-    show({Held{this, f, &m_form}}, userInput(m_form));
+    const Held h{this, f, &m_form};
+    show({h}, userInput(h));
 }
 
 // A run that ends well, or quietly, leaves nothing of its computation to
@@ -324,7 +329,7 @@ OneAction::~OneAction()
     if (--actionDepth > 0 || inAction.empty()) return;
     const std::vector<Held> list = std::move(inAction);
     inAction.clear();
-    show(list, userInput(*list.front().form));
+    show(list, userInput(list.front()));
 }
 
 TypedEdit::TypedEdit(Control& box) : m_outer(std::exchange(typedIn, &box)) {}
