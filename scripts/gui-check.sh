@@ -4,10 +4,12 @@
 # sums with Enter, the on-top pin keeps the keyboard, numbers typed with the
 # comma compute, Enter on a message box closes it instead of stacking
 # more, the editing keys work in every box (by the keys, under the Russian
-# layouts too: needs setxkbmap), a paste comes without the blanks around it, and a box's
-# context menu is no loss of focus. Needs Xvfb, openbox, xdotool and xclip (scripts/bootstrap.sh test
-# installs them); without them it says so and skips, unless
-# GUI_CHECK_REQUIRED=1.
+# layouts too: needs setxkbmap), a paste comes without the blanks around
+# it, a box's context menu is no loss of focus, typing is never interrupted
+# by a box (a failure shows once the box is left, the focus back in it, its
+# text selected), and a box shows above a window kept on top. Needs Xvfb,
+# openbox, xdotool and xclip (scripts/bootstrap.sh test installs them);
+# without them it says so and skips, unless GUI_CHECK_REQUIRED=1.
 #   scripts/gui-check.sh [path/to/torvin]
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -310,6 +312,151 @@ if [ -n "$F" ]; then
     check "a right click in the count opens its menu, whose select all sets the selection" 1 "$(primary)"
     check "nor a box after it" 0 "$(boxes)"
     xdotool key Escape
+    xdotool key alt+F4
+    sleep 0.3
+fi
+
+# ---- Typing is never interrupted: a failure found on a keystroke shows no
+# box while the user types; leaving the box shows its one message, the focus
+# back in the box with its text selected, so that typing replaces it. The
+# windows are opened from the menus by the keys (F10, Right or Left to the
+# menu, Down to the command; Right past a submenu would open it).
+# GUI_CHECK_SHOT="command" keeps screenshots: it is run with a file name
+# (NAME.png) under the display.
+open_by_keys() {  # title "keys to the menu" downs
+    xdotool windowactivate "$W"
+    sleep 0.3
+    xdotool key Escape F10
+    sleep 0.3
+    xdotool key $2
+    local i
+    for ((i = 0; i < $3; i++)); do xdotool key Down; done
+    xdotool key Return
+    F=""
+    for _ in $(seq 50); do
+        F=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+        [ -n "$F" ] && break
+        sleep 0.1
+    done
+    if [ -n "$F" ]; then
+        xdotool windowmove "$F" 0 0
+        xdotool windowactivate "$F"
+        sleep 0.5
+    fi
+}
+# Clicks a box of window F, selects its text and types over it.
+type_over() {  # x y text
+    xdotool mousemove --window "$F" "$1" "$2" click 1
+    xdotool key ctrl+a
+    xdotool type --delay 80 "$3"
+    sleep 0.3
+}
+text_in() {  # x y: what a box of window F holds
+    printf '' | xclip -selection clipboard >/dev/null 2>&1
+    xdotool mousemove --window "$F" "$1" "$2" click 1
+    xdotool key ctrl+a ctrl+c
+    sleep 0.3
+    clipboard
+}
+shot() {  # name
+    [ -n "${GUI_CHECK_SHOT:-}" ] || return 0
+    $GUI_CHECK_SHOT "$1.png" || true
+}
+
+# The body of rotation (the first row's D 208,50, L 269,50 and cone 385,50
+# px; the mass 60,224): D 50, L 100, cone 28°, then 60 typed over D. At its
+# "6" the cone cannot be, and no box may take the "0" away.
+open_by_keys '^Тело вращения$' Right 3
+check "the body of rotation opens" yes "$([ -n "$F" ] && echo yes || echo no)"
+if [ -n "$F" ]; then
+    type_over 208 50 50
+    type_over 269 50 100
+    type_over 385 50 28
+    xdotool key Tab
+    sleep 0.5
+    check "D 50, L 100, cone 28° show no box" 0 "$(boxes)"
+    type_over 208 50 60
+    shot telow-60
+    check "60 typed over D shows no box" 0 "$(boxes)"
+    check "D reads 60" 60 "$(text_in 208 50)"
+    check "the mass for Ø60" "0,886" "$(text_in 60 224)"
+    check "nor a box after it" 0 "$(boxes)"
+    xdotool key alt+F4
+    sleep 0.3
+fi
+
+# The eccentric (the part's diameter 52,106 px, the eccentricity 52,135):
+# "0,5" typed shows no box at its "0"; "0" left with Tab shows one, and the
+# focus is back in the box with its text selected: Ctrl+C copies it, and a
+# 7 typed replaces it.
+open_by_keys '^Эксцентрик$' 'Left Left' 8
+check "the eccentric window opens" yes "$([ -n "$F" ] && echo yes || echo no)"
+if [ -n "$F" ]; then
+    type_over 52 106 50
+    type_over 52 135 0,5
+    check "0,5 typed shows no box" 0 "$(boxes)"
+    type_over 52 135 0
+    check "0 typed shows no box yet" 0 "$(boxes)"
+    xdotool key Tab
+    sleep 0.5
+    shot eccentric-tab
+    check "Tab then shows one box" 1 "$(boxes)"
+    xdotool key Return
+    sleep 0.5
+    check "Enter closes it, and no other shows" 0 "$(boxes)"
+    printf '' | xclip -selection clipboard >/dev/null 2>&1
+    xdotool key ctrl+c
+    sleep 0.3
+    check "the focus is back in the box, its text selected" 0 "$(clipboard)"
+    xdotool type --delay 80 7
+    sleep 0.3
+    check "a 7 typed replaces the text" 7 "$(text_in 52 135)"
+    xdotool key alt+F4
+    sleep 0.3
+fi
+
+# ---- Every box is seen: with the rails window on top (it starts so), a
+# box from the calculator shows above it.
+open_by_keys '^Рельсы$' 'Right Right' 3
+check "the rails window opens" yes "$([ -n "$F" ] && echo yes || echo no)"
+if [ -n "$F" ]; then
+    check "the rails window is on top" yes "$(xprop -id "$F" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && echo yes || echo no)"
+    # The calculator unpinned (its pin was pressed above): the rails window
+    # alone is on top, over it.
+    xdotool windowactivate "$W"
+    sleep 0.3
+    if xprop -id "$W" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; then
+        xdotool mousemove --window "$W" 444 40 click 1
+        sleep 0.5
+    fi
+    check "the calculator is not on top" no "$(xprop -id "$W" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && echo yes || echo no)"
+    xdotool windowmove "$F" 0 0
+    xdotool windowmove "$W" 40 40
+    xdotool windowactivate "$W"
+    sleep 0.5
+    xdotool key Escape
+    xdotool type --delay 50 "5/0"
+    xdotool key Return
+    sleep 0.7
+    shot rails-box
+    B=$(xdotool search --onlyvisible --name '^Извините, но \.\.\.$' 2>/dev/null | head -n1 || true)
+    check "5/0 Enter shows the box" yes "$([ -n "$B" ] && echo yes || echo no)"
+    if [ -n "$B" ]; then
+        # The box is stacked above the rails window, which is on top.
+        stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | cut -d'#' -f2)
+        above=no
+        seen_rails=no
+        for id in $stacking; do
+            [ $((id)) -eq $((F)) ] && seen_rails=yes
+            [ $((id)) -eq $((B)) ] && [ $seen_rails = yes ] && above=yes
+        done
+        check "the box is stacked above the rails window" yes "$above"
+    fi
+    xdotool key Return
+    sleep 0.5
+    check "Enter closes the box" 0 "$(boxes)"
+    xdotool windowactivate "$F"
+    sleep 0.3
     xdotool key alt+F4
     sleep 0.3
 fi

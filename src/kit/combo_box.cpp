@@ -1,6 +1,7 @@
 #include "kit/combo_box.h"
 
 #include "kit/edit_menu.h"
+#include "kit/results.h"
 #include "kit/text_entry.h"
 #include "kit/type_ahead.h"
 
@@ -168,6 +169,9 @@ void ComboBox::typed()
     if (now == m_text) return;
     m_text = now;
     m_pick = -1;
+    // Typed, deleted, pasted: a failure found on it waits until the user
+    // leaves the list.
+    TypedEdit edit(*this);
     fire(Change);
 }
 

@@ -22,8 +22,23 @@
 namespace kit::drive {
 
 namespace {
+// A press gives the focus to the control under it that takes the focus by
+// a click, as the system does for a real click (the window's other controls
+// see the focus leave).
+void focusByClick(QWidget* w)
+{
+    for (QWidget* f = w; f; f = f->parentWidget()) {
+        if (f->isEnabled() && (f->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+            f->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        if (f->isWindow() || f->hasFocus()) return;
+    }
+}
+
 void mouse(QWidget* w, QEvent::Type type, const QPoint& at)
 {
+    if (type == QEvent::MouseButtonPress) focusByClick(w);
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &e);

@@ -173,7 +173,6 @@ protected:
 private:
     friend class FormRegistry;
     friend class Results;
-    friend class SignedResults;
     void applyGeometry();
     void ensureMenuBar();
     void applyFlags();

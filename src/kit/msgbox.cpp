@@ -67,8 +67,13 @@ int MsgBox(const QString& text, int style, const QString& title)
     QPointer<QWidget> focus = QApplication::focusWidget();
     QMessageBox box(QApplication::activeWindow());
     // A dialog: a title and a close button, nothing to minimise or maximise.
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                       | Qt::WindowCloseButtonHint);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint;
+    // Above every window of the program, those kept on top included: a
+    // modal box hidden under one holds the whole program unseen.
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint)) flags |= Qt::WindowStaysOnTopHint;
+    box.setWindowFlags(flags);
     box.setWindowTitle(t);
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));

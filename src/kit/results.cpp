@@ -7,7 +7,13 @@
 #include "kit/list_box.h"
 #include "kit/text_area.h"
 #include "kit/text_box.h"
+#include "kit/text_entry.h"
 #include "kit/vb.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPointer>
 
 #include <algorithm>
 #include <utility>
@@ -18,9 +24,179 @@ namespace {
 
 void (*inputErrorReport)() = nullptr;
 
-// The messages shown during the current OneAction (none lasts: nothing).
+// A failure not shown yet, by the computation that found it.
+struct Held {
+    const Results* from;
+    Failed failed;
+    const Form* form = nullptr;  // the window of the computation
+};
+
+void forget(std::vector<Held>& list, const Results* from)
+{
+    list.erase(std::remove_if(list.begin(), list.end(), [from](const Held& h) { return h.from == from; }), list.end());
+}
+
+// The box whose edit runs its handlers now (none: no edit).
+Control* typedIn = nullptr;
+
+// The reports of the current OneAction (none lasts: depth 0).
 int actionDepth = 0;
-std::vector<std::pair<QString, QString>> shownInAction;
+std::vector<Held> inAction;
+
+// The failures found while the user typed in heldIn, each the last outcome
+// of its computation; they wait for the user to leave the box.
+std::vector<Held> held;
+Control* heldIn = nullptr;
+QPointer<QWidget> heldWidget;
+bool showQueued = false;
+
+// The text input a widget belongs to: a text box or a list the user types
+// into (not a result, not a list only picked from).
+Control* inputOf(QWidget* w)
+{
+    Control* c = controlOf(w);
+    const bool box = dynamic_cast<TextBox*>(c) || (dynamic_cast<ComboBox*>(c) && static_cast<ComboBox*>(c)->lineEdit());
+    return box && editable(*c) ? c : nullptr;
+}
+
+// The text input the user was in last (a button or a list may have the
+// focus now).
+QPointer<QWidget> lastInput;
+
+void followInputs()
+{
+    static bool following = false;
+    if (following || !qApp) return;
+    following = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+        if (Control* c = inputOf(now)) lastInput = c->widget();
+    });
+}
+
+// Where the focus goes after a message that names no input: the text input
+// the user is in; for the input-error message, which blames what was typed,
+// else the one the user was in last within the window (a button or a list
+// may have the focus now).
+Control* userInput(const Held& h)
+{
+    if (Control* c = inputOf(QApplication::focusWidget())) return c;
+    if (!h.failed.text.isEmpty()) return nullptr;
+    Control* last = inputOf(lastInput);
+    return last && last->form() == h.form ? last : nullptr;
+}
+
+// The focus into the input to mend, its whole text selected.
+void mend(Control* input)
+{
+    if (!input || !input->widget()->isVisible() || !input->widget()->isEnabled()) return;
+    input->SetFocus();
+    if (auto* t = dynamic_cast<TextBox*>(input)) t->selectWhole();
+    else if (auto* cb = dynamic_cast<ComboBox*>(input); cb && cb->lineEdit()) cb->lineEdit()->selectAll();
+}
+
+// Each distinct message once, in order; then the focus in the first one's
+// input, or else in `input`.
+void show(const std::vector<Held>& list, Control* input)
+{
+    if (list.empty()) return;
+    std::vector<std::pair<QString, QString>> shown;
+    for (const Held& h : list) {
+        const std::pair<QString, QString> key{h.failed.text, h.failed.title};
+        if (std::find(shown.begin(), shown.end(), key) != shown.end()) continue;
+        shown.push_back(key);
+        if (h.failed.text.isEmpty()) {
+            if (inputErrorReport) inputErrorReport();
+        } else {
+            MsgBox(h.failed.text, h.failed.style, h.failed.title);
+        }
+    }
+    mend(list.front().failed.focus ? list.front().failed.focus : input);
+}
+
+void dropHeld();
+void queueHeld();
+
+// Watches the box whose failures are held: the user leaving it within the
+// window (the focus to another control, Enter) shows them; the window
+// closed or left drops them.
+class Leaving : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != heldWidget) return false;
+        switch (e->type()) {
+        case QEvent::FocusOut: {
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+            if (why == Qt::ActiveWindowFocusReason) dropHeld();
+            else if (why != Qt::PopupFocusReason && !QApplication::activePopupWidget()) queueHeld();
+            break;
+        }
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) queueHeld();
+            break;
+        }
+        case QEvent::Hide: dropHeld(); break;
+        default: break;
+        }
+        return false;
+    }
+};
+
+Leaving& leaving()
+{
+    static Leaving l;
+    return l;
+}
+
+void watch(Control* box)
+{
+    if (heldIn == box && heldWidget) return;
+    if (heldWidget) heldWidget->removeEventFilter(&leaving());
+    heldIn = box;
+    heldWidget = box->widget();
+    heldWidget->installEventFilter(&leaving());
+}
+
+void dropHeld()
+{
+    held.clear();
+    if (heldWidget) heldWidget->removeEventFilter(&leaving());
+    heldWidget = nullptr;
+    heldIn = nullptr;
+}
+
+void forgetHeld(const Results* from)
+{
+    forget(held, from);
+    if (held.empty()) dropHeld();
+}
+
+void showHeld()
+{
+    if (held.empty()) return;
+    Control* box = heldWidget ? heldIn : nullptr;
+    Form* f = box ? box->form() : nullptr;
+    const std::vector<Held> list = std::move(held);
+    dropHeld();
+    if (!f || !f->isVisible()) return;
+    invoke(f, [&] { show(list, box); });
+}
+
+// Shown once the step that left the box is over: a click's press and
+// release stay whole, and a key's handlers have their say first (Enter may
+// compute the same again, which reports at once and replaces the held one).
+void queueHeld()
+{
+    if (std::exchange(showQueued, true)) return;
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            showQueued = false;
+            showHeld();
+        },
+        Qt::QueuedConnection);
+}
 
 }  // namespace
 
@@ -35,12 +211,25 @@ Results::Results(Form& form, std::initializer_list<Control*> shown, std::optiona
 {
     declare(shown);
     m_form.m_results.push_back(this);
+    followInputs();
+}
+
+Results::Results(Form& form, std::initializer_list<Control*> shown, std::optional<Failed> onRunTimeError,
+                 const Signed& mayBeNegative)
+    : Results(form, shown, std::move(onRunTimeError))
+{
+    for (Control* c : mayBeNegative.results) {
+        Q_ASSERT(std::find(m_shown.begin(), m_shown.end(), c) != m_shown.end());  // one of this set's results
+        form.m_signed.push_back(c);
+    }
 }
 
 Results::~Results()
 {
     auto& all = m_form.m_results;
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    forget(inAction, this);
+    forgetHeld(this);
 }
 
 void Results::declare(std::initializer_list<Control*> shown)
@@ -56,11 +245,6 @@ void Results::keepTitles(std::initializer_list<Label*> labels)
     for (Label* l : labels)
         for (size_t i = 0; i < m_shown.size(); ++i)
             if (m_shown[i] == l) m_titles[i] = l->Caption();
-}
-
-SignedResults::SignedResults(Form& form, std::initializer_list<Control*> shown)
-{
-    form.m_signed.insert(form.m_signed.end(), shown.begin(), shown.end());
 }
 
 Results::Report Results::setInputErrorReport(Report report) { return std::exchange(inputErrorReport, report); }
@@ -91,17 +275,30 @@ void Results::empty(size_t i) const
 
 void Results::report(const Failed& f) const
 {
+    if (typedIn) {
+        // A keystroke's failure waits for the user to leave the box.
+        if (heldIn != typedIn) dropHeld();
+        forget(held, this);
+        held.push_back(Held{this, f, &m_form});
+        watch(typedIn);
+        return;
+    }
+    forgetHeld(this);
     if (actionDepth > 0) {
-        const std::pair<QString, QString> key{f.text, f.title};
-        if (std::find(shownInAction.begin(), shownInAction.end(), key) != shownInAction.end()) return;
-        shownInAction.push_back(key);
+        forget(inAction, this);
+        inAction.push_back(Held{this, f, &m_form});
+        return;
     }
-    if (f.text.isEmpty()) {
-        if (inputErrorReport) inputErrorReport();
-    } else {
-        MsgBox(f.text, f.style, f.title);
-    }
-    if (f.focus) f.focus->SetFocus();
+    const Held h{this, f, &m_form};
+    show({h}, userInput(h));
+}
+
+// A run that ends well, or quietly, leaves nothing of its computation to
+// report: what it found before is mended.
+void Results::settled() const
+{
+    forget(inAction, this);
+    forgetHeld(this);
 }
 
 void Results::run(const std::function<void()>& body) const
@@ -111,14 +308,17 @@ void Results::run(const std::function<void()>& body) const
     // well, and stays.
     try {
         body();
+        settled();
     } catch (const RuntimeError&) {
         if (onFailure) onFailure();
         if (m_runTimeError) report(*m_runTimeError);
+        else settled();
     } catch (const Failed& f) {
         if (onFailure) onFailure();
         report(f);
     } catch (const Incomplete&) {
         if (onFailure) onFailure();
+        settled();
     }
 }
 
@@ -126,7 +326,14 @@ OneAction::OneAction() { ++actionDepth; }
 
 OneAction::~OneAction()
 {
-    if (--actionDepth == 0) shownInAction.clear();
+    if (--actionDepth > 0 || inAction.empty()) return;
+    const std::vector<Held> list = std::move(inAction);
+    inAction.clear();
+    show(list, userInput(list.front()));
 }
+
+TypedEdit::TypedEdit(Control& box) : m_outer(std::exchange(typedIn, &box)) {}
+
+TypedEdit::~TypedEdit() { typedIn = m_outer; }
 
 }  // namespace kit

@@ -43,6 +43,13 @@ struct Incomplete {};
 // Throws Incomplete when any of the boxes is empty.
 void needFilled(std::initializer_list<const Control*> boxes);
 
+// Results whose value may rightly be negative (a deviation, a temperature,
+// a coordinate, a difference), named in their set's declaration; every
+// other result is a size, a mass or a count and is never below zero.
+struct Signed {
+    std::vector<Control*> results;
+};
+
 class Results {
 public:
     // The controls holding this computation's results, emptied before each
@@ -54,6 +61,8 @@ public:
     // cannot read).
     Results(Form& form, std::initializer_list<Control*> shown = {},
             std::optional<Failed> onRunTimeError = inputError);
+    Results(Form& form, std::initializer_list<Control*> shown, std::optional<Failed> onRunTimeError,
+            const Signed& mayBeNegative);
     ~Results();
     Results(const Results&) = delete;
     Results& operator=(const Results&) = delete;
@@ -69,6 +78,16 @@ public:
     // Empties the results, runs the body and reports what stopped it: a
     // run-time error as declared, Failed with its own message and focus,
     // Incomplete with nothing.
+    //
+    // When reports show: a run that comes from the user's edit of a text box
+    // (a TypedEdit lasts) never interrupts the typing: its failure is held
+    // until the user leaves the box within its window (Tab, a click on
+    // another control, Enter), and shows then if no later run of the same
+    // computation mended it; closing or leaving the window drops it. Within
+    // a OneAction reports are held until the action ends. Any other run
+    // reports at once. After a message the focus is in the failure's input
+    // (none named: the text box the user was in), its whole text selected,
+    // so that typing replaces it.
     void run(const std::function<void()>& body) const;
 
     // Empties the results without computing (a window that resets its
@@ -93,6 +112,7 @@ public:
 
 private:
     void report(const Failed& f) const;
+    void settled() const;
     void empty(size_t i) const;
 
     Form& m_form;
@@ -101,9 +121,11 @@ private:
     std::optional<Failed> m_runTimeError;
 };
 
-// One user action that runs several computations: while it lasts, a
-// message already shown is not shown again (the count two computations
-// both read is reported once).
+// One user action that runs several computations: while it lasts, reports
+// are held; when it ends, after every computation of the action has
+// emptied its results, each distinct message shows once (the count two
+// computations both read is reported once), the focus then in the first
+// one's input.
 class OneAction {
 public:
     OneAction();
@@ -112,12 +134,17 @@ public:
     OneAction& operator=(const OneAction&) = delete;
 };
 
-// Results whose value may rightly be negative (a deviation, a temperature,
-// a coordinate, a difference), declared beside the window's results; every
-// other result is a size, a mass or a count and is never below zero.
-class SignedResults {
+// The user's edit of a text box (typed, deleted, pasted), made by the box
+// around the change handlers it runs: the runs within are the keystroke's.
+class TypedEdit {
 public:
-    SignedResults(Form& form, std::initializer_list<Control*> shown);
+    explicit TypedEdit(Control& box);
+    ~TypedEdit();
+    TypedEdit(const TypedEdit&) = delete;
+    TypedEdit& operator=(const TypedEdit&) = delete;
+
+private:
+    Control* m_outer;
 };
 
 }  // namespace kit

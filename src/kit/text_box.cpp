@@ -1,6 +1,7 @@
 #include "kit/text_box.h"
 
 #include "kit/edit_menu.h"
+#include "kit/results.h"
 #include "kit/text_entry.h"
 
 #include <QContextMenuEvent>
@@ -10,6 +11,8 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
+
+#include <utility>
 
 namespace kit {
 
@@ -30,13 +33,30 @@ void TextBox::textMayHaveChanged()
 {
     if (text() == m_last) return;
     m_last = text();
+    if (m_byCode) {
+        fire(Change);
+        return;
+    }
+    // Typed, deleted, pasted: a failure found on it waits until the user
+    // leaves the box.
+    TypedEdit edit(*this);
     fire(Change);
+}
+
+void TextBox::selectWhole()
+{
+    m_caretToEnd = false;
+    selectAll();
 }
 
 void TextBox::setText(const QString& t)
 {
     if (t == text()) return;
-    QLineEdit::setText(t);
+    {
+        const bool outer = std::exchange(m_byCode, true);
+        QLineEdit::setText(t);
+        m_byCode = outer;
+    }
     // A text the program writes shows from its start, as the system's text
     // boxes show it (a long number must not show its middle); where the user
     // is typing, the caret stays at the end.
@@ -123,7 +143,11 @@ void TextBox::setSelLength(int n)
 }
 void TextBox::setSelText(const QString& t)
 {
-    insert(t);
+    {
+        const bool outer = std::exchange(m_byCode, true);
+        insert(t);
+        m_byCode = outer;
+    }
     rethrowPending();
 }
 

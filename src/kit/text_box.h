@@ -43,6 +43,9 @@ public:
     // shortened with "…" and its exponent whole (cut off, the exponent
     // would leave a much smaller number in sight).
     QString shownText() const;
+    // The whole text selected, so that typing replaces it (the box takes the
+    // focus after a message about it).
+    void selectWhole();
 
 protected:
     bool event(QEvent* e) override;
@@ -60,6 +63,7 @@ private:
     QRect textRect() const;
     QString m_last;
     bool m_caretToEnd = false;
+    bool m_byCode = false;  // the program writes the text: no user's edit
 };
 
 }  // namespace kit

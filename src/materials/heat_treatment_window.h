@@ -57,7 +57,7 @@ public:
     kit::Results время{*this, {&Текст5}, kit::Failed{kit::inputError.text, &Текст4}};
     // The temperature or expansion, answering a number it cannot use with
     // its own message: past the reads, only a size too large overflows.
-    kit::Results расширение{*this, {&Текст7}, kit::Failed{QStringLiteral("Уточните вводимое выражение!"), &Текст6}};
     // Cooling is a heating below zero: the temperature or the expansion may be negative.
-    kit::SignedResults знаковые{*this, {&Текст7}};
+    kit::Results расширение{*this, {&Текст7}, kit::Failed{QStringLiteral("Уточните вводимое выражение!"), &Текст6},
+                            kit::Signed{{&Текст7}}};
 };

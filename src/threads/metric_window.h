@@ -37,10 +37,12 @@ public:
     kit::Label Метка12, Метка13, Метка14;
     kit::CommandButton Комманда1;
 
-    // The sizes, the deviations of the field and the designation.
-    kit::Results результаты{*this, {&h, &D1, &D2, &D3, &P, &RR, &Метка7, &Метка8, &Метка9, &Метка10, &Namen}};
-    // The limit deviations lie on either side of the nominal size.
-    kit::SignedResults знаковые{*this, {&Метка7, &Метка8, &Метка9, &Метка10}};
+    // The sizes, the deviations of the field and the designation; the limit
+    // deviations lie on either side of the nominal size.
+    kit::Results результаты{*this,
+                            {&h, &D1, &D2, &D3, &P, &RR, &Метка7, &Метка8, &Метка9, &Метка10, &Namen},
+                            kit::inputError,
+                            kit::Signed{{&Метка7, &Метка8, &Метка9, &Метка10}}};
 
 private:
     void полеИзменено();

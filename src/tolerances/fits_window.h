@@ -31,10 +31,9 @@ public:
     kit::Label Метка29, Метка5, Метка3, Метка30, ВО, Метка31, НО;
     kit::CommandButton Комманда5;
 
-    // The upper and lower deviations.
-    kit::Results результаты{*this, {&ВО, &НО}};
-    // A field below the zero line has both deviations negative.
-    kit::SignedResults знаковые{*this, {&ВО, &НО}};
+    // The upper and lower deviations; a field below the zero line has both
+    // negative.
+    kit::Results результаты{*this, {&ВО, &НО}, kit::inputError, kit::Signed{{&ВО, &НО}}};
 
 private:
     void показатьПоле();

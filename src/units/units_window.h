@@ -32,10 +32,10 @@ public:
     kit::CommandButton Комманда2;
 
     // The converted amount; an amount that does not convert is what to mend.
-    kit::Results результаты{*this, {&Текст2}, kit::Failed{QStringLiteral("Уточните количество меры!"), &Текст1}};
     // An amount converts with its sign: a temperature below zero, a negative
     // amount of any measure typed as such.
-    kit::SignedResults знаковые{*this, {&Текст2}};
+    kit::Results результаты{
+        *this, {&Текст2}, kit::Failed{QStringLiteral("Уточните количество меры!"), &Текст1}, kit::Signed{{&Текст2}}};
 
     void Пояснение();
     void Пояснение1();

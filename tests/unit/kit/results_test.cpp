@@ -3,11 +3,16 @@
 // reported after the emptying, never beside an earlier result.
 #include "kit/results.h"
 #include "kit/controls.h"
+#include "kit/driver.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "kit/numtext.h"
 #include "kit/vb.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <optional>
 
@@ -253,6 +258,276 @@ TEST_F(ResultsRun, OneActionShowsAMessageOnce)
         другие.run(количество);
     }
     EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
+}
+
+// ---------------------------------------------------------------- when reports show
+
+// A window that computes on every change of its size (a text box, or a list
+// one types into) and on a button: a size under 10 is refused, naming the
+// size; an emptied size gives nothing.
+class ОкноНабора : public kit::Form {
+public:
+    kit::TextBox Размер{this, "Размер", {120, 120, 1500, 285}, QStringLiteral("50")};
+    kit::TextBox Угол{this, "Угол", {120, 480, 1500, 285}, QStringLiteral("28")};
+    kit::ComboBox Список{this, "Список", {120, 840, 1500, 315}};
+    kit::CommandButton Считать{this, "Считать", {120, 1200, 1500, 375}, QStringLiteral("Считать")};
+    kit::TextBox Итог{this, "Итог", {1800, 120, 1500, 285}};
+    kit::TextBox Второй{this, "Второй", {1800, 480, 1500, 285}};
+    kit::Results итоги{*this, {&Итог}};
+    kit::Results вторые{*this, {&Второй}};
+
+    ОкноНабора() : kit::Form(QStringLiteral("ОкноНабора"))
+    {
+        setClientSize(3600, 2000);
+        Список.AddItems({QStringLiteral("60"), QStringLiteral("80")});
+        Размер.Change = Считать.Click = [this] { счёт(Размер, Итог, итоги); };
+        Список.Change = [this] { счёт(Список, Итог, итоги); };
+    }
+
+    void счёт(kit::Control& вход, kit::TextBox& итог, const kit::Results& набор)
+    {
+        набор.run([&] {
+            kit::needFilled({&вход});
+            double d = 0;
+            if (!kit::tryParseNumber(вход.displayText(), &d)) throw kit::Failed{{}, nullptr};
+            if (d < 10) throw kit::Failed{QStringLiteral("Уточните размер ") + вход.displayText(), &вход};
+            итог.setText(kit::formatNumber(d * 2));
+        });
+    }
+};
+KIT_FORM(ОкноНабора, "ОкноНабора")
+
+struct ReportsShow : ResultsRun {
+    ОкноНабора* w = nullptr;
+    void SetUp() override
+    {
+        ResultsRun::SetUp();
+        w = static_cast<ОкноНабора*>(kit::forms::instance(QStringLiteral("ОкноНабора")));
+        ASSERT_NE(w, nullptr);
+        w->Show();
+        kit::drive::settle();
+    }
+    void TearDown() override
+    {
+        kit::forms::unloadAllSilently();
+        kit::drive::settle();
+        ResultsRun::TearDown();
+    }
+    // Typed over the box's whole text, key by key.
+    void typeOver(kit::Control& c, const QString& keys)
+    {
+        kit::drive::focus(&c);
+        if (auto* t = dynamic_cast<kit::TextBox*>(&c)) t->selectAll();
+        if (auto* cb = dynamic_cast<kit::ComboBox*>(&c)) cb->lineEdit()->selectAll();
+        for (QChar k : keys) kit::drive::typeChar(&c, k);
+    }
+    void key(kit::Control& c, int k)
+    {
+        kit::drive::sendKey(kit::drive::keyTarget(&c), k, Qt::NoModifier,
+                            k == Qt::Key_Return ? QStringLiteral("\r") : QString());
+    }
+    QStringList messages()
+    {
+        QStringList m;
+        for (const auto& c : kit::msgcapture::pending()) m << c.text;
+        kit::msgcapture::clear();
+        return m;
+    }
+    // The focus is in the box, its whole text selected.
+    void expectMending(kit::Control& c)
+    {
+        QWidget* fw = QApplication::focusWidget();
+        EXPECT_TRUE(fw == c.widget() || c.widget()->isAncestorOf(fw)) << "the focus is elsewhere";
+        const QLineEdit* line = dynamic_cast<kit::TextBox*>(&c);
+        if (auto* cb = dynamic_cast<kit::ComboBox*>(&c)) line = cb->lineEdit();
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->selectedText(), line->text()) << "not the whole text is selected";
+    }
+};
+
+// A keystroke's failure shows nothing while the user types: the results go,
+// and the one message waits until the user leaves the box within the
+// window; a later keystroke that mends it, or that empties the box, drops
+// it, and a later failing one replaces it.
+TEST_F(ReportsShow, TypingIsNeverInterrupted)
+{
+    struct Случай {
+        const char* что;
+        QString keys;
+        std::function<void(ReportsShow&)> leave;
+        QStringList shown;
+        QString итог;
+    };
+    const auto tab = [](ReportsShow& t) { t.key(t.w->Размер, Qt::Key_Tab); };
+    const auto enter = [](ReportsShow& t) { t.key(t.w->Размер, Qt::Key_Return); };
+    const auto clickElsewhere = [](ReportsShow& t) { kit::drive::click(&t.w->Угол); };
+    const std::vector<Случай> случаи = {
+        {"60 over 50: no box, the result for 60", QStringLiteral("60"), tab, {}, QStringLiteral("120")},
+        {"6, then Tab", QStringLiteral("6"), tab, {QStringLiteral("Уточните размер 6")}, QString()},
+        {"6, then Enter", QStringLiteral("6"), enter, {QStringLiteral("Уточните размер 6")}, QString()},
+        {"6, then a click on another box",
+         QStringLiteral("6"),
+         clickElsewhere,
+         {QStringLiteral("Уточните размер 6")},
+         QString()},
+        {"0 then 5: the last failure only",
+         QStringLiteral("05"),
+         tab,
+         {QStringLiteral("Уточните размер 05")},
+         QString()},
+        {"6, then Backspace: emptied, nothing", QStringLiteral("6\b"), tab, {}, QString()},
+        {"a text that does not read, then Tab: the input-error message",
+         QStringLiteral("-"),
+         tab,
+         {QString()},
+         QString()},
+    };
+    int inputErrors = 0;
+    static int* counter = nullptr;
+    counter = &inputErrors;
+    const auto program = kit::Results::setInputErrorReport([] { ++*counter; });
+    for (const Случай& c : случаи) {
+        SCOPED_TRACE(c.что);
+        kit::invoke(w, [&] { w->Размер.setText(QStringLiteral("50")); });
+        messages();
+        inputErrors = 0;
+        typeOver(w->Размер, c.keys);
+        kit::drive::settle();
+        EXPECT_EQ(messages(), QStringList()) << "a box while typing";
+        EXPECT_EQ(inputErrors, 0) << "a box while typing";
+        EXPECT_EQ(w->Итог.Text(), c.итог);
+        c.leave(*this);
+        kit::drive::settle();
+        QStringList shown = messages();
+        for (int i = 0; i < inputErrors; ++i) shown << QString();
+        EXPECT_EQ(shown, c.shown);
+        if (!c.shown.isEmpty()) expectMending(w->Размер);
+        // Shown once: leaving again shows nothing.
+        kit::drive::focus(&w->Угол);
+        kit::drive::settle();
+        EXPECT_EQ(messages(), QStringList());
+    }
+    kit::Results::setInputErrorReport(program);
+}
+
+// The list one types into holds its failure as a text box does.
+TEST_F(ReportsShow, AListTypedIntoHoldsItsFailureToo)
+{
+    typeOver(w->Список, QStringLiteral("7"));
+    kit::drive::settle();
+    EXPECT_EQ(messages(), QStringList());
+    key(w->Список, Qt::Key_Tab);
+    kit::drive::settle();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 7")});
+    expectMending(w->Список);
+}
+
+// Closing the window or going to another one shows nothing, then or later.
+TEST_F(ReportsShow, LeavingTheWindowDropsTheHeldFailure)
+{
+    typeOver(w->Размер, QStringLiteral("6"));
+    kit::drive::settle();
+    kit::Form другое(QStringLiteral("Другое"));
+    kit::TextBox поле{&другое, "Поле", {120, 120, 1500, 285}};
+    другое.Show();
+    kit::drive::focus(&поле);
+    kit::drive::settle();
+    EXPECT_EQ(messages(), QStringList()) << "on going to another window";
+    kit::drive::focus(&w->Угол);
+    kit::drive::settle();
+    EXPECT_EQ(messages(), QStringList()) << "on coming back and leaving the box";
+    другое.hide();
+
+    typeOver(w->Размер, QStringLiteral("5"));
+    kit::drive::settle();
+    w->close();
+    kit::drive::settle();
+    EXPECT_EQ(messages(), QStringList()) << "on closing the window";
+}
+
+// What code sets, and what a button computes, reports at once; after the
+// message the focus is in the input named, its whole text selected, so
+// that typing replaces it.
+TEST_F(ReportsShow, CodeAndButtonsReportAtOnceAndTheInputIsSelected)
+{
+    kit::invoke(w, [&] { w->Размер.setText(QStringLiteral("9")); });
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 9")});
+    expectMending(w->Размер);
+
+    kit::drive::focus(&w->Угол);
+    kit::drive::click(&w->Считать);
+    kit::drive::settle();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 9")});
+    expectMending(w->Размер);
+    // Typing replaces the selected text: 7 gives "7", not "97".
+    kit::drive::typeChar(&w->Размер, QChar(u'7'));
+    EXPECT_EQ(w->Размер.Text(), QStringLiteral("7"));
+    kit::drive::settle();
+    messages();
+}
+
+// The input-error message, which names no input, leaves the focus in the
+// text box the user was in, its text selected, a button pressed since too.
+TEST_F(ReportsShow, TheInputErrorMessageSelectsTheBoxTheUserWasIn)
+{
+    kit::drive::focus(&w->Угол);
+    w->вторые.run([] { throw kit::Failed{kit::inputError}; });
+    expectMending(w->Угол);
+    kit::drive::focus(&w->Считать);
+    w->вторые.run([] { throw kit::Failed{kit::inputError}; });
+    expectMending(w->Угол);
+}
+
+// An action's reports wait for its end: every computation has emptied its
+// results before the first message shows; a message both give shows once,
+// the focus then in the first one's input; a computation the action mends
+// again leaves no message.
+TEST_F(ReportsShow, OneActionReportsAfterAllItsComputations)
+{
+    w->Итог.setText(QStringLiteral("1"));
+    w->Второй.setText(QStringLiteral("2"));
+    QStringList при;
+    kit::msgcapture::setObserver([&](const kit::CapturedMessage&) { при << w->Итог.Text() + "|" + w->Второй.Text(); });
+    kit::drive::focus(&w->Считать);
+    {
+        kit::OneAction действие;
+        w->итоги.run([&] { throw kit::Failed{QStringLiteral("Уточните количество"), &w->Угол}; });
+        EXPECT_TRUE(kit::msgcapture::pending().empty()) << "shown before the action's end";
+        w->вторые.run([&] { throw kit::Failed{QStringLiteral("Уточните количество"), &w->Размер}; });
+    }
+    EXPECT_EQ(при, QStringList{QStringLiteral("|")});
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните количество")});
+    expectMending(w->Угол);
+
+    {
+        kit::OneAction действие;
+        w->итоги.run([&] { throw kit::Failed{QStringLiteral("Уточните количество"), &w->Угол}; });
+        w->итоги.run([&] { w->Итог.setText(QStringLiteral("3")); });
+    }
+    EXPECT_EQ(messages(), QStringList());
+}
+
+// A box shows above every window of the program, one kept on top included.
+TEST_F(ReportsShow, AMessageBoxShowsAboveAWindowOnTop)
+{
+    kit::Form поверх(QStringLiteral("Поверх"));
+    поверх.setOnTop(true);
+    поверх.Show();
+    kit::drive::settle();
+    kit::msgcapture::setCapturing(false);
+    Qt::WindowFlags flags;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen = true;
+            flags = box->windowFlags();
+            box->accept();
+        }
+    });
+    kit::MsgBox(QStringLiteral("Деление на ноль"), kit::vbInformation);
+    kit::msgcapture::setCapturing(true);
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "kit/numtext.h"
 #include "kit/platform.h"
 #include "kit/results.h"
+#include "kit/text_entry.h"
 #include "shell/shared/module1.h"
 
 #include <QApplication>
@@ -527,6 +528,8 @@ private:
             if (!w || !usable(c)) break;
             typeChar(w, c, ch);
         }
+        // Then the user leaves the box, where a failure found while typing shows.
+        if (w && usable(c) && w->hasFocus()) kit::drive::sendKey(w, Qt::Key_Tab, Qt::NoModifier, QString());
         settle();
         remember(r);
         afterAction(r, what);
@@ -608,6 +611,17 @@ private:
                 finding(r, action,
                         QStringLiteral("a message box titled \"%1\": \"%2\"").arg(m.title, shortText(m.text)));
         }
+        // After a message the user's action brought, the focus is in the
+        // input to mend, its text selected (what code sets is no user's).
+        const bool byUser = !action.startsWith(QLatin1String("set ")) && action != QLatin1String("open")
+            && action != QLatin1String("reopen");
+        if (byUser && !kit::msgcapture::pending().empty()) {
+            const QString fault = focusFault();
+            const kit::CapturedMessage& m = kit::msgcapture::pending().back();
+            if (!fault.isEmpty() && m_focusSeen.insert(m.text + QLatin1Char('|') + fault).second)
+                m_focusFindings.push_back(Finding{m_name, r.describe(), action,
+                                                  QStringLiteral("after \"%1\" %2").arg(shortText(m.text), fault)});
+        }
         kit::msgcapture::clear();
         for (kit::Form* f : kit::forms::loadedForms()) checkTexts(f, r, action);
     }
@@ -652,6 +666,24 @@ private:
         }
     }
 
+    // What is wrong with where the focus is after a message ("" if nothing):
+    // it belongs in a text input the user can type into, its whole text
+    // selected so that typing replaces it.
+    static QString focusFault()
+    {
+        QWidget* fw = QApplication::focusWidget();
+        kit::Control* c = kit::controlOf(fw);
+        if (!c) return QStringLiteral("the focus is on no control");
+        const QString where = (c->form() ? c->form()->name() + QLatin1Char('.') : QString()) + refOf(c).describe();
+        const QLineEdit* line = dynamic_cast<kit::TextBox*>(c);
+        if (auto* cb = dynamic_cast<kit::ComboBox*>(c); cb && cb->lineEdit()) line = cb->lineEdit();
+        if (!line || !kit::editable(*c)) return QStringLiteral("the focus is on %1, which takes no typing").arg(where);
+        if (line->selectedText() != line->text())
+            return QStringLiteral("the focus is in %1, its text \"%2\" not selected")
+                .arg(where, shortText(line->text()));
+        return {};
+    }
+
     void finding(const Ref& r, const QString& action, const QString& what)
     {
         // One report for each fault, with the first action that showed it.
@@ -678,6 +710,13 @@ private:
     std::set<QString> m_printing, m_seen;
     std::vector<Finding> m_findings;
     int m_actions = 0;
+
+public:
+    // Where the focus was wrong after a message, once for each message and fault.
+    std::vector<Finding> m_focusFindings;
+
+private:
+    std::set<QString> m_focusSeen;
 };
 
 QStringList windowsToSweep()
@@ -2225,7 +2264,7 @@ TEST(BadInputSweep, NoWindowBreaksOnBadInput)
     const QString programFolder = kit::programFolder();
     kit::clearClipboard();
 
-    std::vector<Finding> all;
+    std::vector<Finding> all, focus;
     for (const QString& name : names) {
         // Each window meets an absent data file, and what the sweep makes
         // windows save stays away from the other tests.
@@ -2233,6 +2272,7 @@ TEST(BadInputSweep, NoWindowBreaksOnBadInput)
         kit::setProgramFolder(folder.path());
         Sweep sweep(name);
         for (Finding& f : sweep.run()) all.push_back(std::move(f));
+        for (Finding& f : sweep.m_focusFindings) focus.push_back(std::move(f));
     }
     kit::setProgramFolder(programFolder);
     kit::clearClipboard();
@@ -2245,6 +2285,17 @@ TEST(BadInputSweep, NoWindowBreaksOnBadInput)
         ADD_FAILURE() << f.window.toStdString() << (f.control.isEmpty() ? QString() : "." + f.control).toStdString()
                       << ", " << f.action.toStdString() << ": " << f.what.toStdString();
     }
+    // Where the focus goes after a message: listed, and failing under
+    // TORVIN_SWEEP_FOCUS=1 (not yet every window puts it in its input).
+    const bool focusFails = qEnvironmentVariable("TORVIN_SWEEP_FOCUS") == QLatin1String("1");
+    for (const Finding& f : focus) {
+        const std::string line = f.window.toStdString()
+            + (f.control.isEmpty() ? QString() : "." + f.control).toStdString() + ", " + f.action.toStdString() + ": "
+            + f.what.toStdString();
+        if (focusFails) ADD_FAILURE() << line;
+        else std::printf("[ focus    ] %s\n", line.c_str());
+    }
+    std::fflush(stdout);
 }
 
 }  // namespace
