@@ -255,9 +255,13 @@ void click(Control* c)
 {
     auto [w, at] = clickPoint(c);
     QPointer<QWidget> guard(w);
+    const int boxes = msgcapture::capturedCount();
     mouse(w, QEvent::MouseButtonPress, at);
     settle();
-    if (guard) mouse(w, QEvent::MouseButtonRelease, at);
+    // A box raised by the press (the focus leaving a box that reports) is
+    // modal: it takes the release, and the control under the mouse is not
+    // clicked.
+    if (guard && msgcapture::capturedCount() == boxes) mouse(w, QEvent::MouseButtonRelease, at);
     settle();
 }
 

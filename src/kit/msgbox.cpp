@@ -17,6 +17,7 @@ bool g_capturing = false;
 std::deque<int> g_answers;
 std::deque<CapturedMessage> g_pending;
 int g_beeps = 0;
+int g_captured = 0;
 std::function<void(const CapturedMessage&)> g_observer;
 
 int defaultAnswer(int style)
@@ -59,6 +60,7 @@ int MsgBox(const QString& text, int style, const QString& title)
             if (answerFits(style, a)) m.answer = a;
         }
         g_pending.push_back(m);
+        ++g_captured;
         if (g_observer) g_observer(m);
         return m.answer;
     }
@@ -153,6 +155,8 @@ void clear()
 }
 std::deque<CapturedMessage>& pending() { return g_pending; }
 int beepCount() { return g_beeps; }
+int capturedCount() { return g_captured; }
+
 void setObserver(std::function<void(const CapturedMessage&)> observer) { g_observer = std::move(observer); }
 }  // namespace msgcapture
 

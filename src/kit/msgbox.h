@@ -52,6 +52,8 @@ void queueAnswer(int answer);
 void clear();
 std::deque<CapturedMessage>& pending();
 int beepCount();
+// Boxes captured since the start, for telling whether a step raised one.
+int capturedCount();
 // Called for every captured box, after it is recorded (tests may inspect
 // the controls at that moment).
 void setObserver(std::function<void(const CapturedMessage&)> observer);

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <charconv>
 #include <clocale>
+#include <utility>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -170,11 +171,24 @@ bool tryParseNumber(const QString& text, double* value)
     return true;
 }
 
+namespace {
+// The last text a computation could not read, for finding the box it came from.
+std::optional<QString> g_unread;
+}  // namespace
+
 double parseNumber(const QString& text)
 {
     double v = 0;
-    if (!parseWith(text, g_sign, &v)) raise(ErrTypeMismatch);
+    if (!parseWith(text, g_sign, &v)) {
+        g_unread = text;
+        raise(ErrTypeMismatch);
+    }
     return v;
+}
+
+std::optional<QString> takeUnreadText()
+{
+    return std::exchange(g_unread, std::nullopt);
 }
 
 bool hasExponent(const QString& text) { return text.contains(QLatin1Char('E'), Qt::CaseInsensitive); }
@@ -205,7 +219,10 @@ QString enteredNumberText(const QString& typed)
 double parseTableNumber(const QString& text)
 {
     double v = 0;
-    if (!parseWith(text, QLatin1Char(','), &v)) raise(ErrTypeMismatch);
+    if (!parseWith(text, QLatin1Char(','), &v)) {
+        g_unread = text;
+        raise(ErrTypeMismatch);
+    }
     return v;
 }
 

@@ -29,6 +29,9 @@ bool setSystemLocale(const QString& name);
 // separators. Anything else raises run-time error 13.
 double parseNumber(const QString& text);
 bool tryParseNumber(const QString& text, double* value);
+// The text the last failed read above (or of a table text) was given, once;
+// nullopt when none failed since the last call.
+std::optional<QString> takeUnreadText();
 
 // Whether a number text has an exponent part (1E+16, 1,5e-7): a digit
 // appended to it would go into the exponent.

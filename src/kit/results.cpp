@@ -5,6 +5,7 @@
 #include "kit/form.h"
 #include "kit/label.h"
 #include "kit/list_box.h"
+#include "kit/numtext.h"
 #include "kit/text_area.h"
 #include "kit/text_box.h"
 #include "kit/text_entry.h"
@@ -83,6 +84,20 @@ Control* userInput(const Held& h)
     if (!h.failed.text.isEmpty()) return nullptr;
     Control* last = inputOf(lastInput);
     return last && last->form() == h.form ? last : nullptr;
+}
+
+// The input of the window holding a text a computation could not read: the
+// one the user is in when it holds it, else the first one that does.
+Control* inputHolding(const Form& form, const QString& text)
+{
+    Control* focused = inputOf(QApplication::focusWidget());
+    if (focused && focused->form() == &form && focused->displayText() == text) return focused;
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        Control* c = inputOf(w);
+        if (c && w->isVisibleTo(&form) && w->isEnabled() && c->displayText() == text)
+            return c;
+    }
+    return nullptr;
 }
 
 // The focus into the input to mend, its whole text selected.
@@ -284,6 +299,14 @@ void Results::report(const Failed& f) const
         return;
     }
     forgetHeld(this);
+    // What the window says now, a box left holds no more (the Tab that
+    // leaves it may compute the same again).
+    held.erase(std::remove_if(held.begin(), held.end(),
+                              [&](const Held& h) {
+                                  return h.form == &m_form && h.failed.text == f.text && h.failed.title == f.title;
+                              }),
+               held.end());
+    if (held.empty()) dropHeld();
     if (actionDepth > 0) {
         forget(inAction, this);
         inAction.push_back(Held{this, f, &m_form});
@@ -306,13 +329,23 @@ void Results::run(const std::function<void()>& body) const
     clear();
     // What the body wrote before it stopped came from inputs it had read
     // well, and stays.
+    takeUnreadText();
     try {
         body();
         settled();
     } catch (const RuntimeError&) {
         if (onFailure) onFailure();
-        if (m_runTimeError) report(*m_runTimeError);
-        else settled();
+        const std::optional<QString> unread = takeUnreadText();
+        if (!m_runTimeError) {
+            settled();
+        } else if (m_runTimeError->focus || !unread) {
+            report(*m_runTimeError);
+        } else {
+            // The text that does not read is what to mend.
+            Failed f = *m_runTimeError;
+            f.focus = inputHolding(m_form, *unread);
+            report(f);
+        }
     } catch (const Failed& f) {
         if (onFailure) onFailure();
         report(f);
