@@ -88,7 +88,9 @@ BarWindow::BarWindow()
         AAA();
     };
     Опция1.Click = [this] { Опция1_Click(); };
-    Опция2.Click = [this] { Опция2_Click(); };
+    Опция2.Click = [this] {
+        режимДлины.переключить([this] { Опция2_Click(); });
+    };
     S1.DblClick = [this] { ВКалькулятор(S1.Text()); };
     M1.DblClick = [this] { ВКалькулятор(M1.Text()); };
     Комманда2.Click = [this] { Unload(); };
@@ -149,6 +151,10 @@ void BarWindow::AAA()
             M1.setText(kit::formatNumber(ОкруглитьДоПоТексту(mass, 3)));
         } else {
             // A zero area, count or density leaves no length to give.
+            if (S == 0) режимДлины.отказать(kit::Failed{QStringLiteral("Уточните размер D"), &D});
+            режимДлины.нуженСчёт(kit::parseNumber(K.Text()));
+            if (ρ == 0)
+                режимДлины.отказать(kit::Failed{QStringLiteral("Уточните материал или его плотность"), &Комбо1});
             const double length =
                 kit::checked(stock::barLength(kit::parseNumber(L.Text()), S, kit::parseNumber(K.Text()), ρ));
             M1.setText(kit::formatNumber(ОкруглитьДоПоТексту(length, 1)));

@@ -233,7 +233,7 @@ void CylinderWindow::AA()
         // retyped, any other text that names none is reported.
         kit::needFilled({&Комбо1});
         const std::optional<double> ρ = ПлотностьМатериала(Комбо1.Text());
-        if (!ρ) kit::raise(kit::ErrTypeMismatch);
+        if (!ρ) throw kit::Failed{kit::inputError.text, &Комбо1};
         Масса.setText(kit::formatNumber(ОкруглитьДо(V * *ρ * f, k)));
     });
 }
