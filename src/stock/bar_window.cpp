@@ -77,16 +77,17 @@ BarWindow::BarWindow()
     Комбо1.Change = Комбо1.Click = aaa;
     Опция3.Click = [this] {
         Рисунок1.setPicture(Изображение3.picture());
-        AAA();
+        режимДлины.переключить([this] { AAA(); });
     };
     Опция4.Click = [this] {
         Рисунок1.setPicture(Изображение1.picture());
-        AAA();
+        режимДлины.переключить([this] { AAA(); });
     };
     Опция5.Click = [this] {
         Рисунок1.setPicture(Изображение2.picture());
-        AAA();
+        режимДлины.переключить([this] { AAA(); });
     };
+    // A switch of profile or mode judges no size or count typed before it.
     Опция1.Click = [this] { Опция1_Click(); };
     Опция2.Click = [this] {
         режимДлины.переключить([this] { Опция2_Click(); });

@@ -1,6 +1,7 @@
 // The refusals of the length-by-mass mode of the windows that give the mass
 // of a length or the length of a mass: a batch of none has no length, and
-// the count box gets the message. A switch to that mode computes it without
+// the count box gets the message. A switch to that mode (or of what the
+// window computes) computes it without
 // judging what was typed for the other mode: the result stays empty, with
 // no message, until the user computes the new mode.
 #pragma once
