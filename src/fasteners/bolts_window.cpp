@@ -619,8 +619,8 @@ void BoltsWindow::AA2()
 
 // ---- shared inputs ------------------------------------------------------------------
 
-// A material or count emptied to be retyped takes both masses, quietly; the
-// sizes and designations need neither and stay.
+// A material emptied to be retyped takes both masses, quietly; the sizes and
+// designations need neither and stay.
 void BoltsWindow::массыБезВвода()
 {
     верх.clear({&Текст1});
@@ -628,13 +628,17 @@ void BoltsWindow::массыБезВвода()
 }
 
 // The material and the count feed both halves: one action, so a message both
-// halves give (an empty count) shows once.
-void BoltsWindow::Комбо2_Click()
+// halves give (an empty count) shows once, and both masses go before either
+// half runs, so none for the inputs before stands beside a message.
+void BoltsWindow::обеПоловины()
 {
+    массыБезВвода();
     kit::OneAction действие;
     AA1();
     AA2();
 }
+
+void BoltsWindow::Комбо2_Click() { обеПоловины(); }
 
 void BoltsWindow::Комбо2_Change()
 {
@@ -642,21 +646,11 @@ void BoltsWindow::Комбо2_Change()
         массыБезВвода();
         return;
     }
-    kit::OneAction действие;
-    AA1();
-    AA2();
+    обеПоловины();
 }
 
-void BoltsWindow::Текст6_Change()
-{
-    if (Текст6.Text().isEmpty()) {
-        массыБезВвода();
-        return;
-    }
-    kit::OneAction действие;
-    AA1();
-    AA2();
-}
+// An emptied count is asked for, as by every other action.
+void BoltsWindow::Текст6_Change() { обеПоловины(); }
 
 void BoltsWindow::Комманда2_Click() { Unload(); }
 

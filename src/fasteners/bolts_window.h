@@ -103,5 +103,6 @@ private:
     bool малыйРазмер7805() const;
     void нужныМатериалИКоличество();
     void массыБезВвода();
+    void обеПоловины();
     bool заполняется = false;  // the window itself puts sizes and lengths into their lists
 };

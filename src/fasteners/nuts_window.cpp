@@ -196,13 +196,7 @@ NutsWindow::NutsWindow()
     Комбо3.Click = [this] { Комбо3_Click(); };
     DD1.Click = [this] { DD1_Click(); };
     Комбо2.Change = [this] { Комбо2_Change(); };
-    // The material and the count feed both panels: one action, so a message
-    // both give (an empty material) shows once.
-    Комбо2.Click = Текст6.Click = [this] {
-        kit::OneAction действие;
-        AA();
-        AA1();
-    };
+    Комбо2.Click = Текст6.Click = [this] { обеПанели(); };
     Текст6.Change = [this] { Текст6_Change(); };
     // A standard or size shortened with Backspace names no nut, or (М20 cut
     // to М2) another one: what it gave goes at once, or the other nut shows.
@@ -360,7 +354,7 @@ void NutsWindow::AA()
         // shown rather than the nut looked up before.
         const std::string_view запись = fasteners::записьГайки(стандарт, размер);
         if (запись.empty()) {
-            нуженМатериал();
+            нужныМатериалИКоличество();
             throw kit::Incomplete{};
         }
         Параметр1.setText(qs(запись));
@@ -375,7 +369,7 @@ void NutsWindow::AA()
         Метка6.setCaption(qs(fasteners::обозначениеГайки(исполнение, размер, стандарт)));
         // Only the mass depends on the density and the count: when either does
         // not read, the mass alone is empty.
-        нуженМатериал();
+        нужныМатериалИКоличество();
         const std::string_view c = fasteners::поправкаШага(размер);
         const double поправка = c.empty() ? 0 : kit::parseTableNumber(qs(c));
         const double ρ = fasteners::плотностьИзСписка(Комбо2.Text());
@@ -385,10 +379,12 @@ void NutsWindow::AA()
     });
 }
 
-void NutsWindow::нуженМатериал()
+// The material, then the count, as the bolts ask for them.
+void NutsWindow::нужныМатериалИКоличество()
 {
     if (Комбо2.Text().isEmpty())
         throw kit::Failed{QStringLiteral("Уточните материал или его плотность"), &Комбо2};
+    if (Текст6.Text().isEmpty()) throw kit::Failed{QStringLiteral("Уточните количество"), &Текст6};
 }
 
 // ---- special nuts --------------------------------------------------------------------
@@ -454,7 +450,7 @@ void NutsWindow::спецГайка()
     const std::string ключ = u8(DD2.Text());
     const std::string_view запись = номер < 0 ? std::string_view() : fasteners::записьСпецГайки(СпецГайки(номер), ключ);
     if (запись.empty()) {
-        нуженМатериал();
+        нужныМатериалИКоличество();
         throw kit::Incomplete{};
     }
     const СпецГайки вид = СпецГайки(номер);
@@ -494,7 +490,7 @@ void NutsWindow::спецГайка()
     поставить(Метка22, м.м22);
     поставить(Метка23, м.м23);
     Метка19.setCaption(qs(fasteners::обозначениеСпецГайки(вид, ключ)));
-    нуженМатериал();
+    нужныМатериалИКоличество();
     const double масса1000 = shared::fieldNumber(ряд, п.M, 10) * fasteners::множительМассыСпецГаек(вид);
     const double ρ = fasteners::плотностьИзСписка(Комбо2.Text());
     const double N = kit::parseNumber(Текст6.Text());
@@ -504,25 +500,34 @@ void NutsWindow::спецГайка()
 
 // ---- shared inputs -------------------------------------------------------------------
 
-void NutsWindow::Комбо2_Change()
+void NutsWindow::массыБезВвода()
 {
-    // Emptied to be retyped: both masses go, quietly; the rest needs no
-    // material and stays.
-    if (Комбо2.Text().isEmpty()) {
-        гайка.clear({&Текст1});
-        спец.clear({&Текст2});
-        return;
-    }
+    гайка.clear({&Текст1});
+    спец.clear({&Текст2});
+}
+
+// The material and the count feed both panels: one action, so a message both
+// give shows once, and both masses go before either panel runs, so none for
+// the inputs before stands beside a message.
+void NutsWindow::обеПанели()
+{
+    массыБезВвода();
     kit::OneAction действие;
     AA();
     AA1();
 }
 
-void NutsWindow::Текст6_Change()
+void NutsWindow::Комбо2_Change()
 {
-    kit::OneAction действие;
-    AA();
-    AA1();
+    // Emptied to be retyped: both masses go, quietly; the rest needs no
+    // material and stays.
+    if (Комбо2.Text().isEmpty()) {
+        массыБезВвода();
+        return;
+    }
+    обеПанели();
 }
+
+void NutsWindow::Текст6_Change() { обеПанели(); }
 
 KIT_FORM(NutsWindow, "ФормаГайки")

@@ -76,6 +76,8 @@ public:
 private:
     void показатьИсполнение(kit::Image& чертеж);
     void спецГайка();
-    void нуженМатериал();
+    void нужныМатериалИКоличество();
+    void массыБезВвода();
+    void обеПанели();
     bool заполняется = false;  // the window itself puts a size into its list
 };

@@ -199,7 +199,7 @@ void ScrewLengthWindow::AA()
         const double Lmin = shared::fieldNumber(Параметр.Text(), 1, 3);
         const double Lmax = shared::fieldNumber(Параметр.Text(), 4, 3);
         const auto глубина = глубинаЗавинчивания(u8(Комбо3.Text()), d, илиНоль(ШагКрупный(d)));
-        if (!глубина) kit::raise(kit::ErrTypeMismatch);
+        if (!глубина) throw kit::Incomplete{};
 
         double s = 0;
         switch (шайбаВинта(винт)) {

@@ -82,10 +82,12 @@ BlankPipesWindow::BlankPipesWindow()
         AA();
     };
     Опция4.Click = [this] {
-        Метка19.setCaption(длина);
-        L.setText(QStringLiteral("1"));
-        Метка4.setCaption(масса);
-        AA();
+        режимДлины.переключить([this] {
+            Метка19.setCaption(длина);
+            L.setText(QStringLiteral("1"));
+            Метка4.setCaption(масса);
+            AA();
+        });
     };
     // A grade shortened with Backspace takes the designation and result with it.
     L.Change = K.Change = Комбо1.Change = aa;
@@ -146,7 +148,10 @@ void BlankPipesWindow::AA()
         const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
         if (Опция3.Value())
             Текст12.setText(kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv)), 2)));
-        else Текст12.setText(kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv)), 0)));
+        else {
+            режимДлины.нуженСчёт(Kv);
+            Текст12.setText(kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv)), 0)));
+        }
     });
 }
 

@@ -6,6 +6,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/on_top.h"
 
 class BlankPipesWindow : public kit::Form {
@@ -42,4 +43,5 @@ public:
 
     // The result and the designation.
     kit::Results результаты{*this, {&Текст12, &Текст13}, std::nullopt};
+    shared::РежимДлины режимДлины{K};
 };

@@ -214,10 +214,12 @@ CopperPipesWindow::CopperPipesWindow()
         AA();
     };
     Опция5.Click = [this] {
-        Метка24.setCaption(масса);
-        Метка25.setCaption(длина);
-        L.setText(QStringLiteral("1"));
-        AA();
+        режимДлины.переключить([this] {
+            Метка24.setCaption(масса);
+            Метка25.setCaption(длина);
+            L.setText(QStringLiteral("1"));
+            AA();
+        });
     };
     Текст12.DblClick = [this] { ВКалькулятор(Текст12.Text()); };
     Комманда2.Click = [this] { Unload(); };
@@ -317,6 +319,7 @@ void CopperPipesWindow::AA()
         const QByteArray grade = Комбо1.Text().toUtf8();
         const double ρ = pipes::copperDensity(sv(grade));
         const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
+        if (!Опция4.Value()) режимДлины.нуженСчёт(Kv);
         const double M = Опция4.Value() ? (D * D - d * d) * (Пи / 4) * Lv * Kv * ρ * 1e-6
                                         : (Lv / Пи * 4) / (D * D - d * d) / Kv / ρ * 1e6;
         const QString результат = kit::formatNumber(ОкруглитьПоВеличине(kit::checked(M), pipes::лестницаМедных));

@@ -81,10 +81,12 @@ OilLinePipesWindow::OilLinePipesWindow()
         AA();
     };
     Опция5.Click = [this] {
-        Метка5.setCaption(длина);
-        Метка4.setCaption(масса);
-        L.setText(QStringLiteral("1"));
-        AA();
+        режимДлины.переключить([this] {
+            Метка5.setCaption(длина);
+            Метка4.setCaption(масса);
+            L.setText(QStringLiteral("1"));
+            AA();
+        });
     };
     L.Change = K.Change = aa;
     Текст12.DblClick = [this] { ВКалькулятор(Текст12.Text()); };
@@ -135,9 +137,11 @@ void OilLinePipesWindow::AA()
         if (Опция4.Value())
             Текст12.setText(
                 kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv) * g->factor), 2)));
-        else
+        else {
+            режимДлины.нуженСчёт(Kv);
             Текст12.setText(
                 kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv) / g->factor), 0)));
+        }
     });
 }
 

@@ -5,6 +5,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/on_top.h"
 
 class OilLinePipesWindow : public kit::Form {
@@ -38,4 +39,5 @@ public:
 
     // The result and the designation.
     kit::Results результаты{*this, {&Текст12, &Текст1}, std::nullopt};
+    shared::РежимДлины режимДлины{K};
 };

@@ -94,10 +94,12 @@ PipelinePipesWindow::PipelinePipesWindow()
         AA();
     };
     Опция5.Click = [this] {
-        Метка5.setCaption(длина);
-        L.setText(QStringLiteral("1"));
-        Метка4.setCaption(масса);
-        AA();
+        режимДлины.переключить([this] {
+            Метка5.setCaption(длина);
+            L.setText(QStringLiteral("1"));
+            Метка4.setCaption(масса);
+            AA();
+        });
     };
     // A class or treatment shortened with Backspace takes the designation
     // and the result with it at once.
@@ -158,9 +160,11 @@ void PipelinePipesWindow::AA()
         if (Опция4.Value())
             Текст12.setText(
                 kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv) * t.factor), 2)));
-        else
+        else {
+            режимДлины.нуженСчёт(Kv);
             Текст12.setText(
                 kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv) / t.factor), 0)));
+        }
     });
 }
 

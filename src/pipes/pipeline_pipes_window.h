@@ -6,6 +6,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/on_top.h"
 
 class PipelinePipesWindow : public kit::Form {
@@ -43,6 +44,7 @@ public:
 
     // The result and the designation.
     kit::Results результаты{*this, {&Текст12, &Текст1}, std::nullopt};
+    shared::РежимДлины режимДлины{K};
 
 private:
     int тип() const;

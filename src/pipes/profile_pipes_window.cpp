@@ -187,7 +187,9 @@ ProfilePipesWindow::ProfilePipesWindow()
                 четыреШага(i);
             };
     }
-    Опция13.Click = Опция14.Click = [this] { Podpisi(); };
+    Опция13.Click = Опция14.Click = [this] {
+        режимДлины.переключить([this] { Podpisi(); });
+    };
     N.Click = [this] {
         RR1F();
         Oboznachenie();
@@ -522,6 +524,7 @@ void ProfilePipesWindow::Raschet()
                 Текст8.setText(number(ОкруглитьДоБуквально(pipes::profileMass(S, L, K), 3)));
             } else if (Опция14.Value()) {
                 const double M = kit::parseNumber(Текст5.Text()), K = kit::parseNumber(Текст6.Text());
+                режимДлины.нуженСчёт(K);
                 // The length is written, then cut to whole millimetres as it reads.
                 Текст8.setText(number(kit::checked(pipes::profileLength(S, M, K))));
                 Текст8.setText(number(kit::Fix(kit::parseNumber(Текст8.Text()))));

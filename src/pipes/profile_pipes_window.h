@@ -6,6 +6,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/on_top.h"
 
 #include <array>
@@ -67,6 +68,7 @@ public:
     kit::Results размеры{*this, {&Метка14, &Текст1, &Текст2, &Текст3, &Текст4, &Текст9}, std::nullopt};
     // The section area and the mass or length.
     kit::Results результаты{*this, {&Текст7, &Текст8}};
+    shared::РежимДлины режимДлины{Текст6};
 
 private:
     // The kind options in their order of testing, and the first one set (-1: none).

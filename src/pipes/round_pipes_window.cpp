@@ -141,7 +141,9 @@ RoundPipesWindow::RoundPipesWindow()
     const auto aa = [this] { AA(); };
     for (kit::OptionButton* o : {&Опция7, &Опция8, &Опция9, &Опция10}) o->Click = [this] { Ramka(); };
     Опция1.Click = [this] { результатыВРежиме(true); };
-    Опция2.Click = [this] { результатыВРежиме(false); };
+    Опция2.Click = [this] {
+        режимДлины.переключить([this] { результатыВРежиме(false); });
+    };
     L.Change = K.Change = aa;
     Комбо2.Click = [this] {
         Серия();
@@ -313,6 +315,7 @@ void RoundPipesWindow::AA()
         const double f = неоцинкованные ? 1 : 1.03;
         const double Lv = kit::parseNumber(L.Text());
         const double Kv = kit::parseNumber(K.Text());
+        if (!массаПоДлине) режимДлины.нуженСчёт(Kv);
         const auto трубы = [&](double D, double s, double f) {
             return shown(массаПоДлине,
                          массаПоДлине ? pipes::roundPipeMass(D, s, Lv, Kv) : pipes::roundPipeLength(D, s, Lv, Kv), f);

@@ -6,6 +6,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/on_top.h"
 
 class RoundPipesWindow : public kit::Form {
@@ -76,6 +77,7 @@ public:
     // The designations follow the picks; the masses or lengths need L and K too.
     kit::Results обозначения{*this, {&Текст6, &Текст5, &Текст8, &Текст9, &Текст10}, std::nullopt};
     kit::Results результаты{*this, {&Текст1, &Текст2, &Текст7, &Текст11}};
+    shared::РежимДлины режимДлины{K};
 
 private:
     void результатыВРежиме(bool массаПоДлине);

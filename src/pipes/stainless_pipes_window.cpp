@@ -88,10 +88,12 @@ StainlessPipesWindow::StainlessPipesWindow()
         AA();
     };
     Опция2.Click = [this] {
-        Метка5.setCaption(масса);
-        Метка7.setCaption(длина);
-        Текст1.setText(QStringLiteral("1"));
-        AA();
+        режимДлины.переключить([this] {
+            Метка5.setCaption(масса);
+            Метка7.setCaption(длина);
+            Текст1.setText(QStringLiteral("1"));
+            AA();
+        });
     };
     for (kit::OptionButton* o : {&Опция3, &Опция4, &Опция5})
         o->Click = [this] {
@@ -195,6 +197,7 @@ void StainlessPipesWindow::AA()
                                                : QStringLiteral(" ГОСТ 11068-81")));
         kit::needFilled({&Текст1, &Текст2});
         const double G = kit::parseNumber(Текст1.Text()), K = kit::parseNumber(Текст2.Text());
+        if (!Опция1.Value()) режимДлины.нуженСчёт(K);
         const double x = Опция1.Value() ? Пи * (D - S) * S * ρ * G * K / 1e6 : G * 1e6 / (Пи * (D - S) * S * ρ * K);
         Текст3.setText(kit::formatNumber(ОкруглитьПоВеличине(kit::checked(x), pipes::лестницаНержавеющих)));
     });

@@ -6,6 +6,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/on_top.h"
 
 class StainlessPipesWindow : public kit::Form {
@@ -46,4 +47,5 @@ public:
 
     // The result and the designation.
     kit::Results результаты{*this, {&Текст3, &Текст4}, std::nullopt};
+    shared::РежимДлины режимДлины{Текст2};
 };

@@ -87,10 +87,12 @@ WeldedPipesWindow::WeldedPipesWindow()
         AA();
     };
     Опция5.Click = [this] {
-        Метка19.setCaption(длина);
-        Метка4.setCaption(масса);
-        L.setText(QStringLiteral("1"));
-        AA();
+        режимДлины.переключить([this] {
+            Метка19.setCaption(длина);
+            Метка4.setCaption(масса);
+            L.setText(QStringLiteral("1"));
+            AA();
+        });
     };
     L.Change = K.Change = aa;
     Текст12.DblClick = [this] { ВКалькулятор(Текст12.Text()); };
@@ -160,6 +162,7 @@ void WeldedPipesWindow::AA()
             if (Опция2.Value()) M = ЧислоКакВТексте(kit::checked(M * надбавка10706));
             Текст12.setText(kit::formatNumber(ОкруглитьДоПоТексту(M, 2)));
         } else {
+            режимДлины.нуженСчёт(Kv);
             double X = ЧислоКакВТексте(kit::checked(pipes::roundPipeLength(D, S, Lv, Kv)));
             if (Опция2.Value()) X = ЧислоКакВТексте(kit::checked(X / надбавка10706));
             Текст12.setText(kit::formatNumber(ОкруглитьДоПоТексту(X, 0)));

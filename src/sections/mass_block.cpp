@@ -87,8 +87,10 @@ void БлокМассы::Опция2_Click()
 {
     ПодписьДано.setCaption(подписьМассы());
     for (auto& п : ПодписиРезультатов) п->setCaption(подписьДлины());
-    L.setText(QStringLiteral("1"));
-    if (Пересчет) Пересчет();
+    режимДлины.переключить([this] {
+        L.setText(QStringLiteral("1"));
+        if (Пересчет) Пересчет();
+    });
     if (ПослеПереключения) ПослеПереключения();
 }
 
@@ -101,6 +103,7 @@ void БлокМассы::показать(std::initializer_list<double> supplied
     const double l = kit::parseNumber(L.Text());
     const bool поДлине = Опция1.Value();
     const bool поПлощади = m_настройка.источник == Источник::Площадь;
+    if (!поДлине) режимДлины.нуженСчёт(k);
 
     // Every result is had before any is written, so a failure leaves them all.
     std::vector<double> values;

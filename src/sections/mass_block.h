@@ -22,6 +22,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
+#include "shell/shared/batch_count.h"
 
 #include <QString>
 #include <functional>
@@ -108,6 +109,8 @@ public:
     std::vector<std::unique_ptr<kit::TextBox>> Результаты;
 
 private:
+    shared::РежимДлины режимДлины{K};
+
     void Опция1_Click();
     void Опция2_Click();
 };

@@ -156,6 +156,7 @@ void BallsWindow::AA()
         const double m1 = stock::ballMass(d);
         const bool byCount = Опция1.Value();
         // A zero diameter gives no count of balls in a mass.
+        if (!byCount && m1 == 0) throw kit::Failed{QStringLiteral("Уточните диаметр шара"), &Текст1};
         const double c = byCount ? x : kit::checked(stock::ballsByMass(x, m1));
         const double mass = kit::checked(c * m1);
         if (byCount) {

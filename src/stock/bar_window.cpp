@@ -77,18 +77,21 @@ BarWindow::BarWindow()
     Комбо1.Change = Комбо1.Click = aaa;
     Опция3.Click = [this] {
         Рисунок1.setPicture(Изображение3.picture());
-        AAA();
+        режимДлины.переключить([this] { AAA(); });
     };
     Опция4.Click = [this] {
         Рисунок1.setPicture(Изображение1.picture());
-        AAA();
+        режимДлины.переключить([this] { AAA(); });
     };
     Опция5.Click = [this] {
         Рисунок1.setPicture(Изображение2.picture());
-        AAA();
+        режимДлины.переключить([this] { AAA(); });
     };
+    // A switch of profile or mode judges no size or count typed before it.
     Опция1.Click = [this] { Опция1_Click(); };
-    Опция2.Click = [this] { Опция2_Click(); };
+    Опция2.Click = [this] {
+        режимДлины.переключить([this] { Опция2_Click(); });
+    };
     S1.DblClick = [this] { ВКалькулятор(S1.Text()); };
     M1.DblClick = [this] { ВКалькулятор(M1.Text()); };
     Комманда2.Click = [this] { Unload(); };
@@ -149,6 +152,10 @@ void BarWindow::AAA()
             M1.setText(kit::formatNumber(ОкруглитьДоПоТексту(mass, 3)));
         } else {
             // A zero area, count or density leaves no length to give.
+            if (S == 0) режимДлины.отказать(kit::Failed{QStringLiteral("Уточните размер D"), &D});
+            режимДлины.нуженСчёт(kit::parseNumber(K.Text()));
+            if (ρ == 0)
+                режимДлины.отказать(kit::Failed{QStringLiteral("Уточните материал или его плотность"), &Комбо1});
             const double length =
                 kit::checked(stock::barLength(kit::parseNumber(L.Text()), S, kit::parseNumber(K.Text()), ρ));
             M1.setText(kit::formatNumber(ОкруглитьДоПоТексту(length, 1)));

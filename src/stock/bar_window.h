@@ -5,6 +5,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/on_top.h"
 
 class BarWindow : public kit::Form {
@@ -36,6 +37,7 @@ public:
 
     // The section area and the mass or length.
     kit::Results результаты{*this, {&S1, &M1}};
+    shared::РежимДлины режимДлины{K};
 
 private:
     void Опция1_Click();

@@ -38,9 +38,13 @@ const ЛестницаОкругления лестницаМассы{{{0.01, 4}
 
 enum class Mode { ByMass, ByLength, ByCount };
 
+// The input a reason asks to mend.
+enum class Box { Given, A, B, D };
+
 struct ChainRun {
     bool ok = false;
-    QString reason;               // why there is no result
+    QString reason;  // why there is no result
+    Box mend = Box::Given;
     QString count, mass, length;  // the results as shown
 };
 
@@ -58,11 +62,18 @@ ChainRun runChain(Mode mode, const QString& unit, const QString& given, const QS
     const bool okD = kit::tryParseNumber(d, &link.wire);
     double x = 0;
     const bool okX = kit::tryParseNumber(given, &x);
-    if (!okB || !okD || link.wire == 0) r.reason = проверьтеДанные;
-    else if (!stock::widthProportionOk(link)) r.reason = ширинаМала;
-    else if (!okA) r.reason = проверьтеДанные;
-    else if (!stock::lengthProportionOk(link)) r.reason = длинаМала;
-    else if (!okX || u == 0) r.reason = проверьтеДанные;
+    if (!okB || !okD || link.wire == 0) {
+        r.reason = проверьтеДанные;
+        r.mend = okB ? Box::D : Box::B;
+    } else if (!stock::widthProportionOk(link)) {
+        r.reason = ширинаМала;
+        r.mend = Box::B;
+    } else if (!okA || !stock::lengthProportionOk(link)) {
+        r.reason = okA ? длинаМала : проверьтеДанные;
+        r.mend = Box::A;
+    } else if (!okX || u == 0) {
+        r.reason = проверьтеДанные;
+    }
     if (!r.reason.isEmpty()) return r;
 
     try {
@@ -145,9 +156,15 @@ ChainWindow::ChainWindow()
     const auto aa = [this] { AA(); };
     Текст1.Change = Текст2.Change = Текст3.Change = Текст4.Change = aa;
     for (kit::TextBox* t : {&Текст5, &Текст6, &Текст7}) t->DblClick = [t] { ВКалькулятор(t->Text()); };
+    // The reason goes with the focus in the box to mend; there is no result
+    // to empty.
     Комманда1.Click = [this] {
-        const QString reason = ПричинаНетРезультата();
-        if (!reason.isEmpty()) kit::MsgBox(reason, kit::vbInformation, заголовок);
+        const Mode mode = Опция1.Value() ? Mode::ByMass : Опция2.Value() ? Mode::ByLength : Mode::ByCount;
+        const ChainRun r = runChain(mode, Комбо1.Text(), Текст1.Text(), Текст2.Text(), Текст3.Text(), Текст4.Text());
+        if (r.ok || r.reason.isEmpty()) return;
+        kit::TextBox* boxes[] = {&Текст1, &Текст2, &Текст3, &Текст4};
+        kit::TextBox* mend = boxes[int(r.mend)];
+        результаты.run([&] { throw kit::Failed{.text = r.reason, .focus = mend, .title = заголовок}; });
     };
     // This window's pin also recomputes after switching.
     const auto switchOnTop = пин.Рисунок.Click;
@@ -195,20 +212,15 @@ void ChainWindow::Опция3_Click()
     Расчет();
     if (!Текст1.Text().isEmpty()) {
         double x = 0;
+        // A mass or length that does not read is not judged on the switch:
+        // no result, and the "?" button says why when asked.
         if (!kit::tryParseNumber(Текст1.Text(), &x)) {
-            результаты.run([this] { throw kit::Failed{.text = проверьтеЗнак, .focus = &Текст1, .title = заголовок}; });
+            AA();
             return;
         }
         Текст1.setText(kit::formatNumber(ОкруглитьДоБуквально(x, 0)));
     }
     AA();
-}
-
-QString ChainWindow::ПричинаНетРезультата() const
-{
-    const Mode mode = Опция1.Value() ? Mode::ByMass : Опция2.Value() ? Mode::ByLength : Mode::ByCount;
-    const ChainRun r = runChain(mode, Комбо1.Text(), Текст1.Text(), Текст2.Text(), Текст3.Text(), Текст4.Text());
-    return r.ok ? QString() : r.reason;
 }
 
 void ChainWindow::AA()

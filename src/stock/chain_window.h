@@ -18,7 +18,6 @@ public:
     // Computes the results, or offers the "?" button.
     void AA();
     // Why the last run gave no result (empty when there is nothing to say).
-    QString ПричинаНетРезультата() const;
 
     kit::Image Изображение1;
     kit::Frame Рамка1;

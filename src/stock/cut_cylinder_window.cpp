@@ -135,13 +135,13 @@ void CutCylinderWindow::AA()
         if (Диаметр.Text().isEmpty() && Диаметр_в.Text().isEmpty() && Длина.Text().isEmpty()) throw kit::Incomplete{};
         stock::CutCylinderInput in;
         in.pipe = Опция2.Value();
-        in.angle = kit::parseNumber(Угол.Text());
-        in.outer = kit::parseNumber(Диаметр.Text());
-        if (in.pipe) in.inner = kit::parseNumber(Диаметр_в.Text());
+        in.angle = stock::typedNumber(Угол);
+        in.outer = stock::typedNumber(Диаметр);
+        if (in.pipe) in.inner = stock::typedNumber(Диаметр_в);
         // The bore is checked before the height is read.
         if (in.pipe && in.outer - in.inner <= 0)
             throw kit::Failed{QStringLiteral("Внутренний диаметр должен быть меньше наружного"), &Диаметр_в};
-        in.height = kit::parseNumber(Длина.Text());
+        in.height = stock::typedNumber(Длина);
         const stock::CutCylinderResult r = stock::cutCylinder(in);
         if (r.check == stock::CutCylinderCheck::AngleOutOfRange)
             throw kit::Failed{уточните + QStringLiteral("Угол  должен быть в интервале -90° < A < 90°  ! "), &Угол};
@@ -168,7 +168,7 @@ void CutCylinderWindow::AA()
         // retyped, any other text that names none is reported.
         kit::needFilled({&Комбо1});
         const std::optional<double> ρ = ПлотностьМатериала(Комбо1.Text());
-        if (!ρ) kit::raise(kit::ErrTypeMismatch);
+        if (!ρ) throw kit::Failed{kit::inputError.text, &Комбо1};
         Масса.setText(kit::formatNumber(ОкруглитьДо(kit::checked(V * *ρ * F), k)));
     });
 }

@@ -197,7 +197,7 @@ void CylinderWindow::AA()
         // An emptied box is being retyped.
         kit::needFilled({&Текст4, &Текст5, &Текст6, &Текст7, &Диаметр, &Длина, &Диаметр_в});
         const bool pipe = Опция2.Value();
-        if (pipe && kit::parseNumber(Диаметр_в.Text()) >= kit::parseNumber(Диаметр.Text()))
+        if (pipe && stock::typedNumber(Диаметр_в) >= stock::typedNumber(Диаметр))
             throw kit::Failed{QStringLiteral("Внутренний диаметр должен быть меньше наружного"), &Диаметр_в};
         // Boxes that do not apply are zeroed before any result is written,
         // since their change empties the results.
@@ -207,11 +207,11 @@ void CylinderWindow::AA()
             for (kit::TextBox* t : {&Текст4, &Текст5, &Текст6, &Текст7}) t->setText(QStringLiteral("0"));
 
         stock::CylinderBody body;
-        body.outer = kit::parseNumber(Диаметр.Text());
-        body.inner = kit::parseNumber(Диаметр_в.Text());
-        body.length = kit::parseNumber(Длина.Text());
-        const kit::TextBox* corners[] = {&Текст4, &Текст5, &Текст6, &Текст7};
-        for (int i = 0; i < 4; ++i) body.corner[i] = kit::parseNumber(corners[i]->Text());
+        body.outer = stock::typedNumber(Диаметр);
+        body.inner = stock::typedNumber(Диаметр_в);
+        body.length = stock::typedNumber(Длина);
+        kit::TextBox* corners[] = {&Текст4, &Текст5, &Текст6, &Текст7};
+        for (int i = 0; i < 4; ++i) body.corner[i] = stock::typedNumber(*corners[i]);
         const stock::EdgeKind edges = Опция4.Value() ? stock::EdgeKind::Chamfer
             : Опция5.Value()                         ? stock::EdgeKind::Radius
                                                      : stock::EdgeKind::Sharp;
@@ -233,7 +233,7 @@ void CylinderWindow::AA()
         // retyped, any other text that names none is reported.
         kit::needFilled({&Комбо1});
         const std::optional<double> ρ = ПлотностьМатериала(Комбо1.Text());
-        if (!ρ) kit::raise(kit::ErrTypeMismatch);
+        if (!ρ) throw kit::Failed{kit::inputError.text, &Комбо1};
         Масса.setText(kit::formatNumber(ОкруглитьДо(V * *ρ * f, k)));
     });
 }

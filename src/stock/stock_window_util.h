@@ -5,6 +5,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/numtext.h"
+#include "kit/results.h"
 #include "kit/style.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
@@ -22,6 +23,15 @@ using shared::boldSansSerif;
 using shared::fitToCaption;
 
 // The unit captions beside the area, volume and mass of a solid.
+// A typed size inside a run's body: one that does not read is the input
+// error, with the focus in its box (not on the button that computed).
+inline double typedNumber(kit::TextBox& box)
+{
+    double v = 0;
+    if (!kit::tryParseNumber(box.Text(), &v)) throw kit::Failed{kit::inputError.text, &box};
+    return v;
+}
+
 inline void captionUnits(kit::Label& area, kit::Label& volume, kit::Label& mass, const QString& unit)
 {
     mass.setCaption(QStringLiteral(" кг "));

@@ -103,40 +103,15 @@ TEST_F(BoltsWindowTest, AnEmptyMaterialOrStandardFindsItsResultsEmptiedAndTakesT
     EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо1);
 }
 
-// The material and the count feed both halves: one action that finds one of
-// them missing says so once, with both masses already empty.
-TEST_F(BoltsWindowTest, OneActionOnTheSharedInputsShowsItsMessageOnce)
+// The material and the count feed both halves.
+TEST_F(BoltsWindowTest, OneActionOnTheSharedInputsShowsItsMessageOnceAfterBothMassesGo)
 {
-    ASSERT_FALSE(w->Текст1.Text().isEmpty());
-    ASSERT_FALSE(w->Текст2.Text().isEmpty());
-    w->Комбо2.setText(QString());
-    EXPECT_TRUE(kit::msgcapture::pending().empty());
-    watch({текст1, текст2});
-    w->Текст6.setText(QStringLiteral("50"));
-    EXPECT_EQ(seen, QStringList({QStringLiteral("Уточните материал или его плотность"), QString(), QString()}));
-    EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
-    EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо2);
-    kit::msgcapture::clear();
-
-    w->Комбо2.setText(QStringLiteral("сталь"));
-    ASSERT_FALSE(w->Текст1.Text().isEmpty());
-    ASSERT_FALSE(w->Текст2.Text().isEmpty());
-    w->Текст6.setText(QString());
-    EXPECT_TRUE(kit::msgcapture::pending().empty());
-    watch({текст1, текст2});
-    w->Комбо2.userPick(w->Комбо2.items().indexOf(QStringLiteral("латунь")));
-    EXPECT_EQ(seen, QStringList({QStringLiteral("Уточните количество"), QString(), QString()}));
-    EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
-    EXPECT_EQ(QApplication::focusWidget(), &w->Текст6);
-    kit::msgcapture::clear();
-
-    // The next action says it again.
-    w->Комбо2.userPick(w->Комбо2.items().indexOf(QStringLiteral("сталь")));
-    EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
+    fasteners_test::expectOneMessageAfterBothMassesGo({w->Комбо2, w->Текст6, w->Комбо1, w->Текст1, w->Текст2});
 }
 
-// A material or count emptied to be retyped takes both masses, quietly; the
-// sizes and designations of both halves need neither and stay as they were.
+// A material emptied to be retyped takes both masses, quietly; an emptied
+// count takes them and is asked for. The sizes and designations of both
+// halves need neither and stay as they were.
 TEST_F(BoltsWindowTest, AnInputEmptiedToBeRetypedTakesTheMassesAlone)
 {
     {
@@ -145,7 +120,8 @@ TEST_F(BoltsWindowTest, AnInputEmptiedToBeRetypedTakesTheMassesAlone)
     }
     {
         SCOPED_TRACE("count");
-        fasteners_test::expectEmptyingTakesOnlyTheMasses(w->Текст6, {&w->верх, &w->низ}, {&w->Текст1, &w->Текст2});
+        fasteners_test::expectEmptyingTakesOnlyTheMasses(w->Текст6, {&w->верх, &w->низ}, {&w->Текст1, &w->Текст2}, {},
+                                                         QStringLiteral("Уточните количество"));
     }
 }
 

@@ -81,27 +81,10 @@ TEST_F(NutsWindowTest, EachMessageFindsTheResultsItStopsAlreadyEmptied)
     EXPECT_EQ(seen.mid(0, 3), QStringList({QStringLiteral("Уточните номер ГОСТа"), QString(), QString()}));
 }
 
-// One edit of the count while the material is missing: the message once,
-// with both masses empty.
-TEST_F(NutsWindowTest, OneEditOfTheCountShowsTheMaterialMessageOnce)
+// The material and the count feed both panels.
+TEST_F(NutsWindowTest, OneActionOnTheSharedInputsShowsItsMessageOnceAfterBothMassesGo)
 {
-    ASSERT_FALSE(w->Текст1.Text().isEmpty());
-    ASSERT_FALSE(w->Текст2.Text().isEmpty());
-    w->Комбо2.setText(QString());
-    EXPECT_TRUE(kit::msgcapture::pending().empty());
-    QStringList seen;
-    kit::msgcapture::setObserver([&](const kit::CapturedMessage& m) {
-        seen << m.text << w->Текст1.Text() << w->Текст2.Text();
-    });
-    w->Текст6.setText(QStringLiteral("50"));
-    EXPECT_EQ(seen, QStringList({QStringLiteral("Уточните материал или его плотность"), QString(), QString()}));
-    EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
-    EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо2);
-    kit::msgcapture::clear();
-
-    // The next edit says it again.
-    w->Текст6.setText(QStringLiteral("5"));
-    EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
+    fasteners_test::expectOneMessageAfterBothMassesGo({w->Комбо2, w->Текст6, w->Комбо1, w->Текст1, w->Текст2});
 }
 
 TEST_F(NutsWindowTest, TheCaptionsOfEachSpecialNutStandWhereItsDrawingHasThem)
@@ -131,8 +114,9 @@ TEST_F(NutsWindowTest, TheCaptionsOfEachSpecialNutStandWhereItsDrawingHasThem)
     EXPECT_EQ(w->Метка23.Left(), 3960);
 }
 
-// A material or count emptied to be retyped takes both masses, quietly; the
-// sizes and designations of both panels need neither and stay as they were.
+// A material emptied to be retyped takes both masses, quietly; an emptied
+// count takes them and is asked for. The sizes and designations of both
+// panels need neither and stay as they were.
 TEST_F(NutsWindowTest, AnInputEmptiedToBeRetypedTakesTheMassesAlone)
 {
     // The size over the drawing is no result, and stays too.
@@ -145,7 +129,7 @@ TEST_F(NutsWindowTest, AnInputEmptiedToBeRetypedTakesTheMassesAlone)
     {
         SCOPED_TRACE("count");
         fasteners_test::expectEmptyingTakesOnlyTheMasses(w->Текст6, {&w->гайка, &w->спец}, {&w->Текст1, &w->Текст2},
-                                                         size);
+                                                         size, QStringLiteral("Уточните количество"));
     }
 }
 
