@@ -14,9 +14,10 @@ const QString заголовок = QStringLiteral("Извините, но ...");
 
 bool ПечатьОкна(kit::Form& окно, const НастройкиПечати& настройки)
 {
-    for (const kit::TextBox* t : настройки.проверить) {
+    for (kit::TextBox* t : настройки.проверить) {
         if (t->Text().isEmpty()) {
             kit::MsgBox(QStringLiteral("Введите исходные данные"), kit::vbInformation | kit::vbOKOnly, заголовок);
+            t->SetFocus();  // the empty input, not the print button
             return false;
         }
     }
