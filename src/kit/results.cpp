@@ -110,7 +110,7 @@ void Results::run(const std::function<void()>& body) const
     // What the body wrote before it stopped came from inputs it had read
     // well, and stays.
     try {
-        body();
+        runWatched(*this, body);
     } catch (const RuntimeError&) {
         if (onFailure) onFailure();
         if (m_runTimeError) report(*m_runTimeError);
@@ -127,6 +127,35 @@ OneAction::OneAction() { ++actionDepth; }
 OneAction::~OneAction()
 {
     if (--actionDepth == 0) shownInAction.clear();
+}
+
+namespace {
+RunWatch runWatch;
+}  // namespace
+
+RunWatch watchRuns(RunWatch watch) { return std::exchange(runWatch, std::move(watch)); }
+
+void runWatched(const Results& results, const std::function<void()>& body)
+{
+    if (!runWatch) {
+        body();
+        return;
+    }
+    const RunWatch watch = runWatch;  // the body may set another
+    watch(results, RunEnd::Started);
+    try {
+        body();
+    } catch (const RuntimeError&) {
+        watch(results, RunEnd::RunTimeError);
+        throw;
+    } catch (const Failed&) {
+        watch(results, RunEnd::Failed);
+        throw;
+    } catch (const Incomplete&) {
+        watch(results, RunEnd::Incomplete);
+        throw;
+    }
+    watch(results, RunEnd::Done);
 }
 
 }  // namespace kit
