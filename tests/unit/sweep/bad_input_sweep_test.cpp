@@ -1900,63 +1900,6 @@ struct Pass {
     }
 };
 
-// The window opened afresh, set up, its empty boxes filled, computed; null
-// when it cannot be. The boxes are filled with 1, or 10 where 1 gives a
-// message, or 10 and one box 1 where a size must be smaller than another (a
-// wall beside its diameter).
-kit::Form* start(const QString& window, const Setup& setup, const std::vector<Ref>& button)
-{
-    for (int way = -2;; ++way) {
-        kit::Form* f = stale::openFresh(window);
-        if (!f || !apply(window, setup)) return nullptr;
-        if (!(f = kit::forms::loaded(window))) return nullptr;
-        if (way >= 0) {
-            std::vector<QPointer<kit::TextBox>> boxes;
-            for (QWidget* w : f->findChildren<QWidget*>())
-                if (auto* t = dynamic_cast<kit::TextBox*>(w); t && usable(t) && !t->isReadOnly() && t->Text().isEmpty())
-                    boxes.emplace_back(t);
-            if (way >= int(boxes.size())) return nullptr;
-            if (kit::TextBox* t = boxes[size_t(way)]) kit::invoke(f, [&] { t->setText(QStringLiteral("1")); });
-            settle();
-            if (!(f = kit::forms::loaded(window))) return nullptr;
-        }
-        stale::fillEmptyInputs(f, way == -2 ? QStringLiteral("1") : QStringLiteral("10"));
-        // What the compute button starts from is computed first where the
-        // window has a button of its own for it (a theoretical forging).
-        std::vector<Ref> before;
-        for (auto* b : f->findChildren<kit::CommandButton*>())
-            if (b->Caption().startsWith(QStringLiteral("Считать ")) && !button.empty()) before.push_back(refOf(b));
-        failed::press(window, before);
-        failed::press(window, button);
-        const bool told = !kit::msgcapture::pending().empty();
-        kit::msgcapture::clear();
-        f = kit::forms::loaded(window);
-        if (!told && f && f->isVisible()) return f;
-    }
-}
-
-// Whether every box holds its good text again.
-bool atStart(const QString& window, const std::vector<std::pair<Ref, QString>>& start)
-{
-    for (const auto& [r, text] : start) {
-        kit::Control* c = failed::boxOf(window, r);
-        if (!c || c->displayText() != text) return false;
-    }
-    return true;
-}
-
-void setBack(const QString& window, const Ref& r, const QString& text)
-{
-    kit::Control* c = failed::boxOf(window, r);
-    if (!c) return;
-    kit::invoke(c->form(), [&] {
-        if (auto* t = dynamic_cast<kit::TextBox*>(c)) t->setText(text);
-        else if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) cb->setText(text);
-    });
-    settle();
-    kit::msgcapture::clear();
-}
-
 // A refusal says why: a run that stops on a run-time error the window does
 // not report, stops unfinished (kit::Incomplete) or ends having written
 // nothing, with no message after its start, leaves the user with neither a
@@ -2003,6 +1946,82 @@ private:
     kit::RunWatch m_before;
     std::map<const kit::Results*, Run> m_runs;
 };
+
+// The window opened afresh, set up, its empty boxes filled, computed; null
+// when it cannot be. The boxes are filled with 1, or 10 where 1 gives a
+// message, or 10 and one box 1 where a size must be smaller than another (a
+// wall beside its diameter). A filling that leaves a result unwritten without
+// a word (a diameter not above twice its eccentricity) is taken only when no
+// other gives every result.
+kit::Form* start(const QString& window, const Setup& setup, const std::vector<Ref>& button)
+{
+    struct Tried {
+        kit::Form* window = nullptr;  // null: a message, or the window is gone
+        bool quiet = false, last = false;
+    };
+    const auto tryWay = [&](int way) -> Tried {
+        kit::Form* f = stale::openFresh(window);
+        if (!f || !apply(window, setup)) return {nullptr, false, true};
+        if (!(f = kit::forms::loaded(window))) return {nullptr, false, true};
+        RunWatch watch;
+        if (way >= 0) {
+            std::vector<QPointer<kit::TextBox>> boxes;
+            for (QWidget* w : f->findChildren<QWidget*>())
+                if (auto* t = dynamic_cast<kit::TextBox*>(w); t && usable(t) && !t->isReadOnly() && t->Text().isEmpty())
+                    boxes.emplace_back(t);
+            if (way >= int(boxes.size())) return {nullptr, false, true};
+            if (kit::TextBox* t = boxes[size_t(way)]) kit::invoke(f, [&] { t->setText(QStringLiteral("1")); });
+            settle();
+            if (!(f = kit::forms::loaded(window))) return {nullptr, false, true};
+        }
+        stale::fillEmptyInputs(f, way == -2 ? QStringLiteral("1") : QStringLiteral("10"));
+        // What the compute button starts from is computed first where the
+        // window has a button of its own for it (a theoretical forging).
+        std::vector<Ref> before;
+        for (auto* b : f->findChildren<kit::CommandButton*>())
+            if (b->Caption().startsWith(QStringLiteral("Считать ")) && !button.empty()) before.push_back(refOf(b));
+        failed::press(window, before);
+        failed::press(window, button);
+        const bool told = !kit::msgcapture::pending().empty();
+        kit::msgcapture::clear();
+        f = kit::forms::loaded(window);
+        if (told || !f || !f->isVisible()) return {};
+        Tried tried{f, false, false};
+        for (const auto& [set, run] : watch.runs()) tried.quiet = tried.quiet || !run.wrote;
+        return tried;
+    };
+    std::optional<int> quietWay;
+    for (int way = -2;; ++way) {
+        const Tried tried = tryWay(way);
+        if (tried.last) break;
+        if (!tried.window) continue;
+        if (!tried.quiet) return tried.window;
+        if (!quietWay) quietWay = way;
+    }
+    return quietWay ? tryWay(*quietWay).window : nullptr;
+}
+
+// Whether every box holds its good text again.
+bool atStart(const QString& window, const std::vector<std::pair<Ref, QString>>& start)
+{
+    for (const auto& [r, text] : start) {
+        kit::Control* c = failed::boxOf(window, r);
+        if (!c || c->displayText() != text) return false;
+    }
+    return true;
+}
+
+void setBack(const QString& window, const Ref& r, const QString& text)
+{
+    kit::Control* c = failed::boxOf(window, r);
+    if (!c) return;
+    kit::invoke(c->form(), [&] {
+        if (auto* t = dynamic_cast<kit::TextBox*>(c)) t->setText(text);
+        else if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) cb->setText(text);
+    });
+    settle();
+    kit::msgcapture::clear();
+}
 
 // What a watched action left without a word: for each set of the window's
 // results that showed a result for the good inputs, a run that ended with
@@ -2078,9 +2097,10 @@ void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
             : QString();
         watch.reset();
         // The input-error message tells of a number that does not read: for
-        // one that does, it names no input.
+        // one that does (a size, an angle typed into a list too), it names
+        // no input.
         bool inputError = false;
-        if (textBox && kit::tryParseNumber(entered, &number)) {
+        if (kit::tryParseNumber(entered, &number)) {
             const auto& shown = kit::msgcapture::pending();
             for (size_t i = beforeLastKey; i < shown.size(); ++i)
                 if (shown[i].text == Модуль1::ТекстОшибкиВвода()) inputError = true;
