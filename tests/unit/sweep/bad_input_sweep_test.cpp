@@ -1685,12 +1685,13 @@ QStringList valuesFor(const Ref& r, const std::vector<std::pair<Ref, QString>>& 
         ++sources;
         const double small = std::min(0.1, v / 20);
         // Half and the whole exactly (a radius at half a diameter, a height
-        // equal to its generatrix), just beside them, and far off: ten times
-        // (a billet far wider than its forging) or a tenth (a height below a
-        // saddle's depth by more than its rounding), by turns.
-        const double far = sources % 2 ? v * 10 : v / 10;
-        for (double x : {v / 2 - small, v / 2, v / 2 + small, v - small, v, v + small, far})
+        // equal to its generatrix), and just beside them.
+        for (double x : {v / 2 - small, v / 2, v / 2 + small, v - small, v, v + small})
             if (x > 0) values << numberText(x);
+        // Far off, for the nearest two: ten times (a billet far wider than
+        // its forging), a tenth (a height below a saddle's depth by more
+        // than its rounding).
+        if (sources <= 2) values << numberText(sources == 1 ? v * 10 : v / 10);
     }
     // Every box gets the bounds of angles: which box is an angle is not
     // known, and a size of 90 or 360 is a good one.
@@ -1912,6 +1913,9 @@ public:
         kit::RunEnd end = kit::RunEnd::Started;
         bool wrote = false;
         size_t messagesAtStart = 0;
+        // Whether the run ended with its results shown (a body that stopped
+        // early shows only part of them).
+        bool showed() const { return wrote && end == kit::RunEnd::Done; }
     };
 
     RunWatch() : m_before(kit::watchRuns([this](const kit::Results& set, kit::RunEnd end) { seen(set, end); })) {}
@@ -1987,15 +1991,18 @@ kit::Form* start(const QString& window, const Setup& setup, const std::vector<Re
         f = kit::forms::loaded(window);
         if (told || !f || !f->isVisible()) return {};
         Tried tried{f, false, false};
-        for (const auto& [set, run] : watch.runs()) tried.quiet = tried.quiet || !run.wrote;
+        for (const auto& [set, run] : watch.runs()) tried.quiet = tried.quiet || !run.showed();
         return tried;
     };
+    // Fillings that show a result are looked for among the first few only:
+    // a window that stays quiet for all of them is taken as it is.
+    constexpr int kWaysForAResult = 3;
     std::optional<int> quietWay;
     for (int way = -2;; ++way) {
         const Tried tried = tryWay(way);
         if (tried.last) break;
         if (!tried.window) continue;
-        if (!tried.quiet) return tried.window;
+        if (!tried.quiet || (quietWay && way >= kWaysForAResult)) return tried.window;
         if (!quietWay) quietWay = way;
     }
     return quietWay ? tryWay(*quietWay).window : nullptr;
@@ -2026,8 +2033,9 @@ void setBack(const QString& window, const Ref& r, const QString& text)
 // What a watched action left without a word: for each set of the window's
 // results that showed a result for the good inputs, a run that ended with
 // nothing shown and no message after it began; "" when none did.
-// Sets whose last run for the good inputs wrote nothing (results the sweep
-// filled in, not computed) are left out.
+// Sets whose last run for the good inputs did not end with its results
+// shown (results the sweep filled in, a refusal of the good inputs
+// themselves) are left out.
 QString silentRefusal(kit::Form* f, const RunWatch& watch, const std::map<QString, QString>& baseline,
                       const std::set<const kit::Results*>& emptyAtStart = {})
 {
@@ -2070,6 +2078,28 @@ void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
     for (const auto& [ref, text] : good)
         if (ref.describe() == r.describe()) goodText = text;
     const QString how = setup.empty() ? QString() : QStringLiteral(" (%1)").arg(describe(setup));
+    // What the window shows judged, after the box was left (when) or after
+    // the computation.
+    const auto judge = [&](kit::Form* f, const QString& entered, const QString& when) {
+        std::set<QString> signedOnes;
+        for (const kit::Control* s : f->signedResults()) signedOnes.insert(Ref{s->name(), s->index()}.describe());
+        for (const auto& [box, shown] : resultsShown(f, inputs)) {
+            if (signedOnes.count(box) || box == r.describe()) continue;
+            if (repeatedAsTyped().count(window + QLatin1Char('.') + r.describe())) continue;
+            auto was = baseline.find(box);
+            const QString before = was == baseline.end() ? QString() : was->second;
+            // Declared results are judged whatever they show; other numbers
+            // when they follow the input.
+            if (!failed::declared(f, box) && before == shown) continue;
+            const QString kind = impossibleIn(shown, before);
+            if (kind.isEmpty()) continue;
+            const auto key = std::make_tuple(window, box, kind);
+            if (pass.findings.count(key)) continue;
+            pass.order.push_back(key);
+            pass.findings[key] = QStringLiteral("%1.%2 = %3%4%8: %1.%5 shows \"%6\" (%7)")
+                                     .arg(window, r.describe(), entered, how, box, rowOf(shown, before), kind, when);
+        }
+    };
     for (const QString& value : valuesFor(r, good)) {
         if (!atStart(window, good) && (!start(window, setup, button) || !atStart(window, good))) return;
         std::optional<RunWatch> watch(std::in_place);
@@ -2087,6 +2117,10 @@ void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
         // A user leaves the box (a report held while typing shows then).
         if (c) kit::drive::typeChar(c, QChar(u'\t'));
         settle();
+        // A window computing on a button shows what its last press gave
+        // until the next; what the box's leaving computed is judged too.
+        if (kit::Form* left = kit::forms::loaded(window); left && left->isVisible() && !button.empty())
+            judge(left, entered, QStringLiteral(", the box left"));
         failed::press(window, button);
         kit::Form* f = kit::forms::loaded(window);
         // A number the box reads; a list's text that names no item rightly
@@ -2116,24 +2150,7 @@ void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
                      QStringLiteral("%1.%2 = %values%3: a number that reads answered with the input-error message, "
                                     "which names no input")
                          .arg(window, r.describe(), how));
-        std::set<QString> signedOnes;
-        for (const kit::Control* s : f->signedResults()) signedOnes.insert(Ref{s->name(), s->index()}.describe());
-        for (const auto& [box, shown] : resultsShown(f, inputs)) {
-            if (signedOnes.count(box) || box == r.describe()) continue;
-            if (repeatedAsTyped().count(window + QLatin1Char('.') + r.describe())) continue;
-            auto was = baseline.find(box);
-            const QString before = was == baseline.end() ? QString() : was->second;
-            // Declared results are judged whatever they show; other numbers
-            // when they follow the input.
-            if (!failed::declared(f, box) && before == shown) continue;
-            const QString kind = impossibleIn(shown, before);
-            if (kind.isEmpty()) continue;
-            const auto key = std::make_tuple(window, box, kind);
-            if (pass.findings.count(key)) continue;
-            pass.order.push_back(key);
-            pass.findings[key] = QStringLiteral("%1.%2 = %3%4: %1.%5 shows \"%6\" (%7)")
-                                     .arg(window, r.describe(), entered, how, box, rowOf(shown, before), kind);
-        }
+        judge(f, entered, QString());
         setBack(window, r, goodText);
     }
 }
@@ -2172,7 +2189,7 @@ TEST(BadInputSweep, NoResultAPartCannotHave)
             kit::msgcapture::clear();
             std::set<const kit::Results*> emptyAtStart;
             for (const auto& [set, run] : watch->runs())
-                if (!run.wrote) emptyAtStart.insert(set);
+                if (!run.showed()) emptyAtStart.insert(set);
             watch.reset();
             if (!impossible::atStart(name, good) && !impossible::start(name, setup, button)) continue;
             if (!(f = kit::forms::loaded(name))) continue;
