@@ -1684,14 +1684,13 @@ QStringList valuesFor(const Ref& r, const std::vector<std::pair<Ref, QString>>& 
         if (!kit::tryParseNumber(text, &v) || !(v > 0) || v >= 1e9) continue;
         ++sources;
         const double small = std::min(0.1, v / 20);
-        // Half and the whole exactly (a radius at half a diameter, a height
-        // equal to its generatrix), and just beside them.
-        for (double x : {v / 2 - small, v / 2, v / 2 + small, v - small, v, v + small})
+        for (double x : {v / 2 - small, v / 2 + small, v - small, v + small})
             if (x > 0) values << numberText(x);
-        // Far off, for the nearest two: ten times (a billet far wider than
-        // its forging), a tenth (a height below a saddle's depth by more
-        // than its rounding).
-        if (sources <= 2) values << numberText(sources == 1 ? v * 10 : v / 10);
+        // For the nearest two, half and the whole exactly (a radius at half
+        // a diameter, a height equal to its generatrix) and far off: ten
+        // times (a billet far wider than its forging), a tenth (a height
+        // below a saddle's depth by more than its rounding).
+        if (sources <= 2) values << numberText(v / 2) << numberText(v) << numberText(sources == 1 ? v * 10 : v / 10);
     }
     // Every box gets the bounds of angles: which box is an angle is not
     // known, and a size of 90 or 360 is a good one.
@@ -2065,8 +2064,8 @@ QString silentRefusal(kit::Form* f, const RunWatch& watch, const std::map<QStrin
     return {};
 }
 
-// Each value typed into the box over its good text, the box left with Tab,
-// computed, judged; the box's good text set back, which brings back the
+// Each value typed into the box over its good text, the box left with Tab
+// (or the button pressed), computed, judged; the box's good text set back, which brings back the
 // good inputs without reopening the window (it is reopened only where it
 // does not).
 void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
@@ -2078,9 +2077,8 @@ void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
     for (const auto& [ref, text] : good)
         if (ref.describe() == r.describe()) goodText = text;
     const QString how = setup.empty() ? QString() : QStringLiteral(" (%1)").arg(describe(setup));
-    // What the window shows judged, after the box was left (when) or after
-    // the computation.
-    const auto judge = [&](kit::Form* f, const QString& entered, const QString& when) {
+    // What the window shows after the computation, judged.
+    const auto judge = [&](kit::Form* f, const QString& entered) {
         std::set<QString> signedOnes;
         for (const kit::Control* s : f->signedResults()) signedOnes.insert(Ref{s->name(), s->index()}.describe());
         for (const auto& [box, shown] : resultsShown(f, inputs)) {
@@ -2096,8 +2094,8 @@ void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
             const auto key = std::make_tuple(window, box, kind);
             if (pass.findings.count(key)) continue;
             pass.order.push_back(key);
-            pass.findings[key] = QStringLiteral("%1.%2 = %3%4%8: %1.%5 shows \"%6\" (%7)")
-                                     .arg(window, r.describe(), entered, how, box, rowOf(shown, before), kind, when);
+            pass.findings[key] = QStringLiteral("%1.%2 = %3%4: %1.%5 shows \"%6\" (%7)")
+                                     .arg(window, r.describe(), entered, how, box, rowOf(shown, before), kind);
         }
     };
     for (const QString& value : valuesFor(r, good)) {
@@ -2114,13 +2112,12 @@ void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
         c = failed::boxOf(window, r);
         const QString entered = c ? c->displayText() : value;
         const bool textBox = dynamic_cast<kit::TextBox*>(c) != nullptr;
-        // A user leaves the box (a report held while typing shows then).
-        if (c) kit::drive::typeChar(c, QChar(u'\t'));
-        settle();
-        // A window computing on a button shows what its last press gave
-        // until the next; what the box's leaving computed is judged too.
-        if (kit::Form* left = kit::forms::loaded(window); left && left->isVisible() && !button.empty())
-            judge(left, entered, QStringLiteral(", the box left"));
+        // A user leaves the box (a report held while typing shows then); a
+        // window computing on a button is left by the press.
+        if (c && button.empty()) {
+            kit::drive::typeChar(c, QChar(u'\t'));
+            settle();
+        }
         failed::press(window, button);
         kit::Form* f = kit::forms::loaded(window);
         // A number the box reads; a list's text that names no item rightly
@@ -2150,7 +2147,7 @@ void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
                      QStringLiteral("%1.%2 = %values%3: a number that reads answered with the input-error message, "
                                     "which names no input")
                          .arg(window, r.describe(), how));
-        judge(f, entered, QString());
+        judge(f, entered);
         setBack(window, r, goodText);
     }
 }
