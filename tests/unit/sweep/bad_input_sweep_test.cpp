@@ -2029,6 +2029,15 @@ void setBack(const QString& window, const Ref& r, const QString& text)
     kit::msgcapture::clear();
 }
 
+// Windows that tell why they show no result in another way than a message.
+const std::map<QString, const char*>& toldOtherwise()
+{
+    static const std::map<QString, const char*> all = {
+        {QStringLiteral("Цепь_к"), "a \"?\" button stands beside no result and gives the reason when pressed"},
+    };
+    return all;
+}
+
 // What a watched action left without a word: for each set of the window's
 // results that showed a result for the good inputs, a run that ended with
 // nothing shown and no message after it began; "" when none did.
@@ -2124,6 +2133,7 @@ void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
         // shows nothing.
         double number = 0;
         const QString silent = f && f->isVisible() && textBox && kit::tryParseNumber(entered, &number)
+                && !toldOtherwise().count(window)
             ? silentRefusal(f, *watch, baseline, emptyAtStart)
             : QString();
         watch.reset();
