@@ -2073,8 +2073,8 @@ QString silentRefusal(kit::Form* f, const RunWatch& watch, const std::map<QStrin
     return {};
 }
 
-// Each value typed into the box over its good text, the box left with Tab
-// (or the button pressed), computed, judged; the box's good text set back, which brings back the
+// Each value typed into the box over its good text, the box left with Tab,
+// computed, judged; the box's good text set back, which brings back the
 // good inputs without reopening the window (it is reopened only where it
 // does not).
 void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
@@ -2121,12 +2121,10 @@ void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
         c = failed::boxOf(window, r);
         const QString entered = c ? c->displayText() : value;
         const bool textBox = dynamic_cast<kit::TextBox*>(c) != nullptr;
-        // A user leaves the box (a report held while typing shows then); a
-        // window computing on a button is left by the press.
-        if (c && button.empty()) {
-            kit::drive::typeChar(c, QChar(u'\t'));
-            settle();
-        }
+        // A user leaves the box: a report held while typing shows then, and
+        // what the window computes on leaving (a count) is computed.
+        if (c) kit::drive::typeChar(c, QChar(u'\t'));
+        settle();
         failed::press(window, button);
         kit::Form* f = kit::forms::loaded(window);
         // A number the box reads; a list's text that names no item rightly
