@@ -331,7 +331,7 @@ void Results::run(const std::function<void()>& body) const
     // well, and stays.
     takeUnreadText();
     try {
-        body();
+        runWatched(*this, body);
         settled();
     } catch (const RuntimeError&) {
         if (onFailure) onFailure();
@@ -368,5 +368,34 @@ OneAction::~OneAction()
 TypedEdit::TypedEdit(Control& box) : m_outer(std::exchange(typedIn, &box)) {}
 
 TypedEdit::~TypedEdit() { typedIn = m_outer; }
+
+namespace {
+RunWatch runWatch;
+}  // namespace
+
+RunWatch watchRuns(RunWatch watch) { return std::exchange(runWatch, std::move(watch)); }
+
+void runWatched(const Results& results, const std::function<void()>& body)
+{
+    if (!runWatch) {
+        body();
+        return;
+    }
+    const RunWatch watch = runWatch;  // the body may set another
+    watch(results, RunEnd::Started);
+    try {
+        body();
+    } catch (const RuntimeError&) {
+        watch(results, RunEnd::RunTimeError);
+        throw;
+    } catch (const Failed&) {
+        watch(results, RunEnd::Failed);
+        throw;
+    } catch (const Incomplete&) {
+        watch(results, RunEnd::Incomplete);
+        throw;
+    }
+    watch(results, RunEnd::Done);
+}
 
 }  // namespace kit

@@ -147,4 +147,14 @@ private:
     Control* m_outer;
 };
 
+// For tests that watch every computation: called as a run's body starts
+// (after the emptying) and as it stops (before any report), with what
+// stopped it.
+enum class RunEnd { Started, Done, RunTimeError, Failed, Incomplete };
+using RunWatch = std::function<void(const Results&, RunEnd)>;
+// Sets the watch (an empty one: none); returns the one set before.
+RunWatch watchRuns(RunWatch watch);
+// Runs a body under the watch (Results::run's own call).
+void runWatched(const Results& results, const std::function<void()>& body);
+
 }  // namespace kit

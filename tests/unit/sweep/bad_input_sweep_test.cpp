@@ -1616,11 +1616,14 @@ TEST(BadInputSweep, ARangeMessageLeavesNoEarlierResult)
 // turn, from the sweep's good inputs (the design values, empty boxes filled
 // with 1, under each setup: a choice, a list item, a menu command made),
 // the numbers that reach the bounds of geometry: 0, a negative, 1, an odd
-// count, just below and above half and the whole of each other input (a
-// wall against its diameter, a hole against its part) and the bounds of
-// angles. The results judged are the declared ones and every other number a
-// box or label shows that differs from what it showed for the good inputs
-// (it follows the input), except the results a window declares signed.
+// count, half and the whole of each other input, just below and above them,
+// and far from them (a wall against its diameter, a hole against its part,
+// an edited blank against its part), the bounds of angles and an angle past
+// a full turn. The results judged are the declared ones and every other
+// number a box or label shows that differs from what it showed for the good
+// inputs (it follows the input), except the results a window declares
+// signed. A number the box reads that empties a result without a message is
+// a refusal that does not say why.
 namespace impossible {
 
 // A number in a text: digits, in groups of three after blanks (thousands),
@@ -1709,8 +1712,9 @@ QString numberText(double v)
     return kit::formatNumber(std::round(v * 1000) / 1000);
 }
 
-// The values a box is given: the bounds, the neighbours of half and the
-// whole of other inputs' values, the bounds of angles.
+// The values a box is given: the bounds, half and the whole of other
+// inputs' values and their neighbours, a value far from them, the bounds of
+// angles and an angle past a full turn.
 QStringList valuesFor(const Ref& r, const std::vector<std::pair<Ref, QString>>& start)
 {
     const QString sign(kit::decimalSign());
@@ -1726,11 +1730,17 @@ QStringList valuesFor(const Ref& r, const std::vector<std::pair<Ref, QString>>& 
         const double small = std::min(0.1, v / 20);
         for (double x : {v / 2 - small, v / 2 + small, v - small, v + small})
             if (x > 0) values << numberText(x);
+        // For the nearest two, half and the whole exactly (a radius at half
+        // a diameter, a height equal to its generatrix) and far off: ten
+        // times (a billet far wider than its forging), a tenth (a height
+        // below a saddle's depth by more than its rounding).
+        if (sources <= 2) values << numberText(v / 2) << numberText(v) << numberText(sources == 1 ? v * 10 : v / 10);
     }
     // Every box gets the bounds of angles: which box is an angle is not
     // known, and a size of 90 or 360 is a good one.
-    values << QStringLiteral("45") << QStringLiteral("89") + sign + QStringLiteral("9") << QStringLiteral("90")
-           << QStringLiteral("120") << QStringLiteral("180") << QStringLiteral("360");
+    values << QStringLiteral("45") << QStringLiteral("89") + sign + QStringLiteral("9")
+           << QStringLiteral("89") + sign + QStringLiteral("99") << QStringLiteral("90") << QStringLiteral("120")
+           << QStringLiteral("180") << QStringLiteral("360") << QStringLiteral("400");
     values.removeDuplicates();
     return values;
 }
@@ -1908,39 +1918,137 @@ QString rowOf(const QString& text, const QString& before)
 }
 
 struct Pass {
-    // (window, result, kind) -> the first entry that showed it
-    std::map<std::tuple<QString, QString, QString>, QString> findings;
-    std::vector<std::tuple<QString, QString, QString>> order;
+    using Key = std::tuple<QString, QString, QString>;
+    // (window, result, kind) -> the first entry that showed it; for a box
+    // answered without a word or with the input-error message, (window, box
+    // and setup, kind) -> what was seen, each value that showed it put in
+    // for "%values"
+    std::map<Key, QString> findings;
+    std::vector<Key> order;
+    std::map<Key, QStringList> values;
     int boxes = 0, entered = 0, setups = 0;
+
+    void add(const Key& key, const QString& value, const QString& what)
+    {
+        if (!findings.count(key)) {
+            order.push_back(key);
+            findings[key] = what;
+        }
+        if (!values[key].contains(value)) values[key] << value;
+    }
+    QString text(const Key& key) const
+    {
+        QString t = findings.at(key);
+        auto v = values.find(key);
+        return v == values.end() ? t : t.replace(QStringLiteral("%values"), v->second.join(QStringLiteral("; ")));
+    }
+};
+
+// A refusal says why: a run that stops on a run-time error the window does
+// not report, stops unfinished (kit::Incomplete) or ends having written
+// nothing, with no message after its start, leaves the user with neither a
+// result nor a word. Each run of the window's results during one action is
+// watched, its last run judged.
+class RunWatch {
+public:
+    struct Run {
+        std::vector<QString> emptied;  // each result's text as the body started
+        kit::RunEnd end = kit::RunEnd::Started;
+        bool wrote = false;
+        size_t messagesAtStart = 0;
+        // Whether the run ended with its results shown (a body that stopped
+        // early shows only part of them).
+        bool showed() const { return wrote && end == kit::RunEnd::Done; }
+    };
+
+    RunWatch() : m_before(kit::watchRuns([this](const kit::Results& set, kit::RunEnd end) { seen(set, end); })) {}
+    ~RunWatch() { kit::watchRuns(std::move(m_before)); }
+    RunWatch(const RunWatch&) = delete;
+    RunWatch& operator=(const RunWatch&) = delete;
+
+    const std::map<const kit::Results*, Run>& runs() const { return m_runs; }
+
+    // A result's text, a list box's rows as one.
+    static QString textOf(kit::Control* c)
+    {
+        if (auto* lb = dynamic_cast<kit::ListBox*>(c)) return lb->items().join(QLatin1Char('\n'));
+        return shownText(c).value_or(QString());
+    }
+
+private:
+    void seen(const kit::Results& set, kit::RunEnd end)
+    {
+        Run& run = m_runs[&set];
+        if (end == kit::RunEnd::Started) {
+            run = Run{};
+            run.messagesAtStart = kit::msgcapture::pending().size();
+            for (kit::Control* c : set.controls()) run.emptied.push_back(textOf(c));
+            return;
+        }
+        run.end = end;
+        for (size_t i = 0; i < set.controls().size() && i < run.emptied.size(); ++i)
+            if (textOf(set.controls()[i]) != run.emptied[i]) run.wrote = true;
+    }
+
+    kit::RunWatch m_before;
+    std::map<const kit::Results*, Run> m_runs;
 };
 
 // The window opened afresh, set up, its empty boxes filled, computed; null
 // when it cannot be. The boxes are filled with 1, or 10 where 1 gives a
 // message, or 10 and one box 1 where a size must be smaller than another (a
-// wall beside its diameter).
+// wall beside its diameter). A filling that leaves a result unwritten without
+// a word (a diameter not above twice its eccentricity) is taken only when no
+// other gives every result.
 kit::Form* start(const QString& window, const Setup& setup, const std::vector<Ref>& button)
 {
-    for (int way = -2;; ++way) {
+    struct Tried {
+        kit::Form* window = nullptr;  // null: a message, or the window is gone
+        bool quiet = false, last = false;
+    };
+    const auto tryWay = [&](int way) -> Tried {
         kit::Form* f = stale::openFresh(window);
-        if (!f || !apply(window, setup)) return nullptr;
-        if (!(f = kit::forms::loaded(window))) return nullptr;
+        if (!f || !apply(window, setup)) return {nullptr, false, true};
+        if (!(f = kit::forms::loaded(window))) return {nullptr, false, true};
+        RunWatch watch;
         if (way >= 0) {
             std::vector<QPointer<kit::TextBox>> boxes;
             for (QWidget* w : f->findChildren<QWidget*>())
                 if (auto* t = dynamic_cast<kit::TextBox*>(w); t && usable(t) && !t->isReadOnly() && t->Text().isEmpty())
                     boxes.emplace_back(t);
-            if (way >= int(boxes.size())) return nullptr;
+            if (way >= int(boxes.size())) return {nullptr, false, true};
             if (kit::TextBox* t = boxes[size_t(way)]) kit::invoke(f, [&] { t->setText(QStringLiteral("1")); });
             settle();
-            if (!(f = kit::forms::loaded(window))) return nullptr;
+            if (!(f = kit::forms::loaded(window))) return {nullptr, false, true};
         }
         stale::fillEmptyInputs(f, way == -2 ? QStringLiteral("1") : QStringLiteral("10"));
+        // What the compute button starts from is computed first where the
+        // window has a button of its own for it (a theoretical forging).
+        std::vector<Ref> before;
+        for (auto* b : f->findChildren<kit::CommandButton*>())
+            if (b->Caption().startsWith(QStringLiteral("Считать ")) && !button.empty()) before.push_back(refOf(b));
+        failed::press(window, before);
         failed::press(window, button);
         const bool told = !kit::msgcapture::pending().empty();
         kit::msgcapture::clear();
         f = kit::forms::loaded(window);
-        if (!told && f && f->isVisible()) return f;
+        if (told || !f || !f->isVisible()) return {};
+        Tried tried{f, false, false};
+        for (const auto& [set, run] : watch.runs()) tried.quiet = tried.quiet || !run.showed();
+        return tried;
+    };
+    // Fillings that show a result are looked for among the first few only:
+    // a window that stays quiet for all of them is taken as it is.
+    constexpr int kWaysForAResult = 3;
+    std::optional<int> quietWay;
+    for (int way = -2;; ++way) {
+        const Tried tried = tryWay(way);
+        if (tried.last) break;
+        if (!tried.window) continue;
+        if (!tried.quiet || (quietWay && way >= kWaysForAResult)) return tried.window;
+        if (!quietWay) quietWay = way;
     }
+    return quietWay ? tryWay(*quietWay).window : nullptr;
 }
 
 // Whether every box holds its good text again.
@@ -1965,27 +2073,65 @@ void setBack(const QString& window, const Ref& r, const QString& text)
     kit::msgcapture::clear();
 }
 
-// Each value typed into the box over its good text, computed, judged; the
-// box's good text set back, which brings back the good inputs without
-// reopening the window (it is reopened only where it does not).
+// Windows that tell why they show no result in another way than a message.
+const std::map<QString, const char*>& toldOtherwise()
+{
+    static const std::map<QString, const char*> all = {
+        {QStringLiteral("Цепь_к"), "a \"?\" button stands beside no result and gives the reason when pressed"},
+    };
+    return all;
+}
+
+// What a watched action left without a word: for each set of the window's
+// results that showed a result for the good inputs, a run that ended with
+// nothing shown and no message after it began; "" when none did.
+// Sets whose last run for the good inputs did not end with its results
+// shown (results the sweep filled in, a refusal of the good inputs
+// themselves) are left out.
+QString silentRefusal(kit::Form* f, const RunWatch& watch, const std::map<QString, QString>& baseline,
+                      const std::set<const kit::Results*>& emptyAtStart = {})
+{
+    const size_t messages = kit::msgcapture::pending().size();
+    for (const kit::Results* set : f->resultSets()) {
+        if (emptyAtStart.count(set)) continue;
+        auto it = watch.runs().find(set);
+        if (it == watch.runs().end()) continue;
+        const RunWatch::Run& run = it->second;
+        if (messages > run.messagesAtStart) continue;
+        QString how;
+        if (run.end == kit::RunEnd::RunTimeError) how = QStringLiteral("a run-time error the window does not report");
+        else if (run.end == kit::RunEnd::Incomplete) how = QStringLiteral("the run stopped unfinished");
+        else if (run.end == kit::RunEnd::Done && !run.wrote) how = QStringLiteral("the run wrote nothing");
+        else continue;
+        QStringList showed;
+        const std::vector<kit::Control*>& shown = set->controls();
+        for (size_t i = 0; i < shown.size() && i < run.emptied.size(); ++i) {
+            const QString name = refOf(shown[i]).describe();
+            auto was = baseline.find(name);
+            if (was != baseline.end() && !was->second.isEmpty() && was->second != run.emptied[i]) showed << name;
+        }
+        if (showed.isEmpty()) continue;
+        if (showed.size() > 3) showed = showed.mid(0, 3) << QStringLiteral("…");
+        return QStringLiteral("neither a result nor a message: %1 emptied (%2)").arg(showed.join(QStringLiteral(", ")), how);
+    }
+    return {};
+}
+
+// Each value typed into the box over its good text, the box left with Tab,
+// computed, judged; the box's good text set back, which brings back the
+// good inputs without reopening the window (it is reopened only where it
+// does not).
 void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
            const std::vector<std::pair<Ref, QString>>& good, const std::map<QString, QString>& baseline,
-           const std::vector<Ref>& button, const Setup& setup, Pass& pass)
+           const std::vector<Ref>& button, const Setup& setup, const std::set<const kit::Results*>& emptyAtStart,
+           Pass& pass)
 {
     QString goodText;
     for (const auto& [ref, text] : good)
         if (ref.describe() == r.describe()) goodText = text;
     const QString how = setup.empty() ? QString() : QStringLiteral(" (%1)").arg(describe(setup));
-    for (const QString& value : valuesFor(r, good)) {
-        if (!atStart(window, good) && (!start(window, setup, button) || !atStart(window, good))) return;
-        if (!failed::typeInto(window, r, value, true)) continue;
-        kit::Control* c = failed::boxOf(window, r);
-        const QString entered = c ? c->displayText() : value;
-        failed::press(window, button);
-        kit::msgcapture::clear();
-        ++pass.entered;
-        kit::Form* f = kit::forms::loaded(window);
-        if (!f || !f->isVisible()) continue;
+    // What the window shows after the computation, judged.
+    const auto judge = [&](kit::Form* f, const QString& entered) {
         std::set<QString> signedOnes;
         for (const kit::Control* s : f->signedResults()) signedOnes.insert(Ref{s->name(), s->index()}.describe());
         for (const auto& [box, shown] : resultsShown(f, inputs)) {
@@ -2004,6 +2150,56 @@ void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
             pass.findings[key] = QStringLiteral("%1.%2 = %3%4: %1.%5 shows \"%6\" (%7)")
                                      .arg(window, r.describe(), entered, how, box, rowOf(shown, before), kind);
         }
+    };
+    for (const QString& value : valuesFor(r, good)) {
+        if (!atStart(window, good) && (!start(window, setup, button) || !atStart(window, good))) return;
+        std::optional<RunWatch> watch(std::in_place);
+        // The last key on its own: what answers the whole number comes
+        // after it (a lone "-" on the way to "-5" reads as nothing).
+        if (!failed::typeInto(window, r, value.chopped(1), true)) continue;
+        const size_t beforeLastKey = kit::msgcapture::pending().size();
+        kit::Control* c = failed::boxOf(window, r);
+        if (!c) continue;
+        kit::drive::typeChar(c, value.back());
+        settle();
+        c = failed::boxOf(window, r);
+        const QString entered = c ? c->displayText() : value;
+        const bool textBox = dynamic_cast<kit::TextBox*>(c) != nullptr;
+        // A user leaves the box: a report held while typing shows then, and
+        // what the window computes on leaving (a count) is computed.
+        if (c) kit::drive::typeChar(c, QChar(u'\t'));
+        settle();
+        failed::press(window, button);
+        kit::Form* f = kit::forms::loaded(window);
+        // A number the box reads; a list's text that names no item rightly
+        // shows nothing.
+        double number = 0;
+        const QString silent = f && f->isVisible() && textBox && kit::tryParseNumber(entered, &number)
+                && !toldOtherwise().count(window)
+            ? silentRefusal(f, *watch, baseline, emptyAtStart)
+            : QString();
+        watch.reset();
+        // The input-error message tells of a number that does not read: for
+        // one that does (a size, an angle typed into a list too), it names
+        // no input.
+        bool inputError = false;
+        if (kit::tryParseNumber(entered, &number)) {
+            const auto& shown = kit::msgcapture::pending();
+            for (size_t i = beforeLastKey; i < shown.size(); ++i)
+                if (shown[i].text == Модуль1::ТекстОшибкиВвода()) inputError = true;
+        }
+        kit::msgcapture::clear();
+        ++pass.entered;
+        if (!f || !f->isVisible()) continue;
+        if (!silent.isEmpty())
+            pass.add(std::make_tuple(window, r.describe() + how, QStringLiteral("silent")), entered,
+                     QStringLiteral("%1.%2 = %values%3: %4").arg(window, r.describe(), how, silent));
+        if (inputError)
+            pass.add(std::make_tuple(window, r.describe() + how, QStringLiteral("input error")), entered,
+                     QStringLiteral("%1.%2 = %values%3: a number that reads answered with the input-error message, "
+                                    "which names no input")
+                         .arg(window, r.describe(), how));
+        judge(f, entered);
         setBack(window, r, goodText);
     }
 }
@@ -2035,10 +2231,15 @@ TEST(BadInputSweep, NoResultAPartCannotHave)
             for (QWidget* w : f->findChildren<QWidget*>())
                 if (auto* t = dynamic_cast<kit::TextBox*>(w); t && usable(t) && !t->isReadOnly())
                     good.emplace_back(refOf(t), t->Text());
+            std::optional<impossible::RunWatch> watch(std::in_place);
             const std::set<QString> inputs = stale::inputsOf(f);
             for (const auto& [r, text] : good) impossible::setBack(name, r, text);
             failed::press(name, button);
             kit::msgcapture::clear();
+            std::set<const kit::Results*> emptyAtStart;
+            for (const auto& [set, run] : watch->runs())
+                if (!run.showed()) emptyAtStart.insert(set);
+            watch.reset();
             if (!impossible::atStart(name, good) && !impossible::start(name, setup, button)) continue;
             if (!(f = kit::forms::loaded(name))) continue;
             ++pass.setups;
@@ -2050,7 +2251,7 @@ TEST(BadInputSweep, NoResultAPartCannotHave)
             for (const Ref& r : refs) {
                 if (failed::isAllowed(name, r.describe())) continue;
                 ++pass.boxes;
-                impossible::check(name, r, inputs, good, baseline, button, setup, pass);
+                impossible::check(name, r, inputs, good, baseline, button, setup, emptyAtStart, pass);
             }
         }
         std::printf("[ impossible ] %s: %d setups, %d boxes, %d values in %lld ms\n", qPrintable(name),
@@ -2058,10 +2259,14 @@ TEST(BadInputSweep, NoResultAPartCannotHave)
                     (long long)windowClock.elapsed());
     });
     kit::clearClipboard();
-    std::printf("[ impossible ] %d setups, %d boxes, %d values entered, %d results no part can have, in %lld ms\n",
-                pass.setups, pass.boxes, pass.entered, int(pass.order.size()), (long long)clock.elapsed());
+    const auto answered = std::count_if(pass.order.begin(), pass.order.end(),
+                                        [&](const auto& key) { return pass.values.count(key) > 0; });
+    std::printf("[ impossible ] %d setups, %d boxes, %d values entered, %d results no part can have, %d boxes "
+                "refused without a word or naming nothing, in %lld ms\n",
+                pass.setups, pass.boxes, pass.entered, int(pass.order.size() - size_t(answered)), int(answered),
+                (long long)clock.elapsed());
     std::fflush(stdout);
-    for (const auto& key : pass.order) ADD_FAILURE() << pass.findings[key].toStdString();
+    for (const auto& key : pass.order) ADD_FAILURE() << pass.text(key).toStdString();
 }
 
 // ---------------------------------------------------------------- tests
@@ -2190,6 +2395,56 @@ TEST(BadInputSweep, CheckersTellImpossibleResultsFromGoodTexts)
     EXPECT_EQ(impossible::impossibleIn(QString(), QStringLiteral("12,5")), QString());
     EXPECT_EQ(impossible::impossibleIn(QStringLiteral("-"), QStringLiteral("12,5")), QString());
     EXPECT_EQ(impossible::impossibleIn(QStringLiteral("Сталь"), QStringLiteral("Ст3")), QString());
+}
+
+// A run that ends with nothing shown and no message is a silent refusal,
+// whichever way it stops; one that wrote its result, or was followed by a
+// message, is not; nor a set that showed nothing for the good inputs.
+TEST(BadInputSweep, ASilentRefusalIsSeen)
+{
+    struct Окно : kit::Form {
+        Окно() : kit::Form(QStringLiteral("ОкноОтказов")) {}
+        kit::TextBox Итог{this, "Итог", {120, 600, 1200, 285}};
+        kit::Label Подпись{this, "Подпись", {120, 1000, 1200, 285}, QStringLiteral("Масса ")};
+        kit::Results тихие{*this, {&Итог, &Подпись}, std::nullopt};
+    } w;
+    w.тихие.keepTitles({&w.Подпись});
+    const std::map<QString, QString> good = {{QStringLiteral("Итог"), QStringLiteral("12,5")},
+                                             {QStringLiteral("Подпись"), QStringLiteral("Масса 3")}};
+    kit::msgcapture::clear();
+    struct Case {
+        const char* what;
+        std::function<void()> body;
+        const char* seen;  // what the sweep reports, "" for nothing
+    };
+    const Case cases[] = {
+        {"a division the quiet results swallow", [] { kit::raise(kit::ErrDivByZero); },
+         "neither a result nor a message: Итог, Подпись emptied (a run-time error the window does not report)"},
+        {"an unfinished run", [] { throw kit::Incomplete{}; },
+         "neither a result nor a message: Итог, Подпись emptied (the run stopped unfinished)"},
+        {"a run that writes nothing", [] {},
+         "neither a result nor a message: Итог, Подпись emptied (the run wrote nothing)"},
+        {"a run that writes its title only", [&] { w.Подпись.setCaption(QStringLiteral("Масса ")); },
+         "neither a result nor a message: Итог, Подпись emptied (the run wrote nothing)"},
+        {"a result written", [&] { w.Итог.setText(QStringLiteral("7")); }, ""},
+        {"a range message", [&] { throw kit::Failed{QStringLiteral("Уточните длину!")}; }, ""},
+        {"a message the body shows itself", [&] {
+             kit::MsgBox(QStringLiteral("Уточните длину!"));
+             throw kit::Incomplete{};
+         }, ""},
+    };
+    for (const Case& k : cases) {
+        impossible::RunWatch watch;
+        w.тихие.run(k.body);
+        EXPECT_EQ(impossible::silentRefusal(&w, watch, good), QString::fromUtf8(k.seen)) << k.what;
+        // Nothing shown for the good inputs: nothing refused.
+        EXPECT_EQ(impossible::silentRefusal(&w, watch, {}), QString()) << k.what;
+        kit::msgcapture::clear();
+    }
+    // A run before the watch began is not the action's.
+    w.тихие.run([] { kit::raise(kit::ErrDivByZero); });
+    impossible::RunWatch later;
+    EXPECT_EQ(impossible::silentRefusal(&w, later, good), QString());
 }
 
 // The main calculator's register X while a number is typed: the decimal
