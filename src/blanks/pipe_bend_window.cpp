@@ -36,6 +36,12 @@ kit::Failed Внимание(const QString& первая, const QString& вто�
 // A pipe rolled from sheet needs a bore.
 kit::Failed стенка(kit::Control& b) { return kit::Failed{QStringLiteral("стенка должна быть менее радиуса!"), &b}; }
 
+// A pipe of no diameter has nothing to develop.
+void проверитьДиаметр(double Dн, kit::Control& D)
+{
+    if (!(Dн > 0)) throw kit::Failed{QStringLiteral("диаметр D должен быть более 0!"), &D};
+}
+
 }  // namespace
 
 QString СтрокаОтвода(const QString& x, const QString& y)
@@ -187,6 +193,7 @@ void PipeBendWindow::Комманда1_Click()
                 throw Внимание(QStringLiteral("Проставьте высоты соответственно эскизу."),
                                QStringLiteral("Левая высота должна быть меньше правой!"), &H1);
             const double Dн = значение(D);
+            проверитьДиаметр(Dн, D);
             const double толщина = шаблон ? 0 : значение(b);
             if (!шаблон && толщина >= Dн / 2) throw стенка(b);
             const double d = Dн - толщина;
@@ -214,6 +221,7 @@ void PipeBendWindow::Комманда1_Click()
         } else {
             const double h1 = значение(H1);
             const double Dн = значение(D);
+            проверитьДиаметр(Dн, D);
             const double h2 = значение(H2);
             switch (blanks::saddleFault(h1, h2, Dн)) {
             case blanks::SaddleFault::None: break;

@@ -150,13 +150,12 @@ void CutCylinderWindow::AA()
             throw kit::Failed{уточните + QStringLiteral("Размер ''h'' получается отрицательным! "), &Длина};
 
         const double F = МножительОбъема(Комбо2.Text());
-        const double k = kit::parseNumber(Комбо3.Text());
         const double V = kit::checked(r.volume);
-        Объем.setText(kit::formatNumber(ОкруглитьДо(V, k)));
+        Объем.setText(kit::formatNumber(stock::roundedTo(ОкруглитьДо, V, Комбо3)));
         // The total area is rounded as it reads back from its text.
-        Площадь.setText(kit::formatNumber(ОкруглитьДоПоТексту(kit::checked(r.total()), k)));
-        ПлощадьС.setText(kit::formatNumber(ОкруглитьДо(kit::checked(r.cut), k)));
-        h.setText(kit::formatNumber(ОкруглитьДо(kit::checked(r.h), k)));
+        Площадь.setText(kit::formatNumber(stock::roundedTo(ОкруглитьДоПоТексту, kit::checked(r.total()), Комбо3)));
+        ПлощадьС.setText(kit::formatNumber(stock::roundedTo(ОкруглитьДо, kit::checked(r.cut), Комбо3)));
+        h.setText(kit::formatNumber(stock::roundedTo(ОкруглитьДо, kit::checked(r.h), Комбо3)));
         const QString unit = Комбо2.Text();
         Текст3.setCaption(QStringLiteral(" кг "));
         Текст2.setCaption(unit + QStringLiteral(" куб. "));
@@ -169,7 +168,7 @@ void CutCylinderWindow::AA()
         kit::needFilled({&Комбо1});
         const std::optional<double> ρ = ПлотностьМатериала(Комбо1.Text());
         if (!ρ) throw kit::Failed{kit::inputError.text, &Комбо1};
-        Масса.setText(kit::formatNumber(ОкруглитьДо(kit::checked(V * *ρ * F), k)));
+        Масса.setText(kit::formatNumber(stock::roundedTo(ОкруглитьДо, kit::checked(V * *ρ * F), Комбо3)));
     });
 }
 

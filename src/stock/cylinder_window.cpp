@@ -224,9 +224,8 @@ void CylinderWindow::AA()
         const double f = МножительОбъема(Комбо2.Text());
         const double S = kit::checked(stock::cylinderArea(body, edges));
         const double V = kit::checked(stock::cylinderVolume(body, edges));
-        const double k = kit::parseNumber(Комбо3.Text());
-        Площадь.setText(kit::formatNumber(ОкруглитьДо(S, k)));
-        Объем.setText(kit::formatNumber(ОкруглитьДо(V, k)));
+        Площадь.setText(kit::formatNumber(stock::roundedTo(ОкруглитьДо, S, Комбо3)));
+        Объем.setText(kit::formatNumber(stock::roundedTo(ОкруглитьДо, V, Комбо3)));
         stock::captionUnits(Текст1, Текст2, Текст3, Комбо2.Text());
 
         // The material is read only for the mass: an emptied one is being
@@ -234,7 +233,7 @@ void CylinderWindow::AA()
         kit::needFilled({&Комбо1});
         const std::optional<double> ρ = ПлотностьМатериала(Комбо1.Text());
         if (!ρ) throw kit::Failed{kit::inputError.text, &Комбо1};
-        Масса.setText(kit::formatNumber(ОкруглитьДо(V * *ρ * f, k)));
+        Масса.setText(kit::formatNumber(stock::roundedTo(ОкруглитьДо, V * *ρ * f, Комбо3)));
     });
 }
 

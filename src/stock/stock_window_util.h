@@ -22,7 +22,6 @@ using shared::useFontEverywhere;
 using shared::boldSansSerif;
 using shared::fitToCaption;
 
-// The unit captions beside the area, volume and mass of a solid.
 // A typed size inside a run's body: one that does not read is the input
 // error, with the focus in its box (not on the button that computed).
 inline double typedNumber(kit::TextBox& box)
@@ -32,6 +31,19 @@ inline double typedNumber(kit::TextBox& box)
     return v;
 }
 
+// A result rounded by `round` to the decimals in `decimals`, a list that also
+// takes typing: a typed count too large for the number is that box's to mend.
+inline double roundedTo(double (*round)(double, double), double x, kit::ComboBox& decimals)
+{
+    const double k = kit::parseNumber(decimals.Text());
+    try {
+        return round(x, k);
+    } catch (const kit::RuntimeError&) {
+        throw kit::Failed{QStringLiteral("Уточните количество знаков после запятой!"), &decimals};
+    }
+}
+
+// The unit captions beside the area, volume and mass of a solid.
 inline void captionUnits(kit::Label& area, kit::Label& volume, kit::Label& mass, const QString& unit)
 {
     mass.setCaption(QStringLiteral(" кг "));
