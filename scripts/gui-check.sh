@@ -189,6 +189,22 @@ if [ -n "$C" ]; then
     sleep 0.3
 fi
 
+# Waits for the window titled $1 to show, then puts it at the corner with
+# the focus (F is its id, empty when it did not open).
+await_window() {  # title
+    F=""
+    for _ in $(seq 50); do
+        F=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+        [ -n "$F" ] && break
+        sleep 0.1
+    done
+    if [ -n "$F" ]; then
+        xdotool windowmove "$F" 0 0
+        xdotool windowactivate "$F"
+        sleep 0.5
+    fi
+}
+
 # A window of the program opened from the main window's menu: a click on
 # the menu's title in the bar (client x px, 10 px down), Down the given
 # times, Enter; moved to the screen's corner and activated. Sets F to it,
@@ -202,17 +218,7 @@ open_window() {  # title x downs
     local i
     for ((i = 0; i < $3; i++)); do xdotool key Down; done
     xdotool key Return
-    F=""
-    for _ in $(seq 50); do
-        F=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-        [ -n "$F" ] && break
-        sleep 0.1
-    done
-    if [ -n "$F" ]; then
-        xdotool windowmove "$F" 0 0
-        xdotool windowactivate "$F"
-        sleep 0.5
-    fi
+    await_window "$1"
 }
 primary() { xclip -o -selection primary 2>/dev/null || true; }
 
@@ -332,17 +338,7 @@ open_by_keys() {  # title "keys to the menu" downs
     local i
     for ((i = 0; i < $3; i++)); do xdotool key Down; done
     xdotool key Return
-    F=""
-    for _ in $(seq 50); do
-        F=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-        [ -n "$F" ] && break
-        sleep 0.1
-    done
-    if [ -n "$F" ]; then
-        xdotool windowmove "$F" 0 0
-        xdotool windowactivate "$F"
-        sleep 0.5
-    fi
+    await_window "$1"
 }
 # Clicks a box of window F, selects its text and types over it.
 type_over() {  # x y text

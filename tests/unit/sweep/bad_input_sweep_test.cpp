@@ -34,6 +34,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "impossible_results.h"
 #include "paste_texts.h"
 
 #include <gtest/gtest.h>
@@ -81,15 +82,7 @@ const std::set<QString>& allowedTitles()
     return titles;
 }
 
-// "inf", "nan" and their spellings as whole words (any case), as a C library
-// or a careless conversion writes them.
-const QRegularExpression& nonFinite()
-{
-    static const QRegularExpression re(
-        QStringLiteral("(?<![\\p{L}\\p{N}_])[-+]?(inf|infinity|nan|\\d[.,]#(inf|ind|qnan|snan))(?![\\p{L}\\p{N}_])"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-    return re;
-}
+using impossible_results::nonFinite;
 
 // A negative zero written as a number of its own: "-0", "-0,0", "-0.000",
 // but not "-0,5", "-0,05", "10-0" or "М-0"; nor the degrees of an angle
@@ -1626,70 +1619,8 @@ TEST(BadInputSweep, ARangeMessageLeavesNoEarlierResult)
 // a refusal that does not say why.
 namespace impossible {
 
-// A number in a text: digits, in groups of three after blanks (thousands),
-// a decimal part after either sign, an exponent. A minus (a hyphen or the
-// minus sign) right before it makes it negative unless a letter or digit
-// stands before the minus: "М10-6g", "20-40" are designations, not numbers
-// below zero.
-const QRegularExpression& numberToken()
-{
-    static const QRegularExpression re(
-        QStringLiteral("(?<![\\p{L}\\p{N}_.,])([-\\x{2212}]?)(\\d{1,3}(?:[ \\x{00A0}\\x{202F}]\\d{3})+(?!\\p{N})|\\d+)"
-                       "(?:[.,](\\d+))?(?:[eE]([-+]?\\d+))?"),
-        QRegularExpression::UseUnicodePropertiesOption);
-    return re;
-}
-
-// The numbers a text shows, with their signs.
-std::vector<double> numbersIn(const QString& text)
-{
-    std::vector<double> numbers;
-    auto it = numberToken().globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        QString digits = m.captured(2);
-        digits.remove(QRegularExpression(QStringLiteral("\\s")));
-        QString plain = digits;
-        if (m.capturedLength(3) > 0) plain += QLatin1Char('.') + m.captured(3);
-        if (m.capturedLength(4) > 0) plain += QLatin1Char('e') + m.captured(4);
-        double v = plain.toDouble();
-        if (m.capturedLength(1) > 0) v = -v;
-        numbers.push_back(v);
-    }
-    return numbers;
-}
-
-// Whether the whole text is one number (blanks around aside).
-bool aNumber(const QString& text)
-{
-    const QString t = text.trimmed();
-    const QRegularExpressionMatch m = numberToken().match(t);
-    return m.hasMatch() && m.capturedStart() == 0 && m.capturedLength() == t.size();
-}
-
-// What a result's text shows that no part can have ("" when nothing).
-QString impossibleIn(const QString& text)
-{
-    if (nonFinite().match(text).hasMatch()) return QStringLiteral("a non-number");
-    for (double v : numbersIn(text)) {
-        if (!std::isfinite(v) || std::fabs(v) >= 1e12) return QStringLiteral("a number of 1E+12 or more");
-        if (v < 0) return QStringLiteral("a negative number");
-    }
-    return {};
-}
-
-// The same for a result that showed a number for the good inputs: a text
-// that now has letters and no digit in its place is no number either (an
-// empty result, a dash, is none shown).
-QString impossibleIn(const QString& text, const QString& good)
-{
-    const QString bad = impossibleIn(text);
-    if (!bad.isEmpty()) return bad;
-    static const QRegularExpression letter(QStringLiteral("\\p{L}"), QRegularExpression::UseUnicodePropertiesOption);
-    static const QRegularExpression digit(QStringLiteral("\\d"));
-    if (aNumber(good) && text.contains(letter) && !text.contains(digit)) return QStringLiteral("a non-number");
-    return {};
-}
+// The probe is shared with the tests that type the bounds of geometry.
+using impossible_results::impossibleIn;
 
 // Boxes whose text a result repeats as typed, not as a size it computes
 // with ("window.box"): what they hold is the user's own word.
