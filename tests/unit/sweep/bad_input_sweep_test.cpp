@@ -2020,11 +2020,12 @@ const std::map<QString, const char*>& toldOtherwise()
 // shown (results the sweep filled in, a refusal of the good inputs
 // themselves) are left out.
 QString silentRefusal(kit::Form* f, const RunWatch& watch, const std::map<QString, QString>& baseline,
-                      const std::set<const kit::Results*>& emptyAtStart = {})
+                      const std::set<size_t>& emptyAtStart = {})
 {
     const size_t messages = kit::msgcapture::pending().size();
-    for (const kit::Results* set : f->resultSets()) {
-        if (emptyAtStart.count(set)) continue;
+    for (size_t k = 0; k < f->resultSets().size(); ++k) {
+        if (emptyAtStart.count(k)) continue;
+        const kit::Results* set = f->resultSets()[k];
         auto it = watch.runs().find(set);
         if (it == watch.runs().end()) continue;
         const RunWatch::Run& run = it->second;
@@ -2054,7 +2055,7 @@ QString silentRefusal(kit::Form* f, const RunWatch& watch, const std::map<QStrin
 // does not).
 void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
            const std::vector<std::pair<Ref, QString>>& good, const std::map<QString, QString>& baseline,
-           const std::vector<Ref>& button, const Setup& setup, const std::set<const kit::Results*>& emptyAtStart,
+           const std::vector<Ref>& button, const Setup& setup, const std::set<size_t>& emptyAtStart,
            Pass& pass)
 {
     QString goodText;
@@ -2167,9 +2168,14 @@ TEST(BadInputSweep, NoResultAPartCannotHave)
             for (const auto& [r, text] : good) impossible::setBack(name, r, text);
             failed::press(name, button);
             kit::msgcapture::clear();
-            std::set<const kit::Results*> emptyAtStart;
-            for (const auto& [set, run] : watch->runs())
-                if (!run.showed()) emptyAtStart.insert(set);
+            // Kept by their place in the window: the window may be opened
+            // afresh before a value, with new sets.
+            std::set<size_t> emptyAtStart;
+            if (kit::Form* now = kit::forms::loaded(name))
+                for (size_t k = 0; k < now->resultSets().size(); ++k) {
+                    auto it = watch->runs().find(now->resultSets()[k]);
+                    if (it != watch->runs().end() && !it->second.showed()) emptyAtStart.insert(k);
+                }
             watch.reset();
             if (!impossible::atStart(name, good) && !impossible::start(name, setup, button)) continue;
             if (!(f = kit::forms::loaded(name))) continue;
