@@ -191,8 +191,8 @@ void ForgingWindow::Комманда3_Click()
         деталь.reset();
         if (прямоугольник) {
             kit::TextBox* boxes[3] = {&Текст1, &Текст2, &Текст3};
-            const auto order = упорядочить(числоИз(Текст1, исходные), числоИз(Текст2, исходные),
-                                           числоИз(Текст3, исходные));
+            const auto order =
+                упорядочить(числоИз(Текст1, исходные), числоИз(Текст2, исходные), числоИз(Текст3, исходные));
             const QString largest = boxes[order.наибольший]->Text();
             const QString middle = boxes[order.средний]->Text();
             const QString smallest = boxes[order.наименьший]->Text();

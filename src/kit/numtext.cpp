@@ -6,10 +6,10 @@
 #include <QLocale>
 #include <charconv>
 #include <clocale>
-#include <utility>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace kit {
 
@@ -186,10 +186,7 @@ double parseNumber(const QString& text)
     return v;
 }
 
-std::optional<QString> takeUnreadText()
-{
-    return std::exchange(g_unread, std::nullopt);
-}
+std::optional<QString> takeUnreadText() { return std::exchange(g_unread, std::nullopt); }
 
 bool hasExponent(const QString& text) { return text.contains(QLatin1Char('E'), Qt::CaseInsensitive); }
 

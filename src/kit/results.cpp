@@ -94,8 +94,7 @@ Control* inputHolding(const Form& form, const QString& text)
     if (focused && focused->form() == &form && focused->displayText() == text) return focused;
     for (QWidget* w : form.findChildren<QWidget*>()) {
         Control* c = inputOf(w);
-        if (c && w->isVisibleTo(&form) && w->isEnabled() && c->displayText() == text)
-            return c;
+        if (c && w->isVisibleTo(&form) && w->isEnabled() && c->displayText() == text) return c;
     }
     return nullptr;
 }

@@ -205,22 +205,20 @@ void HeatTreatmentWindow::Комманда4_Click()
         const double данное = число(Текст8);
         const double L = число(Текст6);
         const bool ищемТемпературу = дано == расширениеДано;
-        const materials::Расширение р = ищемТемпературу ? materials::температураНагрева(данное, L)
-                                                        : materials::расширениеПриНагреве(данное, L);
+        const materials::Расширение р =
+            ищемТемпературу ? materials::температураНагрева(данное, L) : materials::расширениеПриНагреве(данное, L);
         switch (р.ошибка) {
         case materials::ОшибкаРасширения::НулевойРазмер:
             throw kit::Failed{QStringLiteral("Уточните размер, он должен быть более 0!"), &Текст6};
         case materials::ОшибкаРасширения::ВышеПлавления: {
             const QString предел = kit::formatNumber(materials::НаибольшаяТемпература);
-            throw kit::Failed{ищемТемпературу
-                                  ? QStringLiteral("Уточните расширение: нагрев выше %1° не бывает, сталь плавится!")
-                                        .arg(предел)
-                                  : QStringLiteral("Уточните температуру: она должна быть не выше %1°, сталь плавится!")
-                                        .arg(предел),
-                              &Текст8};
+            throw kit::Failed{
+                ищемТемпературу
+                    ? QStringLiteral("Уточните расширение: нагрев выше %1° не бывает, сталь плавится!").arg(предел)
+                    : QStringLiteral("Уточните температуру: она должна быть не выше %1°, сталь плавится!").arg(предел),
+                &Текст8};
         }
-        case materials::ОшибкаРасширения::Нет:
-            break;
+        case materials::ОшибкаРасширения::Нет: break;
         }
         Текст7.setText(kit::formatPicture(kit::checked(р.значение),
                                           ищемТемпературу ? QStringLiteral("#") : QStringLiteral("#0.###")));

@@ -58,6 +58,6 @@ public:
     // The temperature or expansion, answering a number it cannot use with
     // its own message: past the reads, only a size too large overflows.
     // Cooling is a heating below zero: the temperature or the expansion may be negative.
-    kit::Results расширение{*this, {&Текст7}, kit::Failed{QStringLiteral("Уточните вводимое выражение!"), &Текст6},
-                            kit::Signed{{&Текст7}}};
+    kit::Results расширение{
+        *this, {&Текст7}, kit::Failed{QStringLiteral("Уточните вводимое выражение!"), &Текст6}, kit::Signed{{&Текст7}}};
 };

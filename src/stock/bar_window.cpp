@@ -89,9 +89,7 @@ BarWindow::BarWindow()
     };
     // A switch of profile or mode judges no size or count typed before it.
     Опция1.Click = [this] { Опция1_Click(); };
-    Опция2.Click = [this] {
-        режимДлины.переключить([this] { Опция2_Click(); });
-    };
+    Опция2.Click = [this] { режимДлины.переключить([this] { Опция2_Click(); }); };
     S1.DblClick = [this] { ВКалькулятор(S1.Text()); };
     M1.DblClick = [this] { ВКалькулятор(M1.Text()); };
     Комманда2.Click = [this] { Unload(); };

@@ -148,7 +148,8 @@ void UnitsWindow::Перевод()
         if (t->нижеАбсолютногоНуля) {
             const double ноль = *units::абсолютныйНуль(из);
             throw kit::Failed{QStringLiteral("Уточните количество меры: температура не бывает ниже абсолютного нуля (")
-                                  + kit::formatNumber(ноль) + QStringLiteral(" ") + Комбо1.Text() + QStringLiteral(")!"),
+                                  + kit::formatNumber(ноль) + QStringLiteral(" ") + Комбо1.Text()
+                                  + QStringLiteral(")!"),
                               &Текст1};
         }
         Текст2.setText(из == в ? значение : kit::formatNumber(t->значение));

@@ -1638,10 +1638,7 @@ const std::map<QString, const char*>& repeatedAsTyped()
 // boxes together still meet the neighbours of most others.
 constexpr int kNeighbourSources = 4;
 
-QString numberText(double v)
-{
-    return kit::formatNumber(std::round(v * 1000) / 1000);
-}
+QString numberText(double v) { return kit::formatNumber(std::round(v * 1000) / 1000); }
 
 // The values a box is given: the bounds, half and the whole of other
 // inputs' values and their neighbours, a value far from them, the bounds of
@@ -2044,7 +2041,8 @@ QString silentRefusal(kit::Form* f, const RunWatch& watch, const std::map<QStrin
         }
         if (showed.isEmpty()) continue;
         if (showed.size() > 3) showed = showed.mid(0, 3) << QStringLiteral("…");
-        return QStringLiteral("neither a result nor a message: %1 emptied (%2)").arg(showed.join(QStringLiteral(", ")), how);
+        return QStringLiteral("neither a result nor a message: %1 emptied (%2)")
+            .arg(showed.join(QStringLiteral(", ")), how);
     }
     return {};
 }
@@ -2055,8 +2053,7 @@ QString silentRefusal(kit::Form* f, const RunWatch& watch, const std::map<QStrin
 // does not).
 void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
            const std::vector<std::pair<Ref, QString>>& good, const std::map<QString, QString>& baseline,
-           const std::vector<Ref>& button, const Setup& setup, const std::set<size_t>& emptyAtStart,
-           Pass& pass)
+           const std::vector<Ref>& button, const Setup& setup, const std::set<size_t>& emptyAtStart, Pass& pass)
 {
     QString goodText;
     for (const auto& [ref, text] : good)
@@ -2106,8 +2103,8 @@ void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
         // A number the box reads; a list's text that names no item rightly
         // shows nothing.
         double number = 0;
-        const QString silent = f && f->isVisible() && textBox && kit::tryParseNumber(entered, &number)
-                && !toldOtherwise().count(window)
+        const QString silent =
+            f && f->isVisible() && textBox && kit::tryParseNumber(entered, &number) && !toldOtherwise().count(window)
             ? silentRefusal(f, *watch, baseline, emptyAtStart)
             : QString();
         watch.reset();
@@ -2365,10 +2362,12 @@ TEST(BadInputSweep, ASilentRefusalIsSeen)
          "neither a result nor a message: Итог, Подпись emptied (the run wrote nothing)"},
         {"a result written", [&] { w.Итог.setText(QStringLiteral("7")); }, ""},
         {"a range message", [&] { throw kit::Failed{QStringLiteral("Уточните длину!")}; }, ""},
-        {"a message the body shows itself", [&] {
+        {"a message the body shows itself",
+         [&] {
              kit::MsgBox(QStringLiteral("Уточните длину!"));
              throw kit::Incomplete{};
-         }, ""},
+         },
+         ""},
     };
     for (const Case& k : cases) {
         impossible::RunWatch watch;
