@@ -109,7 +109,7 @@ void BarBlankWindow::Теория()
         double D = 0, L = 0;
         if (Опция2.Value()) {
             kit::TextBox* boxes[3] = {&Текст1, &Текст2, &Текст3};
-            const double t[3] = {числоИз(Текст1), числоИз(Текст2), числоИз(Текст3)};
+            const double t[3] = {kit::typedNumber(Текст1), kit::typedNumber(Текст2), kit::typedNumber(Текст3)};
             const auto order = упорядочить(t[0], t[1], t[2]);
             const QString largest = boxes[order.наибольший]->Text();
             const QString middle = boxes[order.средний]->Text();
@@ -121,9 +121,9 @@ void BarBlankWindow::Теория()
             D = std::sqrt(t1 * t1 + t2 * t2);  // the diagonal of the section
             L = t[order.наибольший];
         } else {
-            D = числоИз(Текст2);
+            D = kit::typedNumber(Текст2);
             if (Опция3.Value()) D *= 1.155;  // across corners of the hexagon
-            L = числоИз(Текст3);
+            L = kit::typedNumber(Текст3);
         }
         // The bar diameter needs only the section; the length needs the count too.
         const double Db = диаметрПроката(kit::checked(D));
@@ -133,7 +133,7 @@ void BarBlankWindow::Теория()
         // Only a length pasted with a minus leaves no blank for a count of at least 1.
         if (!(Lb > 0)) throw Ошибка(QStringLiteral("Уточните длину детали!"), &Текст3);
         Текст7.setText(kit::formatNumber(Lb));
-        массы(числоИз(Текст4), Db, Lb, n);
+        массы(kit::typedNumber(Текст4), Db, Lb, n);
         деталь = {D, L};
         Проверка1.setValue(1);
     });
@@ -149,9 +149,9 @@ void BarBlankWindow::Комманда2_Click()
     массыЗаготовки.run([this] {
         const kit::Failed исходные = Ошибка(QStringLiteral("Уточните исходные данные!"));
         const int n = количествоИз(Текст5, QStringLiteral("в заготовке"), исходные);
-        const double Db = числоИз(Текст6, исходные);
-        const double Lb = числоИз(Текст7, исходные);
-        const double ρ = числоИз(Текст4, исходные);
+        const double Db = kit::typedNumber(Текст6, исходные);
+        const double Lb = kit::typedNumber(Текст7, исходные);
+        const double ρ = kit::typedNumber(Текст4, исходные);
         switch (прокатМалДляДеталей(Db, Lb, деталь.D, деталь.L, n)) {
         case МалыйРазмер::диаметр: throw Ошибка(QStringLiteral("Уточните диаметр заготовки!"), &Текст6);
         case МалыйРазмер::длина: throw Ошибка(QStringLiteral("Уточните длину заготовки!"), &Текст7);

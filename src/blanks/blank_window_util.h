@@ -27,18 +27,6 @@ inline kit::Failed Ошибка(const QString& text, kit::Control* focus = nullp
     return kit::Failed{text, focus, QStringLiteral("Ошибка!"), kit::vbExclamation};
 }
 
-// The number a box holds; a text that does not read fails as `failure`
-// (the program's input-error message unless given) with the focus in it.
-inline double числоИз(kit::TextBox& box, kit::Failed failure = kit::inputError)
-{
-    double x = 0;
-    if (!kit::tryParseNumber(box.Text(), &x)) {
-        failure.focus = &box;
-        throw failure;
-    }
-    return x;
-}
-
 // The message of a count outside 1 to наибольшееКоличество, named as its
 // label names it.
 inline kit::Failed ОшибкаКоличества(const QString& где, kit::TextBox& box)
@@ -52,7 +40,7 @@ inline kit::Failed ОшибкаКоличества(const QString& где, kit::
 // one outside its range names the count.
 inline int количествоИз(kit::TextBox& box, const QString& где, kit::Failed failure = kit::inputError)
 {
-    const auto n = количествоДеталей(числоИз(box, std::move(failure)));
+    const auto n = количествоДеталей(kit::typedNumber(box, std::move(failure)));
     if (!n) throw ОшибкаКоличества(где, box);
     return *n;
 }

@@ -83,8 +83,8 @@ void EccentricWindow::AA(bool сообщать)
         kit::needFilled({&Текст1, &Текст2});
         const bool прокладка = Опция1.Value();
         try {
-            const double D = blanks::числоИз(Текст1);
-            const double x = blanks::числоИз(Текст2);
+            const double D = kit::typedNumber(Текст1);
+            const double x = kit::typedNumber(Текст2);
             const blanks::Eccentric r = прокладка ? blanks::shimFor(D, x) : blanks::eccentricityFor(D, x);
             switch (r.fault) {
             case blanks::EccentricFault::Diameter:

@@ -192,7 +192,7 @@ void ForgingWindow::Комманда3_Click()
         if (прямоугольник) {
             kit::TextBox* boxes[3] = {&Текст1, &Текст2, &Текст3};
             const auto order =
-                упорядочить(числоИз(Текст1, исходные), числоИз(Текст2, исходные), числоИз(Текст3, исходные));
+                упорядочить(kit::typedNumber(Текст1, исходные), kit::typedNumber(Текст2, исходные), kit::typedNumber(Текст3, исходные));
             const QString largest = boxes[order.наибольший]->Text();
             const QString middle = boxes[order.средний]->Text();
             const QString smallest = boxes[order.наименьший]->Text();
@@ -203,8 +203,8 @@ void ForgingWindow::Комманда3_Click()
         // A count of 0 would give a forging of negative length.
         const int n = количествоИз(Текст6, QStringLiteral("в поковке"), исходные);
         const double H = прямоугольник ? значение(Текст1) : 0;
-        const double B = числоИз(Текст2, исходные);
-        const double L = числоИз(Текст3, исходные);
+        const double B = kit::typedNumber(Текст2, исходные);
+        const double L = kit::typedNumber(Текст3, исходные);
         // The choice of table divides by the width or diameter.
         if (B == 0) throw Ошибка(исходные.text, &Текст2);
         const auto п = теоретическаяПоковка(прямоугольник, H, B, L, n);
@@ -212,7 +212,7 @@ void ForgingWindow::Комманда3_Click()
         Текст7.setText(прямоугольник ? число(kit::checked(п->H)) : QStringLiteral("0"));
         Текст8.setText(число(kit::checked(п->B)));
         Текст9.setText(число(kit::checked(п->L)));
-        const double m = массаПоковки(прямоугольник, числоИз(Текст4, исходные), прямоугольник ? значение(Текст7) : 0,
+        const double m = массаПоковки(прямоугольник, kit::typedNumber(Текст4, исходные), прямоугольник ? значение(Текст7) : 0,
                                       значение(Текст8), значение(Текст9));
         Текст10.setText(число(ОкруглитьДоБуквально(kit::checked(m), 3)));
         деталь = Деталь{прямоугольник, H, B, L};
@@ -230,10 +230,10 @@ void ForgingWindow::Комманда2_Click()
     считать.run([this] {
         const kit::Failed поковки = Ошибка(QStringLiteral("Возможно не рассчитаны размеры поковки!"));
         const bool прямоугольник = Опция1.Value();
-        const double ρ = числоИз(Текст4, поковки);
-        const double H = прямоугольник ? числоИз(Текст7, поковки) : 0;
-        const double B = числоИз(Текст8, поковки);
-        const double L = числоИз(Текст9, поковки);
+        const double ρ = kit::typedNumber(Текст4, поковки);
+        const double H = прямоугольник ? kit::typedNumber(Текст7, поковки) : 0;
+        const double B = kit::typedNumber(Текст8, поковки);
+        const double L = kit::typedNumber(Текст9, поковки);
         // An edited forging smaller than the part of the theoretical one
         // has no mass to show; a count that does not read is named below.
         if (деталь && деталь->прямоугольник == прямоугольник) {
@@ -250,14 +250,14 @@ void ForgingWindow::Комманда2_Click()
         }
         const double m = kit::checked(массаПоковки(прямоугольник, ρ, H, B, L));
         Текст10.setText(число(ОкруглитьДоБуквально(m, 3)));
-        const double Мз = kit::checked(числоИз(Текст5, поковки) * m);
+        const double Мз = kit::checked(kit::typedNumber(Текст5, поковки) * m);
         Текст13.setText(число(ОкруглитьДоБуквально(Мз, 3)));
 
         const int сечение = сечениеЗаготовки();
         if (Текст11.Text().isEmpty()) throw Ошибка(вопросы[сечение], &Текст11);
         if (сечение == 2 && Текст15.Text().isEmpty()) throw Ошибка(ширина, &Текст15);
-        const double a = числоИз(Текст11, Ошибка(вопросы[сечение]));
-        const double b = сечение == 2 ? числоИз(Текст15, Ошибка(ширина)) : 0;
+        const double a = kit::typedNumber(Текст11, Ошибка(вопросы[сечение]));
+        const double b = сечение == 2 ? kit::typedNumber(Текст15, Ошибка(ширина)) : 0;
         const int n = количествоИз(Текст6, QStringLiteral("в поковке"), поковки);
         const ДлинаЗаготовки з = длинаЗаготовки(СечениеЗаготовки(сечение), a, b, Мз, ρ);
         switch (з.ошибка) {

@@ -165,10 +165,10 @@ void SheetBlankWindow::Текст5_LostFocus()
 
 void SheetBlankWindow::массы(const kit::Failed& нечисло)
 {
-    const double ρ = числоИз(Текст4, нечисло);
-    const double t = числоИз(Текст6, нечисло);
-    const double B = числоИз(Текст7, нечисло);
-    const double L = числоИз(Текст8, нечисло);
+    const double ρ = kit::typedNumber(Текст4, нечисло);
+    const double t = kit::typedNumber(Текст6, нечисло);
+    const double B = kit::typedNumber(Текст7, нечисло);
+    const double L = kit::typedNumber(Текст8, нечисло);
     if (деталь) {
         switch (листМалДляДетали(t, B, L, деталь->ho, деталь->Bo, деталь->Lo)) {
         case МалыйРазмер::толщина: throw Ошибка(QStringLiteral("Уточните толщину заготовки!"), &Текст6);
@@ -191,7 +191,7 @@ void SheetBlankWindow::Теория()
     заготовка.run([this] {
         деталь.reset();
         kit::TextBox* boxes[3] = {&Текст1, &Текст2, &Текст3};
-        const auto order = упорядочить(числоИз(Текст1), числоИз(Текст2), числоИз(Текст3));
+        const auto order = упорядочить(kit::typedNumber(Текст1), kit::typedNumber(Текст2), kit::typedNumber(Текст3));
         const QString largest = boxes[order.наибольший]->Text();
         const QString middle = boxes[order.средний]->Text();
         const QString smallest = boxes[order.наименьший]->Text();

@@ -113,12 +113,12 @@ void SheetDiscWindow::Форма()
 
 void SheetDiscWindow::массы(double a, const kit::Failed& нечисло)
 {
-    const double ρ = числоИз(Текст4, нечисло);
-    const double t = числоИз(Текст5, нечисло);
-    const double Db = числоИз(Текст6, нечисло);
+    const double ρ = kit::typedNumber(Текст4, нечисло);
+    const double t = kit::typedNumber(Текст5, нечисло);
+    const double Db = kit::typedNumber(Текст6, нечисло);
     double m = kit::checked(ρ * t * (Пи * Db * Db / 4) / 1e6);
     if (!Опция1.Value()) {
-        const double db = числоИз(Текст7, нечисло);
+        const double db = kit::typedNumber(Текст7, нечисло);
         m = kit::checked(m - ρ * t * (Пи * db * db / 4) / 1e6);
     }
     // Each mass is rounded as soon as it is written.
@@ -134,8 +134,8 @@ void SheetDiscWindow::Теория()
         const bool disc = Опция1.Value();
         деталь.reset();
         if (disc) {
-            const double x1 = числоИз(Текст1);
-            const double x2 = числоИз(Текст2);
+            const double x1 = kit::typedNumber(Текст1);
+            const double x2 = kit::typedNumber(Текст2);
             if (x1 > x2) {
                 const QString s = Текст1.Text();
                 Текст1.setText(Текст2.Text());
@@ -144,7 +144,7 @@ void SheetDiscWindow::Теория()
             Текст3.setText(QString());
         } else {
             kit::TextBox* boxes[3] = {&Текст1, &Текст2, &Текст3};
-            const auto order = упорядочить(числоИз(Текст1), числоИз(Текст2), числоИз(Текст3));
+            const auto order = упорядочить(kit::typedNumber(Текст1), kit::typedNumber(Текст2), kit::typedNumber(Текст3));
             const QString largest = boxes[order.наибольший]->Text();
             const QString middle = boxes[order.средний]->Text();
             const QString smallest = boxes[order.наименьший]->Text();
@@ -174,20 +174,16 @@ void SheetDiscWindow::Комманда2_Click()
 {
     const kit::Failed нечисло = Ошибка(QStringLiteral("Уточните исходные данные!"));
     // The blank thickness is read first, whatever the flag.
-    double t = 0;
-    if (!kit::tryParseNumber(Текст5.Text(), &t)) {
-        массыЗаготовки.run([&] { числоИз(Текст5, нечисло); });
-        return;
-    }
-    if (Проверка1.Value() == 0) {
+    if (Проверка1.Value() == 0 && kit::tryParseNumber(Текст5.Text(), nullptr)) {
         Теория();
         return;
     }
     // The blank sizes are the user's own: only the masses go.
     массыЗаготовки.run([&] {
+        const double t = kit::typedNumber(Текст5, нечисло);
         const bool кольцо = !Опция1.Value();
-        const double Db = числоИз(Текст6, нечисло);
-        const double db = кольцо ? числоИз(Текст7, нечисло) : 0;
+        const double Db = kit::typedNumber(Текст6, нечисло);
+        const double db = кольцо ? kit::typedNumber(Текст7, нечисло) : 0;
         if (кольцо && !(Db > db)) throw Ошибка(QStringLiteral("Уточните размеры заготовки!"), &Текст7);
         // A part of the other shape says nothing of this blank.
         if (деталь && деталь->кольцо == кольцо) {

@@ -241,13 +241,11 @@ void SolidsWindow::choose(int n, const QString& title)
 {
     // The lists Dano fills pick their first items, which computes: the
     // values typed for the solid before are not judged for this one.
-    const bool было = переключение;
-    переключение = true;
+    const kit::Switching переключение;
     НомерТела = n;
     Метка0.setCaption(title);
     Spisok();
     Dano();
-    переключение = было;
 }
 
 void SolidsWindow::Spisok()
@@ -360,10 +358,8 @@ void SolidsWindow::Комбо1_Click()
         НомерТела = i == 0 ? pair : pair + 100;
         Рисунок1.setPicture(kit::picture(geometry::solidsPictureId(*НомерТела)));
         // Another arrangement reads the same boxes otherwise.
-        const bool было = переключение;
-        переключение = true;
+        const kit::Switching переключение;
         ИТОГО();
-        переключение = было;
         return;
     }
     if (n == 23 || n == 28) {
@@ -417,16 +413,7 @@ void SolidsWindow::Комманда1_Click()
 
 void SolidsWindow::ИТОГО()
 {
-    результаты.run([this] {
-        try {
-            итог();
-        } catch (const kit::Failed&) {
-            // A switch to another solid or arrangement judges nothing typed
-            // for the one before: no result, and no word until "Считать".
-            if (переключение) throw kit::Incomplete{};
-            throw;
-        }
-    });
+    результаты.run([this] { итог(); });
 }
 
 void SolidsWindow::итог()

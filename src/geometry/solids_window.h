@@ -65,7 +65,6 @@ private:
     // The result rows and the mass (made in the constructor, after the rows).
     // Quiet: a run-time error shows no result and no message.
     kit::Results результаты{*this, {}, std::nullopt};
-    bool переключение = false;  // another solid is being set up
     void итог();
     void showResultRows(int last);
     int decimals() const;

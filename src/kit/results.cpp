@@ -40,6 +40,9 @@ void forget(std::vector<Held>& list, const Results* from)
 // The box whose edit runs its handlers now (none: no edit).
 Control* typedIn = nullptr;
 
+// How many Switching scopes last.
+int switching = 0;
+
 // The reports of the current OneAction (none lasts: depth 0).
 int actionDepth = 0;
 std::vector<Held> inAction;
@@ -212,12 +215,47 @@ void queueHeld()
         Qt::QueuedConnection);
 }
 
+// The tests' watch on every computation (none: nothing is watched).
+RunWatch runWatch;
+
+// A run's body under the watch.
+void runWatched(const Results& results, const std::function<void()>& body)
+{
+    if (!runWatch) {
+        body();
+        return;
+    }
+    const RunWatch watch = runWatch;  // the body may set another
+    watch(results, RunEnd::Started);
+    try {
+        body();
+    } catch (const RuntimeError&) {
+        watch(results, RunEnd::RunTimeError);
+        throw;
+    } catch (const Failed&) {
+        watch(results, RunEnd::Failed);
+        throw;
+    } catch (const Incomplete&) {
+        watch(results, RunEnd::Incomplete);
+        throw;
+    }
+    watch(results, RunEnd::Done);
+}
+
 }  // namespace
 
 void needFilled(std::initializer_list<const Control*> boxes)
 {
     for (const Control* c : boxes)
         if (c->displayText().isEmpty()) throw Incomplete{};
+}
+
+double typedNumber(Control& box, Failed failure)
+{
+    double v = 0;
+    if (kit::tryParseNumber(box.displayText(), &v)) return v;
+    failure.focus = &box;
+    throw failure;
 }
 
 Results::Results(Form& form, std::initializer_list<Control*> shown, std::optional<Failed> onRunTimeError)
@@ -297,12 +335,13 @@ void Results::report(const Failed& f) const
         watch(typedIn);
         return;
     }
-    forgetHeld(this);
-    // What the window says now, a box left holds no more (the Tab that
-    // leaves it may compute the same again).
+    // This computation's held failure is outdated, and what the window says
+    // now a box left holds no more (the Tab that leaves it may compute the
+    // same again).
     held.erase(std::remove_if(held.begin(), held.end(),
                               [&](const Held& h) {
-                                  return h.form == &m_form && h.failed.text == f.text && h.failed.title == f.title;
+                                  return h.from == this
+                                      || (h.form == &m_form && h.failed.text == f.text && h.failed.title == f.title);
                               }),
                held.end());
     if (held.empty()) dropHeld();
@@ -347,7 +386,8 @@ void Results::run(const std::function<void()>& body) const
         }
     } catch (const Failed& f) {
         if (onFailure) onFailure();
-        report(f);
+        if (switching > 0) settled();
+        else report(f);
     } catch (const Incomplete&) {
         if (onFailure) onFailure();
         settled();
@@ -364,37 +404,14 @@ OneAction::~OneAction()
     show(list, userInput(list.front()));
 }
 
+Switching::Switching() { ++switching; }
+
+Switching::~Switching() { --switching; }
+
 TypedEdit::TypedEdit(Control& box) : m_outer(std::exchange(typedIn, &box)) {}
 
 TypedEdit::~TypedEdit() { typedIn = m_outer; }
 
-namespace {
-RunWatch runWatch;
-}  // namespace
-
 RunWatch watchRuns(RunWatch watch) { return std::exchange(runWatch, std::move(watch)); }
-
-void runWatched(const Results& results, const std::function<void()>& body)
-{
-    if (!runWatch) {
-        body();
-        return;
-    }
-    const RunWatch watch = runWatch;  // the body may set another
-    watch(results, RunEnd::Started);
-    try {
-        body();
-    } catch (const RuntimeError&) {
-        watch(results, RunEnd::RunTimeError);
-        throw;
-    } catch (const Failed&) {
-        watch(results, RunEnd::Failed);
-        throw;
-    } catch (const Incomplete&) {
-        watch(results, RunEnd::Incomplete);
-        throw;
-    }
-    watch(results, RunEnd::Done);
-}
 
 }  // namespace kit

@@ -43,6 +43,11 @@ struct Incomplete {};
 // Throws Incomplete when any of the boxes is empty.
 void needFilled(std::initializer_list<const Control*> boxes);
 
+// The number a typed input holds, read inside a run's body: a text that
+// does not read fails as `failure` (the input-error message unless given),
+// with the focus in that input, not on the button that computed.
+double typedNumber(Control& box, Failed failure = inputError);
+
 // Results whose value may rightly be negative (a deviation, a temperature,
 // a coordinate, a difference), named in their set's declaration; every
 // other result is a size, a mass or a count and is never below zero.
@@ -85,7 +90,8 @@ public:
     // another control, Enter), and shows then if no later run of the same
     // computation mended it; closing or leaving the window drops it. Within
     // a OneAction reports are held until the action ends. Any other run
-    // reports at once. After a message the focus is in the failure's input
+    // reports at once; during a Switching a refusal (Failed) is not
+    // reported at all. After a message the focus is in the failure's input
     // (none named: the text box the user was in), its whole text selected,
     // so that typing replaces it.
     void run(const std::function<void()>& body) const;
@@ -134,6 +140,18 @@ public:
     OneAction& operator=(const OneAction&) = delete;
 };
 
+// A switch of what a window computes (another solid, shape or mode): while
+// it lasts, a computation that refuses what was typed for the choice
+// before shows no message; its results stay empty until the user computes
+// the new choice.
+class Switching {
+public:
+    Switching();
+    ~Switching();
+    Switching(const Switching&) = delete;
+    Switching& operator=(const Switching&) = delete;
+};
+
 // The user's edit of a text box (typed, deleted, pasted), made by the box
 // around the change handlers it runs: the runs within are the keystroke's.
 class TypedEdit {
@@ -154,7 +172,5 @@ enum class RunEnd { Started, Done, RunTimeError, Failed, Incomplete };
 using RunWatch = std::function<void(const Results&, RunEnd)>;
 // Sets the watch (an empty one: none); returns the one set before.
 RunWatch watchRuns(RunWatch watch);
-// Runs a body under the watch (Results::run's own call).
-void runWatched(const Results& results, const std::function<void()>& body);
 
 }  // namespace kit

@@ -194,16 +194,10 @@ void HeatTreatmentWindow::Комманда4_Click()
         const QString дано = Комбо4.Text();
         // A shortened text names neither quantity: no result for the label shown.
         if (дано != расширениеДано && дано != температураДано) throw kit::Incomplete{};
-        // The window's own message for a number that does not read, with the
-        // focus in the box that holds it.
-        const auto число = [](kit::TextBox& box) {
-            double v = 0;
-            if (!kit::tryParseNumber(box.Text(), &v))
-                throw kit::Failed{QStringLiteral("Уточните вводимое выражение!"), &box};
-            return v;
-        };
-        const double данное = число(Текст8);
-        const double L = число(Текст6);
+        // The window's own message for a number that does not read.
+        const kit::Failed нечисло{QStringLiteral("Уточните вводимое выражение!")};
+        const double данное = kit::typedNumber(Текст8, нечисло);
+        const double L = kit::typedNumber(Текст6, нечисло);
         const bool ищемТемпературу = дано == расширениеДано;
         const materials::Расширение р =
             ищемТемпературу ? materials::температураНагрева(данное, L) : materials::расширениеПриНагреве(данное, L);

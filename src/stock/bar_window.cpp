@@ -150,10 +150,10 @@ void BarWindow::AAA()
             M1.setText(kit::formatNumber(ОкруглитьДоПоТексту(mass, 3)));
         } else {
             // A zero area, count or density leaves no length to give.
-            if (S == 0) режимДлины.отказать(kit::Failed{QStringLiteral("Уточните размер D"), &D});
+            if (S == 0) throw kit::Failed{QStringLiteral("Уточните размер D"), &D};
             режимДлины.нуженСчёт(kit::parseNumber(K.Text()));
             if (ρ == 0)
-                режимДлины.отказать(kit::Failed{QStringLiteral("Уточните материал или его плотность"), &Комбо1});
+                throw kit::Failed{QStringLiteral("Уточните материал или его плотность"), &Комбо1};
             const double length =
                 kit::checked(stock::barLength(kit::parseNumber(L.Text()), S, kit::parseNumber(K.Text()), ρ));
             M1.setText(kit::formatNumber(ОкруглитьДоПоТексту(length, 1)));

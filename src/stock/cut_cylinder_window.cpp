@@ -135,13 +135,13 @@ void CutCylinderWindow::AA()
         if (Диаметр.Text().isEmpty() && Диаметр_в.Text().isEmpty() && Длина.Text().isEmpty()) throw kit::Incomplete{};
         stock::CutCylinderInput in;
         in.pipe = Опция2.Value();
-        in.angle = stock::typedNumber(Угол);
-        in.outer = stock::typedNumber(Диаметр);
-        if (in.pipe) in.inner = stock::typedNumber(Диаметр_в);
+        in.angle = kit::typedNumber(Угол);
+        in.outer = kit::typedNumber(Диаметр);
+        if (in.pipe) in.inner = kit::typedNumber(Диаметр_в);
         // The bore is checked before the height is read.
         if (in.pipe && in.outer - in.inner <= 0)
             throw kit::Failed{QStringLiteral("Внутренний диаметр должен быть меньше наружного"), &Диаметр_в};
-        in.height = stock::typedNumber(Длина);
+        in.height = kit::typedNumber(Длина);
         const stock::CutCylinderResult r = stock::cutCylinder(in);
         if (r.check == stock::CutCylinderCheck::AngleOutOfRange)
             throw kit::Failed{уточните + QStringLiteral("Угол  должен быть в интервале -90° < A < 90°  ! "), &Угол};

@@ -197,7 +197,7 @@ void CylinderWindow::AA()
         // An emptied box is being retyped.
         kit::needFilled({&Текст4, &Текст5, &Текст6, &Текст7, &Диаметр, &Длина, &Диаметр_в});
         const bool pipe = Опция2.Value();
-        if (pipe && stock::typedNumber(Диаметр_в) >= stock::typedNumber(Диаметр))
+        if (pipe && kit::typedNumber(Диаметр_в) >= kit::typedNumber(Диаметр))
             throw kit::Failed{QStringLiteral("Внутренний диаметр должен быть меньше наружного"), &Диаметр_в};
         // Boxes that do not apply are zeroed before any result is written,
         // since their change empties the results.
@@ -207,11 +207,11 @@ void CylinderWindow::AA()
             for (kit::TextBox* t : {&Текст4, &Текст5, &Текст6, &Текст7}) t->setText(QStringLiteral("0"));
 
         stock::CylinderBody body;
-        body.outer = stock::typedNumber(Диаметр);
-        body.inner = stock::typedNumber(Диаметр_в);
-        body.length = stock::typedNumber(Длина);
+        body.outer = kit::typedNumber(Диаметр);
+        body.inner = kit::typedNumber(Диаметр_в);
+        body.length = kit::typedNumber(Длина);
         kit::TextBox* corners[] = {&Текст4, &Текст5, &Текст6, &Текст7};
-        for (int i = 0; i < 4; ++i) body.corner[i] = stock::typedNumber(*corners[i]);
+        for (int i = 0; i < 4; ++i) body.corner[i] = kit::typedNumber(*corners[i]);
         const stock::EdgeKind edges = Опция4.Value() ? stock::EdgeKind::Chamfer
             : Опция5.Value()                         ? stock::EdgeKind::Radius
                                                      : stock::EdgeKind::Sharp;

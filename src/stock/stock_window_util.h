@@ -22,15 +22,6 @@ using shared::useFontEverywhere;
 using shared::boldSansSerif;
 using shared::fitToCaption;
 
-// A typed size inside a run's body: one that does not read is the input
-// error, with the focus in its box (not on the button that computed).
-inline double typedNumber(kit::TextBox& box)
-{
-    double v = 0;
-    if (!kit::tryParseNumber(box.Text(), &v)) throw kit::Failed{kit::inputError.text, &box};
-    return v;
-}
-
 // A result rounded by `round` to the decimals in `decimals`, a list that also
 // takes typing: a typed count too large for the number is that box's to mend.
 inline double roundedTo(double (*round)(double, double), double x, kit::ComboBox& decimals)

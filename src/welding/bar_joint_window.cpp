@@ -107,15 +107,15 @@ void BarJointWindow::AA()
         // A consumable that names no row would give masses of nothing.
         const auto f = расходники.factors();
         if (!f) throw kit::inputError;
-        const double d = welding::number(Комбо2);
+        const double d = kit::typedNumber(Комбо2);
         if (d < 6 || d > 100)
             throw kit::Failed{
                 QStringLiteral("Диаметр прутка должен быть") + QChar(13) + QStringLiteral("от 6 мм до 100 мм! "),
                 &Комбо2};
-        const double b = welding::number(Текст2);
-        const double c = welding::number(Текст3);
-        const double A = welding::number(Текст4);
-        const double g = welding::number(Текст5);
+        const double b = kit::typedNumber(Текст2);
+        const double c = kit::typedNumber(Текст3);
+        const double A = kit::typedNumber(Текст4);
+        const double g = kit::typedNumber(Текст5);
         using welding::refuseIf;
         refuseIf(c > d,
                  QStringLiteral("притупление кромок (c) не должно превышать") + QChar(13)
@@ -126,7 +126,7 @@ void BarJointWindow::AA()
         const double V = kit::checked(welding::barSeamVolume(d, c, A, b, e, g));
         const double m = f->electrode * f->position * f->density * V / 1e6;
         Текст6.setText(kit::formatNumber(ОкруглитьДо(e, 1)));
-        const double n = welding::number(Текст1);
+        const double n = kit::typedNumber(Текст1);
         Текст7.setText(kit::formatNumber(ОкруглитьДо(kit::checked(n * m), 3)));
         Текст8.setText(kit::formatNumber(ОкруглитьДо(kit::checked(n * (f->wire * m / f->electrode)), 3)));
     });

@@ -182,8 +182,8 @@ void PipeButtWindow::AA()
 void PipeButtWindow::Расчет()
 {
     const auto j = welding::buttJoint(Комбо1.Text().toStdString());
-    const double c = welding::number(Текст2);
-    const double S = welding::number(Комбо2);
+    const double c = kit::typedNumber(Текст2);
+    const double S = kit::typedNumber(Комбо2);
     // The root face is hidden for С2: the wall is what to mend there.
     if (c >= S)
         throw сообщение(QStringLiteral("притупление кромки (с) не должно превышать"),
@@ -199,9 +199,9 @@ void PipeButtWindow::Расчет()
         throw сообщение(QStringLiteral("Диаметр трубы не может быть меньше"),
                         QStringLiteral("удвоенной толщины стенки!"), &Комбо2);
     if (!j) throw kit::Incomplete{};
-    const double A = *j == ButtJoint::С2 ? 0 : welding::number(Текст4);
-    const double b = welding::number(Текст1);
-    const double g = welding::number(Текст3);
+    const double A = *j == ButtJoint::С2 ? 0 : kit::typedNumber(Текст4);
+    const double b = kit::typedNumber(Текст1);
+    const double g = kit::typedNumber(Текст3);
     // No box of the joint takes a minus: a wall of 0 is refused with the root
     // face of 0 or more it cannot exceed.
     if (*j != ButtJoint::С2) welding::checkBevel(A, Текст4);
@@ -209,7 +209,7 @@ void PipeButtWindow::Расчет()
     const double e = kit::checked(seam.width);
     const double m = kit::checked(welding::electrodeMass(kit::checked(seam.volume), *f));
     Текст6.setText(kit::formatNumber(ОкруглитьДо(e, 1)));
-    const double n = welding::number(Текст5);
+    const double n = kit::typedNumber(Текст5);
     Текст7.setText(kit::formatNumber(ОкруглитьДо(kit::checked(m * n), 3)));
     Текст8.setText(kit::formatNumber(ОкруглитьДо(kit::checked(welding::wireMass(m, n, *f)), 3)));
 }

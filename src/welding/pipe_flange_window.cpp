@@ -184,7 +184,7 @@ void PipeFlangeWindow::AA()
         const auto f = расходники.factors();
         if (!f) throw kit::inputError;
         const double D = welding::listNumber(Комбо5.Text());
-        const double S = welding::number(Комбо2);
+        const double S = kit::typedNumber(Комбо2);
         // The diameter is picked from a list: the wall typed beside it is what to mend.
         if (D < 2 * S)
             throw kit::Failed{QStringLiteral("Диаметр трубы не может быть меньше") + QChar(13)
@@ -195,20 +195,20 @@ void PipeFlangeWindow::AA()
         using welding::refuseIf;
         refuseIf(S <= 0, QStringLiteral("толщина стенки (S) должна быть более 0"), Комбо2);
         const auto write = [](kit::TextBox& box, double x) { box.setText(kit::formatNumber(kit::checked(x))); };
-        const double b = welding::number(Текст1);
-        const double g = welding::number(Текст3);
+        const double b = kit::typedNumber(Текст1);
+        const double g = kit::typedNumber(Текст3);
         // The number of seams is read where the masses are written, so that a
         // failure there leaves what was written before.
-        const auto n = [this] { return welding::number(Текст5); };
-        const auto chamfer = [this] { return welding::number(Текст18); };
+        const auto n = [this] { return kit::typedNumber(Текст5); };
+        const auto chamfer = [this] { return kit::typedNumber(Текст18); };
         const auto angle = [this] {
-            const double A = welding::number(Текст4);
+            const double A = kit::typedNumber(Текст4);
             welding::checkBevel(A, Текст4);
             return A;
         };
         double m = 0;
         if (*j == FlangeJoint::У5) {
-            const double S1 = welding::number(Текст18);
+            const double S1 = kit::typedNumber(Текст18);
             const double K1 = kit::parseNumber(Текст9.Text());
             // The gap runs along the flange less the inner leg.
             refuseIf(S1 < K1, QStringLiteral("толщина фланца (S1) должна быть не менее катета (К1)"), Текст18);
@@ -224,7 +224,7 @@ void PipeFlangeWindow::AA()
         } else {
             const double K = kit::parseNumber(Текст9.Text());
             const double fc = chamfer();
-            const double g1 = welding::number(Текст10);
+            const double g1 = kit::typedNumber(Текст10);
             const double A = angle();
             const double e = b + fc + 4;
             m = welding::electrodeMass(welding::volumeУ8(D, b, A, K, fc, g, g1, e), *f);

@@ -42,15 +42,6 @@ inline std::optional<double> listNumberIn(const QString& text)
     return v;
 }
 
-// A typed number; one that does not read is the program's input error,
-// with the focus in its box (a button's computation reads several).
-inline double number(kit::Control& box)
-{
-    double v = 0;
-    if (!kit::tryParseNumber(box.displayText(), &v)) throw kit::Failed{kit::inputError.text, &box};
-    return v;
-}
-
 // Refuses an input no seam can have, with the focus in its box.
 inline void refuseIf(bool impossible, const QString& text, kit::Control& box)
 {

@@ -260,6 +260,47 @@ TEST_F(ResultsRun, OneActionShowsAMessageOnce)
     EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
 }
 
+// A switch of what the window computes refuses nothing aloud: the results
+// are emptied and no message shows; a text that does not read is still
+// said, and once the switch is over the same refusal shows.
+TEST_F(ResultsRun, ASwitchShowsNoRefusal)
+{
+    ОкноИтогов w(kit::inputError);
+    const auto отказ = [&] { throw kit::Failed{QStringLiteral("Уточните размер"), &w.Поле}; };
+    {
+        const kit::Switching переключение;
+        w.прежние();
+        w.результаты.run(отказ);
+        EXPECT_EQ(w.Итог.Text(), QString());
+        EXPECT_TRUE(kit::msgcapture::pending().empty());
+        w.результаты.run([] { kit::raise(kit::ErrTypeMismatch); });
+    }
+    EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
+    kit::msgcapture::clear();
+    w.результаты.run(отказ);
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_EQ(kit::msgcapture::pending()[0].text, QStringLiteral("Уточните размер"));
+}
+
+// A typed number read in a run: one that does not read fails as given, the
+// focus in its box whatever the failure named.
+TEST_F(ResultsRun, ATypedNumberThatDoesNotReadNamesItsBox)
+{
+    ОкноИтогов w(kit::inputError);
+    w.Поле.setText(QStringLiteral("12") + QChar(kit::decimalSign()) + QStringLiteral("5"));
+    EXPECT_EQ(kit::typedNumber(w.Поле), 12.5);
+    w.Поле.setText(QStringLiteral("12х"));
+    for (const kit::Failed& f : {kit::inputError, kit::Failed{QStringLiteral("Уточните размер"), &w.Итог}}) {
+        try {
+            kit::typedNumber(w.Поле, f);
+            ADD_FAILURE() << "read";
+        } catch (const kit::Failed& e) {
+            EXPECT_EQ(e.text, f.text);
+            EXPECT_EQ(e.focus, &w.Поле);
+        }
+    }
+}
+
 // ---------------------------------------------------------------- when reports show
 
 // A window that computes on every change of its size (a text box, or a list
