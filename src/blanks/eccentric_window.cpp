@@ -67,42 +67,40 @@ void EccentricWindow::Опция1_Click()
 {
     Метка3.setCaption(QStringLiteral("величина эксцентрика, мм"));
     Метка4.setCaption(QStringLiteral("толщина прокладки, мм"));
-    AA(false);
+    // The value typed for the other choice is judged when it is next edited.
+    const kit::Switching переключение;
+    AA();
 }
 
 void EccentricWindow::Опция2_Click()
 {
     Метка3.setCaption(QStringLiteral("толщина прокладки, мм"));
     Метка4.setCaption(QStringLiteral("величина эксцентрика, мм"));
-    AA(false);
+    // The value typed for the other choice is judged when it is next edited.
+    const kit::Switching переключение;
+    AA();
 }
 
-void EccentricWindow::AA(bool сообщать)
+void EccentricWindow::AA()
 {
-    результаты.run([this, сообщать] {
+    результаты.run([this] {
         kit::needFilled({&Текст1, &Текст2});
         const bool прокладка = Опция1.Value();
-        try {
-            const double D = kit::typedNumber(Текст1);
-            const double x = kit::typedNumber(Текст2);
-            const blanks::Eccentric r = прокладка ? blanks::shimFor(D, x) : blanks::eccentricityFor(D, x);
-            switch (r.fault) {
-            case blanks::EccentricFault::Diameter:
-                throw kit::Failed{QStringLiteral("Уточните диаметр детали, он должен быть более 0!"), &Текст1};
-            case blanks::EccentricFault::Given:
-                throw kit::Failed{прокладка ? QStringLiteral("Уточните величину эксцентрика, она должна быть более 0 "
-                                                             "и менее половины диаметра детали!")
-                                            : QStringLiteral("Уточните толщину прокладки, она должна быть более 0 и "
-                                                             "менее половины диаметра детали!"),
-                                  &Текст2};
-            case blanks::EccentricFault::None: break;
-            }
-            Текст3.setText(kit::formatNumber(ОкруглитьДоПоТексту(r.value, 3)));
-        } catch (...) {
-            // The value typed for the other choice is judged when it is next edited.
-            if (!сообщать) throw kit::Incomplete{};
-            throw;
+        const double D = kit::typedNumber(Текст1);
+        const double x = kit::typedNumber(Текст2);
+        const blanks::Eccentric r = прокладка ? blanks::shimFor(D, x) : blanks::eccentricityFor(D, x);
+        switch (r.fault) {
+        case blanks::EccentricFault::Diameter:
+            throw kit::Failed{QStringLiteral("Уточните диаметр детали, он должен быть более 0!"), &Текст1};
+        case blanks::EccentricFault::Given:
+            throw kit::Failed{прокладка ? QStringLiteral("Уточните величину эксцентрика, она должна быть более 0 "
+                                                         "и менее половины диаметра детали!")
+                                        : QStringLiteral("Уточните толщину прокладки, она должна быть более 0 и "
+                                                         "менее половины диаметра детали!"),
+                              &Текст2};
+        case blanks::EccentricFault::None: break;
         }
+        Текст3.setText(kit::formatNumber(ОкруглитьДоПоТексту(r.value, 3)));
     });
 }
 

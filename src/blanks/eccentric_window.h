@@ -15,7 +15,7 @@ public:
     void Опция2_Click();
     // Recomputes the result from the two inputs and the option; a choice of
     // what to compute (`сообщать` false) empties what fails without a word.
-    void AA(bool сообщать = true);
+    void AA();
 
     kit::Label Метка1;
     kit::Frame Рамка1;
