@@ -191,8 +191,8 @@ void ForgingWindow::Комманда3_Click()
         деталь.reset();
         if (прямоугольник) {
             kit::TextBox* boxes[3] = {&Текст1, &Текст2, &Текст3};
-            const auto order =
-                упорядочить(kit::typedNumber(Текст1, исходные), kit::typedNumber(Текст2, исходные), kit::typedNumber(Текст3, исходные));
+            const auto order = упорядочить(kit::typedNumber(Текст1, исходные), kit::typedNumber(Текст2, исходные),
+                                           kit::typedNumber(Текст3, исходные));
             const QString largest = boxes[order.наибольший]->Text();
             const QString middle = boxes[order.средний]->Text();
             const QString smallest = boxes[order.наименьший]->Text();
@@ -212,8 +212,8 @@ void ForgingWindow::Комманда3_Click()
         Текст7.setText(прямоугольник ? число(kit::checked(п->H)) : QStringLiteral("0"));
         Текст8.setText(число(kit::checked(п->B)));
         Текст9.setText(число(kit::checked(п->L)));
-        const double m = массаПоковки(прямоугольник, kit::typedNumber(Текст4, исходные), прямоугольник ? значение(Текст7) : 0,
-                                      значение(Текст8), значение(Текст9));
+        const double m = массаПоковки(прямоугольник, kit::typedNumber(Текст4, исходные),
+                                      прямоугольник ? значение(Текст7) : 0, значение(Текст8), значение(Текст9));
         Текст10.setText(число(ОкруглитьДоБуквально(kit::checked(m), 3)));
         деталь = Деталь{прямоугольник, H, B, L};
     });

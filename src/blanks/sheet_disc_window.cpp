@@ -144,7 +144,8 @@ void SheetDiscWindow::Теория()
             Текст3.setText(QString());
         } else {
             kit::TextBox* boxes[3] = {&Текст1, &Текст2, &Текст3};
-            const auto order = упорядочить(kit::typedNumber(Текст1), kit::typedNumber(Текст2), kit::typedNumber(Текст3));
+            const auto order =
+                упорядочить(kit::typedNumber(Текст1), kit::typedNumber(Текст2), kit::typedNumber(Текст3));
             const QString largest = boxes[order.наибольший]->Text();
             const QString middle = boxes[order.средний]->Text();
             const QString smallest = boxes[order.наименьший]->Text();

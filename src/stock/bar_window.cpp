@@ -152,8 +152,7 @@ void BarWindow::AAA()
             // A zero area, count or density leaves no length to give.
             if (S == 0) throw kit::Failed{QStringLiteral("Уточните размер D"), &D};
             режимДлины.нуженСчёт(kit::parseNumber(K.Text()));
-            if (ρ == 0)
-                throw kit::Failed{QStringLiteral("Уточните материал или его плотность"), &Комбо1};
+            if (ρ == 0) throw kit::Failed{QStringLiteral("Уточните материал или его плотность"), &Комбо1};
             const double length =
                 kit::checked(stock::barLength(kit::parseNumber(L.Text()), S, kit::parseNumber(K.Text()), ρ));
             M1.setText(kit::formatNumber(ОкруглитьДоПоТексту(length, 1)));
