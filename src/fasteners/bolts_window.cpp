@@ -627,13 +627,12 @@ void BoltsWindow::массыБезВвода()
     низ.clear({&Текст2});
 }
 
-// The material and the count feed both halves: one action, so a message both
-// halves give (an empty count) shows once, and both masses go before either
-// half runs, so none for the inputs before stands beside a message.
+// The material and the count feed both halves: both masses go before either
+// half runs, so none for the inputs before stands beside a message (which
+// the user's action says once, after both).
 void BoltsWindow::обеПоловины()
 {
     массыБезВвода();
-    kit::OneAction действие;
     AA1();
     AA2();
 }

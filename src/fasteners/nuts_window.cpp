@@ -506,13 +506,12 @@ void NutsWindow::массыБезВвода()
     спец.clear({&Текст2});
 }
 
-// The material and the count feed both panels: one action, so a message both
-// give shows once, and both masses go before either panel runs, so none for
-// the inputs before stands beside a message.
+// The material and the count feed both panels: both masses go before either
+// panel runs, so none for the inputs before stands beside a message (which
+// the user's action says once, after both).
 void NutsWindow::обеПанели()
 {
     массыБезВвода();
-    kit::OneAction действие;
     AA();
     AA1();
 }

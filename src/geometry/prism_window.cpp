@@ -290,7 +290,7 @@ void PrismWindow::AAA(bool материалНабран)
         // read is reported when it was just typed, wherever the computation
         // stops (an emptied one is being retyped). Always throws.
         const auto стоп = [&] {
-            if (материалНабран && !ρ && !Комбо1.Text().isEmpty()) throw kit::Failed{kit::inputError.text};
+            if (материалНабран && !ρ && !Комбо1.Text().isEmpty()) throw kit::inputErrorIn(Комбо1);
             throw kit::Incomplete{};
         };
         const bool пр = призма(), поВысоте = Опция1.Value();

@@ -458,7 +458,7 @@ void SolidsWindow::итог()
     // A material that is no name and no number gives no mass; an emptied one
     // is being retyped and is not reported.
     if (!ρ && Комбо5.Text().isEmpty()) throw kit::Incomplete{};
-    if (!ρ) throw kit::Failed{ТекстОшибкиВвода(), &Комбо5};
+    if (!ρ) throw kit::inputErrorIn(Комбо5);
     Текст3.setText(kit::formatNumber(ОкруглитьДоБуквально(ОбъемТела * *ρ / 1e6, k)));
 }
 

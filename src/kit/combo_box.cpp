@@ -146,7 +146,8 @@ void ComboBox::hidePopup()
 {
     if (m_style == DropDownCombo) {
         m_popupClosing = true;
-        QMetaObject::invokeMethod(this, [this] { m_popupClosing = false; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { m_popupClosing = false; }, Qt::QueuedConnection);
     }
     QComboBox::hidePopup();
 }
@@ -171,8 +172,7 @@ void ComboBox::typed()
     m_pick = -1;
     // Typed, deleted, pasted: a failure found on it waits until the user
     // leaves the list.
-    TypedEdit edit(*this);
-    fire(Change);
+    typedInto(*this, [this] { fire(Change); });
 }
 
 // After the list changed, an editable list shows the text it had, with no
@@ -313,14 +313,16 @@ void ComboBox::setText(const QString& t)
 void ComboBox::userPick(int i)
 {
     if (i < 0 || i >= count()) return;
-    if (m_style == DropDownList) {
-        QSignalBlocker block(this);
-        setCurrentIndex(i);
-    } else {
-        QSignalBlocker block(this);
-        setCurrentIndex(-1);
-    }
-    emit activated(i);
+    userAction([&] {
+        if (m_style == DropDownList) {
+            QSignalBlocker block(this);
+            setCurrentIndex(i);
+        } else {
+            QSignalBlocker block(this);
+            setCurrentIndex(-1);
+        }
+        emit activated(i);
+    });
 }
 
 void ComboBox::currentFromText()

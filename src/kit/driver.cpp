@@ -5,6 +5,7 @@
 #include "kit/edit_menu.h"
 #include "kit/msgbox.h"
 #include "kit/platform.h"
+#include "kit/results.h"
 
 #include <linux/input-event-codes.h>
 #include <QAction>
@@ -249,6 +250,19 @@ std::pair<QWidget*, QPoint> clickPoint(Control* c)
         return {cb->lineEdit(), cb->lineEdit()->rect().center()};
     if (auto* ta = dynamic_cast<TextArea*>(c)) return {ta->viewport(), ta->viewport()->rect().center()};
     return {c->widget(), c->widget()->rect().center()};
+}
+
+void pick(Control* c, int index)
+{
+    // The click that picks gives the list the focus: the box left and the
+    // pick are one action, and say one word.
+    QApplication::setActiveWindow(c->form());
+    userAction([&] {
+        c->widget()->setFocus(Qt::MouseFocusReason);
+        if (auto* cb = dynamic_cast<ComboBox*>(c)) cb->userPick(index);
+        else if (auto* lb = dynamic_cast<ListBox*>(c)) lb->userPick(index);
+    });
+    settle();
 }
 
 void click(Control* c)

@@ -46,6 +46,8 @@ void enterBy(Control* c, Route route, const QString& text);
 // Where a click lands: the centre of the control, or of its chosen item.
 std::pair<QWidget*, QPoint> clickPoint(Control* c);
 // A left click and a double click, as mouse events.
+// Picks the item at `index` of a list as a user's click on it does.
+void pick(Control* c, int index);
 void click(Control* c);
 void dblclick(Control* c);
 

@@ -1,5 +1,7 @@
 #include "kit/list_box.h"
 
+#include "kit/results.h"
+
 #include "kit/type_ahead.h"
 
 #include <QApplication>
@@ -86,8 +88,10 @@ QStringList ListBox::items() const
 void ListBox::userPick(int i)
 {
     if (i < 0 || i >= count()) return;
-    if (i == currentRow()) fire(Click);
-    else setCurrentRow(i);
+    userAction([&] {
+        if (i == currentRow()) fire(Click);
+        else setCurrentRow(i);
+    });
 }
 
 void ListBox::userDblClick() { fire(DblClick); }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QTimer>
 #include <deque>
 
 namespace kit {
@@ -48,7 +49,43 @@ bool answerFits(int style, int answer)
 
 QString programTitle() { return QStringLiteral("Калькулятор Торвин"); }
 
+namespace {
+// While a box is open, a window of the program the window manager brings
+// forward (a task bar click, Alt+Tab) sends the box back to the front: a
+// modal box hidden under its own program holds it unseen.
+class KeepInFront : public QObject {
+public:
+    explicit KeepInFront(QWidget* box) : m_box(box) { qApp->installEventFilter(this); }
+    ~KeepInFront() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::WindowActivate && e->type() != QEvent::ActivationChange) return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !w->isWindow() || w == m_box || !m_box || !w->isActiveWindow() || m_raising) return false;
+        if (QApplication::activeModalWidget() != m_box) return false;  // a box opened over this one
+        m_raising = true;
+        QTimer::singleShot(0, m_box, [this] {
+            m_raising = false;
+            if (!m_box || !m_box->isVisible()) return;
+            m_box->raise();
+            m_box->activateWindow();
+        });
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_box;
+    bool m_raising = false;
+};
+}  // namespace
+
 int MsgBox(const QString& text, int style, const QString& title)
+{
+    return MsgBoxOver(QApplication::activeWindow(), text, style, title);
+}
+
+int MsgBoxOver(QWidget* over, const QString& text, int style, const QString& title)
 {
     const QString t = title.isNull() ? programTitle() : title;
     if (g_capturing) {
@@ -67,7 +104,8 @@ int MsgBox(const QString& text, int style, const QString& title)
 
     // The focus goes back where it was when the box closes.
     QPointer<QWidget> focus = QApplication::focusWidget();
-    QMessageBox box(QApplication::activeWindow());
+    if (over) over = over->window();
+    QMessageBox box(over && over->isVisible() ? over : QApplication::activeWindow());
     // A dialog: a title and a close button, nothing to minimise or maximise.
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint;
@@ -123,6 +161,7 @@ int MsgBox(const QString& text, int style, const QString& title)
         grid->addItem(new QSpacerItem(need, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                       grid->columnCount());
     }
+    const KeepInFront inFront(&box);
     box.exec();
     int answer = def;
     for (auto& [pb, a] : made)

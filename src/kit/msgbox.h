@@ -7,6 +7,8 @@
 #include <deque>
 #include <functional>
 
+class QWidget;
+
 namespace kit {
 
 // Style bits as the program's rules give them (buttons + icon + default).
@@ -29,6 +31,10 @@ enum MsgAnswer : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnor
 
 // Shows a message box and returns the button pressed.
 int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
+
+// The same box over a given window (the one its message concerns) rather
+// than the active one.
+int MsgBoxOver(QWidget* over, const QString& text, int style = vbOKOnly, const QString& title = QString());
 
 // The title of a box shown without one: the program's title.
 QString programTitle();

@@ -25,34 +25,32 @@ namespace {
 
 void (*inputErrorReport)() = nullptr;
 
-// A failure not shown yet, by the computation that found it.
-struct Held {
+// A report not said yet: the last failure of its computation.
+struct Pending {
     const Results* from;
     Failed failed;
-    const Form* form = nullptr;  // the window of the computation
+    QPointer<Form> form;        // the window of the computation
+    QPointer<QWidget> waitsIn;  // the box the user typed in and has not left (none: said now)
+    QPointer<QWidget> typedIn;  // the box the user typed in: the input to mend
 };
 
-void forget(std::vector<Held>& list, const Results* from)
-{
-    list.erase(std::remove_if(list.begin(), list.end(), [from](const Held& h) { return h.from == from; }), list.end());
-}
-
-// The box whose edit runs its handlers now (none: no edit).
-Control* typedIn = nullptr;
+// Every window's pending reports, in the order they came.
+std::vector<Pending> pending;
 
 // How many Switching scopes last.
 int switching = 0;
 
-// The reports of the current OneAction (none lasts: depth 0).
-int actionDepth = 0;
-std::vector<Held> inAction;
+// The box whose edit runs its handlers now (none: no edit by the user).
+Control* typing = nullptr;
 
-// The failures found while the user typed in heldIn, each the last outcome
-// of its computation; they wait for the user to leave the box.
-std::vector<Held> held;
-Control* heldIn = nullptr;
-QPointer<QWidget> heldWidget;
-bool showQueued = false;
+// Whether a user's event (a key, a click) is being handled: its reports
+// wait for its end. A mouse button held down keeps the click open until its
+// release.
+bool inEvent = false;
+bool buttonDown = false;
+bool queued = false;
+bool saying = false;
+int actionDepth = 0;  // userAction scopes open
 
 // The text input a widget belongs to: a text box or a list the user types
 // into (not a result, not a list only picked from).
@@ -63,30 +61,28 @@ Control* inputOf(QWidget* w)
     return box && editable(*c) ? c : nullptr;
 }
 
-// The text input the user was in last (a button or a list may have the
-// focus now).
-QPointer<QWidget> lastInput;
+bool within(const QWidget* w, const QWidget* box) { return w && box && (w == box || box->isAncestorOf(w)); }
 
-void followInputs()
+// The text input the user was in last, by window.
+std::vector<std::pair<QPointer<Form>, QPointer<QWidget>>> lastInputs;
+
+void noteInput(QWidget* now)
 {
-    static bool following = false;
-    if (following || !qApp) return;
-    following = true;
-    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
-        if (Control* c = inputOf(now)) lastInput = c->widget();
-    });
+    Control* c = inputOf(now);
+    if (!c || !c->form()) return;
+    for (auto& [f, w] : lastInputs)
+        if (f == c->form()) {
+            w = c->widget();
+            return;
+        }
+    lastInputs.emplace_back(c->form(), c->widget());
 }
 
-// Where the focus goes after a message that names no input: the text input
-// the user is in; for the input-error message, which blames what was typed,
-// else the one the user was in last within the window (a button or a list
-// may have the focus now).
-Control* userInput(const Held& h)
+Control* lastInputIn(const Form* form)
 {
-    if (Control* c = inputOf(QApplication::focusWidget())) return c;
-    if (!h.failed.text.isEmpty()) return nullptr;
-    Control* last = inputOf(lastInput);
-    return last && last->form() == h.form ? last : nullptr;
+    for (const auto& [f, w] : lastInputs)
+        if (f == form && w) return inputOf(w);
+    return nullptr;
 }
 
 // The input of the window holding a text a computation could not read: the
@@ -102,6 +98,19 @@ Control* inputHolding(const Form& form, const QString& text)
     return nullptr;
 }
 
+// Where the focus goes after a report: the box the user typed in; else the
+// input the failure names; else, for a message of its own, the text input
+// the user is in; for the input-error message, which blames what was
+// typed, the one the user was in last within the window.
+Control* inputToMend(const Pending& p)
+{
+    if (Control* c = p.typedIn ? controlOf(p.typedIn) : nullptr) return c;
+    if (p.failed.focus) return p.failed.focus;
+    Control* now = inputOf(QApplication::focusWidget());
+    if (now && now->form() == p.form) return now;
+    return p.failed.text.isEmpty() ? lastInputIn(p.form) : nullptr;
+}
+
 // The focus into the input to mend, its whole text selected.
 void mend(Control* input)
 {
@@ -111,108 +120,126 @@ void mend(Control* input)
     else if (auto* cb = dynamic_cast<ComboBox*>(input); cb && cb->lineEdit()) cb->lineEdit()->selectAll();
 }
 
-// Each distinct message once, in order; then the focus in the first one's
-// input, or else in `input`.
-void show(const std::vector<Held>& list, Control* input)
+// A report is due at once, or, typed, once the user has left the box it was
+// typed in: the window's focus is elsewhere.
+bool due(const Pending& p)
 {
-    if (list.empty()) return;
-    std::vector<std::pair<QString, QString>> shown;
-    for (const Held& h : list) {
-        const std::pair<QString, QString> key{h.failed.text, h.failed.title};
-        if (std::find(shown.begin(), shown.end(), key) != shown.end()) continue;
-        shown.push_back(key);
-        if (h.failed.text.isEmpty()) {
-            if (inputErrorReport) inputErrorReport();
-        } else {
-            MsgBox(h.failed.text, h.failed.style, h.failed.title);
-        }
-    }
-    mend(list.front().failed.focus ? list.front().failed.focus : input);
+    if (!p.form) return false;
+    // A list or menu open in the window: the user is still choosing.
+    for (const QWidget* w = QApplication::activePopupWidget(); w; w = w->parentWidget())
+        if (w == p.form) return false;
+    if (!p.waitsIn) return true;
+    return !within(p.form->focusWidget(), p.waitsIn);
 }
 
-void dropHeld();
-void queueHeld();
+void forget(const Results* from)
+{
+    pending.erase(std::remove_if(pending.begin(), pending.end(), [from](const Pending& p) { return p.from == from; }),
+                  pending.end());
+}
 
-// Watches the box whose failures are held: the user leaving it within the
-// window (the focus to another control, Enter) shows them; the window
-// closed or left drops them.
-class Leaving : public QObject {
+void queueSaying();
+
+// Says every due report: each distinct text of a window once, the focus
+// then in the first one's input.
+void sayDue()
+{
+    if (saying || buttonDown) return;
+    saying = true;
+    while (true) {
+        const auto first = std::find_if(pending.begin(), pending.end(), due);
+        if (first == pending.end()) break;
+        const QPointer<Form> form = first->form;
+        std::vector<Pending> now;
+        for (auto it = pending.begin(); it != pending.end();)
+            if (it->form == form && due(*it)) {
+                now.push_back(std::move(*it));
+                it = pending.erase(it);
+            } else {
+                ++it;
+            }
+        Control* input = inputToMend(now.front());
+        std::vector<std::pair<QString, QString>> said;
+        for (const Pending& p : now) {
+            const std::pair<QString, QString> key{p.failed.text, p.failed.title};
+            if (std::find(said.begin(), said.end(), key) != said.end()) continue;
+            said.push_back(key);
+            invoke(form.data(), [&] {
+                if (p.failed.text.isEmpty()) {
+                    if (inputErrorReport) inputErrorReport();
+                } else {
+                    MsgBoxOver(form, p.failed.text, p.failed.style, p.failed.title);
+                }
+            });
+        }
+        if (form) mend(input);
+    }
+    saying = false;
+}
+
+void queueSaying()
+{
+    if (std::exchange(queued, true)) return;
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            queued = false;
+            if (actionDepth > 0) return;  // said when the action ends
+            inEvent = false;
+            sayDue();
+        },
+        Qt::QueuedConnection);
+}
+
+// Watches the user's events: their reports are said once each is handled;
+// Enter leaves the box it is pressed in, as Tab does; a window closed
+// drops its reports.
+class UserEvents : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o != heldWidget) return false;
         switch (e->type()) {
-        case QEvent::FocusOut: {
-            const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-            if (why == Qt::ActiveWindowFocusReason) dropHeld();
-            else if (why != Qt::PopupFocusReason && !QApplication::activePopupWidget()) queueHeld();
-            break;
-        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: buttonDown = true; break;
+        case QEvent::MouseButtonRelease: buttonDown = false; break;
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(e)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) queueHeld();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                if (auto* w = qobject_cast<QWidget*>(o))
+                    for (Pending& p : pending)
+                        if (within(w, p.waitsIn)) p.waitsIn = nullptr;
             break;
         }
-        case QEvent::Hide: dropHeld(); break;
-        default: break;
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::InputMethod:
+        case QEvent::Drop: break;
+        case QEvent::Hide:
+            if (auto* f = dynamic_cast<Form*>(o); f && !e->spontaneous())
+                pending.erase(std::remove_if(pending.begin(), pending.end(),
+                                             [f](const Pending& p) { return p.form == f || !p.form; }),
+                              pending.end());
+            return false;
+        default: return false;
         }
+        // Over once the event loop runs again, whether or not it reported.
+        inEvent = true;
+        queueSaying();
         return false;
     }
 };
 
-Leaving& leaving()
+void watchUser()
 {
-    static Leaving l;
-    return l;
-}
-
-void watch(Control* box)
-{
-    if (heldIn == box && heldWidget) return;
-    if (heldWidget) heldWidget->removeEventFilter(&leaving());
-    heldIn = box;
-    heldWidget = box->widget();
-    heldWidget->installEventFilter(&leaving());
-}
-
-void dropHeld()
-{
-    held.clear();
-    if (heldWidget) heldWidget->removeEventFilter(&leaving());
-    heldWidget = nullptr;
-    heldIn = nullptr;
-}
-
-void forgetHeld(const Results* from)
-{
-    forget(held, from);
-    if (held.empty()) dropHeld();
-}
-
-void showHeld()
-{
-    if (held.empty()) return;
-    Control* box = heldWidget ? heldIn : nullptr;
-    Form* f = box ? box->form() : nullptr;
-    const std::vector<Held> list = std::move(held);
-    dropHeld();
-    if (!f || !f->isVisible()) return;
-    invoke(f, [&] { show(list, box); });
-}
-
-// Shown once the step that left the box is over: a click's press and
-// release stay whole, and a key's handlers have their say first (Enter may
-// compute the same again, which reports at once and replaces the held one).
-void queueHeld()
-{
-    if (std::exchange(showQueued, true)) return;
-    QMetaObject::invokeMethod(
-        qApp,
-        [] {
-            showQueued = false;
-            showHeld();
-        },
-        Qt::QueuedConnection);
+    static bool watching = false;
+    if (watching || !qApp) return;
+    watching = true;
+    static UserEvents events;
+    qApp->installEventFilter(&events);
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+        noteInput(now);
+        if (!pending.empty()) queueSaying();
+    });
 }
 
 // The tests' watch on every computation (none: nothing is watched).
@@ -263,7 +290,7 @@ Results::Results(Form& form, std::initializer_list<Control*> shown, std::optiona
 {
     declare(shown);
     m_form.m_results.push_back(this);
-    followInputs();
+    watchUser();
 }
 
 Results::Results(Form& form, std::initializer_list<Control*> shown, std::optional<Failed> onRunTimeError,
@@ -280,8 +307,7 @@ Results::~Results()
 {
     auto& all = m_form.m_results;
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
-    forget(inAction, this);
-    forgetHeld(this);
+    forget(this);
 }
 
 void Results::declare(std::initializer_list<Control*> shown)
@@ -327,40 +353,26 @@ void Results::empty(size_t i) const
 
 void Results::report(const Failed& f) const
 {
-    if (typedIn) {
-        // A keystroke's failure waits for the user to leave the box.
-        if (heldIn != typedIn) dropHeld();
-        forget(held, this);
-        held.push_back(Held{this, f, &m_form});
-        watch(typedIn);
-        return;
+    Pending p{this, f, &m_form, nullptr, nullptr};
+    if (typing && typing->form() == &m_form) {
+        p.waitsIn = p.typedIn = typing->widget();
+    } else {
+        // The same failure said again (the Tab or Enter that leaves the box
+        // computes it anew) still goes back to the box the user typed in.
+        for (const Pending& was : pending)
+            if (was.from == this && was.failed.text == f.text && was.failed.title == f.title) p.typedIn = was.typedIn;
     }
-    // This computation's held failure is outdated, and what the window says
-    // now a box left holds no more (the Tab that leaves it may compute the
-    // same again).
-    held.erase(std::remove_if(held.begin(), held.end(),
-                              [&](const Held& h) {
-                                  return h.from == this
-                                      || (h.form == &m_form && h.failed.text == f.text && h.failed.title == f.title);
-                              }),
-               held.end());
-    if (held.empty()) dropHeld();
-    if (actionDepth > 0) {
-        forget(inAction, this);
-        inAction.push_back(Held{this, f, &m_form});
-        return;
-    }
-    const Held h{this, f, &m_form};
-    show({h}, userInput(h));
+    forget(this);
+    pending.push_back(std::move(p));
+    // Within a user's event the report waits for its end; what code does
+    // on its own (a timer, a test) is said at once.
+    if (inEvent || buttonDown) queueSaying();
+    else sayDue();
 }
 
 // A run that ends well, or quietly, leaves nothing of its computation to
 // report: what it found before is mended.
-void Results::settled() const
-{
-    forget(inAction, this);
-    forgetHeld(this);
-}
+void Results::settled() const { forget(this); }
 
 void Results::run(const std::function<void()>& body) const
 {
@@ -386,31 +398,43 @@ void Results::run(const std::function<void()>& body) const
         }
     } catch (const Failed& f) {
         if (onFailure) onFailure();
-        if (switching > 0) settled();
-        else report(f);
+        if (switching == 0) report(f);
     } catch (const Incomplete&) {
         if (onFailure) onFailure();
         settled();
     }
 }
 
-OneAction::OneAction() { ++actionDepth; }
-
-OneAction::~OneAction()
-{
-    if (--actionDepth > 0 || inAction.empty()) return;
-    const std::vector<Held> list = std::move(inAction);
-    inAction.clear();
-    show(list, userInput(list.front()));
-}
-
 Switching::Switching() { ++switching; }
 
 Switching::~Switching() { --switching; }
 
-TypedEdit::TypedEdit(Control& box) : m_outer(std::exchange(typedIn, &box)) {}
+void typedInto(Control& box, const std::function<void()>& edit)
+{
+    Control* outer = std::exchange(typing, &box);
+    struct Restore {
+        Control* outer;
+        ~Restore() { typing = outer; }
+    } restore{outer};
+    edit();
+}
 
-TypedEdit::~TypedEdit() { typedIn = m_outer; }
+void userAction(const std::function<void()>& action)
+{
+    const bool outer = std::exchange(inEvent, true);
+    ++actionDepth;
+    struct Close {
+        bool outer;
+        ~Close()
+        {
+            --actionDepth;
+            inEvent = outer;
+        }
+    } close{outer};
+    action();
+    if (outer || actionDepth > 1) queueSaying();
+    else sayDue();
+}
 
 RunWatch watchRuns(RunWatch watch) { return std::exchange(runWatch, std::move(watch)); }
 

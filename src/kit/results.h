@@ -36,6 +36,10 @@ struct Failed {
 // the text, which names the decimal sign of the locale).
 inline const Failed inputError{};
 
+// The input-error message for a text in `box` that does not read (or names
+// nothing the window knows), the focus then in that box.
+inline Failed inputErrorIn(Control& box) { return Failed{{}, &box}; }
+
 // An input that cannot be read yet (an emptied box being retyped, a
 // material text being edited): no results, and nothing to report.
 struct Incomplete {};
@@ -64,8 +68,7 @@ public:
     // input-error message unless the window has its own, nothing at all
     // when it is nullopt (a window that shows no message for an input it
     // cannot read).
-    Results(Form& form, std::initializer_list<Control*> shown = {},
-            std::optional<Failed> onRunTimeError = inputError);
+    Results(Form& form, std::initializer_list<Control*> shown = {}, std::optional<Failed> onRunTimeError = inputError);
     Results(Form& form, std::initializer_list<Control*> shown, std::optional<Failed> onRunTimeError,
             const Signed& mayBeNegative);
     ~Results();
@@ -82,18 +85,9 @@ public:
 
     // Empties the results, runs the body and reports what stopped it: a
     // run-time error as declared, Failed with its own message and focus,
-    // Incomplete with nothing.
-    //
-    // When reports show: a run that comes from the user's edit of a text box
-    // (a TypedEdit lasts) never interrupts the typing: its failure is held
-    // until the user leaves the box within its window (Tab, a click on
-    // another control, Enter), and shows then if no later run of the same
-    // computation mended it; closing or leaving the window drops it. Within
-    // a OneAction reports are held until the action ends. Any other run
-    // reports at once; during a Switching a refusal (Failed) is not
-    // reported at all. After a message the focus is in the failure's input
-    // (none named: the text box the user was in), its whole text selected,
-    // so that typing replaces it.
+    // Incomplete with nothing. A report goes to the window's pending list
+    // (see below), replacing this computation's earlier one; a run that ends
+    // well or quietly takes its earlier one back.
     void run(const std::function<void()>& body) const;
 
     // Empties the results without computing (a window that resets its
@@ -127,23 +121,22 @@ private:
     std::optional<Failed> m_runTimeError;
 };
 
-// One user action that runs several computations: while it lasts, reports
-// are held; when it ends, after every computation of the action has
-// emptied its results, each distinct message shows once (the count two
-// computations both read is reported once), the focus then in the first
-// one's input.
-class OneAction {
-public:
-    OneAction();
-    ~OneAction();
-    OneAction(const OneAction&) = delete;
-    OneAction& operator=(const OneAction&) = delete;
-};
+// What a window has to say waits in its pending list, one report for each
+// computation, and is said once the user's action (a key, a click, a pick)
+// has been handled and every computation it ran has emptied its results:
+// each distinct text once, over its window, the focus then in the first
+// report's input with its text selected.
+//
+// A report found while the user types in a box waits for the user to leave
+// that box within its window (Tab, Shift+Tab, Enter, a click or a pick
+// elsewhere in it); visiting another window or another message box keeps
+// it, and it goes back to that box, which the user typed in, whatever
+// other input it names. Closing the window drops its list.
 
 // A switch of what a window computes (another solid, shape or mode): while
-// it lasts, a computation that refuses what was typed for the choice
-// before shows no message; its results stay empty until the user computes
-// the new choice.
+// it lasts a refusal (Failed) is not reported, its results staying empty
+// until the user computes the new choice; what the user typed before is
+// still said when the user leaves the box.
 class Switching {
 public:
     Switching();
@@ -152,18 +145,15 @@ public:
     Switching& operator=(const Switching&) = delete;
 };
 
-// The user's edit of a text box (typed, deleted, pasted), made by the box
-// around the change handlers it runs: the runs within are the keystroke's.
-class TypedEdit {
-public:
-    explicit TypedEdit(Control& box);
-    ~TypedEdit();
-    TypedEdit(const TypedEdit&) = delete;
-    TypedEdit& operator=(const TypedEdit&) = delete;
+// Runs `edit`, a change the user made to a text box by typing, deleting or
+// pasting: the reports of its runs wait for the user to leave the box. The
+// boxes call it themselves.
+void typedInto(Control& box, const std::function<void()>& edit);
 
-private:
-    Control* m_outer;
-};
+// Runs what stands for one user's action without an event of its own (a
+// list's pick made by the program for the user, a test's): its reports are
+// said once it has run, as after a key or a click.
+void userAction(const std::function<void()>& action);
 
 // For tests that watch every computation: called as a run's body starts
 // (after the emptying) and as it stops (before any report), with what

@@ -39,8 +39,7 @@ void TextBox::textMayHaveChanged()
     }
     // Typed, deleted, pasted: a failure found on it waits until the user
     // leaves the box.
-    TypedEdit edit(*this);
-    fire(Change);
+    typedInto(*this, [this] { fire(Change); });
 }
 
 void TextBox::selectWhole()

@@ -100,7 +100,7 @@ void BoxWindow::AA()
         // retyped, any other text that names none is reported.
         kit::needFilled({&Комбо1});
         const std::optional<double> ρ = ПлотностьМатериала(Комбо1.Text());
-        if (!ρ) throw kit::Failed{kit::inputError.text, &Комбо1};
+        if (!ρ) throw kit::inputErrorIn(Комбо1);
         Масса.setText(kit::formatNumber(ОкруглитьДо(V * *ρ * f, k)));
     });
 }

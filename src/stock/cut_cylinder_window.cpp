@@ -167,7 +167,7 @@ void CutCylinderWindow::AA()
         // retyped, any other text that names none is reported.
         kit::needFilled({&Комбо1});
         const std::optional<double> ρ = ПлотностьМатериала(Комбо1.Text());
-        if (!ρ) throw kit::Failed{kit::inputError.text, &Комбо1};
+        if (!ρ) throw kit::inputErrorIn(Комбо1);
         Масса.setText(kit::formatNumber(stock::roundedTo(ОкруглитьДо, kit::checked(V * *ρ * F), Комбо3)));
     });
 }

@@ -14,6 +14,14 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+namespace {
+// Each test starts where a user's event has been handled: what one test
+// sent without letting the event loop run is over before the next.
+class EventsHandled : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { kit::drive::settle(); }
+};
+}  // namespace
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM",
@@ -27,5 +35,6 @@ int main(int argc, char** argv)
     kit::drive::prepareHarness(folder.path());
     kit::setDecimalSignFromSystem();
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new EventsHandled);
     return RUN_ALL_TESTS();
 }

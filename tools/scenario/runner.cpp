@@ -210,13 +210,7 @@ private:
             index = int(items.indexOf(what));
             if (index < 0) fail(QStringLiteral("no item %1").arg(quoted(what)));
         }
-        if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) {
-            kit::drive::focus(c);
-            cb->userPick(index);
-        } else if (auto* lb = dynamic_cast<kit::ListBox*>(c)) {
-            kit::drive::focus(c);
-            lb->userPick(index);
-        }
+        kit::drive::pick(c, index);
     }
 
     void set(kit::Control* c, const QString& text)

@@ -38,14 +38,14 @@ struct NutsWindowTest : testing::Test {
 TEST_F(NutsWindowTest, EachMessageSendsTheFocusToTheBoxItNames)
 {
     w->Комбо2.setText(QString());
-    w->Текст6.userClick();
+    kit::userAction([&] { w->Текст6.userClick(); });
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо2);
     kit::msgcapture::clear();
 
     w->Комбо2.setText(QStringLiteral("сталь"));
     w->Комбо1.setText(QString());
-    w->Опция2.setValue(true);
+    kit::userAction([&] { w->Опция2.setValue(true); });
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(kit::msgcapture::pending().front().text, QStringLiteral("Уточните номер ГОСТа"));
     EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо1);
@@ -64,7 +64,7 @@ TEST_F(NutsWindowTest, EachMessageFindsTheResultsItStopsAlreadyEmptied)
     w->Комбо2.setText(QString());
     EXPECT_EQ(w->Текст2.Text(), QString());
     w->Текст1.setText(QStringLiteral("x"));
-    w->Текст6.userClick();
+    kit::userAction([&] { w->Текст6.userClick(); });
     const QString материал = QStringLiteral("Уточните материал или его плотность");
     const QString гайка = QStringLiteral("Гайка М20 ГОСТ 5915-70"), спец = QStringLiteral("Гайка М3 ГОСТ 3032-76");
     // The upper panel asks; the lower one has not run yet, and then says nothing again.
@@ -76,7 +76,7 @@ TEST_F(NutsWindowTest, EachMessageFindsTheResultsItStopsAlreadyEmptied)
     w->Комбо1.setText(QString());
     w->Текст1.setText(QStringLiteral("x"));
     w->Метка6.setCaption(QStringLiteral("y"));
-    w->Опция2.setValue(true);
+    kit::userAction([&] { w->Опция2.setValue(true); });
     ASSERT_GE(seen.size(), 3);
     EXPECT_EQ(seen.mid(0, 3), QStringList({QStringLiteral("Уточните номер ГОСТа"), QString(), QString()}));
 }

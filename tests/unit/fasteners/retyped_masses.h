@@ -39,7 +39,7 @@ void expectEmptyingTakesOnlyTheMasses(Box& box, std::initializer_list<const kit:
     for (kit::TextBox* m : masses) ASSERT_FALSE(m->Text().isEmpty());
     const QStringList before = rest();
     ASSERT_FALSE(before.join(QString()).isEmpty());
-    box.setText(QString());
+    kit::userAction([&] { box.setText(QString()); });
     for (kit::TextBox* m : masses) EXPECT_EQ(m->Text(), QString());
     EXPECT_EQ(rest(), before);
     if (asks.isEmpty()) {
@@ -64,7 +64,7 @@ struct SharedInputs {
     kit::TextBox& lowerMass;
 };
 
-// One action on a shared input runs both panels: a message both give shows
+// One action on a shared input (the user's edit or pick) runs both panels: a message both give shows
 // once, and when it shows no mass of the inputs before the action stands
 // (both masses empty, or the lower one already that of the new count).
 inline void expectOneMessageAfterBothMassesGo(const SharedInputs& in)
@@ -85,34 +85,34 @@ inline void expectOneMessageAfterBothMassesGo(const SharedInputs& in)
 
     ASSERT_FALSE(in.upperMass.Text().isEmpty());
     ASSERT_FALSE(in.lowerMass.Text().isEmpty());
-    in.material.setText(QString());
+    kit::userAction([&] { in.material.setText(QString()); });
     EXPECT_TRUE(kit::msgcapture::pending().empty());
     EXPECT_TRUE(seen.isEmpty());
-    in.count.setText(QStringLiteral("50"));
+    kit::userAction([&] { in.count.setText(QStringLiteral("50")); });
     once(материал, in.material);
     // The next edit says it again.
-    in.count.setText(QStringLiteral("5"));
+    kit::userAction([&] { in.count.setText(QStringLiteral("5")); });
     once(материал, in.material);
 
-    in.material.setText(QStringLiteral("сталь"));
+    kit::userAction([&] { in.material.setText(QStringLiteral("сталь")); });
     ASSERT_FALSE(in.upperMass.Text().isEmpty());
     ASSERT_FALSE(in.lowerMass.Text().isEmpty());
-    in.count.setText(QString());
+    kit::userAction([&] { in.count.setText(QString()); });
     once(количество, in.count);
-    in.material.userPick(in.material.items().indexOf(QStringLiteral("латунь")));
+    kit::userAction([&] { in.material.userPick(in.material.items().indexOf(QStringLiteral("латунь"))); });
     once(количество, in.count);
 
     // The upper panel stops at its emptied standard while the lower one
     // computes for the new count.
-    in.count.setText(QStringLiteral("20"));
-    in.material.userPick(in.material.items().indexOf(QStringLiteral("сталь")));
+    kit::userAction([&] { in.count.setText(QStringLiteral("20")); });
+    kit::userAction([&] { in.material.userPick(in.material.items().indexOf(QStringLiteral("сталь"))); });
     ASSERT_TRUE(kit::msgcapture::pending().empty());
     const QString forTwenty = in.lowerMass.Text();
     ASSERT_FALSE(forTwenty.isEmpty());
-    in.standard.setText(QString());
+    kit::userAction([&] { in.standard.setText(QString()); });
     kit::msgcapture::clear();
     seen.clear();
-    in.count.setText(QStringLiteral("200"));
+    kit::userAction([&] { in.count.setText(QStringLiteral("200")); });
     ASSERT_EQ(seen.size(), 3);
     EXPECT_EQ(seen[0], QStringLiteral("Уточните номер ГОСТа"));
     EXPECT_EQ(seen[1], QString());

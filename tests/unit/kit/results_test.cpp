@@ -243,20 +243,17 @@ TEST_F(ResultsRun, OneActionShowsAMessageOnce)
     ОкноИтогов w(kit::inputError);
     kit::Results другие{w, {&w.Поле}};
     const auto количество = [] { throw kit::Failed{QStringLiteral("Уточните количество")}; };
-    {
-        kit::OneAction действие;
+    kit::userAction([&] {
         w.результаты.run(количество);
+        EXPECT_TRUE(kit::msgcapture::pending().empty()) << "said before the action's end";
         другие.run(количество);
         другие.run([] { throw kit::Failed{QStringLiteral("Уточните материал")}; });
-    }
+    });
     ASSERT_EQ(kit::msgcapture::pending().size(), 2u);
     EXPECT_EQ(kit::msgcapture::pending()[0].text, QStringLiteral("Уточните количество"));
     EXPECT_EQ(kit::msgcapture::pending()[1].text, QStringLiteral("Уточните материал"));
     kit::msgcapture::clear();
-    {
-        kit::OneAction следующее;
-        другие.run(количество);
-    }
+    kit::userAction([&] { другие.run(количество); });
     EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
 }
 
@@ -314,6 +311,7 @@ public:
     kit::CommandButton Считать{this, "Считать", {120, 1200, 1500, 375}, QStringLiteral("Считать")};
     kit::TextBox Итог{this, "Итог", {1800, 120, 1500, 285}};
     kit::TextBox Второй{this, "Второй", {1800, 480, 1500, 285}};
+    kit::ListBox Выбор{this, "Выбор", {1800, 840, 1500, 800}};
     kit::Results итоги{*this, {&Итог}};
     kit::Results вторые{*this, {&Второй}};
 
@@ -321,10 +319,12 @@ public:
     {
         setClientSize(3600, 2000);
         Список.AddItems({QStringLiteral("60"), QStringLiteral("80")});
-        Размер.Change = Считать.Click = [this] { счёт(Размер, Итог, итоги); };
+        Выбор.AddItems({QStringLiteral("Сталь"), QStringLiteral("Медь")});
+        Размер.Change = Считать.Click = [this] { счёт(); };
         Список.Change = [this] { счёт(Список, Итог, итоги); };
     }
 
+    void счёт() { счёт(Размер, Итог, итоги); }
     void счёт(kit::Control& вход, kit::TextBox& итог, const kit::Results& набор)
     {
         набор.run([&] {
@@ -463,8 +463,10 @@ TEST_F(ReportsShow, AListTypedIntoHoldsItsFailureToo)
     expectMending(w->Список);
 }
 
-// Closing the window or going to another one shows nothing, then or later.
-TEST_F(ReportsShow, LeavingTheWindowDropsTheHeldFailure)
+// A failure held from typing is never lost: going to another window, or a
+// box another computation shows meanwhile, keeps it, and it is said once
+// the user leaves the box; only closing the window drops it.
+TEST_F(ReportsShow, AHeldFailureWaitsUntilTheUserLeavesTheBox)
 {
     typeOver(w->Размер, QStringLiteral("6"));
     kit::drive::settle();
@@ -474,16 +476,105 @@ TEST_F(ReportsShow, LeavingTheWindowDropsTheHeldFailure)
     kit::drive::focus(&поле);
     kit::drive::settle();
     EXPECT_EQ(messages(), QStringList()) << "on going to another window";
-    kit::drive::focus(&w->Угол);
+    QApplication::setActiveWindow(w);
     kit::drive::settle();
-    EXPECT_EQ(messages(), QStringList()) << "on coming back and leaving the box";
-    другое.hide();
+    EXPECT_EQ(messages(), QStringList()) << "on coming back";
+    key(w->Размер, Qt::Key_Tab);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 6")}) << "on leaving the box";
+    expectMending(w->Размер);
 
+    // Another computation's box meanwhile.
     typeOver(w->Размер, QStringLiteral("5"));
+    kit::drive::settle();
+    w->вторые.run([] { throw kit::Failed{QStringLiteral("Уточните количество")}; });
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните количество")});
+    key(w->Размер, Qt::Key_Tab);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 5")});
+    expectMending(w->Размер);
+
+    typeOver(w->Размер, QStringLiteral("4"));
     kit::drive::settle();
     w->close();
     kit::drive::settle();
     EXPECT_EQ(messages(), QStringList()) << "on closing the window";
+    kit::drive::focus(&поле);
+    EXPECT_EQ(messages(), QStringList()) << "after closing the window";
+}
+
+// Leaving the box by a pick in a list is one action: the held failure and
+// what the pick computes are said once, after the pick, the focus back in
+// the box the user typed in; the list shows the item picked.
+TEST_F(ReportsShow, APickThatLeavesTheBoxSaysOneWord)
+{
+    struct Случай {
+        const char* что;
+        std::function<void()> вторые;  // what the pick computes besides
+        QStringList shown;
+    };
+    const std::vector<Случай> случаи = {
+        {"the pick says the same again", [this] { w->счёт(w->Размер, w->Итог, w->итоги); },
+         {QStringLiteral("Уточните размер 6")}},
+        {"the pick says something else too",
+         [this] { w->вторые.run([&] { throw kit::Failed{QStringLiteral("Уточните количество"), &w->Угол}; }); },
+         {QStringLiteral("Уточните размер 6"), QStringLiteral("Уточните количество")}},
+        {"the pick computes well", [this] { w->вторые.run([&] { w->Второй.setText(QStringLiteral("1")); }); },
+         {QStringLiteral("Уточните размер 6")}},
+    };
+    for (const Случай& c : случаи) {
+        SCOPED_TRACE(c.что);
+        w->Выбор.Click = nullptr;
+        w->Выбор.setListIndex(0);
+        w->Выбор.Click = c.вторые;
+        typeOver(w->Размер, QStringLiteral("6"));
+        kit::drive::settle();
+        EXPECT_EQ(messages(), QStringList());
+        kit::drive::pick(&w->Выбор, 1);
+        EXPECT_EQ(messages(), c.shown);
+        expectMending(w->Размер);
+        EXPECT_EQ(w->Выбор.ListIndex(), 1) << "the list shows the item picked";
+        key(w->Размер, Qt::Key_Tab);
+        EXPECT_EQ(messages(), QStringList()) << "said again on leaving";
+        kit::invoke(w, [&] { w->Размер.setText(QStringLiteral("50")); });
+        messages();
+    }
+}
+
+// Enter leaves the box as Tab does, even where the window's own key handler
+// takes the key: the held failure shows, the focus back in the box, its
+// text selected, so that the next key replaces it.
+TEST_F(ReportsShow, EnterSaysTheHeldFailureWhateverTakesTheKey)
+{
+    w->Размер.KeyPress = [](int& k) {
+        if (k == 13) k = 0;
+    };
+    typeOver(w->Размер, QStringLiteral("7"));
+    kit::drive::settle();
+    EXPECT_EQ(messages(), QStringList());
+    key(w->Размер, Qt::Key_Return);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 7")});
+    expectMending(w->Размер);
+    kit::drive::typeChar(&w->Размер, QChar(u'8'));
+    EXPECT_EQ(w->Размер.Text(), QStringLiteral("8"));
+    w->Размер.KeyPress = nullptr;
+}
+
+// A click on a button while a failure is held: the button's computation
+// runs, then one word, the focus back in the box typed in, not on the
+// button, whatever input the message names.
+TEST_F(ReportsShow, AButtonClickedWithAHeldFailureSaysOneWordAfterItsComputation)
+{
+    typeOver(w->Размер, QStringLiteral("3"));
+    kit::drive::settle();
+    int clicks = 0;
+    w->Считать.Click = [&] {
+        ++clicks;
+        w->итоги.run([&] { throw kit::Failed{QStringLiteral("Уточните размер 3"), &w->Угол}; });
+    };
+    kit::drive::click(&w->Считать);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 3")});
+    expectMending(w->Размер);
+    w->Считать.Click = [this] { w->счёт(); };
 }
 
 // What code sets, and what a button computes, reports at once; after the
@@ -530,21 +621,19 @@ TEST_F(ReportsShow, OneActionReportsAfterAllItsComputations)
     QStringList при;
     kit::msgcapture::setObserver([&](const kit::CapturedMessage&) { при << w->Итог.Text() + "|" + w->Второй.Text(); });
     kit::drive::focus(&w->Считать);
-    {
-        kit::OneAction действие;
+    kit::userAction([&] {
         w->итоги.run([&] { throw kit::Failed{QStringLiteral("Уточните количество"), &w->Угол}; });
         EXPECT_TRUE(kit::msgcapture::pending().empty()) << "shown before the action's end";
         w->вторые.run([&] { throw kit::Failed{QStringLiteral("Уточните количество"), &w->Размер}; });
-    }
+    });
     EXPECT_EQ(при, QStringList{QStringLiteral("|")});
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните количество")});
     expectMending(w->Угол);
 
-    {
-        kit::OneAction действие;
+    kit::userAction([&] {
         w->итоги.run([&] { throw kit::Failed{QStringLiteral("Уточните количество"), &w->Угол}; });
         w->итоги.run([&] { w->Итог.setText(QStringLiteral("3")); });
-    }
+    });
     EXPECT_EQ(messages(), QStringList());
 }
 
