@@ -407,6 +407,31 @@ if [ -n "$F" ]; then
     xdotool type --delay 80 7
     sleep 0.3
     check "a 7 typed replaces the text" 7 "$(text_in 52 135)"
+    # Enter leaves the box as Tab does: one box, the focus back in the box.
+    type_over 52 135 0
+    xdotool key Return
+    sleep 0.5
+    check "Enter after a bad value shows one box" 1 "$(boxes)"
+    xdotool key Return
+    sleep 0.5
+    printf '' | xclip -selection clipboard >/dev/null 2>&1
+    xdotool key ctrl+c
+    sleep 0.3
+    check "after Enter the focus is back in the box, its text selected" 0 "$(clipboard)"
+    # A bad value held while the user visits the calculator is said when
+    # the box is left on coming back.
+    type_over 52 135 0
+    xdotool windowactivate "$W"
+    sleep 0.5
+    check "visiting the calculator shows no box" 0 "$(boxes)"
+    xdotool windowactivate "$F"
+    sleep 0.5
+    xdotool key Tab
+    sleep 0.5
+    check "back, Tab shows one box" 1 "$(boxes)"
+    xdotool key Return
+    sleep 0.5
+    check "and no other" 0 "$(boxes)"
     xdotool key alt+F4
     sleep 0.3
 fi
@@ -447,6 +472,19 @@ if [ -n "$F" ]; then
             [ $((id)) -eq $((B)) ] && [ $seen_rails = yes ] && above=yes
         done
         check "the box is stacked above the rails window" yes "$above"
+        # The rails window brought forward through the window manager:
+        # the box comes back above it, and takes the keys.
+        xdotool windowactivate "$F" 2>/dev/null || true
+        sleep 0.7
+        stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | cut -d'#' -f2)
+        above=no
+        seen_rails=no
+        for id in $stacking; do
+            [ $((id)) -eq $((F)) ] && seen_rails=yes
+            [ $((id)) -eq $((B)) ] && [ $seen_rails = yes ] && above=yes
+        done
+        check "the rails window activated leaves the box above it" yes "$above"
+        check "the box is the active window" "$((B))" "$(($(xdotool getactivewindow 2>/dev/null || echo 0)))"
     fi
     xdotool key Return
     sleep 0.5

@@ -2,6 +2,7 @@
 
 #include "kit/app.h"
 #include "kit/controls.h"
+#include "kit/results.h"
 #include "kit/datafile.h"
 #include "kit/driver.h"
 #include "kit/form.h"
@@ -213,7 +214,14 @@ private:
         kit::drive::pick(c, index);
     }
 
+    // One step, one action: a text that several computations read says
+    // what they share once, at the end of the step.
     void set(kit::Control* c, const QString& text)
+    {
+        kit::userAction([&] { setText(c, text); });
+    }
+
+    void setText(kit::Control* c, const QString& text)
     {
         if (auto* t = dynamic_cast<kit::TextBox*>(c)) return t->setText(text);
         if (auto* t = dynamic_cast<kit::TextArea*>(c)) return t->setText(text);
