@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/limits.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -229,10 +230,39 @@ bool replaceWhole(int d, const QByteArray& name, const QByteArray& contents, con
     return true;
 }
 
+// Whether another user has the group as their primary group; also when
+// the user database cannot be read through.
+bool primaryOfAnother(gid_t gid, uid_t me)
+{
+    QByteArray buffer(1024, '\0');
+    passwd entry{};
+    passwd* found = nullptr;
+    bool another = false;
+    ::setpwent();
+    for (;;) {
+        const int error = ::getpwent_r(&entry, buffer.data(), size_t(buffer.size()), &found);
+        if (error == ERANGE && buffer.size() < (1 << 20)) {
+            buffer.resize(buffer.size() * 2);
+            continue;
+        }
+        if (error == ENOENT) break;
+        if (error != 0 || !found || (found->pw_gid == gid && found->pw_uid != me)) {
+            another = true;
+            break;
+        }
+    }
+    ::endpwent();
+    return another;
+}
+
+// Whether the group is the user's alone: the user's primary group, named
+// as the user, which no other user has as a member or as their primary
+// group.
 bool isPrivateGroup(gid_t gid)
 {
     if (gid != ::getegid()) return false;
-    const passwd* user = ::getpwuid(::geteuid());
+    const uid_t me = ::geteuid();
+    const passwd* user = ::getpwuid(me);
     if (!user) return false;
     const QByteArray userName(user->pw_name);
     const group* g = ::getgrgid(gid);
@@ -240,27 +270,40 @@ bool isPrivateGroup(gid_t gid)
     for (char** member = g->gr_mem; *member; ++member) {
         if (userName != *member) return false;
     }
-    return true;
+    return !primaryOfAnother(gid, me);
 }
 
 // Whom besides the user and root a folder lets write in it.
 enum class Writers { None, ByMode, ByAccessList, Unknown };
 
-// The folder's access list as the kernel keeps it; empty when it has none.
-// False when it cannot be read.
+// The folder's access list as the kernel keeps it, whole; empty when it
+// has none. False when it cannot be read.
 bool readAccessList(int fd, QByteArray& acl)
 {
     static const char name[] = "system.posix_acl_access";
-    char buffer[1024];
-    ssize_t n = ::fgetxattr(fd, name, buffer, sizeof buffer);
-    if (n < 0 && errno == EBADF) {
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    bool byName = false;
+    const auto get = [&](char* buffer, size_t size) {
+        ssize_t n = byName ? -1 : ::fgetxattr(fd, name, buffer, size);
         // A descriptor that only marks a place: read through its name in /proc.
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-        n = ::getxattr(self.constData(), name, buffer, sizeof buffer);
+        if (!byName && n < 0 && errno == EBADF) byName = true;
+        if (byName) n = ::getxattr(self.constData(), name, buffer, size);
+        return n;
+    };
+    // Its size asked first; a list that grew in between is asked again.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const ssize_t size = get(nullptr, 0);
+        if (size < 0) return errno == ENODATA || errno == EOPNOTSUPP;
+        if (size > XATTR_SIZE_MAX) return false;
+        QByteArray buffer(qsizetype(size), '\0');
+        const ssize_t n = get(buffer.data(), size_t(size));
+        if (n >= 0) {
+            acl = buffer.left(qsizetype(n));
+            return true;
+        }
+        if (errno != ERANGE) return errno == ENODATA || errno == EOPNOTSUPP;
     }
-    if (n < 0) return errno == ENODATA || errno == EOPNOTSUPP;
-    acl = QByteArray(buffer, qsizetype(n));
-    return true;
+    return false;
 }
 
 // Whether anyone but the user and root may write in the folder. With an

@@ -26,8 +26,11 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -210,8 +213,16 @@ TEST(DataFolder, NoOneElseCanChooseIt)
 
 // The access list `entries` (tag, permissions, id) set on a folder, as
 // the kernel keeps it; false where it cannot be set.
-enum AclTag : quint16 { UserObj = 0x01, NamedUser = 0x02, GroupObj = 0x04, Mask = 0x10, Other = 0x20 };
-bool setAccessList(const QString& path, std::initializer_list<std::array<quint32, 3>> entries)
+enum AclTag : quint16 {
+    UserObj = 0x01,
+    NamedUser = 0x02,
+    GroupObj = 0x04,
+    NamedGroup = 0x08,
+    Mask = 0x10,
+    Other = 0x20
+};
+using AclEntry = std::array<quint32, 3>;
+bool setAccessList(const QString& path, const std::vector<AclEntry>& entries)
 {
     QByteArray acl(4 + 8 * qsizetype(entries.size()), '\0');
     qToLittleEndian<quint32>(2, acl.data());
@@ -247,6 +258,38 @@ QStringList madeBelow(const QString& folder)
     return made;
 }
 
+// The user's ~/.local/share, below a home and ~/.local of theirs, with the
+// access list `entries`.
+bool sharedAs(const User& u, const QString& base, const std::vector<AclEntry>& entries)
+{
+    const QString share = base + "/H/.local/share";
+    return mk(base + "/H", 0700, u.uid) && mk(base + "/H/.local", 0700, u.uid) && mk(share, 0755, u.uid)
+        && setAccessList(share, entries);
+}
+
+// With HOME and XDG_DATA_HOME (null: none) from the base, the data file is
+// kept in the folder `keptIn` from the base, or with a null `keptIn`
+// nowhere, and nothing is made.
+void expectKeptIn(const QString& base, const char* homeFolder, const char* xdg, const char* keptIn)
+{
+    const Env home("HOME", QFile::encodeName(base + "/" + homeFolder));
+    const Env data("XDG_DATA_HOME", xdg ? QFile::encodeName(base) + xdg : QByteArray());
+    const QString folder =
+        xdg ? base + xdg + "/torvin/torvin" : base + "/" + homeFolder + "/.local/share/torvin/torvin";
+    const ProgramFolder restore(QString{});
+    if (!keptIn) {
+        EXPECT_EQ(kit::chooseProgramFolder(QString()), QString());
+        EXPECT_FALSE(kit::datafile::writeBytes(1, QByteArray("x")));
+        EXPECT_EQ(madeBelow(base), QStringList());
+        return;
+    }
+    EXPECT_EQ(kit::chooseProgramFolder(QString()), folder);
+    EXPECT_TRUE(kit::datafile::writeBytes(3, QByteArray("kept")));
+    const QString file = base + "/" + keptIn + "/" + kit::datafile::fileName();
+    EXPECT_EQ(bytesOf(file), QByteArray("\0\0kept", 6));
+    EXPECT_EQ(modeOf(base + "/" + keptIn), 0700u);
+}
+
 // One rule for every folder on the way to the data folder, through the
 // links followed and whatever the user: the user's own links lead on, into
 // folders judged as any other; a sticky folder lets the user's or root's
@@ -265,10 +308,19 @@ TEST(DataFolder, EveryFolderOnTheWayIsJudged)
     };
     // The user's ~/.local/share with an access list that names one more
     // entry, under the mask.
-    const auto shareWith = [](const User& u, const QString& base, std::array<quint32, 3> named, quint16 mask) {
-        const QString share = base + "/H/.local/share";
-        return mk(base + "/H", 0700, u.uid) && mk(base + "/H/.local", 0700, u.uid) && mk(share, 0755, u.uid)
-            && setAccessList(share, {{UserObj, 7, 0}, named, {GroupObj, 5, 0}, {Mask, mask, 0}, {Other, 5, 0}});
+    const auto shareWith = [](const User& u, const QString& base, AclEntry named, quint16 mask) {
+        const bool user = named[0] == NamedUser;
+        std::vector<AclEntry> entries{{UserObj, 7, 0}, {GroupObj, 5, 0}, {Mask, mask, 0}, {Other, 5, 0}};
+        entries.insert(entries.begin() + (user ? 1 : 2), named);
+        return sharedAs(u, base, entries);
+    };
+    // An access list of 200 entries (1 604 bytes), the last of them `last`.
+    const auto longList = [](quint16 last) {
+        std::vector<AclEntry> entries{{UserObj, 7, 0}};
+        for (quint32 id = 2000; id < 2196; ++id) entries.push_back({NamedUser, 5, id});
+        entries.push_back({NamedUser, last, 2196});
+        entries.insert(entries.end(), {{GroupObj, 5, 0}, {Mask, 7, 0}, {Other, 5, 0}});
+        return entries;
     };
     const Case cases[] = {
         {"S/torvin/torvin the user's own link to P", false, false, "H", "/S",
@@ -344,6 +396,15 @@ TEST(DataFolder, EveryFolderOnTheWayIsJudged)
              return shareWith(u, b, {NamedUser, 7, u.other}, 5);
          },
          "H/.local/share/torvin/torvin"},
+        {"~/.local/share with an access list that lets a group not the user's write", false, true, "H", nullptr,
+         [&](const User& u, const QString& b) {
+             return shareWith(u, b, {NamedGroup, 7, u.gid == 0 ? 65534u : 0u}, 7);
+         },
+         nullptr},
+        {"~/.local/share with an access list over 1 024 bytes that lets no one else write", false, true, "H", nullptr,
+         [&](const User& u, const QString& b) { return sharedAs(u, b, longList(5)); }, "H/.local/share/torvin/torvin"},
+        {"~/.local/share with an access list over 1 024 bytes whose last entry lets another user write", false, true,
+         "H", nullptr, [&](const User& u, const QString& b) { return sharedAs(u, b, longList(7)); }, nullptr},
     };
     const bool aclKept = accessListsKept();
     for (const Case& c : cases) {
@@ -354,24 +415,105 @@ TEST(DataFolder, EveryFolderOnTheWayIsJudged)
             continue;
         }
         each_user::forEach([&](const User& u, const QString& base) { ASSERT_TRUE(c.plant(u, base)); },
-                           [&](const User&, const QString& base) {
-                               const Env home("HOME", QFile::encodeName(base + "/" + c.home));
-                               const Env data("XDG_DATA_HOME", c.xdg ? QFile::encodeName(base) + c.xdg : QByteArray());
-                               const QString folder = c.xdg ? base + c.xdg + "/torvin/torvin"
-                                                            : base + "/" + c.home + "/.local/share/torvin/torvin";
-                               const ProgramFolder restore(QString{});
-                               if (!c.keptIn) {
-                                   EXPECT_EQ(kit::chooseProgramFolder(QString()), QString());
-                                   EXPECT_FALSE(kit::datafile::writeBytes(1, QByteArray("x")));
-                                   EXPECT_EQ(madeBelow(base), QStringList());
-                                   return;
-                               }
-                               EXPECT_EQ(kit::chooseProgramFolder(QString()), folder);
-                               EXPECT_TRUE(kit::datafile::writeBytes(3, QByteArray("kept")));
-                               const QString file = base + "/" + c.keptIn + "/" + kit::datafile::fileName();
-                               EXPECT_EQ(bytesOf(file), QByteArray("\0\0kept", 6));
-                               EXPECT_EQ(modeOf(base + "/" + c.keptIn), 0700u);
-                           });
+                           [&](const User&, const QString& base) { expectKeptIn(base, c.home, c.xdg, c.keptIn); });
+    }
+}
+
+// `body` in a child process that sees `passwd` and `group` as the user and
+// group databases, in a mount namespace of its own; false where they
+// cannot be put in place there.
+bool withDatabases(const QByteArray& passwd, const QByteArray& group, const std::function<void()>& body)
+{
+    QTemporaryFile passwdFile, groupFile;
+    for (auto [file, text] : {std::pair{&passwdFile, &passwd}, std::pair{&groupFile, &group}}) {
+        if (!file->open() || file->write(*text) != text->size() || !file->flush()
+            || ::fchmod(file->handle(), 0644) != 0)
+            return false;
+    }
+    // Named here: the child could not name them for the mount.
+    const QByteArray passwdPath = QFile::encodeName(passwdFile.fileName());
+    const QByteArray groupPath = QFile::encodeName(groupFile.fileName());
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        const bool placed = ::unshare(CLONE_NEWNS) == 0
+            && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+            && ::mount(passwdPath.constData(), "/etc/passwd", nullptr, MS_BIND, nullptr) == 0
+            && ::mount(groupPath.constData(), "/etc/group", nullptr, MS_BIND, nullptr) == 0;
+        if (placed) body();
+        std::fflush(nullptr);
+        ::_exit(!placed ? 3 : ::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) return false;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "with the databases given";
+    return true;
+}
+
+// A group that may write in a folder, by the folder's mode or by a named
+// entry of its access list, counts as the user's own only while it is the
+// user's private group: named as the user and had by no other user, as a
+// member or as their primary group.
+TEST(DataFolder, AGroupIsTheUsersOnlyWhenNoOtherUserHasIt)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give the tests user and group databases of their own";
+    const QByteArray users = "root:x:0:0::/root:/bin/sh\nnobody:x:65534:65534::/nonexistent:/bin/sh\n";
+    struct Database {
+        const char* what;
+        QByteArray passwd, group;
+        bool isPrivate;
+    };
+    const Database databases[] = {
+        {"the user's own group", users, "root:x:0:\nnobody:x:65534:\n", true},
+        {"another user has it as the primary group",
+         users + "sharer:x:65533:0::/:/bin/sh\nsharer2:x:65532:65534::/:/bin/sh\n", "root:x:0:\nnobody:x:65534:\n",
+         false},
+        {"another user is a member", users + "sharer:x:65533:65533::/:/bin/sh\n",
+         "root:x:0:sharer\nnobody:x:65534:sharer\nsharer:x:65533:\n", false},
+        {"a group named otherwise", users, "wheel:x:0:\nnogroup:x:65534:\n", false},
+    };
+    struct Grant {
+        const char* what;
+        bool accessList;
+    };
+    const Grant grants[] = {{"the group bits of the mode", false}, {"a named entry of the access list", true}};
+    const bool aclKept = accessListsKept();
+    for (const Database& d : databases) {
+        for (const Grant& g : grants) {
+            SCOPED_TRACE(std::string(d.what) + ", writing by " + g.what);
+            if (g.accessList && !aclKept) {
+                std::printf("note: %s keeps no access lists: \"%s\" skipped\n", qPrintable(QDir::tempPath()), g.what);
+                continue;
+            }
+            const bool placed = withDatabases(d.passwd, d.group, [&] {
+                each_user::forEach(
+                    [&](const User& u, const QString& base) {
+                        if (g.accessList) {
+                            ASSERT_TRUE(sharedAs(u, base,
+                                                 {{UserObj, 7, 0},
+                                                  {GroupObj, 5, 0},
+                                                  {NamedGroup, 7, u.gid},
+                                                  {Mask, 7, 0},
+                                                  {Other, 5, 0}}));
+                            return;
+                        }
+                        const QString share = base + "/H/.local/share";
+                        ASSERT_TRUE(mk(base + "/H", 0700, u.uid) && mk(base + "/H/.local", 0700, u.uid)
+                                    && mk(share, 0775, u.uid));
+                        ASSERT_EQ(::chown(QFile::encodeName(share).constData(), u.uid, u.gid), 0);
+                    },
+                    [&](const User&, const QString& base) {
+                        expectKeptIn(base, "H", nullptr, d.isPrivate ? "H/.local/share/torvin/torvin" : nullptr);
+                    });
+            });
+            if (!placed) {
+                std::printf("note: no mount namespace of the tests' own: \"%s\" skipped\n", d.what);
+                return;
+            }
+        }
     }
 }
 
