@@ -42,7 +42,7 @@ double массаНаДеталь(double m, double Lb, int n) { return (m / Lb) 
 МалыйРазмер прокатМалДляДеталей(double Db, double Lb, double D, double L, int n)
 {
     if (Db < D) return МалыйРазмер::диаметр;
-    if (Lb < n * L) return МалыйРазмер::длина;
+    if (!(Lb > 0) || Lb < n * L) return МалыйРазмер::длина;
     return МалыйРазмер::нет;
 }
 

@@ -25,7 +25,8 @@ double массаНаДеталь(double m, double Lb, int n);
 
 // A blank Db x Lb edited by hand for n parts of section diameter D (the
 // diagonal of a rectangle, across the corners of a hexagon) and length L:
-// its diameter holds the section, its length the parts end to end.
+// its diameter holds the section, its length (never none) the parts end to
+// end.
 МалыйРазмер прокатМалДляДеталей(double Db, double Lb, double D, double L, int n);
 
 }  // namespace blanks

@@ -96,7 +96,6 @@ void BarBlankWindow::Сечение()
 
 void BarBlankWindow::массы(double ρ, double Db, double Lb, int n)
 {
-    if (!(Lb > 0)) kit::raise(kit::ErrInvalidCall);
     const double m = kit::checked(массаПроката(ρ, Db, Lb));
     const double m1 = kit::checked(массаНаДеталь(m, Lb, n));
     Текст8.setText(kit::formatNumber(ОкруглитьДоБуквально(m, знаковМассыЗаготовки(m))));
@@ -130,8 +129,6 @@ void BarBlankWindow::Теория()
         Текст6.setText(kit::formatNumber(Db));
         const int n = количествоИз(Текст5, QStringLiteral("в заготовке"));
         const double Lb = kit::checked(длинаПроката(Db, L, n));
-        // Only a length pasted with a minus leaves no blank for a count of at least 1.
-        if (!(Lb > 0)) throw Ошибка(QStringLiteral("Уточните длину детали!"), &Текст3);
         Текст7.setText(kit::formatNumber(Lb));
         массы(kit::typedNumber(Текст4), Db, Lb, n);
         деталь = {D, L};

@@ -1,5 +1,6 @@
 #include "blanks/blank_rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace blanks {
@@ -79,29 +80,41 @@ double ПрипускНаСторону(double t, double S)
     return {2, 1, 0};
 }
 
-std::optional<int> количествоДеталей(double n)
+Количество количествоДеталей(double n)
 {
-    const double whole = std::nearbyint(n);  // the default rounding takes a half to the even number
-    if (!(whole >= 1 && whole <= наибольшееКоличество)) return std::nullopt;
-    return int(whole);
+    if (std::isfinite(n) && n != std::trunc(n)) return {НеверноеКоличество::дробное, 0};
+    if (!(n >= 1 && n <= наибольшееКоличество)) return {НеверноеКоличество::вне, 0};
+    return {НеверноеКоличество::нет, int(n)};
 }
 
-МалыйРазмер листМалДляДетали(double t, double B, double L, double ho, double Bo, double Lo)
+double тончайшийЛист(double ho) { return std::min(ho, ОкруглитьТолщину(ho)); }
+
+ЛистДляДеталей листДляДеталей(double t, double B, double L, double ho, double Bo, double Lo, int n, Раскладка р)
 {
-    if (t < ho) return МалыйРазмер::толщина;
-    const bool уже = B <= L;  // the narrower plan size takes the part's width
-    if ((уже ? B : L) < Bo) return уже ? МалыйРазмер::ширина : МалыйРазмер::длина;
-    if ((уже ? L : B) < Lo) return уже ? МалыйРазмер::длина : МалыйРазмер::ширина;
-    return МалыйРазмер::нет;
+    const double рез = 2 * ПолуширинаРеза(t);
+    double поперёк = Bo, вдоль = Lo;  // the row's width and length
+    if (n > 1) {
+        поперёк = р == Раскладка::поШирине ? Lo : Bo;
+        const double шаг = р == Раскладка::поШирине ? Bo : Lo;
+        вдоль = n * шаг + (n - 1) * рез;
+    }
+    ЛистДляДеталей л{МалыйРазмер::нет, тончайшийЛист(ho), std::min(поперёк, вдоль), std::max(поперёк, вдоль)};
+    const bool уже = B <= L;  // the narrower plan size takes the row's width
+    if (t < л.толщина) л.размер = МалыйРазмер::толщина;
+    else if ((уже ? B : L) < л.ширина) л.размер = уже ? МалыйРазмер::ширина : МалыйРазмер::длина;
+    else if ((уже ? L : B) < л.длина) л.размер = уже ? МалыйРазмер::длина : МалыйРазмер::ширина;
+    return л;
 }
 
 МалыйРазмер кругМалДляДетали(bool кольцо, double t, double Db, double db, double h, double D, double d)
 {
-    if (t < h) return МалыйРазмер::толщина;
+    if (t < тончайшийЛист(h)) return МалыйРазмер::толщина;
     if (Db < D) return МалыйРазмер::диаметр;
     if (кольцо && db > d) return МалыйРазмер::отверстие;
     return МалыйРазмер::нет;
 }
+
+МалыйРазмер стенкаКольца(double Db, double db) { return Db > db ? МалыйРазмер::нет : МалыйРазмер::отверстие; }
 
 int знаковМассыЗаготовки(double масса)
 {

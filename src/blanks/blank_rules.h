@@ -71,23 +71,48 @@ struct ПорядокРазмеров {
 // The most parts one blank or forging is planned for.
 inline constexpr double наибольшееКоличество = 100000;
 
-// The count of parts typed as n: a fraction goes to the nearest whole
-// number, a half to the even one (2.5 lays 2); nothing below 1 or above
-// наибольшееКоличество.
-std::optional<int> количествоДеталей(double n);
+// The count of parts typed as n: a whole number from 1 to
+// наибольшееКоличество; a fraction is refused, not rounded.
+enum class НеверноеКоличество { нет, дробное, вне };
+struct Количество {
+    НеверноеКоличество ошибка;
+    int n;  // 0 unless the count holds
+};
+Количество количествоДеталей(double n);
 
 // The size of a blank edited by hand that cannot hold its part.
 enum class МалыйРазмер { нет, толщина, ширина, длина, диаметр, отверстие };
 
-// A sheet blank t x B x L and the flat part ho x Bo x Lo (ho <= Bo <= Lo) it
-// is cut for, laid either way round: the blank's smaller plan size holds Bo,
-// its larger Lo.
-МалыйРазмер листМалДляДетали(double t, double B, double L, double ho, double Bo, double Lo);
+// The thinnest sheet a part of thickness ho may be cut from: the blank
+// thickness rounding keeps a part up to 0.0001 over a whole number on that
+// number, and an edited blank is judged the same way.
+double тончайшийЛист(double ho);
+
+// How n parts lie in a sheet blank: in one row side by side (the parts'
+// widths along the row) or end to end.
+enum class Раскладка { поШирине, поДлине };
+
+// A sheet blank t x B x L edited by hand for n flat parts ho x Bo x Lo
+// (ho <= Bo <= Lo): at least тончайшийЛист(ho) thick, and in plan the row of
+// the parts with a cut 2a between neighbours (a by the blank thickness t),
+// laid either way round. One part lies either way round, whatever the
+// layout. The size at fault, and the plan the blank must hold (ширина <=
+// длина) with the thinnest sheet.
+struct ЛистДляДеталей {
+    МалыйРазмер размер;
+    double толщина, ширина, длина;
+};
+ЛистДляДеталей листДляДеталей(double t, double B, double L, double ho, double Bo, double Lo, int n, Раскладка р);
 
 // A disc or ring blank t, Db, db and the part h, D, d it is cut for (a disc
-// has no hole: db and d are not read): the blank's hole may not reach into
-// the part's ring.
+// has no hole: db and d are not read): as thick as the part (judged as
+// листДляДеталей judges it), and the blank's hole may not reach into the
+// part's ring.
 МалыйРазмер кругМалДляДетали(bool кольцо, double t, double Db, double db, double h, double D, double d);
+
+// A ring blank whose hole is not below its outer diameter leaves no ring:
+// the hole is at fault.
+МалыйРазмер стенкаКольца(double Db, double db);
 
 // Decimals of a blank mass: none above 1000, one above 100, two above 10,
 // else three.

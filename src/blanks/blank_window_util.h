@@ -27,22 +27,34 @@ inline kit::Failed Ошибка(const QString& text, kit::Control* focus = nullp
     return kit::Failed{text, focus, QStringLiteral("Ошибка!"), kit::vbExclamation};
 }
 
-// The message of a count outside 1 to наибольшееКоличество, named as its
-// label names it.
-inline kit::Failed ОшибкаКоличества(const QString& где, kit::TextBox& box)
+// The message of a count that is no whole number from 1 to
+// наибольшееКоличество, named as its label names it: a fraction is told
+// that the count must be whole.
+inline kit::Failed ОшибкаКоличества(const QString& где, kit::TextBox& box, bool дробное = false)
 {
-    return Ошибка(QStringLiteral("Уточните количество деталей %1, оно должно быть от 1 до %2!")
-                      .arg(где, kit::formatNumber(наибольшееКоличество)),
-                  &box);
+    return Ошибка(
+        QStringLiteral("Уточните количество деталей %1, оно должно быть %2от 1 до %3!")
+            .arg(где, дробное ? QStringLiteral("целым числом ") : QString(), kit::formatNumber(наибольшееКоличество)),
+        &box);
 }
 
 // The count of parts in a box: one that does not read fails as `failure`,
-// one outside its range names the count.
+// a fraction or one outside its range names the count.
 inline int количествоИз(kit::TextBox& box, const QString& где, kit::Failed failure = kit::inputError)
 {
-    const auto n = количествоДеталей(kit::typedNumber(box, std::move(failure)));
-    if (!n) throw ОшибкаКоличества(где, box);
-    return *n;
+    const Количество n = количествоДеталей(kit::typedNumber(box, std::move(failure)));
+    if (n.ошибка != НеверноеКоличество::нет) throw ОшибкаКоличества(где, box, n.ошибка == НеверноеКоличество::дробное);
+    return n.n;
+}
+
+// The count an edited blank is judged for before the count's own turn: the
+// count when it holds, else one part, which any blank must hold.
+inline int количествоДляПроверки(const kit::TextBox& box)
+{
+    double n = 1;
+    if (!kit::tryParseNumber(box.Text(), &n)) return 1;
+    const Количество к = количествоДеталей(n);
+    return к.ошибка == НеверноеКоличество::нет ? к.n : 1;
 }
 
 }  // namespace blanks

@@ -8,6 +8,12 @@ namespace blanks {
 
 using Модуль1::Пи;
 
+std::optional<double> bendRatio(double R, double S)
+{
+    if (!(S > 0)) return std::nullopt;
+    return R / S;
+}
+
 double neutralLayer(double r)
 {
     if (r >= 1 && r <= 1.5) return 0.06 * r + 0.35;

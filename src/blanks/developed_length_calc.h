@@ -2,7 +2,13 @@
 // developed-length window. Lengths in one unit, angles in radians.
 #pragma once
 
+#include <optional>
+
 namespace blanks {
+
+// The ratio R / S of bend radius to sheet thickness the neutral layer is
+// looked up by; none for a sheet without thickness (S not above 0).
+std::optional<double> bendRatio(double R, double S);
 
 // Neutral-layer factor of sheet for the ratio r = R / S of bend radius to
 // thickness (0.5 below 1, where the first band would give 0.41).

@@ -227,7 +227,7 @@ void DevelopedLengthWindow::Комманда1_Click()
         kit::TextBox* ноги = &Текст3;  // where a length of nothing is corrected
         if (Опция8.Value()) {
             угол = &Текст1;
-            пределУгла = QStringLiteral("от 0°до 90°");
+            пределУгла = QStringLiteral("больше 0° и меньше 90°");
             const double A = число(Текст1);
             размеры({1, 2, 3, 4, 5});
             р = blanks::inclinedRunDeveloped(A, число(Текст2), число(Текст3), число(Текст4), число(Текст5),
@@ -244,16 +244,19 @@ void DevelopedLengthWindow::Комманда1_Click()
             if (Опция9.Value()) размеры({3});
             const double T = число(Текст1);
             const double R = число(Текст2);
-            // Sheet has its neutral layer from R / S: no sheet without a thickness.
-            if (лист && T == 0) throw размер(0, QStringLiteral("более 0"));
-            const double x = лист ? blanks::neutralLayer(kit::checked(kit::Div(R, T))) : 0.5;
+            double x = 0.5;  // a pipe's or bar's neutral line is its centre line
+            if (лист) {
+                const auto r = blanks::bendRatio(R, T);
+                if (!r) throw размер(0, QStringLiteral("более 0"));
+                x = blanks::neutralLayer(kit::checked(*r));
+            }
             const QString гиб = Метка1.Caption() + QStringLiteral(" + R");
             if (Опция1.Value()) {
-                пределУгла = QStringLiteral("от 0° до 360°");
+                пределУгла = QStringLiteral("больше 0° и не более 360°");
                 р = blanks::arcDeveloped(R, T, x, число(Текст3));
                 ноги = &Текст2;
             } else if (Опция9.Value()) {
-                пределУгла = QStringLiteral("от 0° до 180°");
+                пределУгла = QStringLiteral("больше 0° и не более 180°");
                 р = blanks::invertedVDeveloped(R, T, x, число(Текст3), число(Текст4));
                 if (р.fault == blanks::BendFault::Span)
                     throw размер(3, QStringLiteral("не менее 2·(%1)·cos(A/2)").arg(гиб));
@@ -270,8 +273,7 @@ void DevelopedLengthWindow::Комманда1_Click()
             }
         }
         if (р.fault == blanks::BendFault::Angle)
-            throw kit::Failed{QStringLiteral("Уточните угол ''A'', он должен быть в пределах %1!").arg(пределУгла),
-                              угол};
+            throw kit::Failed{QStringLiteral("Уточните угол ''A'', он должен быть %1!").arg(пределУгла), угол};
         if (р.fault == blanks::BendFault::Nothing || !(kit::checked(р.length) > 0))
             throw kit::Failed{QStringLiteral("Уточните размеры, развертка должна быть более 0!"), ноги};
         Текст7.setText(kit::formatNumber(ОкруглитьДоБуквально(ЧислоКакВТексте(р.length), 1)));

@@ -13,8 +13,8 @@ public:
     void Form_Load() override;
     void Опция1_Click();
     void Опция2_Click();
-    // Recomputes the result from the two inputs and the option; a choice of
-    // what to compute (`сообщать` false) empties what fails without a word.
+    // Recomputes the result from the two inputs and the option; run for a
+    // switch of what to compute, it empties what fails without a word.
     void AA();
 
     kit::Label Метка1;

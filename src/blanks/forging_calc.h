@@ -54,8 +54,11 @@ enum class СечениеЗаготовки { круг = 0, квадрат = 1, 
 double площадьЗаготовки(СечениеЗаготовки сечение, double a, double b);
 
 // A forging H x B x L (H not read for a round part) edited by hand for n
-// parts of Ho x Bo x Lo (sorted) or of diameter Bo and length Lo: each
-// cross-section size holds the part's, the length the parts end to end.
+// parts of Ho x Bo x Lo (sorted) or of diameter Bo and length Lo: the
+// parts end to end, Ho x Bo x n·Lo, fit in the block either way round (its
+// sizes sorted each hold the matching size of the parts); a round forging's
+// diameter holds the part's, its length the parts'. The size at fault is
+// the forging box that holds the short size.
 МалыйРазмер поковкаМалДляДеталей(bool прямоугольник, double H, double B, double L, double Ho, double Bo, double Lo,
                                  int n);
 
@@ -65,13 +68,17 @@ inline constexpr double кратчайшаяЗаготовка = 1;
 
 // The length of billet of a section that holds the billet mass Мз (kg) at
 // the density ρ, or what stops it: a forging without mass (its sizes, the
-// density or the coefficient), a size a or a width b that is not above 0, a
-// section so wide that the length comes out under кратчайшаяЗаготовка.
-enum class ОшибкаЗаготовки { нет, массаПоковки, размер, ширина };
+// density or the coefficient), a size a or a width b that is not above 0,
+// a size a or a width b above the forging's largest size (a billet is
+// drawn or upset into the forging, never narrowed in every direction at
+// once), a section so wide that the length comes out under
+// кратчайшаяЗаготовка.
+enum class ОшибкаЗаготовки { нет, массаПоковки, размер, ширина, размерШирПоковки, ширинаШирПоковки };
 struct ДлинаЗаготовки {
     ОшибкаЗаготовки ошибка;
     double длина;
 };
-ДлинаЗаготовки длинаЗаготовки(СечениеЗаготовки сечение, double a, double b, double Мз, double ρ);
+ДлинаЗаготовки длинаЗаготовки(СечениеЗаготовки сечение, double a, double b, double Мз, double ρ,
+                              double наибольшийРазмерПоковки);
 
 }  // namespace blanks

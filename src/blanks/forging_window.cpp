@@ -10,6 +10,8 @@
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
 
+#include <algorithm>
+
 using namespace Модуль1;
 using namespace blanks;
 
@@ -237,10 +239,8 @@ void ForgingWindow::Комманда2_Click()
         // An edited forging smaller than the part of the theoretical one
         // has no mass to show; a count that does not read is named below.
         if (деталь && деталь->прямоугольник == прямоугольник) {
-            double n = 1;
-            kit::tryParseNumber(Текст6.Text(), &n);
             switch (поковкаМалДляДеталей(прямоугольник, H, B, L, деталь->H, деталь->B, деталь->L,
-                                         количествоДеталей(n).value_or(1))) {
+                                         количествоДляПроверки(Текст6))) {
             case МалыйРазмер::толщина: throw Ошибка(QStringLiteral("Уточните толщину поковки!"), &Текст7);
             case МалыйРазмер::ширина: throw Ошибка(QStringLiteral("Уточните ширину поковки!"), &Текст8);
             case МалыйРазмер::диаметр: throw Ошибка(QStringLiteral("Уточните диаметр поковки!"), &Текст8);
@@ -259,7 +259,10 @@ void ForgingWindow::Комманда2_Click()
         const double a = kit::typedNumber(Текст11, Ошибка(вопросы[сечение]));
         const double b = сечение == 2 ? kit::typedNumber(Текст15, Ошибка(ширина)) : 0;
         const int n = количествоИз(Текст6, QStringLiteral("в поковке"), поковки);
-        const ДлинаЗаготовки з = длинаЗаготовки(СечениеЗаготовки(сечение), a, b, Мз, ρ);
+        const double наибольший = std::max({H, B, L});
+        const ДлинаЗаготовки з = длинаЗаготовки(СечениеЗаготовки(сечение), a, b, Мз, ρ, наибольший);
+        const QString шире =
+            QStringLiteral(": заготовка не может быть шире наибольшего размера поковки, %1!").arg(число(наибольший));
         switch (з.ошибка) {
         case ОшибкаЗаготовки::массаПоковки: {
             // The first input that leaves the forging without mass.
@@ -273,6 +276,8 @@ void ForgingWindow::Комманда2_Click()
         }
         case ОшибкаЗаготовки::размер: throw Ошибка(вопросы[сечение], &Текст11);
         case ОшибкаЗаготовки::ширина: throw Ошибка(ширина, &Текст15);
+        case ОшибкаЗаготовки::размерШирПоковки: throw Ошибка(вопросы[сечение] + шире, &Текст11);
+        case ОшибкаЗаготовки::ширинаШирПоковки: throw Ошибка(ширина + шире, &Текст15);
         case ОшибкаЗаготовки::нет: break;
         }
         const double w = kit::checked(kit::Div(Мз * (з.длина + 10), з.длина) / n);

@@ -170,10 +170,20 @@ void SheetBlankWindow::массы(const kit::Failed& нечисло)
     const double B = kit::typedNumber(Текст7, нечисло);
     const double L = kit::typedNumber(Текст8, нечисло);
     if (деталь) {
-        switch (листМалДляДетали(t, B, L, деталь->ho, деталь->Bo, деталь->Lo)) {
-        case МалыйРазмер::толщина: throw Ошибка(QStringLiteral("Уточните толщину заготовки!"), &Текст6);
-        case МалыйРазмер::ширина: throw Ошибка(QStringLiteral("Уточните ширину заготовки!"), &Текст7);
-        case МалыйРазмер::длина: throw Ошибка(QStringLiteral("Уточните длину заготовки!"), &Текст8);
+        const int n = количествоДляПроверки(Текст5);
+        const ЛистДляДеталей л = листДляДеталей(t, B, L, деталь->ho, деталь->Bo, деталь->Lo, n, деталь->раскладка);
+        const QString план = QStringLiteral("%1 × %2").arg(kit::formatNumber(л.ширина), kit::formatNumber(л.длина));
+        const QString вмещать = n == 1 ? QStringLiteral("заготовка должна вмещать деталь %1!").arg(план)
+                                       : QStringLiteral("заготовка должна вмещать все детали в ряд с резами между "
+                                                        "ними, %1!")
+                                             .arg(план);
+        switch (л.размер) {
+        case МалыйРазмер::толщина:
+            throw Ошибка(QStringLiteral("Уточните толщину заготовки: она должна быть не меньше толщины детали, %1!")
+                             .arg(kit::formatNumber(л.толщина)),
+                         &Текст6);
+        case МалыйРазмер::ширина: throw Ошибка(QStringLiteral("Уточните ширину заготовки: ") + вмещать, &Текст7);
+        case МалыйРазмер::длина: throw Ошибка(QStringLiteral("Уточните длину заготовки: ") + вмещать, &Текст8);
         default: break;
         }
     }
@@ -218,7 +228,7 @@ void SheetBlankWindow::Теория()
         }
         const double ho = kit::parseNumber(Текст1.Text());
         массы(kit::inputError);
-        деталь = Деталь{ho, Bo, Lo};
+        деталь = Деталь{ho, Bo, Lo, Опция2.Value() ? Раскладка::поДлине : Раскладка::поШирине};
         Проверка1.setValue(1);
     });
 }

@@ -53,10 +53,11 @@ private:
     void нетЗаготовки();
     bool прежняяОпция1 = false, прежняяОпция2 = false;
     bool опцииСтавятся = false;
-    // The finished sizes of the last theoretical blank, sorted: the part an
-    // edited blank must hold.
+    // The finished sizes of the last theoretical blank, sorted, and the
+    // layout it was made for: the parts an edited blank must hold.
     struct Деталь {
         double ho, Bo, Lo;
+        blanks::Раскладка раскладка;
     };
     std::optional<Деталь> деталь;
 };

@@ -185,7 +185,8 @@ void SheetDiscWindow::Комманда2_Click()
         const bool кольцо = !Опция1.Value();
         const double Db = kit::typedNumber(Текст6, нечисло);
         const double db = кольцо ? kit::typedNumber(Текст7, нечисло) : 0;
-        if (кольцо && !(Db > db)) throw Ошибка(QStringLiteral("Уточните размеры заготовки!"), &Текст7);
+        if (кольцо && стенкаКольца(Db, db) == МалыйРазмер::отверстие)
+            throw Ошибка(QStringLiteral("Уточните размеры заготовки!"), &Текст7);
         // A part of the other shape says nothing of this blank.
         if (деталь && деталь->кольцо == кольцо) {
             switch (кругМалДляДетали(кольцо, t, Db, db, деталь->h, деталь->D, деталь->d)) {

@@ -104,7 +104,8 @@ void SpringsWindow::Комманда1_Click()
         case blanks::WireFault::NoWire:
             throw kit::Failed{QStringLiteral("Уточните диаметр проволоки d, он должен быть более 0!"), &D1};
         case blanks::WireFault::TooThick:
-            throw kit::Failed{QStringLiteral("Уточните диаметры проволоки и пружины!"), &D1};
+            throw kit::Failed{
+                QStringLiteral("Уточните диаметры проволоки и пружины: диаметр пружины D должен быть больше 3d!"), &D1};
         }
         // The mandrel needs only the two diameters.
         Текст1.setText(kit::formatNumber(ОкруглитьДоПоТексту(blanks::mandrelDiameter(Dн, d), 1)));

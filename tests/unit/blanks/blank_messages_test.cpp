@@ -83,7 +83,9 @@ TEST_F(BlankMessages, SpringsKeepTheMandrelThatNeedsOnlyTheDiameters)
     f.Комманда1.userClick();
     f.D1.setText(QStringLiteral("20"));
     seen = watch(results, [&] { f.Комманда1.userClick(); });
-    ASSERT_EQ(seen.messages, QStringList{QStringLiteral("Уточните диаметры проволоки и пружины!")});
+    ASSERT_EQ(
+        seen.messages,
+        QStringList{QStringLiteral("Уточните диаметры проволоки и пружины: диаметр пружины D должен быть больше 3d!")});
     EXPECT_EQ(seen.boxes[0], QStringList(3, QString()));
 }
 

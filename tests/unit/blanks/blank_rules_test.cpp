@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using namespace blanks;
@@ -117,34 +120,146 @@ TEST(GasCutting, Examples)
     EXPECT_FALSE(припускиРезки("", false, "от 4 до 10", "от 20 до 500"));
 }
 
-TEST(BlankRules, CountOfPartsFromOneToTheShopsLimit)
+TEST(BlankRules, CountOfPartsIsAWholeNumberFromOneToTheShopsLimit)
 {
+    using enum НеверноеКоличество;
     const struct {
         double typed;
-        int count;  // 0: refused
+        НеверноеКоличество fault;
+        int count;
     } cases[] = {
-        {0, 0},        {0.4, 0},           {0.5, 0},           {-1, 0},      {1, 1},
-        {1.5, 2},      {2.5, 2},           {3.5, 4},           {255, 255},   {256, 256},
-        {100000, 100000}, {100000.5, 100000}, {100000.6, 0}, {100001, 0}, {1e300, 0},
+        {1, нет, 1},
+        {2, нет, 2},
+        {255, нет, 255},
+        {256, нет, 256},
+        {100000, нет, 100000},
+        {0, вне, 0},
+        {-1, вне, 0},
+        {100001, вне, 0},
+        {1e300, вне, 0},
+        {2.5, дробное, 0},
+        {3.5, дробное, 0},
+        {1.5, дробное, 0},
+        {0.5, дробное, 0},
+        {0.4, дробное, 0},
+        {100000.5, дробное, 0},
+        {2.0000001, дробное, 0},
+        {std::numeric_limits<double>::infinity(), вне, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(количествоДеталей(c.typed).value_or(0), c.count) << c.typed;
-    EXPECT_FALSE(количествоДеталей(std::nan("")));
+    for (const auto& c : cases) {
+        const Количество к = количествоДеталей(c.typed);
+        EXPECT_EQ(к.ошибка, c.fault) << c.typed;
+        EXPECT_EQ(к.n, c.count) << c.typed;
+    }
+    EXPECT_NE(количествоДеталей(std::nan("")).ошибка, нет);
+}
+
+TEST(BlankRules, ThinnestSheetForAPartIsItsRoundedThicknessOrLess)
+{
+    const struct {
+        double ho, least;
+    } cases[] = {{2, 2}, {2.00005, 2}, {2.001, 2.001}, {2.5, 2.5}, {10.2, 10.2}, {0, 0}};
+    for (const auto& c : cases) EXPECT_EQ(тончайшийЛист(c.ho), c.least) << c.ho;
 }
 
 TEST(BlankRules, SheetBlankTooSmallForItsPartNamesTheSize)
 {
     using enum МалыйРазмер;
-    // The part 10 x 100 x 300 and its theoretical blank 10 x 110 x 310.
+    // One part 10 x 100 x 300 and its theoretical blank 10 x 110 x 310: the
+    // layout plays no part, the blank holds it either way round.
     const struct {
         double t, B, L;
         МалыйРазмер size;
     } cases[] = {
-        {10, 110, 310, нет}, {10, 100, 300, нет},   {10, 300, 100, нет},    {10, 400, 120, нет},
-        {9.9, 110, 310, толщина}, {10, 50, 60, ширина}, {10, 99, 310, ширина}, {10, 400, 60, длина},
-        {10, 110, 299, длина}, {10, 299, 110, ширина}, {10, 200, 200, длина}, {0, 0, 0, толщина},
+        {10, 110, 310, нет},      {10, 100, 300, нет},    {10, 300, 100, нет},   {10, 400, 120, нет},
+        {9.9, 110, 310, толщина}, {10, 50, 60, ширина},   {10, 99, 310, ширина}, {10, 400, 60, длина},
+        {10, 110, 299, длина},    {10, 299, 110, ширина}, {10, 200, 200, длина}, {0, 0, 0, толщина},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(листМалДляДетали(c.t, c.B, c.L, 10, 100, 300), c.size) << c.t << " x " << c.B << " x " << c.L;
+        for (Раскладка р : {Раскладка::поШирине, Раскладка::поДлине}) {
+            const ЛистДляДеталей л = листДляДеталей(c.t, c.B, c.L, 10, 100, 300, 1, р);
+            EXPECT_EQ(л.размер, c.size) << c.t << " x " << c.B << " x " << c.L;
+            EXPECT_EQ(л.ширина, 100);
+            EXPECT_EQ(л.длина, 300);
+            EXPECT_EQ(л.толщина, 10);
+        }
+}
+
+TEST(BlankRules, SheetBlankHoldsItsPartsInTheirRowWithTheCutsBetween)
+{
+    using enum МалыйРазмер;
+    using enum Раскладка;
+    // Parts 10 x 100 x 300: a cut is 3 wide at t = 10 (a = 1.5), 4 at t = 25,
+    // none below 4 mm.
+    const struct {
+        double t, B, L;
+        int n;
+        Раскладка р;
+        МалыйРазмер size;
+        double width, length;  // the row the blank must hold
+    } cases[] = {
+        // Ten side by side: 300 x 1027; the theoretical 310 x 1127 and the row itself hold.
+        {10, 310, 1127, 10, поШирине, нет, 300, 1027},
+        {10, 300, 1027, 10, поШирине, нет, 300, 1027},
+        {10, 1027, 300, 10, поШирине, нет, 300, 1027},
+        {10, 300, 1026.9, 10, поШирине, длина, 300, 1027},
+        {10, 1026.9, 300, 10, поШирине, ширина, 300, 1027},
+        {10, 110, 310, 10, поШирине, ширина, 300, 1027},
+        {10, 299, 1127, 10, поШирине, ширина, 300, 1027},
+        // Three side by side, the length edited to 110: 300 x 306.
+        {10, 310, 110, 3, поШирине, длина, 300, 306},
+        {10, 310, 306, 3, поШирине, нет, 300, 306},
+        {10, 305.9, 310, 3, поШирине, нет, 300, 306},
+        {10, 300, 305.9, 3, поШирине, длина, 300, 306},
+        // Three end to end: 100 x 906; the theoretical 110 x 936.
+        {10, 110, 936, 3, поДлине, нет, 100, 906},
+        {10, 100, 906, 3, поДлине, нет, 100, 906},
+        {10, 110, 905.9, 3, поДлине, длина, 100, 906},
+        {10, 99, 936, 3, поДлине, ширина, 100, 906},
+        // A thicker blank cuts wider: 3 x 100 + 2 x 4.
+        {25, 300, 307.9, 3, поШирине, длина, 300, 308},
+        {25, 300, 308, 3, поШирине, нет, 300, 308},
+        // Two parts end to end, and two side by side, whose row is narrower
+        // along the row than across it.
+        {10, 303, 603, 2, поДлине, нет, 100, 603},
+        {10, 303, 303, 2, поДлине, длина, 100, 603},
+        {10, 300, 203, 2, поШирине, нет, 203, 300},
+        {10, 202, 300, 2, поШирине, ширина, 203, 300},
+    };
+    for (const auto& c : cases) {
+        const ЛистДляДеталей л = листДляДеталей(c.t, c.B, c.L, 10, 100, 300, c.n, c.р);
+        EXPECT_EQ(л.размер, c.size) << c.t << " x " << c.B << " x " << c.L << " n " << c.n;
+        EXPECT_EQ(л.ширина, c.width) << c.n;
+        EXPECT_EQ(л.длина, c.length) << c.n;
+    }
+    // Below 4 mm there is no cut: the parts touch.
+    EXPECT_EQ(листДляДеталей(3, 300, 1000, 3, 100, 300, 10, поШирине).размер, нет);
+    EXPECT_EQ(листДляДеталей(3, 300, 999, 3, 100, 300, 10, поШирине).размер, длина);
+}
+
+TEST(BlankRules, SheetBlankThicknessIsJudgedAsTheRoundingTakesIt)
+{
+    using enum МалыйРазмер;
+    const struct {
+        double t, ho;
+        МалыйРазмер size;
+    } cases[] = {
+        {2, 2.00005, нет},   {2, 2.001, толщина}, {3, 2.001, нет},       {1.9999, 2.00005, толщина},
+        {10, 10.00005, нет}, {10.2, 10.2, нет},   {10.1, 10.2, толщина}, {12, 10.2, нет},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(листДляДеталей(c.t, 110, 310, c.ho, 100, 300, 1, Раскладка::поШирине).размер, c.size)
+            << c.t << " for " << c.ho;
+    EXPECT_EQ(кругМалДляДетали(false, 2, 312, 0, 2.00005, 300, 0), нет);
+    EXPECT_EQ(кругМалДляДетали(false, 2, 312, 0, 2.001, 300, 0), толщина);
+}
+
+TEST(BlankRules, RingBlankHoleMustLeaveARing)
+{
+    EXPECT_EQ(стенкаКольца(616, 615.9), МалыйРазмер::нет);
+    EXPECT_EQ(стенкаКольца(616, 616), МалыйРазмер::отверстие);
+    EXPECT_EQ(стенкаКольца(616, 700), МалыйРазмер::отверстие);
+    EXPECT_EQ(стенкаКольца(0, 0), МалыйРазмер::отверстие);
 }
 
 TEST(BlankRules, DiscOrRingBlankTooSmallForItsPartNamesTheSize)
@@ -156,9 +271,14 @@ TEST(BlankRules, DiscOrRingBlankTooSmallForItsPartNamesTheSize)
         МалыйРазмер size;
     } cases[] = {
         // A disc 20 x 300: its hole is not read.
-        {false, 20, 312, 500, нет}, {false, 20, 300, 0, нет}, {false, 20, 100, 0, диаметр}, {false, 19, 312, 0, толщина},
+        {false, 20, 312, 500, нет},
+        {false, 20, 300, 0, нет},
+        {false, 20, 100, 0, диаметр},
+        {false, 19, 312, 0, толщина},
         // A ring 20 x 300 with a bore of 100.
-        {true, 20, 312, 88, нет}, {true, 20, 312, 100, нет}, {true, 20, 312, 101, отверстие},
+        {true, 20, 312, 88, нет},
+        {true, 20, 312, 100, нет},
+        {true, 20, 312, 101, отверстие},
         {true, 20, 299, 88, диаметр},
     };
     for (const auto& c : cases)

@@ -19,6 +19,16 @@ TEST(DevelopedLength, NeutralLayerBands)
         EXPECT_NEAR(blanks::neutralLayer(c.r), c.x, 1e-12) << c.r;
 }
 
+TEST(DevelopedLength, SheetWithoutThicknessHasNoBendRatio)
+{
+    EXPECT_EQ(blanks::bendRatio(10, 2), 5);
+    EXPECT_EQ(blanks::bendRatio(0, 2), 0);
+    EXPECT_EQ(blanks::bendRatio(3, 1e-300), 3e300);
+    EXPECT_FALSE(blanks::bendRatio(10, 0));
+    EXPECT_FALSE(blanks::bendRatio(10, -1));
+    EXPECT_FALSE(blanks::bendRatio(0, 0));
+}
+
 TEST(DevelopedLength, WorkedCases)
 {
     const double r90 = pi / 2;
