@@ -169,9 +169,10 @@ TEST(PrismsCalc, RefusalsAndFailures)
          "при заданных сторонах основания\n\rдиагональ должна быть более <1.414000>",
          2},
         {"box angle 90", {11, 4, {3, 4, 90}}, "угол должен быть менее 90°", 2},
-        {"box area 0", {11, 2, {12, 0, 48}}, "уточните исходные данные", -1},
-        {"box base 0 with volume", {11, 3, {0, 36, 144}}, "уточните исходные данные", -1},
-        {"box all edges 0", {11, 0, {0, 0, 0}}, "уточните исходные данные", -1},
+        // The value that is nothing is named.
+        {"box area 0", {11, 2, {12, 0, 48}}, "уточните исходные данные", 1},
+        {"box base 0 with volume", {11, 3, {0, 36, 144}}, "уточните исходные данные", 0},
+        {"box all edges 0", {11, 0, {0, 0, 0}}, "уточните исходные данные", 0},
     });
     // The regular prisms of no base side are refused at their divisions.
     for (const Given& g : std::vector<Given>{{8, 1, {0, 10}},
@@ -344,10 +345,12 @@ TEST(PrismsCalc, UnreadableInputsAfterAListPick)
         in.g = {10, 10, 10, 10, 10, 10};
         in.count = 5;
         in.unreadable = true;
+        in.unreadableBox = 2;
         const s::Outcome o = s::compute(in);
         EXPECT_EQ(o.status, c.status);
         EXPECT_EQ(messageText(o), c.message);
-        EXPECT_EQ(o.focus, -1);
+        // A refusal names the box that does not read.
+        EXPECT_EQ(o.focus, c.status == s::Status::Refused ? 2 : -1);
         EXPECT_TRUE(o.rows.empty());
     }
 }
@@ -433,10 +436,12 @@ TEST(PrismsCalc, InclinedParallelepiped)
          {18, 1, {40, 30, 20, 60, 70, 91}},
          "угол между гранью ABFE и основанием не должен быть более 90°",
          5},
-        {"no trihedral angle", {18, 0, {50, 30, 20, 80, 30, 30}}, impossible, -1},
-        {"face leaning out", {18, 0, {50, 30, 20, 60, 30, 85}}, impossible, -1},
-        {"edge 0", {18, 0, {0, 30, 20, 70, 60, 75}}, impossible, -1},
-        {"height 0", {18, 1, {0, 30, 20, 60, 70, 80}}, impossible, -1},
+        // A face leaning out names the angle at A that lies in it; a failure
+        // of the arithmetic, the value that is nothing, else the first.
+        {"no trihedral angle", {18, 0, {50, 30, 20, 80, 30, 30}}, impossible, 0},
+        {"face leaning out", {18, 0, {50, 30, 20, 60, 30, 85}}, impossible, 4},
+        {"edge 0", {18, 0, {0, 30, 20, 70, 60, 75}}, impossible, 0},
+        {"height 0", {18, 1, {0, 30, 20, 60, 70, 80}}, impossible, 0},
     });
 }
 
