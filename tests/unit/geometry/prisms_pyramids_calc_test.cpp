@@ -223,12 +223,14 @@ TEST(PyramidsCalc, RegularPyramidRefusals)
     checkRefusals({
         {"angle 90", {1, 2, {10, 90}}, "Угол должен быть менее 90°!", 1},
         {"angle 95, height given", {3, 5, {10, 95}, 7}, "Угол должен быть менее 90°!", 1},
-        {"angle 0", {1, 2, {10, 0}}, failure, -1},
-        {"edge shorter than R", {1, 1, {10, 7}}, failure, -1},
-        {"edge not longer than H", {1, 4, {10, 10}}, failure, -1},
-        {"side 0", {0, 0, {0, 10}}, failure, -1},
+        // A failure of the arithmetic names the value that is nothing, else
+        // the first.
+        {"angle 0", {1, 2, {10, 0}}, failure, 1},
+        {"edge shorter than R", {1, 1, {10, 7}}, failure, 0},
+        {"edge not longer than H", {1, 4, {10, 10}}, failure, 0},
+        {"side 0", {0, 0, {0, 10}}, failure, 0},
         // A flat pyramid has no face apothem: H / sin 0.
-        {"height 0", {2, 0, {1, 0}}, failure, -1},
+        {"height 0", {2, 0, {1, 0}}, failure, 1},
     });
     EXPECT_EQ(run({1, 2, {10, 89.99}}).status, s::Status::Done);
 }
