@@ -44,8 +44,10 @@ struct Element {
 // positions, so only what holds wherever they stand is judged: an apex
 // angle that turns the cone inside out or past its tip within its length,
 // a hole wider than the widest shaft, holes longer together than the
-// shafts, holes that take all the shafts give.
-enum class BodyFault { None, ApexAngle, PastTip, HoleWider, HolesLonger, NothingLeft };
+// shafts, a hole that must pass through a narrower shaft however the
+// elements are arranged (ThroughNarrower), holes that take all the shafts
+// give.
+enum class BodyFault { None, ApexAngle, PastTip, HoleWider, HolesLonger, ThroughNarrower, NothingLeft };
 
 struct Body {
     BodyFault fault = BodyFault::None;

@@ -59,10 +59,32 @@ Body body(const std::vector<Element>& elements)
     for (size_t i = 0; i < elements.size(); ++i)
         if (!elements[i].shaft && elements[i].n * elements[i].L > 0 && elements[i].D > widest)
             return fault(BodyFault::HoleWider, int(i));
+    // Lengths summed from typed decimals and diameters at a taper's end carry
+    // rounding noise: 0,1 + 0,2 of holes fit a shaft of 0,3.
+    const auto longer = [](double a, double b) { return a > b * (1 + 1e-12); };
     for (size_t i = 0; i < elements.size(); ++i) {
         if (elements[i].shaft) continue;
         holesLength += elements[i].n * elements[i].L;
-        if (holesLength > b.shaftLength) return fault(BodyFault::HolesLonger, int(i));
+        if (longer(holesLength, b.shaftLength)) return fault(BodyFault::HolesLonger, int(i));
+    }
+    // The elements may stand in any order and holes do not overlap, so the
+    // holes keep out of the narrower shafts only when the shafts at least as
+    // wide as a hole, end to end, are as long as all holes at least as wide
+    // as it. A hole is judged by its narrowest diameter, a shaft by its
+    // largest, so no part that can be made is refused; a through hole meets
+    // every shaft.
+    const auto narrowest = [](const Element& e) { return smallDiameter(e.D, e.L, e.apexDegrees); };
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const Element& h = elements[i];
+        if (h.shaft || !(h.n * h.L > 0)) continue;
+        const double width = narrowest(h);
+        double holes = 0, room = 0;
+        for (const Element& e : elements) {
+            if (!(e.n * e.L > 0)) continue;
+            if (e.shaft && !longer(width, e.D)) room += e.n * e.L;
+            if (!e.shaft && narrowest(e) >= width) holes += e.n * e.L;
+        }
+        if (longer(holes, room)) return fault(BodyFault::ThroughNarrower, int(i));
     }
     // Rows not yet filled in give nothing and are no fault; holes that leave
     // nothing are (the sum is allowed its rounding noise).

@@ -233,6 +233,10 @@ void BodyOfRotationWindow::AA()
         case Fault::HolesLonger:
             throw kit::Failed{QStringLiteral("Уточните длину отверстий, вместе они не могут быть длиннее валов!"),
                               &Текст2(i)};
+        case Fault::ThroughNarrower:
+            throw kit::Failed{QStringLiteral("Уточните диаметр отверстия, оно не может быть шире вала, через который "
+                                             "проходит: валы не тоньше отверстия вместе короче отверстий не уже его!"),
+                              &Текст1(i)};
         case Fault::NothingLeft:
             throw kit::Failed{QStringLiteral("Уточните диаметр отверстия, отверстия забирают весь материал вала!"),
                               &Текст1(i)};

@@ -6,6 +6,7 @@
 #include "kit/vb.h"
 #include "shell/shared/module1.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -35,7 +36,10 @@ void регистрироватьРасчет(int фигура, Процедур
 double Расчет::вход(int i) const
 {
     const auto& x = m_входы.at(size_t(i));
-    if (!x) kit::raise(kit::ErrTypeMismatch);
+    if (!x) {
+        m_нечитаемый = i;
+        kit::raise(kit::ErrTypeMismatch);
+    }
     return *x;
 }
 
@@ -136,7 +140,8 @@ void Расчет::проверитьИтог(int последний)
         и.послеЧисла = о.послеЧисла;
     } catch (const kit::RuntimeError&) {  // a figure tells a run-time error with its own data-error message
         и.сообщение = std::string(ошибкаДанных);
-        и.фокус = -1;
+        // The box that did not read, else the first: the data start there.
+        и.фокус = std::max(р.нечитаемый(), 0);
     }
     и.строки = {};
     return и;

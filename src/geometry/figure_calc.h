@@ -102,10 +102,11 @@ public:
     void показатьДлину(int k, double x);
     void показатьУгол(int k, double радианы);
 
-    // Stops the routine with a message (and the focus in input box `фокус`).
-    [[noreturn]] void отказ(std::string_view сообщение, int фокус = -1);
+    // Stops the routine with a message and the focus in input box `фокус`:
+    // the input the message names, the first one where it names none.
+    [[noreturn]] void отказ(std::string_view сообщение, int фокус = 0);
     // The same with a number written after the message, then `после`.
-    [[noreturn]] void отказ(std::string_view сообщение, double число, std::string_view после, int фокус = -1);
+    [[noreturn]] void отказ(std::string_view сообщение, double число, std::string_view после, int фокус = 0);
 
     // The closing check: every shown row 0..последний, as its text reads
     // back, must be greater than 0, else "ошибка в исходных данных" and the
@@ -115,6 +116,8 @@ public:
 
     Исход& исход() { return m_исход; }
     int последнийРезультат() const { return m_последний; }
+    // The input box whose text did not read, −1 while all read.
+    int нечитаемый() const { return m_нечитаемый; }
 
 private:
     const Данные& m_д;
@@ -122,12 +125,13 @@ private:
     std::array<std::optional<double>, 4> m_входы;
     int m_последний;
     Исход m_исход;
+    mutable int m_нечитаемый = -1;
 };
 
 // A check failed: the routine's message.
 struct Отказ {
     std::string сообщение;
-    int фокус = -1;
+    int фокус = 0;
     std::optional<double> число = {};
     std::string послеЧисла = {};
 };

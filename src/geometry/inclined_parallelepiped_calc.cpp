@@ -62,7 +62,9 @@ void ravno18(const Inputs& in, Outcome& out)
         ψ1 = shared::ArcCos(Div(Div(std::cos(γ) - std::cos(α) * std::cos(β), std::sin(β)), std::sin(α)));
         ψ2 = shared::ArcCos(Div(Div(std::cos(β) - std::cos(α) * std::cos(γ), std::sin(γ)), std::sin(α)));
         // A face square to the base lands at the limit or a hair above it.
-        if (ψ1 > right + 1e-9 || ψ2 > right + 1e-9) return refuse(out, {text(impossible)}, -1);
+        // Each face is blamed on the angle at A that lies in it.
+        if (ψ1 > right + 1e-9) return refuse(out, {text(impossible)}, 4);
+        if (ψ2 > right + 1e-9) return refuse(out, {text(impossible)}, 5);
         H = c * std::sin(β) * std::sin(ψ1);
     } else {
         H = in.g[0];
@@ -115,7 +117,8 @@ void ravno18(const Inputs& in, Outcome& out)
              V);
 }
 
-// Its own error handler: no such solid, whatever failed.
+// Its own error handler: no such solid, whatever failed (the input is
+// chosen by the dispatch).
 void error18(Outcome& out) { refuse(out, {text(impossible)}, -1); }
 
 }  // namespace geometry::solids::parts

@@ -395,8 +395,7 @@ void PlaneFiguresWindow::итог()
     показатьИсход(исход);
     // The prism window always finds the figure whose results are shown.
     PPSS();
-    if (!исход.сообщение.empty())
-        throw kit::Failed{figury::текстСообщения(исход), исход.фокус >= 0 ? &Текст2(исход.фокус) : nullptr};
+    if (!исход.сообщение.empty()) throw kit::Failed{figury::текстСообщения(исход), &Текст2(исход.фокус)};
 }
 
 void PlaneFiguresWindow::показатьИсход(const figury::Исход& исход)

@@ -296,7 +296,8 @@ void ravno11(const Inputs& in, Outcome& out)
     done(out, rows, V);
 }
 
-// Its own error handler: an arithmetic failure is told, not silent.
+// Its own error handler: an arithmetic failure is told, not silent (the
+// input is chosen by the dispatch).
 void error11(Outcome& out) { refuse(out, {text("уточните исходные данные")}, -1); }
 
 // ---- regular N-gonal prism (23) ---------------------------------------------------

@@ -152,7 +152,8 @@ void ravno0_3(const Inputs& in, Outcome& out)
     done(out, rows, V);
 }
 
-// Its own error handler tells of the failure; the rows are emptied.
+// Its own error handler tells of the failure (the input is chosen by the
+// dispatch); the rows are emptied.
 void error0_3(Outcome& out) { refuse(out, {text("ошибка в исходных данных. Уточните их.")}, -1); }
 
 // ---- regular truncated pyramids (25 to 28) ----------------------------------------------

@@ -142,7 +142,7 @@ void cone5(const Inputs& in, Outcome& out)
     default:
         L = g0;
         if (L <= 0) return refuse(out, {text("образующая должна быть больше 0")}, 0);
-        if (!(g1 < 90)) return refuse(out, {text("угол должен быть меньше 90°")}, -1);
+        if (!(g1 < 90)) return refuse(out, {text("угол должен быть меньше 90°")}, 1);
         if (!(g1 > 0)) return refuse(out, {text("угол должен быть больше 0°")}, 1);
         α = g1 * Пи / 180;
         H = L * std::sin(α);
@@ -331,8 +331,7 @@ void cylinder10(const Inputs& in, Outcome& out)
         R = Pow(Div(Sb, Пи), 0.5);
         Sl = St - 2 * Sb;
         // The two bases alone take the whole surface or more: no height is left.
-        if (Sl <= 0)
-            return refuse(out, {text("площадь полной поверхности должна быть более "), number(2 * Sb)}, 1);
+        if (Sl <= 0) return refuse(out, {text("площадь полной поверхности должна быть более "), number(2 * Sb)}, 1);
         H = Div(Sl, ДваПи * R);
         V = Sb * H;
         break;
@@ -875,16 +874,26 @@ const SolidProcedures* solidProcedures(int n)
 
 namespace {
 
-// Given values that read but make no solid of the kind (a division by
-// nothing, a root of a negative): refused naming the first given value
-// that is nothing, where the solid most often vanishes, else the first.
-void degenerate(const Inputs& in, const SolidProcedures& s, Outcome& out)
+// The given value a run-time error is blamed on: the one that does not
+// read, else the first that is nothing, where the solid most often
+// vanishes, else the first.
+int blamed(const Inputs& in, const Captions& c)
 {
-    const Captions c = s.captions(in.variant, in.section);
+    if (in.unreadableBox >= 0) return in.unreadableBox;
     const int given = std::min(int(c.inputs.size()), int(in.g.size()));
     int at = 0;
     for (int i = given - 1; i >= 0; --i)
         if (in.g[size_t(i)] == 0 && !c.inputs[size_t(i)].empty()) at = i;
+    return at;
+}
+
+// Given values that read but make no solid of the kind (a division by
+// nothing, a root of a negative): refused naming the value blamed.
+void degenerate(const Inputs& in, const SolidProcedures& s, Outcome& out)
+{
+    const Captions c = s.captions(in.variant, in.section);
+    const int given = std::min(int(c.inputs.size()), int(in.g.size()));
+    const int at = blamed(in, c);
     std::string name = at < given ? std::string(c.inputs[size_t(at)]) : std::string();
     refuse(out,
            {text(name.empty() ? "при заданных исходных данных тело не существует, уточните их"
@@ -905,8 +914,13 @@ Outcome compute(const Inputs& in)
     } catch (const kit::RuntimeError&) {  // the solid's own error handling decides whether it is told
         out.status = Status::Failed;
         out.rows.clear();
-        if (s->onError) s->onError(out);
-        else if (!in.unreadable) degenerate(in, *s, out);
+        if (s->onError) {
+            s->onError(out);
+            if (out.status == Status::Refused && out.focus < 0)
+                out.focus = blamed(in, s->captions(in.variant, in.section));
+        } else if (!in.unreadable) {
+            degenerate(in, *s, out);
+        }
     }
     return out;
 }

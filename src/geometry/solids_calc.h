@@ -46,6 +46,7 @@ struct Inputs {
     // A box's text reads as no number: a list pick recomputes with the
     // inputs unchecked, and the run then ends in the solid's error handling.
     bool unreadable = false;
+    int unreadableBox = -1;  // the first given value that does not read, if any
 };
 
 enum class Status {
@@ -75,7 +76,8 @@ struct SolidProcedures {
     Captions (*captions)(int variant, int section);
     void (*compute)(const Inputs& in, Outcome& out);  // may raise a run-time error
     // The solid's own error handling: it tells of a run-time error (a refusal
-    // with its message); nullptr: the run ends silently.
+    // with its message, the input left to the dispatch); nullptr: the run
+    // ends silently.
     void (*onError)(Outcome& out) = nullptr;
 };
 

@@ -433,7 +433,10 @@ void SolidsWindow::итог()
     const auto read = [&in](const QString& text, double* value) {
         if (!kit::tryParseNumber(text, value)) in.unreadable = true;
     };
-    for (int i = 0; i <= solids::rowsOf(n).lastInput; ++i) read(Текст1(i).Text(), &in.g[size_t(i)]);
+    for (int i = 0; i <= solids::rowsOf(n).lastInput; ++i) {
+        read(Текст1(i).Text(), &in.g[size_t(i)]);
+        if (in.unreadable && in.unreadableBox < 0) in.unreadableBox = i;
+    }
     if (countInКомбо1(n)) read(Комбо1.Text(), &in.count);
     if (n == 23 || n == 28) read(Комбо4.Text(), &in.faces);
     const solids::Outcome out = solids::compute(in);

@@ -192,8 +192,9 @@ void Ravno_3(Расчет& р)
     const double x = р.вход(0), y = р.вход(1), z = р.вход(2);
     // The corners must fit the shape that is finally drawn, also where a
     // side or the radius is computed.
-    const auto радиусВлезает = [&](double R, double a, double b) {
-        if (R > Min(a, b) / 2) р.отказ(с::радиусПоловина);
+    // The radius is typed in the third box; computed, the first side is blamed.
+    const auto радиусВлезает = [&](double R, double a, double b, int фокус = 2) {
+        if (R > Min(a, b) / 2) р.отказ(с::радиусПоловина, фокус);
     };
     switch (р.вариант()) {
     case 0: {
@@ -205,7 +206,7 @@ void Ravno_3(Расчет& р)
     }
     case 1: {
         const double a = x, P = y, R = z;
-        if (P < 2 * a) р.отказ(с::полупериметрСтороны);
+        if (P < 2 * a) р.отказ(с::полупериметрСтороны, 1);
         const double b = (((P + 8 * R) - 2 * R * Пи) - 2 * a) / 2;
         радиусВлезает(R, a, b);
         р.длина(0, b);
@@ -228,7 +229,7 @@ void Ravno_3(Расчет& р)
         const double R = корень(m) - корень(m - q);
         if (R < 0) р.отказ(ошибкаДанных);
         const double b = дел(F + 4 * R * R - Пи * R * R, a);
-        радиусВлезает(R, a, b);
+        радиусВлезает(R, a, b, 0);
         р.длина(0, b);
         р.длина(1, R);
         break;
@@ -253,13 +254,13 @@ void Ravno_4(Расчет& р)
     double R = 0, r = 0, S = 0;
     if (р.вариант() == 0) {
         R = р.вход(2), r = р.вход(3);
-        if (r >= R) р.отказ(с::радиусRr);
-        if (R > Min(a, b) / 2) р.отказ(с::радиусПоловина);
+        if (r >= R) р.отказ(с::радиусRr, 2);
+        if (R > Min(a, b) / 2) р.отказ(с::радиусПоловина, 2);
         S = R - r;
         р.длина(0, S);
     } else {
         S = р.вход(2), R = р.вход(3);
-        if (S > Min(a, b) / 2) р.отказ(с::стенкаПоловина);
+        if (S > Min(a, b) / 2) р.отказ(с::стенкаПоловина, 2);
         r = R - S;
         р.длина(0, r);
     }

@@ -40,7 +40,7 @@ void Ravno_33(Расчет& р)
     switch (v) {
     case 0:
         a = x0, c = x1;
-        if (x2 > 90) р.отказ(с::уголАПревышать90);
+        if (x2 > 90) р.отказ(с::уголАПревышать90, 2);
         A = x2 * Пи / 180;
         if (a <= c * std::cos(A)) р.отказ(с::основаниеПроизведение, доТысячных(c * std::cos(A)), ")", 0);
         b = a - c * std::cos(A), h = c * std::sin(A), C = Пи - A;
@@ -49,8 +49,8 @@ void Ravno_33(Расчет& р)
         break;
     case 1:
         a = x0, c = x1;
-        if (x2 >= 180) р.отказ(с::уголC180);
-        if (x2 < 90) р.отказ(с::уголCНеМенее90);
+        if (x2 >= 180) р.отказ(с::уголC180, 2);
+        if (x2 < 90) р.отказ(с::уголCНеМенее90, 2);
         A = Пи - x2 * Пи / 180, b = a - c * std::cos(A), h = c * std::sin(A), C = x2 * Пи / 180;
         поКосинусам();
         P = a + c + b + h, S = h * (b / 2 + a / 2);
@@ -64,7 +64,7 @@ void Ravno_33(Расчет& р)
         break;
     case 3:
         a = x0, h = x1;
-        if (x2 > 90) р.отказ(с::уголАНеБолее90);
+        if (x2 > 90) р.отказ(с::уголАНеБолее90, 2);
         A = x2 * Пи / 180;
         b = a - дел(h, std::tan(A)), C = Пи - A, c = дел(h, std::sin(A));
         поКатетам();
@@ -72,7 +72,7 @@ void Ravno_33(Расчет& р)
         break;
     case 4:
         b = x0, h = x1;
-        if (x2 > 90) р.отказ(с::уголАНеБолее90);
+        if (x2 > 90) р.отказ(с::уголАНеБолее90, 2);
         A = x2 * Пи / 180;
         a = b + дел(h, std::tan(A)), C = Пи - A, c = дел(h, std::sin(A));
         поКатетам();
@@ -105,7 +105,7 @@ void Ravno_34(Расчет& р)
         // The height at which the chord reaches 2r, the diameter of the
         // smaller circle.
         const double hmax = (r + R) - корень(R * R - r * r);
-        if (h > hmax) р.отказ(с::высотаПриРадиусах, доТысячных(hmax), "");
+        if (h > hmax) р.отказ(с::высотаПриРадиусах, доТысячных(hmax), "", 2);
         const double x = дел(2 * r * h - h * h, (2 * R + 2 * r) - 2 * h);
         // At the bound the quotient may round the chord past 2r (0/0 for
         // equal radii).

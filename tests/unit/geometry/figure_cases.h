@@ -29,7 +29,7 @@ struct Случай {
     QStringList входы;
     QStringList ожидаемые;   // shown rows 0.., "*" not checked
     QString сообщение = {};  // expected message, empty: none
-    int фокус = -1;
+    int фокус = -1;          // with a message, −1: one of the given inputs
     int единица = Градусы;
     double знаков = 3;
     double N = 0, m = 0;
@@ -68,7 +68,13 @@ inline void проверить(const std::vector<Случай>& случаи)
         SCOPED_TRACE(где.toStdString());
         EXPECT_TRUE(п.исход.выполнен);
         EXPECT_EQ(текстСообщения(п.исход), с.сообщение);
-        EXPECT_EQ(п.исход.фокус, с.фокус);
+        // Every refusal names one of the given inputs.
+        if (с.сообщение.isEmpty() || с.фокус >= 0) {
+            EXPECT_EQ(п.исход.фокус, с.фокус);
+        } else {
+            EXPECT_GE(п.исход.фокус, 0);
+            EXPECT_LT(п.исход.фокус, с.входы.size());
+        }
         for (int k = 0; k < числоРезультатов; ++k) {
             if (k < с.ожидаемые.size()) {
                 if (с.ожидаемые[k] != QStringLiteral("*")) {

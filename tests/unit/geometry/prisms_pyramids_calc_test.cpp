@@ -169,9 +169,10 @@ TEST(PrismsCalc, RefusalsAndFailures)
          "при заданных сторонах основания\n\rдиагональ должна быть более <1.414000>",
          2},
         {"box angle 90", {11, 4, {3, 4, 90}}, "угол должен быть менее 90°", 2},
-        {"box area 0", {11, 2, {12, 0, 48}}, "уточните исходные данные", -1},
-        {"box base 0 with volume", {11, 3, {0, 36, 144}}, "уточните исходные данные", -1},
-        {"box all edges 0", {11, 0, {0, 0, 0}}, "уточните исходные данные", -1},
+        // The value that is nothing is named.
+        {"box area 0", {11, 2, {12, 0, 48}}, "уточните исходные данные", 1},
+        {"box base 0 with volume", {11, 3, {0, 36, 144}}, "уточните исходные данные", 0},
+        {"box all edges 0", {11, 0, {0, 0, 0}}, "уточните исходные данные", 0},
     });
     // The regular prisms of no base side are refused at their divisions.
     for (const Given& g : std::vector<Given>{{8, 1, {0, 10}},
@@ -222,12 +223,14 @@ TEST(PyramidsCalc, RegularPyramidRefusals)
     checkRefusals({
         {"angle 90", {1, 2, {10, 90}}, "Угол должен быть менее 90°!", 1},
         {"angle 95, height given", {3, 5, {10, 95}, 7}, "Угол должен быть менее 90°!", 1},
-        {"angle 0", {1, 2, {10, 0}}, failure, -1},
-        {"edge shorter than R", {1, 1, {10, 7}}, failure, -1},
-        {"edge not longer than H", {1, 4, {10, 10}}, failure, -1},
-        {"side 0", {0, 0, {0, 10}}, failure, -1},
+        // A failure of the arithmetic names the value that is nothing, else
+        // the first.
+        {"angle 0", {1, 2, {10, 0}}, failure, 1},
+        {"edge shorter than R", {1, 1, {10, 7}}, failure, 0},
+        {"edge not longer than H", {1, 4, {10, 10}}, failure, 0},
+        {"side 0", {0, 0, {0, 10}}, failure, 0},
         // A flat pyramid has no face apothem: H / sin 0.
-        {"height 0", {2, 0, {1, 0}}, failure, -1},
+        {"height 0", {2, 0, {1, 0}}, failure, 1},
     });
     EXPECT_EQ(run({1, 2, {10, 89.99}}).status, s::Status::Done);
 }
@@ -344,10 +347,12 @@ TEST(PrismsCalc, UnreadableInputsAfterAListPick)
         in.g = {10, 10, 10, 10, 10, 10};
         in.count = 5;
         in.unreadable = true;
+        in.unreadableBox = 2;
         const s::Outcome o = s::compute(in);
         EXPECT_EQ(o.status, c.status);
         EXPECT_EQ(messageText(o), c.message);
-        EXPECT_EQ(o.focus, -1);
+        // A refusal names the box that does not read.
+        EXPECT_EQ(o.focus, c.status == s::Status::Refused ? 2 : -1);
         EXPECT_TRUE(o.rows.empty());
     }
 }
@@ -433,10 +438,12 @@ TEST(PrismsCalc, InclinedParallelepiped)
          {18, 1, {40, 30, 20, 60, 70, 91}},
          "угол между гранью ABFE и основанием не должен быть более 90°",
          5},
-        {"no trihedral angle", {18, 0, {50, 30, 20, 80, 30, 30}}, impossible, -1},
-        {"face leaning out", {18, 0, {50, 30, 20, 60, 30, 85}}, impossible, -1},
-        {"edge 0", {18, 0, {0, 30, 20, 70, 60, 75}}, impossible, -1},
-        {"height 0", {18, 1, {0, 30, 20, 60, 70, 80}}, impossible, -1},
+        // A face leaning out names the angle at A that lies in it; a failure
+        // of the arithmetic, the value that is nothing, else the first.
+        {"no trihedral angle", {18, 0, {50, 30, 20, 80, 30, 30}}, impossible, 0},
+        {"face leaning out", {18, 0, {50, 30, 20, 60, 30, 85}}, impossible, 4},
+        {"edge 0", {18, 0, {0, 30, 20, 70, 60, 75}}, impossible, 0},
+        {"height 0", {18, 1, {0, 30, 20, 60, 70, 80}}, impossible, 0},
     });
 }
 

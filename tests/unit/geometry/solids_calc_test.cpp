@@ -183,7 +183,7 @@ TEST(SolidsCalc, RefusalsWithTheirTextsAndFocus)
         double count = 0;
     };
     const std::vector<Case> cases = {
-        {"cone angle 90", 5, 3, {10, 90}, "угол должен быть меньше 90°", -1},
+        {"cone angle 90", 5, 3, {10, 90}, "угол должен быть меньше 90°", 1},
         {"cone angle 0", 5, 3, {10, 0}, "угол должен быть больше 0°", 1},
         {"cone height 0", 5, 0, {10, 0}, "высота должна быть больше 0", 1},
         {"cone generatrix equal to the radius", 5, 1, {10, 10}, "образующая должна быть больше радиуса основания", 1},
@@ -349,8 +349,8 @@ TEST(SolidsCalc, DegenerateSolidsAreRefusedNamingAnInput)
         {"frustum of height 0", run(17, 0, {1, 2, 0}), "высота должна быть больше 0", 2},
         {"frustum of no bases", run(17, 0, {0, 0, 5}), "радиус нижнего основания должен быть больше 0", 1},
         {"frustum of height 0 by an angle", run(17, 2, {5, 0, 45}), "высота должна быть больше 0", 1},
-        {"frustum of no lower base by an angle", run(17, 3, {0, 5, 45}), "радиус нижнего основания должен быть больше 0",
-         0},
+        {"frustum of no lower base by an angle", run(17, 3, {0, 5, 45}),
+         "радиус нижнего основания должен быть больше 0", 0},
         {"segment", run(7, 2, {8, 0}), nullptr, 1},
         {"cylinder", run(10, 1, {0, 5}), nullptr, 0},
         {"cylinder by areas", run(10, 4, {0, 5}), nullptr, 0},

@@ -1,15 +1,16 @@
 // Every refusal of the solids and plane-figures windows, reached by typing a
 // plain number over one given value of a computed solid or figure and
 // pressing "Считать": at the moment its message shows, no result row (nor
-// the mass) may still stand. The general sweep cannot reach these checks:
-// the boxes show only once a solid is picked from a menu or a figure from
-// the palette. The messages reached are printed, with the input that
-// reached them.
+// the mass) may still stand, and after it the focus is in a given value with
+// its text selected, never on the button. The general sweep cannot reach
+// these checks: the boxes show only once a solid is picked from a menu or a
+// figure from the palette. The messages reached are printed, with the input
+// that reached them.
 #include "geometry/figure_table.h"
-#include "impossible_results.h"
 #include "geometry/plane_figures_window.h"
 #include "geometry/solids_tables.h"
 #include "geometry/solids_window.h"
+#include "impossible_results.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/text_entry.h"
@@ -56,6 +57,14 @@ bool typeOver(kit::TextBox& box, const QString& value)
     return true;
 }
 
+// A click on the button as the mouse makes it: the button takes the focus
+// first, so a refusal that names no input leaves it there.
+void clickFocused(kit::CommandButton& button)
+{
+    button.widget()->setFocus(Qt::MouseFocusReason);
+    button.userClick();
+}
+
 // Sets of given values tried in turn until one computes.
 const std::vector<std::vector<const char*>>& goodSets()
 {
@@ -77,6 +86,7 @@ const std::vector<const char*>& rangeValues()
 struct Log {
     std::map<QString, QString> reached;
     std::vector<QString> standing;
+    std::vector<QString> unfocused;
     void print(const char* window) const
     {
         for (const auto& [text, how] : reached)
@@ -146,6 +156,19 @@ bool refuse(Log& log, const QString& what, const std::vector<int>& boxes, Box bo
             watch(log, what + QStringLiteral(": ") + given.join(QStringLiteral("; ")), shown);
             press();
             kit::msgcapture::setObserver({});
+            if (!kit::msgcapture::pending().empty()) {
+                // The next digits typed must replace the value to mend.
+                QWidget* focus = QApplication::focusWidget();
+                bool mendable = false;
+                for (int k : boxes)
+                    if (focus && (focus == box(k).widget() || box(k).widget()->isAncestorOf(focus)))
+                        mendable = box(k).SelLength() == box(k).Text().size();
+                if (!mendable)
+                    log.unfocused.push_back(what + QStringLiteral(": ") + given.join(QStringLiteral("; "))
+                                            + QStringLiteral(": ") + kit::msgcapture::pending().front().text
+                                            + QStringLiteral(" leaves the focus on ")
+                                            + (focus ? focus->objectName() : QStringLiteral("nothing")));
+            }
             kit::msgcapture::clear();
         }
     }
@@ -171,8 +194,8 @@ bool impossible(const QString& text) { return !impossible_results::impossibleIn(
 // refusal with rows standing is the other test's finding). False when no set
 // computes.
 template <class Box, class Result, class Press, class Shown>
-bool probe(std::vector<QString>& found, const QString& what, const std::vector<int>& boxes, Box box,
-           Result firstResult, Press press, Shown shown)
+bool probe(std::vector<QString>& found, const QString& what, const std::vector<int>& boxes, Box box, Result firstResult,
+           Press press, Shown shown)
 {
     const auto enter = [&](const std::vector<const char*>& set) {
         for (int k : boxes) box(k).setText(number(set[size_t(k)]));
@@ -187,13 +210,13 @@ bool probe(std::vector<QString>& found, const QString& what, const std::vector<i
             press();
             if (kit::msgcapture::pending().empty()) {
                 // No message: a result, and none that no part can have.
-                const QString bad = firstResult().isEmpty() ? QStringLiteral("no result and no message")
-                                                            : shown(impossible);
+                const QString bad =
+                    firstResult().isEmpty() ? QStringLiteral("no result and no message") : shown(impossible);
                 if (!bad.isEmpty()) {
                     QStringList given;
                     for (int k : boxes) given << box(k).Text();
-                    found.push_back(what + QStringLiteral(": ") + given.join(QStringLiteral("; ")) +
-                                    QStringLiteral(" -> ") + bad);
+                    found.push_back(what + QStringLiteral(": ") + given.join(QStringLiteral("; "))
+                                    + QStringLiteral(" -> ") + bad);
                 }
             }
             kit::msgcapture::clear();
@@ -242,11 +265,12 @@ TEST_F(Refusals, SolidsShowNoRowBesideARefusal)
     const int computed = eachSolidVariant(f, [&](const QString& solid, const std::vector<int>& boxes) {
         return refuse(
             log, solid, boxes, [&f](int k) -> kit::TextBox& { return f.Текст1(k); },
-            [&f] { return f.Текст2(0).Text(); }, [&f] { f.Комманда1.userClick(); }, shown);
+            [&f] { return f.Текст2(0).Text(); }, [&f] { clickFocused(f.Комманда1); }, shown);
     });
     log.print("Tela");
     EXPECT_GT(computed, 40);
     for (const QString& s : log.standing) ADD_FAILURE() << qPrintable(s);
+    for (const QString& s : log.unfocused) ADD_FAILURE() << qPrintable(s);
 }
 
 // A material that names none gives no mass, told with the input-error
@@ -299,13 +323,14 @@ TEST_F(Refusals, FiguresShowNoRowBesideARefusal)
             const QString figure = QStringLiteral("figure %1, option %2").arg(n).arg(j);
             if (refuse(
                     log, figure, boxes, [&f](int k) -> kit::TextBox& { return f.Текст2(k); },
-                    [&f] { return f.Текст3(0).Text(); }, [&f] { f.Комманда1.userClick(); }, shown))
+                    [&f] { return f.Текст3(0).Text(); }, [&f] { clickFocused(f.Комманда1); }, shown))
                 ++computed;
         }
     }
     log.print("Figury");
     EXPECT_GT(computed, 80);
     for (const QString& s : log.standing) ADD_FAILURE() << qPrintable(s);
+    for (const QString& s : log.unfocused) ADD_FAILURE() << qPrintable(s);
 }
 
 // No given value a solid can be typed with shows a result no part can have:

@@ -157,3 +157,70 @@ TEST(TeloWCalc, PartsNoShaftCanBe)
     EXPECT_NEAR(good.volume * 7.85, 1.942, 5e-4);
     EXPECT_EQ(good.shaftLength, 100);
 }
+
+// A hole wider than a shaft it must pass through, the elements in any
+// order: the shafts at least as wide as the hole, end to end, must hold it
+// and every hole at least as wide. Boundaries on both sides of each case.
+TEST(TeloWCalc, HoleThroughANarrowerShaft)
+{
+    namespace t = geometry::telow;
+    using F = t::BodyFault;
+    const t::Element wide{true, 60, 90, 1, 0}, step{true, 20, 10, 1, 0};
+    // The apex angle of a cone narrowing by Δ over the length L.
+    const auto taper = [](double Δ, double L) { return 2 * std::atan(Δ / 2 / L) * 180 / M_PI; };
+    const auto hole = [](double D, double L, double n = 1, double apex = 0) {
+        return t::Element{false, D, L, n, apex};
+    };
+    const struct {
+        const char* what;
+        std::vector<t::Element> rows;
+        F fault;
+        int row;
+    } cases[] = {
+        {"a through hole wider than the step", {wide, step, hole(30, 100)}, F::ThroughNarrower, 2},
+        {"the step listed first", {step, wide, hole(30, 100)}, F::ThroughNarrower, 2},
+        {"a through hole as wide as the step", {wide, {true, 30, 10, 1, 0}, hole(30, 100)}, F::None, -1},
+        {"a through hole a hair wider", {wide, {true, 30, 10, 1, 0}, hole(30.001, 100)}, F::ThroughNarrower, 2},
+        {"a through hole narrower than the step", {wide, step, hole(19.5, 100)}, F::None, -1},
+        {"a blind hole within the wide shaft", {wide, step, hole(30, 90)}, F::None, -1},
+        {"a blind hole reaching the step", {wide, step, hole(30, 90.001)}, F::ThroughNarrower, 2},
+        {"two such holes within it", {wide, step, hole(30, 45, 2)}, F::None, -1},
+        {"two such holes reaching the step", {wide, step, hole(30, 46, 2)}, F::ThroughNarrower, 2},
+        {"two rows of holes reaching the step", {wide, step, hole(30, 45), hole(40, 46)}, F::ThroughNarrower, 2},
+        {"a wider hole in the wide part, a narrow one through the step",
+         {wide, step, hole(40, 90), hole(20, 10)},
+         F::None,
+         -1},
+        {"three widths, each hole in a shaft as wide",
+         {{true, 60, 50, 1, 0}, {true, 40, 50, 1, 0}, step, hole(50, 50), hole(30, 50)},
+         F::None,
+         -1},
+        {"the wide holes crowd the wide shafts",
+         {{true, 60, 50, 1, 0}, {true, 40, 50, 1, 0}, step, hole(50, 60), hole(30, 40)},
+         F::ThroughNarrower,
+         3},
+        {"a tapered hole narrowing to the step", {wide, step, hole(30, 100, 1, taper(10, 100))}, F::None, -1},
+        {"a tapered hole narrowing to wider than the step",
+         {wide, step, hole(30, 100, 1, taper(5, 100))},
+         F::ThroughNarrower,
+         2},
+        {"a tapered step is judged by its large end",
+         {wide, {true, 30, 10, 1, taper(10, 10)}, hole(30, 100)},
+         F::None,
+         -1},
+        {"lengths whose sum carries rounding noise",
+         {{true, 60, 0.3, 1, 0}, hole(30, 0.1), hole(30, 0.2)},
+         F::None,
+         -1},
+        {"a hole not yet long", {wide, step, hole(30, 0)}, F::None, -1},
+    };
+    for (const auto& c : cases) {
+        const t::Body b = t::body(c.rows);
+        EXPECT_EQ(b.fault, c.fault) << c.what;
+        EXPECT_EQ(b.row, c.row) << c.what;
+    }
+    // Valid parts keep their masses in steel, rounded as the window does.
+    const t::Element shaft{true, 60, 100, 1, 0};
+    EXPECT_NEAR(t::body({shaft, hole(30, 100)}).volume * 7.85, 1.665, 5e-4);
+    EXPECT_NEAR(t::body({shaft, hole(30, 50)}).volume * 7.85, 1.942, 5e-4);
+}

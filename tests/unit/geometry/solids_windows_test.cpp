@@ -68,7 +68,7 @@ TEST_F(GeometryWindows, RefusalsFocusTheBoxTheyName)
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(QApplication::focusWidget(), &f.Текст1(1));
 
-    // The cone's angle message leaves the focus where it was.
+    // The cone's angle message names the angle.
     command(f, "wr_2");
     f.Список1.setListIndex(3);
     f.Текст1(1).setText(QStringLiteral("90"));
@@ -76,7 +76,8 @@ TEST_F(GeometryWindows, RefusalsFocusTheBoxTheyName)
     kit::msgcapture::clear();
     f.Комманда1.userClick();
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
-    EXPECT_EQ(QApplication::focusWidget(), &f.Список1);
+    EXPECT_EQ(QApplication::focusWidget(), &f.Текст1(1));
+    EXPECT_EQ(f.Текст1(1).SelLength(), 2);
 
     command(f, "wr_1");
     f.Текст1(0).setText(QStringLiteral("2"));
