@@ -420,7 +420,7 @@ if [ -n "$F" ]; then
     check "after Enter the focus is back in the box, its text selected" 0 "$(clipboard)"
     # A bad value held while the user visits the calculator is said when
     # the box is left on coming back.
-    type_over 52 135 0
+    type_over 52 135 0,0
     xdotool windowactivate "$W"
     sleep 0.5
     check "visiting the calculator shows no box" 0 "$(boxes)"

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTimer>
+#include <QWindow>
 #include <deque>
 
 namespace kit {
@@ -60,10 +61,19 @@ public:
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() != QEvent::WindowActivate && e->type() != QEvent::ActivationChange) return false;
-        auto* w = qobject_cast<QWidget*>(o);
-        if (!w || !w->isWindow() || w == m_box || !m_box || !w->isActiveWindow() || m_raising) return false;
-        if (QApplication::activeModalWidget() != m_box) return false;  // a box opened over this one
+        if (!m_box || m_raising || QApplication::activeModalWidget() != m_box) return false;  // a box over this one
+        // Brought forward: activated (a window the box blocks may pass the
+        // activation on to the box, unraised), or drawn anew where the box
+        // covered it.
+        if (e->type() == QEvent::Expose) {
+            auto* w = qobject_cast<QWindow*>(o);
+            if (!w || w == m_box->windowHandle() || !w->isExposed()) return false;
+        } else if (e->type() == QEvent::WindowActivate || e->type() == QEvent::ActivationChange) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || !w->isWindow() || !w->isActiveWindow()) return false;
+        } else {
+            return false;
+        }
         m_raising = true;
         QTimer::singleShot(0, m_box, [this] {
             m_raising = false;

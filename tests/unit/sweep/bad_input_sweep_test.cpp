@@ -407,6 +407,9 @@ private:
         else if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) line = cb->lineEdit();
         kit::drive::focus(c);
         if (!(c = find(r))) return;
+        // Leaving the box before said a word that sent the focus back there
+        // to be mended: the paste cannot reach this box.
+        if (!c->widget()->hasFocus() && !c->widget()->isAncestorOf(QApplication::focusWidget())) return;
         if (line) line->selectAll();
         else if (auto* a = dynamic_cast<kit::TextArea*>(c)) a->selectAll();
         const QString before = c->displayText();
