@@ -436,6 +436,57 @@ if [ -n "$F" ]; then
     sleep 0.3
 fi
 
+# The welded pipes in "длину по массе" (the option at client 506,124 px;
+# the count 468,188; the diameters' list from 128 px down, 68 px in): a count
+# of 0 left with Tab says one box; a diameter clicked after it says one box
+# again, over the window, and the list keeps the diameter picked.
+open_pipes() {
+    xdotool windowactivate "$W"
+    sleep 0.3
+    xdotool key Escape F10
+    sleep 0.3
+    xdotool key Right Right Down Down Down Down Right
+    sleep 0.3
+    xdotool key Down Return
+    await_window '^Трубы сварные$'
+}
+open_pipes
+check "the welded pipes window opens" yes "$([ -n "$F" ] && echo yes || echo no)"
+if [ -n "$F" ]; then
+    xdotool mousemove --window "$F" 506 124 click 1
+    sleep 0.3
+    type_over 468 188 0
+    xdotool key Tab
+    sleep 0.5
+    check "count 0, Tab shows one box" 1 "$(boxes)"
+    xdotool key Return
+    sleep 0.5
+    xdotool mousemove --window "$F" 68 184 click 1
+    sleep 0.7
+    shot pipes-pick
+    check "a diameter clicked then shows one box" 1 "$(boxes)"
+    B=$(xdotool search --onlyvisible --name '^Извините, но \.\.\.$' 2>/dev/null | head -n1 || true)
+    if [ -n "$B" ]; then
+        eval "$(xdotool getwindowgeometry --shell "$F" | sed 's/^/F_/')"
+        eval "$(xdotool getwindowgeometry --shell "$B" | sed 's/^/B_/')"
+        cx=$((B_X + B_WIDTH / 2))
+        cy=$((B_Y + B_HEIGHT / 2))
+        inside=no
+        [ $cx -ge $F_X ] && [ $cx -le $((F_X + F_WIDTH)) ] && [ $cy -ge $F_Y ] && [ $cy -le $((F_Y + F_HEIGHT)) ] && inside=yes
+        check "the box stands over the pipes window" yes "$inside"
+    fi
+    xdotool key Return
+    sleep 0.5
+    check "OK closes it and no other shows" 0 "$(boxes)"
+    printf '' | xclip -selection clipboard >/dev/null 2>&1
+    xdotool key ctrl+c
+    sleep 0.3
+    check "the focus is back in the count, its text selected" 0 "$(clipboard)"
+    shot pipes-after
+    xdotool key alt+F4
+    sleep 0.3
+fi
+
 # ---- Every box is seen: with the rails window on top (it starts so), a
 # box from the calculator shows above it.
 open_by_keys '^Рельсы$' 'Right Right' 3

@@ -4,12 +4,11 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
-#include <QTimer>
-#include <QWindow>
 #include <deque>
 
 namespace kit {
@@ -50,46 +49,6 @@ bool answerFits(int style, int answer)
 
 QString programTitle() { return QStringLiteral("Калькулятор Торвин"); }
 
-namespace {
-// While a box is open, a window of the program the window manager brings
-// forward (a task bar click, Alt+Tab) sends the box back to the front: a
-// modal box hidden under its own program holds it unseen.
-class KeepInFront : public QObject {
-public:
-    explicit KeepInFront(QWidget* box) : m_box(box) { qApp->installEventFilter(this); }
-    ~KeepInFront() override { qApp->removeEventFilter(this); }
-
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (!m_box || m_raising || QApplication::activeModalWidget() != m_box) return false;  // a box over this one
-        // Brought forward: activated (a window the box blocks may pass the
-        // activation on to the box, unraised), or drawn anew where the box
-        // covered it.
-        if (e->type() == QEvent::Expose) {
-            auto* w = qobject_cast<QWindow*>(o);
-            if (!w || w == m_box->windowHandle() || !w->isExposed()) return false;
-        } else if (e->type() == QEvent::WindowActivate || e->type() == QEvent::ActivationChange) {
-            auto* w = qobject_cast<QWidget*>(o);
-            if (!w || !w->isWindow() || !w->isActiveWindow()) return false;
-        } else {
-            return false;
-        }
-        m_raising = true;
-        QTimer::singleShot(0, m_box, [this] {
-            m_raising = false;
-            if (!m_box || !m_box->isVisible()) return;
-            m_box->raise();
-            m_box->activateWindow();
-        });
-        return false;
-    }
-
-private:
-    QPointer<QWidget> m_box;
-    bool m_raising = false;
-};
-}  // namespace
-
 int MsgBox(const QString& text, int style, const QString& title)
 {
     return MsgBoxOver(QApplication::activeWindow(), text, style, title);
@@ -115,7 +74,13 @@ int MsgBoxOver(QWidget* over, const QString& text, int style, const QString& tit
     // The focus goes back where it was when the box closes.
     QPointer<QWidget> focus = QApplication::focusWidget();
     if (over) over = over->window();
-    QMessageBox box(over && over->isVisible() ? over : QApplication::activeWindow());
+    QWidget* const near = over && over->isVisible() ? over : QApplication::activeWindow();
+    // No parent window: a box of the whole program, which the window
+    // manager keeps above every window of it (one brought forward through
+    // the task bar included), not only above one; placed over the window
+    // its message concerns.
+    QMessageBox box;
+    box.setWindowModality(Qt::ApplicationModal);
     // A dialog: a title and a close button, nothing to minimise or maximise.
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint;
@@ -171,7 +136,12 @@ int MsgBoxOver(QWidget* over, const QString& text, int style, const QString& tit
         grid->addItem(new QSpacerItem(need, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                       grid->columnCount());
     }
-    const KeepInFront inFront(&box);
+    if (near) {
+        box.layout()->activate();
+        QRect r(QPoint(), box.sizeHint());
+        r.moveCenter(near->frameGeometry().center());
+        box.move(r.topLeft());
+    }
     box.exec();
     int answer = def;
     for (auto& [pb, a] : made)
