@@ -166,13 +166,8 @@ TEST_F(WeldingWindows, EachImpossibleInputIsRefusedInItsOwnBox)
     } cases[] = {
         {"Форма41", nullptr, {{"Текст4", "120"}}, angleBelow90, "Текст4", nullptr, 0},
         {"Форма41", nullptr, {{"Текст4", "90"}}, angleBelow90, "Текст4", nullptr, 0},
-        {"Форма41",
-         nullptr,
-         {{"Текст3", "7"}},
-         QStringLiteral("притупление кромок (c) не должно превышать\r диаметра прутка (d)!"),
-         "Текст3",
-         nullptr,
-         0},
+        {"Форма41", nullptr, {{"Текст3", "7"}},
+         QStringLiteral("притупление кромок (c) не должно превышать\r диаметра прутка (d)!"), "Текст3", nullptr, 0},
         // A number that does not read: the program's input error, the focus in its box.
         {"Форма41", nullptr, {{"Текст3", ".."}}, inputError, "Текст3", nullptr, 0},
         // An emptied count of seams is asked for.
@@ -184,26 +179,16 @@ TEST_F(WeldingWindows, EachImpossibleInputIsRefusedInItsOwnBox)
         // The diameter is a list that takes no typing: the wall beside it is what to mend.
         {"Форма44", "С17", {{"Комбо5", "4"}}, diameter, "Комбо2", nullptr, 0},
         {"Форма44", "С17", {{"Комбо2", "60"}}, diameter, "Комбо2", nullptr, 0},
-        {"Форма44",
-         "С2",
-         {{"Комбо2", "6"}},
-         QStringLiteral("большая толщина стенок\rне предусмотрена!"),
-         "Комбо2",
-         nullptr,
-         0},
+        {"Форма44", "С2", {{"Комбо2", "6"}}, QStringLiteral("большая толщина стенок\rне предусмотрена!"), "Комбо2",
+         nullptr, 0},
         // The leg of У7 is the chamfer's and needs no angle.
         {"Форма45", "У7", {{"Текст4", "90"}}, angleBelow90, "Текст4", "Текст6", 3},
         {"Форма45", "У8", {{"Текст4", "120"}}, angleBelow90, "Текст4", nullptr, 0},
         {"Форма45", "У5", {{"Комбо2", "0"}}, wall, "Комбо2", nullptr, 0},
         {"Форма45", "У7", {{"Комбо5", "3"}}, diameter, "Комбо2", nullptr, 0},
         {"Форма45", "У7", {{"Комбо2", "60"}}, diameter, "Комбо2", nullptr, 0},
-        {"Форма45",
-         "У5",
-         {{"Текст18", "1"}},
-         QStringLiteral("толщина фланца (S1) должна быть не менее катета (К1)"),
-         "Текст18",
-         nullptr,
-         0},
+        {"Форма45", "У5", {{"Текст18", "1"}}, QStringLiteral("толщина фланца (S1) должна быть не менее катета (К1)"),
+         "Текст18", nullptr, 0},
     };
     for (const Case& c : cases) {
         const std::string what = std::string(c.window) + " " + c.inputs.front().first + " " + c.inputs.front().second;
@@ -242,8 +227,7 @@ TEST_F(WeldingWindows, EachImpossibleInputIsRefusedInItsOwnBox)
         }
         kit::msgcapture::setObserver(nullptr);
         QStringList expected{c.text};
-        if (c.standing)
-            expected << QString::fromUtf8(c.standing) + QLatin1Char('=') + kit::formatNumber(c.standingValue);
+        if (c.standing) expected << QString::fromUtf8(c.standing) + QLatin1Char('=') + kit::formatNumber(c.standingValue);
         EXPECT_EQ(atMessage.join(QLatin1Char('|')).toStdString(), expected.join(QLatin1Char('|')).toStdString())
             << what;
         EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), box(c.focus)) << what;
