@@ -154,6 +154,9 @@ void BallsWindow::AA()
         if (Текст1.Text().isEmpty()) throw kit::Incomplete{};
         const double d = kit::parseNumber(Текст1.Text());
         const bool byCount = Опция1.Value();
+        // The window asks for nothing it cannot read: an emptied count is
+        // quiet, while a count that is no whole number is refused.
+        if (byCount) kit::needFilled({&Текст5});
         const double x = byCount ? shared::количество(Текст5) : kit::parseNumber(Текст5.Text());
         const double m1 = stock::ballMass(d);
         // A zero diameter gives no count of balls in a mass.
