@@ -210,7 +210,7 @@ void PipeButtWindow::Расчет()
     const double e = kit::checked(seam.width);
     const double m = kit::checked(welding::electrodeMass(kit::checked(seam.volume), *f));
     Текст6.setText(kit::formatNumber(ОкруглитьДо(e, 1)));
-    const double n = shared::количество(Текст5);
+    const double n = shared::набранноеКоличество(Текст5);
     Текст7.setText(kit::formatNumber(ОкруглитьДо(kit::checked(m * n), 3)));
     Текст8.setText(kit::formatNumber(ОкруглитьДо(kit::checked(welding::wireMass(m, n, *f)), 3)));
 }

@@ -200,7 +200,7 @@ void PipeFlangeWindow::AA()
         const double g = kit::typedNumber(Текст3);
         // The number of seams is read where the masses are written, so that a
         // failure there leaves what was written before.
-        const auto n = [this] { return shared::количество(Текст5); };
+        const auto n = [this] { return shared::набранноеКоличество(Текст5); };
         const auto chamfer = [this] { return kit::typedNumber(Текст18); };
         const auto angle = [this] {
             const double A = kit::typedNumber(Текст4);

@@ -22,6 +22,9 @@ inline const QString уточнитеКоличество = QStringLiteral("Ут
 // in the box; a text that is no number raises the run-time error, which
 // the window answers as it answers any other.
 double количество(kit::Control& box, const QString& уточнить = уточнитеКоличество);
+// The same for a window that reads its inputs as typed (kit::typedNumber): a
+// text that is no number is the input error with the focus in the box.
+double набранноеКоличество(kit::Control& box);
 
 class РежимДлины {
 public:
