@@ -7,6 +7,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/fastener_materials.h"
 #include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
@@ -209,9 +210,11 @@ BoltsWindow::BoltsWindow()
     // A standard, pitch, execution, size or length shortened with Backspace
     // names no bolt, or (a length of 100 cut to 10) another one: what it gave
     // goes at once, or the other bolt shows.
+    // An emptied standard is asked for.
     for (kit::ComboBox* c : {&Комбо1, &Комбо3, &Комбо4})
         c->Change = [this, c] {
-            if (!вСписке(*c)) верх.clear();
+            if (c == &Комбо1 && c->Text().isEmpty()) AA1();
+            else if (!вСписке(*c)) верх.clear();
         };
     DD1.Change = [this] {
         if (заполняется) return;
@@ -427,9 +430,8 @@ void BoltsWindow::Очистка()
 // lacks; each half's sizes and designation need neither.
 void BoltsWindow::нужныМатериалИКоличество()
 {
-    if (Комбо2.Text().isEmpty())
-        throw kit::Failed{QStringLiteral("Уточните материал или его плотность"), &Комбо2};
-    if (Текст6.Text().isEmpty()) throw kit::Failed{QStringLiteral("Уточните количество"), &Текст6};
+    if (Комбо2.Text().isEmpty()) throw kit::Failed{QStringLiteral("Уточните материал или его плотность"), &Комбо2};
+    if (Текст6.Text().isEmpty()) throw kit::Failed{shared::уточнитеКоличество, &Текст6};
 }
 
 void BoltsWindow::AA1()
@@ -492,7 +494,7 @@ void BoltsWindow::AA1()
         // The mass alone depends on the density and the count.
         нужныМатериалИКоличество();
         const double ρ = fasteners::плотностьИзСписка(Комбо2.Text());
-        const double N = kit::parseNumber(Текст6.Text());
+        const double N = shared::количество(Текст6);
         const double партия = kit::checked(fasteners::массаПартииБолтов(fasteners::массаБолтаСталь(g), ρ, N));
         Текст1.setText(число(ОкруглитьПоВеличинеПоТексту(партия, ЛестницаМассыПартии7)));
     });
@@ -611,7 +613,7 @@ void BoltsWindow::AA2()
         // The mass of a thousand as the table writes it, then the batch.
         нужныМатериалИКоличество();
         const double ρ = fasteners::плотностьИзСписка(Комбо2.Text());
-        const double N = kit::parseNumber(Текст6.Text());
+        const double N = shared::количество(Текст6);
         const double m = kit::checked(fasteners::массаПартииПазовых(ЧислоКакВТексте(G), ρ, N));
         Текст2.setText(число(ОкруглитьПоВеличинеПоТексту(m, ЛестницаМассыПартии7)));
     });
@@ -619,8 +621,8 @@ void BoltsWindow::AA2()
 
 // ---- shared inputs ------------------------------------------------------------------
 
-// A material emptied to be retyped takes both masses, quietly; the sizes and
-// designations need neither and stay.
+// Both masses go before either half runs; the sizes and designations need
+// neither the material nor the count and are written again.
 void BoltsWindow::массыБезВвода()
 {
     верх.clear({&Текст1});
@@ -639,14 +641,8 @@ void BoltsWindow::обеПоловины()
 
 void BoltsWindow::Комбо2_Click() { обеПоловины(); }
 
-void BoltsWindow::Комбо2_Change()
-{
-    if (Комбо2.Text().isEmpty()) {
-        массыБезВвода();
-        return;
-    }
-    обеПоловины();
-}
+// An emptied material is asked for when the user leaves the box.
+void BoltsWindow::Комбо2_Change() { обеПоловины(); }
 
 // An emptied count is asked for, as by every other action.
 void BoltsWindow::Текст6_Change() { обеПоловины(); }

@@ -5,6 +5,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_font.h"
@@ -200,7 +201,7 @@ void CotterPinsWindow::Raschet()
         const double длина = fasteners::длинаПроволокиШплинта(
             kit::parseTableNumber(Комбо5.Text()), kit::parseTableNumber(qs(р->ушкоДлина)),
             kit::parseTableNumber(Комбо4.Text()), kit::parseTableNumber(qs(р->отгиб)));
-        const double N = kit::parseNumber(Текст2.Text());
+        const double N = shared::количество(Текст2);
         const double m =
             kit::checked(fasteners::массаШплинтов(N, kit::parseTableNumber(qs(р->проволока)), длина, Множитель));
         Текст1.setText(kit::formatNumber(ОкруглитьПоВеличине(m, ЛестницаЗаклепок)));

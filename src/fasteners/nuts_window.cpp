@@ -7,6 +7,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/fastener_materials.h"
 #include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
@@ -200,8 +201,10 @@ NutsWindow::NutsWindow()
     Текст6.Change = [this] { Текст6_Change(); };
     // A standard or size shortened with Backspace names no nut, or (М20 cut
     // to М2) another one: what it gave goes at once, or the other nut shows.
+    // An emptied standard is asked for.
     Комбо1.Change = [this] {
-        if (!Комбо1.items().contains(Комбо1.Text())) гайка.clear();
+        if (Комбо1.Text().isEmpty()) AA();
+        else if (!Комбо1.items().contains(Комбо1.Text())) гайка.clear();
     };
     // A pitch cut short names no sizes: the size shown goes with the nut.
     Комбо3.Change = [this] {
@@ -373,7 +376,7 @@ void NutsWindow::AA()
         const std::string_view c = fasteners::поправкаШага(размер);
         const double поправка = c.empty() ? 0 : kit::parseTableNumber(qs(c));
         const double ρ = fasteners::плотностьИзСписка(Комбо2.Text());
-        const double N = kit::parseNumber(Текст6.Text());
+        const double N = shared::количество(Текст6);
         const double m = kit::checked(fasteners::массаПартииГаек(M, H, поправка, ρ, N));
         Текст1.setText(число(ОкруглитьПоВеличинеПоТексту(m, ЛестницаМассыПартии7)));
     });
@@ -382,9 +385,8 @@ void NutsWindow::AA()
 // The material, then the count, as the bolts ask for them.
 void NutsWindow::нужныМатериалИКоличество()
 {
-    if (Комбо2.Text().isEmpty())
-        throw kit::Failed{QStringLiteral("Уточните материал или его плотность"), &Комбо2};
-    if (Текст6.Text().isEmpty()) throw kit::Failed{QStringLiteral("Уточните количество"), &Текст6};
+    if (Комбо2.Text().isEmpty()) throw kit::Failed{QStringLiteral("Уточните материал или его плотность"), &Комбо2};
+    if (Текст6.Text().isEmpty()) throw kit::Failed{shared::уточнитеКоличество, &Текст6};
 }
 
 // ---- special nuts --------------------------------------------------------------------
@@ -493,7 +495,7 @@ void NutsWindow::спецГайка()
     нужныМатериалИКоличество();
     const double масса1000 = shared::fieldNumber(ряд, п.M, 10) * fasteners::множительМассыСпецГаек(вид);
     const double ρ = fasteners::плотностьИзСписка(Комбо2.Text());
-    const double N = kit::parseNumber(Текст6.Text());
+    const double N = shared::количество(Текст6);
     const double m = kit::checked(fasteners::массаПартииСпецГаек(масса1000, ρ, N));
     Текст2.setText(число(ОкруглитьПоВеличинеПоТексту(m, ЛестницаМассыПартии7)));
 }
@@ -516,16 +518,8 @@ void NutsWindow::обеПанели()
     AA1();
 }
 
-void NutsWindow::Комбо2_Change()
-{
-    // Emptied to be retyped: both masses go, quietly; the rest needs no
-    // material and stays.
-    if (Комбо2.Text().isEmpty()) {
-        массыБезВвода();
-        return;
-    }
-    обеПанели();
-}
+// An emptied material is asked for when the user leaves the box.
+void NutsWindow::Комбо2_Change() { обеПанели(); }
 
 void NutsWindow::Текст6_Change() { обеПанели(); }
 

@@ -6,6 +6,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
@@ -377,7 +378,7 @@ void PinsWindow::Raschet()
                        + Метка3.Caption());
         if (Текст2.Text().isEmpty()) return;
         в.L = kit::parseNumber(длина);
-        в.N = kit::parseNumber(Текст2.Text());
+        в.N = shared::количество(Текст2);
         if (const auto* з = значенияМассыШтифта(u8(диаметр))) {
             в.k = з->k;
             в.m0 = з->m0;

@@ -6,6 +6,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_font.h"
@@ -186,7 +187,7 @@ void RetainingRingsWindow::AA()
         // empty. Each step as its text reads back, as the box shows it
         // between them.
         const double V = ЧислоКакВТексте(kit::checked(fasteners::объемКольцаВала(р->s, р->b, р->d2, р->L)));
-        const double N = kit::parseNumber(Текст1.Text());
+        const double N = shared::количество(Текст1);
         const double m = ЧислоКакВТексте(kit::checked(fasteners::массаКолецВала(N, V)));
         Текст2.setText(kit::formatNumber(ОкруглитьДо(m, 3)));
     });

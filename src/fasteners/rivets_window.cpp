@@ -4,6 +4,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
@@ -260,7 +261,7 @@ void RivetsWindow::Raschet()
         // A pasted count that does not read or overflows leaves the mass empty.
         const double L = kit::parseTableNumber(Комбо2.Text());
         const double m1000 = fasteners::масса1000Заклепок(L, ДлинаМин, ДлинаМакс, МассаМин, МассаМакс);
-        const double N = kit::parseNumber(K.Text());
+        const double N = shared::количество(K);
         const double m = kit::checked(fasteners::массаПартииЗаклепок(m1000, N, группа->плотность));
         Текст12.setText(kit::formatNumber(ОкруглитьПоВеличинеПоТексту(m, ЛестницаЗаклепок)));
     });

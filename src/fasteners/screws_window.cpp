@@ -5,6 +5,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/fastener_materials.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
@@ -364,7 +365,7 @@ void ScrewsWindow::AA()
         x.L = kit::parseTableNumber(LL.Text());
         // The thread length as the drawing shows it (the user's locale).
         if (п.b.есть()) x.b = kit::parseNumber(Текст3.Text());
-        const double N = kit::parseNumber(Текст6.Text());
+        const double N = shared::количество(Текст6);
         const double партия = kit::checked(N * fasteners::массаВинта(*в, x));
         Текст7.setText(число(ОкруглитьПоВеличинеПоТексту(партия, ЛестницаМассыПартии)));
     });

@@ -6,6 +6,7 @@
 #include "kit/picture.h"
 #include "kit/style.h"
 #include "kit/vb.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_font.h"
@@ -267,7 +268,7 @@ void SelfTappingScrewsWindow::AA()
         const double L = kit::parseNumber(длина);
         fasteners::массаСаморезов(fasteners::головкаСтандарта(с), u8(диаметр), L, Масса1000);
         if (K.Text().isEmpty()) return;
-        const double N = kit::parseNumber(K.Text());
+        const double N = shared::количество(K);
         const double m = kit::checked(N * (Масса1000 / 1000));
         MMMM.setText(kit::formatNumber(ОкруглитьПоВеличинеПоТексту(m, ЛестницаМассыШурупов)));
     });

@@ -5,6 +5,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
 #include "shell/shared/send_to_calculator.h"
@@ -299,7 +300,7 @@ void SemitubularRivetsWindow::Raschet()
         // A pasted count that does not read or overflows leaves the mass empty.
         const double L = kit::parseTableNumber(Комбо2.Text());
         const double m1000 = fasteners::масса1000Полупустотелых(L, ДлинаМин, ДлинаМакс, МассаМин, МассаМакс);
-        const double N = kit::parseNumber(K.Text());
+        const double N = shared::количество(K);
         const double M = kit::checked(fasteners::массаПартииЗаклепок(m1000, N, группа->плотность));
         Текст12.setText(kit::formatNumber(ОкруглитьПоВеличинеПоТексту(M, ЛестницаЗаклепок)));
     });

@@ -8,6 +8,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
 #include "shell/shared/send_to_calculator.h"
@@ -122,8 +123,10 @@ StudsWindow::StudsWindow()
     // A standard, size or length shortened by hand is no choice, or (M20
     // to M2, 100 to 10) the size or length it now names: what it gave is
     // emptied, or the other stud shows.
+    // An emptied standard is asked for.
     Комбо1.Change = [this] {
         if (!вСписке(Комбо1)) Очистить();
+        if (Комбо1.Text().isEmpty()) AA();
     };
     DD.Change = [this] {
         if (вСписке(DD)) DD_Click();
@@ -239,16 +242,9 @@ void StudsWindow::LL_Click()
 
 void StudsWindow::Комбо2_Click() { AA(); }
 
-// A typed density counts at once; while the box is being emptied to type
-// one there is no mass and no message yet.
-void StudsWindow::Комбо2_Change()
-{
-    if (Комбо2.Text().isEmpty()) {
-        результаты.clear({&Текст7});
-        return;
-    }
-    AA();
-}
+// A typed density counts at once; an emptied material is asked for when
+// the user leaves the box.
+void StudsWindow::Комбо2_Change() { AA(); }
 void StudsWindow::Текст6_Change() { AA(); }
 
 // ---- procedures -------------------------------------------------------------------
@@ -290,7 +286,7 @@ void StudsWindow::AA()
         // The count, then the material, are asked for before anything else
         // the window lacks; the sizes and the designation need neither.
         const auto нужныКоличествоИМатериал = [this] {
-            if (Текст6.Text().isEmpty()) throw kit::Failed{QStringLiteral("Уточните количество"), &Текст6};
+            if (Текст6.Text().isEmpty()) throw kit::Failed{shared::уточнитеКоличество, &Текст6};
             if (Комбо2.Text().isEmpty())
                 throw kit::Failed{QStringLiteral("Уточните материал или его плотность"), &Комбо2};
         };
@@ -365,7 +361,7 @@ void StudsWindow::AA()
         const double ρ = fasteners::плотностьИзСписка(Комбо2.Text());
         const bool дваДиаметра = Опция3.Value() && !резьба.полная;
         const double m1 = fasteners::массаШпильки(дваДиаметра, ρ, d, р.P, Lt, резьба.b6, резьба.b7);
-        const double N = kit::parseNumber(Текст6.Text());
+        const double N = shared::количество(Текст6);
         Текст7.setText(число(ОкруглитьПоВеличинеПоТексту(kit::checked(N * m1), ЛестницаМассыПартии)));
     });
 }

@@ -4,6 +4,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
@@ -334,7 +335,7 @@ void TubularRivetsWindow::Raschet()
         Текст1.setText(обозначение);
         if (K.Text().isEmpty()) return;
         const double V = fasteners::объемПустотелойНаПи(*п, исп, d, L, s, D, k);
-        const double N = kit::parseNumber(K.Text());
+        const double N = shared::количество(K);
         const double m = kit::checked(fasteners::массаПустотелых(V, N, группа->плотность));
         Текст12.setText(kit::formatNumber(ОкруглитьПоВеличинеПоТексту(m, ЛестницаЗаклепок)));
     });

@@ -5,6 +5,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/fastener_materials.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
@@ -202,7 +203,7 @@ void WashersWindow::AA()
         // A material text shortened by hand names no material: no mass.
         const int материал = Комбо2.ListIndex();
         if (материал < 0) return;
-        const double N = kit::parseNumber(Текст6.Text());
+        const double N = shared::количество(Текст6);
         const double m = kit::checked(fasteners::массаШайб(D, d1, s, fasteners::множительМатериалаШайб(материал), N));
         Текст7.setText(число(ОкруглитьПоВеличине(m, ЛестницаМассыПартии7)));
     });

@@ -6,6 +6,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
 #include "shell/shared/send_to_calculator.h"
@@ -283,7 +284,7 @@ void WoodScrewsWindow::AA()
         }
         if (K.Text().isEmpty()) return;
         const double L = kit::parseNumber(Комбо3.Text());
-        const double N = kit::parseNumber(K.Text());
+        const double N = shared::количество(K);
         const double m1000 = fasteners::масса1000Шурупов(МассаМин, МассаМакс, ДлинаМин, ДлинаМакс, L);
         const double m = kit::checked(N * (m1000 / 1000) * коэф);
         MMMM.setText(число(ОкруглитьПоВеличинеПоТексту(m, ЛестницаМассыШурупов)));

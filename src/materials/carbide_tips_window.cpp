@@ -5,6 +5,7 @@
 #include "kit/vb.h"
 #include "materials/tips_data.h"
 #include "shell/shared/background.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/window_font.h"
@@ -207,7 +208,7 @@ void CarbideTipsWindow::Масса(bool набор)
 {
     результаты.run([this, набор] {
         if (набор) kit::needFilled({&Текст1});
-        const double количество = kit::parseNumber(Текст1.Text());
+        const double количество = shared::количество(Текст1, QStringLiteral("уточните количество пластин!"));
         if (КоэфСплава <= 0) throw kit::Incomplete{};
         // A tip the catalogue has no unit mass for shows no mass rather than 0 g.
         const QString масса = QStringLiteral("Масса ");

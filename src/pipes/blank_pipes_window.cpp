@@ -144,8 +144,9 @@ void BlankPipesWindow::AA()
         const double D = pipes::tableNumber(Список1.Text()), S = pipes::tableNumber(Список2.Text());
         Текст13.setText(QStringLiteral("Труба ") + Список1.Text() + QStringLiteral(" x ") + kit::formatNumber(S)
                         + QStringLiteral(" - ") + Комбо1.Text() + QStringLiteral(" ГОСТ 23270-89"));
-        kit::needFilled({&L, &K});
-        const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
+        const double Kv = shared::количество(K);
+        kit::needFilled({&L});
+        const double Lv = kit::parseNumber(L.Text());
         if (Опция3.Value())
             Текст12.setText(kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv)), 2)));
         else {

@@ -313,12 +313,13 @@ void CopperPipesWindow::AA()
         if (Список1.Text().isEmpty() || Список2.Text().isEmpty()) throw kit::Incomplete{};
         for (const kit::ComboBox* c : {&Комбо1, &Комбо2, &Комбо3, &Комбо4, &Комбо5})
             if (!names(*c)) throw kit::Incomplete{};
-        kit::needFilled({&L, &K});
+        const double Kv = shared::количество(K);
+        kit::needFilled({&L});
         const double D = pipes::tableNumber(Список1.Text()), S = pipes::tableNumber(Список2.Text());
         const double d = D - 2 * S;
         const QByteArray grade = Комбо1.Text().toUtf8();
         const double ρ = pipes::copperDensity(sv(grade));
-        const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
+        const double Lv = kit::parseNumber(L.Text());
         if (!Опция4.Value()) режимДлины.нуженСчёт(Kv);
         const double M = Опция4.Value() ? (D * D - d * d) * (Пи / 4) * Lv * Kv * ρ * 1e-6
                                         : (Lv / Пи * 4) / (D * D - d * d) / Kv / ρ * 1e6;

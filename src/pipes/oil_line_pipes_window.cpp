@@ -131,9 +131,10 @@ void OilLinePipesWindow::AA()
         // Cyrillic х between the sizes, as the standard writes it.
         Текст1.setText(QStringLiteral("Труба ") + Комбо3.Text() + QStringLiteral("\u0445") + Комбо4.Text()
                        + QStringLiteral(" - ") + Комбо2.Text() + QStringLiteral(" ГОСТ 19277-73"));
-        kit::needFilled({&L, &K});
+        const double Kv = shared::количество(K);
+        kit::needFilled({&L});
         const double D = pipes::tableNumber(Комбо3.Text()), S = pipes::tableNumber(Комбо4.Text());
-        const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
+        const double Lv = kit::parseNumber(L.Text());
         if (Опция4.Value())
             Текст12.setText(
                 kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv) * g->factor), 2)));

@@ -154,9 +154,10 @@ void PipelinePipesWindow::AA()
         Текст1.setText(QStringLiteral("Труба тип ") + qs(t.digit) + QStringLiteral("-") + код + QStringLiteral(" ")
                        + Комбо3.Text() + QStringLiteral("x") + Комбо4.Text() + QStringLiteral(" - ") + Комбо1.Text()
                        + QStringLiteral(" ГОСТ 20295-85"));
-        kit::needFilled({&L, &K});
+        const double Kv = shared::количество(K);
+        kit::needFilled({&L});
         const double D = pipes::tableNumber(Комбо3.Text()), S = pipes::tableNumber(Комбо4.Text());
-        const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
+        const double Lv = kit::parseNumber(L.Text());
         if (Опция4.Value())
             Текст12.setText(
                 kit::formatNumber(ОкруглитьДо(kit::checked(pipes::roundPipeMass(D, S, Lv, Kv) * t.factor), 2)));

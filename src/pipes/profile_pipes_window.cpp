@@ -515,20 +515,25 @@ void ProfilePipesWindow::Raschet()
         }
         // The area needs only the size: it stands whatever the given value holds.
         Текст7.setText(number(round1(S)));
-        // An empty given value or count leaves only the result to come.
-        if (!Текст6.Text().isEmpty() && !Текст5.Text().isEmpty()) {
+        // The height follows the kind alone: an emptied count, asked for,
+        // still leaves it and the area.
+        const int высота = Опция9.Value() || Опция10.Value() ? 6900 : 6200;
+        if (Текст6.Text().isEmpty()) setHeight(высота);
+        const double K = shared::количество(Текст6);
+        // An empty given value leaves only the result to come.
+        if (!Текст5.Text().isEmpty()) {
             if (Опция13.Value()) {
-                const double L = kit::parseNumber(Текст5.Text()), K = kit::parseNumber(Текст6.Text());
+                const double L = kit::parseNumber(Текст5.Text());
                 Текст8.setText(number(ОкруглитьДоБуквально(pipes::profileMass(S, L, K), 3)));
             } else if (Опция14.Value()) {
-                const double M = kit::parseNumber(Текст5.Text()), K = kit::parseNumber(Текст6.Text());
+                const double M = kit::parseNumber(Текст5.Text());
                 режимДлины.нуженСчёт(K);
                 // The length is written, then cut to whole millimetres as it reads.
                 Текст8.setText(number(kit::checked(pipes::profileLength(S, M, K))));
                 Текст8.setText(number(kit::Fix(kit::parseNumber(Текст8.Text()))));
             }
         }
-        setHeight(Опция9.Value() || Опция10.Value() ? 6900 : 6200);
+        setHeight(высота);
     });
 }
 

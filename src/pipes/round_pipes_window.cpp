@@ -308,11 +308,11 @@ void RoundPipesWindow::AA()
     });
 
     результаты.run([&] {
-        kit::needFilled({&L, &K});
+        const double Kv = shared::количество(K);
+        kit::needFilled({&L});
         const bool массаПоДлине = Опция1.Value();
         const double f = неоцинкованные ? 1 : 1.03;
         const double Lv = kit::parseNumber(L.Text());
-        const double Kv = kit::parseNumber(K.Text());
         if (!массаПоДлине) режимДлины.нуженСчёт(Kv);
         const auto трубы = [&](double D, double s, double f) {
             return shown(массаПоДлине,

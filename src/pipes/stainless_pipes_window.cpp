@@ -195,7 +195,9 @@ void StainlessPipesWindow::AA()
                        + (Опция3.Value()       ? QStringLiteral(" ГОСТ 9941-81")
                               : Опция4.Value() ? QStringLiteral(" ГОСТ 10498-82")
                                                : QStringLiteral(" ГОСТ 11068-81")));
-        kit::needFilled({&Текст1, &Текст2});
+        // The count may be fractional here; an emptied one is asked for.
+        if (Текст2.Text().isEmpty()) throw kit::Failed{shared::уточнитеКоличество, &Текст2};
+        kit::needFilled({&Текст1});
         const double G = kit::parseNumber(Текст1.Text()), K = kit::parseNumber(Текст2.Text());
         if (!Опция1.Value()) режимДлины.нуженСчёт(K);
         const double x = Опция1.Value() ? Пи * (D - S) * S * ρ * G * K / 1e6 : G * 1e6 / (Пи * (D - S) * S * ρ * K);

@@ -154,7 +154,8 @@ void WeldedPipesWindow::AA()
             : Опция3.Value()                    ? QStringLiteral(" ГОСТ 10707-80")
                                                 : QStringLiteral(" ГОСТ 8696-74");
         Текст13.setText(QStringLiteral("Труба ") + размер + стандарт);
-        const double Lv = kit::parseNumber(L.Text()), Kv = kit::parseNumber(K.Text());
+        const double Kv = shared::количество(K);
+        const double Lv = kit::parseNumber(L.Text());
         // Each step goes through the result box's text, so the factor and the
         // rounding act on the 15-digit value.
         if (Опция4.Value()) {

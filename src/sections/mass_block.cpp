@@ -99,7 +99,7 @@ bool БлокМассы::пусто() const { return K.Text().isEmpty() || L.Tex
 void БлокМассы::показать(std::initializer_list<double> supplied)
 {
     if (supplied.size() != Результаты.size()) kit::raise(kit::ErrInvalidCall);
-    const double k = kit::parseNumber(K.Text());
+    const double k = shared::количество(K);
     const double l = kit::parseNumber(L.Text());
     const bool поДлине = Опция1.Value();
     const bool поПлощади = m_настройка.источник == Источник::Площадь;
@@ -118,6 +118,10 @@ void БлокМассы::показать(std::initializer_list<double> supplied
     for (std::size_t i = 0; i < values.size(); ++i) Результаты[i]->setText(kit::formatNumber(values[i]));
 }
 
-void БлокМассы::нужныKиL() const { kit::needFilled({&K, &L}); }
+void БлокМассы::нужныKиL()
+{
+    shared::количество(K);
+    kit::needFilled({&L});
+}
 
 }  // namespace sections

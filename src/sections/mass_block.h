@@ -93,8 +93,9 @@ public:
     // in order) and the texts of K and L, and writes them. Raises
     // kit::RuntimeError before writing anything when one cannot be had.
     void показать(std::initializer_list<double> supplied);
-    // K or L is empty: kit::Incomplete, being retyped.
-    void нужныKиL() const;
+    // An emptied K is asked for (kit::Failed), an emptied L is being
+    // retyped (kit::Incomplete).
+    void нужныKиL();
 
     QString подписьДлины() const;
     QString подписьМассы() const;

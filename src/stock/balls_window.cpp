@@ -3,6 +3,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/send_to_calculator.h"
 #include "stock/balls_calc.h"
@@ -152,9 +153,12 @@ void BallsWindow::AA()
 
         if (Текст1.Text().isEmpty()) throw kit::Incomplete{};
         const double d = kit::parseNumber(Текст1.Text());
-        const double x = kit::parseNumber(Текст5.Text());
-        const double m1 = stock::ballMass(d);
         const bool byCount = Опция1.Value();
+        // The window asks for nothing it cannot read: an emptied count is
+        // quiet, while a count that is no whole number is refused.
+        if (byCount) kit::needFilled({&Текст5});
+        const double x = byCount ? shared::количество(Текст5) : kit::parseNumber(Текст5.Text());
+        const double m1 = stock::ballMass(d);
         // A zero diameter gives no count of balls in a mass.
         if (!byCount && m1 == 0) throw kit::Failed{QStringLiteral("Уточните диаметр шара"), &Текст1};
         const double c = byCount ? x : kit::checked(stock::ballsByMass(x, m1));

@@ -142,19 +142,21 @@ void BarWindow::AAA()
         // A listed name gives its density; any other text is a typed density,
         // read only for the mass or length, after the area is written.
         const QString материал = Комбо1.Text();
+        const kit::Failed уточнитеМатериал{QStringLiteral("Уточните материал или его плотность"), &Комбо1};
+        if (материал.isEmpty()) throw уточнитеМатериал;
         const auto listed = stock::listedSheetDensity(материал.toStdString());
         const double ρ = listed ? *listed : kit::parseNumber(материал);
         if (Опция1.Value()) {
-            const double mass =
-                kit::checked(stock::barsMass(ρ, kit::parseNumber(K.Text()), kit::parseNumber(L.Text()), S));
+            const double k = shared::количество(K);
+            const double mass = kit::checked(stock::barsMass(ρ, k, kit::parseNumber(L.Text()), S));
             M1.setText(kit::formatNumber(ОкруглитьДоПоТексту(mass, 3)));
         } else {
             // A zero area, count or density leaves no length to give.
             if (S == 0) throw kit::Failed{QStringLiteral("Уточните размер D"), &D};
-            режимДлины.нуженСчёт(kit::parseNumber(K.Text()));
-            if (ρ == 0) throw kit::Failed{QStringLiteral("Уточните материал или его плотность"), &Комбо1};
-            const double length =
-                kit::checked(stock::barLength(kit::parseNumber(L.Text()), S, kit::parseNumber(K.Text()), ρ));
+            const double k = shared::количество(K);
+            режимДлины.нуженСчёт(k);
+            if (ρ == 0) throw уточнитеМатериал;
+            const double length = kit::checked(stock::barLength(kit::parseNumber(L.Text()), S, k, ρ));
             M1.setText(kit::formatNumber(ОкруглитьДоПоТексту(length, 1)));
         }
     });

@@ -11,6 +11,7 @@
 #include "stock/stock_window_util.h"
 
 #include <QIcon>
+#include <cmath>
 
 using namespace Модуль1;
 
@@ -31,6 +32,8 @@ const QString массаМала = QStringLiteral(" - занесенная ма�
 const QString длинаЦепиМала = QStringLiteral(" - общая длина цепи очень мала,") + перевод
     + QStringLiteral("ее величина менее длины одного звена");
 const QString количествоНоль = QStringLiteral(" - количество звеньев должно быть более 0");
+const QString количествоДробное = QStringLiteral(" - количество звеньев должно быть целым");
+const QString проволокаНоль = QStringLiteral(" - диаметр проволоки (D) должен быть более 0");
 
 // A chain mass shown to 4 decimals below 0.01 kg, 3 below 1, 2 below 10,
 // 1 below 999 and in whole kilograms from 999 on.
@@ -62,9 +65,13 @@ ChainRun runChain(Mode mode, const QString& unit, const QString& given, const QS
     const bool okD = kit::tryParseNumber(d, &link.wire);
     double x = 0;
     const bool okX = kit::tryParseNumber(given, &x);
-    if (!okB || !okD || link.wire == 0) {
+    if (!okB || !okD) {
         r.reason = проверьтеДанные;
         r.mend = okB ? Box::D : Box::B;
+    } else if (link.wire == 0) {
+        // A wire of 0 reads well: the sign is not what is wrong.
+        r.reason = проволокаНоль;
+        r.mend = Box::D;
     } else if (!stock::widthProportionOk(link)) {
         r.reason = ширинаМала;
         r.mend = Box::B;
@@ -73,6 +80,8 @@ ChainRun runChain(Mode mode, const QString& unit, const QString& given, const QS
         r.mend = Box::A;
     } else if (!okX || u == 0) {
         r.reason = проверьтеДанные;
+    } else if (mode == Mode::ByCount && x != std::floor(x)) {
+        r.reason = количествоДробное;
     }
     if (!r.reason.isEmpty()) return r;
 

@@ -4,6 +4,7 @@
 #include "kit/picture.h"
 #include "kit/vb.h"
 #include "shell/shared/background.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/send_to_calculator.h"
 #include "stock/sheet_materials.h"
@@ -121,7 +122,7 @@ void SheetsWindow::AA()
         const double t = kit::parseNumber(Толщина.Text());
         const stock::RibbedSheetRow* row = stock::ribbedSheetRow(t);
         const double F = Комбо1.Text() == кв_м ? stock::squareMetreFactor : stock::squareMillimetreFactor;
-        const double N = kit::parseNumber(Количество.Text());
+        const double N = shared::количество(Количество);
         const double L = kit::parseNumber(Длина.Text());
         const double W = kit::parseNumber(Ширина.Text());
         const double A = kit::checked(stock::sheetsArea(N, L, W, F));

@@ -3,6 +3,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/send_to_calculator.h"
 #include "welding/bar_joint_calc.h"
@@ -126,7 +127,7 @@ void BarJointWindow::AA()
         const double V = kit::checked(welding::barSeamVolume(d, c, A, b, e, g));
         const double m = f->electrode * f->position * f->density * V / 1e6;
         Текст6.setText(kit::formatNumber(ОкруглитьДо(e, 1)));
-        const double n = kit::typedNumber(Текст1);
+        const double n = shared::набранноеКоличество(Текст1);
         Текст7.setText(kit::formatNumber(ОкруглитьДо(kit::checked(n * m), 3)));
         Текст8.setText(kit::formatNumber(ОкруглитьДо(kit::checked(n * (f->wire * m / f->electrode)), 3)));
     });

@@ -4,6 +4,7 @@
 #include "kit/picture.h"
 #include "kit/results.h"
 #include "kit/vb.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/send_to_calculator.h"
@@ -209,7 +210,7 @@ void PipeButtWindow::Расчет()
     const double e = kit::checked(seam.width);
     const double m = kit::checked(welding::electrodeMass(kit::checked(seam.volume), *f));
     Текст6.setText(kit::formatNumber(ОкруглитьДо(e, 1)));
-    const double n = kit::typedNumber(Текст5);
+    const double n = shared::набранноеКоличество(Текст5);
     Текст7.setText(kit::formatNumber(ОкруглитьДо(kit::checked(m * n), 3)));
     Текст8.setText(kit::formatNumber(ОкруглитьДо(kit::checked(welding::wireMass(m, n, *f)), 3)));
 }

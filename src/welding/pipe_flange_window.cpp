@@ -3,6 +3,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/batch_count.h"
 #include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/send_to_calculator.h"
@@ -199,7 +200,7 @@ void PipeFlangeWindow::AA()
         const double g = kit::typedNumber(Текст3);
         // The number of seams is read where the masses are written, so that a
         // failure there leaves what was written before.
-        const auto n = [this] { return kit::typedNumber(Текст5); };
+        const auto n = [this] { return shared::набранноеКоличество(Текст5); };
         const auto chamfer = [this] { return kit::typedNumber(Текст18); };
         const auto angle = [this] {
             const double A = kit::typedNumber(Текст4);

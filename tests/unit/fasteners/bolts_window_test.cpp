@@ -109,14 +109,14 @@ TEST_F(BoltsWindowTest, OneActionOnTheSharedInputsShowsItsMessageOnceAfterBothMa
     fasteners_test::expectOneMessageAfterBothMassesGo({w->Комбо2, w->Текст6, w->Комбо1, w->Текст1, w->Текст2});
 }
 
-// A material emptied to be retyped takes both masses, quietly; an emptied
-// count takes them and is asked for. The sizes and designations of both
-// halves need neither and stay as they were.
+// A material or a count emptied takes both masses and is asked for. The
+// sizes and designations of both halves need neither and stay as they were.
 TEST_F(BoltsWindowTest, AnInputEmptiedToBeRetypedTakesTheMassesAlone)
 {
     {
         SCOPED_TRACE("material");
-        fasteners_test::expectEmptyingTakesOnlyTheMasses(w->Комбо2, {&w->верх, &w->низ}, {&w->Текст1, &w->Текст2});
+        fasteners_test::expectEmptyingTakesOnlyTheMasses(w->Комбо2, {&w->верх, &w->низ}, {&w->Текст1, &w->Текст2}, {},
+                                                         QStringLiteral("Уточните материал или его плотность"));
     }
     {
         SCOPED_TRACE("count");

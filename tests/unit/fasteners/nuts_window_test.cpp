@@ -37,14 +37,18 @@ struct NutsWindowTest : testing::Test {
 
 TEST_F(NutsWindowTest, EachMessageSendsTheFocusToTheBoxItNames)
 {
-    w->Комбо2.setText(QString());
-    kit::userAction([&] { w->Текст6.userClick(); });
-    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
-    EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо2);
-    kit::msgcapture::clear();
+    for (const auto& act : std::initializer_list<std::function<void()>>{[this] { w->Комбо2.setText(QString()); },
+                                                                        [this] { w->Текст6.userClick(); }}) {
+        kit::userAction(act);
+        ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+        EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо2);
+        kit::msgcapture::clear();
+    }
 
-    w->Комбо2.setText(QStringLiteral("сталь"));
-    w->Комбо1.setText(QString());
+    kit::userAction([&] { w->Комбо2.setText(QStringLiteral("сталь")); });
+    kit::userAction([&] { w->Комбо1.setText(QString()); });
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+    kit::msgcapture::clear();
     kit::userAction([&] { w->Опция2.setValue(true); });
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(kit::msgcapture::pending().front().text, QStringLiteral("Уточните номер ГОСТа"));
@@ -59,10 +63,12 @@ TEST_F(NutsWindowTest, EachMessageFindsTheResultsItStopsAlreadyEmptied)
     kit::msgcapture::setObserver([&](const kit::CapturedMessage& m) {
         seen << m.text << w->Текст1.Text() << w->Метка6.Caption() << w->Текст2.Text() << w->Метка19.Caption();
     });
-    // Emptying the material took both masses; the click's own run empties
-    // the mass shown since.
+    // Emptying the material took both masses and asked for it; the click's
+    // own run empties the mass shown since and asks again.
     w->Комбо2.setText(QString());
     EXPECT_EQ(w->Текст2.Text(), QString());
+    kit::msgcapture::clear();
+    seen.clear();
     w->Текст1.setText(QStringLiteral("x"));
     kit::userAction([&] { w->Текст6.userClick(); });
     const QString материал = QStringLiteral("Уточните материал или его плотность");
@@ -74,6 +80,8 @@ TEST_F(NutsWindowTest, EachMessageFindsTheResultsItStopsAlreadyEmptied)
     seen.clear();
     w->Комбо2.setText(QStringLiteral("сталь"));
     w->Комбо1.setText(QString());
+    kit::msgcapture::clear();
+    seen.clear();
     w->Текст1.setText(QStringLiteral("x"));
     w->Метка6.setCaption(QStringLiteral("y"));
     kit::userAction([&] { w->Опция2.setValue(true); });
@@ -114,9 +122,8 @@ TEST_F(NutsWindowTest, TheCaptionsOfEachSpecialNutStandWhereItsDrawingHasThem)
     EXPECT_EQ(w->Метка23.Left(), 3960);
 }
 
-// A material emptied to be retyped takes both masses, quietly; an emptied
-// count takes them and is asked for. The sizes and designations of both
-// panels need neither and stay as they were.
+// A material or a count emptied takes both masses and is asked for. The
+// sizes and designations of both panels need neither and stay as they were.
 TEST_F(NutsWindowTest, AnInputEmptiedToBeRetypedTakesTheMassesAlone)
 {
     // The size over the drawing is no result, and stays too.
@@ -124,7 +131,7 @@ TEST_F(NutsWindowTest, AnInputEmptiedToBeRetypedTakesTheMassesAlone)
     {
         SCOPED_TRACE("material");
         fasteners_test::expectEmptyingTakesOnlyTheMasses(w->Комбо2, {&w->гайка, &w->спец}, {&w->Текст1, &w->Текст2},
-                                                         size);
+                                                         size, QStringLiteral("Уточните материал или его плотность"));
     }
     {
         SCOPED_TRACE("count");

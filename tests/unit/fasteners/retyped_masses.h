@@ -1,9 +1,8 @@
 // The shared inputs of the windows whose mass needs a material and a count.
 //
-// A material emptied to be retyped takes the masses alone, quietly; an
-// emptied count takes them too and is asked for. Every other declared result
-// (the sizes, the designations) stays as it was, and the text typed back
-// computes them again.
+// A material or a count emptied takes the masses alone and is asked for.
+// Every other declared result (the sizes, the designations) stays as it was,
+// and the text typed back computes them again.
 #pragma once
 
 #include "kit/controls.h"
@@ -86,8 +85,7 @@ inline void expectOneMessageAfterBothMassesGo(const SharedInputs& in)
     ASSERT_FALSE(in.upperMass.Text().isEmpty());
     ASSERT_FALSE(in.lowerMass.Text().isEmpty());
     kit::userAction([&] { in.material.setText(QString()); });
-    EXPECT_TRUE(kit::msgcapture::pending().empty());
-    EXPECT_TRUE(seen.isEmpty());
+    once(материал, in.material);
     kit::userAction([&] { in.count.setText(QStringLiteral("50")); });
     once(материал, in.material);
     // The next edit says it again.

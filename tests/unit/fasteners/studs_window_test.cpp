@@ -52,6 +52,8 @@ TEST_F(StudsWindowTest, AnEmptyCountOrMaterialFindsTheMassEmptiedAndThePickedStu
     w->Текст6.setText(QStringLiteral("1"));
     ASSERT_TRUE(seen.isEmpty());
     w->Комбо2.setText(QString());
+    kit::msgcapture::clear();
+    seen.clear();
     w->Текст7.setText(QStringLiteral("x"));
     w->LL.userPick(w->LL.items().indexOf(QStringLiteral("50")));
     EXPECT_EQ(seen,
@@ -60,17 +62,19 @@ TEST_F(StudsWindowTest, AnEmptyCountOrMaterialFindsTheMassEmptiedAndThePickedStu
     EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо2);
 }
 
-// A material emptied to be retyped takes the mass alone, quietly: the sizes
-// on the sketch and the designation need no material.
-TEST_F(StudsWindowTest, AMaterialEmptiedToBeRetypedTakesTheMassAlone)
+// A material emptied takes the mass alone and is asked for: the sizes on
+// the sketch and the designation need no material.
+TEST_F(StudsWindowTest, AMaterialEmptiedTakesTheMassAloneAndIsAskedFor)
 {
-    fasteners_test::expectEmptyingTakesOnlyTheMasses(w->Комбо2, {&w->результаты}, {&w->Текст7});
-    EXPECT_TRUE(seen.isEmpty());
+    fasteners_test::expectEmptyingTakesOnlyTheMasses(w->Комбо2, {&w->результаты}, {&w->Текст7}, {},
+                                                     QStringLiteral("Уточните материал или его плотность"));
 }
 
 TEST_F(StudsWindowTest, AnEmptyStandardFindsEveryResultEmptied)
 {
     w->Комбо1.setText(QString());
+    kit::msgcapture::clear();
+    seen.clear();
     w->Текст7.setText(QStringLiteral("x"));
     w->Текст8.setText(QStringLiteral("y"));
     w->Поле1.setCaption(QStringLiteral("z"));

@@ -170,7 +170,8 @@ TEST_F(WeldingWindows, EachImpossibleInputIsRefusedInItsOwnBox)
          QStringLiteral("притупление кромок (c) не должно превышать\r диаметра прутка (d)!"), "Текст3", nullptr, 0},
         // A number that does not read: the program's input error, the focus in its box.
         {"Форма41", nullptr, {{"Текст3", ".."}}, inputError, "Текст3", nullptr, 0},
-        {"Форма41", nullptr, {{"Текст1", ""}}, inputError, "Текст1", "Текст6", 7.6},
+        // An emptied count of seams is asked for.
+        {"Форма41", nullptr, {{"Текст1", ""}}, QStringLiteral("Уточните количество"), "Текст1", "Текст6", 7.6},
         {"Форма44", "С17", {{"Комбо2", "."}}, inputError, "Комбо2", nullptr, 0},
         {"Форма45", "У8", {{"Текст10", "."}}, inputError, "Текст10", nullptr, 0},
         {"Форма44", "С17", {{"Текст4", "100"}}, angleBelow90, "Текст4", nullptr, 0},
