@@ -5,6 +5,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "kit/results.h"
 #include "kit/numtext.h"
 #include "shown_window.h"
 
@@ -85,15 +86,16 @@ TEST_F(CountBoxes, ACountThatIsNoWholeNumberIsRefusedInItsBox)
                 if (c.button) f.control(QString::fromUtf8(c.button))->userClick();
             };
             kit::msgcapture::clear();
-            box->setText(bad);
-            compute();
+            // The user's edit and the press that computes it: one word.
+            kit::userAction([&] { box->setText(bad); });
+            kit::userAction(compute);
             EXPECT_EQ(kit::msgcapture::pending().size(), 1u) << what;
             if (kit::msgcapture::pending().empty()) continue;
             EXPECT_EQ(kit::msgcapture::pending().front().text, c.message) << what;
             EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), box) << what;
             kit::msgcapture::clear();
-            box->setText(QStringLiteral("3"));
-            compute();
+            kit::userAction([&] { box->setText(QStringLiteral("3")); });
+            kit::userAction(compute);
             EXPECT_TRUE(kit::msgcapture::pending().empty()) << what;
             kit::forms::unloadAllSilently();
         }
