@@ -9,7 +9,9 @@
 //
 // TORVIN_SWEEP_WINDOWS=Name1,Name2 limits the sweep to those windows;
 // TORVIN_SWEEP_EXCEPT=Name1,Name2 leaves those out (ctest sweeps each folder's
-// windows in a process of its own, and the rest in one more).
+// windows in a process of its own, and the rest in one more);
+// TORVIN_SWEEP_SAMPLE=n gives each input every n-th of its values only (the
+// sanitizer build's entries set it).
 #include "kit/controls.h"
 #include "kit/datafile.h"
 #include "kit/driver.h"
@@ -630,7 +632,7 @@ private:
             && action != QLatin1String("reopen");
         if (byUser && !kit::msgcapture::pending().empty()) {
             const kit::CapturedMessage& m = kit::msgcapture::pending().back();
-            const QString fault = focusFault(r, m.text);
+            const QString fault = focusFault(r, action, m.text);
             if (!fault.isEmpty() && m_focusSeen.insert(m.text + QLatin1Char('|') + fault).second)
                 m_focusFindings.push_back(Finding{m_name, r.describe(), action,
                                                   QStringLiteral("after \"%1\" %2").arg(shortText(m.text), fault)});
@@ -681,35 +683,46 @@ private:
 
     // What is wrong with where the focus is after a message ("" if nothing):
     // it belongs in a text input the user can type into, its whole text
-    // selected so that typing replaces it. Where the window has no such
-    // input to mend, the rule is the window's: a window of keys (the main
-    // calculator) has nothing to mend; one whose inputs are all lists to
-    // pick from has the focus in a list, the one picked when a pick brought
-    // the message. A result asked for before anything is computed ("Нажмите
-    // сначала кнопку") names a button, not an input.
-    QString focusFault(const Ref& acted, const QString& message) const
+    // selected so that typing replaces it. Where no input exists to mend:
+    // - a result asked for before anything is computed ("Нажмите сначала
+    //   кнопку") names a button;
+    // - a list to pick from whose text names none of its items is the input
+    //   the message asks for: the focus may be there;
+    // - the main calculator's messages are its keys' (its registers are
+    //   set by its keys, not typed in to mend);
+    // - in a window where no text box takes typing, a pick leaves the focus
+    //   in the list picked; a window of keys (registers that take no
+    //   typing) has nothing else to mend; a window of lists only has the
+    //   focus in one of its lists.
+    QString focusFault(const Ref& acted, const QString& action, const QString& message) const
     {
         static const QRegularExpression computeFirst(QStringLiteral("выполните сначала расчет|нажмите сначала кнопку"),
                                                      QRegularExpression::CaseInsensitiveOption);
-        if (computeFirst.match(message).hasMatch()) return {};
+        if (computeFirst.match(message).hasMatch() || m_name == QStringLiteral("Форма1")) return {};
         QWidget* fw = QApplication::focusWidget();
         kit::Control* c = kit::controlOf(fw);
-        if (!typingInputs()) {
-            const std::vector<Ref> lists = pickLists();
-            if (lists.empty()) return {};
-            const bool picked =
-                std::any_of(lists.begin(), lists.end(), [&](const Ref& l) { return l.describe() == acted.describe(); });
-            if (c && c->form() && c->form()->name() == m_name) {
-                const QString at = refOf(c).describe();
-                if (picked ? at == acted.describe()
-                           : std::any_of(lists.begin(), lists.end(), [&](const Ref& l) { return l.describe() == at; }))
-                    return {};
+        const bool here = c && c->form() && c->form()->name() == m_name;
+        const auto isList = [&](const Ref& r) {
+            return std::any_of(m_lists.begin(), m_lists.end(),
+                               [&](const Ref& l) { return l.describe() == r.describe(); });
+        };
+        if (here && isList(refOf(c)) && !kit::editable(*c)) {
+            const auto* cb = dynamic_cast<kit::ComboBox*>(c);
+            const auto* lb = dynamic_cast<kit::ListBox*>(c);
+            if ((cb && !cb->items().contains(cb->Text())) || (lb && lb->ListIndex() < 0)) return {};
+        }
+        if (!typingBoxes()) {
+            const QString at = here ? refOf(c).describe() : QString();
+            if (action.startsWith(QLatin1String("pick #")) && isList(acted)) {
+                if (at == acted.describe()) return {};
+                return QStringLiteral("the focus is on %1, not in the list picked, %2")
+                    .arg(at.isEmpty() ? QStringLiteral("no control of the window") : at, acted.describe());
             }
-            return QStringLiteral("the focus is on %1, not in %2")
-                .arg(c ? (c->form() ? c->form()->name() + QLatin1Char('.') : QString()) + refOf(c).describe()
-                       : QStringLiteral("no control"),
-                     picked ? QStringLiteral("the list picked, ") + acted.describe()
-                            : QStringLiteral("a list of the window"));
+            if (hasTextBoxes()) return {};
+            const std::vector<Ref> lists = pickLists();
+            if (lists.empty() || (here && isList(refOf(c)))) return {};
+            return QStringLiteral("the focus is on %1, not in a list of the window")
+                .arg(at.isEmpty() ? QStringLiteral("no control of the window") : at);
         }
         if (!c) return QStringLiteral("the focus is on no control");
         const QString where = (c->form() ? c->form()->name() + QLatin1Char('.') : QString()) + refOf(c).describe();
@@ -722,15 +735,25 @@ private:
         return {};
     }
 
-    // Whether the window has an input the user types into now.
-    bool typingInputs() const
+    // Whether a text box or area of the window takes typing now.
+    bool typingBoxes() const
     {
         kit::Form* f = kit::forms::loaded(m_name);
         if (!f) return false;
         for (const Ref& r : m_inputs) {
             kit::Control* c = f->control(r.name, r.index);
-            if (c && c->widget()->isVisible() && kit::editable(*c)) return true;
+            if (c && !dynamic_cast<kit::ComboBox*>(c) && c->widget()->isVisible() && kit::editable(*c)) return true;
         }
+        return false;
+    }
+
+    // Whether the window has text boxes at all (registers that take no typing).
+    bool hasTextBoxes() const
+    {
+        kit::Form* f = kit::forms::loaded(m_name);
+        if (!f) return false;
+        for (const Ref& r : m_inputs)
+            if (dynamic_cast<kit::TextBox*>(f->control(r.name, r.index))) return true;
         return false;
     }
 
