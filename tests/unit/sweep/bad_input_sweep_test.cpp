@@ -691,9 +691,7 @@ private:
     // - the main calculator's messages are its keys' (its registers are
     //   set by its keys, not typed in to mend);
     // - in a window where no text box takes typing, a pick leaves the focus
-    //   in the list picked; a window of keys (registers that take no
-    //   typing) has nothing else to mend; a window of lists only has the
-    //   focus in one of its lists.
+    //   in the list picked, and any other action in one of its lists.
     QString focusFault(const Ref& acted, const QString& action, const QString& message) const
     {
         static const QRegularExpression computeFirst(QStringLiteral("выполните сначала расчет|нажмите сначала кнопку"),
@@ -718,7 +716,6 @@ private:
                 return QStringLiteral("the focus is on %1, not in the list picked, %2")
                     .arg(at.isEmpty() ? QStringLiteral("no control of the window") : at, acted.describe());
             }
-            if (hasTextBoxes()) return {};
             const std::vector<Ref> lists = pickLists();
             if (lists.empty() || (here && isList(refOf(c)))) return {};
             return QStringLiteral("the focus is on %1, not in a list of the window")
@@ -744,16 +741,6 @@ private:
             kit::Control* c = f->control(r.name, r.index);
             if (c && !dynamic_cast<kit::ComboBox*>(c) && c->widget()->isVisible() && kit::editable(*c)) return true;
         }
-        return false;
-    }
-
-    // Whether the window has text boxes at all (registers that take no typing).
-    bool hasTextBoxes() const
-    {
-        kit::Form* f = kit::forms::loaded(m_name);
-        if (!f) return false;
-        for (const Ref& r : m_inputs)
-            if (dynamic_cast<kit::TextBox*>(f->control(r.name, r.index))) return true;
         return false;
     }
 
