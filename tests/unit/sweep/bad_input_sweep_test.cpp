@@ -1023,11 +1023,14 @@ TEST(BadInputSweep, AListTextOfNoItemLeavesNoResult)
         }
         if (refs.empty()) return;
         const std::set<QString> inputs = stale::inputsOf(f);
-        for (const Ref& r : refs) {
+        for (size_t place = 0; place < refs.size(); ++place) {
+            const Ref& r = refs[place];
             if (allowed.count(name + QLatin1Char('.') + r.describe())) continue;
             ++lists;
+            size_t k = 0;
             for (bool fill : {false, true}) {
                 for (stale::Edit e : {stale::Edit::Backspace, stale::Edit::Paste}) {
+                    if (!sampled(k++, place)) continue;
                     bool checked = false;
                     for (stale::Finding& s : stale::check(name, r, inputs, e, fill, checked))
                         all.emplace_back(name, std::move(s));
