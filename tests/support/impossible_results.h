@@ -90,21 +90,32 @@ inline QString impossibleIn(const QString& text, const QString& good)
     return {};
 }
 
-// The values a box is given: zero, a negative, 1, an odd count; just below
-// and above half and the whole of each of the other inputs' values (a wall
-// against its diameter, a hole against its part); the bounds of angles,
-// for any box, since which box is an angle is not known and a size of 90
-// or 360 is a good one.
+// A number as a box is given it: to three decimals, in the locale's writing.
+inline QString boundText(double v) { return kit::formatNumber(std::round(v * 1000) / 1000); }
+
+// The values a box is given, one table for the sweep and the tests that
+// type the bounds of geometry: zero, a negative, 1, an odd count; just
+// below and above half and the whole of each of the other inputs' values
+// (a wall against its diameter, a hole against its part), nearest first;
+// for the nearest two, half and the whole exactly (a radius at half a
+// diameter, a height equal to its generatrix) and far off: ten times (a
+// billet far wider than its forging), a tenth (a height below a saddle's
+// depth by more than its rounding); the bounds of angles and an angle past
+// a full turn, for any box, since which box is an angle is not known and a
+// size of 90 or 360 is a good one. Others that are no size (not above 0,
+// 1E+9 or more) are passed over.
 inline QStringList boundValues(const std::vector<double>& others)
 {
-    const auto text = [](double v) { return kit::formatNumber(std::round(v * 1000) / 1000); };
     const QString sign(kit::decimalSign());
     QStringList values = {QStringLiteral("0"), QStringLiteral("-5"), QStringLiteral("1"), QStringLiteral("7")};
+    int sources = 0;
     for (double v : others) {
         if (!(v > 0) || v >= 1e9) continue;
+        ++sources;
         const double small = std::min(0.1, v / 20);
         for (double x : {v / 2 - small, v / 2 + small, v - small, v + small})
-            if (x > 0) values << text(x);
+            if (x > 0) values << boundText(x);
+        if (sources <= 2) values << boundText(v / 2) << boundText(v) << boundText(sources == 1 ? v * 10 : v / 10);
     }
     values << QStringLiteral("45") << QStringLiteral("89") + sign + QStringLiteral("9")
            << QStringLiteral("89") + sign + QStringLiteral("99") << QStringLiteral("90") << QStringLiteral("120")

@@ -9,7 +9,9 @@
 //
 // TORVIN_SWEEP_WINDOWS=Name1,Name2 limits the sweep to those windows;
 // TORVIN_SWEEP_EXCEPT=Name1,Name2 leaves those out (ctest sweeps each folder's
-// windows in a process of its own, and the rest in one more).
+// windows in a process of its own, and the rest in one more);
+// TORVIN_SWEEP_SAMPLE=n gives each input every n-th of its values only (the
+// sanitizer build's entries set it).
 #include "kit/controls.h"
 #include "kit/datafile.h"
 #include "kit/driver.h"
@@ -185,6 +187,20 @@ constexpr int kItemsPerList = 40;
 // with many inputs without clicking all of them every time.
 constexpr int kButtonsPerInput = 3;
 
+// Under the sanitizers, ten times slower, each input takes a fixed sample
+// of its values: every n-th (TORVIN_SWEEP_SAMPLE=n, which the sanitizer
+// build's sweep entries set), counted from the input's place in the window,
+// so that the inputs of a window together still meet each value. Every
+// window and every input is still visited; 1 or unset keeps every value.
+int sampleStride()
+{
+    static const int n = std::max(1, qEnvironmentVariableIntValue("TORVIN_SWEEP_SAMPLE"));
+    return n;
+}
+
+// Whether the input at `place` takes the value at `value`.
+bool sampled(size_t value, size_t place) { return (value + place) % size_t(sampleStride()) == 0; }
+
 const std::vector<BadInput>& corpus()
 {
     static const std::vector<BadInput> inputs = [] {
@@ -357,8 +373,11 @@ private:
     // clicked with it in place.
     void inputsRound()
     {
-        for (const Ref& in : m_inputs) {
-            for (const BadInput& bad : corpus()) {
+        for (size_t place = 0; place < m_inputs.size(); ++place) {
+            const Ref& in = m_inputs[place];
+            for (size_t k = 0; k < corpus().size(); ++k) {
+                if (!sampled(k, place)) continue;
+                const BadInput& bad = corpus()[k];
                 const QString what =
                     QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(bad.category), shortText(bad.text));
                 if (setText(in, bad.text, QStringLiteral("set ") + what))
@@ -388,9 +407,12 @@ private:
         for (int i = 0; i < 300; ++i) digits300 += QChar(u'1' + i % 9);
         std::vector<QString> texts = pasteTexts();
         texts.push_back(digits300);
-        for (const Ref& in : m_inputs) {
+        for (size_t place = 0; place < m_inputs.size(); ++place) {
+            const Ref& in = m_inputs[place];
+            size_t k = 0;
             for (const QString& text : texts) {
                 for (const auto& [route, name] : routes) {
+                    if (!sampled(k++, place)) continue;
                     const QString what = QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(name), shortText(text));
                     pasteBy(in, route, text, what);
                 }
@@ -612,8 +634,8 @@ private:
         const bool byUser = !action.startsWith(QLatin1String("set ")) && action != QLatin1String("open")
             && action != QLatin1String("reopen");
         if (byUser && !kit::msgcapture::pending().empty()) {
-            const QString fault = focusFault();
             const kit::CapturedMessage& m = kit::msgcapture::pending().back();
+            const QString fault = focusFault(r, action, m.text);
             if (!fault.isEmpty() && m_focusSeen.insert(m.text + QLatin1Char('|') + fault).second)
                 m_focusFindings.push_back(Finding{m_name, r.describe(), action,
                                                   QStringLiteral("after \"%1\" %2").arg(shortText(m.text), fault)});
@@ -664,11 +686,44 @@ private:
 
     // What is wrong with where the focus is after a message ("" if nothing):
     // it belongs in a text input the user can type into, its whole text
-    // selected so that typing replaces it.
-    static QString focusFault()
+    // selected so that typing replaces it. Where no input exists to mend:
+    // - a result asked for before anything is computed ("Нажмите сначала
+    //   кнопку") names a button;
+    // - a list to pick from whose text names none of its items is the input
+    //   the message asks for: the focus may be there;
+    // - the main calculator's messages are its keys' (its registers are
+    //   set by its keys, not typed in to mend);
+    // - in a window where no text box takes typing, a pick leaves the focus
+    //   in the list picked, and any other action in one of its lists.
+    QString focusFault(const Ref& acted, const QString& action, const QString& message) const
     {
+        static const QRegularExpression computeFirst(QStringLiteral("выполните сначала расчет|нажмите сначала кнопку"),
+                                                     QRegularExpression::CaseInsensitiveOption);
+        if (computeFirst.match(message).hasMatch() || m_name == QStringLiteral("Форма1")) return {};
         QWidget* fw = QApplication::focusWidget();
         kit::Control* c = kit::controlOf(fw);
+        const bool here = c && c->form() && c->form()->name() == m_name;
+        const auto isList = [&](const Ref& r) {
+            return std::any_of(m_lists.begin(), m_lists.end(),
+                               [&](const Ref& l) { return l.describe() == r.describe(); });
+        };
+        if (here && isList(refOf(c)) && !kit::editable(*c)) {
+            const auto* cb = dynamic_cast<kit::ComboBox*>(c);
+            const auto* lb = dynamic_cast<kit::ListBox*>(c);
+            if ((cb && !cb->items().contains(cb->Text())) || (lb && lb->ListIndex() < 0)) return {};
+        }
+        if (!typingBoxes()) {
+            const QString at = here ? refOf(c).describe() : QString();
+            if (action.startsWith(QLatin1String("pick #")) && isList(acted)) {
+                if (at == acted.describe()) return {};
+                return QStringLiteral("the focus is on %1, not in the list picked, %2")
+                    .arg(at.isEmpty() ? QStringLiteral("no control of the window") : at, acted.describe());
+            }
+            const std::vector<Ref> lists = pickLists();
+            if (lists.empty() || (here && isList(refOf(c)))) return {};
+            return QStringLiteral("the focus is on %1, not in a list of the window")
+                .arg(at.isEmpty() ? QStringLiteral("no control of the window") : at);
+        }
         if (!c) return QStringLiteral("the focus is on no control");
         const QString where = (c->form() ? c->form()->name() + QLatin1Char('.') : QString()) + refOf(c).describe();
         const QLineEdit* line = dynamic_cast<kit::TextBox*>(c);
@@ -678,6 +733,31 @@ private:
             return QStringLiteral("the focus is in %1, its text \"%2\" not selected")
                 .arg(where, shortText(line->text()));
         return {};
+    }
+
+    // Whether a text box or area of the window takes typing now.
+    bool typingBoxes() const
+    {
+        kit::Form* f = kit::forms::loaded(m_name);
+        if (!f) return false;
+        for (const Ref& r : m_inputs) {
+            kit::Control* c = f->control(r.name, r.index);
+            if (c && !dynamic_cast<kit::ComboBox*>(c) && c->widget()->isVisible() && kit::editable(*c)) return true;
+        }
+        return false;
+    }
+
+    // The window's lists to pick from that show now.
+    std::vector<Ref> pickLists() const
+    {
+        std::vector<Ref> lists;
+        kit::Form* f = kit::forms::loaded(m_name);
+        if (!f) return lists;
+        for (const Ref& r : m_lists) {
+            kit::Control* c = f->control(r.name, r.index);
+            if (c && c->widget()->isVisible() && c->widget()->isEnabled()) lists.push_back(r);
+        }
+        return lists;
     }
 
     void finding(const Ref& r, const QString& action, const QString& what)
@@ -946,11 +1026,14 @@ TEST(BadInputSweep, AListTextOfNoItemLeavesNoResult)
         }
         if (refs.empty()) return;
         const std::set<QString> inputs = stale::inputsOf(f);
-        for (const Ref& r : refs) {
+        for (size_t place = 0; place < refs.size(); ++place) {
+            const Ref& r = refs[place];
             if (allowed.count(name + QLatin1Char('.') + r.describe())) continue;
             ++lists;
+            size_t k = 0;
             for (bool fill : {false, true}) {
                 for (stale::Edit e : {stale::Edit::Backspace, stale::Edit::Paste}) {
+                    if (!sampled(k++, place)) continue;
                     bool checked = false;
                     for (stale::Finding& s : stale::check(name, r, inputs, e, fill, checked))
                         all.emplace_back(name, std::move(s));
@@ -1183,11 +1266,13 @@ std::optional<Good> goodValue(const QString& window, const Ref& r, const std::se
     return std::nullopt;
 }
 
-std::vector<Finding> check(const QString& window, const Ref& r, const std::set<QString>& inputs,
+std::vector<Finding> check(const QString& window, const Ref& r, size_t place, const std::set<QString>& inputs,
                            const std::vector<Ref>& button, int& checked)
 {
     std::vector<Finding> found;
-    for (const Entry& e : entries()) {
+    for (size_t k = 0; k < entries().size(); ++k) {
+        if (!sampled(k, place)) continue;
+        const Entry& e = entries()[k];
         const std::optional<Good> good = goodValue(window, r, inputs, button);
         if (!good) return found;
         QString expected = e.text;
@@ -1325,10 +1410,11 @@ TEST(BadInputSweep, AFailedInputLeavesNoEarlierResult)
         if (failed::declaresNone(f)) undeclared << name;
         const std::vector<Ref> button = failed::computeButtons(f);
         const std::set<QString> inputs = stale::inputsOf(f);
+        size_t place = 0;
         for (const Ref& r : failed::boxesOf(f, inputs)) {
             if (failed::isAllowed(name, r.describe())) continue;
             ++boxes;
-            for (failed::Finding& s : failed::check(name, r, inputs, button, entered))
+            for (failed::Finding& s : failed::check(name, r, place++, inputs, button, entered))
                 all.emplace_back(name, std::move(s));
         }
     });
@@ -1477,12 +1563,14 @@ void attempt(const QString& window, const Ref& r, const std::set<QString>& input
 // included: a pick of a size reaches the same checks a typed one does.
 constexpr int kPicksPerList = 6;
 
-void check(const QString& window, const Ref& r, const std::set<QString>& inputs, const std::vector<Ref>& button,
-           const std::vector<Ref>& setup, Pass& pass)
+void check(const QString& window, const Ref& r, size_t place, const std::set<QString>& inputs,
+           const std::vector<Ref>& button, const std::vector<Ref>& setup, Pass& pass)
 {
     using failed::boxOf;
     bool noGood = false;
-    for (const Value& v : values()) {
+    for (size_t k = 0; k < values().size(); ++k) {
+        if (!sampled(k, place)) continue;
+        const Value& v = values()[k];
         const Enter typeOver = [&](int& messages, std::map<QString, QString>& quiet) {
             kit::Control* c = boxOf(window, r);
             if (!c) return false;
@@ -1580,7 +1668,7 @@ TEST(BadInputSweep, ARangeMessageLeavesNoEarlierResult)
             for (const Ref& r : refs) {
                 if (!swept.insert(r.describe()).second || failed::isAllowed(name, r.describe())) continue;
                 ++boxes;
-                range::check(name, r, inputs, button, setup, pass);
+                range::check(name, r, swept.size(), inputs, button, setup, pass);
             }
             if (!(f = stale::openFresh(name))) return;
         }
@@ -1641,39 +1729,19 @@ const std::map<QString, const char*>& repeatedAsTyped()
 // boxes together still meet the neighbours of most others.
 constexpr int kNeighbourSources = 4;
 
-QString numberText(double v) { return kit::formatNumber(std::round(v * 1000) / 1000); }
-
-// The values a box is given: the bounds, half and the whole of other
-// inputs' values and their neighbours, a value far from them, the bounds of
-// angles and an angle past a full turn.
+// The values a box is given: the shared table, for the other inputs that
+// follow the box in the window's order, at most kNeighbourSources of them
+// that are sizes.
 QStringList valuesFor(const Ref& r, const std::vector<std::pair<Ref, QString>>& start)
 {
-    const QString sign(kit::decimalSign());
-    QStringList values = {QStringLiteral("0"), QStringLiteral("-5"), QStringLiteral("1"), QStringLiteral("7")};
     size_t at = 0;
     while (at < start.size() && start[at].first.describe() != r.describe()) ++at;
-    int sources = 0;
-    for (size_t k = 1; k < start.size() && sources < kNeighbourSources; ++k) {
-        const QString& text = start[(at + k) % start.size()].second;
+    std::vector<double> others;
+    for (size_t k = 1; k < start.size() && others.size() < size_t(kNeighbourSources); ++k) {
         double v = 0;
-        if (!kit::tryParseNumber(text, &v) || !(v > 0) || v >= 1e9) continue;
-        ++sources;
-        const double small = std::min(0.1, v / 20);
-        for (double x : {v / 2 - small, v / 2 + small, v - small, v + small})
-            if (x > 0) values << numberText(x);
-        // For the nearest two, half and the whole exactly (a radius at half
-        // a diameter, a height equal to its generatrix) and far off: ten
-        // times (a billet far wider than its forging), a tenth (a height
-        // below a saddle's depth by more than its rounding).
-        if (sources <= 2) values << numberText(v / 2) << numberText(v) << numberText(sources == 1 ? v * 10 : v / 10);
+        if (kit::tryParseNumber(start[(at + k) % start.size()].second, &v) && v > 0 && v < 1e9) others.push_back(v);
     }
-    // Every box gets the bounds of angles: which box is an angle is not
-    // known, and a size of 90 or 360 is a good one.
-    values << QStringLiteral("45") << QStringLiteral("89") + sign + QStringLiteral("9")
-           << QStringLiteral("89") + sign + QStringLiteral("99") << QStringLiteral("90") << QStringLiteral("120")
-           << QStringLiteral("180") << QStringLiteral("360") << QStringLiteral("400");
-    values.removeDuplicates();
-    return values;
+    return impossible_results::boundValues(others);
 }
 
 // A step that sets the window up before the boxes are given their values:
@@ -2056,7 +2124,8 @@ QString silentRefusal(kit::Form* f, const RunWatch& watch, const std::map<QStrin
 // does not).
 void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
            const std::vector<std::pair<Ref, QString>>& good, const std::map<QString, QString>& baseline,
-           const std::vector<Ref>& button, const Setup& setup, const std::set<size_t>& emptyAtStart, Pass& pass)
+           const std::vector<Ref>& button, const Setup& setup, const std::set<size_t>& emptyAtStart, size_t place,
+           Pass& pass)
 {
     QString goodText;
     for (const auto& [ref, text] : good)
@@ -2083,7 +2152,10 @@ void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
                                      .arg(window, r.describe(), entered, how, box, rowOf(shown, before), kind);
         }
     };
-    for (const QString& value : valuesFor(r, good)) {
+    const QStringList values = valuesFor(r, good);
+    for (qsizetype k = 0; k < values.size(); ++k) {
+        if (!sampled(size_t(k), place)) continue;
+        const QString& value = values[k];
         if (!atStart(window, good) && (!start(window, setup, button) || !atStart(window, good))) return;
         std::optional<RunWatch> watch(std::in_place);
         // The last key on its own: what answers the whole number comes
@@ -2185,10 +2257,13 @@ TEST(BadInputSweep, NoResultAPartCannotHave)
             for (const Ref& r : refs)
                 if (kit::Control* c = failed::boxOf(name, r)) good.emplace_back(r, c->displayText());
             const std::map<QString, QString> baseline = impossible::resultsShown(f, inputs);
-            for (const Ref& r : refs) {
+            for (size_t place = 0; place < refs.size(); ++place) {
+                const Ref& r = refs[place];
                 if (failed::isAllowed(name, r.describe())) continue;
                 ++pass.boxes;
-                impossible::check(name, r, inputs, good, baseline, button, setup, emptyAtStart, pass);
+                // Each setup starts the sample one value further on.
+                impossible::check(name, r, inputs, good, baseline, button, setup, emptyAtStart,
+                                  place + size_t(pass.setups), pass);
             }
         }
         std::printf("[ impossible ] %s: %d setups, %d boxes, %d values in %lld ms\n", qPrintable(name),
@@ -2204,6 +2279,293 @@ TEST(BadInputSweep, NoResultAPartCannotHave)
                 (long long)clock.elapsed());
     std::fflush(stdout);
     for (const auto& key : pass.order) ADD_FAILURE() << pass.text(key).toStdString();
+}
+
+// ---------------------------------------------------------------- edited blanks
+
+// A window that computes a theoretical blank for a part, whose sizes the
+// user may then edit before "Считать", never shows the masses of a blank
+// that cannot hold its parts. From a part, the theoretical blank is
+// computed, each blank box edited toward and past the part's sizes (a size
+// itself, just under it, half of it, 1; the count's share of the largest),
+// the boxes laid over the part edited together to the part's own sizes and
+// 10 more, and computed again. A blank whose mass shows must hold the part
+// (its sizes, turned as it may be, no smaller than the part's) and, for n
+// parts, n times the part's volume; a press that shows neither the blank's
+// results nor a message refuses without a word.
+namespace blank {
+
+struct Window {
+    enum Shape { Block, Bar, Disc };
+    const char* name;
+    Shape shape;
+    const char* theory;                                      // the button for the theoretical blank
+    std::vector<const char*> part;                           // the part's sizes (a bar's and a disc's: diameter first)
+    const char* count;                                       // the parts in one blank, "" when none
+    std::vector<const char*> blank;                          // the blank's sizes, in the part's order
+    const char* mass;                                        // the blank's mass, shown for a blank computed
+    std::vector<size_t> laid;                                // the blank's sizes the parts are laid out on
+    std::vector<std::pair<const char*, const char*>> given;  // other boxes the press needs
+    std::vector<std::pair<std::vector<const char*>, const char*>> starts;  // the part's texts and the count
+};
+
+const std::vector<Window>& windows()
+{
+    static const std::vector<Window> all = {
+        {"Форма53",
+         Window::Block,
+         "Комманда3",
+         {"Текст1", "Текст2", "Текст3"},
+         "Текст5",
+         {"Текст6", "Текст7", "Текст8"},
+         "Текст9",
+         {1, 2},
+         {},
+         {{{"10", "100", "300"}, "1"}, {{"10", "100", "300"}, "3"}, {{"10", "100", "300"}, "10"}}},
+        {"Форма52",
+         Window::Block,
+         "Комманда3",
+         {"Текст1", "Текст2", "Текст3"},
+         "Текст6",
+         {"Текст7", "Текст8", "Текст9"},
+         "Текст10",
+         {0, 1, 2},
+         {{"Текст11", "60"}},
+         {{{"25", "45", "100"}, "1"}, {{"25", "45", "100"}, "3"}}},
+        {"Форма54",
+         Window::Bar,
+         "Комманда3",
+         {"Текст2", "Текст3"},
+         "Текст5",
+         {"Текст6", "Текст7"},
+         "Текст8",
+         {0, 1},
+         {},
+         {{{"20", "100"}, "1"}, {{"20", "100"}, "3"}}},
+        {"Форма55",
+         Window::Disc,
+         "Комманда3",
+         {"Текст2", "Текст1"},
+         "",
+         {"Текст6", "Текст5"},
+         "Текст8",
+         {0},
+         {},
+         {{{"100", "2"}, ""}}},
+    };
+    return all;
+}
+
+Ref refNamed(const char* name) { return Ref{QString::fromUtf8(name), -1}; }
+
+QString sizes(std::vector<double> v)
+{
+    QStringList t;
+    for (double x : v) t << kit::formatNumber(x);
+    return t.join(QStringLiteral(" × "));
+}
+
+// Why the blank cannot hold n parts ("" when it may).
+QString cannotHold(Window::Shape shape, std::vector<double> part, int n, std::vector<double> blank)
+{
+    const auto below = [](double b, double p) { return b < p * (1 - 1e-9); };
+    const QString what = QStringLiteral("a blank %1 for %2 part(s) %3").arg(sizes(blank)).arg(n).arg(sizes(part));
+    if (shape == Window::Block) {
+        std::sort(part.begin(), part.end());
+        std::sort(blank.begin(), blank.end());
+        for (size_t i = 0; i < part.size(); ++i)
+            if (below(blank[i], part[i])) return what + QStringLiteral(", smaller than the part");
+        if (below(blank[0] * blank[1] * blank[2], n * part[0] * part[1] * part[2]))
+            return what + QStringLiteral(", less than the parts' volume");
+    } else if (shape == Window::Bar) {
+        if (below(blank[0], part[0])) return what + QStringLiteral(", narrower than the part");
+        if (below(blank[0] * blank[0] * blank[1], n * part[0] * part[0] * part[1]))
+            return what + QStringLiteral(", less than the parts' volume");
+    } else {
+        for (size_t i = 0; i < part.size(); ++i)
+            if (below(blank[i], part[i])) return what + QStringLiteral(", smaller than the part");
+    }
+    return {};
+}
+
+struct Pass {
+    std::vector<QString> findings;
+    int edits = 0, judged = 0;
+    void add(const QString& f)
+    {
+        if (std::find(findings.begin(), findings.end(), f) == findings.end()) findings.push_back(f);
+    }
+};
+
+std::optional<double> numberIn(const QString& window, const char* box)
+{
+    kit::Form* f = kit::forms::loaded(window);
+    kit::Control* c = f ? f->control(QString::fromUtf8(box), -1) : nullptr;
+    double v = 0;
+    if (!c || !kit::tryParseNumber(c->displayText(), &v)) return std::nullopt;
+    return v;
+}
+
+// The window opened afresh with the part and its count given and the
+// theoretical blank computed; the blank's texts, or nothing when the part
+// gives no blank.
+std::optional<QStringList> theoretical(const Window& w, const std::vector<const char*>& part, const char* count)
+{
+    const QString name = QString::fromUtf8(w.name);
+    kit::Form* f = stale::openFresh(name);
+    if (!f) return std::nullopt;
+    for (size_t i = 0; i < part.size(); ++i) impossible::setBack(name, refNamed(w.part[i]), QString::fromUtf8(part[i]));
+    for (const auto& [box, text] : w.given) impossible::setBack(name, refNamed(box), QString::fromUtf8(text));
+    // The count as a user gives it: typed, and the box left (the layout
+    // follows it).
+    if (*w.count) {
+        if (!failed::typeInto(name, refNamed(w.count), QString::fromUtf8(count), true)) return std::nullopt;
+        if (kit::Control* c = failed::boxOf(name, refNamed(w.count))) kit::drive::typeChar(c, QChar(u'\t'));
+        settle();
+    }
+    kit::msgcapture::clear();
+    failed::press(name, {refNamed(w.theory)});
+    const bool told = !kit::msgcapture::pending().empty();
+    kit::msgcapture::clear();
+    if (told) return std::nullopt;
+    QStringList texts;
+    for (const char* box : w.blank) {
+        kit::Control* c = failed::boxOf(name, refNamed(box));
+        if (!c) return std::nullopt;
+        texts << c->displayText();
+    }
+    return texts;
+}
+
+void check(const Window& w, Pass& pass)
+{
+    const QString name = QString::fromUtf8(w.name);
+    for (const auto& [partTexts, count] : w.starts) {
+        const std::optional<QStringList> theory = theoretical(w, partTexts, count);
+        if (!theory) {
+            pass.add(QStringLiteral("%1: the part %2, count %3, gives no theoretical blank")
+                         .arg(name, QString::fromUtf8(partTexts[0]), QString::fromUtf8(count)));
+            continue;
+        }
+        // The part as the window holds it now (ordered by its sizes).
+        std::vector<double> part;
+        for (const char* box : w.part) part.push_back(numberIn(name, box).value_or(0));
+        double n = 1;
+        if (*w.count) kit::tryParseNumber(QString::fromUtf8(count), &n);
+        kit::Form* f = kit::forms::loaded(name);
+        if (!f) continue;
+        const std::vector<Ref> button = failed::computeButtons(f);
+        const std::map<QString, QString> baseline = failed::resultsShown(f, {});
+        // The edits: each blank box alone, then those laid over the part together.
+        std::vector<std::vector<std::pair<Ref, QString>>> edits;
+        for (const char* box : w.blank) {
+            QStringList values;
+            for (double p : part) {
+                const double small = std::min(0.1, p / 20);
+                values << impossible_results::boundText(p) << impossible_results::boundText(p - small)
+                       << impossible_results::boundText(p / 2);
+            }
+            values << impossible_results::boundText(n * *std::max_element(part.begin(), part.end()) - 0.1)
+                   << QStringLiteral("1");
+            values.removeDuplicates();
+            for (const QString& v : values) edits.push_back({{refNamed(box), v}});
+        }
+        for (double more : {0.0, 10.0}) {
+            std::vector<std::pair<Ref, QString>> laid;
+            // A sheet's thickness is a gauge the window picks: only the
+            // sizes the parts are laid out on.
+            for (size_t i : w.laid)
+                laid.emplace_back(refNamed(w.blank[i]), impossible_results::boundText(part[i] + more));
+            edits.push_back(laid);
+        }
+        for (const auto& edit : edits) {
+            // The theoretical blank again, then the edit, each box left.
+            kit::msgcapture::clear();
+            failed::press(name, {refNamed(w.theory)});
+            kit::msgcapture::clear();
+            QStringList given;
+            for (const auto& [r, text] : edit) {
+                if (!failed::typeInto(name, r, text, true)) break;
+                if (kit::Control* c = failed::boxOf(name, r)) kit::drive::typeChar(c, QChar(u'\t'));
+                settle();
+                given << r.name + QStringLiteral(" = ") + text;
+            }
+            impossible::RunWatch watch;
+            kit::msgcapture::clear();
+            failed::press(name, button);
+            ++pass.edits;
+            f = kit::forms::loaded(name);
+            if (!f || !f->isVisible()) continue;
+            const QString how = QStringLiteral("%1, part %2, count %3, %4 edited")
+                                    .arg(name, sizes(part), kit::formatNumber(n), given.join(QStringLiteral(", ")));
+            const QString silent = impossible::silentRefusal(f, watch, baseline);
+            const bool told = !kit::msgcapture::pending().empty();
+            kit::msgcapture::clear();
+            if (!silent.isEmpty()) pass.add(how + QStringLiteral(": ") + silent);
+            // A blank whose mass shows is one the window computed.
+            if (!numberIn(name, w.mass)) {
+                if (!told && silent.isEmpty())
+                    pass.add(how + QStringLiteral(": neither the blank's mass nor a message"));
+                continue;
+            }
+            std::vector<double> blank;
+            for (const char* box : w.blank) blank.push_back(numberIn(name, box).value_or(0));
+            ++pass.judged;
+            const QString fault = cannotHold(w.shape, part, int(std::lround(n)), blank);
+            if (!fault.isEmpty()) pass.add(how + QStringLiteral(": its mass shows for ") + fault);
+            for (const auto& [box, shown] : failed::resultsShown(f, {})) {
+                const QString kind = impossible_results::impossibleIn(shown);
+                if (!kind.isEmpty()) pass.add(how + QStringLiteral(": %1 shows \"%2\" (%3)").arg(box, shown, kind));
+            }
+        }
+    }
+}
+
+}  // namespace blank
+
+TEST(BadInputSweep, NoEditedBlankSmallerThanItsParts)
+{
+    const QStringList names = windowsToSweep();
+    blank::Pass pass;
+    int swept = 0;
+    const QString programFolder = kit::programFolder();
+    for (const blank::Window& w : blank::windows()) {
+        if (!names.contains(QString::fromUtf8(w.name))) continue;
+        QTemporaryDir folder;
+        kit::setProgramFolder(folder.path());
+        ++swept;
+        blank::check(w, pass);
+    }
+    kit::setProgramFolder(programFolder);
+    kit::forms::unloadAllSilently();
+    settle();
+    kit::forms::resetEnded();
+    kit::msgcapture::clear();
+    if (swept == 0) GTEST_SKIP() << "no window with a theoretical blank to sweep";
+    std::printf("[ blanks   ] %d windows, %d edits computed, %d blanks shown judged\n", swept, pass.edits, pass.judged);
+    std::fflush(stdout);
+    EXPECT_GT(pass.judged, 0);
+    for (const QString& f : pass.findings) ADD_FAILURE() << f.toStdString();
+}
+
+// A blank holds its parts turned, and n of them by its volume; one smaller
+// in any size, or too small for the count, does not.
+TEST(BadInputSweep, TheBlankJudgeTellsABlankThatHoldsItsParts)
+{
+    using blank::cannotHold;
+    using S = blank::Window;
+    EXPECT_EQ(cannotHold(S::Block, {10, 100, 300}, 1, {10, 110, 310}), QString());
+    EXPECT_EQ(cannotHold(S::Block, {100, 20, 40}, 1, {50, 28, 100}), QString());  // turned
+    EXPECT_EQ(cannotHold(S::Block, {10, 100, 300}, 10, {10, 310, 1127}), QString());
+    EXPECT_NE(cannotHold(S::Block, {10, 100, 300}, 10, {10, 110, 310}), QString());
+    EXPECT_NE(cannotHold(S::Block, {10, 100, 300}, 1, {9.9, 110, 310}), QString());
+    EXPECT_NE(cannotHold(S::Block, {10, 100, 300}, 3, {10, 310, 110}), QString());
+    EXPECT_EQ(cannotHold(S::Bar, {20, 100}, 3, {22, 305}), QString());
+    EXPECT_NE(cannotHold(S::Bar, {20, 100}, 1, {19.9, 305}), QString());
+    EXPECT_NE(cannotHold(S::Bar, {20, 100}, 3, {20, 150}), QString());
+    EXPECT_EQ(cannotHold(S::Disc, {100, 2}, 1, {104, 2}), QString());
+    EXPECT_NE(cannotHold(S::Disc, {100, 2}, 1, {104, 1.9}), QString());
+    EXPECT_NE(cannotHold(S::Disc, {100, 2}, 1, {50, 2}), QString());
 }
 
 // ---------------------------------------------------------------- tests
@@ -2479,15 +2841,10 @@ TEST(BadInputSweep, NoWindowBreaksOnBadInput)
         ADD_FAILURE() << f.window.toStdString() << (f.control.isEmpty() ? QString() : "." + f.control).toStdString()
                       << ", " << f.action.toStdString() << ": " << f.what.toStdString();
     }
-    // Where the focus goes after a message: listed, and failing under
-    // TORVIN_SWEEP_FOCUS=1 (not yet every window puts it in its input).
-    const bool focusFails = qEnvironmentVariable("TORVIN_SWEEP_FOCUS") == QLatin1String("1");
+    // Where the focus goes after a message: in the input to mend.
     for (const Finding& f : focus) {
-        const std::string line = f.window.toStdString()
-            + (f.control.isEmpty() ? QString() : "." + f.control).toStdString() + ", " + f.action.toStdString() + ": "
-            + f.what.toStdString();
-        if (focusFails) ADD_FAILURE() << line;
-        else std::printf("[ focus    ] %s\n", line.c_str());
+        ADD_FAILURE() << f.window.toStdString() << (f.control.isEmpty() ? QString() : "." + f.control).toStdString()
+                      << ", " << f.action.toStdString() << ": " << f.what.toStdString();
     }
     std::fflush(stdout);
 }
