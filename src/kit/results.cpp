@@ -108,7 +108,15 @@ Control* inputToMend(const Pending& p)
     if (p.failed.focus) return p.failed.focus;
     Control* now = inputOf(QApplication::focusWidget());
     if (now && now->form() == p.form) return now;
-    return p.failed.text.isEmpty() ? lastInputIn(p.form) : nullptr;
+    if (Control* last = p.failed.text.isEmpty() ? lastInputIn(p.form) : nullptr) return last;
+    // Nothing typed yet, a button or an option pressed: the window's first
+    // input, where the user starts to mend.
+    QWidget* w = p.form ? p.form->nextInFocusChain() : nullptr;
+    for (int i = 0; w && w != p.form && i < 1000; w = w->nextInFocusChain(), ++i) {
+        Control* c = inputOf(w);
+        if (c && c->form() == p.form && w->isVisible() && w->isEnabled()) return c;
+    }
+    return nullptr;
 }
 
 // The focus into the input to mend, its whole text selected.

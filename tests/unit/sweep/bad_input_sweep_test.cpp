@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -263,6 +264,18 @@ public:
 
     std::vector<Finding> run()
     {
+        // Where a message leaves the focus is judged once the step that
+        // said it is over, before any later key of the sweep's moves it.
+        kit::msgcapture::setObserver([this](const kit::CapturedMessage&) {
+            QTimer::singleShot(0, qApp, [this, said = ++m_said] {
+                if (said != m_said) return;  // judged already
+                noteFocus();
+                m_saidSeen = true;
+            });
+        });
+        struct Unobserve {
+            ~Unobserve() { kit::msgcapture::setObserver({}); }
+        } unobserve;
         QElapsedTimer clock;
         clock.start();
         fresh();
@@ -430,8 +443,11 @@ private:
         kit::drive::focus(c);
         if (!(c = find(r))) return;
         // Leaving the box before said a word that sent the focus back there
-        // to be mended: the paste cannot reach this box.
-        if (!c->widget()->hasFocus() && !c->widget()->isAncestorOf(QApplication::focusWidget())) return;
+        // to be mended: the paste cannot reach this box; the word is judged.
+        if (!c->widget()->hasFocus() && !c->widget()->isAncestorOf(QApplication::focusWidget())) {
+            afterAction(r, QStringLiteral("click before ") + what);
+            return;
+        }
         if (line) line->selectAll();
         else if (auto* a = dynamic_cast<kit::TextArea*>(c)) a->selectAll();
         const QString before = c->displayText();
@@ -635,12 +651,15 @@ private:
             && action != QLatin1String("reopen");
         if (byUser && !kit::msgcapture::pending().empty()) {
             const kit::CapturedMessage& m = kit::msgcapture::pending().back();
+            if (!m_saidSeen) noteFocus();
             const QString fault = focusFault(r, action, m.text);
             if (!fault.isEmpty() && m_focusSeen.insert(m.text + QLatin1Char('|') + fault).second)
                 m_focusFindings.push_back(Finding{m_name, r.describe(), action,
                                                   QStringLiteral("after \"%1\" %2").arg(shortText(m.text), fault)});
         }
         kit::msgcapture::clear();
+        m_saidSeen = false;
+        ++m_said;
         for (kit::Form* f : kit::forms::loadedForms()) checkTexts(f, r, action);
     }
 
@@ -700,7 +719,7 @@ private:
         static const QRegularExpression computeFirst(QStringLiteral("выполните сначала расчет|нажмите сначала кнопку"),
                                                      QRegularExpression::CaseInsensitiveOption);
         if (computeFirst.match(message).hasMatch() || m_name == QStringLiteral("Форма1")) return {};
-        QWidget* fw = QApplication::focusWidget();
+        QWidget* fw = m_focusSaid;
         kit::Control* c = kit::controlOf(fw);
         const bool here = c && c->form() && c->form()->name() == m_name;
         const auto isList = [&](const Ref& r) {
@@ -729,7 +748,7 @@ private:
         const QLineEdit* line = dynamic_cast<kit::TextBox*>(c);
         if (auto* cb = dynamic_cast<kit::ComboBox*>(c); cb && cb->lineEdit()) line = cb->lineEdit();
         if (!line || !kit::editable(*c)) return QStringLiteral("the focus is on %1, which takes no typing").arg(where);
-        if (line->selectedText() != line->text())
+        if (!m_selectedSaid)
             return QStringLiteral("the focus is in %1, its text \"%2\" not selected")
                 .arg(where, shortText(line->text()));
         return {};
@@ -788,6 +807,21 @@ private:
     int m_actions = 0;
 
 public:
+    void noteFocus()
+    {
+        m_focusSaid = QApplication::focusWidget();
+        kit::Control* c = kit::controlOf(m_focusSaid);
+        const QLineEdit* line = dynamic_cast<kit::TextBox*>(c);
+        if (auto* cb = dynamic_cast<kit::ComboBox*>(c); cb && cb->lineEdit()) line = cb->lineEdit();
+        m_selectedSaid = line && line->selectionStart() <= 0 && line->selectionLength() == line->text().size();
+    }
+
+    // Where the last message left the focus, and whether its text was
+    // selected, once the step that said it was over.
+    QPointer<QWidget> m_focusSaid;
+    bool m_selectedSaid = false;
+    bool m_saidSeen = false;
+    int m_said = 0;  // messages said, and judged
     // Where the focus was wrong after a message, once for each message and fault.
     std::vector<Finding> m_focusFindings;
 
