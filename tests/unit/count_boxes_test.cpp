@@ -5,8 +5,8 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
-#include "kit/results.h"
 #include "kit/numtext.h"
+#include "kit/results.h"
 #include "shown_window.h"
 
 #include <gtest/gtest.h>

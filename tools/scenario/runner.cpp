@@ -2,13 +2,13 @@
 
 #include "kit/app.h"
 #include "kit/controls.h"
-#include "kit/results.h"
 #include "kit/datafile.h"
 #include "kit/driver.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/platform.h"
+#include "kit/results.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -69,9 +69,8 @@ struct SharedInputs {
 inline void expectOneMessageAfterBothMassesGo(const SharedInputs& in)
 {
     QStringList seen;
-    kit::msgcapture::setObserver([&](const kit::CapturedMessage& m) {
-        seen << m.text << in.upperMass.Text() << in.lowerMass.Text();
-    });
+    kit::msgcapture::setObserver(
+        [&](const kit::CapturedMessage& m) { seen << m.text << in.upperMass.Text() << in.lowerMass.Text(); });
     const auto once = [&](const QString& text, const kit::Control& focus) {
         EXPECT_EQ(seen, QStringList({text, QString(), QString()}));
         EXPECT_EQ(kit::msgcapture::pending().size(), 1u);

@@ -197,8 +197,9 @@ TEST_F(ResultsRun, EveryKindOfResultIsEmptiedAndATitleComesBack)
     });
     значение.setCaption(QStringLiteral("13"));
     итоги.run([] { throw kit::Failed{QStringLiteral("стенка должна быть менее радиуса!")}; });
-    EXPECT_EQ(при, (QStringList{QStringLiteral("Масса "), QStringLiteral("Длина 1 отрезка"), QStringLiteral("0"),
-                                QString(), QString(), QString(), QString(), QString()}));
+    EXPECT_EQ(при,
+              (QStringList{QStringLiteral("Масса "), QStringLiteral("Длина 1 отрезка"), QStringLiteral("0"), QString(),
+                           QString(), QString(), QString(), QString()}));
 }
 
 // An edit that only some results read empties those, and a kept title
@@ -512,12 +513,16 @@ TEST_F(ReportsShow, APickThatLeavesTheBoxSaysOneWord)
         QStringList shown;
     };
     const std::vector<Случай> случаи = {
-        {"the pick says the same again", [this] { w->счёт(w->Размер, w->Итог, w->итоги); },
+        {"the pick says the same again",
+         [this] { w->счёт(w->Размер, w->Итог, w->итоги); },
          {QStringLiteral("Уточните размер 6")}},
         {"the pick says something else too",
-         [this] { w->вторые.run([&] { throw kit::Failed{QStringLiteral("Уточните количество"), &w->Угол}; }); },
+         [this] { w->вторые.run([&] {
+                      throw kit::Failed{QStringLiteral("Уточните количество"), &w->Угол};
+                  }); },
          {QStringLiteral("Уточните размер 6"), QStringLiteral("Уточните количество")}},
-        {"the pick computes well", [this] { w->вторые.run([&] { w->Второй.setText(QStringLiteral("1")); }); },
+        {"the pick computes well",
+         [this] { w->вторые.run([&] { w->Второй.setText(QStringLiteral("1")); }); },
          {QStringLiteral("Уточните размер 6")}},
     };
     for (const Случай& c : случаи) {
