@@ -489,6 +489,15 @@ fi
 
 # ---- Every box is seen: with the rails window on top (it starts so), a
 # box from the calculator shows above it.
+stacked_above() {  # upper lower: whether upper stands above lower
+    local stacking id seen=no above=no
+    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | cut -d'#' -f2)
+    for id in $stacking; do
+        [ $((id)) -eq $(($2)) ] && seen=yes
+        [ $((id)) -eq $(($1)) ] && [ $seen = yes ] && above=yes
+    done
+    echo $above
+}
 open_by_keys '^Рельсы$' 'Right Right' 3
 check "the rails window opens" yes "$([ -n "$F" ] && echo yes || echo no)"
 if [ -n "$F" ]; then
@@ -515,31 +524,45 @@ if [ -n "$F" ]; then
     check "5/0 Enter shows the box" yes "$([ -n "$B" ] && echo yes || echo no)"
     if [ -n "$B" ]; then
         # The box is stacked above the rails window, which is on top.
-        stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | cut -d'#' -f2)
-        above=no
-        seen_rails=no
-        for id in $stacking; do
-            [ $((id)) -eq $((F)) ] && seen_rails=yes
-            [ $((id)) -eq $((B)) ] && [ $seen_rails = yes ] && above=yes
-        done
-        check "the box is stacked above the rails window" yes "$above"
+        check "the box is stacked above the rails window" yes "$(stacked_above "$B" "$F")"
         # The rails window brought forward through the window manager:
-        # the box comes back above it, and takes the keys.
+        # the box stays above it, and takes the keys.
         xdotool windowactivate "$F" 2>/dev/null || true
         sleep 0.7
-        stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | cut -d'#' -f2)
-        above=no
-        seen_rails=no
-        for id in $stacking; do
-            [ $((id)) -eq $((F)) ] && seen_rails=yes
-            [ $((id)) -eq $((B)) ] && [ $seen_rails = yes ] && above=yes
-        done
-        check "the rails window activated leaves the box above it" yes "$above"
+        check "the rails window activated leaves the box above it" yes "$(stacked_above "$B" "$F")"
         check "the box is the active window" "$((B))" "$(($(xdotool getactivewindow 2>/dev/null || echo 0)))"
     fi
     xdotool key Return
     sleep 0.5
     check "Enter closes the box" 0 "$(boxes)"
+    xdotool windowactivate "$F"
+    sleep 0.3
+    xdotool key alt+F4
+    sleep 0.3
+fi
+
+# The same with the sheets window, an ordinary one: brought forward through
+# the window manager while the calculator's box is open, it stays below it.
+open_by_keys '^Листы стальные$' 'Right Right' 1
+check "the sheets window opens" yes "$([ -n "$F" ] && echo yes || echo no)"
+if [ -n "$F" ]; then
+    xdotool windowmove "$F" 0 0
+    xdotool windowactivate "$W"
+    sleep 0.5
+    xdotool key Escape
+    xdotool type --delay 50 "5/0"
+    xdotool key Return
+    sleep 0.7
+    B=$(xdotool search --onlyvisible --name '^Извините, но \.\.\.$' 2>/dev/null | head -n1 || true)
+    check "5/0 Enter shows the box again" yes "$([ -n "$B" ] && echo yes || echo no)"
+    if [ -n "$B" ]; then
+        xdotool windowactivate "$F" 2>/dev/null || true
+        sleep 0.7
+        check "the sheets window activated leaves the box above it" yes "$(stacked_above "$B" "$F")"
+    fi
+    xdotool key Return
+    sleep 0.5
+    check "Enter closes that box" 0 "$(boxes)"
     xdotool windowactivate "$F"
     sleep 0.3
     xdotool key alt+F4
