@@ -48,6 +48,7 @@ Control* typing = nullptr;
 // release.
 bool inEvent = false;
 bool buttonDown = false;
+bool pressFromSystem = false;  // the press came from the window system, not a test's driver
 bool queued = false;
 bool saying = false;
 int actionDepth = 0;  // userAction scopes open
@@ -152,6 +153,9 @@ void queueSaying();
 // then in the first one's input.
 void sayDue()
 {
+    // A release that never came (its window closed on the press) holds
+    // nothing: the system's own buttons tell.
+    if (buttonDown && pressFromSystem && QGuiApplication::mouseButtons() == Qt::NoButton) buttonDown = false;
     if (saying || buttonDown) return;
     saying = true;
     while (true) {
@@ -208,7 +212,10 @@ public:
     {
         switch (e->type()) {
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: buttonDown = true; break;
+        case QEvent::MouseButtonDblClick:
+            buttonDown = true;
+            pressFromSystem = e->spontaneous();
+            break;
         case QEvent::MouseButtonRelease: buttonDown = false; break;
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(e)->key();
