@@ -191,7 +191,8 @@ constexpr int kButtonsPerInput = 3;
 // Under the sanitizers, ten times slower, each input takes a fixed sample
 // of its values: every n-th (TORVIN_SWEEP_SAMPLE=n, which the sanitizer
 // build's sweep entries set), counted from the input's place in the window,
-// so that the inputs of a window together still meet each value. Every
+// so that the inputs of a window together (n of them or more) still meet
+// each value. Every
 // window and every input is still visited; 1 or unset keeps every value.
 int sampleStride()
 {
