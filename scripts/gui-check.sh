@@ -489,6 +489,16 @@ fi
 
 # ---- Every box is seen: with the rails window on top (it starts so), a
 # box from the calculator shows above it.
+# 5/0 Enter in the calculator: its box, B (empty when none showed).
+calculator_box() {
+    xdotool windowactivate "$W"
+    sleep 0.5
+    xdotool key Escape
+    xdotool type --delay 50 "5/0"
+    xdotool key Return
+    sleep 0.7
+    B=$(xdotool search --onlyvisible --name '^Извините, но \.\.\.$' 2>/dev/null | head -n1 || true)
+}
 stacked_above() {  # upper lower: whether upper stands above lower
     local stacking id seen=no above=no
     stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | cut -d'#' -f2)
@@ -513,14 +523,8 @@ if [ -n "$F" ]; then
     check "the calculator is not on top" no "$(xprop -id "$W" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && echo yes || echo no)"
     xdotool windowmove "$F" 0 0
     xdotool windowmove "$W" 40 40
-    xdotool windowactivate "$W"
-    sleep 0.5
-    xdotool key Escape
-    xdotool type --delay 50 "5/0"
-    xdotool key Return
-    sleep 0.7
+    calculator_box
     shot rails-box
-    B=$(xdotool search --onlyvisible --name '^Извините, но \.\.\.$' 2>/dev/null | head -n1 || true)
     check "5/0 Enter shows the box" yes "$([ -n "$B" ] && echo yes || echo no)"
     if [ -n "$B" ]; then
         # The box is stacked above the rails window, which is on top.
@@ -547,13 +551,7 @@ open_by_keys '^Листы стальные$' 'Right Right' 1
 check "the sheets window opens" yes "$([ -n "$F" ] && echo yes || echo no)"
 if [ -n "$F" ]; then
     xdotool windowmove "$F" 0 0
-    xdotool windowactivate "$W"
-    sleep 0.5
-    xdotool key Escape
-    xdotool type --delay 50 "5/0"
-    xdotool key Return
-    sleep 0.7
-    B=$(xdotool search --onlyvisible --name '^Извините, но \.\.\.$' 2>/dev/null | head -n1 || true)
+    calculator_box
     check "5/0 Enter shows the box again" yes "$([ -n "$B" ] && echo yes || echo no)"
     if [ -n "$B" ]; then
         xdotool windowactivate "$F" 2>/dev/null || true
