@@ -99,6 +99,19 @@ Control* inputHolding(const Form& form, const QString& text)
     return nullptr;
 }
 
+// The window's first input that takes the focus now: where the user starts
+// to mend when nothing typed or named can be (a button or an option
+// pressed before anything was typed, a named input hidden).
+Control* firstInput(const Form* form)
+{
+    QWidget* w = form ? form->nextInFocusChain() : nullptr;
+    for (int i = 0; w && w != form && i < 1000; w = w->nextInFocusChain(), ++i) {
+        Control* c = inputOf(w);
+        if (c && c->form() == form && w->isVisible() && w->isEnabled()) return c;
+    }
+    return nullptr;
+}
+
 // Where the focus goes after a report: the box the user typed in; else the
 // input the failure names; else, for a message of its own, the text input
 // the user is in; for the input-error message, which blames what was
@@ -110,20 +123,15 @@ Control* inputToMend(const Pending& p)
     Control* now = inputOf(QApplication::focusWidget());
     if (now && now->form() == p.form) return now;
     if (Control* last = p.failed.text.isEmpty() ? lastInputIn(p.form) : nullptr) return last;
-    // Nothing typed yet, a button or an option pressed: the window's first
-    // input, where the user starts to mend.
-    QWidget* w = p.form ? p.form->nextInFocusChain() : nullptr;
-    for (int i = 0; w && w != p.form && i < 1000; w = w->nextInFocusChain(), ++i) {
-        Control* c = inputOf(w);
-        if (c && c->form() == p.form && w->isVisible() && w->isEnabled()) return c;
-    }
-    return nullptr;
+    return firstInput(p.form);
 }
 
-// The focus into the input to mend, its whole text selected.
+// The focus into the input to mend, its whole text selected (one that
+// cannot take it now: the window's first input).
 void mend(Control* input)
 {
-    if (!input || !input->widget()->isVisible() || !input->widget()->isEnabled()) return;
+    if (input && (!input->widget()->isVisible() || !input->widget()->isEnabled())) input = firstInput(input->form());
+    if (!input) return;
     input->SetFocus();
     if (auto* t = dynamic_cast<TextBox*>(input)) t->selectWhole();
     else if (auto* cb = dynamic_cast<ComboBox*>(input); cb && cb->lineEdit()) cb->lineEdit()->selectAll();
