@@ -116,6 +116,28 @@ Path pickIn(std::string name, kit::Control& (*list)(W&), int index)
 
 const QString уточнитеКоличество = QStringLiteral("Уточните количество");
 
+// A fastener window with two masses, a size list, a material and an
+// option: its count Текст6 emptied with Backspace.
+template <class W, auto mass1, auto mass2, auto sizes>
+Window emptiedCount(const char* name, const char* pickName)
+{
+    auto count = [](W& f) -> kit::Control& { return f.Текст6; };
+    return {
+        name,
+        nullptr,
+        [](kit::Form& f) -> kit::Control& { return as<W>(f).Текст6; },
+        QStringLiteral("\b"),
+        уточнитеКоличество,
+        [](kit::Form& f) {
+            W& s = as<W>(f);
+            return std::vector<kit::Control*>{&(s.*mass1), &(s.*mass2)};
+        },
+        {tab<W>(count), backtab<W>(count), clickOn<W>("click Комбо2", [](W& f) -> kit::Control& { return f.Комбо2; }),
+         pickIn<W>(
+             pickName, [](W& f) -> kit::Control& { return f.*sizes; }, 2),
+         clickOn<W>("click Опция2", [](W& f) -> kit::Control& { return f.Опция2; }), enter<W>(count)}};
+}
+
 std::vector<Window> windows()
 {
     std::vector<Window> w;
@@ -293,42 +315,10 @@ std::vector<Window> windows()
                   "pick LL1", [](W& f) -> kit::Control& { return f.LL1; }, 2),
               enter<W>(b)}});
     }
-    {
-        using W = NutsWindow;
-        auto b = [](W& f) -> kit::Control& { return f.Текст6; };
-        w.push_back(
-            {"ФормаГайки",
-             nullptr,
-             [](kit::Form& f) -> kit::Control& { return as<W>(f).Текст6; },
-             QStringLiteral("\b"),
-             уточнитеКоличество,
-             [](kit::Form& f) {
-                 W& s = as<W>(f);
-                 return std::vector<kit::Control*>{&s.Текст1, &s.Текст2};
-             },
-             {tab<W>(b), backtab<W>(b), clickOn<W>("click Комбо2", [](W& f) -> kit::Control& { return f.Комбо2; }),
-              pickIn<W>(
-                  "pick DD1", [](W& f) -> kit::Control& { return f.DD1; }, 2),
-              clickOn<W>("click Опция2", [](W& f) -> kit::Control& { return f.Опция2; }), enter<W>(b)}});
-    }
-    {
-        using W = StudsWindow;
-        auto b = [](W& f) -> kit::Control& { return f.Текст6; };
-        w.push_back(
-            {"ФормаШпильки",
-             nullptr,
-             [](kit::Form& f) -> kit::Control& { return as<W>(f).Текст6; },
-             QStringLiteral("\b"),
-             уточнитеКоличество,
-             [](kit::Form& f) {
-                 W& s = as<W>(f);
-                 return std::vector<kit::Control*>{&s.Текст7, &s.Текст8};
-             },
-             {tab<W>(b), backtab<W>(b), clickOn<W>("click Комбо2", [](W& f) -> kit::Control& { return f.Комбо2; }),
-              pickIn<W>(
-                  "pick DD", [](W& f) -> kit::Control& { return f.DD; }, 2),
-              clickOn<W>("click Опция2", [](W& f) -> kit::Control& { return f.Опция2; }), enter<W>(b)}});
-    }
+    w.push_back(
+        emptiedCount<NutsWindow, &NutsWindow::Текст1, &NutsWindow::Текст2, &NutsWindow::DD1>("ФормаГайки", "pick DD1"));
+    w.push_back(emptiedCount<StudsWindow, &StudsWindow::Текст7, &StudsWindow::Текст8, &StudsWindow::DD>("ФормаШпильки",
+                                                                                                        "pick DD"));
     {
         using W = RoundPipesWindow;
         auto b = [](W& f) -> kit::Control& { return f.K; };
