@@ -24,7 +24,29 @@ const ПолосаТолщины* rowOf(double t)
     return nullptr;
 }
 
+// How many parts of size w stand in a row within X, a cut between
+// neighbours, n at the most. A hair of rounding in the sums is no reason to
+// refuse a blank typed to the millimetre.
+double вРяд(double X, double w, double рез, int n)
+{
+    const double допуск = 1e-9 * std::max(1.0, std::fabs(X));
+    const auto длинаРяда = [&](double k) { return k * w + (k - 1) * рез; };
+    if (!(w <= X + допуск)) return 0;
+    if (!(w + рез > 0)) return n;
+    double k = std::min(std::floor((X + рез) / (w + рез)), double(n));
+    while (k > 1 && длинаРяда(k) > X + допуск) --k;
+    while (k < n && длинаРяда(k + 1) <= X + допуск) ++k;
+    return std::max(k, 1.0);
+}
+
 }  // namespace
+
+bool деталиВПлане(double B, double L, double w, double l, int n, double рез)
+{
+    // Columns along B and rows along L: every grid that fits is one of these
+    // counts or fewer.
+    return вРяд(B, w, рез, n) * вРяд(L, l, рез, n) >= n || вРяд(B, l, рез, n) * вРяд(L, w, рез, n) >= n;
+}
 
 std::optional<ПрипускиРезки> припускиРезки(std::string_view сталь, bool вручную, std::string_view толщина,
                                            std::string_view размер)
@@ -101,6 +123,7 @@ double тончайшийЛист(double ho) { return std::min(ho, Округл�
     ЛистДляДеталей л{МалыйРазмер::нет, тончайшийЛист(ho), std::min(поперёк, вдоль), std::max(поперёк, вдоль)};
     const bool уже = B <= L;  // the narrower plan size takes the row's width
     if (t < л.толщина) л.размер = МалыйРазмер::толщина;
+    else if (деталиВПлане(B, L, Bo, Lo, n, рез)) л.размер = МалыйРазмер::нет;
     else if ((уже ? B : L) < л.ширина) л.размер = уже ? МалыйРазмер::ширина : МалыйРазмер::длина;
     else if ((уже ? L : B) < л.длина) л.размер = уже ? МалыйРазмер::длина : МалыйРазмер::ширина;
     return л;

@@ -92,12 +92,19 @@ double тончайшийЛист(double ho);
 // widths along the row) or end to end.
 enum class Раскладка { поШирине, поДлине };
 
+// Whether n parts of plan w x l lie within a plan B x L: in some grid of r
+// rows by ⌈n/r⌉ columns (r from 1 to n), either way round, with a cut `рез`
+// between neighbours. The one rule for parts in a sheet blank and in a
+// forging.
+bool деталиВПлане(double B, double L, double w, double l, int n, double рез);
+
 // A sheet blank t x B x L edited by hand for n flat parts ho x Bo x Lo
-// (ho <= Bo <= Lo): at least тончайшийЛист(ho) thick, and in plan the row of
-// the parts with a cut 2a between neighbours (a by the blank thickness t),
-// laid either way round. One part lies either way round, whatever the
-// layout. The size at fault, and the plan the blank must hold (ширина <=
-// длина) with the thinnest sheet.
+// (ho <= Bo <= Lo): at least тончайшийЛист(ho) thick, and in plan some grid
+// of the parts with a cut 2a between neighbours (a by the blank thickness t),
+// as деталиВПлане judges it. When none fits, the size at fault is judged
+// against the chosen layout, one row of the parts, and the plan that row
+// needs (ширина <= длина) is what the message names, with the thinnest
+// sheet.
 struct ЛистДляДеталей {
     МалыйРазмер размер;
     double толщина, ширина, длина;

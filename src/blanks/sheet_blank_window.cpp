@@ -174,8 +174,8 @@ void SheetBlankWindow::массы(const kit::Failed& нечисло)
         const ЛистДляДеталей л = листДляДеталей(t, B, L, деталь->ho, деталь->Bo, деталь->Lo, n, деталь->раскладка);
         const QString план = QStringLiteral("%1 × %2").arg(kit::formatNumber(л.ширина), kit::formatNumber(л.длина));
         const QString вмещать = n == 1 ? QStringLiteral("заготовка должна вмещать деталь %1!").arg(план)
-                                       : QStringLiteral("заготовка должна вмещать все детали в ряд с резами между "
-                                                        "ними, %1!")
+                                       : QStringLiteral("заготовка должна вмещать все детали с резами между ними, "
+                                                        "например в ряд %1!")
                                              .arg(план);
         switch (л.размер) {
         case МалыйРазмер::толщина:

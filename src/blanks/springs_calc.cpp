@@ -22,10 +22,14 @@ WireFault wireFault(double D, double d)
 
 CoilFault compressionFault(double H, double d, double t)
 {
-    if (H < 1.5 * d) return CoilFault::Short;
+    if (!(H >= shortestCompression * d)) return CoilFault::Short;
     if (!(t >= d)) return CoilFault::Pitch;
+    // A pitch typed to the hundredth is not refused for a hair of rounding.
+    if (t > longestPitch(H, d) + 1e-9 * H) return CoilFault::LongPitch;
     return CoilFault::None;
 }
+
+double longestPitch(double H, double d) { return H - 1.5 * d; }
 
 CoilFault extensionFault(double H, double d) { return H < d ? CoilFault::Short : CoilFault::None; }
 

@@ -27,10 +27,14 @@ enum class WireFault { None, NoWire, TooThick };
 WireFault wireFault(double D, double d);
 
 // What makes the length and pitch no spring: a compression spring shorter
-// than 1,5·d (fewer than no working turns) or with a pitch smaller than its
-// wire (the coils would pass through each other), an extension spring
-// shorter than its wire.
-enum class CoilFault { None, Short, Pitch };
+// than 2,5·d (room for its two end turns and one close-wound working turn),
+// with a pitch smaller than its wire (the coils would pass through each
+// other) or longer than H − 1,5·d (not one working turn); an extension
+// spring shorter than its wire.
+enum class CoilFault { None, Short, Pitch, LongPitch };
+// The shortest compression spring in wires, and its longest pitch.
+inline constexpr double shortestCompression = 2.5;
+double longestPitch(double H, double d);
 CoilFault compressionFault(double H, double d, double t);
 CoilFault extensionFault(double H, double d);
 

@@ -44,16 +44,19 @@ struct Element {
 // positions, so only what holds wherever they stand is judged: an apex
 // angle that turns the cone inside out or past its tip within its length,
 // a hole wider than the widest shaft, holes longer together than the
-// shafts, a hole that must pass through a narrower shaft however the
-// elements are arranged (ThroughNarrower), holes that take all the shafts
-// give.
-enum class BodyFault { None, ApexAngle, PastTip, HoleWider, HolesLonger, ThroughNarrower, NothingLeft };
+// shafts, holes longer together than the shafts are as wide as one of them
+// however the elements are arranged (HolesTooLong, or ThroughNarrower when
+// no length of shaft is that wide), holes that take all the shafts give.
+enum class BodyFault { None, ApexAngle, PastTip, HoleWider, HolesLonger, HolesTooLong, ThroughNarrower, NothingLeft };
 
 struct Body {
     BodyFault fault = BodyFault::None;
     int row = -1;            // the element at fault
     double volume = 0;       // dm3, holes taken away
     double shaftLength = 0;  // sum of n·L over the shafts
+    // For HolesTooLong and ThroughNarrower: the hole's narrowest diameter,
+    // the length of shaft at least that wide and the holes' that are.
+    double holeWidth = 0, room = 0, holesLength = 0;
 };
 
 Body body(const std::vector<Element>& elements);

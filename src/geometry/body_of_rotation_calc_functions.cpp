@@ -68,12 +68,18 @@ Body body(const std::vector<Element>& elements)
         if (longer(holesLength, b.shaftLength)) return fault(BodyFault::HolesLonger, int(i));
     }
     // The elements may stand in any order and holes do not overlap, so the
-    // holes keep out of the narrower shafts only when the shafts at least as
-    // wide as a hole, end to end, are as long as all holes at least as wide
-    // as it. A hole is judged by its narrowest diameter, a shaft by its
-    // largest, so no part that can be made is refused; a through hole meets
-    // every shaft.
+    // holes keep out of the narrower shafts only when the lengths of shaft
+    // at least as wide as a hole, end to end, are as long as all holes at
+    // least as wide as it. A hole is judged by its narrowest diameter, so no
+    // part that can be made is refused; a shaft counts over the length where
+    // it is that wide (a cylinder all of it, a cone down to that diameter);
+    // a through hole meets every shaft.
     const auto narrowest = [](const Element& e) { return smallDiameter(e.D, e.L, e.apexDegrees); };
+    const auto asWide = [&](const Element& e, double width) {
+        const double d = narrowest(e);
+        if (!(width <= d * (1 + 1e-12))) return longer(width, e.D) ? 0.0 : e.L * (e.D - width) / (e.D - d);
+        return e.L;
+    };
     for (size_t i = 0; i < elements.size(); ++i) {
         const Element& h = elements[i];
         if (h.shaft || !(h.n * h.L > 0)) continue;
@@ -81,10 +87,15 @@ Body body(const std::vector<Element>& elements)
         double holes = 0, room = 0;
         for (const Element& e : elements) {
             if (!(e.n * e.L > 0)) continue;
-            if (e.shaft && !longer(width, e.D)) room += e.n * e.L;
-            if (!e.shaft && narrowest(e) >= width) holes += e.n * e.L;
+            if (e.shaft) room += e.n * asWide(e, width);
+            else if (narrowest(e) >= width) holes += e.n * e.L;
         }
-        if (longer(holes, room)) return fault(BodyFault::ThroughNarrower, int(i));
+        if (longer(holes, room)) {
+            b.holeWidth = width;
+            b.room = room;
+            b.holesLength = holes;
+            return fault(room > 0 ? BodyFault::HolesTooLong : BodyFault::ThroughNarrower, int(i));
+        }
     }
     // Rows not yet filled in give nothing and are no fault; holes that leave
     // nothing are (the sum is allowed its rounding noise).

@@ -22,6 +22,10 @@ namespace {
 const QString заголовок = QStringLiteral("Извините, но ...");
 const QColor фон(250, 250, 240);
 
+// A size in a message: the length of a cone at a diameter carries the noise
+// of its tangent.
+QString размер(double x) { return kit::formatNumber(Модуль1::ОкруглитьДо(x, 3)); }
+
 // The add and remove buttons show a plus and a minus over a small row.
 QPixmap buttonPicture(bool add)
 {
@@ -233,10 +237,15 @@ void BodyOfRotationWindow::AA()
         case Fault::HolesLonger:
             throw kit::Failed{QStringLiteral("Уточните длину отверстий, вместе они не могут быть длиннее валов!"),
                               &Текст2(i)};
+        case Fault::HolesTooLong:
+            throw kit::Failed{QStringLiteral("Уточните длину отверстия: вал не уже Ø%1 только на %2 мм, а отверстия "
+                                             "такой ширины и шире вместе длиной %3 мм!")
+                                  .arg(размер(тело.holeWidth), размер(тело.room), размер(тело.holesLength)),
+                              &Текст2(i)};
         case Fault::ThroughNarrower:
-            throw kit::Failed{QStringLiteral("Уточните диаметр отверстия, оно не может быть шире вала, через который "
-                                             "проходит: валы не тоньше отверстия вместе короче отверстий не уже его!"),
-                              &Текст1(i)};
+            throw kit::Failed{
+                QStringLiteral("Уточните диаметр отверстия: ни на какой длине вал не уже Ø%1!").arg(размер(тело.holeWidth)),
+                &Текст1(i)};
         case Fault::NothingLeft:
             throw kit::Failed{QStringLiteral("Уточните диаметр отверстия, отверстия забирают весь материал вала!"),
                               &Текст1(i)};

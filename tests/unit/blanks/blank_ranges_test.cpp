@@ -144,10 +144,10 @@ TEST_F(BlankRanges, SpringsRefuseAHeightShorterThanTheWireAllows)
         const char* length;
     };
     const Case cases[] = {
-        {true, "2,9", "Уточните высоту H, она должна быть не менее 1,5·d!", ""},
-        {true, "0", "Уточните высоту H, она должна быть не менее 1,5·d!", ""},
-        {true, "3", nullptr, "114"},
-        {true, "50", nullptr, "557"},
+        {true, "4,9", "Уточните высоту H, она должна быть не менее 2,5·d, 5!", ""},
+        {true, "0", "Уточните высоту H, она должна быть не менее 2,5·d, 5!", ""},
+        {true, "5", nullptr, "170"},
+        {true, "50", nullptr, "1443"},
         {false, "1,9", "Уточните длину H, она должна быть не менее d!", ""},
         {false, "2", nullptr, "115"},
         {false, "50", nullptr, "1498"},
@@ -159,7 +159,7 @@ TEST_F(BlankRanges, SpringsRefuseAHeightShorterThanTheWireAllows)
         f.D.setText(QStringLiteral("20"));
         f.D1.setText(QStringLiteral("2"));
         f.h.setText(QStringLiteral("50"));
-        f.t.setText(QStringLiteral("6"));
+        f.t.setText(QStringLiteral("2"));
         ASSERT_TRUE(pressed(f.Комманда1).message.isEmpty());
         f.h.setText(loc(c.H));
         const Outcome o = pressed(f.Комманда1);

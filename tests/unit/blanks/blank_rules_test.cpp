@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -185,7 +186,7 @@ TEST(BlankRules, SheetBlankTooSmallForItsPartNamesTheSize)
         }
 }
 
-TEST(BlankRules, SheetBlankHoldsItsPartsInTheirRowWithTheCutsBetween)
+TEST(BlankRules, SheetBlankHoldsItsPartsInSomeGridWithTheCutsBetween)
 {
     using enum МалыйРазмер;
     using enum Раскладка;
@@ -222,9 +223,20 @@ TEST(BlankRules, SheetBlankHoldsItsPartsInTheirRowWithTheCutsBetween)
         // Two parts end to end, and two side by side, whose row is narrower
         // along the row than across it.
         {10, 303, 603, 2, поДлине, нет, 100, 603},
-        {10, 303, 303, 2, поДлине, длина, 100, 603},
+        // 303 x 303 holds the two side by side, 203 x 300, whatever the layout.
+        {10, 303, 303, 2, поДлине, нет, 100, 603},
+        {10, 202, 299, 2, поДлине, длина, 100, 603},
         {10, 300, 203, 2, поШирине, нет, 203, 300},
         {10, 202, 300, 2, поШирине, ширина, 203, 300},
+        // Any grid of the parts, either way round, in either layout: four as
+        // two rows of two (203 x 603), four or three end to end.
+        {10, 203, 603, 4, поШирине, нет, 300, 409},
+        {10, 603, 203, 4, поДлине, нет, 100, 1209},
+        {10, 100, 1209, 4, поШирине, нет, 300, 409},
+        {10, 100, 906, 3, поШирине, нет, 300, 306},
+        {10, 202.9, 603, 4, поШирине, ширина, 300, 409},
+        {10, 203, 602.9, 4, поШирине, ширина, 300, 409},
+        {10, 100, 1208.9, 4, поДлине, длина, 100, 1209},
     };
     for (const auto& c : cases) {
         const ЛистДляДеталей л = листДляДеталей(c.t, c.B, c.L, 10, 100, 300, c.n, c.р);
@@ -235,6 +247,36 @@ TEST(BlankRules, SheetBlankHoldsItsPartsInTheirRowWithTheCutsBetween)
     // Below 4 mm there is no cut: the parts touch.
     EXPECT_EQ(листДляДеталей(3, 300, 1000, 3, 100, 300, 10, поШирине).размер, нет);
     EXPECT_EQ(листДляДеталей(3, 300, 999, 3, 100, 300, 10, поШирине).размер, длина);
+}
+
+// The fit counts rows and columns; this lays out every grid of r rows by
+// ⌈n/r⌉ columns, either way round, and measures it.
+TEST(BlankRules, PartsFitAPlanExactlyWhenSomeGridDoes)
+{
+    const auto someGrid = [](double B, double L, double w, double l, int n, double cut) {
+        for (int r = 1; r <= n; ++r) {
+            const int c = (n + r - 1) / r;
+            for (const auto& [x, y] : {std::pair{w, l}, std::pair{l, w}}) {
+                const double across = c * x + (c - 1) * cut, along = r * y + (r - 1) * cut;
+                if ((across <= B && along <= L) || (across <= L && along <= B)) return true;
+            }
+        }
+        return false;
+    };
+    int fits = 0, total = 0;
+    for (int n = 1; n <= 13; ++n)
+        for (double cut : {0.0, 3.0, 4.0})
+            for (double B = 90; B <= 700; B += 37)
+                for (double L = B; L <= 1300; L += 61)
+                    for (const auto& [w, l] : {std::pair{100.0, 300.0}, std::pair{45.0, 45.0}, std::pair{60.0, 170.0}}) {
+                        const bool want = someGrid(B, L, w, l, n, cut);
+                        EXPECT_EQ(деталиВПлане(B, L, w, l, n, cut), want) << B << " x " << L << " n " << n;
+                        fits += want;
+                        ++total;
+                    }
+    // Both answers are met often.
+    EXPECT_GT(fits, total / 5);
+    EXPECT_LT(fits, total * 4 / 5);
 }
 
 TEST(BlankRules, SheetBlankThicknessIsJudgedAsTheRoundingTakesIt)

@@ -175,47 +175,65 @@ TEST(Forging, MassesAndBilletSections)
               площадьЗаготовки(СечениеЗаготовки::прямоугольник, 60, 40));
 }
 
-TEST(Forging, EditedForgingTooSmallForItsPartsNamesTheSize)
+TEST(Forging, EditedForgingTooSmallForItsPartsNamesTheSizeAndTheLeast)
 {
     using enum МалыйРазмер;
-    // The part 20 x 40 x 100, or a round one of diameter 40 and length 100.
+    // The part 20 x 40 x 100, or a round one of diameter 40 and length 100;
+    // neighbouring parts 7 apart, as in the theoretical forging.
     const struct {
         bool rect;
         double H, B, L;
         int n;
         МалыйРазмер size;
+        double least;
     } cases[] = {
-        {true, 25, 45, 112.5, 1, нет},
-        {true, 20, 40, 100, 1, нет},
-        {true, 25, 45, 10, 1, длина},
-        {true, 19, 45, 112.5, 1, толщина},
-        {true, 25, 39, 112.5, 1, ширина},
-        {true, 25, 45, 199, 2, длина},
-        {true, 25, 45, 200, 2, нет},
-        {false, 0, 45, 112.5, 1, нет},
-        {false, 0, 30, 112.5, 1, диаметр},
-        {false, 0, 45, 99, 1, длина},
+        {true, 25, 45, 112.5, 1, нет, 0},
+        {true, 20, 40, 100, 1, нет, 0},
+        {true, 25, 45, 10, 1, длина, 100},
+        {true, 19, 45, 112.5, 1, толщина, 20},
+        {true, 25, 39, 112.5, 1, ширина, 40},
+        // Two end to end need 207, the gap included; two side by side 87 x 100.
+        {true, 25, 45, 207, 2, нет, 0},
+        {true, 25, 45, 206.9, 2, длина, 207},
+        {true, 20, 40, 200, 2, длина, 207},
+        {true, 25, 90, 112.5, 2, нет, 0},
+        {true, 25, 87, 100, 2, нет, 0},
+        {true, 25, 86.9, 112.5, 2, длина, 207},
+        // Four as two by two: 87 x 207.
+        {true, 20, 87, 207, 4, нет, 0},
+        {true, 20, 86, 207, 4, длина, 421},
+        {false, 0, 45, 112.5, 1, нет, 0},
+        {false, 0, 30, 112.5, 1, диаметр, 40},
+        {false, 0, 45, 99, 1, длина, 100},
+        {false, 0, 45, 207, 2, нет, 0},
+        {false, 0, 90, 206.9, 2, длина, 207},
         // The block turned: 50 thick and 28 wide holds 20 x 40 x 100, so do
         // 100 x 40 x 20 and 40 x 112.5 x 25; the short size named by its box.
-        {true, 50, 28, 112.5, 1, нет},
-        {true, 100, 40, 20, 1, нет},
-        {true, 40, 112.5, 25, 1, нет},
-        {true, 50, 19, 112.5, 1, ширина},
-        {true, 50, 28, 39, 1, длина},
-        {true, 39, 28, 112.5, 1, толщина},
-        {true, 50, 28, 99, 1, длина},
-        {true, 20, 200, 40, 2, нет},
-        {true, 20, 199, 40, 2, ширина},
+        {true, 50, 28, 112.5, 1, нет, 0},
+        {true, 100, 40, 20, 1, нет, 0},
+        {true, 40, 112.5, 25, 1, нет, 0},
+        {true, 50, 19, 112.5, 1, ширина, 20},
+        {true, 50, 28, 39, 1, длина, 100},  // 40 would leave 50 to hold the 100
+        {true, 39, 28, 112.5, 1, толщина, 40},
+        {true, 50, 28, 99, 1, длина, 100},
+        {true, 20, 207, 40, 2, нет, 0},
+        {true, 20, 206, 40, 2, ширина, 207},
         // A round forging is not turned: its length holds the parts.
-        {false, 0, 100, 45, 1, длина},
+        {false, 0, 100, 45, 1, длина, 100},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(поковкаМалДляДеталей(c.rect, c.H, c.B, c.L, c.rect ? 20 : 0, 40, 100, c.n), c.size)
-            << c.rect << " " << c.H << " x " << c.B << " x " << c.L << " n " << c.n;
+    for (const auto& c : cases) {
+        const МалаяПоковка м = поковкаМалДляДеталей(c.rect, c.H, c.B, c.L, c.rect ? 20 : 0, 40, 100, c.n);
+        EXPECT_EQ(м.размер, c.size) << c.rect << " " << c.H << " x " << c.B << " x " << c.L << " n " << c.n;
+        if (c.size != нет) {
+            EXPECT_EQ(м.неМенее, c.least) << c.H << " x " << c.B << " x " << c.L << " n " << c.n;
+        }
+    }
 }
 
 // The billet of the forging 25 x 45 x 112.5 with the coefficient 1.1: no
-// billet wider than 112.5, none under 1 mm long.
+// billet wider than 112.5, none under 1 mm long, and none thinner than the
+// forging's 25 x 45 that is longer than three of its thicknesses (it could
+// only be upset, and would buckle).
 TEST(Forging, BilletLengthAndWhatStopsIt)
 {
     using С = СечениеЗаготовки;
@@ -250,16 +268,63 @@ TEST(Forging, BilletLengthAndWhatStopsIt)
         {С::круг, 0, 0, Мз, 7.85, О::размер, 0},
         {С::квадрат, -5, 0, Мз, 7.85, О::размер, 0},
         {С::прямоугольник, 40, 0, Мз, 7.85, О::ширина, 0},
+        // Below 1125 mm2 and longer than three thicknesses; at 1125 mm2 and up
+        // any length is drawn down.
+        {С::круг, 0.001, 0, Мз, 7.85, О::размерОсадки, 0},
+        {С::круг, 37, 0, Мз, 7.85, О::размерОсадки, 0},
+        {С::круг, 37.85, 0, Мз, 7.85, О::нет, 124},
+        {С::круг, 38, 0, Мз, 7.85, О::нет, 123},
+        {С::квадрат, 33.5, 0, Мз, 7.85, О::размерОсадки, 0},
+        {С::квадрат, 33.55, 0, Мз, 7.85, О::нет, 124},
+        {С::шестигранник, 36, 0, Мз, 7.85, О::размерОсадки, 0},
+        {С::шестигранник, 36.05, 0, Мз, 7.85, О::нет, 124},
+        {С::прямоугольник, 20, 50, Мз, 7.85, О::размерОсадки, 0},
+        {С::прямоугольник, 50, 20, Мз, 7.85, О::ширинаОсадки, 0},
+        {С::прямоугольник, 22.5, 50, Мз, 7.85, О::нет, 124},
         {С::круг, 50, 0, 0, 7.85, О::массаПоковки, 0},
         {С::круг, 50, 0, Мз, 0, О::массаПоковки, 0},
     };
     for (const auto& c : cases) {
-        const ДлинаЗаготовки з = длинаЗаготовки(c.section, c.a, c.b, c.mass, c.density, 112.5);
+        const ДлинаЗаготовки з = длинаЗаготовки(c.section, c.a, c.b, c.mass, c.density, 112.5, 25 * 45);
         EXPECT_EQ(з.ошибка, c.fault) << int(c.section) << " " << c.a << " x " << c.b;
         if (c.fault == О::нет) {
             EXPECT_NEAR(з.длина, c.length, 0.5) << int(c.section) << " " << c.a << " x " << c.b;
             EXPECT_GE(з.длина, кратчайшаяЗаготовка);
         }
+    }
+}
+
+// The least size an upsetting refusal names is the first hundredth that
+// works: a billet of it is judged long enough by its own length, one of a
+// hundredth less is not.
+TEST(Forging, UpsettingRefusalNamesTheLeastThatWorks)
+{
+    using С = СечениеЗаготовки;
+    using О = ОшибкаЗаготовки;
+    const double Мз = 1.1 * массаПоковки(true, 7.85, 25, 45, 112.5);
+    const double V = Мз * 1e6 / 7.85;
+    const auto works = [&](С section, double a, double b) {
+        const double A = площадьЗаготовки(section, a, b);
+        const double thickness = section == С::прямоугольник ? std::min(a, b) : a;
+        return A >= 1125 || V / A <= 3 * thickness;
+    };
+    const struct {
+        С section;
+        double a, b, least;
+        bool width;
+    } cases[] = {
+        {С::круг, 0.001, 0, 37.85, false}, {С::круг, 37, 0, 37.85, false},  {С::квадрат, 10, 0, 33.55, false},
+        {С::шестигранник, 36, 0, 36.05, false}, {С::прямоугольник, 20, 50, 22.5, false},
+        {С::прямоугольник, 50, 20, 22.5, true},
+    };
+    for (const auto& c : cases) {
+        const ДлинаЗаготовки з = длинаЗаготовки(c.section, c.a, c.b, Мз, 7.85, 112.5, 1125);
+        EXPECT_EQ(з.ошибка, c.width ? О::ширинаОсадки : О::размерОсадки) << int(c.section) << " " << c.a;
+        EXPECT_NEAR(з.неМенее, c.least, 1e-9) << int(c.section) << " " << c.a;
+        const double a = c.width ? c.a : з.неМенее, b = c.width ? з.неМенее : c.b;
+        EXPECT_TRUE(works(c.section, a, b));
+        EXPECT_FALSE(works(c.section, c.width ? a : a - 0.01, c.width ? b - 0.01 : b));
+        EXPECT_EQ(длинаЗаготовки(c.section, a, b, Мз, 7.85, 112.5, 1125).ошибка, О::нет);
     }
 }
 

@@ -78,8 +78,9 @@ TEST(Springs, WireCheck)
     for (const auto& c : cases) EXPECT_EQ(blanks::wireFault(c.D, c.d), c.fault) << c.D << " " << c.d;
 }
 
-// The coils' limits: a compression spring needs 1,5·d of length and a pitch
-// of at least its wire (close-wound at t = d); an extension spring its wire.
+// The coils' limits: a compression spring needs 2,5·d of length and a pitch
+// of at least its wire (close-wound at t = d) and at most H − 1,5·d (one
+// working turn); an extension spring its wire.
 TEST(Springs, CoilCheck)
 {
     using F = blanks::CoilFault;
@@ -87,8 +88,10 @@ TEST(Springs, CoilCheck)
         double H, d, t;
         F fault;
     } compression[] = {
-        {50, 2, 5, F::None}, {50, 2, 2, F::None},   {50, 2, 1.99, F::Pitch}, {50, 2, 0, F::Pitch},
-        {3, 2, 5, F::None},  {2.9, 2, 5, F::Short}, {2.9, 2, 1, F::Short},
+        {50, 2, 5, F::None},       {50, 2, 2, F::None},        {50, 2, 1.99, F::Pitch},    {50, 2, 0, F::Pitch},
+        {50, 2, 47, F::None},      {50, 2, 47.01, F::LongPitch}, {50, 2, 1000, F::LongPitch}, {50, 2, 1e9, F::LongPitch},
+        {5, 2, 2, F::None},        {4.99, 2, 2, F::Short},     {3, 2, 5, F::Short},        {2.9, 2, 1, F::Short},
+        {5.1, 2, 2.1, F::None},    {5.1, 2, 2.11, F::LongPitch},
     };
     for (const auto& c : compression)
         EXPECT_EQ(blanks::compressionFault(c.H, c.d, c.t), c.fault) << c.H << " " << c.d << " " << c.t;

@@ -177,16 +177,16 @@ TEST(TeloWCalc, HoleThroughANarrowerShaft)
         F fault;
         int row;
     } cases[] = {
-        {"a through hole wider than the step", {wide, step, hole(30, 100)}, F::ThroughNarrower, 2},
-        {"the step listed first", {step, wide, hole(30, 100)}, F::ThroughNarrower, 2},
+        {"a through hole wider than the step", {wide, step, hole(30, 100)}, F::HolesTooLong, 2},
+        {"the step listed first", {step, wide, hole(30, 100)}, F::HolesTooLong, 2},
         {"a through hole as wide as the step", {wide, {true, 30, 10, 1, 0}, hole(30, 100)}, F::None, -1},
-        {"a through hole a hair wider", {wide, {true, 30, 10, 1, 0}, hole(30.001, 100)}, F::ThroughNarrower, 2},
+        {"a through hole a hair wider", {wide, {true, 30, 10, 1, 0}, hole(30.001, 100)}, F::HolesTooLong, 2},
         {"a through hole narrower than the step", {wide, step, hole(19.5, 100)}, F::None, -1},
         {"a blind hole within the wide shaft", {wide, step, hole(30, 90)}, F::None, -1},
-        {"a blind hole reaching the step", {wide, step, hole(30, 90.001)}, F::ThroughNarrower, 2},
+        {"a blind hole reaching the step", {wide, step, hole(30, 90.001)}, F::HolesTooLong, 2},
         {"two such holes within it", {wide, step, hole(30, 45, 2)}, F::None, -1},
-        {"two such holes reaching the step", {wide, step, hole(30, 46, 2)}, F::ThroughNarrower, 2},
-        {"two rows of holes reaching the step", {wide, step, hole(30, 45), hole(40, 46)}, F::ThroughNarrower, 2},
+        {"two such holes reaching the step", {wide, step, hole(30, 46, 2)}, F::HolesTooLong, 2},
+        {"two rows of holes reaching the step", {wide, step, hole(30, 45), hole(40, 46)}, F::HolesTooLong, 2},
         {"a wider hole in the wide part, a narrow one through the step",
          {wide, step, hole(40, 90), hole(20, 10)},
          F::None,
@@ -197,17 +197,27 @@ TEST(TeloWCalc, HoleThroughANarrowerShaft)
          -1},
         {"the wide holes crowd the wide shafts",
          {{true, 60, 50, 1, 0}, {true, 40, 50, 1, 0}, step, hole(50, 60), hole(30, 40)},
-         F::ThroughNarrower,
+         F::HolesTooLong,
          3},
         {"a tapered hole narrowing to the step", {wide, step, hole(30, 100, 1, taper(10, 100))}, F::None, -1},
         {"a tapered hole narrowing to wider than the step",
          {wide, step, hole(30, 100, 1, taper(5, 100))},
-         F::ThroughNarrower,
+         F::HolesTooLong,
          2},
-        {"a tapered step is judged by its large end",
+        // A cone counts only over the length where it is as wide as the hole.
+        {"a tapered step as wide as the hole only at its end",
          {wide, {true, 30, 10, 1, taper(10, 10)}, hole(30, 100)},
-         F::None,
-         -1},
+         F::HolesTooLong,
+         2},
+        {"a tapered step half of it as wide", {wide, {true, 30, 10, 1, taper(10, 10)}, hole(25, 95)}, F::None, -1},
+        {"a tapered step, a hair more", {wide, {true, 30, 10, 1, taper(10, 10)}, hole(25, 95.001)}, F::HolesTooLong, 2},
+        {"a tapered step as wide all along", {wide, {true, 30, 10, 1, taper(10, 10)}, hole(20, 100)}, F::None, -1},
+        {"a cone Ø60 to Ø10, at least Ø30 over 60", {{true, 60, 100, 1, taper(50, 100)}, hole(30, 60)}, F::None, -1},
+        {"the hole as long as the cone", {{true, 60, 100, 1, taper(50, 100)}, hole(30, 100)}, F::HolesTooLong, 1},
+        {"a cone that is Ø30 at its large end only",
+         {{true, 30, 100, 1, taper(20, 100)}, hole(30, 10)},
+         F::ThroughNarrower,
+         1},
         {"lengths whose sum carries rounding noise",
          {{true, 60, 0.3, 1, 0}, hole(30, 0.1), hole(30, 0.2)},
          F::None,
@@ -219,6 +229,16 @@ TEST(TeloWCalc, HoleThroughANarrowerShaft)
         EXPECT_EQ(b.fault, c.fault) << c.what;
         EXPECT_EQ(b.row, c.row) << c.what;
     }
+    // What the message names, and the cone's mass with the hole that fits:
+    // the frustum Ø60 to Ø10 over 100 less a Ø30 x 60 cylinder.
+    const t::Element cone{true, 60, 100, 1, taper(50, 100)};
+    const t::Body tooLong = t::body({cone, hole(30, 100)});
+    EXPECT_DOUBLE_EQ(tooLong.holeWidth, 30);
+    EXPECT_NEAR(tooLong.room, 60, 1e-9);
+    EXPECT_DOUBLE_EQ(tooLong.holesLength, 100);
+    const double frustum = M_PI * 100 / 12 * (60 * 60 + 60 * 10 + 10 * 10), bore = M_PI / 4 * 30 * 30 * 60;
+    EXPECT_NEAR(t::body({cone, hole(30, 60)}).volume, (frustum - bore) / 1e6, 1e-12);
+    EXPECT_NEAR((frustum - bore) / 1e6 * 7.85, 0.551, 5e-4);
     // Valid parts keep their masses in steel, rounded as the window does.
     const t::Element shaft{true, 60, 100, 1, 0};
     EXPECT_NEAR(t::body({shaft, hole(30, 100)}).volume * 7.85, 1.665, 5e-4);
