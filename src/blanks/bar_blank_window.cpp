@@ -65,7 +65,7 @@ BarBlankWindow::BarBlankWindow()
         t->setAlignment(kit::AlignCenter);
 
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4}) shared::filterKeys(*t, НаборЧисло);
-    for (kit::TextBox* t : {&Текст5, &Текст6, &Текст7}) shared::filterKeys(*t, НаборЦифры);
+    for (kit::TextBox* t : {&Текст5, &Текст6, &Текст7}) shared::filterKeys(*t, НаборЧисло);
     for (kit::TextBox* t : {&Текст8, &Текст9}) shared::filterKeys(*t, НаборПусто);
 
     Опция1.Click = Опция2.Click = Опция3.Click = [this] { Сечение(); };

@@ -1,5 +1,7 @@
 #include "blanks/blank_rules.h"
 
+#include "shell/shared/whole_count.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -104,7 +106,7 @@ double ПрипускНаСторону(double t, double S)
 
 Количество количествоДеталей(double n)
 {
-    if (std::isfinite(n) && n != std::trunc(n)) return {НеверноеКоличество::дробное, 0};
+    if (std::isfinite(n) && !shared::целоеКоличество(n)) return {НеверноеКоличество::дробное, 0};
     if (!(n >= 1 && n <= наибольшееКоличество)) return {НеверноеКоличество::вне, 0};
     return {НеверноеКоличество::нет, int(n)};
 }

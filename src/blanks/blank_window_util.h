@@ -38,10 +38,11 @@ inline kit::Failed ОшибкаКоличества(const QString& где, kit::
         &box);
 }
 
-// The count of parts in a box: one that does not read fails as `failure`,
-// a fraction or one outside its range names the count.
+// The count of parts in a box: an emptied one, a fraction or one outside
+// its range names the count; one that does not read fails as `failure`.
 inline int количествоИз(kit::TextBox& box, const QString& где, kit::Failed failure = kit::inputError)
 {
+    if (box.Text().isEmpty()) throw ОшибкаКоличества(где, box);
     const Количество n = количествоДеталей(kit::typedNumber(box, std::move(failure)));
     if (n.ошибка != НеверноеКоличество::нет) throw ОшибкаКоличества(где, box, n.ошибка == НеверноеКоличество::дробное);
     return n.n;

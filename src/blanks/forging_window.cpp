@@ -116,7 +116,7 @@ ForgingWindow::ForgingWindow()
 
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст7, &Текст8, &Текст9, &Текст11, &Текст15})
         shared::filterKeys(*t, НаборЧисло);
-    shared::filterKeys(Текст6, НаборЦифры);
+    shared::filterKeys(Текст6, НаборЧисло);
     for (kit::TextBox* t : {&Текст10, &Текст12, &Текст13, &Текст14}) {
         shared::filterKeys(*t, НаборПусто);
         t->DblClick = [t] { ВКалькулятор(t->Text()); };

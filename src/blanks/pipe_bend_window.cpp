@@ -107,7 +107,7 @@ PipeBendWindow::PipeBendWindow()
     QWidget::setTabOrder(&H2, &b);
     QWidget::setTabOrder(&b, &Комманда1);
 
-    shared::filterKeys(N, НаборЦифры);
+    shared::filterKeys(N, НаборЧисло);
     for (kit::TextBox* t : {&D, &H1, &H2, &b}) shared::filterKeys(*t, НаборЧисло);
     shared::filterKeys(Список1, НаборПусто);
     // Rows of other inputs must not stand beside these on the window or its print.

@@ -189,7 +189,7 @@ BoltsWindow::BoltsWindow()
     Комбо6.AddItems({QStringLiteral("нормальная"), увеличенная});
     fasteners::настроитьСписокМатериалов(Комбо2);
 
-    shared::filterKeys(Текст6, НаборЦифры);
+    shared::filterKeys(Текст6, НаборЧисло);
     for (kit::Control* c :
          std::initializer_list<kit::Control*>{&Комбо1, &Комбо3, &Комбо4, &DD1, &LL1, &DD2, &Комбо6, &Текст1, &Текст2})
         shared::filterKeys(*c, НаборПусто);

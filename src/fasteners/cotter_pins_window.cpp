@@ -89,7 +89,7 @@ CotterPinsWindow::CotterPinsWindow()
     for (const auto& р : fasteners::строкиШплинтов) Комбо4.AddItem(qs(р.диаметр));
 
     // Only the count can be typed; the lists take Backspace alone.
-    shared::filterKeys(Текст2, НаборЦифры);
+    shared::filterKeys(Текст2, НаборЧисло);
     for (kit::Control* c :
          std::initializer_list<kit::Control*>{&Комбо1, &Комбо2, &Комбо3, &Комбо4, &Комбо5, &Текст1, &Текст3})
         shared::filterKeys(*c, НаборПусто);

@@ -6,14 +6,12 @@
 
 namespace fasteners {
 
-QString НаборПлотности() { return Модуль1::НаборЦифры + kit::decimalSign(); }
-
 void настроитьСписокМатериалов(kit::ComboBox& список)
 {
     for (const auto& m : Модуль1::МатериалыМетиз) список.AddItem(QStringView(m.название).toString());
-    // The sign is the locale's at the moment of each key: a point locale can
-    // type a fractional density too.
-    список.KeyPress = [](int& key) { key = Модуль1::ФильтрКлавиш(key, НаборПлотности()); };
+    // Either decimal sign is let in: the other one is refused as no number
+    // when the box is read, never dropped to join the digits.
+    список.KeyPress = [](int& key) { key = Модуль1::ФильтрКлавиш(key, Модуль1::НаборЧисло); };
 }
 
 double плотностьИзСписка(const QString& текст)

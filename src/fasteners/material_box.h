@@ -9,11 +9,8 @@
 namespace fasteners {
 
 // Fills the list with the material names and sets its key filter: digits
-// and the locale's decimal sign.
+// and either decimal sign.
 void настроитьСписокМатериалов(kit::ComboBox& список);
-
-// The characters a typed density may hold.
-QString НаборПлотности();
 
 // The density of the box's text: a listed material's, else the text read as
 // a number by the locale's rules (run-time error 13 when it is none).

@@ -189,7 +189,7 @@ NutsWindow::NutsWindow()
     Комбо3.AddItems({крупный, мелкий});
     fasteners::настроитьСписокМатериалов(Комбо2);
 
-    shared::filterKeys(Текст6, НаборЦифры);
+    shared::filterKeys(Текст6, НаборЧисло);
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо1, &Комбо3, &DD1, &Текст1})
         shared::filterKeys(*c, НаборПусто);
 

@@ -150,7 +150,7 @@ PinsWindow::PinsWindow()
     Комманда2.setBackColor(kit::RGB(255, 192, 192));
     Комманда2.setFont(kit::font(QStringLiteral("MS Sans Serif"), 9.75, true));
 
-    shared::filterKeys(Текст2, НаборЦифры);
+    shared::filterKeys(Текст2, НаборЧисло);
     shared::filterKeys(Текст1, НаборПусто);
     shared::filterKeys(Текст3, НаборПусто);
 

@@ -88,7 +88,7 @@ RetainingRingsWindow::RetainingRingsWindow()
     Комбо2.AddItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     for (std::string_view с : fasteners::сталиКолецВалов) Комбо3.AddItem(qs(с));
 
-    shared::filterKeys(Текст1, НаборЦифры);
+    shared::filterKeys(Текст1, НаборЧисло);
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо1, &Комбо2, &Комбо3, &Текст2, &Текст3})
         shared::filterKeys(*c, НаборПусто);
 

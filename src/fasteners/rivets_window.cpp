@@ -111,7 +111,7 @@ RivetsWindow::RivetsWindow()
 
     Комбо3.AddItems(shared::textsOf(fasteners::группыЗаклепок, [&](const auto& г) { return qs(г.код); }));
 
-    shared::filterKeys(K, НаборЦифры);
+    shared::filterKeys(K, НаборЧисло);
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо3, &Текст1, &Текст12})
         shared::filterKeys(*c, НаборПусто);
 

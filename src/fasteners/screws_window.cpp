@@ -129,7 +129,7 @@ ScrewsWindow::ScrewsWindow()
 
     for (const auto& m : Модуль1::МатериалыМетиз) Комбо1.AddItem(QStringView(m.название).toString());
     shared::filterKeys(Комбо1, QStringLiteral("1234567890.,"));
-    shared::filterKeys(Текст6, QStringLiteral("1234567890"));
+    shared::filterKeys(Текст6, НаборЧисло);
     for (kit::Control* c :
          std::initializer_list<kit::Control*>{&DD, &LL, &Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст7, &Текст8})
         shared::filterKeys(*c, НаборПусто);

@@ -127,7 +127,7 @@ SelfTappingScrewsWindow::SelfTappingScrewsWindow()
     for (std::string_view d : {"2,5", "3", "4", "5", "6", "8"}) Комбо2.AddItem(qs(d));
     for (const auto& г : fasteners::группыСаморезов) Комбо4.AddItem(qs(г.группа));
 
-    shared::filterKeys(K, НаборЦифры);
+    shared::filterKeys(K, НаборЧисло);
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо1, &Комбо2, &Комбо3, &Комбо4, &MMMM, &Текст1})
         shared::filterKeys(*c, НаборПусто);
 

@@ -140,7 +140,7 @@ SemitubularRivetsWindow::SemitubularRivetsWindow()
 
     for (const auto& г : fasteners::группыПолупустотелых) Комбо3.AddItem(qs(г.код));
 
-    shared::filterKeys(K, НаборЦифры);
+    shared::filterKeys(K, НаборЧисло);
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо3, &Комбо4, &Текст1, &Текст12})
         shared::filterKeys(*c, НаборПусто);
 

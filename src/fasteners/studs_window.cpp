@@ -109,7 +109,7 @@ StudsWindow::StudsWindow()
     for (const auto& с : fasteners::стандартыШпилек) Комбо1.AddItem(qs(с.номер));
     fasteners::настроитьСписокМатериалов(Комбо2);
 
-    shared::filterKeys(Текст6, НаборЦифры);
+    shared::filterKeys(Текст6, НаборЧисло);
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо1, &DD, &LL, &Текст7, &Текст8})
         shared::filterKeys(*c, НаборПусто);
 

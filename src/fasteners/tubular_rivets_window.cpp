@@ -129,7 +129,7 @@ TubularRivetsWindow::TubularRivetsWindow()
     Комбо4.AddItem(QStringLiteral("2"));
     Комбо3.AddItems(shared::textsOf(fasteners::группыПустотелых, [&](const auto& г) { return qs(г.код); }));
 
-    shared::filterKeys(K, НаборЦифры);
+    shared::filterKeys(K, НаборЧисло);
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо3, &Текст1, &Текст12})
         shared::filterKeys(*c, НаборПусто);
 

@@ -90,7 +90,7 @@ WashersWindow::WashersWindow()
     Комбо2.setText(QStringView(Модуль1::МатериалыМетиз[0].название).toString());
 
     // Only the count can be typed; the lists take Backspace alone.
-    shared::filterKeys(Текст6, НаборЦифры);
+    shared::filterKeys(Текст6, НаборЧисло);
     for (kit::Control* c : std::initializer_list<kit::Control*>{&DD, &Комбо1, &Комбо2, &Текст7, &Текст8})
         shared::filterKeys(*c, НаборПусто);
 

@@ -112,7 +112,7 @@ WoodScrewsWindow::WoodScrewsWindow()
 
     for (std::string_view м : fasteners::МатериалыШуруп) Комбо4.AddItem(qs(м));
 
-    shared::filterKeys(K, QStringLiteral("1234567890"));
+    shared::filterKeys(K, НаборЧисло);
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо1, &Комбо2, &Комбо3, &Комбо4, &Текст1})
         shared::filterKeys(*c, НаборПусто);
 

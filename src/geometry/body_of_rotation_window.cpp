@@ -10,6 +10,7 @@
 #include "shell/shared/fastener_materials.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/send_to_calculator.h"
+#include "shell/shared/whole_count.h"
 #include "shell/shared/window_helpers.h"
 
 #include <QPainter>
@@ -104,7 +105,7 @@ BodyOfRotationWindow::BodyOfRotationWindow()
     Command3.setPicture(kit::picture(QStringLiteral("telow-remove")));
 
     using shared::filterKeys;
-    filterKeys(K, НаборЦифры);
+    filterKeys(K, НаборЧисло);
     filterKeys(Комбо2, НаборЧисло);
     filterKeys(Massa, НаборПусто);
     filterKeys(Текст4, НаборПусто);
@@ -117,7 +118,7 @@ BodyOfRotationWindow::BodyOfRotationWindow()
         filterKeys(Комбо3(i), НаборПусто);
         filterKeys(Текст1(i), НаборЧисло);
         filterKeys(Текст2(i), НаборЧисло);
-        filterKeys(Текст3(i), НаборЦифры);
+        filterKeys(Текст3(i), НаборЧисло);
         filterKeys(Комбо4(i), НаборЧисло);
         Комбо3(i).Click = aa;
         Текст1(i).Change = Текст2(i).Change = Текст3(i).Change = aa;
@@ -216,8 +217,12 @@ void BodyOfRotationWindow::AA()
         std::vector<geometry::telow::Element> элементы;
         for (int i = 0; i <= последняяСтрока; ++i) {
             текущаяСтрока = i;
+            const double n = kit::parseNumber(Текст3(i).Text());
+            if (!shared::целоеКоличество(n))
+                throw kit::Failed{QStringLiteral("Уточните количество элементов, оно должно быть целым числом!"),
+                                  &Текст3(i)};
             элементы.push_back({Комбо3(i).Text() == QStringLiteral("вал"), kit::parseNumber(Текст1(i).Text()),
-                                kit::parseNumber(Текст2(i).Text()), kit::parseNumber(Текст3(i).Text()), Ugol()});
+                                kit::parseNumber(Текст2(i).Text()), n, Ugol()});
         }
         const geometry::telow::Body тело = geometry::telow::body(элементы);
         const int i = тело.row;
@@ -258,6 +263,8 @@ void BodyOfRotationWindow::AA()
         double ρ = listed.value_or(0), k = 0;
         if ((!listed && !kit::tryParseNumber(материал, &ρ)) || !kit::tryParseNumber(K.Text(), &k))
             throw kit::Incomplete{};
+        if (!shared::целоеКоличество(k))
+            throw kit::Failed{QStringLiteral("Уточните количество, оно должно быть целым числом!"), &K};
         Massa.setText(kit::formatNumber(ОкруглитьДоБуквально(объем * (k * ρ), 3)));
     });
 }

@@ -66,7 +66,7 @@ CarbideTipsWindow::CarbideTipsWindow()
 
     shared::filterKeys(Стандарт, НаборПусто);
     shared::filterKeys(МаркаСплава, НаборПусто);
-    shared::filterKeys(Текст1, НаборЦифры);
+    shared::filterKeys(Текст1, НаборЧисло);
 
     Обозначение.Click = [this] { Обозначение_Click(); };
     Стандарт.Click = [this] { Стандарт_Click(); };

@@ -59,7 +59,7 @@ BlankPipesWindow::BlankPipesWindow()
 
     using shared::filterKeys;
     filterKeys(L, НаборЧисло);
-    filterKeys(K, НаборЦифры);
+    filterKeys(K, НаборЧисло);
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо1, &Текст12, &Текст13, &Комманда2})
         filterKeys(*c, НаборПусто);
 

@@ -172,7 +172,7 @@ CopperPipesWindow::CopperPipesWindow()
     for (kit::TextBox* t : {&L, &K, &Текст1, &Текст12}) t->setAlignment(kit::AlignCenter);
 
     using shared::filterKeys;
-    filterKeys(K, НаборЦифры);
+    filterKeys(K, НаборЧисло);
     filterKeys(L, НаборЧисло);
     for (kit::Control* c :
          std::initializer_list<kit::Control*>{&Комбо1, &Комбо2, &Комбо3, &Комбо4, &Комбо5, &Текст1, &Текст12})

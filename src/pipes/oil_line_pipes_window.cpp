@@ -60,7 +60,7 @@ OilLinePipesWindow::OilLinePipesWindow()
 
     using shared::filterKeys;
     filterKeys(L, НаборЧисло);
-    filterKeys(K, НаборЦифры);
+    filterKeys(K, НаборЧисло);
     filterKeys(Текст12, НаборПусто);
 
     const auto aa = [this] { AA(); };

@@ -68,7 +68,7 @@ PipelinePipesWindow::PipelinePipesWindow()
 
     using shared::filterKeys;
     filterKeys(L, НаборЧисло);
-    filterKeys(K, НаборЦифры);
+    filterKeys(K, НаборЧисло);
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо1, &Комбо2, &Текст1, &Текст12})
         filterKeys(*c, НаборПусто);
 

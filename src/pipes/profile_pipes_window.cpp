@@ -175,7 +175,7 @@ ProfilePipesWindow::ProfilePipesWindow()
          std::initializer_list<kit::Control*>{&N, &Текст1, &Текст2, &Текст3, &Текст4, &Текст9, &Метка14})
         filterKeys(*c, НаборПусто);
     filterKeys(Текст5, НаборЧисло);
-    filterKeys(Текст6, НаборЦифры);
+    filterKeys(Текст6, НаборЧисло);
 
     for (int i = 0; i < 14; ++i) {
         kinds[i]->Click = [this, i] { четыреШага(i); };

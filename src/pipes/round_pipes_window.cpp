@@ -134,7 +134,7 @@ RoundPipesWindow::RoundPipesWindow()
 
     using shared::filterKeys;
     filterKeys(L, НаборЧисло);
-    filterKeys(K, НаборЦифры);
+    filterKeys(K, НаборЧисло);
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст5, &Текст6, &Текст7, &Текст8, &Текст9, &Текст10, &Текст11})
         filterKeys(*t, НаборПусто);
 

@@ -64,7 +64,7 @@ WeldedPipesWindow::WeldedPipesWindow()
 
     using shared::filterKeys;
     filterKeys(L, НаборЧисло);
-    filterKeys(K, НаборЦифры);
+    filterKeys(K, НаборЧисло);
     filterKeys(Текст12, НаборПусто);
     filterKeys(Текст13, НаборПусто);
 

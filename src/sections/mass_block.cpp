@@ -44,7 +44,7 @@ kit::Parent родительОпций(kit::Form* окно, kit::Frame* рамк
 
     for (kit::TextBox* t : {&L, &K}) t->setAlignment(kit::AlignCenter);
     shared::filterKeys(L, НаборЧисло);
-    shared::filterKeys(K, НаборЦифры);
+    shared::filterKeys(K, НаборЧисло);
     for (auto& поле : Результаты) {
         kit::TextBox* t = поле.get();
         t->setAlignment(kit::AlignCenter);

@@ -75,8 +75,9 @@ BallsWindow::BallsWindow()
     using stock::filterKeys;
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Текст3, &Текст4, &Текст6, &Комбо1})
         filterKeys(*c, НаборПусто);
+    // A count takes the decimal sign too: "2,5" is refused as no count, never read as 25.
     filterKeys(Текст1, НаборЧисло);
-    Текст5.KeyPress = [this](int& key) { key = ФильтрКлавиш(key, Опция1.Value() ? НаборЦифры : НаборЧисло); };
+    filterKeys(Текст5, НаборЧисло);
 
     Комбо1.Click = [this] { Комбо1_Click(); };
     // Only Backspace can edit the group: the designation and results of the

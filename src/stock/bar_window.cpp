@@ -66,7 +66,7 @@ BarWindow::BarWindow()
     for (kit::OptionButton* o : {&Опция1, &Опция2, &Опция3, &Опция4, &Опция5}) stock::fitToCaption(*o);
     using stock::filterKeys;
     filterKeys(D, НаборЧисло);
-    filterKeys(K, НаборЦифры);
+    filterKeys(K, НаборЧисло);
     filterKeys(L, НаборЧисло);
     filterKeys(Комбо1, НаборЧисло);
     filterKeys(S1, НаборПусто);

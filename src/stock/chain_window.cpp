@@ -6,6 +6,7 @@
 #include "kit/vb.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/send_to_calculator.h"
+#include "shell/shared/whole_count.h"
 #include "stock/chain_calc.h"
 #include "stock/stock_pictures.h"
 #include "stock/stock_window_util.h"
@@ -80,7 +81,7 @@ ChainRun runChain(Mode mode, const QString& unit, const QString& given, const QS
         r.mend = Box::A;
     } else if (!okX || u == 0) {
         r.reason = проверьтеДанные;
-    } else if (mode == Mode::ByCount && x != std::floor(x)) {
+    } else if (mode == Mode::ByCount && !shared::целоеКоличество(x)) {
         r.reason = количествоДробное;
     }
     if (!r.reason.isEmpty()) return r;
@@ -151,8 +152,9 @@ ChainWindow::ChainWindow()
 
     for (kit::OptionButton* o : {&Опция1, &Опция2, &Опция3}) stock::fitToCaption(*o);
     using stock::filterKeys;
-    Текст1.KeyPress = [this](int& key) { key = ФильтрКлавиш(key, Опция3.Value() ? НаборЦифры : НаборЧисло); };
-    for (kit::Control* c : std::initializer_list<kit::Control*>{&Текст2, &Текст3, &Текст4}) filterKeys(*c, НаборЧисло);
+    // A count takes the decimal sign too: "2,5" is no count, never 25.
+    for (kit::Control* c : std::initializer_list<kit::Control*>{&Текст1, &Текст2, &Текст3, &Текст4})
+        filterKeys(*c, НаборЧисло);
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Текст5, &Текст6, &Текст7}) filterKeys(*c, НаборПусто);
 
     const auto расчетИРасчет = [this] {

@@ -84,7 +84,7 @@ SheetsWindow::SheetsWindow()
     filterKeys(Толщина, НаборЧисло);
     filterKeys(Ширина, НаборЧисло);
     filterKeys(Длина, НаборЧисло);
-    filterKeys(Количество, НаборЦифры);
+    filterKeys(Количество, НаборЧисло);
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо1, &Площадь, &Текст4, &Текст5, &Текст6})
         filterKeys(*c, НаборПусто);
 

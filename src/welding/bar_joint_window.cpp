@@ -68,7 +68,7 @@ BarJointWindow::BarJointWindow()
     using welding::filterKeys;
     filterKeys(Комбо2, НаборЧисло);
     for (kit::TextBox* t : {&Текст2, &Текст3, &Текст4, &Текст5}) filterKeys(*t, НаборЧисло);
-    filterKeys(Текст1, НаборЦифры);
+    filterKeys(Текст1, НаборЧисло);
     for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8}) filterKeys(*t, НаборПусто);
 
     расходники.wire([this] { AA(); }, [this] { результаты.clear(); });

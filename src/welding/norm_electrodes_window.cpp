@@ -74,7 +74,7 @@ NormElectrodesWindow::NormElectrodesWindow()
     using welding::filterKeys;
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо1, &Комбо2, &Комбо3, &Комбо4, &Комбо6, &Текст2})
         filterKeys(*c, НаборПусто);
-    filterKeys(Текст1, НаборЦифры);
+    filterKeys(Текст1, НаборЧисло);
 
     Комбо1.Click = [this] {
         Соединение();

@@ -89,7 +89,7 @@ PipeButtWindow::PipeButtWindow()
     filterKeys(Комбо5, НаборПусто);
     filterKeys(Комбо2, НаборЧисло);
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4}) filterKeys(*t, НаборЧисло);
-    filterKeys(Текст5, НаборЦифры);
+    filterKeys(Текст5, НаборЧисло);
     for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8}) filterKeys(*t, НаборПусто);
 
     расходники.wire([this] { AA(); }, [this] { результаты.clear(); });

@@ -69,8 +69,8 @@ SheetElectrodesWindow::SheetElectrodesWindow()
     for (kit::Control* c :
          std::initializer_list<kit::Control*>{&Комбо1, &Комбо2, &Комбо3, &Комбо4, &Комбо5, &Комбо6, &Текст3})
         filterKeys(*c, НаборПусто);
-    filterKeys(Текст2, НаборЦифры);
-    filterKeys(Текст1, НаборЦифрыЗапятая);
+    filterKeys(Текст2, НаборЧисло);
+    filterKeys(Текст1, НаборЧисло);
 
     Комбо1.Click = Комбо2.Click = Комбо3.Click = Комбо4.Click = [this] { AA(); };
     // Backspace is the one key the lists let through: the mass follows it.

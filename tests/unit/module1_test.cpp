@@ -57,9 +57,8 @@ TEST_F(Module1Test, KeyFilterSets)
     const QString probe = QStringLiteral("09,.-+ aeEб");
     const Set sets[] = {
         {"Пусто", НаборПусто, "00000000000"},
-        {"Цифры", НаборЦифры, "11000000000"},
         {"Цифры 1234567890", QStringLiteral("1234567890"), "11000000000"},
-        {"ЦифрыЗапятая", НаборЦифрыЗапятая, "11100000000"},
+        {"Цифры и запятая", QStringLiteral("1234567890,"), "11100000000"},
         {"Число", НаборЧисло, "11110000000"},
         {"Число 1234567890,.", QStringLiteral("1234567890,."), "11110000000"},
         {"Число 1234567890.,", QStringLiteral("1234567890.,"), "11110000000"},
@@ -89,7 +88,7 @@ TEST_F(Module1Test, KeyFilterLooksOnlyAtTheCharacter)
 {
     // A second separator or a minus anywhere passes: the filter keeps no state.
     for (int i = 0; i < 3; ++i) EXPECT_EQ(ФильтрКлавиш(',', НаборЧисло), ',');
-    EXPECT_EQ(ФильтрКлавиш('.', НаборЦифрыЗапятая), 0);
+    EXPECT_EQ(ФильтрКлавиш('.', QStringLiteral("1234567890,")), 0);
     // No case folding, no Cyrillic look-alikes, nothing outside the sets.
     EXPECT_EQ(ФильтрКлавиш(0x0417 /* З */, НаборЧисло), 0);
     EXPECT_EQ(ФильтрКлавиш(0x2212 /* minus sign */, НаборЧислоЗнак), 0);

@@ -1,8 +1,7 @@
 #include "shell/shared/batch_count.h"
 
 #include "kit/numtext.h"
-
-#include <cmath>
+#include "shell/shared/whole_count.h"
 
 namespace shared {
 
@@ -14,7 +13,7 @@ double счёт(kit::Control& box, const QString& уточнить, bool наб�
     if (box.displayText().isEmpty()) throw неСчёт;
     // A text that is no number is answered as the window answers any other.
     const double n = набрано ? kit::typedNumber(box) : kit::parseNumber(box.displayText());
-    if (n < 0 || n != std::floor(n)) throw неСчёт;
+    if (n < 0 || !целоеКоличество(n)) throw неСчёт;
     return n;
 }
 

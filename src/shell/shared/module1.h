@@ -16,10 +16,10 @@ namespace Модуль1 {
 
 // ---- key filter ---------------------------------------------------------
 
-// The characters an input box accepts (Backspace always passes).
+// The characters an input box accepts (Backspace always passes). A count
+// takes a number too: a decimal sign dropped would join its digits ("2,5"
+// read as 25); the count's own check refuses what is not whole.
 inline const QString НаборПусто;                                         // nothing: results, pick-only lists
-inline const QString НаборЦифры = QStringLiteral("0123456789");          // whole numbers
-inline const QString НаборЦифрыЗапятая = QStringLiteral("1234567890,");  // digits and the comma only
 inline const QString НаборЧисло = QStringLiteral("0123456789.,");        // unsigned decimals, both signs
 inline const QString НаборЧислоЗнак = QStringLiteral("-0123456789.,");   // signed decimals
 
