@@ -307,16 +307,29 @@ void CopperPipesWindow::Комбо4_Click()
 
 void CopperPipesWindow::AA()
 {
-    // The designation of a multiple length takes the result, so both are
-    // written together; a code text cut short names no item.
+    // The designation reads no count: it is written before the count is
+    // judged, except a multiple length's in length-by-mass mode, which
+    // takes the result.
     результаты.run([this] {
         if (Список1.Text().isEmpty() || Список2.Text().isEmpty()) throw kit::Incomplete{};
         for (const kit::ComboBox* c : {&Комбо1, &Комбо2, &Комбо3, &Комбо4, &Комбо5})
             if (!names(*c)) throw kit::Incomplete{};
-        const double Kv = shared::количество(K);
-        kit::needFilled({&L});
         const double D = pipes::tableNumber(Список1.Text()), S = pipes::tableNumber(Список2.Text());
         const double d = D - 2 * S;
+        // A multiple length takes the pipe's length: the result in length-by-mass mode.
+        const bool кратная = Комбо4.Text() == QStringLiteral("КД");
+        const auto обозначение = [&](const QString& длина) {
+            QString о = (Опция1.Value() ? QStringLiteral("Труба ДКР") : QStringLiteral("Труба ГКР")) + Комбо2.Text()
+                + Комбо3.Text() + QStringLiteral(" ") + kit::formatNumber(D) + QStringLiteral("x")
+                + (Опция1.Value() ? Список2.Text() : kit::formatNumber(d));
+            if (кратная) о += QStringLiteral("x") + длина;
+            return о + QStringLiteral(" ") + Комбо4.Text() + QStringLiteral(" ") + Комбо1.Text() + Комбо5.Text()
+                + QStringLiteral(" ГОСТ 617-90");
+        };
+        if (!кратная) Текст1.setText(обозначение({}));
+        else if (Опция4.Value() && kit::tryParseNumber(L.Text(), nullptr)) Текст1.setText(обозначение(L.Text()));
+        const double Kv = shared::количество(K);
+        kit::needFilled({&L});
         const QByteArray grade = Комбо1.Text().toUtf8();
         const double ρ = pipes::copperDensity(sv(grade));
         const double Lv = kit::parseNumber(L.Text());
@@ -324,16 +337,8 @@ void CopperPipesWindow::AA()
         const double M = Опция4.Value() ? (D * D - d * d) * (Пи / 4) * Lv * Kv * ρ * 1e-6
                                         : (Lv / Пи * 4) / (D * D - d * d) / Kv / ρ * 1e6;
         const QString результат = kit::formatNumber(ОкруглитьПоВеличине(kit::checked(M), pipes::лестницаМедных));
-        QString обозначение = (Опция1.Value() ? QStringLiteral("Труба ДКР") : QStringLiteral("Труба ГКР"))
-            + Комбо2.Text() + Комбо3.Text() + QStringLiteral(" ") + kit::formatNumber(D) + QStringLiteral("x")
-            + (Опция1.Value() ? Список2.Text() : kit::formatNumber(d));
-        // A multiple length takes the pipe's length: the result in length-by-mass mode.
-        if (Комбо4.Text() == QStringLiteral("КД"))
-            обозначение += QStringLiteral("x") + (Опция4.Value() ? L.Text() : результат);
-        обозначение += QStringLiteral(" ") + Комбо4.Text() + QStringLiteral(" ") + Комбо1.Text() + Комбо5.Text()
-            + QStringLiteral(" ГОСТ 617-90");
         Текст12.setText(результат);
-        Текст1.setText(обозначение);
+        if (кратная && !Опция4.Value()) Текст1.setText(обозначение(результат));
     });
 }
 

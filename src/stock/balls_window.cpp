@@ -160,8 +160,8 @@ void BallsWindow::AA()
         if (byCount) kit::needFilled({&Текст5});
         const double x = byCount ? shared::количество(Текст5) : kit::parseNumber(Текст5.Text());
         const double m1 = stock::ballMass(d);
-        // A zero diameter gives no count of balls in a mass.
-        if (!byCount && m1 == 0) throw kit::Failed{QStringLiteral("Уточните диаметр шара"), &Текст1};
+        // A ball of no size has no mass, nor a count in a mass.
+        if (!(d > 0) || m1 == 0) throw kit::Failed{QStringLiteral("Уточните диаметр шара"), &Текст1};
         const double c = byCount ? x : kit::checked(stock::ballsByMass(x, m1));
         const double mass = kit::checked(c * m1);
         if (byCount) {

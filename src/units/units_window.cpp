@@ -135,14 +135,9 @@ void UnitsWindow::Перевод()
             Текст2.setText(kit::formatNumber(kit::parseNumber(значение) * множитель));
             return;
         }
-        // The same scale copies the text as typed, a lone "-" included: only
-        // a number below absolute zero is refused there.
-        double x = 0;
-        if (из == в && !kit::tryParseNumber(значение, &x)) {
-            Текст2.setText(значение);
-            return;
-        }
-        if (из != в) x = kit::parseNumber(значение);
+        // The same scale reads the text as any other pair does: a text that
+        // is no number is refused, never copied as the result.
+        const double x = kit::parseNumber(значение);
         const std::optional<units::ЗначениеТемпературы> t = units::перевестиТемпературу(из, в, x);
         if (!t) return;
         if (t->нижеАбсолютногоНуля) {
@@ -152,7 +147,7 @@ void UnitsWindow::Перевод()
                                   + QStringLiteral(")!"),
                               &Текст1};
         }
-        Текст2.setText(из == в ? значение : kit::formatNumber(t->значение));
+        Текст2.setText(kit::formatNumber(t->значение));
     });
 }
 
