@@ -10,6 +10,8 @@
 // go to a fresh file beside it, which then takes the file's place.
 #pragma once
 
+#include "kit/own_folder.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -28,30 +30,6 @@ QString programFolder();
 QString chooseProgramFolder(const QString& exeFolder);
 // Tests point it elsewhere: the folder is opened as it is, unchecked.
 void setProgramFolder(const QString& folder);
-// Whether the executable's folder may hold the data file: a folder no
-// other user can choose (as for the per-user data folder), which the user
-// may write, of a copy that is not installed (an installed copy has its
-// menu entry where the install put it).
-bool fitsTheDataFile(const QString& folder);
-
-// The per-user data folder: torvin/torvin in XDG_DATA_HOME when that is an
-// absolute path, else in ~/.local/share. Whatever of it is missing in a
-// folder the user owns is made (0700); never HOME nor anything above it,
-// nor on the way to a link's target. Empty when another user could choose
-// it: every folder on the way, from the root and through the links
-// followed, must be the user's or root's and let no one else replace its
-// entries (writable by no one else, the access list read; or sticky, the
-// entry taken the user's or root's); a link is followed only when it is
-// the user's or root's; the folder itself must be the user's, writable by
-// no one else. Why it is refused is said once on standard error.
-QString userDataFolder();
-// The same folder opened for reading, -1 when there is none. The caller
-// closes it.
-int openUserDataFolder();
-// A folder that passes the same rule, opened for reading; nothing is made.
-// -1 otherwise. The caller closes it.
-int openOwnFolder(const QString& folder);
-
 namespace datafile {
 // "Calс.dаt": the fifth and eighth characters are Cyrillic (с, а).
 QString fileName();

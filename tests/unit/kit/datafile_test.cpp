@@ -8,8 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
+
+#include <cstdio>
+#include <iterator>
 
 #include <fcntl.h>
+#include <sys/xattr.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -334,3 +339,67 @@ TEST(DataFileFolder, AnInstalledCopyUsesThePerUserFolder)
 }
 
 }  // namespace
+
+namespace {
+// The default access list, as the kernel keeps it, that hands every file
+// made in the folder to user 12345 too; false where it cannot be set.
+bool giveFilesToAnother(const QString& folder)
+{
+    const quint16 entries[][2] = {{0x01, 7}, {0x02, 7}, {0x04, 5}, {0x10, 7}, {0x20, 5}};
+    QByteArray acl(4 + 8 * qsizetype(std::size(entries)), '\0');
+    qToLittleEndian<quint32>(2, acl.data());
+    char* at = acl.data() + 4;
+    for (const auto& [tag, perm] : entries) {
+        qToLittleEndian<quint16>(tag, at);
+        qToLittleEndian<quint16>(perm, at + 2);
+        qToLittleEndian<quint32>(tag == 0x02 ? 12345u : quint32(-1), at + 4);
+        at += 8;
+    }
+    return ::setxattr(QFile::encodeName(folder).constData(), "system.posix_acl_default", acl.constData(),
+                      size_t(acl.size()), 0)
+        == 0;
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mode & 07777;
+}
+
+// The umask for one test, given back after it.
+struct Umask {
+    explicit Umask(mode_t m) : old(::umask(m)) {}
+    ~Umask() { ::umask(old); }
+    mode_t old;
+};
+}  // namespace
+
+// Made by a read or by a first save, under umask 000 or a folder's default
+// access list, the file and its temporary are the user's alone; a file
+// already there keeps its permissions.
+TEST_F(DataFile, AFileMadeAnewIsTheUsersAloneWhateverTheUmask)
+{
+    const Umask open(0);
+    EXPECT_EQ(kit::datafile::readDouble(1001), 0.0);
+    EXPECT_EQ(modeOf(kit::datafile::path()), 0600u);
+    ASSERT_TRUE(QFile::remove(kit::datafile::path()));
+    EXPECT_TRUE(kit::datafile::writeBytes(1001, QByteArray(8, '\1')));
+    EXPECT_EQ(modeOf(kit::datafile::path()), 0600u);
+    ASSERT_EQ(::chmod(QFile::encodeName(kit::datafile::path()).constData(), 0640), 0);
+    EXPECT_TRUE(kit::datafile::writeBytes(1001, QByteArray(8, '\2')));
+    EXPECT_EQ(modeOf(kit::datafile::path()), 0640u);
+    EXPECT_EQ(kit::datafile::readBytes(1001, 8), QByteArray(8, '\2'));
+
+    QTemporaryDir shared;
+    if (!giveFilesToAnother(shared.path())) {
+        std::printf("note: %s keeps no access lists: the default list is not tried\n", qPrintable(shared.path()));
+        return;
+    }
+    kit::setProgramFolder(shared.path());
+    EXPECT_EQ(kit::datafile::readDouble(1001), 0.0);
+    EXPECT_EQ(modeOf(kit::datafile::path()), 0600u);
+    ASSERT_TRUE(QFile::remove(kit::datafile::path()));
+    EXPECT_TRUE(kit::datafile::writeBytes(1001, QByteArray(8, '\1')));
+    EXPECT_EQ(modeOf(kit::datafile::path()), 0600u);
+}
