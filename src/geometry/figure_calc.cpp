@@ -33,7 +33,7 @@ void регистрироватьРасчет(int фигура, Процедур
 {
 }
 
-double Расчет::вход(int i) const
+double Расчет::вход(int i)
 {
     const auto& x = m_входы.at(size_t(i));
     if (!x) {

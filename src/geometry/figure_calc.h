@@ -77,10 +77,11 @@ public:
 
     int фигура() const { return m_д.фигура; }
     int вариант() const { return m_д.вариант; }
-    // Input box i as a number; error 13 when its text is no number.
-    double вход(int i) const;
+    // Input box i as a number; error 13 when its text is no number, and
+    // that box is then the one unread (нечитаемый).
+    double вход(int i);
     // A typed angle (degrees) in radians, multiplied first, then divided.
-    double уголВход(int i) const { return вход(i) * Пи / 180; }
+    double уголВход(int i) { return вход(i) * Пи / 180; }
     double N() const;  // error 13 when the list shows no number
     double m() const;
     double знаков() const;
@@ -125,7 +126,7 @@ private:
     std::array<std::optional<double>, 4> m_входы;
     int m_последний;
     Исход m_исход;
-    mutable int m_нечитаемый = -1;
+    int m_нечитаемый = -1;
 };
 
 // A check failed: the routine's message.

@@ -54,7 +54,7 @@ public:
     // The chosen value in the five other scales (the boxes are made late).
     kit::Results ряд{*this, {}, std::nullopt};
     // The heating time; a size that does not read is what to mend.
-    kit::Results время{*this, {&Текст5}, kit::Failed{kit::inputError.text, &Текст4}};
+    kit::Results время{*this, {&Текст5}, kit::inputErrorIn(Текст4)};
     // The temperature or expansion, answering a number it cannot use with
     // its own message: past the reads, only a size too large overflows.
     // Cooling is a heating below zero: the temperature or the expansion may be negative.

@@ -47,8 +47,6 @@ struct Path {
     Action check = nullptr;
     // The leave makes the typed text good: nothing to say, results written.
     bool mends = false;
-    // Fails now: kept in the table, skipped until the window is mended.
-    bool known = false;
 };
 
 // A window, the inputs it starts from, the box typed bad and what leaving
@@ -465,7 +463,6 @@ TEST_F(LeavePaths, EachPathSaysTheTypedFailureOnceAndGivesTheBoxBack)
     for (const Window& win : windows()) {
         for (const Path& path : win.paths) {
             SCOPED_TRACE(std::string(win.name) + ", " + path.name);
-            if (path.known) continue;
             Outcome want;
             want.shown = path.shown.value_or(QStringList{win.message});
             want.focus = QStringLiteral("the box");

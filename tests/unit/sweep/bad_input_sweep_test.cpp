@@ -2331,7 +2331,10 @@ TEST(BadInputSweep, NoResultAPartCannotHave)
 namespace blank {
 
 struct Window {
-    enum Shape { Block, Bar, Disc };
+    // A bar's section is round, hexagonal (its size across flats) or a
+    // rectangle (the part's two smaller sizes); a disc has no hole, a ring
+    // one.
+    enum Shape { Block, Bar, HexBar, RectBar, Disc, Ring };
     const char* name;
     Shape shape;
     const char* theory;                                      // the button for the theoretical blank
@@ -2342,6 +2345,7 @@ struct Window {
     std::vector<size_t> laid;                                // the blank's sizes the parts are laid out on
     std::vector<std::pair<const char*, const char*>> given;  // other boxes the press needs
     std::vector<std::pair<std::vector<const char*>, const char*>> starts;  // the part's texts and the count
+    std::vector<const char*> options = {};                                   // the variant, clicked first
 };
 
 const std::vector<Window>& windows()
@@ -2377,6 +2381,28 @@ const std::vector<Window>& windows()
          {0, 1},
          {},
          {{{"20", "100"}, "1"}, {{"20", "100"}, "3"}}},
+        {"Форма54",
+         Window::HexBar,
+         "Комманда3",
+         {"Текст2", "Текст3"},
+         "Текст5",
+         {"Текст6", "Текст7"},
+         "Текст8",
+         {0, 1},
+         {},
+         {{{"20", "100"}, "1"}, {{"20", "100"}, "3"}},
+         {"Опция3"}},
+        {"Форма54",
+         Window::RectBar,
+         "Комманда3",
+         {"Текст1", "Текст2", "Текст3"},
+         "Текст5",
+         {"Текст6", "Текст7"},
+         "Текст8",
+         {0, 1},
+         {},
+         {{{"10", "20", "100"}, "1"}, {{"10", "20", "100"}, "2"}},
+         {"Опция2"}},
         {"Форма55",
          Window::Disc,
          "Комманда3",
@@ -2387,6 +2413,17 @@ const std::vector<Window>& windows()
          {0},
          {},
          {{{"100", "2"}, ""}}},
+        {"Форма55",
+         Window::Ring,
+         "Комманда3",
+         {"Текст2", "Текст1", "Текст3"},
+         "",
+         {"Текст6", "Текст5", "Текст7"},
+         "Текст8",
+         {0},
+         {},
+         {{{"100", "2", "40"}, ""}},
+         {"Опция2"}},
     };
     return all;
 }
@@ -2412,13 +2449,27 @@ QString cannotHold(Window::Shape shape, std::vector<double> part, int n, std::ve
             if (below(blank[i], part[i])) return what + QStringLiteral(", smaller than the part");
         if (below(blank[0] * blank[1] * blank[2], n * part[0] * part[1] * part[2]))
             return what + QStringLiteral(", less than the parts' volume");
-    } else if (shape == Window::Bar) {
-        if (below(blank[0], part[0])) return what + QStringLiteral(", narrower than the part");
-        if (below(blank[0] * blank[0] * blank[1], n * part[0] * part[0] * part[1]))
+    } else if (shape == Window::Bar || shape == Window::HexBar || shape == Window::RectBar) {
+        // The round bar's diameter must take the part's section across its
+        // corners; its volume, the parts'.
+        double across = part[0], section = M_PI / 4 * part[0] * part[0], length = part[1];
+        if (shape == Window::HexBar) {
+            across = part[0] * 2 / std::sqrt(3.0);
+            section = std::sqrt(3.0) / 2 * part[0] * part[0];
+        } else if (shape == Window::RectBar) {
+            std::sort(part.begin(), part.end());
+            across = std::hypot(part[0], part[1]);
+            section = part[0] * part[1];
+            length = part[2];
+        }
+        if (below(blank[0], across)) return what + QStringLiteral(", narrower than the part");
+        if (below(M_PI / 4 * blank[0] * blank[0] * blank[1], n * section * length))
             return what + QStringLiteral(", less than the parts' volume");
     } else {
-        for (size_t i = 0; i < part.size(); ++i)
+        for (size_t i = 0; i < 2; ++i)
             if (below(blank[i], part[i])) return what + QStringLiteral(", smaller than the part");
+        // A ring blank's hole may not reach into the part's ring.
+        if (shape == Window::Ring && below(part[2], blank[2])) return what + QStringLiteral(", its hole too wide");
     }
     return {};
 }
@@ -2449,6 +2500,7 @@ std::optional<QStringList> theoretical(const Window& w, const std::vector<const 
     const QString name = QString::fromUtf8(w.name);
     kit::Form* f = stale::openFresh(name);
     if (!f) return std::nullopt;
+    for (const char* option : w.options) failed::press(name, {refNamed(option)});
     for (size_t i = 0; i < part.size(); ++i) impossible::setBack(name, refNamed(w.part[i]), QString::fromUtf8(part[i]));
     for (const auto& [box, text] : w.given) impossible::setBack(name, refNamed(box), QString::fromUtf8(text));
     // The count as a user gives it: typed, and the box left (the layout
@@ -2558,6 +2610,173 @@ void check(const Window& w, Pass& pass)
 
 }  // namespace blank
 
+// ---------------------------------------------------------------- two inputs at once
+
+// Limits that hold between two inputs, swept over a grid of both: a billet's
+// section against its forging (one thinner than the forging's smallest
+// cross-section can only be upset, and buckles when longer than three of
+// its thicknesses), a hole against the cone it passes through (a cone counts
+// only where it is as wide as the hole), a spring's pitch against its height
+// (one working turn at least). A result shown must keep the limit; a press
+// that shows neither a result nor a message refuses without a word.
+namespace pairs {
+
+using blank::Pass;
+using blank::numberIn;
+using blank::refNamed;
+
+// Types each text over its box and leaves the box, then presses the button
+// (none: the window computes as the last box is left), the last box and the
+// press under a watch; what was shown is judged by `fault` ("" when it
+// holds).
+void judge(const QString& name, const std::vector<std::pair<Ref, QString>>& texts, const char* button,
+           const char* result, const std::function<QString()>& fault, Pass& pass)
+{
+    kit::Form* f = kit::forms::loaded(name);
+    if (!f) return;
+    const std::map<QString, QString> baseline = failed::resultsShown(f, {});
+    QStringList given;
+    std::optional<impossible::RunWatch> watch;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const auto& [box, text] = texts[i];
+        if (i + 1 == texts.size()) {
+            kit::msgcapture::clear();
+            watch.emplace();
+        }
+        if (!failed::typeInto(name, box, text, true)) return;
+        if (kit::Control* c = failed::boxOf(name, box)) kit::drive::typeChar(c, QChar(u'\t'));
+        settle();
+        given << box.describe() + QStringLiteral(" = ") + text;
+    }
+    if (!watch) watch.emplace();
+    if (*button) failed::press(name, {refNamed(button)});
+    ++pass.edits;
+    f = kit::forms::loaded(name);
+    if (!f || !f->isVisible()) return;
+    const QString how = name + QStringLiteral(", ") + given.join(QStringLiteral(", "));
+    const QString silent = impossible::silentRefusal(f, *watch, baseline);
+    const bool told = !kit::msgcapture::pending().empty();
+    kit::msgcapture::clear();
+    if (!silent.isEmpty()) pass.add(how + QStringLiteral(": ") + silent);
+    if (!numberIn(name, result)) {
+        if (!told && silent.isEmpty()) pass.add(how + QStringLiteral(": neither a result nor a message"));
+        return;
+    }
+    ++pass.judged;
+    const QString wrong = fault();
+    if (!wrong.isEmpty()) pass.add(how + QStringLiteral(": ") + wrong);
+}
+
+// The forging of a part 20 x 40 x 100, and every billet section against it.
+void billets(Pass& pass)
+{
+    const QString name = QStringLiteral("Форма52");
+    const std::vector<double> sizes = {0.001, 1, 10, 30, 33.5, 36, 37, 37.85, 38, 40.1, 60, 112.5};
+    for (int section = 0; section < 4; ++section) {
+        if (!stale::openFresh(name)) return;
+        impossible::setBack(name, refNamed("Текст1"), QStringLiteral("20"));
+        impossible::setBack(name, refNamed("Текст2"), QStringLiteral("40"));
+        impossible::setBack(name, refNamed("Текст3"), QStringLiteral("100"));
+        failed::press(name, {refNamed("Комманда3")});
+        kit::msgcapture::clear();
+        failed::press(name, {Ref{QStringLiteral("Опция3"), section}});
+        const bool rectangle = section == 2;
+        for (double a : sizes)
+            for (double b : rectangle ? std::vector<double>{a, 50} : std::vector<double>{0}) {
+                std::vector<std::pair<Ref, QString>> texts = {{refNamed("Текст11"), impossible_results::boundText(a)}};
+                if (rectangle) texts.emplace_back(refNamed("Текст15"), impossible_results::boundText(b));
+                judge(name, texts, "Комманда2", "Текст12", [&] {
+                    // The forging as edited, and the billet it is drawn or upset from.
+                    const double H = numberIn(name, "Текст7").value_or(0), B = numberIn(name, "Текст8").value_or(0),
+                                 L = numberIn(name, "Текст9").value_or(0), k = numberIn(name, "Текст5").value_or(0);
+                    std::vector<double> forging = {H, B, L};
+                    std::sort(forging.begin(), forging.end());
+                    const double smallest = forging[0] * forging[1], V = k * H * B * L;
+                    const double area = section == 0   ? M_PI / 4 * a * a
+                                        : section == 1 ? a * a
+                                        : section == 2 ? a * b
+                                                       : std::sqrt(3.0) / 2 * a * a;
+                    const double thickness = rectangle ? std::min(a, b) : a;
+                    const double length = V / area;
+                    if (area < smallest * (1 - 1e-9) && length > 3 * thickness * (1 + 1e-9))
+                        return QStringLiteral("a billet of %1 mm² thinner than the forging's %2 mm², %3 long, "
+                                              "buckles when upset")
+                            .arg(area)
+                            .arg(smallest)
+                            .arg(length);
+                    if (length < 1 - 1e-9) return QStringLiteral("a billet %1 mm long").arg(length);
+                    return QString();
+                }, pass);
+            }
+    }
+}
+
+// A cone Ø60 over 100 of three tapers, and a hole of each width and length.
+void holesInCones(Pass& pass)
+{
+    const QString name = QStringLiteral("TeloW");
+    const std::pair<const char*, double> tapers[] = {{"1 : 4", 4}, {"1 : 3", 3}, {"1 : 1,866", 1.866}};
+    for (const auto& [item, k] : tapers) {
+        kit::Form* f = stale::openFresh(name);
+        if (!f) return;
+        impossible::setBack(name, Ref{QStringLiteral("Текст1"), 0}, QStringLiteral("60"));
+        impossible::setBack(name, Ref{QStringLiteral("Текст2"), 0}, QStringLiteral("100"));
+        auto* cone = dynamic_cast<kit::ComboBox*>(f->control(QStringLiteral("Комбо4"), 0));
+        const int taper = cone ? int(cone->items().indexOf(QString::fromUtf8(item))) : -1;
+        if (taper < 0) {
+            pass.add(QStringLiteral("TeloW: no taper %1 to sweep").arg(QString::fromUtf8(item)));
+            continue;
+        }
+        kit::drive::pick(cone, taper);
+        failed::press(name, {refNamed("Command1")});
+        auto* kind = dynamic_cast<kit::ComboBox*>(f->control(QStringLiteral("Комбо3"), 1));
+        if (!kind || kind->items().indexOf(QStringLiteral("отв.")) < 0) {
+            pass.add(QStringLiteral("TeloW: no second row to make a hole of"));
+            return;
+        }
+        kit::drive::pick(kind, int(kind->items().indexOf(QStringLiteral("отв."))));
+        settle();
+        kit::msgcapture::clear();
+        const double small = 60 - 100 / k;
+        for (double width : {10.0, 20.0, small, 30.0, 40.0, 50.0, 59.0})
+            for (double length : {10.0, 30.0, 50.0, 60.0, 80.0, 90.0, 100.0}) {
+                const QString w = impossible_results::boundText(width), l = impossible_results::boundText(length);
+                judge(name, {{Ref{QStringLiteral("Текст1"), 1}, w}, {Ref{QStringLiteral("Текст2"), 1}, l}}, "", "Massa", [&] {
+                    const double hole = width;
+                    const double room = hole <= small ? 100 : 100 * (60 - hole) / (60 - small);
+                    if (length > room * (1 + 1e-9))
+                        return QStringLiteral("a hole Ø%1 x %2 in a cone Ø60 to Ø%3 over 100, as wide over %4 only")
+                            .arg(hole)
+                            .arg(length)
+                            .arg(small)
+                            .arg(room);
+                    return QString();
+                }, pass);
+            }
+    }
+}
+
+// Springs of a wire 2 in a diameter 20: heights and pitches about the limits.
+void pitches(Pass& pass)
+{
+    const QString name = QStringLiteral("Форма24");
+    if (!stale::openFresh(name)) return;
+    impossible::setBack(name, refNamed("D"), QStringLiteral("20"));
+    impossible::setBack(name, refNamed("D1"), QStringLiteral("2"));
+    for (double H : {4.99, 5.0, 10.0, 50.0})
+        for (double t : {2.0, H - 3.01, H - 3, H - 2.99, H, 1000.0, 1e9}) {
+            if (!(t > 0)) continue;
+            judge(name, {{refNamed("h"), impossible_results::boundText(H)}, {refNamed("t"), impossible_results::boundText(t)}},
+                  "Комманда1", "L", [&] {
+                      if (H < 5 || t > H - 3 + 1e-9)
+                          return QStringLiteral("a spring H %1, pitch %2: no working turn").arg(H).arg(t);
+                      return QString();
+                  }, pass);
+        }
+}
+
+}  // namespace pairs
+
 TEST(BadInputSweep, NoEditedBlankSmallerThanItsParts)
 {
     const QStringList names = windowsToSweep();
@@ -2583,6 +2802,34 @@ TEST(BadInputSweep, NoEditedBlankSmallerThanItsParts)
     for (const QString& f : pass.findings) ADD_FAILURE() << f.toStdString();
 }
 
+TEST(BadInputSweep, TwoInputsKeepTheirLimitsTogether)
+{
+    const QStringList names = windowsToSweep();
+    blank::Pass pass;
+    const QString programFolder = kit::programFolder();
+    QTemporaryDir folder;
+    kit::setProgramFolder(folder.path());
+    int swept = 0;
+    for (const auto& [window, sweep] : std::vector<std::pair<QString, void (*)(blank::Pass&)>>{
+             {QStringLiteral("Форма52"), pairs::billets},
+             {QStringLiteral("TeloW"), pairs::holesInCones},
+             {QStringLiteral("Форма24"), pairs::pitches}}) {
+        if (!names.contains(window)) continue;
+        ++swept;
+        sweep(pass);
+    }
+    kit::setProgramFolder(programFolder);
+    kit::forms::unloadAllSilently();
+    settle();
+    kit::forms::resetEnded();
+    kit::msgcapture::clear();
+    if (swept == 0) GTEST_SKIP() << "no window with two inputs held together to sweep";
+    std::printf("[ pairs    ] %d windows, %d pairs computed, %d results judged\n", swept, pass.edits, pass.judged);
+    std::fflush(stdout);
+    EXPECT_GT(pass.judged, 0);
+    for (const QString& f : pass.findings) ADD_FAILURE() << f.toStdString();
+}
+
 // A blank holds its parts turned, and n of them by its volume; one smaller
 // in any size, or too small for the count, does not.
 TEST(BadInputSweep, TheBlankJudgeTellsABlankThatHoldsItsParts)
@@ -2601,6 +2848,16 @@ TEST(BadInputSweep, TheBlankJudgeTellsABlankThatHoldsItsParts)
     EXPECT_EQ(cannotHold(S::Disc, {100, 2}, 1, {104, 2}), QString());
     EXPECT_NE(cannotHold(S::Disc, {100, 2}, 1, {104, 1.9}), QString());
     EXPECT_NE(cannotHold(S::Disc, {100, 2}, 1, {50, 2}), QString());
+    // A hexagon 20 across flats is 23,09 across corners; a rectangle 10 x 20
+    // 22,36 across its diagonal.
+    EXPECT_EQ(cannotHold(S::HexBar, {20, 100}, 1, {24, 106}), QString());
+    EXPECT_NE(cannotHold(S::HexBar, {20, 100}, 1, {23, 106}), QString());
+    EXPECT_EQ(cannotHold(S::RectBar, {10, 20, 100}, 1, {23, 106}), QString());
+    EXPECT_NE(cannotHold(S::RectBar, {100, 10, 20}, 1, {22, 106}), QString());
+    EXPECT_NE(cannotHold(S::RectBar, {10, 20, 100}, 3, {23, 100}), QString());
+    EXPECT_EQ(cannotHold(S::Ring, {100, 2, 40}, 1, {104, 2, 36}), QString());
+    EXPECT_NE(cannotHold(S::Ring, {100, 2, 40}, 1, {104, 2, 41}), QString());
+    EXPECT_NE(cannotHold(S::Ring, {100, 2, 40}, 1, {104, 1.9, 36}), QString());
 }
 
 // ---------------------------------------------------------------- tests
