@@ -2348,6 +2348,20 @@ struct Window {
     std::vector<const char*> options = {};                                   // the variant, clicked first
 };
 
+// The bar blank of a section, and the sheet disc or ring.
+Window bar(Window::Shape shape, std::vector<const char*> part,
+           std::vector<std::pair<std::vector<const char*>, const char*>> starts, std::vector<const char*> options = {})
+{
+    return {"Форма54", shape, "Комманда3", std::move(part), "Текст5", {"Текст6", "Текст7"}, "Текст8", {0, 1}, {},
+            std::move(starts), std::move(options)};
+}
+Window disc(Window::Shape shape, std::vector<const char*> part, std::vector<const char*> blank,
+            std::vector<const char*> start, std::vector<const char*> options = {})
+{
+    return {"Форма55", shape, "Комманда3", std::move(part), "", std::move(blank), "Текст8", {0}, {},
+            {{std::move(start), ""}}, std::move(options)};
+}
+
 const std::vector<Window>& windows()
 {
     static const std::vector<Window> all = {
@@ -2371,59 +2385,13 @@ const std::vector<Window>& windows()
          {0, 1, 2},
          {{"Текст11", "60"}},
          {{{"25", "45", "100"}, "1"}, {{"25", "45", "100"}, "3"}}},
-        {"Форма54",
-         Window::Bar,
-         "Комманда3",
-         {"Текст2", "Текст3"},
-         "Текст5",
-         {"Текст6", "Текст7"},
-         "Текст8",
-         {0, 1},
-         {},
-         {{{"20", "100"}, "1"}, {{"20", "100"}, "3"}}},
-        {"Форма54",
-         Window::HexBar,
-         "Комманда3",
-         {"Текст2", "Текст3"},
-         "Текст5",
-         {"Текст6", "Текст7"},
-         "Текст8",
-         {0, 1},
-         {},
-         {{{"20", "100"}, "1"}, {{"20", "100"}, "3"}},
-         {"Опция3"}},
-        {"Форма54",
-         Window::RectBar,
-         "Комманда3",
-         {"Текст1", "Текст2", "Текст3"},
-         "Текст5",
-         {"Текст6", "Текст7"},
-         "Текст8",
-         {0, 1},
-         {},
-         {{{"10", "20", "100"}, "1"}, {{"10", "20", "100"}, "2"}},
-         {"Опция2"}},
-        {"Форма55",
-         Window::Disc,
-         "Комманда3",
-         {"Текст2", "Текст1"},
-         "",
-         {"Текст6", "Текст5"},
-         "Текст8",
-         {0},
-         {},
-         {{{"100", "2"}, ""}}},
-        {"Форма55",
-         Window::Ring,
-         "Комманда3",
-         {"Текст2", "Текст1", "Текст3"},
-         "",
-         {"Текст6", "Текст5", "Текст7"},
-         "Текст8",
-         {0},
-         {},
-         {{{"100", "2", "40"}, ""}},
-         {"Опция2"}},
+        bar(Window::Bar, {"Текст2", "Текст3"}, {{{"20", "100"}, "1"}, {{"20", "100"}, "3"}}),
+        bar(Window::HexBar, {"Текст2", "Текст3"}, {{{"20", "100"}, "1"}, {{"20", "100"}, "3"}}, {"Опция3"}),
+        bar(Window::RectBar, {"Текст1", "Текст2", "Текст3"}, {{{"10", "20", "100"}, "1"}, {{"10", "20", "100"}, "2"}},
+            {"Опция2"}),
+        disc(Window::Disc, {"Текст2", "Текст1"}, {"Текст6", "Текст5"}, {"100", "2"}),
+        disc(Window::Ring, {"Текст2", "Текст1", "Текст3"}, {"Текст6", "Текст5", "Текст7"}, {"100", "2", "40"},
+             {"Опция2"}),
     };
     return all;
 }
@@ -2777,6 +2745,24 @@ void pitches(Pass& pass)
 
 }  // namespace pairs
 
+// The program as the pass found it: its folder back, no window loaded.
+void closePass(const QString& programFolder)
+{
+    kit::setProgramFolder(programFolder);
+    kit::forms::unloadAllSilently();
+    settle();
+    kit::forms::resetEnded();
+    kit::msgcapture::clear();
+}
+
+// A pass judged something, and each finding fails.
+void reportPass(const blank::Pass& pass)
+{
+    std::fflush(stdout);
+    EXPECT_GT(pass.judged, 0);
+    for (const QString& f : pass.findings) ADD_FAILURE() << f.toStdString();
+}
+
 TEST(BadInputSweep, NoEditedBlankSmallerThanItsParts)
 {
     const QStringList names = windowsToSweep();
@@ -2790,16 +2776,10 @@ TEST(BadInputSweep, NoEditedBlankSmallerThanItsParts)
         ++swept;
         blank::check(w, pass);
     }
-    kit::setProgramFolder(programFolder);
-    kit::forms::unloadAllSilently();
-    settle();
-    kit::forms::resetEnded();
-    kit::msgcapture::clear();
+    closePass(programFolder);
     if (swept == 0) GTEST_SKIP() << "no window with a theoretical blank to sweep";
     std::printf("[ blanks   ] %d windows, %d edits computed, %d blanks shown judged\n", swept, pass.edits, pass.judged);
-    std::fflush(stdout);
-    EXPECT_GT(pass.judged, 0);
-    for (const QString& f : pass.findings) ADD_FAILURE() << f.toStdString();
+    reportPass(pass);
 }
 
 TEST(BadInputSweep, TwoInputsKeepTheirLimitsTogether)
@@ -2818,16 +2798,10 @@ TEST(BadInputSweep, TwoInputsKeepTheirLimitsTogether)
         ++swept;
         sweep(pass);
     }
-    kit::setProgramFolder(programFolder);
-    kit::forms::unloadAllSilently();
-    settle();
-    kit::forms::resetEnded();
-    kit::msgcapture::clear();
+    closePass(programFolder);
     if (swept == 0) GTEST_SKIP() << "no window with two inputs held together to sweep";
     std::printf("[ pairs    ] %d windows, %d pairs computed, %d results judged\n", swept, pass.edits, pass.judged);
-    std::fflush(stdout);
-    EXPECT_GT(pass.judged, 0);
-    for (const QString& f : pass.findings) ADD_FAILURE() << f.toStdString();
+    reportPass(pass);
 }
 
 // A blank holds its parts turned, and n of them by its volume; one smaller
