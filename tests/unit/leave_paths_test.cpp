@@ -267,12 +267,9 @@ std::vector<Window> windows()
                   "pick Комбо2", [](W& f) -> kit::Control& { return f.Комбо2; }, 2),
               pickIn<W>(
                   "pick Комбо1", [](W& f) -> kit::Control& { return f.Комбо1; }, 2),
-              // On one scale the text is copied as typed, a lone minus too.
-              {"pick Комбо2 the same scale",
-               pickIn<W>(
-                   "", [](W& f) -> kit::Control& { return f.Комбо2; }, 0)
-                   .leave,
-               QStringList(), [](kit::Form& f) { EXPECT_EQ(as<W>(f).Текст2.Text(), QStringLiteral("-")); }, true},
+              // One scale reads the text as any other pair: a lone minus is no number.
+              pickIn<W>(
+                  "pick Комбо2 the same scale", [](W& f) -> kit::Control& { return f.Комбо2; }, 0),
               pickIn<W>(
                   "pick Список1", [](W& f) -> kit::Control& { return f.Список1; }, 2),
               enter<W>(b)}});
