@@ -483,6 +483,18 @@ if [ -n "$F" ]; then
     sleep 0.3
     check "the focus is back in the count, its text selected" 0 "$(clipboard)"
     shot pipes-after
+    # A count typed with the decimal comma keeps it, and leaving says one box.
+    type_over 468 188 "2,5"
+    xdotool key Tab
+    sleep 0.5
+    check "count 2,5, Tab shows one box" 1 "$(boxes)"
+    xdotool key Return
+    sleep 0.5
+    check "the count keeps 2,5" "2,5" "$(text_in 468 188)"
+    xdotool key Tab
+    sleep 0.5
+    xdotool key Return
+    sleep 0.3
     xdotool key alt+F4
     sleep 0.3
 fi

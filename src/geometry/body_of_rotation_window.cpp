@@ -232,9 +232,13 @@ void BodyOfRotationWindow::AA()
         case Fault::ApexAngle:
             throw kit::Failed{QStringLiteral("Уточните угол при вершине, он должен быть менее 180°!"), &Комбо4(i)};
         case Fault::PastTip:
+            // The diameter and the length meet the taper here: typed into either, the focus goes back there.
             throw kit::Failed{
                 QStringLiteral("Уточните конус или угол при вершине: на такой длине конус сходится в точку!"),
-                &Комбо4(i)};
+                &Комбо4(i),
+                заголовок,
+                kit::vbInformation,
+                {&Текст1(i), &Текст2(i)}};
         case Fault::HoleWider:
             throw kit::Failed{
                 QStringLiteral("Уточните диаметр отверстия, он не может быть больше наибольшего диаметра вала!"),

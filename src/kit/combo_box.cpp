@@ -172,7 +172,7 @@ void ComboBox::typed()
     m_pick = -1;
     // Typed, deleted, pasted: a failure found on it waits until the user
     // leaves the list.
-    typedInto(*this, [this] { fire(Change); });
+    asTyped(*this, [this] { fire(Change); });
 }
 
 // After the list changed, an editable list shows the text it had, with no
@@ -282,6 +282,7 @@ void ComboBox::setListIndex(int i)
 
 QString ComboBox::Text() const
 {
+    noteRead(this);
     if (m_style == DropDownList) return currentIndex() >= 0 ? itemText(currentIndex()) : QString();
     return m_text;
 }
@@ -313,7 +314,7 @@ void ComboBox::setText(const QString& t)
 void ComboBox::userPick(int i)
 {
     if (i < 0 || i >= count()) return;
-    userAction([&] {
+    userAction(window(), true, [&] {
         if (m_style == DropDownList) {
             QSignalBlocker block(this);
             setCurrentIndex(i);

@@ -31,6 +31,11 @@ struct Parent {
 
 enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
 
+class Control;
+// An input's text read: the computation under way notes which inputs it
+// reads (kit/results.cpp), so that it takes back only what it read.
+void noteRead(const Control* c);
+
 class Control {
 public:
     Control(QWidget* self, Parent parent, const QString& name, int index, const Tw& place);

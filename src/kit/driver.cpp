@@ -257,7 +257,7 @@ void pick(Control* c, int index)
     // The click that picks gives the list the focus: the box left and the
     // pick are one action, and say one word.
     QApplication::setActiveWindow(c->form());
-    userAction([&] {
+    userAction(c->form(), true, [&] {
         c->widget()->setFocus(Qt::MouseFocusReason);
         if (auto* cb = dynamic_cast<ComboBox*>(c)) cb->userPick(index);
         else if (auto* lb = dynamic_cast<ListBox*>(c)) lb->userPick(index);

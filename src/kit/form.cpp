@@ -4,6 +4,7 @@
 #include "kit/keys.h"
 #include "kit/msgbox.h"
 #include "kit/picture.h"
+#include "kit/results.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -476,6 +477,13 @@ void Form::changeEvent(QEvent* e)
 
 void Form::Show()
 {
+    // What the window opens with is said when the user leaves its box.
+    const bool outer = std::exchange(m_dialogue.opening, true);
+    struct Opened {
+        bool& opening;
+        bool outer;
+        ~Opened() { opening = outer; }
+    } opened{m_dialogue.opening, outer};
     if (!isVisible()) {
         if (!m_shownOnce && m_centre) {
             if (QScreen* s = QGuiApplication::primaryScreen()) {
@@ -521,7 +529,9 @@ void Form::Unload()
 void Form::runLoad()
 {
     m_events = true;
+    const bool outer = std::exchange(m_dialogue.opening, true);
     invoke(this, [this] { Form_Load(); });
+    m_dialogue.opening = outer;
 }
 
 // ---------------------------------------------------------------- registry
@@ -613,6 +623,7 @@ void unloadAllSilently()
         FormRegistry::silence(f);
         delete f;
     }
+    resetUserActions();
 }
 
 void setStartupForm(const QString& name) { g_startup = name; }

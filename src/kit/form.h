@@ -8,6 +8,7 @@
 // No handler runs before Form_Load: design values never raise events.
 #pragma once
 
+#include "kit/dialogue.h"
 #include "kit/style.h"
 #include "kit/vb.h"
 
@@ -161,6 +162,9 @@ public:
     // The results that may rightly be negative (kit/results.h).
     const std::vector<const Control*>& signedResults() const { return m_signed; }
 
+    // What the window has to say and has said (kit/results.cpp's).
+    Dialogue& dialogue() { return m_dialogue; }
+
     // Frame allowances, pixels.
     int frameWidthPx() const;
     int frameHeightPx() const;
@@ -181,6 +185,7 @@ private:
     void runLoad();
 
     QString m_name;
+    Dialogue m_dialogue;
     std::vector<const Results*> m_results;
     std::vector<const Control*> m_signed;
     ClientArea* m_client = nullptr;

@@ -76,7 +76,11 @@ void ListBox::setListIndex(int i)
     rethrowPending();
 }
 
-QString ListBox::Text() const { return currentRow() >= 0 ? item(currentRow())->text() : QString(); }
+QString ListBox::Text() const
+{
+    noteRead(this);
+    return currentRow() >= 0 ? item(currentRow())->text() : QString();
+}
 
 QStringList ListBox::items() const
 {
@@ -88,7 +92,7 @@ QStringList ListBox::items() const
 void ListBox::userPick(int i)
 {
     if (i < 0 || i >= count()) return;
-    userAction([&] {
+    userAction(window(), true, [&] {
         if (i == currentRow()) fire(Click);
         else setCurrentRow(i);
     });

@@ -57,6 +57,9 @@ private:
 };
 void setNotifyAreaAvailable(bool on);  // tests force either case
 
+// Whether the window system holds a mouse button down now.
+bool pointerButtonsHeld();
+
 // Prints a window on the default printer (to a PDF file under test).
 bool printWidget(QWidget* w);
 void setPrintToFile(const QString& pdfPath);

@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+class QWidget;
+
 namespace kit {
 
 class Control;
@@ -23,12 +25,15 @@ class Form;
 class Label;
 
 // A range or consistency check that failed: its own message, then the
-// focus to the control to correct (none: the focus stays).
+// focus to the control to correct (none: the focus stays). A failure of
+// several inputs together names the others in `also`: typed into one of
+// them, it sends the focus back there.
 struct Failed {
     QString text;
     Control* focus = nullptr;
     QString title = QStringLiteral("Извините, но ...");
     int style = vbInformation;
+    std::vector<Control*> also = {};
 };
 
 // The program's input-error message, the usual answer to a number that
@@ -112,7 +117,7 @@ public:
 
 private:
     void report(const Failed& f) const;
-    void settled() const;
+    void settled(bool well, const std::vector<const Control*>& reads) const;
     void empty(size_t i) const;
 
     Form& m_form;
@@ -121,17 +126,23 @@ private:
     std::optional<Failed> m_runTimeError;
 };
 
-// What a window has to say waits in its pending list, one report for each
-// computation, and is said once the user's action (a key, a click, a pick)
-// has been handled and every computation it ran has emptied its results:
-// each distinct text once, over its window, the focus then in the first
-// report's input with its text selected.
+// What a window has to say waits in its dialogue (kit/dialogue.h), one
+// report for each computation, and is said once the user's action (a key,
+// a click, a pick) has been handled and every computation it ran has
+// emptied its results: each distinct text once, over its window, the focus
+// then in the input to mend with its text selected.
 //
 // A report found while the user types in a box waits for the user to leave
 // that box within its window (Tab, Shift+Tab, Enter, a click or a pick
-// elsewhere in it); visiting another window or another message box keeps
-// it, and it goes back to that box, which the user typed in, whatever
-// other input it names. Closing the window drops its list.
+// elsewhere in it) or to ask for a computation in it; visiting another
+// window keeps it. It goes only with the box's text changing, a run that
+// reads the box ending well, or the window closing. The focus then goes
+// back to the box when the failure concerns it, else to the input it
+// names. A text the window opens with waits the same way in its box.
+//
+// A word said is not said again over the same inputs: a leave, a click
+// into a box or a focus coming back computes again quietly. A button, an
+// option or a pick asks, and is always answered.
 
 // A switch of what a window computes (another solid, shape or mode): while
 // it lasts a refusal (Failed) is not reported, its results staying empty
@@ -146,14 +157,18 @@ public:
 };
 
 // Runs `edit`, a change the user made to a text box by typing, deleting or
-// pasting: the reports of its runs wait for the user to leave the box. The
-// boxes call it themselves.
-void typedInto(Control& box, const std::function<void()>& edit);
+// pasting: the reports of its runs wait for the user to leave the box, and
+// what was held from its old text goes. The boxes call it themselves.
+void asTyped(Control& box, const std::function<void()>& edit);
 
-// Runs what stands for one user's action without an event of its own (a
-// list's pick made by the program for the user, a test's): its reports are
-// said once it has run, as after a key or a click.
-void userAction(const std::function<void()>& action);
+// Runs what stands for one user's action in `window` without an event of
+// its own (a list's pick made for the user, a text set as one step): its
+// reports are said once it has run, as after a key or a click. A pick asks
+// for a computation (`asks`).
+void userAction(QWidget* window, bool asks, const std::function<void()>& action);
+
+// The user's action under way forgotten: the program's windows are gone.
+void resetUserActions();
 
 // For tests that watch every computation: called as a run's body starts
 // (after the emptying) and as it stops (before any report), with what

@@ -39,7 +39,7 @@ void TextBox::textMayHaveChanged()
     }
     // Typed, deleted, pasted: a failure found on it waits until the user
     // leaves the box.
-    typedInto(*this, [this] { fire(Change); });
+    asTyped(*this, [this] { fire(Change); });
 }
 
 void TextBox::selectWhole()

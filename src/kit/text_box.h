@@ -23,7 +23,11 @@ namespace kit {
 class TextBox : public QLineEdit, public Control {
 public:
     TextBox(Parent parent, const QString& name, const Tw& place, const QString& text = {}, int index = -1);
-    QString Text() const { return text(); }
+    QString Text() const
+    {
+        noteRead(this);
+        return text();
+    }
     void setText(const QString& t);
     void setAlignment(int a);
     void setLocked(bool on) { setReadOnly(on); }
@@ -36,7 +40,7 @@ public:
     QString SelText() const { return selectedText(); }
     void setSelText(const QString& t);
     void setMaxLength(int n) { QLineEdit::setMaxLength(n > 0 ? n : 32767); }
-    QString displayText() const override { return text(); }
+    QString displayText() const override { return Text(); }
     void userClick() override;
     // What the box shows while it has no focus: its text, except that a
     // number in exponent form too long for the box shows its mantissa

@@ -100,7 +100,7 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool isGroupSeparator(QChar c) { return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F); }
 
 // The text character by character through the box's key handler, as typed.
-std::optional<QString> typedInto(const Control& box, QStringView text, bool multiLine)
+std::optional<QString> throughKeyFilter(const Control& box, QStringView text, bool multiLine)
 {
     QString taken;
     taken.reserve(text.size());
@@ -194,14 +194,14 @@ std::optional<QString> admitted(const Control& box, const QString& whole, Entry 
         const bool crlf = text.endsWith(u"\r\n");
         text.chop(crlf ? 2 : 1);
     }
-    std::optional<QString> taken = typedInto(box, text, multiLine);
+    std::optional<QString> taken = throughKeyFilter(box, text, multiLine);
     if (taken || how != Entry::Pasted) return taken;
     // A number copied from elsewhere, grouped or with the typographic minus,
     // is taken as it would be typed here; another refused character still
     // refuses the whole text.
-    const QString asTyped = numberAsTyped(text.toString());
-    if (asTyped == text) return std::nullopt;
-    return typedInto(box, asTyped, multiLine);
+    const QString plain = numberAsTyped(text.toString());
+    if (plain == text) return std::nullopt;
+    return throughKeyFilter(box, plain, multiLine);
 }
 
 bool enterText(Control& box, const QString& text)

@@ -87,15 +87,15 @@ TEST_F(CountBoxes, ACountThatIsNoWholeNumberIsRefusedInItsBox)
             };
             kit::msgcapture::clear();
             // The user's edit and the press that computes it: one word.
-            kit::userAction([&] { box->setText(bad); });
-            kit::userAction(compute);
+            kit::userAction(nullptr, false, [&] { box->setText(bad); });
+            kit::userAction(nullptr, false, compute);
             EXPECT_EQ(kit::msgcapture::pending().size(), 1u) << what;
             if (kit::msgcapture::pending().empty()) continue;
             EXPECT_EQ(kit::msgcapture::pending().front().text, c.message) << what;
             EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), box) << what;
             kit::msgcapture::clear();
-            kit::userAction([&] { box->setText(QStringLiteral("3")); });
-            kit::userAction(compute);
+            kit::userAction(nullptr, false, [&] { box->setText(QStringLiteral("3")); });
+            kit::userAction(nullptr, false, compute);
             EXPECT_TRUE(kit::msgcapture::pending().empty()) << what;
             kit::forms::unloadAllSilently();
         }

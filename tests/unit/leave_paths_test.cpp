@@ -70,12 +70,12 @@ W& as(kit::Form& f)
 // Inputs set as one user action would set them.
 void set(kit::TextBox& box, const QString& text)
 {
-    kit::userAction([&] { box.setText(text); });
+    kit::userAction(nullptr, false, [&] { box.setText(text); });
     kit::drive::settle();
 }
 void set(kit::ComboBox& box, const QString& text)
 {
-    kit::userAction([&] { box.setText(text); });
+    kit::userAction(nullptr, false, [&] { box.setText(text); });
     kit::drive::settle();
 }
 

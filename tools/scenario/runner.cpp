@@ -218,7 +218,7 @@ private:
     // what they share once, at the end of the step.
     void set(kit::Control* c, const QString& text)
     {
-        kit::userAction([&] { setText(c, text); });
+        kit::userAction(c->form(), false, [&] { setText(c, text); });
     }
 
     void setText(kit::Control* c, const QString& text)

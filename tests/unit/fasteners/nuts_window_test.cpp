@@ -37,19 +37,25 @@ struct NutsWindowTest : testing::Test {
 
 TEST_F(NutsWindowTest, EachMessageSendsTheFocusToTheBoxItNames)
 {
-    for (const auto& act : std::initializer_list<std::function<void()>>{[this] { w->Комбо2.setText(QString()); },
-                                                                        [this] { w->Текст6.userClick(); }}) {
-        kit::userAction(act);
-        ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
-        EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо2);
-        kit::msgcapture::clear();
-    }
+    kit::userAction(nullptr, false, [this] { w->Комбо2.setText(QString()); });
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо2);
+    kit::msgcapture::clear();
+    // A click into the count computes again over the same inputs: the word
+    // is not said again (no loop of the same box for a mouse user).
+    kit::userAction(nullptr, false, [this] { w->Текст6.userClick(); });
+    EXPECT_TRUE(kit::msgcapture::pending().empty());
+    // Asked for, it is answered.
+    kit::userAction(w, true, [this] { w->Текст6.userClick(); });
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо2);
+    kit::msgcapture::clear();
 
-    kit::userAction([&] { w->Комбо2.setText(QStringLiteral("сталь")); });
-    kit::userAction([&] { w->Комбо1.setText(QString()); });
+    kit::userAction(nullptr, false, [&] { w->Комбо2.setText(QStringLiteral("сталь")); });
+    kit::userAction(nullptr, false, [&] { w->Комбо1.setText(QString()); });
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     kit::msgcapture::clear();
-    kit::userAction([&] { w->Опция2.setValue(true); });
+    kit::userAction(nullptr, false, [&] { w->Опция2.setValue(true); });
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(kit::msgcapture::pending().front().text, QStringLiteral("Уточните номер ГОСТа"));
     EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо1);
@@ -70,7 +76,7 @@ TEST_F(NutsWindowTest, EachMessageFindsTheResultsItStopsAlreadyEmptied)
     kit::msgcapture::clear();
     seen.clear();
     w->Текст1.setText(QStringLiteral("x"));
-    kit::userAction([&] { w->Текст6.userClick(); });
+    kit::userAction(w, true, [&] { w->Текст6.userClick(); });
     const QString материал = QStringLiteral("Уточните материал или его плотность");
     const QString гайка = QStringLiteral("Гайка М20 ГОСТ 5915-70"), спец = QStringLiteral("Гайка М3 ГОСТ 3032-76");
     // The upper panel asks; the lower one has not run yet, and then says nothing again.
@@ -84,7 +90,7 @@ TEST_F(NutsWindowTest, EachMessageFindsTheResultsItStopsAlreadyEmptied)
     seen.clear();
     w->Текст1.setText(QStringLiteral("x"));
     w->Метка6.setCaption(QStringLiteral("y"));
-    kit::userAction([&] { w->Опция2.setValue(true); });
+    kit::userAction(nullptr, false, [&] { w->Опция2.setValue(true); });
     ASSERT_GE(seen.size(), 3);
     EXPECT_EQ(seen.mid(0, 3), QStringList({QStringLiteral("Уточните номер ГОСТа"), QString(), QString()}));
 }

@@ -244,7 +244,7 @@ TEST_F(ResultsRun, OneActionShowsAMessageOnce)
     ОкноИтогов w(kit::inputError);
     kit::Results другие{w, {&w.Поле}};
     const auto количество = [] { throw kit::Failed{QStringLiteral("Уточните количество")}; };
-    kit::userAction([&] {
+    kit::userAction(nullptr, false, [&] {
         w.результаты.run(количество);
         EXPECT_TRUE(kit::msgcapture::pending().empty()) << "said before the action's end";
         другие.run(количество);
@@ -254,7 +254,7 @@ TEST_F(ResultsRun, OneActionShowsAMessageOnce)
     EXPECT_EQ(kit::msgcapture::pending()[0].text, QStringLiteral("Уточните количество"));
     EXPECT_EQ(kit::msgcapture::pending()[1].text, QStringLiteral("Уточните материал"));
     kit::msgcapture::clear();
-    kit::userAction([&] { другие.run(количество); });
+    kit::userAction(nullptr, false, [&] { другие.run(количество); });
     EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
 }
 
@@ -626,7 +626,7 @@ TEST_F(ReportsShow, OneActionReportsAfterAllItsComputations)
     QStringList при;
     kit::msgcapture::setObserver([&](const kit::CapturedMessage&) { при << w->Итог.Text() + "|" + w->Второй.Text(); });
     kit::drive::focus(&w->Считать);
-    kit::userAction([&] {
+    kit::userAction(nullptr, false, [&] {
         w->итоги.run([&] { throw kit::Failed{QStringLiteral("Уточните количество"), &w->Угол}; });
         EXPECT_TRUE(kit::msgcapture::pending().empty()) << "shown before the action's end";
         w->вторые.run([&] { throw kit::Failed{QStringLiteral("Уточните количество"), &w->Размер}; });
@@ -635,7 +635,7 @@ TEST_F(ReportsShow, OneActionReportsAfterAllItsComputations)
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните количество")});
     expectMending(w->Угол);
 
-    kit::userAction([&] {
+    kit::userAction(nullptr, false, [&] {
         w->итоги.run([&] { throw kit::Failed{QStringLiteral("Уточните количество"), &w->Угол}; });
         w->итоги.run([&] { w->Итог.setText(QStringLiteral("3")); });
     });
