@@ -74,11 +74,11 @@ CarbideTipsWindow::CarbideTipsWindow()
     Текст1.Click = [this] { Масса(); };
     // The mass line follows the count and a grade shortened with Backspace
     // at once: nothing asks the user to press Enter.
-    Текст1.Change = [this] { Масса(true); };
+    Текст1.Change = [this] { Масса(); };
     МаркаСплава.Change = [this] {
         if (пишетОкно) return;
         КоэфСплава = materials::коэффициентСплава(МаркаСплава.Text().toStdString());
-        Масса(true);
+        Масса();
     };
     Текст1.KeyDown = [this](int& код, int) {
         if (код == 13 || код == 32) Масса();
@@ -204,10 +204,11 @@ void CarbideTipsWindow::Показ3()
     Метка2.setCaption(Исполнение.Caption().isEmpty() ? QString() : QStringLiteral("Исполнение"));
 }
 
-void CarbideTipsWindow::Масса(bool набор)
+void CarbideTipsWindow::Масса()
 {
-    результаты.run([this, набор] {
-        if (набор) kit::needFilled({&Текст1});
+    // An emptied count is asked for too: held while the user types, said on
+    // whichever way the user leaves the box.
+    результаты.run([this] {
         const double количество = shared::количество(Текст1, QStringLiteral("уточните количество пластин!"));
         if (КоэфСплава <= 0) throw kit::Incomplete{};
         // A tip the catalogue has no unit mass for shows no mass rather than 0 g.

@@ -26,7 +26,7 @@ public:
     void Показ3();
     // The mass line. An edit of the count (набор) leaves an emptied count
     // unreported: the user is retyping it.
-    void Масса(bool набор = false);
+    void Масса();
 
     kit::ListBox Обозначение;
     kit::ComboBox Стандарт;
