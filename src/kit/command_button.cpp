@@ -1,5 +1,7 @@
 #include "kit/command_button.h"
 
+#include "kit/results.h"
+
 #include "kit/button_face.h"
 
 #include <QFocusEvent>
@@ -28,7 +30,8 @@ void CommandButton::setBackColor(const QColor& c)
 void CommandButton::userClick()
 {
     if (!isEnabled() || !isVisible()) return;
-    click();
+    // The user's click asks for what the button computes.
+    userAction(window(), true, [this] { click(); });
 }
 
 void CommandButton::paintEvent(QPaintEvent*)

@@ -476,7 +476,7 @@ void Results::report(const Failed& f) const
     } else {
         // Said once: the same word over the same inputs, again, unless the
         // user asks for it.
-        if (g.inEvent && !asksIn(m_form) && saidBefore != d.said.end() && sameWord(saidBefore->failed, f)
+        if (!asksIn(m_form) && saidBefore != d.said.end() && sameWord(saidBefore->failed, f)
             && saidBefore->inputs == r.inputs) {
             d.pending.erase(std::remove_if(d.pending.begin(), d.pending.end(),
                                            [this](const auto& p) { return p.from == this && !p.waitsIn; }),

@@ -7,6 +7,7 @@
 #include "kit/button_face.h"
 #include "kit/caption.h"
 #include "kit/control.h"
+#include "kit/results.h"
 #include "kit/style.h"
 
 #include <QEvent>
@@ -49,7 +50,11 @@ public:
         this->update();
     }
     QString displayText() const override { return this->isChecked() ? QStringLiteral("on") : QStringLiteral("off"); }
-    void userClick() override { this->click(); }
+    // The user's click asks for what the option computes.
+    void userClick() override
+    {
+        userAction(this->window(), true, [this] { this->click(); });
+    }
     // The font the caption is drawn in (see fittedFont).
     QFont shownFont() const
     {

@@ -83,6 +83,8 @@ TEST_F(ResultsRun, EachFailureIsReportedAfterTheResultsAreEmptied)
     };
     for (const Случай& c : случаи) {
         SCOPED_TRACE(c.что);
+        // Each case over inputs of its own: a word is not said twice over the same.
+        w.Поле.setText(QString::fromUtf8(c.что));
         w.прежние();
         при.clear();
         kit::msgcapture::clear();
@@ -228,6 +230,7 @@ TEST_F(ResultsRun, TheInputErrorMessageIsAFailedWithoutText)
     const auto program = kit::Results::setInputErrorReport([] { ++*counter; });
     ОкноИтогов w(kit::inputError);
     w.результаты.run([&] { throw kit::Failed{kit::inputError.text, &w.Поле}; });
+    w.Поле.setText(QStringLiteral("другое"));  // the same word over the same inputs is said once
     w.результаты.run([] { kit::raise(kit::ErrTypeMismatch); });
     EXPECT_EQ(reports, 2);
     EXPECT_TRUE(kit::msgcapture::pending().empty());
@@ -611,6 +614,7 @@ TEST_F(ReportsShow, TheInputErrorMessageSelectsTheBoxTheUserWasIn)
     w->вторые.run([] { throw kit::Failed{kit::inputError}; });
     expectMending(w->Угол);
     kit::drive::focus(&w->Считать);
+    w->Угол.setText(QStringLiteral("28,"));
     w->вторые.run([] { throw kit::Failed{kit::inputError}; });
     expectMending(w->Угол);
 }
