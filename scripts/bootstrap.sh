@@ -18,7 +18,7 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev 
 # drive it (setxkbmap for the Russian layout among them), clang with its sanitizer runtime for the fuzzers, the locales, and
 # the menu entry's checker.
 if [ "$mode" = test ]; then
-    packages+=(libgtest-dev xvfb xauth clang libclang-rt-14-dev locales openbox xdotool xclip x11-utils
+    packages+=(qt6-base-private-dev libgtest-dev xvfb xauth clang libclang-rt-14-dev locales openbox xdotool xclip x11-utils
                x11-xkb-utils desktop-file-utils)
 fi
 sudo=""

@@ -203,6 +203,9 @@ PlaneFiguresWindow::PlaneFiguresWindow()
     Стрелка3.MouseDown = [this](int, int, double, double) { стрелкаНажата(Стрелка3, Изображение3); };
     Стрелка3.MouseUp = [this](int, int, double, double) { стрелкаОтпущена(Стрелка3, Изображение3); };
     Стрелка3.Click = [this] { Strelka3(); };
+    // The result rows of the second page stand over the arrow's place: the
+    // arrow stays above them, where a click finds it.
+    Стрелка3.widget()->raise();
 }
 
 void PlaneFiguresWindow::Form_Load()

@@ -19,30 +19,33 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace kit::drive {
 
 namespace {
-// A press gives the focus to the control under it that takes the focus by
-// a click, as the system does for a real click (the window's other controls
-// see the focus leave).
-void focusByClick(QWidget* w)
-{
-    for (QWidget* f = w; f; f = f->parentWidget()) {
-        if (f->isEnabled() && (f->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
-            f->setFocus(Qt::MouseFocusReason);
-            return;
-        }
-        if (f->isWindow() || f->hasFocus()) return;
-    }
-}
+// The driver's clock for the window system's events: each action comes a
+// second after the one before, so that two clicks in a row are never taken
+// for a double click, which comes in one action.
+ulong g_time = 0;
+ulong nextTime(ulong gap = 1000) { return g_time += gap; }
 
-void mouse(QWidget* w, QEvent::Type type, const QPoint& at)
+// A mouse event through the window system's input path, at `at` in `w`: Qt
+// finds the widget under it, gives the focus as a click does and tracks
+// the buttons held. A widget in no shown window gets it directly.
+void mouse(QWidget* w, QEvent::Type type, const QPoint& at, Qt::MouseButton button = Qt::LeftButton, ulong gap = 1000)
 {
-    if (type == QEvent::MouseButtonPress) focusByClick(w);
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
+    QWidget* top = w->window();
+    QWindow* window = top->isVisible() ? top->windowHandle() : nullptr;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    if (!window) {
+        QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+        return;
+    }
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, nextTime(gap), QPointF(w->mapTo(top, at)), w->mapToGlobal(QPointF(at)), held, button, type);
 }
 }  // namespace
 
@@ -71,9 +74,22 @@ bool usable(Control* c)
     return f && f->isVisible() && c->widget()->isVisibleTo(f) && c->widget()->isEnabled();
 }
 
+void activate(QWidget* window)
+{
+    QWidget* top = window->window();
+    if (QApplication::activeWindow() == top) return;
+    // As the window manager does: the window left is deactivated, its
+    // focused control losing the focus, and the new one takes it.
+    if (QWindow* handle = top->isVisible() ? top->windowHandle() : nullptr)
+        QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+            handle, Qt::ActiveWindowFocusReason);
+    else QApplication::setActiveWindow(top);
+    settle();
+}
+
 void focus(Control* c)
 {
-    QApplication::setActiveWindow(c->form());
+    activate(c->form());
     c->widget()->setFocus(Qt::MouseFocusReason);
     settle();
 }
@@ -110,13 +126,23 @@ void sendKey(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString
 {
     QPointer<QWidget> t(target);
     const quint32 place = russianPlace(key);
-    QKeyEvent press(QEvent::KeyPress, key, mods, place, 0, 0, text);
-    QApplication::sendEvent(target, &press);
-    settle();
-    if (!t) return;
-    QKeyEvent release(QEvent::KeyRelease, key, mods, place, 0, 0, text);
-    QApplication::sendEvent(target, &release);
-    settle();
+    // Through the window system's input path to the focused control of the
+    // target's window (shortcuts, key routing and popups as on the desktop);
+    // a widget in no shown window gets the key directly.
+    const auto send = [&](QEvent::Type type) {
+        QWidget* top = t->window();
+        QWindow* window = top->isVisible() ? top->windowHandle() : nullptr;
+        if (!window || QApplication::focusWidget() != t.data()) {
+            QKeyEvent e(type, key, mods, place, 0, 0, text);
+            QApplication::sendEvent(t, &e);
+        } else {
+            QWindowSystemInterface::handleExtendedKeyEvent(window, nextTime(), type, key, mods, place, 0, 0, text);
+            QWindowSystemInterface::flushWindowSystemEvents();
+        }
+        settle();
+    };
+    send(QEvent::KeyPress);
+    if (t) send(QEvent::KeyRelease);
 }
 
 void typeChar(Control* c, QChar ch)
@@ -167,14 +193,10 @@ void middleClick(Control* c)
 {
     auto [w, at] = clickPoint(c);
     QPointer<QWidget> guard(w);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::MiddleButton,
-                      Qt::MiddleButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
+    mouse(w, QEvent::MouseButtonPress, at, Qt::MiddleButton);
     settle();
     if (!guard) return;
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::MiddleButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
+    mouse(w, QEvent::MouseButtonRelease, at, Qt::MiddleButton, 10);
     settle();
 }
 
@@ -256,7 +278,7 @@ void pick(Control* c, int index)
 {
     // The click that picks gives the list the focus: the box left and the
     // pick are one action, and say one word.
-    QApplication::setActiveWindow(c->form());
+    activate(c->form());
     userAction(c->form(), true, [&] {
         c->widget()->setFocus(Qt::MouseFocusReason);
         if (auto* cb = dynamic_cast<ComboBox*>(c)) cb->userPick(index);
@@ -269,13 +291,14 @@ void click(Control* c)
 {
     auto [w, at] = clickPoint(c);
     QPointer<QWidget> guard(w);
+    activate(w);
     const int boxes = msgcapture::capturedCount();
     mouse(w, QEvent::MouseButtonPress, at);
     settle();
     // A box raised by the press (the focus leaving a box that reports) is
     // modal: it takes the release, and the control under the mouse is not
     // clicked.
-    if (guard && msgcapture::capturedCount() == boxes) mouse(w, QEvent::MouseButtonRelease, at);
+    if (guard && msgcapture::capturedCount() == boxes) mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, 10);
     settle();
 }
 
@@ -283,12 +306,18 @@ void dblclick(Control* c)
 {
     auto [w, at] = clickPoint(c);
     QPointer<QWidget> guard(w);
+    activate(w);
+    // Two clicks within the double-click time: the window system makes the
+    // second press a double click. A box the first click raised is modal:
+    // it takes the second.
+    const int boxes = msgcapture::capturedCount();
     mouse(w, QEvent::MouseButtonPress, at);
-    if (guard) mouse(w, QEvent::MouseButtonRelease, at);
+    if (guard && msgcapture::capturedCount() == boxes) mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, 10);
     settle();
-    if (guard) mouse(w, QEvent::MouseButtonDblClick, at);
+    if (!guard || msgcapture::capturedCount() != boxes) return;
+    mouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, 10);
     settle();
-    if (guard) mouse(w, QEvent::MouseButtonRelease, at);
+    if (guard) mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, 10);
     settle();
 }
 

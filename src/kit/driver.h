@@ -24,6 +24,9 @@ void prepareHarness(const QString& folder);
 void settle();
 // Shown on a shown window, and enabled: a user could reach it.
 bool usable(Control* c);
+// Activates the widget's window as the window manager does (the window
+// left is deactivated first).
+void activate(QWidget* window);
 // Activates the control's window and gives the control the focus.
 void focus(Control* c);
 // The widget that receives the control's keys, as a user's come (the
@@ -45,9 +48,9 @@ enum class Route { Typed, CtrlV, ShiftInsert, ContextMenu, MiddleClick, Drop, In
 void enterBy(Control* c, Route route, const QString& text);
 // Where a click lands: the centre of the control, or of its chosen item.
 std::pair<QWidget*, QPoint> clickPoint(Control* c);
-// A left click and a double click, as mouse events.
 // Picks the item at `index` of a list as a user's click on it does.
 void pick(Control* c, int index);
+// A left click and a double click, as the window system's mouse events.
 void click(Control* c);
 void dblclick(Control* c);
 

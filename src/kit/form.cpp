@@ -502,6 +502,9 @@ void Form::Show()
         raise();
         activateWindow();
     } else {
+        // No window manager offscreen: the window is active at once, and the
+        // platform hears of it as it would from one.
+        activateWindow();
         QApplication::setActiveWindow(this);
     }
 }

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <optional>
 
@@ -496,6 +497,18 @@ TEST_F(ReportsShow, AHeldFailureWaitsUntilTheUserLeavesTheBox)
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 5")});
     expectMending(w->Размер);
 
+    // Hidden (a window kept loaded), the window drops what it held: shown
+    // again, it has nothing to say of it.
+    typeOver(w->Размер, QStringLiteral("3"));
+    kit::drive::settle();
+    w->Hide();
+    kit::drive::settle();
+    EXPECT_EQ(messages(), QStringList()) << "on hiding the window";
+    w->Show();
+    kit::drive::settle();
+    key(w->Размер, Qt::Key_Tab);
+    EXPECT_EQ(messages(), QStringList()) << "after showing the window again";
+
     typeOver(w->Размер, QStringLiteral("4"));
     kit::drive::settle();
     w->close();
@@ -503,6 +516,48 @@ TEST_F(ReportsShow, AHeldFailureWaitsUntilTheUserLeavesTheBox)
     EXPECT_EQ(messages(), QStringList()) << "on closing the window";
     kit::drive::focus(&поле);
     EXPECT_EQ(messages(), QStringList()) << "after closing the window";
+}
+
+// While a list of the window is open the user is still choosing: nothing
+// is said until it closes.
+TEST_F(ReportsShow, NothingIsSaidWhileAListIsOpen)
+{
+    kit::drive::focus(&w->Список);
+    w->Список.showPopup();
+    kit::drive::settle();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    kit::userAction(w, false, [&] { w->вторые.run([] { throw kit::Failed{QStringLiteral("Уточните количество")}; }); });
+    kit::drive::settle();
+    EXPECT_EQ(messages(), QStringList()) << "with the list open";
+    w->Список.hidePopup();
+    kit::drive::settle();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните количество")}) << "once it closed";
+}
+
+// A press whose window closed under it, its release never seen (Qt still
+// records the button held): the next key says what waits.
+TEST_F(ReportsShow, APressWhoseReleaseNeverCameHoldsNoWordBack)
+{
+    // A window of its own, closed (and so destroyed) under the press.
+    auto* другое = new kit::Form(QStringLiteral("Другое"));
+    new kit::TextBox(другое, "Поле", {120, 120, 1500, 285});
+    другое->Show();
+    kit::drive::settle();
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        другое->windowHandle(), QPointF(20, 20), другое->mapToGlobal(QPointF(20, 20)), Qt::LeftButton,
+        Qt::LeftButton, QEvent::MouseButtonPress);
+    ASSERT_NE(QGuiApplication::mouseButtons(), Qt::NoButton);
+    другое->close();
+    kit::drive::settle();
+    typeOver(w->Размер, QStringLiteral("6"));
+    key(w->Размер, Qt::Key_Tab);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 6")});
+    expectMending(w->Размер);
+    // Qt's record of the button put right for the tests after this one.
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        w->windowHandle(), QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)), Qt::NoButton, Qt::LeftButton,
+        QEvent::MouseButtonRelease);
+    EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
 }
 
 // Leaving the box by a pick in a list is one action: the held failure and
