@@ -579,4 +579,94 @@ if [ -n "$F" ]; then
     sleep 0.3
 fi
 
+# ---- One word for each failure, across windows and presses. Any box of the
+# program, by its two titles.
+any_boxes() { xdotool search --onlyvisible --name '^(Извините, но \.\.\.|Ошибка!)$' 2>/dev/null | wc -l; }
+
+# A count of 2,5 refused in the sheet blank window (its count at client
+# 146,138 px), then a failure typed in the eccentric window and Tab: one
+# box, the eccentric's own; the sheet blank says nothing again as it loses
+# the focus.
+open_window '^Лист \(заготовка\)$' 277 1
+check "the sheet blank window opens again" yes "$([ -n "$F" ] && echo yes || echo no)"
+if [ -n "$F" ]; then
+    S=$F
+    type_over 146 138 "2,5"
+    xdotool key Tab
+    sleep 0.7
+    check "a count of 2,5 left with Tab shows one box" 1 "$(any_boxes)"
+    xdotool key Return
+    sleep 0.5
+    open_by_keys '^Эксцентрик$' 'Left Left' 8
+    if [ -n "$F" ]; then
+        type_over 52 106 100
+        type_over 52 135 50
+        xdotool key Tab
+        sleep 0.7
+        check "then the eccentric's failure left with Tab shows one box" 1 "$(any_boxes)"
+        check "the eccentric's own" 1 "$(boxes)"
+        xdotool key Return
+        sleep 0.5
+        check "and no other after it" 0 "$(any_boxes)"
+        xdotool key alt+F4
+        sleep 0.3
+    fi
+    xdotool windowactivate "$S" 2>/dev/null || true
+    sleep 0.3
+    xdotool key alt+F4
+    sleep 0.3
+    check "closing the sheet blank says nothing" 0 "$(any_boxes)"
+fi
+
+# The nuts (the count at client 412,188 px): the count emptied and left
+# with Tab says one box; a click into the count to mend it says nothing
+# more, nor a second click.
+open_by_keys '^Гайки$' 'Right Right Right' 3
+check "the nuts window opens" yes "$([ -n "$F" ] && echo yes || echo no)"
+if [ -n "$F" ]; then
+    xdotool mousemove --window "$F" 412 188 click 1
+    xdotool key ctrl+a BackSpace
+    sleep 0.3
+    xdotool key Tab
+    sleep 0.7
+    check "the nuts' count emptied, Tab shows one box" 1 "$(any_boxes)"
+    xdotool key Return
+    sleep 0.5
+    xdotool mousemove --window "$F" 412 188 click 1
+    sleep 0.7
+    check "a click into the count then shows no box" 0 "$(any_boxes)"
+    xdotool mousemove --window "$F" 412 188 click 1
+    sleep 0.7
+    check "nor a second click" 0 "$(any_boxes)"
+    xdotool type --delay 80 2
+    xdotool key alt+F4
+    sleep 0.3
+fi
+
+# A press held on a window that the window manager closes, released over
+# the bare desktop: the program never sees the release. Then a failure
+# typed in another window and Tab: one box.
+open_by_keys '^Листы стальные$' 'Right Right' 1
+if [ -n "$F" ]; then
+    xdotool mousemove --window "$F" 40 200 mousedown 1
+    sleep 0.3
+    xdotool key alt+F4
+    sleep 0.5
+    xdotool mousemove 1000 700 mouseup 1
+    sleep 0.3
+    check "the sheets window closed under the press" 0 "$(xdotool search --onlyvisible --name '^Листы стальные$' 2>/dev/null | wc -l)"
+    open_by_keys '^Эксцентрик$' 'Left Left' 8
+    if [ -n "$F" ]; then
+        type_over 52 106 100
+        type_over 52 135 0
+        xdotool key Tab
+        sleep 0.7
+        check "after the press that never ended, Tab shows one box" 1 "$(any_boxes)"
+        xdotool key Return
+        sleep 0.5
+        xdotool key alt+F4
+        sleep 0.3
+    fi
+fi
+
 report
