@@ -621,7 +621,7 @@ fi
 # The nuts (the count at client 412,188 px): the count emptied and left
 # with Tab says one box; a click into the count to mend it says nothing
 # more, nor a second click.
-open_by_keys '^Гайки$' 'Right Right Right' 3
+open_by_keys '^Гайки$' 'Left Left Left Left Left Left' 3
 check "the nuts window opens" yes "$([ -n "$F" ] && echo yes || echo no)"
 if [ -n "$F" ]; then
     xdotool mousemove --window "$F" 412 188 click 1

@@ -518,6 +518,42 @@ TEST_F(ReportsShow, AHeldFailureWaitsUntilTheUserLeavesTheBox)
     EXPECT_EQ(messages(), QStringList()) << "after closing the window";
 }
 
+// A failure held from typing stays through runs that do not read its box,
+// well or quietly ended, and is said when the user leaves the box; a run
+// that reads the box and ends well takes it back.
+TEST_F(ReportsShow, AHeldFailureStaysThroughRunsThatDoNotReadItsBox)
+{
+    typeOver(w->Размер, QStringLiteral("6"));
+    kit::drive::settle();
+    // Its own computation, run by another control: well, then quietly.
+    kit::userAction(w, false, [&] { w->итоги.run([&] { w->Итог.setText(QStringLiteral("1")); }); });
+    kit::userAction(w, false, [&] { w->итоги.run([] { throw kit::Incomplete{}; }); });
+    EXPECT_EQ(messages(), QStringList()) << "while the user is in the box";
+    key(w->Размер, Qt::Key_Tab);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 6")}) << "on leaving it";
+
+    typeOver(w->Размер, QStringLiteral("7"));
+    kit::drive::settle();
+    kit::userAction(w, false, [&] { w->итоги.run([&] { (void)w->Размер.Text(); }); });
+    key(w->Размер, Qt::Key_Tab);
+    EXPECT_EQ(messages(), QStringList()) << "after a run that read the box ended well";
+}
+
+// A button whose first computation refuses another input steals not the
+// focus from the failure held from typing: both said, the focus back where
+// the user typed.
+TEST_F(ReportsShow, AFailureHeldFromTypingKeepsTheFocusFromAnEarlierRefusal)
+{
+    typeOver(w->Размер, QStringLiteral("6"));
+    kit::drive::settle();
+    kit::userAction(w, true, [&] {
+        w->вторые.run([&] { throw kit::Failed{QStringLiteral("Уточните угол"), &w->Угол}; });
+        w->счёт();
+    });
+    EXPECT_EQ(messages(), QStringList({QStringLiteral("Уточните угол"), QStringLiteral("Уточните размер 6")}));
+    expectMending(w->Размер);
+}
+
 // While a list of the window is open the user is still choosing: nothing
 // is said until it closes.
 TEST_F(ReportsShow, NothingIsSaidWhileAListIsOpen)
