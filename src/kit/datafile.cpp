@@ -30,9 +30,10 @@ bool g_chosen = false;
 // The chosen folder, opened: every access to the data file goes through it.
 Descriptor g_dir;
 
-// A data file made anew is the user's alone, whatever the umask: the mode
-// asked at creation, then set again, since a folder's default access list
-// would otherwise hand the file the permissions it names.
+// The data file is the user's alone at every save, whatever the umask and
+// whatever the mode of the file it replaces: the mode asked at creation,
+// then set again, since a folder's default access list would otherwise
+// hand the file the permissions it names.
 constexpr mode_t kOwnerOnly = 0600;
 bool ownerOnly(int fd) { return ::fchmod(fd, kOwnerOnly) == 0; }
 
@@ -159,14 +160,11 @@ bool replaceWhole(int d, const QByteArray& name, const QByteArray& contents, con
         if (!temp.ok() && errno != EEXIST) return false;  // an unwritable folder: skipped
     }
     if (!temp.ok()) return false;
-    bool ok = true;
+    // The file keeps its group where it can; its permissions are the user's.
     if (old) {
-        // The file keeps its group where it can, and its permissions.
         [[maybe_unused]] const int kept = ::fchown(temp.get(), uid_t(-1), old->st_gid);
-        ok = ::fchmod(temp.get(), old->st_mode & 0777) == 0;
-    } else {
-        ok = ownerOnly(temp.get());
     }
+    bool ok = ownerOnly(temp.get());
     ok = ok && writeAll(temp.get(), contents) && ::fsync(temp.get()) == 0;
     ok = temp.close() && ok;
 

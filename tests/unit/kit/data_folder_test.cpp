@@ -110,7 +110,7 @@ TEST(DataFileSave, EveryPathWorksForEachUser)
         leftover.close();
         EXPECT_TRUE(kit::datafile::writePieces({{1, QByteArray("z")}, {6, QByteArray("q")}}));
         EXPECT_EQ(bytesOf(file), QByteArray("z\0ab\0q", 6));
-        EXPECT_EQ(modeOf(file), 0640u);
+        EXPECT_EQ(modeOf(file), 0600u) << "saved over a file of 0640";
         EXPECT_EQ(entries(base), QStringList{kit::datafile::fileName()}) << "the killed save's file stays";
 
         kit::datafile::setFolderSync(failedSync);

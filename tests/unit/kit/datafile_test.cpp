@@ -377,7 +377,8 @@ struct Umask {
 
 // Made by a read or by a first save, under umask 000 or a folder's default
 // access list, the file and its temporary are the user's alone; a file
-// already there keeps its permissions.
+// already there, whatever its mode (0666, left by an earlier build), is the
+// user's alone again after the next save.
 TEST_F(DataFile, AFileMadeAnewIsTheUsersAloneWhateverTheUmask)
 {
     const Umask open(0);
@@ -386,10 +387,12 @@ TEST_F(DataFile, AFileMadeAnewIsTheUsersAloneWhateverTheUmask)
     ASSERT_TRUE(QFile::remove(kit::datafile::path()));
     EXPECT_TRUE(kit::datafile::writeBytes(1001, QByteArray(8, '\1')));
     EXPECT_EQ(modeOf(kit::datafile::path()), 0600u);
-    ASSERT_EQ(::chmod(QFile::encodeName(kit::datafile::path()).constData(), 0640), 0);
-    EXPECT_TRUE(kit::datafile::writeBytes(1001, QByteArray(8, '\2')));
-    EXPECT_EQ(modeOf(kit::datafile::path()), 0640u);
-    EXPECT_EQ(kit::datafile::readBytes(1001, 8), QByteArray(8, '\2'));
+    for (const mode_t old : {0666u, 0640u, 0644u}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(kit::datafile::path()).constData(), old), 0);
+        EXPECT_TRUE(kit::datafile::writeBytes(1001, QByteArray(8, char(old & 0xff))));
+        EXPECT_EQ(modeOf(kit::datafile::path()), 0600u) << std::oct << old;
+        EXPECT_EQ(kit::datafile::readBytes(1001, 8), QByteArray(8, char(old & 0xff)));
+    }
 
     QTemporaryDir shared;
     if (!giveFilesToAnother(shared.path())) {
@@ -401,5 +404,9 @@ TEST_F(DataFile, AFileMadeAnewIsTheUsersAloneWhateverTheUmask)
     EXPECT_EQ(modeOf(kit::datafile::path()), 0600u);
     ASSERT_TRUE(QFile::remove(kit::datafile::path()));
     EXPECT_TRUE(kit::datafile::writeBytes(1001, QByteArray(8, '\1')));
+    EXPECT_EQ(modeOf(kit::datafile::path()), 0600u);
+    // Saved over, under the same default list.
+    ASSERT_EQ(::chmod(QFile::encodeName(kit::datafile::path()).constData(), 0666), 0);
+    EXPECT_TRUE(kit::datafile::writeBytes(1001, QByteArray(8, '\2')));
     EXPECT_EQ(modeOf(kit::datafile::path()), 0600u);
 }
