@@ -1,6 +1,7 @@
 #include "kit/combo_box.h"
 
 #include "kit/edit_menu.h"
+#include "kit/text_box.h"
 #include "kit/results.h"
 #include "kit/text_entry.h"
 #include "kit/type_ahead.h"
@@ -52,6 +53,20 @@ QCompleter* standInCompleter()
     if (!c) c = new QCompleter(qApp);
     return c;
 }
+// The list's edit field paints all of itself, as a text box does: a blink
+// of its cursor repaints the field alone.
+class OpaqueEdit : public QLineEdit {
+public:
+    explicit OpaqueEdit(QWidget* parent) : QLineEdit(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        fillUnder(this, e);
+        QLineEdit::paintEvent(e);
+    }
+};
+
 }  // namespace
 
 ComboBox::ComboBox(Parent parent, const QString& name, const Tw& place, Style style, int index)
@@ -63,7 +78,7 @@ ComboBox::ComboBox(Parent parent, const QString& name, const Tw& place, Style st
     setModel(new ComboItems(0, 1, this));
     if (style == DropDownCombo) {
         // What setEditable(true) does, less building the popup list now.
-        auto* edit = new QLineEdit(this);
+        auto* edit = new OpaqueEdit(this);
         edit->setPalette(palette());
         // An edit without a completer gets one of Qt's own, built over the
         // list's model and thrown away just below; a stand-in spares that.
@@ -103,7 +118,11 @@ bool ComboBox::event(QEvent* e)
     if (lineEdit() && (e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod)
         && entryEvent(*this, lineEdit(), e))
         return true;
-    return QComboBox::event(e);
+    const bool handled = QComboBox::event(e);
+    // The list paints all of itself: its focus coming or going repaints the
+    // list alone, not the window under it. The style's polish clears it.
+    if (e->type() == QEvent::Polish) setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
 }
 
 // A font change makes QComboBox build its popup list and lay out every
@@ -324,6 +343,12 @@ void ComboBox::userPick(int i)
         }
         emit activated(i);
     });
+}
+
+void ComboBox::paintEvent(QPaintEvent* e)
+{
+    fillUnder(this, e);
+    QComboBox::paintEvent(e);
 }
 
 void ComboBox::currentFromText()

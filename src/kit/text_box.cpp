@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyle>
@@ -26,6 +27,9 @@ TextBox::TextBox(Parent parent, const QString& name, const Tw& place, const QStr
     m_last = text;
     setMaxLength(32767);
     setContextMenuPolicy(Qt::DefaultContextMenu);
+    // A box paints all of itself: a blink of its cursor then repaints the box
+    // alone, not the window's background under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     connect(this, &QLineEdit::textChanged, this, [this] { textMayHaveChanged(); });
 }
 
@@ -106,8 +110,17 @@ QString TextBox::shownText() const
     return whole + QChar(0x2026) + exponent;
 }
 
+void fillUnder(QWidget* box, QPaintEvent* e)
+{
+    // The rounded corners of the frame show what lies around the box.
+    QPainter p(box);
+    const QWidget* around = box->parentWidget() ? box->parentWidget() : box;
+    p.fillRect(e->rect(), around->palette().brush(around->backgroundRole()));
+}
+
 void TextBox::paintEvent(QPaintEvent* e)
 {
+    fillUnder(this, e);
     const QString shown = shownText();
     if (shown == text()) {
         QLineEdit::paintEvent(e);

@@ -20,6 +20,11 @@
 
 namespace kit {
 
+// Fills what the box's frame leaves of `e`'s area with what lies around the
+// box: a box that paints itself opaque (no repaint of the window under it)
+// calls it before drawing.
+void fillUnder(QWidget* box, QPaintEvent* e);
+
 class TextBox : public QLineEdit, public Control {
 public:
     TextBox(Parent parent, const QString& name, const Tw& place, const QString& text = {}, int index = -1);
