@@ -15,13 +15,7 @@ constexpr double tan1_5 = 0.0261859215691869;
 
 }  // namespace
 
-double диаметрПроката(double D)
-{
-    double Db = std::trunc(D + 0.99999);
-    const auto multipleOf = [](double x, double n) { return x / n == std::trunc(x / n); };
-    if (Db > 10 && !multipleOf(Db, 5) && !multipleOf(Db, 2)) Db += 1;
-    return Db;
-}
+double диаметрПроката(double D) { return вверхПоРяду(D, 0.00001); }
 
 double торцовыйПрипуск(double Db)
 {
@@ -41,8 +35,8 @@ double массаНаДеталь(double m, double Lb, int n) { return (m / Lb) 
 
 МалыйРазмер прокатМалДляДеталей(double Db, double Lb, double D, double L, int n)
 {
-    if (Db < D) return МалыйРазмер::диаметр;
-    if (!(Lb > 0) || Lb < n * L) return МалыйРазмер::длина;
+    if (!неМенее(Db, D)) return МалыйРазмер::диаметр;
+    if (!(Lb > 0) || !неМенее(Lb, n * L)) return МалыйРазмер::длина;
     return МалыйРазмер::нет;
 }
 

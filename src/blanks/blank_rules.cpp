@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace blanks {
 
@@ -27,27 +28,86 @@ const ПолосаТолщины* rowOf(double t)
 }
 
 // How many parts of size w stand in a row within X, a cut between
-// neighbours, n at the most. A hair of rounding in the sums is no reason to
-// refuse a blank typed to the millimetre.
+// neighbours, n at the most. A size that misses the row by the tolerance of
+// a limit still holds it.
 double вРяд(double X, double w, double рез, int n)
 {
-    const double допуск = 1e-9 * std::max(1.0, std::fabs(X));
+    const double запас = допуск(X);
     const auto длинаРяда = [&](double k) { return k * w + (k - 1) * рез; };
-    if (!(w <= X + допуск)) return 0;
+    if (!(w <= X + запас)) return 0;
     if (!(w + рез > 0)) return n;
     double k = std::min(std::floor((X + рез) / (w + рез)), double(n));
-    while (k > 1 && длинаРяда(k) > X + допуск) --k;
-    while (k < n && длинаРяда(k + 1) <= X + допуск) ++k;
+    while (k > 1 && длинаРяда(k) > X + запас) --k;
+    while (k < n && длинаРяда(k + 1) <= X + запас) ++k;
     return std::max(k, 1.0);
+}
+
+// The ways a part may lie in a block: the part's size along each of the
+// block's three, every turn with the faces parallel; a sheet's part keeps
+// its thickness along the sheet's.
+std::vector<Размеры3> повороты(const Размеры3& д, bool лист)
+{
+    if (лист) return {{д[0], д[1], д[2]}, {д[0], д[2], д[1]}};
+    return {{д[0], д[1], д[2]}, {д[0], д[2], д[1]}, {д[1], д[0], д[2]},
+            {д[1], д[2], д[0]}, {д[2], д[0], д[1]}, {д[2], д[1], д[0]}};
 }
 
 }  // namespace
 
-bool деталиВПлане(double B, double L, double w, double l, int n, double рез)
+bool деталиВБлоке(const Размеры3& блок, const Размеры3& деталь, int n, double рез, bool лист)
 {
-    // Columns along B and rows along L: every grid that fits is one of these
-    // counts or fewer.
-    return вРяд(B, w, рез, n) * вРяд(L, l, рез, n) >= n || вРяд(B, l, рез, n) * вРяд(L, w, рез, n) >= n;
+    // Rows, columns and layers along the block's sizes: every grid that fits
+    // is one of these counts or fewer. A sheet holds one layer.
+    for (const Размеры3& п : повороты(деталь, лист)) {
+        double штук = лист ? 1 : вРяд(блок[0], п[0], рез, n);
+        for (int i = 1; i < 3 && штук > 0; ++i) штук *= вРяд(блок[i], п[i], рез, n);
+        if (штук >= n) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The least of the block's size i that holds the parts, the other two as
+// given: a row of k parts of one of their sizes, the cuts between, for
+// the least k that holds them (more room never holds fewer).
+std::optional<double> наименьшийДляДеталей(Размеры3 блок, int i, const Размеры3& деталь, int n, double рез, bool лист)
+{
+    const auto держит = [&](double x) {
+        блок[std::size_t(i)] = x;
+        return деталиВБлоке(блок, деталь, n, рез, лист);
+    };
+    std::optional<double> least;
+    for (int j = лист ? 1 : 0; j < 3; ++j) {
+        const double p = деталь[std::size_t(j)];
+        const auto ряд = [&](int k) { return k * p + (k - 1) * рез; };
+        if (!держит(ряд(n))) continue;
+        int lo = 1, hi = n;  // the least k that holds is in lo..hi
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (держит(ряд(mid))) hi = mid;
+            else lo = mid + 1;
+        }
+        if (!least || ряд(lo) < *least) least = ряд(lo);
+    }
+    if (!least) return std::nullopt;
+    return наименьшаяСотая(держит, *least);
+}
+
+}  // namespace
+
+Нехватка чтоМало(const Размеры3& блок, const Размеры3& деталь, int n, double рез, bool лист)
+{
+    Нехватка н;
+    for (int i = лист ? 1 : 0; i < 3; ++i) {
+        const std::optional<double> least = наименьшийДляДеталей(блок, i, деталь, n, рез, лист);
+        if (!least || *least <= блок[std::size_t(i)]) continue;
+        if (н.размер < 0 || *least - блок[std::size_t(i)] < н.неМенее - блок[std::size_t(н.размер)]) {
+            н.размер = i;
+            н.неМенее = *least;
+        }
+    }
+    return н;
 }
 
 std::optional<ПрипускиРезки> припускиРезки(std::string_view сталь, bool вручную, std::string_view толщина,
@@ -66,12 +126,35 @@ std::optional<ПрипускиРезки> припускиРезки(std::string
     return ПрипускиРезки{e + cell.припуск, cell.отклонение, e + cell.припуск + k};
 }
 
-double ОкруглитьТолщину(double толщина)
+double вверхПоРяду(double размер, double допуск)
 {
-    double t = std::trunc(толщина + 0.9999);
+    double t = std::trunc(размер + (1 - допуск));
     const auto multipleOf = [](double x, double n) { return x / n == std::trunc(x / n); };
     if (t > 10 && !multipleOf(t, 5) && !multipleOf(t, 2)) t += 1;
     return t;
+}
+
+double ОкруглитьТолщину(double толщина) { return вверхПоРяду(толщина, 0.0001); }
+
+namespace {
+// Hundredths counted whole, so that a step never drifts.
+double сотые(long long h) { return double(h) / 100; }
+}  // namespace
+
+double наименьшаяСотая(const std::function<bool(double)>& годится, double примерно)
+{
+    long long h = (long long)std::ceil(примерно * 100 - 1e-6);
+    for (int i = 0; i < 100000 && !годится(сотые(h)); ++i) ++h;
+    for (int i = 0; i < 100000 && h > 0 && годится(сотые(h - 1)); ++i) --h;
+    return сотые(h);
+}
+
+double наибольшаяСотая(const std::function<bool(double)>& годится, double примерно)
+{
+    long long h = (long long)std::floor(примерно * 100 + 1e-6);
+    for (int i = 0; i < 100000 && h > 0 && !годится(сотые(h)); ++i) --h;
+    for (int i = 0; i < 100000 && годится(сотые(h + 1)); ++i) ++h;
+    return сотые(h);
 }
 
 double ПолуширинаРеза(double t)
@@ -122,19 +205,34 @@ double тончайшийЛист(double ho) { return std::min(ho, Округл�
         const double шаг = р == Раскладка::поШирине ? Bo : Lo;
         вдоль = n * шаг + (n - 1) * рез;
     }
-    ЛистДляДеталей л{МалыйРазмер::нет, тончайшийЛист(ho), std::min(поперёк, вдоль), std::max(поперёк, вдоль)};
-    const bool уже = B <= L;  // the narrower plan size takes the row's width
-    if (t < л.толщина) л.размер = МалыйРазмер::толщина;
-    else if (деталиВПлане(B, L, Bo, Lo, n, рез)) л.размер = МалыйРазмер::нет;
-    else if ((уже ? B : L) < л.ширина) л.размер = уже ? МалыйРазмер::ширина : МалыйРазмер::длина;
-    else if ((уже ? L : B) < л.длина) л.размер = уже ? МалыйРазмер::длина : МалыйРазмер::ширина;
+    ЛистДляДеталей л{МалыйРазмер::нет, 0, false, тончайшийЛист(ho), std::min(поперёк, вдоль),
+                     std::max(поперёк, вдоль)};
+    if (!неМенее(t, л.толщина)) {
+        л.размер = МалыйРазмер::толщина;
+        л.неМенее = л.толщина;
+        return л;
+    }
+    const Размеры3 лист{t, B, L}, деталь{ho, Bo, Lo};
+    if (деталиВБлоке(лист, деталь, n, рез, true)) return л;
+    const Нехватка н = чтоМало(лист, деталь, n, рез, true);
+    if (н.размер > 0) {
+        л.размер = н.размер == 1 ? МалыйРазмер::ширина : МалыйРазмер::длина;
+        л.неМенее = н.неМенее;
+        return л;
+    }
+    // Neither alone: the row named, against the plan size short of it (the
+    // narrower plan size takes the row's width).
+    л.одинНеВместит = true;
+    const bool уже = B <= L;
+    if (!неМенее(уже ? B : L, л.ширина)) л.размер = уже ? МалыйРазмер::ширина : МалыйРазмер::длина;
+    else л.размер = уже ? МалыйРазмер::длина : МалыйРазмер::ширина;
     return л;
 }
 
 МалыйРазмер кругМалДляДетали(bool кольцо, double t, double Db, double db, double h, double D, double d)
 {
-    if (t < тончайшийЛист(h)) return МалыйРазмер::толщина;
-    if (Db < D) return МалыйРазмер::диаметр;
+    if (!неМенее(t, тончайшийЛист(h))) return МалыйРазмер::толщина;
+    if (!неМенее(Db, D)) return МалыйРазмер::диаметр;
     if (кольцо && db > d) return МалыйРазмер::отверстие;
     return МалыйРазмер::нет;
 }

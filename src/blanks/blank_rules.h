@@ -4,7 +4,10 @@
 // by-hand numbers of the same tables.
 #pragma once
 
+#include "shell/shared/limits.h"
+
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -48,10 +51,27 @@ struct ПрипускиРезки {
 std::optional<ПрипускиРезки> припускиРезки(std::string_view сталь, bool вручную, std::string_view толщина,
                                            std::string_view размер);
 
-// Blank thickness: the finished thickness rounded up (up to 0.0001 mm over a
-// whole number stays there); above 10 an odd value that is no multiple of 5
-// goes up by one.
+// A size taken up to the series of blank sizes: the whole millimetre at or
+// above it (a value at most `допуск` over a whole number stays there), and
+// above 10 an odd value that is no multiple of 5 goes up by one: every
+// millimetre up to 10, then the even numbers and the odd multiples of 5.
+double вверхПоРяду(double размер, double допуск);
+
+// Blank thickness: the finished thickness up to the series, 0.0001 mm over a
+// whole number staying there.
 double ОкруглитьТолщину(double толщина);
+
+// Limits are met to the digits a user types (shared/limits.h).
+using shared::допуск;
+using shared::неБолее;
+using shared::неМенее;
+
+// The figure a refusal names: the least hundredth from which `годится`
+// holds, near `примерно` (what holds there must hold for every larger
+// value); one hundredth less does not hold. And the most hundredth up to
+// which it holds, for what holds for every smaller value.
+double наименьшаяСотая(const std::function<bool(double)>& годится, double примерно);
+double наибольшаяСотая(const std::function<bool(double)>& годится, double примерно);
 
 // Half cut width by blank thickness (0 below 4 and over 300).
 double ПолуширинаРеза(double t);
@@ -92,21 +112,39 @@ double тончайшийЛист(double ho);
 // widths along the row) or end to end.
 enum class Раскладка { поШирине, поДлине };
 
-// Whether n parts of plan w x l lie within a plan B x L: in some grid of r
-// rows by ⌈n/r⌉ columns (r from 1 to n), either way round, with a cut `рез`
-// between neighbours. The one rule for parts in a sheet blank and in a
-// forging.
-bool деталиВПлане(double B, double L, double w, double l, int n, double рез);
+// Three sizes of a block or a part.
+using Размеры3 = std::array<double, 3>;
+
+// Whether n parts (sizes in any order) lie in a block in some grid of rows,
+// columns and layers, each part turned any way that keeps its faces
+// parallel to the block's, `рез` between neighbours. A sheet (`лист`): the
+// block's first size is its thickness and the part's first size lies along
+// it, one layer: only the plan is judged (the thickness apart). The one
+// rule for parts in a sheet blank and in a forging.
+bool деталиВБлоке(const Размеры3& блок, const Размеры3& деталь, int n, double рез, bool лист = false);
+
+// Which of a block's sizes a refusal blames, and the least it must be: of
+// the sizes that alone can make the block hold the parts (the others as
+// given), the one short by the least; the least to the hundredth, one
+// hundredth less refused. `размер` -1: no size alone can (a sheet's
+// thickness is never blamed here).
+struct Нехватка {
+    int размер = -1;
+    double неМенее = 0;
+};
+Нехватка чтоМало(const Размеры3& блок, const Размеры3& деталь, int n, double рез, bool лист = false);
 
 // A sheet blank t x B x L edited by hand for n flat parts ho x Bo x Lo
 // (ho <= Bo <= Lo): at least тончайшийЛист(ho) thick, and in plan some grid
 // of the parts with a cut 2a between neighbours (a by the blank thickness t),
-// as деталиВПлане judges it. When none fits, the size at fault is judged
-// against the chosen layout, one row of the parts, and the plan that row
-// needs (ширина <= длина) is what the message names, with the thinnest
-// sheet.
+// as деталиВБлоке judges it. The size at fault with the least it must be;
+// where neither plan size alone can hold the parts, `одинНеВместит` and the
+// plan of the chosen layout's row (ширина <= длина) to name instead, the
+// size at fault the first that is short of it.
 struct ЛистДляДеталей {
     МалыйРазмер размер;
+    double неМенее;  // the least of that size
+    bool одинНеВместит;
     double толщина, ширина, длина;
 };
 ЛистДляДеталей листДляДеталей(double t, double B, double L, double ho, double Bo, double Lo, int n, Раскладка р);

@@ -76,104 +76,187 @@ double площадьЗаготовки(СечениеЗаготовки сеч�
                                   int n)
 {
     const double ряд = n * Lo + резПоковки * (n - 1);
+    МалаяПоковка м{МалыйРазмер::нет, 0};
     if (!прямоугольник) {
-        if (B < Bo) return {МалыйРазмер::диаметр, Bo};
-        if (L < ряд) return {МалыйРазмер::длина, ряд};
-        return {МалыйРазмер::нет, 0};
+        const bool шире = неМенее(B, Bo), длиннее = неМенее(L, ряд);
+        if (шире && длиннее) return м;
+        if (шире || длиннее) {
+            м.размер = шире ? МалыйРазмер::длина : МалыйРазмер::диаметр;
+            const double нужно = шире ? ряд : Bo;
+            м.неМенее = наименьшаяСотая([&](double x) { return неМенее(x, нужно); }, нужно);
+            return м;
+        }
+        м.размер = МалыйРазмер::диаметр;
+        м.одинНеВместит = true;
+        м.пример = {0, Bo, ряд};
+        return м;
     }
-    const double поковка[3] = {H, B, L};
-    for (int i = 0; i < 3; ++i)
-        if (поковка[i] >= Ho && деталиВПлане(поковка[(i + 1) % 3], поковка[(i + 2) % 3], Bo, Lo, n, резПоковки))
-            return {МалыйРазмер::нет, 0};
+    const Размеры3 поковка{H, B, L}, деталь{Ho, Bo, Lo};
+    if (деталиВБлоке(поковка, деталь, n, резПоковки)) return м;
     const МалыйРазмер размеры[3] = {МалыйРазмер::толщина, МалыйРазмер::ширина, МалыйРазмер::длина};
+    const Нехватка н = чтоМало(поковка, деталь, n, резПоковки);
+    if (н.размер >= 0) {
+        м.размер = размеры[н.размер];
+        м.неМенее = н.неМенее;
+        return м;
+    }
+    // No size alone: the parts end to end, each size of the forging against
+    // the one of that row in its place in order.
+    Размеры3 row{Ho, Bo, ряд};
+    std::sort(row.begin(), row.end());
+    м.одинНеВместит = true;
+    м.пример = {row[0], row[1], row[2]};
     const ПорядокРазмеров п = упорядочить(H, B, L);
     const int порядок[3] = {п.наименьший, п.средний, п.наибольший};
-    const double детали[3] = {Ho, Bo, ряд};  // sorted, as the row is at least Lo
-    for (int i = 0; i < 3; ++i) {
-        const int j = порядок[i];
-        if (поковка[j] >= детали[i]) continue;
-        // The least for this size, the other two kept: the smallest size of
-        // the row it may take while they hold the other two.
-        double неМенее = детали[i];
-        bool другиеДержат = false;
-        for (int к = 0; к < 3; ++к) {
-            const double a = детали[(к + 1) % 3], b = детали[(к + 2) % 3];
-            const double x = поковка[(j + 1) % 3], y = поковка[(j + 2) % 3];
-            if ((x >= a && y >= b) || (x >= b && y >= a)) {
-                неМенее = другиеДержат ? std::min(неМенее, детали[к]) : детали[к];
-                другиеДержат = true;
-            }
+    м.размер = размеры[порядок[2]];
+    for (int i = 0; i < 3; ++i)
+        if (!неМенее(поковка[std::size_t(порядок[i])], row[std::size_t(i)])) {
+            м.размер = размеры[порядок[i]];
+            break;
         }
-        return {размеры[j], неМенее};
-    }
-    return {МалыйРазмер::нет, 0};  // not reached: the row is one of the grids above
-}
-
-double наименьшееСечение(bool прямоугольник, double H, double B, double L)
-{
-    if (!прямоугольник) return Пи * B * B / 4;
-    const ПорядокРазмеров п = упорядочить(H, B, L);
-    const double р[3] = {H, B, L};
-    return р[п.наименьший] * р[п.средний];
+    return м;
 }
 
 namespace {
 
-// Whether a billet a x b of the volume V (mm3) may be forged into a forging
-// whose smallest cross-section is Aп: as wide as that section, or short
-// enough to upset.
-bool куётся(СечениеЗаготовки сечение, double a, double b, double V, double Aп)
+// A size of the billet: its extent as the volume counts it (a round or
+// hexagonal section as the square of its area) and as it stands when upset
+// (its diameter, size across flats or side; its length).
+struct Размер {
+    double x, t;
+};
+
+// Whether the billet's sizes forge into the forging's (the match by
+// sizes in order, when not: `почему` gets its figures).
+bool куётся(const std::array<Размер, 3>& з, const Размеры3& f, const Размеры3& fВидимые, Осадка* почему)
 {
-    const double A = площадьЗаготовки(сечение, a, b);
-    const double толщина = сечение == СечениеЗаготовки::прямоугольник ? std::min(a, b) : a;
-    return A >= Aп || V / A <= осадкаНеДлиннее * толщина;
+    std::array<int, 3> π{0, 1, 2};
+    do {
+        double нужно = 1, даёт = 1, тоньше = 0;
+        bool растёт = false;
+        for (int i = 0; i < 3; ++i) {
+            const double до = f[std::size_t(π[std::size_t(i)])];
+            if (неМенее(з[std::size_t(i)].x, до)) continue;
+            растёт = true;
+            нужно *= до / з[std::size_t(i)].x;
+            тоньше = тоньше == 0 ? з[std::size_t(i)].t : std::min(тоньше, з[std::size_t(i)].t);
+        }
+        if (!растёт) return true;
+        bool осадить = false;
+        for (int j = 0; j < 3; ++j) {
+            const double до = f[std::size_t(π[std::size_t(j)])];
+            if (!неМенее(з[std::size_t(j)].x, до) || !неБолее(з[std::size_t(j)].t, осадкаНеДлиннее * тоньше)) continue;
+            осадить = true;
+            даёт *= з[std::size_t(j)].x / до;
+        }
+        if (осадить && неМенее(даёт, нужно)) return true;
+    } while (std::next_permutation(π.begin(), π.end()));
+    if (!почему) return false;
+    // The plain match: the billet's sizes in order against the forging's.
+    std::array<int, 3> по{0, 1, 2}, fпо{0, 1, 2};
+    std::sort(по.begin(), по.end(), [&](int a, int b) { return з[std::size_t(a)].x < з[std::size_t(b)].x; });
+    std::sort(fпо.begin(), fпо.end(), [&](int a, int b) { return f[std::size_t(a)] < f[std::size_t(b)]; });
+    // The size that must grow and is thinnest bounds every upset; of two
+    // as thin, the one that must grow the more.
+    int растёт = -1, высота = -1;
+    double даёт = 0;
+    for (int k = 0; k < 3; ++k) {
+        const Размер& r = з[std::size_t(по[std::size_t(k)])];
+        const double до = f[std::size_t(fпо[std::size_t(k)])];
+        if (неМенее(r.x, до)) continue;
+        if (растёт < 0) {
+            растёт = k;
+            continue;
+        }
+        const Размер& было = з[std::size_t(по[std::size_t(растёт)])];
+        const double былоДо = f[std::size_t(fпо[std::size_t(растёт)])];
+        if (r.t < было.t || (r.t == было.t && до / r.x > былоДо / было.x)) растёт = k;
+    }
+    const double t = з[std::size_t(по[std::size_t(растёт)])].t;
+    // The size whose upset would give the most, among those that do not grow
+    // and are too tall to upset.
+    for (int pass = 0; pass < 2 && высота < 0; ++pass)
+        for (int k = 0; k < 3; ++k) {
+            const Размер& r = з[std::size_t(по[std::size_t(k)])];
+            const double до = f[std::size_t(fпо[std::size_t(k)])];
+            if (k == растёт || !неМенее(r.x, до) || (pass == 0 && неБолее(r.t, осадкаНеДлиннее * t))) continue;
+            if (r.x / до > даёт) {
+                даёт = r.x / до;
+                высота = k;
+            }
+        }
+    *почему = {t, fВидимые[std::size_t(fпо[std::size_t(растёт)])],
+               высота >= 0 ? з[std::size_t(по[std::size_t(высота)])].t : 0, осадкаНеДлиннее * t};
+    return false;
 }
 
-// The least x from which куётся holds, x in place of the size (or of the
-// width), rounded up to hundredths: what holds only above grows with x.
-double наименьшийКующийся(const std::function<bool(double)>& куётсяПри, double x)
-{
-    double lo = 0, hi = std::max(x, 1e-3);
-    while (!куётсяПри(hi)) {
-        lo = hi;
-        hi *= 2;
-    }
-    for (int i = 0; i < 200 && hi - lo > 1e-9 * hi; ++i) {
-        const double mid = (lo + hi) / 2;
-        (куётсяПри(mid) ? hi : lo) = mid;
-    }
-    double сотые = std::ceil(hi * 100 - 1e-6) / 100;
-    while (!куётсяПри(сотые)) сотые += 0.01;
-    return сотые;
-}
+double площадьЗаготовкиИли0(СечениеЗаготовки сечение, double a, double b) { return площадьЗаготовки(сечение, a, b); }
 
 }  // namespace
 
-ДлинаЗаготовки длинаЗаготовки(СечениеЗаготовки сечение, double a, double b, double Мз, double ρ,
-                              double наибольшийРазмерПоковки, double наименьшееСечениеПоковки)
+ДлинаЗаготовки длинаЗаготовки(СечениеЗаготовки сечение, double a, double b, double Мз, double ρ, bool прямоугольнаяПоковка,
+                              const РазмерыПоковки& поковка)
 {
-    if (!(Мз > 0 && ρ > 0)) return {ОшибкаЗаготовки::массаПоковки, 0};
-    if (!(a > 0)) return {ОшибкаЗаготовки::размер, 0};
     const bool прямоугольник = сечение == СечениеЗаготовки::прямоугольник;
-    if (прямоугольник && !(b > 0)) return {ОшибкаЗаготовки::ширина, 0};
-    if (a > наибольшийРазмерПоковки) return {ОшибкаЗаготовки::размерШирПоковки, 0};
-    if (прямоугольник && b > наибольшийРазмерПоковки) return {ОшибкаЗаготовки::ширинаШирПоковки, 0};
+    const double наибольший = std::max({прямоугольнаяПоковка ? поковка.H : 0, поковка.B, поковка.L});
+    // The forging as the rule reads it: a round one's section as the square of its area.
+    const double круг = std::sqrt(Пи / 4) * поковка.B;
+    const Размеры3 f = прямоугольнаяПоковка ? Размеры3{поковка.H, поковка.B, поковка.L} : Размеры3{круг, круг, поковка.L};
+    const Размеры3 fВидимые = прямоугольнаяПоковка ? f : Размеры3{поковка.B, поковка.B, поковка.L};
     const double V = Мз * 1e6 / ρ;
-    if (!куётся(сечение, a, b, V, наименьшееСечениеПоковки)) {
-        // The thinner side of a rectangle is the one to widen.
-        const bool поШирине = прямоугольник && b < a;
-        const double неМенее = поШирине
-            ? наименьшийКующийся([&](double x) { return куётся(сечение, a, x, V, наименьшееСечениеПоковки); }, b)
-            : наименьшийКующийся([&](double x) { return куётся(сечение, x, b, V, наименьшееСечениеПоковки); }, a);
-        return {поШирине ? ОшибкаЗаготовки::ширинаОсадки : ОшибкаЗаготовки::размерОсадки, 0, неМенее};
+    // What the rule says of a billet a x b, the upset apart.
+    const auto суть = [&](double a, double b, Осадка* почему) -> ДлинаЗаготовки {
+        if (!(a > 0)) return {ОшибкаЗаготовки::размер, 0};
+        if (прямоугольник && !(b > 0)) return {ОшибкаЗаготовки::ширина, 0};
+        if (!неБолее(a, наибольший)) return {ОшибкаЗаготовки::размерШирПоковки, 0};
+        if (прямоугольник && !неБолее(b, наибольший)) return {ОшибкаЗаготовки::ширинаШирПоковки, 0};
+        const double A = площадьЗаготовкиИли0(сечение, a, b);
+        const double Lз = V / A;
+        const std::array<Размер, 3> з = прямоугольник
+            ? std::array<Размер, 3>{Размер{a, a}, Размер{b, b}, Размер{Lз, Lз}}
+            : std::array<Размер, 3>{Размер{std::sqrt(A), a}, Размер{std::sqrt(A), a}, Размер{Lз, Lз}};
+        if (!(Lз >= кратчайшаяЗаготовка)) {
+            // The wider side of a rectangle is the one to narrow.
+            const bool поШирине = прямоугольник && b > a;
+            return {поШирине ? ОшибкаЗаготовки::ширина : ОшибкаЗаготовки::размер, Lз};
+        }
+        if (!куётся(з, f, fВидимые, почему)) {
+            // The thinner side of a rectangle is the one named.
+            const bool поШирине = прямоугольник && b < a;
+            return {поШирине ? ОшибкаЗаготовки::ширинаОсадки : ОшибкаЗаготовки::размерОсадки, 0};
+        }
+        return {ОшибкаЗаготовки::нет, Lз};
+    };
+    if (!(Мз > 0 && ρ > 0)) return {ОшибкаЗаготовки::массаПоковки, 0};
+    ДлинаЗаготовки з = суть(a, b, nullptr);
+    if (з.ошибка != ОшибкаЗаготовки::размерОсадки && з.ошибка != ОшибкаЗаготовки::ширинаОсадки) return з;
+    суть(a, b, &з.осадка);
+    // The nearest value the rule takes, of the size named, then of the
+    // other: above it, else below it, to the hundredth.
+    const bool поШирине = з.ошибка == ОшибкаЗаготовки::ширинаОсадки;
+    for (const bool ширину : {поШирине, !поШирине}) {
+        if (ширину && !прямоугольник) continue;
+        const double x = ширину ? b : a;
+        const auto берёт = [&](double v) {
+            return суть(ширину ? a : v, ширину ? v : b, nullptr).ошибка == ОшибкаЗаготовки::нет;
+        };
+        // Tenths first, then the hundredths of the tenth found: a window of
+        // sizes the rule takes is wider than a tenth.
+        const long long шагов = (long long)std::ceil(наибольший * 10) + 1;
+        const long long от = (long long)std::floor(x * 10);
+        std::optional<double> выше, ниже;
+        for (long long k = от + 1; k <= шагов && !выше; ++k)
+            if (берёт(double(k) / 10)) выше = наименьшаяСотая(берёт, double(k - 1) / 10 + 0.01);
+        if (!выше)
+            for (long long k = std::min(от, шагов); k >= 1 && !ниже; --k)
+                if (k / 10.0 < x && берёт(double(k) / 10)) ниже = наибольшаяСотая(берёт, std::min(double(k + 1) / 10 - 0.01, x));
+        if (!выше && !ниже) continue;
+        з.неМенее = выше;
+        з.неБолее = ниже;
+        з.ошибка = ширину ? ОшибкаЗаготовки::ширинаОсадки : ОшибкаЗаготовки::размерОсадки;
+        break;
     }
-    const double Lз = V / площадьЗаготовки(сечение, a, b);
-    if (!(Lз >= кратчайшаяЗаготовка)) {
-        // The wider side of a rectangle is the one to narrow.
-        const bool поШирине = прямоугольник && b > a;
-        return {поШирине ? ОшибкаЗаготовки::ширина : ОшибкаЗаготовки::размер, Lз};
-    }
-    return {ОшибкаЗаготовки::нет, Lз};
+    return з;
 }
 
 }  // namespace blanks

@@ -57,19 +57,19 @@ double площадьЗаготовки(СечениеЗаготовки сеч�
 inline constexpr double резПоковки = 7;
 
 // A forging H x B x L (H not read for a round part) edited by hand for n
-// parts of Ho x Bo x Lo (sorted) or of diameter Bo and length Lo. A
-// rectangular forging holds them when one of its sizes holds the parts'
-// thickness and the other two a grid of the parts' plans with the gap
-// between neighbours (деталиВПлане); a round one holds them end to end with
-// the gaps. When it does not, the size at fault is judged against the
-// parts end to end, Ho x Bo x (n·Lo + gaps), the block either way round
-// (its sizes sorted each hold the matching size of that row): the forging
-// box that holds the short size, and the least it must be for the row, the
-// other two sizes kept (where they cannot hold the rest of the row, the
-// size it matches).
+// parts of Ho x Bo x Lo or of diameter Bo and length Lo. A rectangular
+// forging holds them in any grid of rows, columns and layers, each part
+// turned any way with its faces parallel to the forging's, with the gap
+// between neighbours (деталиВБлоке); a round one end to end along its
+// length. When it does not, the size at fault and the least it must be, the
+// other two as typed (чтоМало); where no size alone can hold them,
+// `одинНеВместит` and, to name instead, a forging that holds them (the parts
+// end to end), the size at fault the first that is short of it.
 struct МалаяПоковка {
     МалыйРазмер размер;
     double неМенее;
+    bool одинНеВместит = false;
+    РазмерыПоковки пример{};
 };
 МалаяПоковка поковкаМалДляДеталей(bool прямоугольник, double H, double B, double L, double Ho, double Bo, double Lo,
                                   int n);
@@ -78,9 +78,8 @@ struct МалаяПоковка {
 // wider than that is none to forge from.
 inline constexpr double кратчайшаяЗаготовка = 1;
 
-// How long a billet may be, in its thickness (the diameter, the side, the
-// size across flats, the smaller side of a rectangle), when it is upset:
-// longer, it buckles.
+// How tall a piece of billet may be upset, in its thicknesses: taller, it
+// buckles.
 inline constexpr double осадкаНеДлиннее = 3;
 
 // The length of billet of a section that holds the billet mass Мз (kg) at
@@ -88,11 +87,22 @@ inline constexpr double осадкаНеДлиннее = 3;
 // density or the coefficient), a size a or a width b that is not above 0,
 // a size a or a width b above the forging's largest size (a billet is
 // drawn or upset into the forging, never narrowed in every direction at
-// once), a billet whose section is below the forging's smallest
-// cross-section (mm2) and so can only be upset, longer than
-// осадкаНеДлиннее thicknesses (the thinner side of a rectangle is named,
-// with the least it must be), a section so wide that the length comes out
-// under кратчайшаяЗаготовка.
+// once), a billet that cannot be forged, a section so wide that the length
+// comes out under кратчайшаяЗаготовка.
+//
+// Forged: the billet's three sizes (its section's, a round or hexagonal one
+// taken as the square of its area, and its length) are matched with the
+// forging's in some order; where the billet is thicker than the forging it
+// is drawn down, where it must grow it is upset along a size that does not
+// grow, and each upset piece is at most осадкаНеДлиннее thicknesses tall
+// (the thinnest that grows: its diameter, side or size across flats, or its
+// length); the upsets of the sizes that do not grow give enough growth for
+// those that do. Refused, the billet's size named (the thinner side of a
+// rectangle, the other where that cannot help) with the nearest value above
+// (неМенее) or, where none, below (неБолее) that the rule takes, the other
+// as typed, and the figures of the upset of the plain match (the sizes
+// each in order): the thickness that must grow, the size it grows to, the
+// height upset for it and the most that height may be.
 enum class ОшибкаЗаготовки {
     нет,
     массаПоковки,
@@ -103,16 +113,16 @@ enum class ОшибкаЗаготовки {
     размерОсадки,
     ширинаОсадки
 };
+struct Осадка {
+    double толщина = 0, до = 0, высота = 0, предел = 0;
+};
 struct ДлинаЗаготовки {
     ОшибкаЗаготовки ошибка;
     double длина;
-    double неМенее = 0;  // the least size or width that works, for the upsetting refusals
+    std::optional<double> неМенее = {}, неБолее = {};
+    Осадка осадка = {};
 };
-ДлинаЗаготовки длинаЗаготовки(СечениеЗаготовки сечение, double a, double b, double Мз, double ρ,
-                              double наибольшийРазмерПоковки, double наименьшееСечениеПоковки);
-
-// The smallest cross-section of a forging, mm2: its two smaller sizes, or
-// a round one's section.
-double наименьшееСечение(bool прямоугольник, double H, double B, double L);
+ДлинаЗаготовки длинаЗаготовки(СечениеЗаготовки сечение, double a, double b, double Мз, double ρ, bool прямоугольнаяПоковка,
+                              const РазмерыПоковки& поковка);
 
 }  // namespace blanks

@@ -172,18 +172,23 @@ void SheetBlankWindow::массы(const kit::Failed& нечисло)
     if (деталь) {
         const int n = количествоДляПроверки(Текст5);
         const ЛистДляДеталей л = листДляДеталей(t, B, L, деталь->ho, деталь->Bo, деталь->Lo, n, деталь->раскладка);
-        const QString план = QStringLiteral("%1 × %2").arg(kit::formatNumber(л.ширина), kit::formatNumber(л.длина));
-        const QString вмещать = n == 1 ? QStringLiteral("заготовка должна вмещать деталь %1!").arg(план)
-                                       : QStringLiteral("заготовка должна вмещать все детали с резами между ними, "
-                                                        "например в ряд %1!")
-                                             .arg(план);
+        const QString вмещать = n == 1 ? QStringLiteral("заготовка должна вмещать деталь")
+                                       : QStringLiteral("заготовка должна вмещать все детали с резами между ними");
+        // A size that alone makes the blank hold them names its least; where
+        // neither plan size can, a plan that holds them, a row of the layout.
+        const QString план = QStringLiteral("%1 × %2!").arg(kit::formatNumber(л.ширина), kit::formatNumber(л.длина));
+        const QString сколько = !л.одинНеВместит ? QStringLiteral(", не менее %1!").arg(kit::formatNumber(л.неМенее))
+            : n == 1                             ? QStringLiteral(" ") + план
+                                                 : QStringLiteral(", например в ряд ") + план;
         switch (л.размер) {
         case МалыйРазмер::толщина:
             throw Ошибка(QStringLiteral("Уточните толщину заготовки: она должна быть не меньше толщины детали, %1!")
                              .arg(kit::formatNumber(л.толщина)),
                          &Текст6);
-        case МалыйРазмер::ширина: throw Ошибка(QStringLiteral("Уточните ширину заготовки: ") + вмещать, &Текст7);
-        case МалыйРазмер::длина: throw Ошибка(QStringLiteral("Уточните длину заготовки: ") + вмещать, &Текст8);
+        case МалыйРазмер::ширина:
+            throw Ошибка(QStringLiteral("Уточните ширину заготовки: ") + вмещать + сколько, &Текст7);
+        case МалыйРазмер::длина:
+            throw Ошибка(QStringLiteral("Уточните длину заготовки: ") + вмещать + сколько, &Текст8);
         default: break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "kit/decimal_steps.h"
 #include "shell/shared/constants.h"
+#include "shell/shared/limits.h"
 
 #include <cmath>
 
@@ -22,18 +23,17 @@ WireFault wireFault(double D, double d)
 
 CoilFault compressionFault(double H, double d, double t)
 {
-    if (!(H >= shortestCompression * d)) return CoilFault::Short;
-    if (!(t >= d)) return CoilFault::Pitch;
-    // A pitch typed to the hundredth is not refused for a hair of rounding.
-    if (t > longestPitch(H, d) + 1e-9 * H) return CoilFault::LongPitch;
+    if (!(shared::неМенее(H, shortestCompression * d))) return CoilFault::Short;
+    if (!(shared::неМенее(t, d))) return CoilFault::Pitch;
+    if (!shared::неБолее(t, longestPitch(H, d))) return CoilFault::LongPitch;
     return CoilFault::None;
 }
 
-double longestPitch(double H, double d) { return H - 1.5 * d; }
+double longestPitch(double H, double d) { return H - endWires * d; }
 
-CoilFault extensionFault(double H, double d) { return H < d ? CoilFault::Short : CoilFault::None; }
+CoilFault extensionFault(double H, double d) { return shared::неМенее(H, d) ? CoilFault::None : CoilFault::Short; }
 
-double compressionTurns(double H, double d, double t) { return toTenths((H - 1.5 * d) / t); }
+double compressionTurns(double H, double d, double t) { return toTenths(longestPitch(H, d) / t); }
 
 double extensionTurns(double H, double d) { return toTenths((H - d) / d); }
 

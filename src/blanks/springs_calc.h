@@ -27,13 +27,17 @@ enum class WireFault { None, NoWire, TooThick };
 WireFault wireFault(double D, double d);
 
 // What makes the length and pitch no spring: a compression spring shorter
-// than 2,5·d (room for its two end turns and one close-wound working turn),
-// with a pitch smaller than its wire (the coils would pass through each
-// other) or longer than H − 1,5·d (not one working turn); an extension
-// spring shorter than its wire.
+// than shortestCompression·d (room for its ends and one close-wound working
+// turn), with a pitch smaller than its wire (the coils would pass through
+// each other) or longer than H − endWires·d (not one working turn); an
+// extension spring shorter than its wire. Limits are met to the digits
+// typed.
 enum class CoilFault { None, Short, Pitch, LongPitch };
-// The shortest compression spring in wires, and its longest pitch.
-inline constexpr double shortestCompression = 2.5;
+// What a compression spring's two ends take of its height, in wires; the
+// shortest spring, one working turn close-wound besides them.
+inline constexpr double endWires = 1.5;
+inline constexpr double shortestCompression = endWires + 1;
+// The height left for the working turns, H − endWires·d: the longest pitch.
 double longestPitch(double H, double d);
 CoilFault compressionFault(double H, double d, double t);
 CoilFault extensionFault(double H, double d);

@@ -115,16 +115,17 @@ void SpringsWindow::Комманда1_Click()
         switch (Опция1.Value() ? blanks::compressionFault(H, d, шаг) : blanks::extensionFault(H, d)) {
         case blanks::CoilFault::None: break;
         case blanks::CoilFault::Short:
-            throw Опция1.Value() ? kit::Failed{QStringLiteral("Уточните высоту H, она должна быть не менее 2,5·d, %1!")
-                                                   .arg(kit::formatNumber(blanks::shortestCompression * d)),
+            throw Опция1.Value() ? kit::Failed{QStringLiteral("Уточните высоту H, она должна быть не менее %1·d, %2!")
+                                                   .arg(kit::formatNumber(blanks::shortestCompression),
+                                                        kit::formatNumber(blanks::shortestCompression * d)),
                                                &h}
                                  : kit::Failed{QStringLiteral("Уточните длину H, она должна быть не менее d!"), &h};
         case blanks::CoilFault::Pitch:
             throw kit::Failed{QStringLiteral("Уточните шаг t, он должен быть не менее d!"), &t};
         case blanks::CoilFault::LongPitch:
             throw kit::Failed{QStringLiteral("Уточните шаг t: чтобы уложился хотя бы один рабочий виток, он должен "
-                                             "быть не более H − 1,5·d, %1!")
-                                  .arg(kit::formatNumber(blanks::longestPitch(H, d))),
+                                             "быть не более H − %1·d, %2!")
+                                  .arg(kit::formatNumber(blanks::endWires), kit::formatNumber(blanks::longestPitch(H, d))),
                               &t};
         }
         if (Опция1.Value()) {

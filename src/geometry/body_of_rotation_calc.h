@@ -44,9 +44,11 @@ struct Element {
 // positions, so only what holds wherever they stand is judged: an apex
 // angle that turns the cone inside out or past its tip within its length,
 // a hole wider than the widest shaft, holes longer together than the
-// shafts, holes longer together than the shafts are as wide as one of them
-// however the elements are arranged (HolesTooLong, or ThroughNarrower when
-// no length of shaft is that wide), holes that take all the shafts give.
+// shafts, and holes that keep out of no order of the shafts: at every width
+// w, the holes are wider than w over a length the shafts wider than w must
+// hold, end to end (HolesTooLong, or ThroughNarrower where no length of
+// shaft is that wide), a cone and a tapered hole judged along their length;
+// holes that take all the shafts give. Limits are met to the digits typed.
 enum class BodyFault { None, ApexAngle, PastTip, HoleWider, HolesLonger, HolesTooLong, ThroughNarrower, NothingLeft };
 
 struct Body {
@@ -54,9 +56,12 @@ struct Body {
     int row = -1;            // the element at fault
     double volume = 0;       // dm3, holes taken away
     double shaftLength = 0;  // sum of n·L over the shafts
-    // For HolesTooLong and ThroughNarrower: the hole's narrowest diameter,
-    // the length of shaft at least that wide and the holes' that are.
+    // For HolesTooLong and ThroughNarrower: the width at which the holes do
+    // not fit, the length of shaft that is that wide and the holes' that
+    // are; `wider`: strictly wider than it (a cylinder of that very width
+    // left out), else at least as wide.
     double holeWidth = 0, room = 0, holesLength = 0;
+    bool wider = false;
 };
 
 Body body(const std::vector<Element>& elements);

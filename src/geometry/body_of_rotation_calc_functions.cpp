@@ -1,9 +1,12 @@
 #include "geometry/body_of_rotation_calc.h"
 
 #include "shell/shared/constants.h"
+#include "shell/shared/limits.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace geometry::telow {
 
@@ -57,46 +60,66 @@ Body body(const std::vector<Element>& elements)
     }
     // A hole of no length or count takes nothing yet (a row being filled in).
     for (size_t i = 0; i < elements.size(); ++i)
-        if (!elements[i].shaft && elements[i].n * elements[i].L > 0 && elements[i].D > widest)
+        if (!elements[i].shaft && elements[i].n * elements[i].L > 0 && !shared::неБолее(elements[i].D, widest))
             return fault(BodyFault::HoleWider, int(i));
     // Lengths summed from typed decimals and diameters at a taper's end carry
     // rounding noise: 0,1 + 0,2 of holes fit a shaft of 0,3.
-    const auto longer = [](double a, double b) { return a > b * (1 + 1e-12); };
+    const auto longer = [](double a, double b) { return !shared::неБолее(a, b); };
     for (size_t i = 0; i < elements.size(); ++i) {
         if (elements[i].shaft) continue;
         holesLength += elements[i].n * elements[i].L;
         if (longer(holesLength, b.shaftLength)) return fault(BodyFault::HolesLonger, int(i));
     }
     // The elements may stand in any order and holes do not overlap, so the
-    // holes keep out of the narrower shafts only when the lengths of shaft
-    // at least as wide as a hole, end to end, are as long as all holes at
-    // least as wide as it. A hole is judged by its narrowest diameter, so no
-    // part that can be made is refused; a shaft counts over the length where
-    // it is that wide (a cylinder all of it, a cone down to that diameter);
-    // a through hole meets every shaft.
+    // holes keep out of the shafts only when, at every width w, the shafts
+    // wider than w, end to end, are as long as the holes wider than w: each
+    // element counts over the length where it is that wide (a cylinder all
+    // of it or none, a cone down to that diameter). Both lengths change
+    // straight between the elements' end diameters: w at each of them, and
+    // just above it, is enough.
     const auto narrowest = [](const Element& e) { return smallDiameter(e.D, e.L, e.apexDegrees); };
-    const auto asWide = [&](const Element& e, double width) {
+    const auto over = [&](const Element& e, double w, bool strictly) {
         const double d = narrowest(e);
-        if (!(width <= d * (1 + 1e-12))) return longer(width, e.D) ? 0.0 : e.L * (e.D - width) / (e.D - d);
-        return e.L;
+        const auto reaches = [&](double x) { return strictly ? !shared::неБолее(x, w) : shared::неМенее(x, w); };
+        if (reaches(d)) return e.L;
+        if (!reaches(e.D)) return 0.0;
+        return e.L * (e.D - w) / (e.D - d);
     };
-    for (size_t i = 0; i < elements.size(); ++i) {
-        const Element& h = elements[i];
-        if (h.shaft || !(h.n * h.L > 0)) continue;
-        const double width = narrowest(h);
-        double holes = 0, room = 0;
-        for (const Element& e : elements) {
-            if (!(e.n * e.L > 0)) continue;
-            if (e.shaft) room += e.n * asWide(e, width);
-            else if (narrowest(e) >= width) holes += e.n * e.L;
+    std::vector<double> widths;
+    for (const Element& e : elements)
+        if (e.n * e.L > 0) {
+            widths.push_back(e.D);
+            widths.push_back(narrowest(e));
         }
-        if (longer(holes, room)) {
-            b.holeWidth = width;
-            b.room = room;
-            b.holesLength = holes;
-            return fault(room > 0 ? BodyFault::HolesTooLong : BodyFault::ThroughNarrower, int(i));
+    // The widest that fails is told: most often a hole's own width.
+    std::sort(widths.begin(), widths.end(), std::greater<>());
+    for (const double w : widths)
+        for (const bool strictly : {false, true}) {
+            if (!(w > 0)) continue;
+            double holes = 0, room = 0, most = 0;
+            int row = -1;
+            for (size_t i = 0; i < elements.size(); ++i) {
+                const Element& e = elements[i];
+                if (!(e.n * e.L > 0)) continue;
+                const double here = e.n * over(e, w, strictly);
+                if (e.shaft) {
+                    room += here;
+                } else if (here > 0) {
+                    holes += here;
+                    if (here > most) {
+                        most = here;
+                        row = int(i);
+                    }
+                }
+            }
+            if (row >= 0 && longer(holes, room)) {
+                b.holeWidth = w;
+                b.room = room;
+                b.holesLength = holes;
+                b.wider = strictly;
+                return fault(room > 0 ? BodyFault::HolesTooLong : BodyFault::ThroughNarrower, row);
+            }
         }
-    }
     // Rows not yet filled in give nothing and are no fault; holes that leave
     // nothing are (the sum is allowed its rounding noise).
     if (largestHoleRow >= 0 && b.volume <= shafts * 1e-12) return fault(BodyFault::NothingLeft, largestHoleRow);

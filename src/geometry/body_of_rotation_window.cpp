@@ -246,15 +246,20 @@ void BodyOfRotationWindow::AA()
         case Fault::HolesLonger:
             throw kit::Failed{QStringLiteral("Уточните длину отверстий, вместе они не могут быть длиннее валов!"),
                               &Текст2(i)};
-        case Fault::HolesTooLong:
-            throw kit::Failed{QStringLiteral("Уточните длину отверстия: вал не уже Ø%1 только на %2 мм, а отверстия "
-                                             "такой ширины и шире вместе длиной %3 мм!")
-                                  .arg(размер(тело.holeWidth), размер(тело.room), размер(тело.holesLength)),
+        case Fault::HolesTooLong: {
+            const auto [вал, отверстия] = kit::formatApart(тело.room, тело.holesLength, 3);
+            throw kit::Failed{(тело.wider ? QStringLiteral("Уточните длину отверстия: вал шире Ø%1 только на %2 мм, а "
+                                                           "отверстия шире его вместе длиной %3 мм!")
+                                          : QStringLiteral("Уточните длину отверстия: вал не уже Ø%1 только на %2 мм, а "
+                                                           "отверстия такой ширины и шире вместе длиной %3 мм!"))
+                                  .arg(размер(тело.holeWidth), вал, отверстия),
                               &Текст2(i)};
+        }
         case Fault::ThroughNarrower:
-            throw kit::Failed{
-                QStringLiteral("Уточните диаметр отверстия: ни на какой длине вал не уже Ø%1!").arg(размер(тело.holeWidth)),
-                &Текст1(i)};
+            throw kit::Failed{(тело.wider ? QStringLiteral("Уточните диаметр отверстия: ни на какой длине вал не шире Ø%1!")
+                                          : QStringLiteral("Уточните диаметр отверстия: ни на какой длине вал не уже Ø%1!"))
+                                  .arg(размер(тело.holeWidth)),
+                              &Текст1(i)};
         case Fault::NothingLeft:
             throw kit::Failed{QStringLiteral("Уточните диаметр отверстия, отверстия забирают весь материал вала!"),
                               &Текст1(i)};

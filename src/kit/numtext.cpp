@@ -234,6 +234,19 @@ QString formatNumber(double value) { return formatWith(value, g_sign); }
 
 QString formatNumberComma(double value) { return formatWith(value, QLatin1Char(',')); }
 
+std::pair<QString, QString> formatApart(double a, double b, int decimals)
+{
+    for (int d = std::max(decimals, 0);; ++d) {
+        const double p = std::pow(10.0, d);
+        const auto rounded = [&](double x) { return formatNumber(std::round(x * p) / p); };
+        const QString ta = rounded(a), tb = rounded(b);
+        // A figure that is not nought shows a digit that is not.
+        const bool shown = (a == 0 || std::round(a * p) != 0) && (b == 0 || std::round(b * p) != 0);
+        if (shown && (ta != tb || a == b)) return {ta, tb};
+        if (d >= 15) return {formatNumber(a), formatNumber(b)};
+    }
+}
+
 QString formatPicture(double value, const QString& picture)
 {
     checked(value);

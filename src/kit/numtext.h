@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace kit {
 
@@ -55,6 +56,12 @@ std::optional<double> tableNumberIn(const QString& text);
 // sign, no trailing zeros, "0" for zero, exponent form (1,5E+15, 1E-07)
 // from 1E+15 up and below 0,000001. A non-finite value raises error 6.
 QString formatNumber(double value);
+
+// Two figures a message sets side by side, each rounded to `decimals`
+// places, or to as many more as it takes to tell them apart and to show a
+// figure that is not nought as such: two different figures never show as
+// one.
+std::pair<QString, QString> formatApart(double a, double b, int decimals = 2);
 
 // The same, always with a comma (for table texts built from numbers).
 QString formatNumberComma(double value);

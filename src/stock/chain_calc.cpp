@@ -13,6 +13,13 @@ using Модуль1::Пи;
 using Модуль1::ПлотностьСтали;
 }  // namespace
 
+bool typedWidthFirst(const ChainLink& l) { return l.width > l.length; }
+
+ChainLink lengthFirst(const ChainLink& l)
+{
+    return typedWidthFirst(l) ? ChainLink{l.width, l.length, l.wire} : l;
+}
+
 std::optional<double> chainUnitFactor(std::string_view unit)
 {
     if (unit == "мм") return 1.0;

@@ -13,6 +13,11 @@ struct ChainLink {
     double wire = 0;    // D
 };
 
+// A link is the same whichever of its two outer sizes is typed as its
+// length: the longer is the length A, the shorter the width B.
+bool typedWidthFirst(const ChainLink& link);
+ChainLink lengthFirst(const ChainLink& link);
+
 // Chain length units: the factor u that turns millimetres into the unit
 // ("мм", "см", "дм", "м"); nothing for any other text.
 std::optional<double> chainUnitFactor(std::string_view unit);

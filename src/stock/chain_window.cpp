@@ -66,6 +66,11 @@ ChainRun runChain(Mode mode, const QString& unit, const QString& given, const QS
     const bool okD = kit::tryParseNumber(d, &link.wire);
     double x = 0;
     const bool okX = kit::tryParseNumber(given, &x);
+    // A link typed width first is the same link: its longer size is its
+    // length, and a proportion names the box that holds the size at fault.
+    const bool swapped = okA && okB && stock::typedWidthFirst(link);
+    if (swapped) link = stock::lengthFirst(link);
+    const Box length = swapped ? Box::B : Box::A, width = swapped ? Box::A : Box::B;
     if (!okB || !okD) {
         r.reason = проверьтеДанные;
         r.mend = okB ? Box::D : Box::B;
@@ -75,10 +80,10 @@ ChainRun runChain(Mode mode, const QString& unit, const QString& given, const QS
         r.mend = Box::D;
     } else if (!stock::widthProportionOk(link)) {
         r.reason = ширинаМала;
-        r.mend = Box::B;
+        r.mend = width;
     } else if (!okA || !stock::lengthProportionOk(link)) {
         r.reason = okA ? длинаМала : проверьтеДанные;
-        r.mend = Box::A;
+        r.mend = okA ? length : Box::A;
     } else if (!okX || u == 0) {
         r.reason = проверьтеДанные;
     } else if (mode == Mode::ByCount && !shared::целоеКоличество(x)) {

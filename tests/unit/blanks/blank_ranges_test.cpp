@@ -163,7 +163,9 @@ TEST_F(BlankRanges, SpringsRefuseAHeightShorterThanTheWireAllows)
         ASSERT_TRUE(pressed(f.Комманда1).message.isEmpty());
         f.h.setText(loc(c.H));
         const Outcome o = pressed(f.Комманда1);
-        EXPECT_EQ(o.message, QString::fromUtf8(c.message ? c.message : ""));
+        // The rule's constant in the message takes the locale's sign too.
+        EXPECT_EQ(o.message, QString::fromUtf8(c.message ? c.message : "")
+                                 .replace(QStringLiteral("2,5·d"), loc("2,5") + QStringLiteral("·d")));
         if (c.message) {
             EXPECT_EQ(o.focus, QStringLiteral("h"));
             EXPECT_EQ(f.M.Text(), QString());

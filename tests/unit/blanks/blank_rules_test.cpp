@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -163,6 +166,101 @@ TEST(BlankRules, ThinnestSheetForAPartIsItsRoundedThicknessOrLess)
     for (const auto& c : cases) EXPECT_EQ(тончайшийЛист(c.ho), c.least) << c.ho;
 }
 
+// Lays out every grid of rows, columns and layers of n parts, each turned
+// every way with its faces parallel to the block's (a sheet: one layer, the
+// part's thickness along the sheet's), and measures it, a size allowed the
+// limits' tolerance.
+bool someGrid(const Размеры3& block, const Размеры3& part, int n, double cut, bool sheet)
+{
+    std::array<int, 3> order{0, 1, 2};
+    do {
+        if (sheet && order[0] != 0) continue;
+        const double p[3] = {part[std::size_t(order[0])], part[std::size_t(order[1])], part[std::size_t(order[2])]};
+        for (int layers = 1; layers <= (sheet ? 1 : n); ++layers)
+            for (int rows = 1; rows <= n; ++rows) {
+                const int columns = (n + layers * rows - 1) / (layers * rows);
+                const int count[3] = {layers, rows, columns};
+                bool fits = true;
+                for (int i = sheet ? 1 : 0; i < 3; ++i) {
+                    const double need = count[i] * p[i] + (count[i] - 1) * cut;
+                    fits = fits && need <= block[std::size_t(i)] + std::min(block[std::size_t(i)] * 1e-5, 0.005);
+                }
+                if (fits) return true;
+            }
+    } while (std::next_permutation(order.begin(), order.end()));
+    return false;
+}
+
+// The least of size i, to the hundredth, that some grid takes, the others
+// as given: scanned hundredth by hundredth.
+std::optional<double> leastByScan(Размеры3 block, int i, const Размеры3& part, int n, double cut, bool sheet, double upTo)
+{
+    for (long h = long(std::floor(block[std::size_t(i)] * 100)) + 1; h <= long(upTo * 100); ++h) {
+        block[std::size_t(i)] = h / 100.0;
+        if (someGrid(block, part, n, cut, sheet)) return h / 100.0;
+    }
+    return std::nullopt;
+}
+
+TEST(BlankRules, PartsFitABlockExactlyWhenSomeGridDoes)
+{
+    int fits = 0, total = 0;
+    for (int n = 1; n <= 9; ++n)
+        for (double cut : {0.0, 7.0})
+            for (double X = 15; X <= 120; X += 21)
+                for (double Y = 30; Y <= 250; Y += 43)
+                    for (double Z = 90; Z <= 500; Z += 97)
+                        for (const Размеры3& part : {Размеры3{20, 40, 100}, Размеры3{25, 25, 25}, Размеры3{10, 60, 70}})
+                            for (bool sheet : {false, true}) {
+                                const Размеры3 block{X, Y, Z};
+                                const bool want = someGrid(block, part, n, cut, sheet);
+                                EXPECT_EQ(деталиВБлоке(block, part, n, cut, sheet), want)
+                                    << X << " x " << Y << " x " << Z << " n " << n << " sheet " << sheet;
+                                fits += want;
+                                ++total;
+                            }
+    // Both answers are met often.
+    EXPECT_GT(fits, total / 5);
+    EXPECT_LT(fits, total * 4 / 5);
+}
+
+// Whatever the block, the size a refusal blames is one that alone makes it
+// hold the parts, short by the least of those, and the least it names is
+// the first hundredth that does.
+TEST(BlankRules, TheSizeBlamedIsTheOneShortByTheLeastAndItsLeastWorks)
+{
+    int blamed = 0, none = 0;
+    for (int n : {1, 2, 3, 4, 7})
+        for (double X = 5; X <= 110; X += 19)
+            for (double Y = 15; Y <= 220; Y += 37)
+                for (double Z = 60; Z <= 420; Z += 71)
+                    for (bool sheet : {false, true}) {
+                        const Размеры3 block{X, Y, Z}, part{20, 40, 100};
+                        const double cut = sheet ? 3 : 7;
+                        if (someGrid(block, part, n, cut, sheet)) continue;
+                        const Нехватка н = чтоМало(block, part, n, cut, sheet);
+                        std::optional<double> best;
+                        int bestSize = -1;
+                        for (int i = sheet ? 1 : 0; i < 3; ++i) {
+                            const auto least = leastByScan(block, i, part, n, cut, sheet, 1200);
+                            if (least && (!best || *least - block[std::size_t(i)] < *best - block[std::size_t(bestSize)])) {
+                                best = least;
+                                bestSize = i;
+                            }
+                        }
+                        SCOPED_TRACE(testing::Message() << X << " x " << Y << " x " << Z << " n " << n << " sheet " << sheet);
+                        ASSERT_EQ(н.размер, bestSize);
+                        if (!best) {
+                            ++none;
+                            continue;
+                        }
+                        ++blamed;
+                        EXPECT_NEAR(н.неМенее, *best, 1e-9);
+                    }
+    EXPECT_GT(blamed, 50);
+    EXPECT_GT(none, 5);
+}
+
 TEST(BlankRules, SheetBlankTooSmallForItsPartNamesTheSize)
 {
     using enum МалыйРазмер;
@@ -171,15 +269,22 @@ TEST(BlankRules, SheetBlankTooSmallForItsPartNamesTheSize)
     const struct {
         double t, B, L;
         МалыйРазмер size;
+        double least;
+        bool neither = false;
     } cases[] = {
-        {10, 110, 310, нет},      {10, 100, 300, нет},    {10, 300, 100, нет},   {10, 400, 120, нет},
-        {9.9, 110, 310, толщина}, {10, 50, 60, ширина},   {10, 99, 310, ширина}, {10, 400, 60, длина},
-        {10, 110, 299, длина},    {10, 299, 110, ширина}, {10, 200, 200, длина}, {0, 0, 0, толщина},
+        {10, 110, 310, нет, 0},      {10, 100, 300, нет, 0},       {10, 300, 100, нет, 0},
+        {10, 400, 120, нет, 0},      {9.9, 110, 310, толщина, 10}, {10, 99, 310, ширина, 100},
+        {10, 400, 60, длина, 100},   {10, 110, 299, длина, 300},   {10, 299, 110, ширина, 300},
+        {10, 200, 200, ширина, 300}, {10, 50, 60, ширина, 0, true}, {0, 0, 0, толщина, 10},
     };
     for (const auto& c : cases)
         for (Раскладка р : {Раскладка::поШирине, Раскладка::поДлине}) {
             const ЛистДляДеталей л = листДляДеталей(c.t, c.B, c.L, 10, 100, 300, 1, р);
             EXPECT_EQ(л.размер, c.size) << c.t << " x " << c.B << " x " << c.L;
+            EXPECT_EQ(л.одинНеВместит, c.neither) << c.t << " x " << c.B << " x " << c.L;
+            if (c.size != нет && !c.neither) {
+                EXPECT_EQ(л.неМенее, c.least) << c.t << " x " << c.B << " x " << c.L;
+            }
             EXPECT_EQ(л.ширина, 100);
             EXPECT_EQ(л.длина, 300);
             EXPECT_EQ(л.толщина, 10);
@@ -197,86 +302,60 @@ TEST(BlankRules, SheetBlankHoldsItsPartsInSomeGridWithTheCutsBetween)
         int n;
         Раскладка р;
         МалыйРазмер size;
-        double width, length;  // the row the blank must hold
+        double least;
     } cases[] = {
         // Ten side by side: 300 x 1027; the theoretical 310 x 1127 and the row itself hold.
-        {10, 310, 1127, 10, поШирине, нет, 300, 1027},
-        {10, 300, 1027, 10, поШирине, нет, 300, 1027},
-        {10, 1027, 300, 10, поШирине, нет, 300, 1027},
-        {10, 300, 1026.9, 10, поШирине, длина, 300, 1027},
-        {10, 1026.9, 300, 10, поШирине, ширина, 300, 1027},
-        {10, 110, 310, 10, поШирине, ширина, 300, 1027},
-        {10, 299, 1127, 10, поШирине, ширина, 300, 1027},
-        // Three side by side, the length edited to 110: 300 x 306.
-        {10, 310, 110, 3, поШирине, длина, 300, 306},
-        {10, 310, 306, 3, поШирине, нет, 300, 306},
-        {10, 305.9, 310, 3, поШирине, нет, 300, 306},
-        {10, 300, 305.9, 3, поШирине, длина, 300, 306},
+        {10, 310, 1127, 10, поШирине, нет, 0},
+        {10, 300, 1027, 10, поШирине, нет, 0},
+        {10, 1027, 300, 10, поШирине, нет, 0},
+        {10, 300, 1026.9, 10, поШирине, длина, 1027},
+        {10, 1026.9, 300, 10, поШирине, ширина, 1027},
+        // 110 x 310 needs ten side by side, 1027 wide; 1127 long holds ten
+        // parts turned end to end across it, 300 wide.
+        {10, 110, 310, 10, поШирине, ширина, 1027},
+        {10, 299, 1127, 10, поШирине, ширина, 300},
+        // Three side by side, the length edited to 110: 300 holds them across.
+        {10, 310, 110, 3, поШирине, длина, 300},
+        {10, 310, 306, 3, поШирине, нет, 0},
+        {10, 305.9, 310, 3, поШирине, нет, 0},
+        {10, 300, 305.9, 3, поШирине, длина, 306},
         // Three end to end: 100 x 906; the theoretical 110 x 936.
-        {10, 110, 936, 3, поДлине, нет, 100, 906},
-        {10, 100, 906, 3, поДлине, нет, 100, 906},
-        {10, 110, 905.9, 3, поДлине, длина, 100, 906},
-        {10, 99, 936, 3, поДлине, ширина, 100, 906},
+        {10, 110, 936, 3, поДлине, нет, 0},
+        {10, 100, 906, 3, поДлине, нет, 0},
+        {10, 110, 905.9, 3, поДлине, длина, 906},
+        {10, 99, 936, 3, поДлине, ширина, 100},
         // A thicker blank cuts wider: 3 x 100 + 2 x 4.
-        {25, 300, 307.9, 3, поШирине, длина, 300, 308},
-        {25, 300, 308, 3, поШирине, нет, 300, 308},
-        // Two parts end to end, and two side by side, whose row is narrower
-        // along the row than across it.
-        {10, 303, 603, 2, поДлине, нет, 100, 603},
-        // 303 x 303 holds the two side by side, 203 x 300, whatever the layout.
-        {10, 303, 303, 2, поДлине, нет, 100, 603},
-        {10, 202, 299, 2, поДлине, длина, 100, 603},
-        {10, 300, 203, 2, поШирине, нет, 203, 300},
-        {10, 202, 300, 2, поШирине, ширина, 203, 300},
-        // Any grid of the parts, either way round, in either layout: four as
-        // two rows of two (203 x 603), four or three end to end.
-        {10, 203, 603, 4, поШирине, нет, 300, 409},
-        {10, 603, 203, 4, поДлине, нет, 100, 1209},
-        {10, 100, 1209, 4, поШирине, нет, 300, 409},
-        {10, 100, 906, 3, поШирине, нет, 300, 306},
-        {10, 202.9, 603, 4, поШирине, ширина, 300, 409},
-        {10, 203, 602.9, 4, поШирине, ширина, 300, 409},
-        {10, 100, 1208.9, 4, поДлине, длина, 100, 1209},
+        {25, 300, 307.9, 3, поШирине, длина, 308},
+        {25, 300, 308, 3, поШирине, нет, 0},
+        // Two parts side by side or end to end.
+        {10, 303, 603, 2, поДлине, нет, 0},
+        {10, 303, 303, 2, поДлине, нет, 0},
+        {10, 202, 299, 2, поДлине, ширина, 300},
+        {10, 300, 203, 2, поШирине, нет, 0},
+        {10, 202, 300, 2, поШирине, ширина, 203},
+        // Four as two rows of two (203 x 603), four or three end to end; a
+        // 2 x 2 blank 223 x 623 with its width made 200 needs 203 of it, not
+        // four end to end.
+        {10, 203, 603, 4, поШирине, нет, 0},
+        {10, 603, 203, 4, поДлине, нет, 0},
+        {10, 100, 1209, 4, поШирине, нет, 0},
+        {10, 100, 906, 3, поШирине, нет, 0},
+        {10, 202.9, 603, 4, поШирине, ширина, 203},
+        {10, 203, 602.9, 4, поШирине, длина, 603},
+        {10, 100, 1208.9, 4, поДлине, длина, 1209},
+        {10, 200, 623, 4, поШирине, ширина, 203},
     };
     for (const auto& c : cases) {
         const ЛистДляДеталей л = листДляДеталей(c.t, c.B, c.L, 10, 100, 300, c.n, c.р);
         EXPECT_EQ(л.размер, c.size) << c.t << " x " << c.B << " x " << c.L << " n " << c.n;
-        EXPECT_EQ(л.ширина, c.width) << c.n;
-        EXPECT_EQ(л.длина, c.length) << c.n;
+        EXPECT_FALSE(л.одинНеВместит) << c.t << " x " << c.B << " x " << c.L << " n " << c.n;
+        if (c.size != нет) {
+            EXPECT_EQ(л.неМенее, c.least) << c.t << " x " << c.B << " x " << c.L << " n " << c.n;
+        }
     }
     // Below 4 mm there is no cut: the parts touch.
     EXPECT_EQ(листДляДеталей(3, 300, 1000, 3, 100, 300, 10, поШирине).размер, нет);
     EXPECT_EQ(листДляДеталей(3, 300, 999, 3, 100, 300, 10, поШирине).размер, длина);
-}
-
-// The fit counts rows and columns; this lays out every grid of r rows by
-// ⌈n/r⌉ columns, either way round, and measures it.
-TEST(BlankRules, PartsFitAPlanExactlyWhenSomeGridDoes)
-{
-    const auto someGrid = [](double B, double L, double w, double l, int n, double cut) {
-        for (int r = 1; r <= n; ++r) {
-            const int c = (n + r - 1) / r;
-            for (const auto& [x, y] : {std::pair{w, l}, std::pair{l, w}}) {
-                const double across = c * x + (c - 1) * cut, along = r * y + (r - 1) * cut;
-                if ((across <= B && along <= L) || (across <= L && along <= B)) return true;
-            }
-        }
-        return false;
-    };
-    int fits = 0, total = 0;
-    for (int n = 1; n <= 13; ++n)
-        for (double cut : {0.0, 3.0, 4.0})
-            for (double B = 90; B <= 700; B += 37)
-                for (double L = B; L <= 1300; L += 61)
-                    for (const auto& [w, l] : {std::pair{100.0, 300.0}, std::pair{45.0, 45.0}, std::pair{60.0, 170.0}}) {
-                        const bool want = someGrid(B, L, w, l, n, cut);
-                        EXPECT_EQ(деталиВПлане(B, L, w, l, n, cut), want) << B << " x " << L << " n " << n;
-                        fits += want;
-                        ++total;
-                    }
-    // Both answers are met often.
-    EXPECT_GT(fits, total / 5);
-    EXPECT_LT(fits, total * 4 / 5);
 }
 
 TEST(BlankRules, SheetBlankThicknessIsJudgedAsTheRoundingTakesIt)

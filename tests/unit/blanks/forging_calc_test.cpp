@@ -186,6 +186,7 @@ TEST(Forging, EditedForgingTooSmallForItsPartsNamesTheSizeAndTheLeast)
         int n;
         МалыйРазмер size;
         double least;
+        bool neither = false;
     } cases[] = {
         {true, 25, 45, 112.5, 1, нет, 0},
         {true, 20, 40, 100, 1, нет, 0},
@@ -198,15 +199,24 @@ TEST(Forging, EditedForgingTooSmallForItsPartsNamesTheSizeAndTheLeast)
         {true, 20, 40, 200, 2, длина, 207},
         {true, 25, 90, 112.5, 2, нет, 0},
         {true, 25, 87, 100, 2, нет, 0},
-        {true, 25, 86.9, 112.5, 2, длина, 207},
-        // Four as two by two: 87 x 207.
+        {true, 25, 86.9, 112.5, 2, ширина, 87},
+        // Stacked on their 20 mm faces, 7 apart: 47 x 40 x 100.
+        {true, 47, 40, 100, 2, нет, 0},
+        {true, 46.99, 40, 100, 2, толщина, 47},
+        // Four as two by two: 87 x 207; four in 25 x 90 x 200 need a length of
+        // 207, not 421 (the grid, not a row), nor a width of 100 nor a
+        // thickness of 47.
         {true, 20, 87, 207, 4, нет, 0},
-        {true, 20, 86, 207, 4, длина, 421},
+        {true, 25, 90, 207, 4, нет, 0},
+        {true, 25, 90, 206.99, 4, длина, 207},
+        {true, 25, 90, 200, 4, длина, 207},
+        {true, 20, 86, 207, 4, ширина, 87},
         {false, 0, 45, 112.5, 1, нет, 0},
         {false, 0, 30, 112.5, 1, диаметр, 40},
         {false, 0, 45, 99, 1, длина, 100},
         {false, 0, 45, 207, 2, нет, 0},
         {false, 0, 90, 206.9, 2, длина, 207},
+        {false, 0, 30, 99, 1, диаметр, 0, true},
         // The block turned: 50 thick and 28 wide holds 20 x 40 x 100, so do
         // 100 x 40 x 20 and 40 x 112.5 x 25; the short size named by its box.
         {true, 50, 28, 112.5, 1, нет, 0},
@@ -215,29 +225,38 @@ TEST(Forging, EditedForgingTooSmallForItsPartsNamesTheSizeAndTheLeast)
         {true, 50, 19, 112.5, 1, ширина, 20},
         {true, 50, 28, 39, 1, длина, 100},  // 40 would leave 50 to hold the 100
         {true, 39, 28, 112.5, 1, толщина, 40},
-        {true, 50, 28, 99, 1, длина, 100},
         {true, 20, 207, 40, 2, нет, 0},
         {true, 20, 206, 40, 2, ширина, 207},
+        // No one size can: 10 x 10 x 10 for a 20 x 40 x 100.
+        {true, 10, 10, 10, 1, длина, 0, true},
         // A round forging is not turned: its length holds the parts.
         {false, 0, 100, 45, 1, длина, 100},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rect << " " << c.H << " x " << c.B << " x " << c.L << " n " << c.n);
         const МалаяПоковка м = поковкаМалДляДеталей(c.rect, c.H, c.B, c.L, c.rect ? 20 : 0, 40, 100, c.n);
-        EXPECT_EQ(м.размер, c.size) << c.rect << " " << c.H << " x " << c.B << " x " << c.L << " n " << c.n;
-        if (c.size != нет) {
-            EXPECT_EQ(м.неМенее, c.least) << c.H << " x " << c.B << " x " << c.L << " n " << c.n;
+        EXPECT_EQ(м.размер, c.size);
+        EXPECT_EQ(м.одинНеВместит, c.neither);
+        if (c.size != нет && !c.neither) {
+            EXPECT_EQ(м.неМенее, c.least);
+        }
+        if (c.neither) {
+            // The forging it names holds them.
+            EXPECT_EQ(поковкаМалДляДеталей(c.rect, м.пример.H, м.пример.B, м.пример.L, c.rect ? 20 : 0, 40, 100, c.n).размер,
+                      нет);
         }
     }
 }
 
 // The billet of the forging 25 x 45 x 112.5 with the coefficient 1.1: no
-// billet wider than 112.5, none under 1 mm long, and none thinner than the
-// forging's 25 x 45 that is longer than three of its thicknesses (it could
-// only be upset, and would buckle).
+// billet wider than 112.5, none under 1 mm long, and none that cannot be
+// forged into it: where a size must grow, it is upset, never over more
+// than three of its thicknesses, and the upset must give it the growth.
 TEST(Forging, BilletLengthAndWhatStopsIt)
 {
     using С = СечениеЗаготовки;
     using О = ОшибкаЗаготовки;
+    const РазмерыПоковки поковка{25, 45, 112.5};
     const double Мз = 1.1 * массаПоковки(true, 7.85, 25, 45, 112.5);
     const struct {
         С section;
@@ -248,28 +267,24 @@ TEST(Forging, BilletLengthAndWhatStopsIt)
         {С::круг, 50, 0, Мз, 7.85, О::нет, 71},
         {С::круг, 40.1, 0, Мз, 7.85, О::нет, 110},
         {С::квадрат, 40, 0, Мз, 7.85, О::нет, 87},
-        {С::прямоугольник, 40, 60, Мз, 7.85, О::нет, 58},
-        {С::шестигранник, 40, 0, Мз, 7.85, О::нет, 100},
-        // As wide as the forging is long, and a hair wider.
-        {С::круг, 112.5, 0, Мз, 7.85, О::нет, 14},
-        {С::круг, 112.5000001, 0, Мз, 7.85, О::размерШирПоковки, 0},
+        {С::круг, 112.6, 0, Мз, 7.85, О::размерШирПоковки, 0},
         {С::круг, 401, 0, Мз, 7.85, О::размерШирПоковки, 0},
         {С::квадрат, 112.6, 0, Мз, 7.85, О::размерШирПоковки, 0},
         {С::шестигранник, 113, 0, Мз, 7.85, О::размерШирПоковки, 0},
-        {С::прямоугольник, 112.5, 112.5, Мз, 7.85, О::нет, 11},
         {С::прямоугольник, 40, 112.6, Мз, 7.85, О::ширинаШирПоковки, 0},
         {С::прямоугольник, 112.6, 40, Мз, 7.85, О::размерШирПоковки, 0},
         {С::прямоугольник, 40, 50000, Мз, 7.85, О::ширинаШирПоковки, 0},
         {С::прямоугольник, 50000, 40, Мз, 7.85, О::размерШирПоковки, 0},
-        // Under 1 mm: a billet of no mass to speak of.
+        // Under 1 mm: a billet of no mass to speak of (said before it is a disc
+        // that cannot be forged).
         {С::круг, 100, 0, Мз / 1000, 7.85, О::размер, 0},
         {С::прямоугольник, 40, 100, Мз / 1000, 7.85, О::ширина, 0},
         // Sizes of none, a forging of no mass.
         {С::круг, 0, 0, Мз, 7.85, О::размер, 0},
         {С::квадрат, -5, 0, Мз, 7.85, О::размер, 0},
         {С::прямоугольник, 40, 0, Мз, 7.85, О::ширина, 0},
-        // Below 1125 mm2 and longer than three thicknesses; at 1125 mm2 and up
-        // any length is drawn down.
+        // Thinner than the forging's 25 x 45: it grows as its upset across
+        // gives; the length too tall to upset.
         {С::круг, 0.001, 0, Мз, 7.85, О::размерОсадки, 0},
         {С::круг, 37, 0, Мз, 7.85, О::размерОсадки, 0},
         {С::круг, 37.85, 0, Мз, 7.85, О::нет, 124},
@@ -281,51 +296,81 @@ TEST(Forging, BilletLengthAndWhatStopsIt)
         {С::прямоугольник, 20, 50, Мз, 7.85, О::размерОсадки, 0},
         {С::прямоугольник, 50, 20, Мз, 7.85, О::ширинаОсадки, 0},
         {С::прямоугольник, 22.5, 50, Мз, 7.85, О::нет, 124},
+        // A flat billet: its 10 mm side grows to 25 only by upsetting 112 mm
+        // of it; as wide as the forging is long, a disc 14 mm thick that must
+        // grow to 25 on an edge of 112.5.
+        {С::прямоугольник, 112, 10.05, Мз, 7.85, О::ширинаОсадки, 0},
+        {С::прямоугольник, 112, 20.36, Мз, 7.85, О::нет, 61},
+        {С::круг, 112.5, 0, Мз, 7.85, О::размерОсадки, 0},
         {С::круг, 50, 0, 0, 7.85, О::массаПоковки, 0},
         {С::круг, 50, 0, Мз, 0, О::массаПоковки, 0},
     };
     for (const auto& c : cases) {
-        const ДлинаЗаготовки з = длинаЗаготовки(c.section, c.a, c.b, c.mass, c.density, 112.5, 25 * 45);
-        EXPECT_EQ(з.ошибка, c.fault) << int(c.section) << " " << c.a << " x " << c.b;
+        SCOPED_TRACE(testing::Message() << int(c.section) << " " << c.a << " x " << c.b);
+        const ДлинаЗаготовки з = длинаЗаготовки(c.section, c.a, c.b, c.mass, c.density, true, поковка);
+        EXPECT_EQ(з.ошибка, c.fault);
         if (c.fault == О::нет) {
-            EXPECT_NEAR(з.длина, c.length, 0.5) << int(c.section) << " " << c.a << " x " << c.b;
+            EXPECT_NEAR(з.длина, c.length, 0.5);
             EXPECT_GE(з.длина, кратчайшаяЗаготовка);
         }
     }
 }
 
-// The least size an upsetting refusal names is the first hundredth that
-// works: a billet of it is judged long enough by its own length, one of a
-// hundredth less is not.
-TEST(Forging, UpsettingRefusalNamesTheLeastThatWorks)
+// The size an upsetting refusal names is the nearest the rule takes, to the
+// hundredth: taken, and one hundredth further refused; with the figures of
+// the upset it cannot take.
+TEST(Forging, UpsettingRefusalNamesTheNearestThatWorks)
 {
     using С = СечениеЗаготовки;
     using О = ОшибкаЗаготовки;
+    const РазмерыПоковки поковка{25, 45, 112.5};
     const double Мз = 1.1 * массаПоковки(true, 7.85, 25, 45, 112.5);
-    const double V = Мз * 1e6 / 7.85;
-    const auto works = [&](С section, double a, double b) {
-        const double A = площадьЗаготовки(section, a, b);
-        const double thickness = section == С::прямоугольник ? std::min(a, b) : a;
-        return A >= 1125 || V / A <= 3 * thickness;
+    const auto fault = [&](С section, double a, double b) {
+        return длинаЗаготовки(section, a, b, Мз, 7.85, true, поковка).ошибка;
     };
     const struct {
         С section;
         double a, b, least;
-        bool width;
+        bool width, above;
     } cases[] = {
-        {С::круг, 0.001, 0, 37.85, false}, {С::круг, 37, 0, 37.85, false},  {С::квадрат, 10, 0, 33.55, false},
-        {С::шестигранник, 36, 0, 36.05, false}, {С::прямоугольник, 20, 50, 22.5, false},
-        {С::прямоугольник, 50, 20, 22.5, true},
+        // 37.85 is the diameter of a circle of 25 x 45.
+        {С::круг, 0.001, 0, 37.85, false, true},
+        {С::круг, 37, 0, 37.85, false, true},
+        {С::квадрат, 10, 0, 33.55, false, true},
+        {С::шестигранник, 36, 0, 36.05, false, true},
+        {С::прямоугольник, 20, 50, 22.5, false, true},
+        {С::прямоугольник, 50, 20, 22.5, true, true},
+        // 20.36: the billet 61.05 long, a height of three thicknesses.
+        {С::прямоугольник, 112, 10.05, 20.36, true, true},
     };
     for (const auto& c : cases) {
-        const ДлинаЗаготовки з = длинаЗаготовки(c.section, c.a, c.b, Мз, 7.85, 112.5, 1125);
-        EXPECT_EQ(з.ошибка, c.width ? О::ширинаОсадки : О::размерОсадки) << int(c.section) << " " << c.a;
-        EXPECT_NEAR(з.неМенее, c.least, 1e-9) << int(c.section) << " " << c.a;
-        const double a = c.width ? c.a : з.неМенее, b = c.width ? з.неМенее : c.b;
-        EXPECT_TRUE(works(c.section, a, b));
-        EXPECT_FALSE(works(c.section, c.width ? a : a - 0.01, c.width ? b - 0.01 : b));
-        EXPECT_EQ(длинаЗаготовки(c.section, a, b, Мз, 7.85, 112.5, 1125).ошибка, О::нет);
+        SCOPED_TRACE(testing::Message() << int(c.section) << " " << c.a << " x " << c.b);
+        const ДлинаЗаготовки з = длинаЗаготовки(c.section, c.a, c.b, Мз, 7.85, true, поковка);
+        EXPECT_EQ(з.ошибка, c.width ? О::ширинаОсадки : О::размерОсадки);
+        ASSERT_TRUE(з.неМенее.has_value());
+        EXPECT_NEAR(*з.неМенее, c.least, 1e-9);
+        const double a = c.width ? c.a : *з.неМенее, b = c.width ? *з.неМенее : c.b;
+        EXPECT_EQ(fault(c.section, a, b), О::нет);
+        EXPECT_NE(fault(c.section, c.width ? a : a - 0.01, c.width ? b - 0.01 : b), О::нет);
     }
+    // The disc Ø112.5 is refused with the most that works below it, and the
+    // upset that cannot be: its 14 mm grows to 25 only by upsetting 112.5,
+    // more than three of its thicknesses (42).
+    const ДлинаЗаготовки диск = длинаЗаготовки(С::круг, 112.5, 0, Мз, 7.85, true, поковка);
+    ASSERT_EQ(диск.ошибка, О::размерОсадки);
+    ASSERT_FALSE(диск.неМенее.has_value());
+    ASSERT_TRUE(диск.неБолее.has_value());
+    EXPECT_EQ(fault(С::круг, *диск.неБолее, 0), О::нет);
+    EXPECT_NE(fault(С::круг, *диск.неБолее + 0.01, 0), О::нет);
+    EXPECT_NEAR(диск.осадка.толщина, 14.0, 0.05);
+    EXPECT_EQ(диск.осадка.до, 25);
+    EXPECT_EQ(диск.осадка.высота, 112.5);
+    EXPECT_NEAR(диск.осадка.предел, 3 * диск.осадка.толщина, 1e-9);
+    const ДлинаЗаготовки плоская = длинаЗаготовки(С::прямоугольник, 112, 10.05, Мз, 7.85, true, поковка);
+    EXPECT_EQ(плоская.осадка.толщина, 10.05);
+    EXPECT_EQ(плоская.осадка.до, 25);
+    EXPECT_EQ(плоская.осадка.высота, 112);
+    EXPECT_NEAR(плоская.осадка.предел, 30.15, 1e-9);
 }
 
 struct ForgingWindowTest : WindowsTest {};

@@ -186,7 +186,8 @@ TEST(TeloWCalc, HoleThroughANarrowerShaft)
         {"a blind hole reaching the step", {wide, step, hole(30, 90.001)}, F::HolesTooLong, 2},
         {"two such holes within it", {wide, step, hole(30, 45, 2)}, F::None, -1},
         {"two such holes reaching the step", {wide, step, hole(30, 46, 2)}, F::HolesTooLong, 2},
-        {"two rows of holes reaching the step", {wide, step, hole(30, 45), hole(40, 46)}, F::HolesTooLong, 2},
+        // Each fits alone: the longer of the two is named.
+        {"two rows of holes reaching the step", {wide, step, hole(30, 45), hole(40, 46)}, F::HolesTooLong, 3},
         {"a wider hole in the wide part, a narrow one through the step",
          {wide, step, hole(40, 90), hole(20, 10)},
          F::None,
@@ -199,7 +200,12 @@ TEST(TeloWCalc, HoleThroughANarrowerShaft)
          {{true, 60, 50, 1, 0}, {true, 40, 50, 1, 0}, step, hole(50, 60), hole(30, 40)},
          F::HolesTooLong,
          3},
-        {"a tapered hole narrowing to the step", {wide, step, hole(30, 100, 1, taper(10, 100))}, F::None, -1},
+        // Judged along its length: wider than the step over its last 10 mm.
+        {"a tapered hole narrowing to the step", {wide, step, hole(30, 100, 1, taper(10, 100))}, F::HolesTooLong, 2},
+        {"a tapered hole narrowing to the step within the wide shaft",
+         {wide, step, hole(30, 90, 1, taper(10, 100))},
+         F::None,
+         -1},
         {"a tapered hole narrowing to wider than the step",
          {wide, step, hole(30, 100, 1, taper(5, 100))},
          F::HolesTooLong,
@@ -223,6 +229,24 @@ TEST(TeloWCalc, HoleThroughANarrowerShaft)
          F::None,
          -1},
         {"a hole not yet long", {wide, step, hole(30, 0)}, F::None, -1},
+        // Ø60 x 50 + Ø20 x 100 and a hole Ø60 to Ø10 over 100: wider than 20
+        // over 80 mm, the shaft wider than 20 over 50 only; one that keeps to
+        // the wide shaft fits.
+        {"a tapered hole cutting the narrow shaft through",
+         {{true, 60, 50, 1, 0}, {true, 20, 100, 1, 0}, hole(60, 100, 1, taper(50, 100))},
+         F::HolesTooLong,
+         2},
+        {"a tapered hole within the wide shaft",
+         {{true, 60, 50, 1, 0}, {true, 20, 100, 1, 0}, hole(60, 50, 1, taper(50, 100))},
+         F::None,
+         -1},
+        // A typed 1:5 angle to four places: the cone Ø50 over 49.99994 mm.
+        {"a boundary met to the digits typed", {{true, 60, 100, 1, 11.4212}, hole(50, 50)}, F::None, -1},
+        {"a hole a hundredth too long", {{true, 60, 100, 1, 11.4212}, hole(50, 50.01)}, F::HolesTooLong, 1},
+        {"a ten-decimal angle on the other side of a hair",
+         {{true, 20, 100, 1, 0}, {true, 60, 50, 1, 0}, hole(20.0000000001, 100)},
+         F::None,
+         -1},
     };
     for (const auto& c : cases) {
         const t::Body b = t::body(c.rows);
@@ -236,6 +260,14 @@ TEST(TeloWCalc, HoleThroughANarrowerShaft)
     EXPECT_DOUBLE_EQ(tooLong.holeWidth, 30);
     EXPECT_NEAR(tooLong.room, 60, 1e-9);
     EXPECT_DOUBLE_EQ(tooLong.holesLength, 100);
+    EXPECT_FALSE(tooLong.wider);
+    // Just wider than the narrow shaft: 80 of hole, 50 of shaft.
+    const t::Body through =
+        t::body({{true, 60, 50, 1, 0}, {true, 20, 100, 1, 0}, hole(60, 100, 1, taper(50, 100))});
+    EXPECT_DOUBLE_EQ(through.holeWidth, 20);
+    EXPECT_TRUE(through.wider);
+    EXPECT_NEAR(through.room, 50, 1e-9);
+    EXPECT_NEAR(through.holesLength, 80, 1e-9);
     const double frustum = M_PI * 100 / 12 * (60 * 60 + 60 * 10 + 10 * 10), bore = M_PI / 4 * 30 * 30 * 60;
     EXPECT_NEAR(t::body({cone, hole(30, 60)}).volume, (frustum - bore) / 1e6, 1e-12);
     EXPECT_NEAR((frustum - bore) / 1e6 * 7.85, 0.551, 5e-4);

@@ -429,3 +429,32 @@ TEST(NumberText, FormatsByPicture)
     EXPECT_EQ(errorOf([] { kit::formatPicture(std::nan(""), QStringLiteral("#")); }), kit::ErrOverflow);
 }
 
+
+namespace {
+// Two figures side by side: rounded alike, with as many decimals as it takes
+// to tell different ones apart or to show one that is not nought.
+TEST(NumberText, TwoFiguresApartNeverShowAsOne)
+{
+    const SignGuard guard;
+    kit::setDecimalSign(QLatin1Char(','));
+    const struct {
+        double a, b;
+        int decimals;
+        const char *ta, *tb;
+    } cases[] = {
+        {49.99994, 50, 2, "49,9999", "50"},
+        {50, 50, 2, "50", "50"},
+        {129.4846, 111, 2, "129,48", "111"},
+        {24.9967, 25, 2, "24,997", "25"},
+        {0.001, 0.003, 2, "0,001", "0,003"},
+        {20.0000000001, 20, 2, "20,0000000001", "20"},
+        {61.0533, 61.08, 2, "61,05", "61,08"},
+        {1e-20, 0, 2, "1E-20", "0"},
+    };
+    for (const auto& c : cases) {
+        const auto [ta, tb] = kit::formatApart(c.a, c.b, c.decimals);
+        EXPECT_EQ(ta, QString::fromUtf8(c.ta)) << c.a << " " << c.b;
+        EXPECT_EQ(tb, QString::fromUtf8(c.tb)) << c.a << " " << c.b;
+    }
+}
+}  // namespace

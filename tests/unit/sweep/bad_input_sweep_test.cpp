@@ -42,6 +42,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -2583,15 +2585,71 @@ void check(const Window& w, Pass& pass)
 // Limits that hold between two inputs, swept over a grid of both: a billet's
 // section against its forging (one thinner than the forging's smallest
 // cross-section can only be upset, and buckles when longer than three of
-// its thicknesses), a hole against the cone it passes through (a cone counts
-// only where it is as wide as the hole), a spring's pitch against its height
-// (one working turn at least). A result shown must keep the limit; a press
-// that shows neither a result nor a message refuses without a word.
+// its thicknesses; a flat one whose thin side must grow is upset over its
+// other sizes), a forging against the parts in it (in any grid of rows,
+// columns and layers), a hole against the cone it passes through (a cone
+// counts only where it is as wide as the hole) and a tapered hole against
+// stepped shafts (along its length), a spring's pitch against its height
+// (one working turn at least), a chain link typed either way round. A
+// result shown must keep the limit; a press that shows neither a result nor
+// a message refuses without a word; a refusal that names the least (or
+// most) that works is taken at that figure and refused one hundredth short.
 namespace pairs {
 
 using blank::Pass;
 using blank::numberIn;
 using blank::refNamed;
+
+// The text before a message's first colon or comma: which size it blames.
+QString blamed(const QString& message)
+{
+    const qsizetype end = message.indexOf(QRegularExpression(QStringLiteral("[:,]")));
+    return end < 0 ? message : message.left(end);
+}
+
+// Types the text over the box, leaves it and presses the button; the
+// messages said.
+QStringList retyped(const QString& name, const Ref& box, const QString& text, const char* button)
+{
+    kit::msgcapture::clear();
+    if (!failed::typeInto(name, box, text, true)) return {};
+    if (kit::Control* c = failed::boxOf(name, box)) kit::drive::typeChar(c, QChar(u'\t'));
+    settle();
+    if (*button) failed::press(name, {refNamed(button)});
+    QStringList said;
+    for (const auto& m : kit::msgcapture::pending()) said << m.text;
+    kit::msgcapture::clear();
+    return said;
+}
+
+// A refusal naming "не менее X" (or "не более X") of the box it leaves the
+// focus in: X typed there is not refused by the same word, and X one
+// hundredth short of it (over it) is not taken (the result shows). The box
+// gets its text back.
+void namedFigureWorks(const QString& name, const QString& message, const char* button, const char* result,
+                      const QString& how, Pass& pass)
+{
+    static const QRegularExpression named(QStringLiteral("не (менее|более)[^!]*?(-?[0-9]+(?:[,.][0-9]+)?)!$"));
+    const QRegularExpressionMatch m = named.match(message);
+    double x = 0;
+    if (!m.hasMatch() || !kit::tryParseNumber(m.captured(2), &x)) return;
+    kit::Control* box = kit::controlOf(QApplication::focusWidget());
+    if (!box || box->form() != kit::forms::loaded(name)) {
+        pass.add(how + QStringLiteral(": \"%1\" leaves the focus in no box of the window").arg(message));
+        return;
+    }
+    const Ref r{box->name(), box->index()};
+    const QString before = box->displayText(), word = blamed(message);
+    const bool least = m.captured(1) == QStringLiteral("менее");
+    ++pass.judged;
+    const QStringList atFigure = retyped(name, r, kit::formatNumber(x), button);
+    if (std::any_of(atFigure.begin(), atFigure.end(), [&](const QString& t) { return blamed(t) == word; }))
+        pass.add(how + QStringLiteral(": \"%1\", and %2 typed in %3 is refused").arg(message, kit::formatNumber(x), r.describe()));
+    const double beyond = least ? x - 0.01 : x + 0.01;
+    if (beyond > 0 && retyped(name, r, kit::formatNumber(beyond), button).isEmpty() && numberIn(name, result))
+        pass.add(how + QStringLiteral(": \"%1\", and %2 typed in %3 is taken").arg(message, kit::formatNumber(beyond), r.describe()));
+    retyped(name, r, before, "");
+}
 
 // Types each text over its box and leaves the box, then presses the button
 // (none: the window computes as the last box is left), the last box and the
@@ -2622,17 +2680,195 @@ void judge(const QString& name, const std::vector<std::pair<Ref, QString>>& text
     f = kit::forms::loaded(name);
     if (!f || !f->isVisible()) return;
     const QString how = name + QStringLiteral(", ") + given.join(QStringLiteral(", "));
-    const QString silent = impossible::silentRefusal(f, *watch, baseline);
+    const bool toldOtherwise = impossible::toldOtherwise().count(name) > 0;
+    const QString silent = toldOtherwise ? QString() : impossible::silentRefusal(f, *watch, baseline);
     const bool told = !kit::msgcapture::pending().empty();
+    const QString message = told ? kit::msgcapture::pending().back().text : QString();
     kit::msgcapture::clear();
     if (!silent.isEmpty()) pass.add(how + QStringLiteral(": ") + silent);
     if (!numberIn(name, result)) {
-        if (!told && silent.isEmpty()) pass.add(how + QStringLiteral(": neither a result nor a message"));
+        if (!told && silent.isEmpty() && !toldOtherwise)
+            pass.add(how + QStringLiteral(": neither a result nor a message"));
+        if (told) namedFigureWorks(name, message, button, result, how, pass);
         return;
     }
     ++pass.judged;
     const QString wrong = fault();
     if (!wrong.isEmpty()) pass.add(how + QStringLiteral(": ") + wrong);
+}
+
+// Whether n parts lie in a block in some grid of rows, columns and layers,
+// each turned any way with its faces parallel to the block's, `gap` between
+// neighbours: every grid laid out and measured (a size may miss by the
+// tolerance of a limit).
+bool holdsInSomeGrid(const std::array<double, 3>& block, std::array<double, 3> part, int n, double gap)
+{
+    std::sort(part.begin(), part.end());
+    do {
+        for (int layers = 1; layers <= n; ++layers)
+            for (int rows = 1; rows <= n; ++rows) {
+                const int count[3] = {layers, rows, (n + layers * rows - 1) / (layers * rows)};
+                bool fits = true;
+                for (int i = 0; i < 3; ++i)
+                    fits = fits
+                        && count[i] * part[size_t(i)] + (count[i] - 1) * gap
+                               <= block[size_t(i)] + std::min(block[size_t(i)] * 1e-5, 0.005);
+                if (fits) return true;
+            }
+    } while (std::next_permutation(part.begin(), part.end()));
+    return false;
+}
+
+// Forgings edited about the layouts of two and four parts 20 x 40 x 100:
+// stacked on their faces, side by side and end to end, 7 mm apart.
+void stackedForgings(Pass& pass)
+{
+    const QString name = QStringLiteral("Форма52");
+    for (int n : {2, 4}) {
+        if (!stale::openFresh(name)) return;
+        impossible::setBack(name, refNamed("Текст1"), QStringLiteral("20"));
+        impossible::setBack(name, refNamed("Текст2"), QStringLiteral("40"));
+        impossible::setBack(name, refNamed("Текст3"), QStringLiteral("100"));
+        impossible::setBack(name, refNamed("Текст6"), QString::number(n));
+        failed::press(name, {refNamed("Комманда3")});
+        impossible::setBack(name, refNamed("Текст11"), QStringLiteral("60"));
+        kit::msgcapture::clear();
+        for (double H : {20.0, 25.0, 46.99, 47.0})
+            for (double B : {40.0, 45.0, 86.99, 87.0})
+                for (double L : {100.0, 112.5, 206.99, 207.0}) {
+                    judge(name,
+                          {{refNamed("Текст7"), impossible_results::boundText(H)},
+                           {refNamed("Текст8"), impossible_results::boundText(B)},
+                           {refNamed("Текст9"), impossible_results::boundText(L)}},
+                          "Комманда2", "Текст10", [&] {
+                              if (holdsInSomeGrid({H, B, L}, {20, 40, 100}, n, 7)) return QString();
+                              return QStringLiteral("a forging %1 x %2 x %3 shows its mass, too small for %4 parts "
+                                                    "20 x 40 x 100")
+                                  .arg(H)
+                                  .arg(B)
+                                  .arg(L)
+                                  .arg(n);
+                          }, pass);
+                }
+    }
+}
+
+// Flat billets for the forging 25 x 45 x 112,5: one whose thin side must
+// grow to the forging's thinnest and whose other sizes are all more than
+// three of its thicknesses can grow only by an upset that buckles.
+void flatBillets(Pass& pass)
+{
+    const QString name = QStringLiteral("Форма52");
+    if (!stale::openFresh(name)) return;
+    impossible::setBack(name, refNamed("Текст1"), QStringLiteral("20"));
+    impossible::setBack(name, refNamed("Текст2"), QStringLiteral("40"));
+    impossible::setBack(name, refNamed("Текст3"), QStringLiteral("100"));
+    failed::press(name, {refNamed("Комманда3")});
+    kit::msgcapture::clear();
+    failed::press(name, {Ref{QStringLiteral("Опция3"), 2}});
+    for (double a : {112.0, 60.0, 45.0})
+        for (double b : {10.05, 15.0, 20.35, 20.36, 25.0, 30.0})
+            judge(name,
+                  {{refNamed("Текст11"), impossible_results::boundText(a)},
+                   {refNamed("Текст15"), impossible_results::boundText(b)}},
+                  "Комманда2", "Текст12", [&] {
+                      std::vector<double> forging = {numberIn(name, "Текст7").value_or(0),
+                                                     numberIn(name, "Текст8").value_or(0),
+                                                     numberIn(name, "Текст9").value_or(0)};
+                      std::sort(forging.begin(), forging.end());
+                      const double k = numberIn(name, "Текст5").value_or(0);
+                      const double length = k * forging[0] * forging[1] * forging[2] / (a * b);
+                      const double thin = std::min(a, b), other = std::max(a, b);
+                      if (thin < forging[0] * (1 - 1e-9) && std::min(other, length) > 3 * thin * (1 + 1e-9))
+                          return QStringLiteral("a billet %1 x %2, %3 long, whose %4 must grow to %5 by an upset "
+                                                "of more than three thicknesses")
+                              .arg(a)
+                              .arg(b)
+                              .arg(length)
+                              .arg(thin)
+                              .arg(forging[0]);
+                      return QString();
+                  }, pass);
+}
+
+// Shafts Ø60 x 50 and Ø20 x 100 and a hole Ø60 or Ø40 tapered to each of
+// two apex angles, of each length: wherever the hole is wider than the
+// narrow shaft, the wide shaft must hold it.
+void holesInSteps(Pass& pass)
+{
+    const QString name = QStringLiteral("TeloW");
+    kit::Form* f = stale::openFresh(name);
+    if (!f) return;
+    impossible::setBack(name, Ref{QStringLiteral("Текст1"), 0}, QStringLiteral("60"));
+    impossible::setBack(name, Ref{QStringLiteral("Текст2"), 0}, QStringLiteral("50"));
+    failed::press(name, {refNamed("Command1")});
+    impossible::setBack(name, Ref{QStringLiteral("Текст1"), 1}, QStringLiteral("20"));
+    impossible::setBack(name, Ref{QStringLiteral("Текст2"), 1}, QStringLiteral("100"));
+    failed::press(name, {refNamed("Command1")});
+    f = kit::forms::loaded(name);
+    auto* kind = f ? dynamic_cast<kit::ComboBox*>(f->control(QStringLiteral("Комбо3"), 2)) : nullptr;
+    if (!kind || kind->items().indexOf(QStringLiteral("отв.")) < 0) {
+        pass.add(QStringLiteral("TeloW: no third row to make a hole of"));
+        return;
+    }
+    kit::drive::pick(kind, int(kind->items().indexOf(QStringLiteral("отв."))));
+    settle();
+    kit::msgcapture::clear();
+    for (const double apex : {28.0725, 11.4212})
+        for (const double D : {60.0, 40.0})
+            for (const double L : {30.0, 50.0, 62.5, 80.0, 100.0})
+                judge(name,
+                      {{Ref{QStringLiteral("Комбо4"), 2}, impossible_results::boundText(apex)},
+                       {Ref{QStringLiteral("Текст1"), 2}, impossible_results::boundText(D)},
+                       {Ref{QStringLiteral("Текст2"), 2}, impossible_results::boundText(L)}},
+                      "", "Massa", [&] {
+                          const double d = D - 2 * L * std::tan(apex / 360 * M_PI);
+                          for (double w = 0.05; w < D; w += 0.05) {
+                              const double hole = w < d ? L : L * (D - w) / (D - d);
+                              const double shaft = (w < 60 ? 50 : 0) + (w < 20 ? 100 : 0);
+                              if (hole > shaft + 1e-3)
+                                  return QStringLiteral("a hole Ø%1 to Ø%2 over %3 is wider than %4 over %5 mm, the "
+                                                        "shafts over %6 only")
+                                      .arg(D)
+                                      .arg(d)
+                                      .arg(L)
+                                      .arg(w)
+                                      .arg(hole)
+                                      .arg(shaft);
+                          }
+                          return QString();
+                      }, pass);
+}
+
+// One link by count, typed length first and width first: the same link,
+// the centre line π(B − D) + 2(A − B) with A the longer.
+void chainEitherWay(Pass& pass)
+{
+    const QString name = QStringLiteral("Цепь_к");
+    if (!stale::openFresh(name)) return;
+    failed::press(name, {refNamed("Опция3")});
+    impossible::setBack(name, refNamed("Текст1"), QStringLiteral("1"));
+    for (const auto& [a, b] : {std::pair{100.0, 50.0}, std::pair{50.0, 100.0}, std::pair{60.0, 25.0}, std::pair{25.0, 60.0}})
+        for (double D : {5.0, 8.0, 10.0})
+            judge(name,
+                  {{refNamed("Текст2"), impossible_results::boundText(a)},
+                   {refNamed("Текст3"), impossible_results::boundText(b)},
+                   {refNamed("Текст4"), impossible_results::boundText(D)}},
+                  "", "Текст6", [&] {
+                      const double length = std::max(a, b), width = std::min(a, b);
+                      const double mass = 7.85 * (M_PI * (width - D) + 2 * (length - width)) * M_PI * D * D / 4 / 1e6;
+                      const double shown = numberIn(name, "Текст6").value_or(0);
+                      // Shown to 4 decimals below 0,01 kg, 3 below 1, 2 below 10.
+                      const double step = mass < 0.01 ? 1e-4 : mass < 1 ? 1e-3 : mass < 10 ? 1e-2 : 1e-1;
+                      if (std::fabs(shown - mass) > step / 2 + 1e-12)
+                          return QStringLiteral("a link %1 x %2 of wire %3 weighs %4, not %5")
+                              .arg(a)
+                              .arg(b)
+                              .arg(D)
+                              .arg(shown)
+                              .arg(mass);
+                      return QString();
+                  }, pass);
 }
 
 // The forging of a part 20 x 40 x 100, and every billet section against it.
@@ -2792,8 +3028,12 @@ TEST(BadInputSweep, TwoInputsKeepTheirLimitsTogether)
     int swept = 0;
     for (const auto& [window, sweep] : std::vector<std::pair<QString, void (*)(blank::Pass&)>>{
              {QStringLiteral("Форма52"), pairs::billets},
+             {QStringLiteral("Форма52"), pairs::stackedForgings},
+             {QStringLiteral("Форма52"), pairs::flatBillets},
              {QStringLiteral("TeloW"), pairs::holesInCones},
-             {QStringLiteral("Форма24"), pairs::pitches}}) {
+             {QStringLiteral("TeloW"), pairs::holesInSteps},
+             {QStringLiteral("Форма24"), pairs::pitches},
+             {QStringLiteral("Цепь_к"), pairs::chainEitherWay}}) {
         if (!names.contains(window)) continue;
         ++swept;
         sweep(pass);
