@@ -17,9 +17,10 @@
 #include "kit/app.h"
 #include "kit/controls.h"
 #include "kit/datafile.h"
-#include "kit/driver.h"
+#include "testing/driver.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 #include "kit/platform.h"
 
@@ -28,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -46,11 +48,11 @@ namespace {
 constexpr double kStartupRatioTarget = 1.30;
 constexpr double kMemoryTargetMb = 10;             // above the minimal window, after start-up
 constexpr double kMemoryEveryWindowTargetMb = 25;  // after every window opened once and closed
-constexpr double kMemoryDayGrowthTargetMb = 3;     // from the fifth pass over every window to the last
+constexpr double kMemoryDayGrowthTargetMb = 1;     // from the fifth pass over every window to the last
 constexpr double kShowTargetMs = 16;               // first show and every show after, on an X server
 constexpr double kShowOffscreenTargetMs = 10;      // the same without one
 constexpr double kRecomputeTargetMs = 1;
-constexpr double kIdleCpuTargetPercent = 0;
+constexpr double kIdleCpuTargetPercent = 0.05;
 
 bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
@@ -119,11 +121,15 @@ struct Pass {
     // A long day: every window opened and closed in turn, pass after pass.
     double dayEarlyRssMb = -1, dayLateRssMb = -1;
     int dayEarlyPasses = 0, dayLatePasses = 0;
-    double idleCpuMs = -1, idleSeconds = 0;
-    int idleTimers = 0;  // the program's own
-    QString idleTimerReceivers, idleQtCaches;
-    double idleQtCacheLastSeconds = -1;
-    QStringList idleBusyThreads;
+    // Idle twice: no text cursor in sight, and a cursor blinking in a box.
+    struct Idle {
+        double cpuMs = -1, seconds = 0;
+        int timers = 0;  // the program's own, the blink left out
+        int blinks = 0;  // the text cursor's
+        QString timerReceivers, qtCaches;
+        double qtCacheLastSeconds = -1;
+        QStringList busyThreads;
+    } idle, idleBlinking, plainBlinking;
     double faultUs = -1;
 };
 
@@ -408,13 +414,20 @@ void windows(const QStringList& names, int repeat, Pass& pass)
 // ---------------------------------------------------------------- long day
 
 // Every window opened from the main window and closed again, as a user goes
-// through them, `passes` times over; the resident memory after `early`
-// passes and after the last. What a closed window leaves behind shows as
-// growth between the two.
+// through them, `passes` times over; the resident memory about the `early`
+// pass and about the last, each the median of the passes up to it (five at
+// most): the caches a closed window lets go differ a little from pass to
+// pass, which one pass's figure would take for growth. What a closed window
+// leaves behind shows as growth between the two.
 void longDay(const QStringList& names, int early, int passes, Pass& pass)
 {
     mainWindowOnly();
     const QString startupName = kit::forms::startupForm();
+    std::vector<double> rss;
+    const auto medianUpTo = [&](int last) {
+        const int from = std::max(0, last - 5);
+        return median(std::vector<double>(rss.begin() + from, rss.begin() + last));
+    };
     for (int i = 1; i <= passes; ++i) {
         for (const QString& name : names) {
             if (name == startupName) continue;
@@ -426,13 +439,14 @@ void longDay(const QStringList& names, int early, int passes, Pass& pass)
             kit::msgcapture::clear();
             settle();
         }
+        rss.push_back(double(bench::residentKb()) / 1024);
         if (i == early) {
-            pass.dayEarlyRssMb = double(bench::residentKb()) / 1024;
+            pass.dayEarlyRssMb = medianUpTo(i);
             pass.dayEarlyPasses = i;
         }
-        std::fprintf(stderr, "  long day: pass %d of %d, %.1f MB\n", i, passes, double(bench::residentKb()) / 1024);
+        std::fprintf(stderr, "  long day: pass %d of %d, %.1f MB\n", i, passes, rss.back());
     }
-    pass.dayLateRssMb = double(bench::residentKb()) / 1024;
+    pass.dayLateRssMb = medianUpTo(passes);
     pass.dayLatePasses = passes;
 }
 
@@ -461,6 +475,11 @@ public:
                 : qtCache                                                              ? QStringLiteral("font cache")
                           : QString::fromLatin1(o->metaObject()->className())
                     + (o->objectName().isEmpty() ? QString() : QLatin1Char(' ') + o->objectName());
+            // A text box's cursor blinks on its edit control's timer.
+            if (qstrcmp(o->metaObject()->className(), "QWidgetLineControl") == 0) {
+                ++blinks;
+                return false;
+            }
             Fired& f = (qtCache ? m_qtCaches : m_program)[who];
             ++f.times;
             f.lastSeconds = double(m_since.elapsed()) / 1000;
@@ -474,6 +493,7 @@ public:
     QStringList receivers() const { return describe(m_program); }
     QStringList qtCaches() const { return describe(m_qtCaches); }
     int count = 0;                   // the program's own
+    int blinks = 0;                  // a text cursor's
     double lastQtCacheSeconds = -1;  // -1: none fired
 
 private:
@@ -520,12 +540,10 @@ double processCpuMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-// The main window shown as a user leaves it, after every window has been
-// opened once, from a second on: the CPU time of all the process's threads and the timers
-// that fire while the event loop waits.
-void idle(int seconds, Pass& pass)
+// The CPU time of all the process's threads and the timers that fire while
+// the event loop waits, from a second on.
+void measureIdle(int seconds, Pass::Idle& figures)
 {
-    mainWindowOnly();
     QEventLoop loop;
     QTimer end;
     end.setSingleShot(true);
@@ -539,20 +557,59 @@ void idle(int seconds, Pass& pass)
     const double before = processCpuMs();
     end.start(seconds * 1000);
     loop.exec();
-    pass.idleCpuMs = processCpuMs() - before;
+    figures.cpuMs = processCpuMs() - before;
     for (const auto& [thread, ticks] : threadTicks()) {
         const auto was = ticksBefore.find(thread);
         const long used = ticks - (was == ticksBefore.end() ? 0 : was->second);
-        if (used > 0) pass.idleBusyThreads << QStringLiteral("%1 (%2 ticks)").arg(thread).arg(used);
+        if (used > 0) figures.busyThreads << QStringLiteral("%1 (%2 ticks)").arg(thread).arg(used);
     }
-    pass.idleSeconds = seconds;
-    pass.idleTimers = timers.count;
-    pass.idleTimerReceivers = timers.receivers().join(QStringLiteral("; "));
-    pass.idleQtCaches = timers.qtCaches().join(QStringLiteral("; "));
-    pass.idleQtCacheLastSeconds = timers.lastQtCacheSeconds;
+    figures.seconds = seconds;
+    figures.timers = timers.count;
+    figures.blinks = timers.blinks;
+    figures.timerReceivers = timers.receivers().join(QStringLiteral("; "));
+    figures.qtCaches = timers.qtCaches().join(QStringLiteral("; "));
+    figures.qtCacheLastSeconds = timers.lastQtCacheSeconds;
+}
+
+// The main window shown as a user leaves it, after every window has been
+// opened once, from a second on: the CPU time of all the process's threads and the timers
+// that fire while the event loop waits. Blinking: then a section window is
+// opened over it and made active, its text cursor blinking in its first box,
+// as a user leaves the calculator beside the work.
+void idle(int seconds, Pass::Idle& figures, bool blinking)
+{
+    mainWindowOnly();
+    if (blinking) {
+        kit::Form* f = kit::forms::instance(QStringLiteral("Форма13"));
+        kit::Control* box = f ? f->control(QStringLiteral("Комбо1")) : nullptr;
+        if (!box) return;
+        f->Show();
+        settle();
+        kit::drive::focus(box);
+    }
+    measureIdle(seconds, figures);
     kit::forms::unloadAllSilently();
     settle();
 }
+
+// The floor of a blink on this machine: a plain Qt window with one line
+// edit, its cursor blinking, measured as the program is.
+void plainIdle(int seconds, Pass::Idle& figures)
+{
+    kit::forms::unloadAllSilently();
+    settle();
+    QWidget window;
+    auto* edit = new QLineEdit(QStringLiteral("7,85"), &window);
+    edit->setGeometry(20, 20, 120, 24);
+    window.resize(320, 200);
+    window.show();
+    settle();
+    QApplication::setActiveWindow(&window);
+    edit->setFocus();
+    settle();
+    measureIdle(seconds, figures);
+}
+
 
 // ---------------------------------------------------------------- passes
 
@@ -574,10 +631,12 @@ void writePass(const Pass& p, const QString& file)
     if (p.dayLateRssMb >= 0)
         out << "day\t" << p.dayEarlyPasses << '\t' << p.dayEarlyRssMb << '\t' << p.dayLatePasses << '\t'
             << p.dayLateRssMb << '\n';
-    if (p.idleCpuMs >= 0)
-        out << "idle\t" << p.idleCpuMs << '\t' << p.idleSeconds << '\t' << p.idleTimers << '\t' << p.idleTimerReceivers
-            << '\t' << p.idleBusyThreads.join(QStringLiteral(", ")) << '\t' << p.idleQtCaches << '\t'
-            << p.idleQtCacheLastSeconds << '\n';
+    for (const auto& [key, i] : {std::pair{"idle", &p.idle}, std::pair{"blinking", &p.idleBlinking},
+                                 std::pair{"plain-blinking", &p.plainBlinking}})
+        if (i->cpuMs >= 0)
+            out << key << '\t' << i->cpuMs << '\t' << i->seconds << '\t' << i->timers << '\t' << i->timerReceivers
+                << '\t' << i->busyThreads.join(QStringLiteral(", ")) << '\t' << i->qtCaches << '\t'
+                << i->qtCacheLastSeconds << '\t' << i->blinks << '\n';
 }
 
 Pass readPass(const QString& file)
@@ -604,11 +663,17 @@ Pass readPass(const QString& file)
             p.dayEarlyPasses = int(n(1)), p.dayEarlyRssMb = n(2), p.dayLatePasses = int(n(3)), p.dayLateRssMb = n(4);
         } else if (c[0] == QLatin1String("every") && c.size() >= 2) {
             p.everyWindowRssMb = n(1);
-        } else if (c[0] == QLatin1String("idle") && c.size() >= 4) {
-            p.idleCpuMs = n(1), p.idleSeconds = n(2), p.idleTimers = int(n(3)), p.idleTimerReceivers = c.value(4);
-            if (!c.value(5).isEmpty()) p.idleBusyThreads = c.value(5).split(QStringLiteral(", "));
-            p.idleQtCaches = c.value(6);
-            p.idleQtCacheLastSeconds = c.size() > 7 ? n(7) : -1;
+        } else if ((c[0] == QLatin1String("idle") || c[0] == QLatin1String("blinking")
+                    || c[0] == QLatin1String("plain-blinking"))
+                   && c.size() >= 4) {
+            Pass::Idle& i = c[0] == QLatin1String("idle") ? p.idle
+                : c[0] == QLatin1String("blinking")       ? p.idleBlinking
+                                                          : p.plainBlinking;
+            i.cpuMs = n(1), i.seconds = n(2), i.timers = int(n(3)), i.timerReceivers = c.value(4);
+            if (!c.value(5).isEmpty()) i.busyThreads = c.value(5).split(QStringLiteral(", "));
+            i.qtCaches = c.value(6);
+            i.qtCacheLastSeconds = c.size() > 7 ? n(7) : -1;
+            i.blinks = int(n(8));
         }
     }
     return p;
@@ -637,6 +702,56 @@ Spread over(const std::vector<Pass>& passes, F figure)
 QByteArray spreadText(const Spread& s, const char* format)
 {
     return QString::asprintf(format, s.low).toUtf8() + "–" + QString::asprintf(format, s.high).toUtf8();
+}
+
+// One idle measurement over the passes: none of the program's timers fired
+// (a text cursor's blink apart), Qt's caches had stopped trimming themselves
+// before the second half, and the CPU time is at most 0,05 %: the
+// measurement's own wake-up, the caches' and the blink's. A blink costs what
+// a wake-up, a repaint and a flush to the display cost on the machine: where
+// a plain Qt line edit's own blink (`floor`) costs more than the target, the
+// program's may cost no more than that. A negative floor: the reference
+// itself, printed without a target.
+double reportIdle(const std::vector<Pass>& passes, Pass::Idle Pass::*which, const char* title, double floor = 0)
+{
+    const Spread cpu = over(passes, [&](const Pass& p) {
+        const Pass::Idle& i = p.*which;
+        return i.cpuMs >= 0 && i.seconds > 0 ? std::optional(i.cpuMs / (i.seconds * 10)) : std::nullopt;
+    });
+    if (!cpu.any) return -1;
+    int timers = 0, blinks = 0;
+    double seconds = 0, lastQtCache = -1;
+    QStringList receivers, qtCaches, busy;
+    for (const Pass& p : passes) {
+        const Pass::Idle& i = p.*which;
+        for (const QString& t : i.busyThreads)
+            if (!busy.contains(t)) busy << t;
+        timers = std::max(timers, i.timers);
+        blinks = std::max(blinks, i.blinks);
+        seconds = i.seconds;
+        lastQtCache = std::max(lastQtCache, i.qtCacheLastSeconds);
+        if (!i.timerReceivers.isEmpty()) receivers << i.timerReceivers;
+        if (!i.qtCaches.isEmpty()) qtCaches << i.qtCaches;
+    }
+    const bool settled = lastQtCache < seconds / 2;
+    // The floor's own last digit is noise: a thousandth of a percent.
+    const double target = std::max(kIdleCpuTargetPercent, floor + 0.01);
+    const bool met = timers == 0 && settled && cpu.median <= target;
+    std::printf("%s (%.0f s a pass):\n", title, seconds);
+    std::printf("  CPU              %8.3f %%    [%s]; the program's timers fired: %d, the cursor blinked: %d",
+                cpu.median, spreadText(cpu, "%.3f").constData(), timers, blinks);
+    if (floor < 0) std::printf("\n");
+    else if (target > kIdleCpuTargetPercent)
+        std::printf("   target <= %.2f %% (a plain blink here, +0.01): %s\n", target, verdict(met));
+    else std::printf("   target <= %.2f %%: %s\n", target, verdict(met));
+    for (const QString& r : receivers) std::printf("    timers of: %s\n", qPrintable(r));
+    if (!qtCaches.isEmpty()) {
+        std::printf("  Qt's caches trimming themselves after use, %s:\n",
+                    settled ? "stopped in the first half" : "STILL FIRING in the second half");
+        for (const QString& r : qtCaches) std::printf("    %s\n", qPrintable(r));
+    }
+    if (!busy.isEmpty()) std::printf("    threads that ran: %s\n", qPrintable(busy.join(QStringLiteral("; "))));
+    return cpu.median;
 }
 
 void report(const std::vector<Pass>& passes)
@@ -795,39 +910,11 @@ void report(const std::vector<Pass>& passes)
                     verdict(every.median <= kMemoryEveryWindowTargetMb));
     }
 
-    const Spread idleCpu = over(passes, [](const Pass& p) {
-        return p.idleCpuMs >= 0 && p.idleSeconds > 0 ? std::optional(p.idleCpuMs / (p.idleSeconds * 10)) : std::nullopt;
-    });
-    if (idleCpu.any) {
-        int timers = 0;
-        double seconds = 0, lastQtCache = -1;
-        QStringList receivers, qtCaches, busy;
-        for (const Pass& p : passes) {
-            for (const QString& t : p.idleBusyThreads)
-                if (!busy.contains(t)) busy << t;
-            timers = std::max(timers, p.idleTimers);
-            seconds = p.idleSeconds;
-            lastQtCache = std::max(lastQtCache, p.idleQtCacheLastSeconds);
-            if (!p.idleTimerReceivers.isEmpty()) receivers << p.idleTimerReceivers;
-            if (!p.idleQtCaches.isEmpty()) qtCaches << p.idleQtCaches;
-        }
-        // None of the program's timers fired, Qt's caches had stopped
-        // trimming themselves before the second half, and the CPU time is the
-        // measurement's own wake-up and theirs.
-        const bool settled = lastQtCache < seconds / 2;
-        const bool met = timers == 0 && settled && idleCpu.median < 0.05;
-        std::printf("Idle, the main window shown after every window was opened once (%.0f s a pass):\n", seconds);
-        std::printf("  CPU              %8.2f %%    [%s]; the program's timers fired: %d   target %.0f %%: %s\n",
-                    idleCpu.median, spreadText(idleCpu, "%.2f").constData(), timers, kIdleCpuTargetPercent,
-                    verdict(met));
-        for (const QString& r : receivers) std::printf("    timers of: %s\n", qPrintable(r));
-        if (!qtCaches.isEmpty()) {
-            std::printf("  Qt's caches trimming themselves after use, %s:\n",
-                        settled ? "stopped in the first half" : "STILL FIRING in the second half");
-            for (const QString& r : qtCaches) std::printf("    %s\n", qPrintable(r));
-        }
-        if (!busy.isEmpty()) std::printf("    threads that ran: %s\n", qPrintable(busy.join(QStringLiteral("; "))));
-    }
+    reportIdle(passes, &Pass::idle, "Idle, the main window shown after every window was opened once, no text cursor");
+    const double floor = reportIdle(passes, &Pass::plainBlinking,
+                                    "A blink's floor here: a plain Qt window, its one line edit's cursor blinking", -1);
+    reportIdle(passes, &Pass::idleBlinking, "Idle, a section window active over it, its text cursor blinking in a box",
+               std::max(floor, 0.0));
 }
 
 // A desktop's X server has served many windows before this program opens
@@ -855,7 +942,8 @@ void reportDay(const Pass& p)
 {
     if (p.dayLateRssMb < 0) return;
     const double growth = p.dayLateRssMb - p.dayEarlyRssMb;
-    std::printf("Resident memory over a long day, every window opened and closed in turn (one run):\n");
+    std::printf("Resident memory over a long day, every window opened and closed in turn (one run; each figure the "
+                "median of the five passes up to it):\n");
     std::printf("  after %2d passes  %8.1f MB\n", p.dayEarlyPasses, p.dayEarlyRssMb);
     std::printf("  after %2d passes  %8.1f MB   growth %.1f MB   target <= %.0f MB: %s\n", p.dayLatePasses,
                 p.dayLateRssMb, growth, kMemoryDayGrowthTargetMb, verdict(growth <= kMemoryDayGrowthTargetMb));
@@ -875,7 +963,7 @@ bool runPass(const QStringList& args, const QString& file)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    kit::Application app(argc, argv);
     QTemporaryDir folder;
     kit::initApplication(app);
     kit::setDecimalSignFromSystem();
@@ -926,7 +1014,11 @@ int main(int argc, char** argv)
         if (doStartup) startup(startupRuns, pass);
         if (!names.isEmpty()) {
             windows(names, repeat, pass);
-            if (idleSeconds > 0) idle(idleSeconds, pass);
+            if (idleSeconds > 0) {
+                idle(idleSeconds, pass.idle, false);
+                idle(idleSeconds, pass.idleBlinking, true);
+                plainIdle(idleSeconds, pass.plainBlinking);
+            }
         }
         writePass(pass, passReport);
         kit::releaseCopyLock();

@@ -7,6 +7,7 @@
 #include "kit/style.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QLibraryInfo>
@@ -20,6 +21,24 @@
 #include <algorithm>
 
 namespace kit {
+
+QPalette drawingPalette(const QPalette& p)
+{
+    static QHash<QByteArray, QPalette> palettes;
+    QByteArray colours;
+    colours.reserve(int(QPalette::NColorGroups) * int(QPalette::NColorRoles) * int(sizeof(QRgb)));
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const QBrush& brush = p.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r));
+            // A gradient or a picture is more than its colour: drawn as it is.
+            if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush) return p;
+            const QRgb c = brush.color().rgba();
+            colours.append(reinterpret_cast<const char*>(&c), sizeof c);
+        }
+    auto it = palettes.find(colours);
+    if (it == palettes.end()) it = palettes.insert(colours, p);
+    return *it;
+}
 
 bool loadQtTranslations(QApplication& app)
 {
@@ -37,12 +56,48 @@ bool loadQtTranslations(QApplication& app)
     return true;
 }
 
+// The palette the style draws an option with (see drawingPalette), and the
+// option's own given back after.
+class SharedPalette {
+public:
+    explicit SharedPalette(const QStyleOption* option) : m_option(const_cast<QStyleOption*>(option))
+    {
+        if (!m_option) return;
+        m_own = m_option->palette;
+        m_option->palette = drawingPalette(m_own);
+    }
+    ~SharedPalette()
+    {
+        if (m_option) m_option->palette = m_own;
+    }
+    SharedPalette(const SharedPalette&) = delete;
+    SharedPalette& operator=(const SharedPalette&) = delete;
+
+private:
+    QStyleOption* m_option;
+    QPalette m_own;
+};
+
 // Fusion with menu titles side by side without gaps, as the system draws a
 // menu bar: a full bar then fits its window instead of folding its last
 // menus behind an extension button.
 class ProgramStyle : public QProxyStyle {
 public:
     ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        const SharedPalette shared(option);
+        QProxyStyle::drawPrimitive(pe, option, painter, widget);
+    }
+
+    void drawControl(ControlElement ce, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const SharedPalette shared(option);
+        QProxyStyle::drawControl(ce, option, painter, widget);
+    }
 
     int pixelMetric(PixelMetric m, const QStyleOption* option, const QWidget* widget) const override
     {
@@ -59,6 +114,7 @@ public:
     void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override
     {
+        const SharedPalette shared(option);
         const QRect r = option->rect;
         if (cc != CC_ScrollBar || r.height() <= StripRows || r.isEmpty() || painter->opacity() != 1.0
             || !drawsOneToOne(*painter, 1)) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QApplication;
+class QPalette;
 
 namespace kit {
 
@@ -13,6 +14,14 @@ namespace kit {
 // Also: Qt's Russian translations loaded; keys of message boxes, menus and
 // drop-down lists stay theirs; F10 and a lone Alt take the menu bar.
 void initApplication(QApplication& app);
+
+// The palette the program's style draws with: one object for each set of
+// colours. The style keys the drawings it caches by the palette's identity,
+// and every control's palette is an object of its own: a key outlives its
+// drawing in the cache, so the keys of controls long gone would pile up
+// with every window opened. Drawn with one palette for each set of colours,
+// a window opened again finds its drawings under the keys it used before.
+QPalette drawingPalette(const QPalette& palette);
 
 // Qt's own Russian texts (qtbase_ru); false where they are not installed.
 bool loadQtTranslations(QApplication& app);

@@ -24,7 +24,8 @@ namespace kit {
 namespace {
 
 // After a window goes, the caches shrink back: pictures beyond the cache's
-// size are let go, and the style keeps its most recent drawings only.
+// size are let go, and the style's drawings go with the window they were
+// drawn for (another window draws other sizes and colours).
 void releaseMemorySoon()
 {
     static bool pending = false;
@@ -33,11 +34,7 @@ void releaseMemorySoon()
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
         pending = false;
         trimPictureCache();
-        // The style's bevels and gradients: all of them while windows show,
-        // the most recent 2 MB once one has closed.
-        const int limit = QPixmapCache::cacheLimit();
-        QPixmapCache::setCacheLimit(2048);
-        QPixmapCache::setCacheLimit(limit);
+        QPixmapCache::clear();
     });
 }
 constexpr int kMenuBarPx = 20;
