@@ -6,9 +6,10 @@
 
 #include "kit/app.h"
 #include "kit/datafile.h"
-#include "kit/driver.h"
+#include "testing/driver.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 #include "kit/platform.h"
 
@@ -50,7 +51,7 @@ bool shoot(const QString& name, const QString& file, bool asProgramStarts)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    kit::Application app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: torvin-gallery OUT_FOLDER\n");
         return 2;

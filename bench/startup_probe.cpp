@@ -19,7 +19,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    kit::Application app(argc, argv);
     QTemporaryDir folder(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
                          + QStringLiteral("/torvin-startup-probe-XXXXXX"));
     kit::setProgramFolder(folder.path());

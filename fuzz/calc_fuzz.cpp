@@ -6,6 +6,7 @@
 #include "shell/line_calculator/calc.h"
 
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 
 #include <cmath>

@@ -47,8 +47,11 @@ if [ "$need_gen" -eq 1 ]; then
     $sudo locale-gen
 fi
 
-# TORVIN_WERROR=ON (CI sets it) makes every compiler warning an error.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTORVIN_WERROR="${TORVIN_WERROR:-OFF}"
+# TORVIN_WERROR=ON (CI sets it) makes every compiler warning an error; the
+# tests are built only when asked for.
+tests=OFF
+[ "$mode" = test ] && tests=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTORVIN_WERROR="${TORVIN_WERROR:-OFF}" -DTORVIN_TESTS="$tests"
 
 case "$mode" in
 run)

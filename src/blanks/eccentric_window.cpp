@@ -67,8 +67,6 @@ void EccentricWindow::Опция1_Click()
 {
     Метка3.setCaption(QStringLiteral("величина эксцентрика, мм"));
     Метка4.setCaption(QStringLiteral("толщина прокладки, мм"));
-    // The value typed for the other choice is judged when it is next edited.
-    const kit::Switching переключение;
     AA();
 }
 
@@ -76,8 +74,6 @@ void EccentricWindow::Опция2_Click()
 {
     Метка3.setCaption(QStringLiteral("толщина прокладки, мм"));
     Метка4.setCaption(QStringLiteral("величина эксцентрика, мм"));
-    // The value typed for the other choice is judged when it is next edited.
-    const kit::Switching переключение;
     AA();
 }
 

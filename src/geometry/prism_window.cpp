@@ -138,7 +138,7 @@ PrismWindow::PrismWindow()
     filterKeys(Комбо1, НаборЧисло);
     filterKeys(Комбо3, НаборПусто);
     L.Change = [this] { AAA(); };
-    Комбо3.Click = [this] { AAA(); };
+    Комбо3.Click = [this] { AAA(true); };
     Комбо1.Change = Комбо1.Click = [this] { Комбо1_Change(); };
     Опция1.Click = [this] { Опция1_Click(); };
     Опция2.Click = [this] { Опция2_Click(); };
@@ -273,24 +273,25 @@ void PrismWindow::Опция1_Click()
 {
     Метка7.setCaption(призма() ? QStringLiteral("Высота призмы ") : QStringLiteral("Высота пирамиды "));
     Метка15.setCaption(QStringLiteral("Масса, кг  "));
-    AAA();
+    AAA(true);
 }
 
 void PrismWindow::Опция2_Click()
 {
     Метка7.setCaption(призма() ? QStringLiteral("Масса призмы, кг ") : QStringLiteral("Масса пирамиды, кг "));
     Метка15.setCaption(QStringLiteral("Высота  . .  "));
-    AAA();
+    AAA(true);
 }
 
-void PrismWindow::AAA(bool материалНабран)
+void PrismWindow::AAA(bool оМатериале)
 {
-    результаты.run([this, материалНабран] {
+    результаты.run([this, оМатериале] {
         // Quiet: a bad size only shows no result. A material that does not
-        // read is reported when it was just typed, wherever the computation
-        // stops (an emptied one is being retyped). Always throws.
+        // read is reported when it was just typed, or a pick or an option
+        // asks for the computation, wherever it stops (an emptied one is
+        // being retyped). Always throws.
         const auto стоп = [&] {
-            if (материалНабран && !ρ && !Комбо1.Text().isEmpty()) throw kit::inputErrorIn(Комбо1);
+            if (оМатериале && !ρ && !Комбо1.Text().isEmpty()) throw kit::inputErrorIn(Комбо1);
             throw kit::Incomplete{};
         };
         const bool пр = призма(), поВысоте = Опция1.Value();

@@ -20,7 +20,7 @@ public:
     void Form_Unload(int& cancel) override;
 
     // Reports a material that does not read when it was just typed.
-    void AAA(bool материалНабран = false);
+    void AAA(bool оМатериале = false);
     void Комбо1_Change();
     void Опция1_Click();
     void Опция2_Click();

@@ -241,7 +241,7 @@ void SolidsWindow::choose(int n, const QString& title)
 {
     // The lists Dano fills pick their first items, which computes: the
     // values typed for the solid before are not judged for this one.
-    const kit::Switching переключение;
+    const kit::Switching переключение(*this);
     НомерТела = n;
     Метка0.setCaption(title);
     Spisok();
@@ -357,8 +357,6 @@ void SolidsWindow::Комбо1_Click()
         const int pair = n % 100;
         НомерТела = i == 0 ? pair : pair + 100;
         Рисунок1.setPicture(kit::picture(geometry::solidsPictureId(*НомерТела)));
-        // Another arrangement reads the same boxes otherwise.
-        const kit::Switching переключение;
         ИТОГО();
         return;
     }

@@ -1,5 +1,6 @@
 #include "kit/app.h"
 
+#include "kit/dialogue.h"
 #include "kit/form.h"
 #include "kit/key_routing.h"
 #include "kit/numtext.h"
@@ -22,6 +23,13 @@
 
 namespace kit {
 
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    return Dialogue::handle(receiver, event, [&] { return QApplication::notify(receiver, event); });
+}
+
 QPalette drawingPalette(const QPalette& p)
 {
     static QHash<QByteArray, QPalette> palettes;
@@ -37,7 +45,10 @@ QPalette drawingPalette(const QPalette& p)
         }
     auto it = palettes.find(colours);
     if (it == palettes.end()) it = palettes.insert(colours, p);
-    return *it;
+    // The group an option is drawn in (a disabled control's) is its own.
+    QPalette shared = *it;
+    shared.setCurrentColorGroup(p.currentColorGroup());
+    return shared;
 }
 
 bool loadQtTranslations(QApplication& app)
@@ -166,7 +177,7 @@ bool startProgram()
 
 int runProgram(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     initApplication(app);
     setDecimalSignFromSystem();
     if (!startProgram()) return 0;

@@ -2,12 +2,21 @@
 // translations, fonts) and the start-up window shown.
 #pragma once
 
+#include <QApplication>
 #include <QString>
 
-class QApplication;
 class QPalette;
 
 namespace kit {
+
+// The program's application: every event passes the windows' dialogues
+// (kit/dialogue.h) on its way, so that what a user does is read from the
+// event itself. The program, its tests, runner and benchmarks make one.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
 
 // Installs the key router and the program's fonts and style; the number
 // locale comes from the system unless a test set one.

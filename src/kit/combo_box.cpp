@@ -2,7 +2,6 @@
 
 #include "kit/edit_menu.h"
 #include "kit/text_box.h"
-#include "kit/results.h"
 #include "kit/text_entry.h"
 #include "kit/type_ahead.h"
 
@@ -189,9 +188,7 @@ void ComboBox::typed()
     if (now == m_text) return;
     m_text = now;
     m_pick = -1;
-    // Typed, deleted, pasted: a failure found on it waits until the user
-    // leaves the list.
-    asTyped(*this, [this] { fire(Change); });
+    fire(Change);
 }
 
 // After the list changed, an editable list shows the text it had, with no
@@ -333,16 +330,18 @@ void ComboBox::setText(const QString& t)
 void ComboBox::userPick(int i)
 {
     if (i < 0 || i >= count()) return;
-    userAction(window(), true, [&] {
-        if (m_style == DropDownList) {
-            QSignalBlocker block(this);
-            setCurrentIndex(i);
-        } else {
-            QSignalBlocker block(this);
-            setCurrentIndex(-1);
-        }
-        emit activated(i);
-    });
+    // Chosen in the opened list, as a user's Enter on the item there.
+    showPopup();
+    QAbstractItemView* list = view();
+    list->setCurrentIndex(model()->index(i, modelColumn()));
+    QPointer<QAbstractItemView> guard(list);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(list, &press);
+    if (guard) {
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(list, &release);
+    }
+    if (view()->isVisible()) hidePopup();
 }
 
 void ComboBox::paintEvent(QPaintEvent* e)

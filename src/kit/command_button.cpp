@@ -1,6 +1,5 @@
 #include "kit/command_button.h"
 
-#include "kit/results.h"
 
 #include "kit/button_face.h"
 
@@ -30,8 +29,7 @@ void CommandButton::setBackColor(const QColor& c)
 void CommandButton::userClick()
 {
     if (!isEnabled() || !isVisible()) return;
-    // The user's click asks for what the button computes.
-    userAction(window(), true, [this] { click(); });
+    sendClick(this, rect().center());
 }
 
 void CommandButton::paintEvent(QPaintEvent*)

@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QPoint>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -35,6 +36,12 @@ class Control;
 // An input's text read: the computation under way notes which inputs it
 // reads (kit/results.cpp), so that it takes back only what it read.
 void noteRead(const Control* c);
+
+// A press and release of the mouse button at `at` in the widget, sent to
+// it as the window system's events would reach it (a double click: two
+// clicks, the second a double click).
+void sendClick(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+void sendDoubleClick(QWidget* w, QPoint at);
 
 class Control {
 public:
@@ -78,7 +85,8 @@ public:
     void setTabStop(bool on);
     QString Tag;
 
-    // What a user does, as the scenario runner drives it.
+    // What a user does, as the scenario runner drives it: the mouse's (or
+    // a key's) events sent to the control, as a click on it sends them.
     virtual QString displayText() const { return {}; }
     virtual void userClick();
     virtual void userDblClick();

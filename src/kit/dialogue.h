@@ -1,49 +1,98 @@
-// What a window has to say and has said: its reports not said yet, the word
-// each of its computations said last, and the text input the user was in
-// last. Each window keeps its own (Form::dialogue()), so closing the window
-// or a fresh program clears it with the window; kit/results.cpp alone reads
-// and writes it.
+// What a window says when its computations fail, and when: the dialogue of
+// one window, a small state machine. Each window owns one (kit::Form); a run
+// of a computation (kit::Results) hands it each failure and each end, and
+// every event of the program passes through it (kit::Application), so that
+// what kind of action is under way is read from the event in one place.
+//
+// A failure of a computation is a report, in one of these states:
+//
+//   state   on                                                   becomes   by
+//   -       a failure while the window loads or opens           HELD      hold    in the box it names
+//   -       a failure while the user types into a box, or a     HELD      hold    in that box, the focus
+//           click into the box the user is in                                     back there after
+//   -       the word said last over the same inputs, again,     -         drop
+//           and nobody asked (no button, option or pick)
+//   -       any other failure                                    DUE       due
+//   HELD    its computation fails again with the same word,     HELD      hold
+//           nobody asking and the box not left
+//   HELD    the user leaves its box after being in it, or       DUE       leave
+//           presses Enter in it
+//   HELD    a button, option or pick in its window               DUE       ask
+//   HELD    its box's text changes as the user types            GONE      retype
+//   HELD    a run that reads its box ends well                   GONE      mend
+//   DUE     a run of its computation ends well or quietly        GONE      mend
+//   HELD,   the window hides or goes                             GONE      close
+//   DUE
+//   DUE     the event under way ends with no button held and     SAID      say     each distinct text once,
+//           no list open in its window                                             over its window; the
+//                                                                                  focus then in the input
+//                                                                                  to mend, text selected
+//   SAID    a run of its computation ends well, or the inputs    -         unsay
+//           it was said over change
+//
+// An event is one user's input (a key, a press or its release, a wheel, a
+// drop, an input method's text, a context menu) or one event of the
+// program's own (a timer, a window switch, a step of code); what runs
+// outside any event (code called directly) is said at once. A press goes
+// down in its window and ends with its release, with the window hidden or
+// gone, or when Qt holds no button. A switch the program makes itself
+// (kit::Switching) judges nothing while it lasts.
 #pragma once
 
 #include "kit/results.h"
 
 #include <QPointer>
 #include <QStringList>
-#include <QWidget>
-
+#include <functional>
 #include <vector>
+
+class QEvent;
+class QObject;
+class QWidget;
 
 namespace kit {
 
+class Control;
+class Form;
+
 class Dialogue {
 public:
-    // A report not said yet: the last failure of its computation.
-    struct Report {
-        const Results* from;
-        Failed failed;
-        QStringList inputs;         // the window's inputs when it was found
-        QPointer<QWidget> waitsIn;  // the box it waits in: said once the user has been in it and left
-        QPointer<QWidget> typedIn;  // the box typed in, when the failure concerns it: where the user mends
-        bool entered = false;       // the user has been in waitsIn since
-    };
-    // A computation's last word and the window's inputs it was said over.
-    struct Said {
-        const Results* from;
-        Failed failed;
-        QStringList inputs;
-    };
+    explicit Dialogue(Form& window);
+    ~Dialogue();
+    Dialogue(const Dialogue&) = delete;
+    Dialogue& operator=(const Dialogue&) = delete;
 
-    std::vector<Report> pending;
-    std::vector<Said> said;
-    QPointer<QWidget> lastInput;
-    // The window is being loaded or shown: what its texts hold is no one's
-    // typing, and waits for the user.
-    bool opening = false;
+    // A run of a computation failed (after its results were emptied).
+    void failed(const Results* computation, const Failed& failure);
+    // A run ended well (it read `reads`) or quietly (an input incomplete).
+    void ended(const Results* computation, bool well, const std::vector<const QWidget*>& reads);
+    // The computation is gone.
+    void forget(const Results* computation);
 
-    // Everything of one computation (it is gone).
-    void forget(const Results* from);
-    // All of it: the window closed.
-    void clear();
+    // The program's input-error message (a Failed without a text of its
+    // own), which the program sets once; returns the one set before.
+    using InputErrorReport = void (*)();
+    static InputErrorReport setInputErrorReport(InputErrorReport report);
+
+    // Every event of the program, handed on by `deliver` between the
+    // dialogue's look at it before and after.
+    static bool handle(QObject* receiver, QEvent* event, const std::function<bool()>& deliver);
+
+private:
+    friend class Switching;
+    struct Report;
+    struct Said;
+    struct Machine;
+
+    Form& m_window;
+    std::vector<Report*> m_reports;
+    std::vector<Said*> m_said;
+    QPointer<QWidget> m_lastInput;  // the text input the user was in last
+    int m_switching = 0;            // switches of the program's own open
+    bool m_opening = false;         // shown, not yet activated nor acted on
+    bool m_pressed = false;         // a press went down in the window
+    bool m_pressAsks = false;       // on a button, an option or a list's item
+    bool m_pressTypes = false;      // into the box the user is in (or pasting)
 };
 
 }  // namespace kit

@@ -4,6 +4,7 @@
 #include "kit/keys.h"
 #include "kit/msgbox.h"
 #include "kit/picture.h"
+#include "kit/dialogue.h"
 #include "kit/results.h"
 
 #include <QApplication>
@@ -218,7 +219,8 @@ void ClientArea::mouseDoubleClickEvent(QMouseEvent*)
 
 // ---------------------------------------------------------------- Form
 
-Form::Form(const QString& name) : QWidget(nullptr), m_name(name), m_back(buttonFace())
+Form::Form(const QString& name)
+    : QWidget(nullptr), m_name(name), m_dialogue(std::make_unique<Dialogue>(*this)), m_back(buttonFace())
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -474,13 +476,6 @@ void Form::changeEvent(QEvent* e)
 
 void Form::Show()
 {
-    // What the window opens with is said when the user leaves its box.
-    const bool outer = std::exchange(m_dialogue.opening, true);
-    struct Opened {
-        bool& opening;
-        bool outer;
-        ~Opened() { opening = outer; }
-    } opened{m_dialogue.opening, outer};
     if (!isVisible()) {
         if (!m_shownOnce && m_centre) {
             if (QScreen* s = QGuiApplication::primaryScreen()) {
@@ -529,9 +524,7 @@ void Form::Unload()
 void Form::runLoad()
 {
     m_events = true;
-    const bool outer = std::exchange(m_dialogue.opening, true);
     invoke(this, [this] { Form_Load(); });
-    m_dialogue.opening = outer;
 }
 
 // ---------------------------------------------------------------- registry
@@ -623,7 +616,6 @@ void unloadAllSilently()
         FormRegistry::silence(f);
         delete f;
     }
-    resetUserActions();
 }
 
 void setStartupForm(const QString& name) { g_startup = name; }

@@ -8,12 +8,12 @@
 // No handler runs before Form_Load: design values never raise events.
 #pragma once
 
-#include "kit/dialogue.h"
 #include "kit/style.h"
 #include "kit/vb.h"
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <typeindex>
 #include <vector>
 
@@ -23,6 +23,7 @@ class QPainter;
 namespace kit {
 
 class Control;
+class Dialogue;
 class Menu;
 class Form;
 class Results;
@@ -162,8 +163,8 @@ public:
     // The results that may rightly be negative (kit/results.h).
     const std::vector<const Control*>& signedResults() const { return m_signed; }
 
-    // What the window has to say and has said (kit/results.cpp's).
-    Dialogue& dialogue() { return m_dialogue; }
+    // What the window has to say and has said (kit/dialogue.h).
+    Dialogue& dialogue() { return *m_dialogue; }
 
     // Frame allowances, pixels.
     int frameWidthPx() const;
@@ -185,7 +186,7 @@ private:
     void runLoad();
 
     QString m_name;
-    Dialogue m_dialogue;
+    std::unique_ptr<Dialogue> m_dialogue;
     std::vector<const Results*> m_results;
     std::vector<const Control*> m_signed;
     ClientArea* m_client = nullptr;

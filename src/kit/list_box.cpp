@@ -1,6 +1,5 @@
 #include "kit/list_box.h"
 
-#include "kit/results.h"
 
 #include "kit/type_ahead.h"
 
@@ -92,13 +91,15 @@ QStringList ListBox::items() const
 void ListBox::userPick(int i)
 {
     if (i < 0 || i >= count()) return;
-    userAction(window(), true, [&] {
-        if (i == currentRow()) fire(Click);
-        else setCurrentRow(i);
-    });
+    scrollToItem(item(i));
+    sendClick(viewport(), visualItemRect(item(i)).center());
 }
 
-void ListBox::userDblClick() { fire(DblClick); }
+void ListBox::userDblClick()
+{
+    const int row = currentRow() >= 0 ? currentRow() : 0;
+    if (count() > 0) sendDoubleClick(viewport(), visualItemRect(item(row)).center());
+}
 
 void ListBox::mousePressEvent(QMouseEvent* e)
 {

@@ -9,17 +9,46 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
-#include <deque>
+#include <QTimer>
+
+#include <utility>
 
 namespace kit {
 
 namespace {
-bool g_capturing = false;
-std::deque<int> g_answers;
-std::deque<CapturedMessage> g_pending;
-int g_beeps = 0;
-int g_captured = 0;
-std::function<void(const CapturedMessage&)> g_observer;
+MessageSink* g_sink = nullptr;
+
+// A box minimised by the window manager (which offers it the button even
+// when asked for none) would hold every window of the program unseen: it
+// shows itself again at once.
+class StaysInSight : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* box = qobject_cast<QWidget*>(o);
+        if (box && e->type() == QEvent::WindowStateChange && (box->windowState() & Qt::WindowMinimized))
+            QTimer::singleShot(0, box, [box] {
+                box->setWindowState(box->windowState() & ~Qt::WindowMinimized);
+                box->show();
+                box->raise();
+                box->activateWindow();
+            });
+        return false;
+    }
+};
+}  // namespace
+
+MessageSink* setMessageSink(MessageSink* sink) { return std::exchange(g_sink, sink); }
+
+void bringOpenBoxForward(QWidget* window)
+{
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box || !window || window->window() == box || !qobject_cast<QMessageBox*>(box)) return;
+    if (box->windowState() & Qt::WindowMinimized) box->setWindowState(box->windowState() & ~Qt::WindowMinimized);
+    box->show();
+    box->raise();
+    box->activateWindow();
+}
 
 int defaultAnswer(int style)
 {
@@ -45,7 +74,6 @@ bool answerFits(int style, int answer)
     }
     return false;
 }
-}  // namespace
 
 QString programTitle() { return QStringLiteral("Калькулятор Торвин"); }
 
@@ -57,19 +85,7 @@ int MsgBox(const QString& text, int style, const QString& title)
 int MsgBoxOver(QWidget* over, const QString& text, int style, const QString& title)
 {
     const QString t = title.isNull() ? programTitle() : title;
-    if (g_capturing) {
-        CapturedMessage m{t, text, style, defaultAnswer(style)};
-        // Only a box that asks takes a queued answer; an OK-only box keeps OK.
-        if ((style & 7) != vbOKOnly && !g_answers.empty()) {
-            const int a = g_answers.front();
-            g_answers.pop_front();
-            if (answerFits(style, a)) m.answer = a;
-        }
-        g_pending.push_back(m);
-        ++g_captured;
-        if (g_observer) g_observer(m);
-        return m.answer;
-    }
+    if (g_sink) return g_sink->show(over, text, style, t);
 
     // The focus goes back where it was when the box closes.
     QPointer<QWidget> focus = QApplication::focusWidget();
@@ -142,6 +158,8 @@ int MsgBoxOver(QWidget* over, const QString& text, int style, const QString& tit
         r.moveCenter(near->frameGeometry().center());
         box.move(r.topLeft());
     }
+    StaysInSight inSight;
+    box.installEventFilter(&inSight);
     box.exec();
     int answer = def;
     for (auto& [pb, a] : made)
@@ -158,25 +176,8 @@ int MsgBoxOver(QWidget* over, const QString& text, int style, const QString& tit
 
 void Beep()
 {
-    ++g_beeps;
-    if (!g_capturing) QApplication::beep();
+    if (g_sink) g_sink->beep();
+    else QApplication::beep();
 }
-
-namespace msgcapture {
-void setCapturing(bool on) { g_capturing = on; }
-bool capturing() { return g_capturing; }
-void queueAnswer(int answer) { g_answers.push_back(answer); }
-void clear()
-{
-    g_answers.clear();
-    g_pending.clear();
-    g_beeps = 0;
-}
-std::deque<CapturedMessage>& pending() { return g_pending; }
-int beepCount() { return g_beeps; }
-int capturedCount() { return g_captured; }
-
-void setObserver(std::function<void(const CapturedMessage&)> observer) { g_observer = std::move(observer); }
-}  // namespace msgcapture
 
 }  // namespace kit

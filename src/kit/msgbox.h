@@ -1,11 +1,8 @@
-// Message boxes and the beep. In the program a box is a modal QMessageBox;
-// under test it is captured: recorded, answered at once with the queued or
-// the default answer, and left in a queue for the test to inspect.
+// Message boxes and the beep. A box is a modal QMessageBox, unless a sink
+// takes the program's boxes (a test's records them and answers at once).
 #pragma once
 
 #include <QString>
-#include <deque>
-#include <functional>
 
 class QWidget;
 
@@ -42,27 +39,26 @@ QString programTitle();
 // The standard beep.
 void Beep();
 
-struct CapturedMessage {
-    QString title;
-    QString text;
-    int style = 0;
-    int answer = 0;
-};
+// The default button of a box of this style: what Enter presses.
+int defaultAnswer(int style);
+// Whether a box of this style has the button `answer`.
+bool answerFits(int style, int answer);
 
-// Test side: while capturing, boxes are recorded and answered from the
-// queue of answers (or with their default button when it is empty).
-namespace msgcapture {
-void setCapturing(bool on);
-bool capturing();
-void queueAnswer(int answer);
-void clear();
-std::deque<CapturedMessage>& pending();
-int beepCount();
-// Boxes captured since the start, for telling whether a step raised one.
-int capturedCount();
-// Called for every captured box, after it is recorded (tests may inspect
-// the controls at that moment).
-void setObserver(std::function<void(const CapturedMessage&)> observer);
-}  // namespace msgcapture
+// Where the program's boxes and beeps go instead of the screen and the
+// speaker.
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    // The box `over` the window its message concerns; the button pressed.
+    virtual int show(QWidget* over, const QString& text, int style, const QString& title) = 0;
+    virtual void beep() = 0;
+};
+// Sets the sink (nullptr: the screen); returns the one set before.
+MessageSink* setMessageSink(MessageSink* sink);
+
+// A window of the program activated or clicked while a box holds the
+// program: the box comes forward (restored if it was minimised), as every
+// box stays in sight.
+void bringOpenBoxForward(QWidget* window);
 
 }  // namespace kit

@@ -13,6 +13,7 @@
 #include <QSystemTrayIcon>
 #include <QWidget>
 #include <memory>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -28,11 +29,9 @@ constexpr char kLockName[] = "torvin.lock";
 int g_lock = -1;  // the lock file this copy holds locked
 int g_lockFolderFd = -1;
 pid_t g_lockTaker = 0;
-bool g_urlCapture = false;
-QUrl g_lastUrl;
-int g_trayOverride = -1;
-int g_iconsShown = 0;
-QString g_printFile;
+UrlOpener* g_urlOpener = nullptr;
+NotifyArea* g_notifyArea = nullptr;
+PrintTarget* g_printTarget = nullptr;
 }  // namespace
 
 namespace {
@@ -126,25 +125,21 @@ QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 void setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 void clearClipboard() { QGuiApplication::clipboard()->clear(); }
 
+UrlOpener* setUrlOpener(UrlOpener* opener) { return std::exchange(g_urlOpener, opener); }
+
 void openUrl(const QUrl& url)
 {
-    g_lastUrl = url;
-    if (!g_urlCapture) QDesktopServices::openUrl(url);
-}
-QUrl lastOpenedUrl() { return g_lastUrl; }
-void setUrlCapture(bool on)
-{
-    g_urlCapture = on;
-    g_lastUrl = QUrl();
+    if (g_urlOpener) g_urlOpener->open(url);
+    else QDesktopServices::openUrl(url);
 }
 
 // ---------------------------------------------------------------- NotifyIcon
 
-void setNotifyAreaAvailable(bool on) { g_trayOverride = on ? 1 : 0; }
+NotifyArea* setNotifyArea(NotifyArea* area) { return std::exchange(g_notifyArea, area); }
 
 bool NotifyIcon::available()
 {
-    if (g_trayOverride >= 0) return g_trayOverride == 1;
+    if (g_notifyArea) return g_notifyArea->available();
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
@@ -160,20 +155,26 @@ void NotifyIcon::setToolTip(const QString& tip)
 {
     m_tip = tip;
     if (m_icon) m_icon->setToolTip(tip);
+    if (m_shown && m_area) m_area->changed(*this);
 }
 
 void NotifyIcon::setIcon(const QIcon& icon)
 {
     m_qicon = icon;
     if (m_icon) m_icon->setIcon(icon);
+    if (m_shown && m_area) m_area->changed(*this);
 }
 
 void NotifyIcon::show()
 {
     if (m_shown) return;
     m_shown = true;
-    ++g_iconsShown;
-    if (g_trayOverride >= 0 || !QSystemTrayIcon::isSystemTrayAvailable()) return;
+    if (g_notifyArea) {
+        m_area = g_notifyArea;
+        m_area->show(*this);
+        return;
+    }
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
     if (!m_icon) {
         m_icon = new QSystemTrayIcon(m_qicon);
         m_icon->setToolTip(m_tip);
@@ -191,39 +192,18 @@ void NotifyIcon::hide()
 {
     if (!m_shown) return;
     m_shown = false;
-    --g_iconsShown;
+    if (m_area) std::exchange(m_area, nullptr)->hide(*this);
     if (m_icon) m_icon->hide();
 }
 
-void NotifyIcon::simulate(int code)
-{
-    if (m_shown && onMouse) onMouse(code);
-}
-
-int NotifyIcon::shownCount() { return g_iconsShown; }
-
 // ---------------------------------------------------------------- printing
 
-void setPrintToFile(const QString& pdfPath) { g_printFile = pdfPath; }
+PrintTarget* setPrintTarget(PrintTarget* target) { return std::exchange(g_printTarget, target); }
 
-namespace {
-QImage g_lastPrinted;
-}
-
-QImage lastPrintedImage() { return g_lastPrinted; }
-void clearLastPrintedImage() { g_lastPrinted = QImage(); }
-
-bool printWidget(QWidget* w)
+bool printShot(QPrinter& printer, const QPixmap& shot)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!g_printFile.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(g_printFile);
-    }
     QPainter p;
     if (!p.begin(&printer)) return false;
-    const QPixmap shot = w->grab();
-    g_lastPrinted = shot.toImage();
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const double scale = qMin(double(page.width()) / shot.width(), double(page.height()) / shot.height());
     const double s = qMin(scale, printer.resolution() / 96.0);
@@ -231,6 +211,14 @@ bool printWidget(QWidget* w)
     p.drawPixmap(0, 0, shot);
     p.end();
     return true;
+}
+
+bool printWidget(QWidget* w)
+{
+    const QPixmap shot = w->grab();
+    if (g_printTarget) return g_printTarget->print(shot);
+    QPrinter printer(QPrinter::HighResolution);
+    return printShot(printer, shot);
 }
 
 }  // namespace kit

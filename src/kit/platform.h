@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <functional>
 
+class QPixmap;
+class QPrinter;
 class QSystemTrayIcon;
 class QWidget;
 
@@ -24,11 +26,31 @@ QString clipboardText();
 void setClipboardText(const QString& text);
 void clearClipboard();
 
-// Opens a link (a mailto: link) with the desktop's handler. Under test the
-// link is only recorded.
+// Opens a link (a mailto: link) with the desktop's handler, or with
+// another opener (a test's records it).
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+    virtual void open(const QUrl& url) = 0;
+};
+// Sets the opener (nullptr: the desktop's); returns the one set before.
+UrlOpener* setUrlOpener(UrlOpener* opener);
 void openUrl(const QUrl& url);
-QUrl lastOpenedUrl();
-void setUrlCapture(bool on);
+
+class NotifyIcon;
+// The notification area icons are shown in: the desktop's, or another
+// (a test's lets the test act on them).
+class NotifyArea {
+public:
+    virtual ~NotifyArea() = default;
+    virtual bool available() const = 0;
+    virtual void show(NotifyIcon& icon) = 0;
+    virtual void hide(NotifyIcon& icon) = 0;
+    // The icon's picture or tooltip changed while it is shown.
+    virtual void changed(NotifyIcon& icon) = 0;
+};
+// Sets the area (nullptr: the desktop's); returns the one set before.
+NotifyArea* setNotifyArea(NotifyArea* area);
 
 // A notification-area icon. Where the desktop has none, available() is
 // false and the owner must keep its window reachable another way.
@@ -39,33 +61,34 @@ public:
     static bool available();
     void setToolTip(const QString& tip);
     void setIcon(const QIcon& icon);
+    QString toolTip() const { return m_tip; }
+    QIcon icon() const { return m_qicon; }
     void show();
     void hide();
     bool isShown() const { return m_shown; }
     // Mouse codes as the owner's handler expects them (left press = 1).
     std::function<void(int code)> onMouse;
-    // Tests: pretend the user acted on the icon.
-    void simulate(int code);
-    // Tests: whether any icon is on view (one global count).
-    static int shownCount();
 
 private:
     QSystemTrayIcon* m_icon = nullptr;
+    NotifyArea* m_area = nullptr;  // the area it is shown in, when not the desktop's
     bool m_shown = false;
     QString m_tip;
     QIcon m_qicon;
 };
-void setNotifyAreaAvailable(bool on);  // tests force either case
 
-// Whether the window system holds a mouse button down now.
-bool pointerButtonsHeld();
-
-// Prints a window on the default printer (to a PDF file under test).
+// Where printing goes: the default printer, or another target (a test's
+// prints into a file of its own and keeps the picture).
+class PrintTarget {
+public:
+    virtual ~PrintTarget() = default;
+    virtual bool print(const QPixmap& shot) = 0;
+};
+// Sets the target (nullptr: the default printer); returns the one set before.
+PrintTarget* setPrintTarget(PrintTarget* target);
+// Prints a window: its picture, scaled to the page.
 bool printWidget(QWidget* w);
-void setPrintToFile(const QString& pdfPath);
-// Tests: the image of the window printed last (null before any print), and
-// a clear of it.
-QImage lastPrintedImage();
-void clearLastPrintedImage();
+// Prints a window's picture on a printer, scaled to its page.
+bool printShot(QPrinter& printer, const QPixmap& shot);
 
 }  // namespace kit

@@ -23,6 +23,10 @@ namespace kit {
 class Control;
 class Form;
 class Label;
+class Results;
+
+// How a run's body ended (Started: it begins).
+enum class RunEnd { Started, Done, RunTimeError, Failed, Incomplete };
 
 // A range or consistency check that failed: its own message, then the
 // focus to the control to correct (none: the focus stays). A failure of
@@ -90,10 +94,11 @@ public:
 
     // Empties the results, runs the body and reports what stopped it: a
     // run-time error as declared, Failed with its own message and focus,
-    // Incomplete with nothing. A report goes to the window's pending list
-    // (see below), replacing this computation's earlier one; a run that ends
-    // well or quietly takes its earlier one back.
-    void run(const std::function<void()>& body) const;
+    // Incomplete with nothing. The failure goes to the window's dialogue,
+    // replacing this computation's earlier one; a run that ends well or
+    // quietly takes its earlier one back. Returns how the body ended (Done,
+    // RunTimeError, Failed or Incomplete).
+    RunEnd run(const std::function<void()>& body) const;
 
     // Empties the results without computing (a window that resets its
     // results when an input changes and computes on a button).
@@ -110,14 +115,7 @@ public:
 
     const std::vector<Control*>& controls() const { return m_shown; }
 
-    // Shows the program's input-error message; the program sets it once.
-    // Returns the one set before.
-    using Report = void (*)();
-    static Report setInputErrorReport(Report report);
-
 private:
-    void report(const Failed& f) const;
-    void settled(bool well, const std::vector<const Control*>& reads) const;
     void empty(size_t i) const;
 
     Form& m_form;
@@ -126,56 +124,35 @@ private:
     std::optional<Failed> m_runTimeError;
 };
 
-// What a window has to say waits in its dialogue (kit/dialogue.h), one
-// report for each computation, and is said once the user's action (a key,
-// a click, a pick) has been handled and every computation it ran has
-// emptied its results: each distinct text once, over its window, the focus
-// then in the input to mend with its text selected.
-//
-// A report found while the user types in a box waits for the user to leave
-// that box within its window (Tab, Shift+Tab, Enter, a click or a pick
-// elsewhere in it) or to ask for a computation in it; visiting another
-// window keeps it. It goes only with the box's text changing, a run that
-// reads the box ending well, or the window closing. The focus then goes
-// back to the box when the failure concerns it, else to the input it
-// names. A text the window opens with waits the same way in its box.
-//
-// A word said is not said again over the same inputs: a leave, a click
-// into a box or a focus coming back computes again quietly. A button, an
-// option or a pick asks, and is always answered.
+// What becomes of a failure, and when it is said, is the window's dialogue's
+// (kit/dialogue.h): a run hands it each failure and each good end, and
+// knows nothing else of it.
 
-// A switch of what a window computes (another solid, shape or mode): while
-// it lasts a refusal (Failed) is not reported, its results staying empty
-// until the user computes the new choice; what the user typed before is
-// still said when the user leaves the box.
+// A switch of what a window computes made by the program itself (a solid
+// chosen afresh, lists refilled with their first items): while one is open
+// the window's runs refuse nothing aloud, their results staying empty until
+// the user computes the new choice; what the user typed before is still
+// said when the user leaves the box. A switch the user chooses (an option)
+// is no such switch: its refusals are said.
 class Switching {
 public:
-    Switching();
+    explicit Switching(Form& window);
     ~Switching();
     Switching(const Switching&) = delete;
     Switching& operator=(const Switching&) = delete;
+
+private:
+    Form& m_window;
 };
 
-// Runs `edit`, a change the user made to a text box by typing, deleting or
-// pasting: the reports of its runs wait for the user to leave the box, and
-// what was held from its old text goes. The boxes call it themselves.
-void asTyped(Control& box, const std::function<void()>& edit);
-
-// Runs what stands for one user's action in `window` without an event of
-// its own (a list's pick made for the user, a text set as one step): its
-// reports are said once it has run, as after a key or a click. A pick asks
-// for a computation (`asks`).
-void userAction(QWidget* window, bool asks, const std::function<void()>& action);
-
-// The user's action under way forgotten: the program's windows are gone.
-void resetUserActions();
-
-// For tests that watch every computation: called as a run's body starts
-// (after the emptying) and as it stops (before any report), with what
-// stopped it.
-enum class RunEnd { Started, Done, RunTimeError, Failed, Incomplete };
-using RunWatch = std::function<void(const Results&, RunEnd)>;
-// Sets the watch (an empty one: none); returns the one set before.
-RunWatch watchRuns(RunWatch watch);
+// What hears of every run: as its body starts (after the emptying) and as
+// it stops (before any report), with what stopped it. None by default.
+class RunObserver {
+public:
+    virtual ~RunObserver() = default;
+    virtual void run(const Results& results, RunEnd end) = 0;
+};
+// Sets the observer (nullptr: none); returns the one set before.
+RunObserver* setRunObserver(RunObserver* observer);
 
 }  // namespace kit

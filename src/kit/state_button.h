@@ -7,7 +7,6 @@
 #include "kit/button_face.h"
 #include "kit/caption.h"
 #include "kit/control.h"
-#include "kit/results.h"
 #include "kit/style.h"
 
 #include <QEvent>
@@ -50,10 +49,9 @@ public:
         this->update();
     }
     QString displayText() const override { return this->isChecked() ? QStringLiteral("on") : QStringLiteral("off"); }
-    // The user's click asks for what the option computes.
     void userClick() override
     {
-        userAction(this->window(), true, [this] { this->click(); });
+        if (this->isEnabled()) sendClick(this, this->rect().center());
     }
     // The font the caption is drawn in (see fittedFont).
     QFont shownFont() const

@@ -1,7 +1,6 @@
 #include "kit/text_box.h"
 
 #include "kit/edit_menu.h"
-#include "kit/results.h"
 #include "kit/text_entry.h"
 
 #include <QContextMenuEvent>
@@ -37,13 +36,7 @@ void TextBox::textMayHaveChanged()
 {
     if (text() == m_last) return;
     m_last = text();
-    if (m_byCode) {
-        fire(Change);
-        return;
-    }
-    // Typed, deleted, pasted: a failure found on it waits until the user
-    // leaves the box.
-    asTyped(*this, [this] { fire(Change); });
+    fire(Change);
 }
 
 void TextBox::selectWhole()
@@ -166,7 +159,7 @@ void TextBox::setSelText(const QString& t)
 void TextBox::userClick()
 {
     SetFocus();
-    fire(Click);
+    sendClick(this, rect().center());
 }
 
 void TextBox::focusInEvent(QFocusEvent* e)

@@ -1,5 +1,7 @@
 #include "kit/timer.h"
 
+#include <utility>
+
 namespace kit {
 
 Timer::Timer(Form* form, const QString& name, int intervalMs, bool enabled)
@@ -23,15 +25,17 @@ void Timer::setEnabled(bool on)
 }
 
 namespace {
-bool g_testClock = false;
+Clock* g_clock = nullptr;
 }
 
-void Timer::setTestClock(bool on) { g_testClock = on; }
+Clock* Timer::setClock(Clock* clock) { return std::exchange(g_clock, clock); }
 
 void Timer::restart()
 {
     m_timer.stop();
-    if (m_enabled && m_interval > 0 && !g_testClock) m_timer.start(m_interval);
+    if (!(m_enabled && m_interval > 0)) return;
+    if (g_clock) g_clock->start(m_timer, m_interval);
+    else m_timer.start(m_interval);
 }
 
 void Timer::tick()

@@ -10,11 +10,19 @@
 
 namespace kit {
 
+// What starts the windows' timers: the real clock runs them by themselves;
+// another (a test's) may start none and tick them itself.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual void start(QTimer& timer, int intervalMs) = 0;
+};
+
 // A timer: Timer runs every Interval ms while Enabled.
 class Timer : public QObject {
 public:
-    // Under a test clock no timer runs by itself; tests call tick().
-    static void setTestClock(bool on);
+    // Sets the clock (nullptr: the real one); returns the one set before.
+    static Clock* setClock(Clock* clock);
 
     Timer(Form* form, const QString& name, int intervalMs, bool enabled = true);
     void setInterval(int ms);
@@ -22,7 +30,7 @@ public:
     void setEnabled(bool on);
     bool Enabled() const { return m_enabled; }
     std::function<void()> Timer_;
-    // Runs one tick now (tests drive the clock with it).
+    // Runs one tick now, as the clock does.
     void tick();
 
 private:

@@ -82,12 +82,10 @@ BlankPipesWindow::BlankPipesWindow()
         AA();
     };
     Опция4.Click = [this] {
-        режимДлины.переключить([this] {
-            Метка19.setCaption(длина);
-            L.setText(QStringLiteral("1"));
-            Метка4.setCaption(масса);
-            AA();
-        });
+        Метка19.setCaption(длина);
+        L.setText(QStringLiteral("1"));
+        Метка4.setCaption(масса);
+        AA();
     };
     // A grade shortened with Backspace takes the designation and result with it.
     L.Change = K.Change = Комбо1.Change = aa;

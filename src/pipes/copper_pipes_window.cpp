@@ -214,12 +214,10 @@ CopperPipesWindow::CopperPipesWindow()
         AA();
     };
     Опция5.Click = [this] {
-        режимДлины.переключить([this] {
-            Метка24.setCaption(масса);
-            Метка25.setCaption(длина);
-            L.setText(QStringLiteral("1"));
-            AA();
-        });
+        Метка24.setCaption(масса);
+        Метка25.setCaption(длина);
+        L.setText(QStringLiteral("1"));
+        AA();
     };
     Текст12.DblClick = [this] { ВКалькулятор(Текст12.Text()); };
     Комманда2.Click = [this] { Unload(); };

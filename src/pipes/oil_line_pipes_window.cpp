@@ -81,12 +81,10 @@ OilLinePipesWindow::OilLinePipesWindow()
         AA();
     };
     Опция5.Click = [this] {
-        режимДлины.переключить([this] {
-            Метка5.setCaption(длина);
-            Метка4.setCaption(масса);
-            L.setText(QStringLiteral("1"));
-            AA();
-        });
+        Метка5.setCaption(длина);
+        Метка4.setCaption(масса);
+        L.setText(QStringLiteral("1"));
+        AA();
     };
     L.Change = K.Change = aa;
     Текст12.DblClick = [this] { ВКалькулятор(Текст12.Text()); };

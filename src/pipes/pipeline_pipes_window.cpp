@@ -94,12 +94,10 @@ PipelinePipesWindow::PipelinePipesWindow()
         AA();
     };
     Опция5.Click = [this] {
-        режимДлины.переключить([this] {
-            Метка5.setCaption(длина);
-            L.setText(QStringLiteral("1"));
-            Метка4.setCaption(масса);
-            AA();
-        });
+        Метка5.setCaption(длина);
+        L.setText(QStringLiteral("1"));
+        Метка4.setCaption(масса);
+        AA();
     };
     // A class or treatment shortened with Backspace takes the designation
     // and the result with it at once.

@@ -187,7 +187,7 @@ ProfilePipesWindow::ProfilePipesWindow()
                 четыреШага(i);
             };
     }
-    Опция13.Click = Опция14.Click = [this] { режимДлины.переключить([this] { Podpisi(); }); };
+    Опция13.Click = Опция14.Click = [this] { Podpisi(); };
     N.Click = [this] {
         RR1F();
         Oboznachenie();

@@ -141,7 +141,7 @@ RoundPipesWindow::RoundPipesWindow()
     const auto aa = [this] { AA(); };
     for (kit::OptionButton* o : {&Опция7, &Опция8, &Опция9, &Опция10}) o->Click = [this] { Ramka(); };
     Опция1.Click = [this] { результатыВРежиме(true); };
-    Опция2.Click = [this] { режимДлины.переключить([this] { результатыВРежиме(false); }); };
+    Опция2.Click = [this] { результатыВРежиме(false); };
     L.Change = K.Change = aa;
     Комбо2.Click = [this] {
         Серия();

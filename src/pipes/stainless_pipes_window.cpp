@@ -88,12 +88,10 @@ StainlessPipesWindow::StainlessPipesWindow()
         AA();
     };
     Опция2.Click = [this] {
-        режимДлины.переключить([this] {
-            Метка5.setCaption(масса);
-            Метка7.setCaption(длина);
-            Текст1.setText(QStringLiteral("1"));
-            AA();
-        });
+        Метка5.setCaption(масса);
+        Метка7.setCaption(длина);
+        Текст1.setText(QStringLiteral("1"));
+        AA();
     };
     for (kit::OptionButton* o : {&Опция3, &Опция4, &Опция5})
         o->Click = [this] {

@@ -87,12 +87,10 @@ WeldedPipesWindow::WeldedPipesWindow()
         AA();
     };
     Опция5.Click = [this] {
-        режимДлины.переключить([this] {
-            Метка19.setCaption(длина);
-            Метка4.setCaption(масса);
-            L.setText(QStringLiteral("1"));
-            AA();
-        });
+        Метка19.setCaption(длина);
+        Метка4.setCaption(масса);
+        L.setText(QStringLiteral("1"));
+        AA();
     };
     L.Change = K.Change = aa;
     Текст12.DblClick = [this] { ВКалькулятор(Текст12.Text()); };

@@ -77,19 +77,18 @@ BarWindow::BarWindow()
     Комбо1.Change = Комбо1.Click = aaa;
     Опция3.Click = [this] {
         Рисунок1.setPicture(Изображение3.picture());
-        режимДлины.переключить([this] { AAA(); });
+        AAA();
     };
     Опция4.Click = [this] {
         Рисунок1.setPicture(Изображение1.picture());
-        режимДлины.переключить([this] { AAA(); });
+        AAA();
     };
     Опция5.Click = [this] {
         Рисунок1.setPicture(Изображение2.picture());
-        режимДлины.переключить([this] { AAA(); });
+        AAA();
     };
-    // A switch of profile or mode judges no size or count typed before it.
     Опция1.Click = [this] { Опция1_Click(); };
-    Опция2.Click = [this] { режимДлины.переключить([this] { Опция2_Click(); }); };
+    Опция2.Click = [this] { Опция2_Click(); };
     S1.DblClick = [this] { ВКалькулятор(S1.Text()); };
     M1.DblClick = [this] { ВКалькулятор(M1.Text()); };
     Комманда2.Click = [this] { Unload(); };

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "kit/controls.h"
-#include "kit/driver.h"
+#include "testing/driver.h"
 #include "route_name.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The name of a route a text takes into a box, for test messages.
 #pragma once
 
-#include "kit/driver.h"
+#include "testing/driver.h"
 
 inline const char* routeName(kit::drive::Route r)
 {

@@ -4,6 +4,7 @@
 
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -4,7 +4,7 @@
 // and en_US.UTF-8). TORVIN_TEST_LOCALE=ru|en sets LC_ALL to one of them.
 #include "kit/app.h"
 #include "kit/datafile.h"
-#include "kit/driver.h"
+#include "testing/driver.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     const QByteArray loc = qgetenv("TORVIN_TEST_LOCALE");
     if (loc == "ru") qputenv("LC_ALL", "ru_RU.UTF-8");
     if (loc == "en") qputenv("LC_ALL", "en_US.UTF-8");
-    QApplication app(argc, argv);  // sets the C library's locale from the environment
+    kit::Application app(argc, argv);  // sets the C library's locale from the environment
     kit::initApplication(app);
     QTemporaryDir folder;
     kit::drive::prepareHarness(folder.path());

@@ -3,6 +3,7 @@
 #include "shell/line_calculator/calc.h"
 
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 #include "kit/results.h"
 #include "shown_window.h"
@@ -87,15 +88,15 @@ TEST_F(CountBoxes, ACountThatIsNoWholeNumberIsRefusedInItsBox)
             };
             kit::msgcapture::clear();
             // The user's edit and the press that computes it: one word.
-            kit::userAction(nullptr, false, [&] { box->setText(bad); });
-            kit::userAction(nullptr, false, compute);
+            kit::testing::inOneEvent([&] { box->setText(bad); });
+            kit::testing::inOneEvent(compute);
             EXPECT_EQ(kit::msgcapture::pending().size(), 1u) << what;
             if (kit::msgcapture::pending().empty()) continue;
             EXPECT_EQ(kit::msgcapture::pending().front().text, c.message) << what;
             EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), box) << what;
             kit::msgcapture::clear();
-            kit::userAction(nullptr, false, [&] { box->setText(QStringLiteral("3")); });
-            kit::userAction(nullptr, false, compute);
+            kit::testing::inOneEvent([&] { box->setText(QStringLiteral("3")); });
+            kit::testing::inOneEvent(compute);
             EXPECT_TRUE(kit::msgcapture::pending().empty()) << what;
             kit::forms::unloadAllSilently();
         }

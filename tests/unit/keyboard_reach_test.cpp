@@ -3,9 +3,10 @@
 // standing in the bar, and every scroll bar and text panel it shows is a tab
 // stop, so that its text can be read to the end.
 #include "kit/controls.h"
-#include "kit/driver.h"
+#include "testing/driver.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,9 +9,10 @@
 #include "fasteners/studs_window.h"
 #include "geometry/body_of_rotation_window.h"
 #include "kit/controls.h"
-#include "kit/driver.h"
+#include "testing/driver.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/results.h"
 #include "pipes/profile_pipes_window.h"
 #include "pipes/round_pipes_window.h"
@@ -70,12 +71,12 @@ W& as(kit::Form& f)
 // Inputs set as one user action would set them.
 void set(kit::TextBox& box, const QString& text)
 {
-    kit::userAction(nullptr, false, [&] { box.setText(text); });
+    kit::testing::inOneEvent([&] { box.setText(text); });
     kit::drive::settle();
 }
 void set(kit::ComboBox& box, const QString& text)
 {
-    kit::userAction(nullptr, false, [&] { box.setText(text); });
+    kit::testing::inOneEvent([&] { box.setText(text); });
     kit::drive::settle();
 }
 
@@ -328,7 +329,7 @@ std::vector<Window> windows()
                      },
                      {tab<W>(b), backtab<W>(b), clickOn<W>("click L", [](W& f) -> kit::Control& { return f.L; }),
                       pickIn<W>(
-                          "pick D1", [](W& f) -> kit::Control& { return f.D1; }, 2),
+                          "pick Комбо2", [](W& f) -> kit::Control& { return f.Комбо2; }, 1),
                       clickOn<W>("click Опция4", [](W& f) -> kit::Control& { return f.Опция4; }), enter<W>(b)}});
     }
     {
@@ -374,7 +375,11 @@ std::vector<Window> windows()
              [](kit::Form& f) { return std::vector<kit::Control*>{&as<W>(f).Текст3}; },
              {tab<W>(b), backtab<W>(b), clickOn<W>("click Текст1", [](W& f) -> kit::Control& { return f.Текст1; }),
               clickOn<W>("click Опция1", [](W& f) -> kit::Control& { return f.Опция1; }),
-              clickOn<W>("click Опция2", [](W& f) -> kit::Control& { return f.Опция2; }), enter<W>(b)}});
+              // Another computation chosen: its own refusal of the typed value is said.
+              {"click Опция2", [](kit::Form& f) { kit::drive::click(&as<W>(f).Опция2); },
+               QStringList{QStringLiteral("Уточните толщину прокладки, она должна быть более 0 и менее половины "
+                                          "диаметра детали!")}},
+              enter<W>(b)}});
     }
     return w;
 }
@@ -423,10 +428,8 @@ void reset()
 void leaveBy(const Window& win, const Path& path, Outcome& got)
 {
     reset();
-    kit::Form* f = kit::forms::instance(QString::fromUtf8(win.name));
+    kit::Form* f = kit::drive::open(QString::fromUtf8(win.name));
     ASSERT_NE(f, nullptr);
-    f->Show();
-    kit::drive::settle();
     if (win.prepare) win.prepare(*f);
     ASSERT_EQ(messages(), QStringList()) << "the window did not start clean";
 

@@ -3,8 +3,9 @@
 // the result box after each kind of expression, in the locale under test.
 #include "shell/line_calculator/line_calculator_window.h"
 
-#include "kit/driver.h"
+#include "testing/driver.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 #include "kit/platform.h"
 #include "shell/line_calculator/line_calculator_pictures.h"
@@ -25,7 +26,7 @@ protected:
     {
         kit::forms::unloadAllSilently();
         kit::forms::resetEnded();
-        kit::setNotifyAreaAvailable(true);
+        kit::testing::setNotifyAreaAvailable(true);
         kit::msgcapture::clear();
         w = static_cast<LineCalculatorWindow*>(kit::forms::instance(QStringLiteral("Форма46")));
         ASSERT_NE(w, nullptr);
@@ -35,7 +36,7 @@ protected:
     {
         kit::forms::unloadAllSilently();
         settle();
-        kit::setNotifyAreaAvailable(true);
+        kit::testing::setNotifyAreaAvailable(true);
         EXPECT_TRUE(kit::msgcapture::pending().empty());
         kit::msgcapture::clear();
     }
@@ -287,54 +288,54 @@ TEST_F(Form46Test, DragWithTheLeftButtonOnly)
 
 TEST_F(Form46Test, HidesBehindTheIconAndComesBackOnALeftPress)
 {
-    const int before = kit::NotifyIcon::shownCount();
+    const int before = kit::testing::shownIcons();
     click(w->кн_8);
     settle();
     EXPECT_FALSE(w->isVisible());
     ASSERT_TRUE(w->tray()->shown());
-    EXPECT_EQ(kit::NotifyIcon::shownCount(), before + 1);
+    EXPECT_EQ(kit::testing::shownIcons(), before + 1);
     EXPECT_EQ(w->tray()->tip(), QStringLiteral("Строчный калькулятор"));
     for (int code : {0, 2, 3, 4, 5, 6}) {
-        w->tray()->simulate(code);
+        kit::testing::actOnIcons(code);
         EXPECT_FALSE(w->isVisible()) << code;
         EXPECT_TRUE(w->tray()->shown()) << code;
     }
-    w->tray()->simulate(1);
+    kit::testing::actOnIcons(1);
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->tray()->shown());
-    EXPECT_EQ(kit::NotifyIcon::shownCount(), before);
+    EXPECT_EQ(kit::testing::shownIcons(), before);
 }
 
 TEST_F(Form46Test, TheIconGoesWithTheWindow)
 {
-    const int before = kit::NotifyIcon::shownCount();
+    const int before = kit::testing::shownIcons();
     click(w->кн_8);
     // Shown again by the main window's switch, the icon stays until pressed...
     w->Show();
-    EXPECT_EQ(kit::NotifyIcon::shownCount(), before + 1);
+    EXPECT_EQ(kit::testing::shownIcons(), before + 1);
     // ...but never outlives the window.
     click(w->кн_7);
     settle();
     EXPECT_FALSE(kit::forms::isLoaded(QStringLiteral("Форма46")));
-    EXPECT_EQ(kit::NotifyIcon::shownCount(), before);
+    EXPECT_EQ(kit::testing::shownIcons(), before);
 
     w = static_cast<LineCalculatorWindow*>(kit::forms::instance(QStringLiteral("Форма46")));
     w->Show();
     click(w->кн_8);
     w->Unload();
     settle();
-    EXPECT_EQ(kit::NotifyIcon::shownCount(), before);
+    EXPECT_EQ(kit::testing::shownIcons(), before);
 }
 
 TEST_F(Form46Test, WithoutANotificationAreaTheWindowIsMinimisedNotHidden)
 {
-    kit::setNotifyAreaAvailable(false);
-    const int before = kit::NotifyIcon::shownCount();
+    kit::testing::setNotifyAreaAvailable(false);
+    const int before = kit::testing::shownIcons();
     click(w->кн_8);
     settle();
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->isMinimized());
-    EXPECT_EQ(kit::NotifyIcon::shownCount(), before);
+    EXPECT_EQ(kit::testing::shownIcons(), before);
 }
 
 TEST(TrayIcon, TooltipIsCutTo63Characters)
@@ -347,7 +348,7 @@ TEST(TrayIcon, TooltipIsCutTo63Characters)
     int got = -1;
     t.OnIcon = [&](int16_t code) { got = code; };
     t.Add();
-    t.simulate(1);
+    kit::testing::actOnIcons(1);
     EXPECT_EQ(got, 1);
     t.Delete();
 }

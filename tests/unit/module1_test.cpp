@@ -1,6 +1,7 @@
 #include "shell/shared/module1.h"
 
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 #include "kit/vb.h"
 

@@ -4,10 +4,11 @@
 // and register X by its Paste, as the same number typed; anything else the
 // box refuses typed still refuses the whole paste.
 #include "kit/controls.h"
-#include "kit/driver.h"
+#include "testing/driver.h"
 #include "kit/form.h"
 #include "kit/menu.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 #include "kit/platform.h"
 #include "kit/text_entry.h"

@@ -7,7 +7,7 @@
 #include "runner.h"
 
 #include "kit/app.h"
-#include "kit/driver.h"
+#include "testing/driver.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "kit/platform.h"
@@ -40,7 +40,7 @@ bool runAlone(const QString& program, const QString& file, int index, QTextStrea
 int main(int argc, char** argv)
 {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    kit::Application app(argc, argv);
     kit::initApplication(app);
     QTemporaryDir folder;
     kit::drive::prepareHarness(folder.path());  // each scenario then takes a folder of its own

@@ -3,9 +3,10 @@
 #include "kit/app.h"
 #include "kit/controls.h"
 #include "kit/datafile.h"
-#include "kit/driver.h"
+#include "testing/driver.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 #include "kit/platform.h"
 #include "kit/results.h"
@@ -71,7 +72,7 @@ private:
         kit::clearClipboard();
         setLocale(QStringLiteral("ru"));
         kit::msgcapture::clear();
-        kit::setUrlCapture(true);
+        kit::testing::setUrlCapture(true);
     }
 
     [[noreturn]] void fail(const QString& m) { throw Failure{m}; }
@@ -218,7 +219,7 @@ private:
     // what they share once, at the end of the step.
     void set(kit::Control* c, const QString& text)
     {
-        kit::userAction(c->form(), false, [&] { setText(c, text); });
+        kit::testing::inOneEvent([&] { setText(c, text); });
     }
 
     void setText(kit::Control* c, const QString& text)
@@ -258,10 +259,13 @@ private:
             kit::startProgram();
         } else if (s == QLatin1String("open")) {
             if (!kit::forms::isRegistered(w[1])) fail(QStringLiteral("no window class %1").arg(w[1]));
-            kit::Form* f = kit::forms::instance(w[1]);
-            if (f) f->Show();
+            // As the menu's command does: within the event that chose it.
+            kit::testing::inOneEvent([&] {
+                if (kit::Form* f = kit::forms::instance(w[1])) f->Show();
+            });
         } else if (s == QLatin1String("close")) {
-            window(w[1])->close();
+            kit::Form* f = window(w[1]);
+            kit::testing::inOneEvent([&] { f->close(); });
         } else if (s == QLatin1String("menu")) {
             kit::Form* f = window(w[1]);
             if (!f->isVisible()) fail(QStringLiteral("its window is not shown"));
@@ -280,7 +284,7 @@ private:
             if (!m->Visible()) fail(QStringLiteral("the menu item is hidden"));
             if (!m->reachable()) fail(QStringLiteral("the menu item is disabled"));
             if (m->isSubmenu()) fail(QStringLiteral("the menu item is a submenu"));
-            m->trigger();
+            kit::testing::inOneEvent([&] { m->trigger(); });
         } else if (s == QLatin1String("type")) {
             kit::Control* c = control(w[1]);
             mustBeUsable(c);

@@ -35,6 +35,5 @@ bool TrayIcon::shown() const { return m_icon->isShown(); }
 
 bool TrayIcon::available() { return kit::NotifyIcon::available(); }
 
-void TrayIcon::simulate(int code) { m_icon->simulate(code); }
 
 }  // namespace shell

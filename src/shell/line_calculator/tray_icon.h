@@ -45,9 +45,6 @@ public:
 
     std::function<void(int16_t code)> OnIcon;
 
-    // Tests: the user acts on the icon.
-    void simulate(int code);
-
 private:
     QPointer<QWidget> m_hwnd;
     QIcon m_Icon;

@@ -28,10 +28,4 @@ void РежимДлины::нуженСчёт(double k) const
     if (k == 0) throw kit::Failed{уточнитеКоличество, &m_K};
 }
 
-void РежимДлины::переключить(const std::function<void()>& переключение) const
-{
-    const kit::Switching переключается;
-    переключение();
-}
-
 }  // namespace shared

@@ -1,6 +1,7 @@
 #include "shell/shared/module1.h"
 
 #include "kit/decimal_steps.h"
+#include "kit/dialogue.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/results.h"
@@ -33,7 +34,7 @@ void ОшибкаВвода() { kit::MsgBox(ТекстОшибкиВвода(), 
 
 namespace {
 // Every section window's computation reports a run-time error so.
-[[maybe_unused]] const bool inputErrorReported = (kit::Results::setInputErrorReport(&ОшибкаВвода), true);
+[[maybe_unused]] const bool inputErrorReported = (kit::Dialogue::setInputErrorReport(&ОшибкаВвода), true);
 }  // namespace
 
 QStringList НазванияМатериалов59()

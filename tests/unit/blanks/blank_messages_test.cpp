@@ -6,6 +6,7 @@
 #include "blanks/sheet_disc_window.h"
 #include "blanks/springs_window.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 #include "shown_window.h"
 

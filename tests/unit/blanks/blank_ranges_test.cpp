@@ -5,6 +5,7 @@
 #include "blanks/developed_length_window.h"
 #include "blanks/springs_window.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 #include "shown_window.h"
 

@@ -7,6 +7,7 @@
 #include "blanks/sheet_blank_window.h"
 #include "blanks/sheet_disc_window.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 #include "shown_window.h"
 

@@ -1,6 +1,7 @@
 #include "blanks/forging_calc.h"
 #include "blanks/forging_window.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "shown_window.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "blanks/pipe_bend_calc.h"
 #include "blanks/pipe_bend_window.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 #include "kit/platform.h"
 #include "kit/style.h"
@@ -89,13 +90,13 @@ struct PipeBendWindowTest : WindowsTest {
     QTemporaryDir dir;
     void SetUp() override
     {
-        kit::setPrintToFile(dir.filePath(QStringLiteral("print.pdf")));
-        kit::clearLastPrintedImage();
+        kit::testing::setPrintToFile(dir.filePath(QStringLiteral("print.pdf")));
+        kit::testing::clearLastPrintedImage();
     }
     void TearDown() override
     {
         WindowsTest::TearDown();
-        kit::setPrintToFile(QString());
+        kit::testing::setPrintToFile(QString());
     }
     PipeBendWindow& with(const char* D, const char* H1, const char* H2, const char* b)
     {
@@ -168,7 +169,7 @@ TEST_F(PipeBendWindowTest, PrintHoldsSketchAndRowsWithoutButtonsOrKindPanel)
     const QImage before = f.client()->grab().toImage();
     f.Комманда3.userClick();
     EXPECT_TRUE(kit::msgcapture::pending().empty());
-    const QImage img = kit::lastPrintedImage();
+    const QImage img = kit::testing::lastPrintedImage();
     ASSERT_FALSE(img.isNull());
     const QColor белый(255, 255, 255);
     EXPECT_EQ(img.pixelColor(1, img.height() - 2), белый);

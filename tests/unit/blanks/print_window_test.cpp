@@ -1,5 +1,6 @@
 // What a print of a pattern window holds, and that the window looks as
 // before afterwards.
+#include "testing/capture.h"
 #include "blanks/cone_window.h"
 #include "blanks/springs_window.h"
 #include "kit/platform.h"
@@ -15,13 +16,13 @@ struct PrintWindow : WindowsTest {
     QTemporaryDir dir;
     void SetUp() override
     {
-        kit::setPrintToFile(dir.filePath(QStringLiteral("print.pdf")));
-        kit::clearLastPrintedImage();
+        kit::testing::setPrintToFile(dir.filePath(QStringLiteral("print.pdf")));
+        kit::testing::clearLastPrintedImage();
     }
     void TearDown() override
     {
         WindowsTest::TearDown();
-        kit::setPrintToFile(QString());
+        kit::testing::setPrintToFile(QString());
     }
 };
 
@@ -49,7 +50,7 @@ TEST_F(PrintWindow, SpringPrintIsWhiteWithoutButtonsAndRestoresTheWindow)
     f.Комманда3.userClick();
     EXPECT_TRUE(kit::msgcapture::pending().empty());
 
-    const QImage img = kit::lastPrintedImage();
+    const QImage img = kit::testing::lastPrintedImage();
     ASSERT_FALSE(img.isNull());
     EXPECT_EQ(img.pixelColor(1, img.height() - 2), QColor(255, 255, 255));
     // The buttons, the heading and the other spring type are off the page:
@@ -80,12 +81,12 @@ TEST_F(PrintWindow, RefusedPrintPrintsNothing)
     f.Комманда3.userClick();
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(kit::msgcapture::pending().front().text, QStringLiteral("Введите исходные данные"));
-    EXPECT_TRUE(kit::lastPrintedImage().isNull());
+    EXPECT_TRUE(kit::testing::lastPrintedImage().isNull());
 }
 
 TEST_F(PrintWindow, FailedPrintSaysSoAndRestoresTheWindow)
 {
-    kit::setPrintToFile(QStringLiteral("/nonexistent-folder/x/print.pdf"));
+    kit::testing::setPrintToFile(QStringLiteral("/nonexistent-folder/x/print.pdf"));
     auto& f = springWith("20", "2", "50", "6");
     f.Комманда3.userClick();
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
@@ -105,7 +106,7 @@ TEST_F(PrintWindow, ConePrintHoldsThePatternWithoutButtonsAndRestoresColours)
     f.Комманда1.userClick();
     f.Комманда3.userClick();
     EXPECT_TRUE(kit::msgcapture::pending().empty());
-    const QImage img = kit::lastPrintedImage();
+    const QImage img = kit::testing::lastPrintedImage();
     ASSERT_FALSE(img.isNull());
     EXPECT_EQ(img.pixelColor(1, 1), QColor(255, 255, 255));
     for (const kit::Control* c : std::initializer_list<const kit::Control*>{&f.Комманда1, &f.Комманда2, &f.Метка5}) {

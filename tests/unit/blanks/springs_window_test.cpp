@@ -1,5 +1,6 @@
 // The spring window's results as the user sees them: a result too long for
 // its box in exponent form keeps its exponent in sight.
+#include "testing/capture.h"
 #include "blanks/springs_window.h"
 #include "kit/numtext.h"
 #include "shown_window.h"

@@ -6,6 +6,8 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
+#include "testing/driver.h"
 #include "retyped_masses.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +21,13 @@ struct NutsWindowTest : testing::Test {
     void SetUp() override
     {
         kit::msgcapture::clear();
-        kit::Form* f = kit::forms::instance(QStringLiteral("ФормаГайки"));
+        // Loaded and opened as its menu command does, within one event.
+        kit::Form* f = nullptr;
+        kit::testing::inOneEvent([&f] {
+            f = kit::forms::instance(QStringLiteral("ФормаГайки"));
+            if (f) f->Show();
+        });
         ASSERT_NE(f, nullptr);
-        f->Show();
         QApplication::processEvents();
         w = static_cast<NutsWindow*>(f);
         ASSERT_TRUE(kit::msgcapture::pending().empty());
@@ -37,25 +43,20 @@ struct NutsWindowTest : testing::Test {
 
 TEST_F(NutsWindowTest, EachMessageSendsTheFocusToTheBoxItNames)
 {
-    kit::userAction(nullptr, false, [this] { w->Комбо2.setText(QString()); });
+    kit::testing::inOneEvent([this] { w->Комбо2.setText(QString()); });
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо2);
     kit::msgcapture::clear();
     // A click into the count computes again over the same inputs: the word
     // is not said again (no loop of the same box for a mouse user).
-    kit::userAction(nullptr, false, [this] { w->Текст6.userClick(); });
+    kit::testing::inOneEvent([this] { w->Текст6.userClick(); });
     EXPECT_TRUE(kit::msgcapture::pending().empty());
-    // Asked for, it is answered.
-    kit::userAction(w, true, [this] { w->Текст6.userClick(); });
-    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
-    EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо2);
-    kit::msgcapture::clear();
 
-    kit::userAction(nullptr, false, [&] { w->Комбо2.setText(QStringLiteral("сталь")); });
-    kit::userAction(nullptr, false, [&] { w->Комбо1.setText(QString()); });
+    kit::testing::inOneEvent([&] { w->Комбо2.setText(QStringLiteral("сталь")); });
+    kit::testing::inOneEvent([&] { w->Комбо1.setText(QString()); });
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     kit::msgcapture::clear();
-    kit::userAction(nullptr, false, [&] { w->Опция2.setValue(true); });
+    kit::testing::inOneEvent([&] { w->Опция2.setValue(true); });
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(kit::msgcapture::pending().front().text, QStringLiteral("Уточните номер ГОСТа"));
     EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо1);
@@ -69,18 +70,21 @@ TEST_F(NutsWindowTest, EachMessageFindsTheResultsItStopsAlreadyEmptied)
     kit::msgcapture::setObserver([&](const kit::CapturedMessage& m) {
         seen << m.text << w->Текст1.Text() << w->Метка6.Caption() << w->Текст2.Text() << w->Метка19.Caption();
     });
-    // Emptying the material took both masses and asked for it; the click's
-    // own run empties the mass shown since and asks again.
-    w->Комбо2.setText(QString());
+    // Emptying the material took both masses and asked for it: the upper
+    // panel asks, the lower one has not run yet, and then says nothing again.
+    kit::testing::inOneEvent([&] { w->Комбо2.setText(QString()); });
+    const QString материал = QStringLiteral("Уточните материал или его плотность");
+    const QString гайка = QStringLiteral("Гайка М20 ГОСТ 5915-70"), спец = QStringLiteral("Гайка М3 ГОСТ 3032-76");
+    EXPECT_EQ(seen, QStringList({материал, QString(), гайка, QString(), спец}));
     EXPECT_EQ(w->Текст2.Text(), QString());
     kit::msgcapture::clear();
     seen.clear();
+    // A click into the count runs the upper panel again: it empties the mass
+    // shown since, and its word, standing over the same inputs, is not said again.
     w->Текст1.setText(QStringLiteral("x"));
-    kit::userAction(w, true, [&] { w->Текст6.userClick(); });
-    const QString материал = QStringLiteral("Уточните материал или его плотность");
-    const QString гайка = QStringLiteral("Гайка М20 ГОСТ 5915-70"), спец = QStringLiteral("Гайка М3 ГОСТ 3032-76");
-    // The upper panel asks; the lower one has not run yet, and then says nothing again.
-    EXPECT_EQ(seen, QStringList({материал, QString(), гайка, QString(), спец}));
+    kit::drive::click(&w->Текст6);
+    EXPECT_EQ(w->Текст1.Text(), QString());
+    EXPECT_EQ(seen, QStringList());
     kit::msgcapture::clear();
 
     seen.clear();
@@ -90,7 +94,7 @@ TEST_F(NutsWindowTest, EachMessageFindsTheResultsItStopsAlreadyEmptied)
     seen.clear();
     w->Текст1.setText(QStringLiteral("x"));
     w->Метка6.setCaption(QStringLiteral("y"));
-    kit::userAction(nullptr, false, [&] { w->Опция2.setValue(true); });
+    kit::testing::inOneEvent([&] { w->Опция2.setValue(true); });
     ASSERT_GE(seen.size(), 3);
     EXPECT_EQ(seen.mid(0, 3), QStringList({QStringLiteral("Уточните номер ГОСТа"), QString(), QString()}));
 }

@@ -2,6 +2,7 @@
 // ring's volume against the annulus measured apart, and what the scenarios
 // cannot see of the window (its size, the drawings' sizes, the gap's figure
 // moved with the execution).
+#include "testing/capture.h"
 #include "fasteners/retaining_rings_calc.h"
 #include "fasteners/retaining_rings_tables.h"
 #include "fasteners/retaining_rings_window.h"

@@ -7,6 +7,7 @@
 
 #include "kit/controls.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/results.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ void expectEmptyingTakesOnlyTheMasses(Box& box, std::initializer_list<const kit:
     for (kit::TextBox* m : masses) ASSERT_FALSE(m->Text().isEmpty());
     const QStringList before = rest();
     ASSERT_FALSE(before.join(QString()).isEmpty());
-    kit::userAction(nullptr, false, [&] { box.setText(QString()); });
+    kit::testing::inOneEvent([&] { box.setText(QString()); });
     for (kit::TextBox* m : masses) EXPECT_EQ(m->Text(), QString());
     EXPECT_EQ(rest(), before);
     if (asks.isEmpty()) {
@@ -83,33 +84,33 @@ inline void expectOneMessageAfterBothMassesGo(const SharedInputs& in)
 
     ASSERT_FALSE(in.upperMass.Text().isEmpty());
     ASSERT_FALSE(in.lowerMass.Text().isEmpty());
-    kit::userAction(nullptr, false, [&] { in.material.setText(QString()); });
+    kit::testing::inOneEvent([&] { in.material.setText(QString()); });
     once(материал, in.material);
-    kit::userAction(nullptr, false, [&] { in.count.setText(QStringLiteral("50")); });
+    kit::testing::inOneEvent([&] { in.count.setText(QStringLiteral("50")); });
     once(материал, in.material);
     // The next edit says it again.
-    kit::userAction(nullptr, false, [&] { in.count.setText(QStringLiteral("5")); });
+    kit::testing::inOneEvent([&] { in.count.setText(QStringLiteral("5")); });
     once(материал, in.material);
 
-    kit::userAction(nullptr, false, [&] { in.material.setText(QStringLiteral("сталь")); });
+    kit::testing::inOneEvent([&] { in.material.setText(QStringLiteral("сталь")); });
     ASSERT_FALSE(in.upperMass.Text().isEmpty());
     ASSERT_FALSE(in.lowerMass.Text().isEmpty());
-    kit::userAction(nullptr, false, [&] { in.count.setText(QString()); });
+    kit::testing::inOneEvent([&] { in.count.setText(QString()); });
     once(количество, in.count);
-    kit::userAction(nullptr, false, [&] { in.material.userPick(in.material.items().indexOf(QStringLiteral("латунь"))); });
+    kit::testing::inOneEvent([&] { in.material.userPick(in.material.items().indexOf(QStringLiteral("латунь"))); });
     once(количество, in.count);
 
     // The upper panel stops at its emptied standard while the lower one
     // computes for the new count.
-    kit::userAction(nullptr, false, [&] { in.count.setText(QStringLiteral("20")); });
-    kit::userAction(nullptr, false, [&] { in.material.userPick(in.material.items().indexOf(QStringLiteral("сталь"))); });
+    kit::testing::inOneEvent([&] { in.count.setText(QStringLiteral("20")); });
+    kit::testing::inOneEvent([&] { in.material.userPick(in.material.items().indexOf(QStringLiteral("сталь"))); });
     ASSERT_TRUE(kit::msgcapture::pending().empty());
     const QString forTwenty = in.lowerMass.Text();
     ASSERT_FALSE(forTwenty.isEmpty());
-    kit::userAction(nullptr, false, [&] { in.standard.setText(QString()); });
+    kit::testing::inOneEvent([&] { in.standard.setText(QString()); });
     kit::msgcapture::clear();
     seen.clear();
-    kit::userAction(nullptr, false, [&] { in.count.setText(QStringLiteral("200")); });
+    kit::testing::inOneEvent([&] { in.count.setText(QStringLiteral("200")); });
     ASSERT_EQ(seen.size(), 3);
     EXPECT_EQ(seen[0], QStringLiteral("Уточните номер ГОСТа"));
     EXPECT_EQ(seen[1], QString());

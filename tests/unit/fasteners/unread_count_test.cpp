@@ -1,10 +1,12 @@
-// The rivet, pin, cotter-pin, ring and screw windows report nothing: a count
-// that does not read leaves the mass empty and every other result as the
-// picks give it, with no message; a run that stops on the count leaves no
+// The rivet, pin, cotter-pin, ring and screw windows report nothing of an
+// emptied count, and a count that does not read is a typing error, said:
+// either leaves the mass empty and every other result as the picks give it,
+// the mass emptied before any word; a run that stops on the count leaves no
 // earlier mass.
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/results.h"
 #include "kit/vb.h"
 
@@ -35,7 +37,7 @@ std::map<QString, QString> results(const kit::Form& f)
     return r;
 }
 
-TEST_F(UnreadCount, ACountThatDoesNotReadEmptiesOnlyTheMassAndShowsNothing)
+TEST_F(UnreadCount, ACountThatDoesNotReadEmptiesOnlyTheMassAndIsSaid)
 {
     const struct {
         const char *окно, *количество, *масса;
@@ -74,8 +76,16 @@ TEST_F(UnreadCount, ACountThatDoesNotReadEmptiesOnlyTheMassAndShowsNothing)
             std::map<QString, QString> ожидается = было;
             ожидается[масса->name()] = QString();
             EXPECT_EQ(results(*f), ожидается);
-            EXPECT_TRUE(kit::msgcapture::pending().empty());
-            EXPECT_EQ(массаПриСообщении, QStringLiteral("(none)"));
+            if (*текст) {
+                ASSERT_EQ(kit::msgcapture::pending().size(), 1u) << "a count that does not read is said";
+                EXPECT_TRUE(kit::msgcapture::pending().front().text.startsWith(QStringLiteral("Уточните исходные данные!")));
+                EXPECT_EQ(массаПриСообщении, QString());
+            } else {
+                EXPECT_TRUE(kit::msgcapture::pending().empty()) << "an emptied count is not";
+                EXPECT_EQ(массаПриСообщении, QStringLiteral("(none)"));
+            }
+            kit::msgcapture::clear();
+            массаПриСообщении = QStringLiteral("(none)");
             количество->setText(QStringLiteral("1000"));
             EXPECT_EQ(results(*f), было);
         }

@@ -3,6 +3,7 @@
 #include "fasteners/washers_window.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

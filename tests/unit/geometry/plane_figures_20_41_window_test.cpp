@@ -5,6 +5,7 @@
 #include "geometry/plane_figures_pictures.h"
 #include "geometry/plane_figures_window.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/picture.h"
 #include "kit/sketch.h"
 

@@ -5,6 +5,7 @@
 #include "geometry/figure_table.h"
 #include "geometry/plane_figures_pictures.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 
 #include <gtest/gtest.h>

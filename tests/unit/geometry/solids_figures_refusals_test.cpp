@@ -12,6 +12,7 @@
 #include "geometry/solids_window.h"
 #include "impossible_results.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 #include "kit/text_entry.h"
 

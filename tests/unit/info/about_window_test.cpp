@@ -4,6 +4,7 @@
 
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/platform.h"
 #include "shell/info/contact.h"
 #include "shell/info/info_pictures.h"
@@ -26,7 +27,7 @@ protected:
     {
         kit::forms::unloadAllSilently();
         kit::forms::resetEnded();
-        kit::setUrlCapture(true);
+        kit::testing::setUrlCapture(true);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
@@ -65,7 +66,7 @@ TEST_F(AboutWindowTest, MailLinkGoesToTheConfiguredAddressWithAnEncodedSubject)
     // What the user typed into the box is not the recipient.
     f->Текст1.setText(QStringLiteral("someone@elsewhere.invalid"));
     f->Текст1.userClick();
-    const QUrl url = kit::lastOpenedUrl();
+    const QUrl url = kit::testing::lastOpenedUrl();
     ASSERT_TRUE(url.isValid());
     EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
     EXPECT_EQ(url.path(), address);

@@ -2,6 +2,7 @@
 // their first paint, once the event loop is idle: it must still arrive.
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/picture.h"
 #include "shell/info/info_pictures.h"
 

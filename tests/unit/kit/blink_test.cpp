@@ -2,7 +2,7 @@
 // window around it (its background picture, its frames and labels) is
 // painted again, on a blink or on the focus moving between boxes.
 #include "kit/controls.h"
-#include "kit/driver.h"
+#include "testing/driver.h"
 #include "kit/form.h"
 
 #include "shown_window.h"

@@ -3,6 +3,7 @@
 #include "kit/controls.h"
 #include "kit/datafile.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/platform.h"
 
 #include <gtest/gtest.h>

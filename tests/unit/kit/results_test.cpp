@@ -2,10 +2,12 @@
 // what the body wrote before it stopped kept, and each kind of failure
 // reported after the emptying, never beside an earlier result.
 #include "kit/results.h"
+#include "kit/dialogue.h"
 #include "kit/controls.h"
-#include "kit/driver.h"
+#include "testing/driver.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 #include "kit/vb.h"
 
@@ -228,7 +230,7 @@ TEST_F(ResultsRun, TheInputErrorMessageIsAFailedWithoutText)
     int reports = 0;
     static int* counter = nullptr;
     counter = &reports;
-    const auto program = kit::Results::setInputErrorReport([] { ++*counter; });
+    const auto program = kit::Dialogue::setInputErrorReport([] { ++*counter; });
     ОкноИтогов w(kit::inputError);
     w.результаты.run([&] { throw kit::Failed{kit::inputError.text, &w.Поле}; });
     w.Поле.setText(QStringLiteral("другое"));  // the same word over the same inputs is said once
@@ -238,7 +240,7 @@ TEST_F(ResultsRun, TheInputErrorMessageIsAFailedWithoutText)
     ОкноИтогов тихо(std::nullopt);
     тихо.результаты.run([] { kit::raise(kit::ErrTypeMismatch); });
     EXPECT_EQ(reports, 2);
-    kit::Results::setInputErrorReport(program);
+    kit::Dialogue::setInputErrorReport(program);
 }
 
 // Two computations run by one action report a message they share once; a
@@ -248,7 +250,7 @@ TEST_F(ResultsRun, OneActionShowsAMessageOnce)
     ОкноИтогов w(kit::inputError);
     kit::Results другие{w, {&w.Поле}};
     const auto количество = [] { throw kit::Failed{QStringLiteral("Уточните количество")}; };
-    kit::userAction(nullptr, false, [&] {
+    kit::testing::inOneEvent([&] {
         w.результаты.run(количество);
         EXPECT_TRUE(kit::msgcapture::pending().empty()) << "said before the action's end";
         другие.run(количество);
@@ -258,7 +260,7 @@ TEST_F(ResultsRun, OneActionShowsAMessageOnce)
     EXPECT_EQ(kit::msgcapture::pending()[0].text, QStringLiteral("Уточните количество"));
     EXPECT_EQ(kit::msgcapture::pending()[1].text, QStringLiteral("Уточните материал"));
     kit::msgcapture::clear();
-    kit::userAction(nullptr, false, [&] { другие.run(количество); });
+    kit::testing::inOneEvent([&] { другие.run(количество); });
     EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
 }
 
@@ -270,7 +272,7 @@ TEST_F(ResultsRun, ASwitchShowsNoRefusal)
     ОкноИтогов w(kit::inputError);
     const auto отказ = [&] { throw kit::Failed{QStringLiteral("Уточните размер"), &w.Поле}; };
     {
-        const kit::Switching переключение;
+        const kit::Switching переключение(w);
         w.прежние();
         w.результаты.run(отказ);
         EXPECT_EQ(w.Итог.Text(), QString());
@@ -431,7 +433,7 @@ TEST_F(ReportsShow, TypingIsNeverInterrupted)
     int inputErrors = 0;
     static int* counter = nullptr;
     counter = &inputErrors;
-    const auto program = kit::Results::setInputErrorReport([] { ++*counter; });
+    const auto program = kit::Dialogue::setInputErrorReport([] { ++*counter; });
     for (const Случай& c : случаи) {
         SCOPED_TRACE(c.что);
         kit::invoke(w, [&] { w->Размер.setText(QStringLiteral("50")); });
@@ -453,7 +455,7 @@ TEST_F(ReportsShow, TypingIsNeverInterrupted)
         kit::drive::settle();
         EXPECT_EQ(messages(), QStringList());
     }
-    kit::Results::setInputErrorReport(program);
+    kit::Dialogue::setInputErrorReport(program);
 }
 
 // The list one types into holds its failure as a text box does.
@@ -526,15 +528,15 @@ TEST_F(ReportsShow, AHeldFailureStaysThroughRunsThatDoNotReadItsBox)
     typeOver(w->Размер, QStringLiteral("6"));
     kit::drive::settle();
     // Its own computation, run by another control: well, then quietly.
-    kit::userAction(w, false, [&] { w->итоги.run([&] { w->Итог.setText(QStringLiteral("1")); }); });
-    kit::userAction(w, false, [&] { w->итоги.run([] { throw kit::Incomplete{}; }); });
+    kit::testing::inOneEvent([&] { w->итоги.run([&] { w->Итог.setText(QStringLiteral("1")); }); });
+    kit::testing::inOneEvent([&] { w->итоги.run([] { throw kit::Incomplete{}; }); });
     EXPECT_EQ(messages(), QStringList()) << "while the user is in the box";
     key(w->Размер, Qt::Key_Tab);
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 6")}) << "on leaving it";
 
     typeOver(w->Размер, QStringLiteral("7"));
     kit::drive::settle();
-    kit::userAction(w, false, [&] { w->итоги.run([&] { (void)w->Размер.Text(); }); });
+    kit::testing::inOneEvent([&] { w->итоги.run([&] { (void)w->Размер.Text(); }); });
     key(w->Размер, Qt::Key_Tab);
     EXPECT_EQ(messages(), QStringList()) << "after a run that read the box ended well";
 }
@@ -546,10 +548,12 @@ TEST_F(ReportsShow, AFailureHeldFromTypingKeepsTheFocusFromAnEarlierRefusal)
 {
     typeOver(w->Размер, QStringLiteral("6"));
     kit::drive::settle();
-    kit::userAction(w, true, [&] {
+    w->Считать.Click = [&] {
         w->вторые.run([&] { throw kit::Failed{QStringLiteral("Уточните угол"), &w->Угол}; });
         w->счёт();
-    });
+    };
+    kit::drive::click(&w->Считать);
+    w->Считать.Click = [this] { w->счёт(); };
     EXPECT_EQ(messages(), QStringList({QStringLiteral("Уточните угол"), QStringLiteral("Уточните размер 6")}));
     expectMending(w->Размер);
 }
@@ -562,7 +566,7 @@ TEST_F(ReportsShow, NothingIsSaidWhileAListIsOpen)
     w->Список.showPopup();
     kit::drive::settle();
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);
-    kit::userAction(w, false, [&] { w->вторые.run([] { throw kit::Failed{QStringLiteral("Уточните количество")}; }); });
+    kit::testing::inOneEvent([&] { w->вторые.run([] { throw kit::Failed{QStringLiteral("Уточните количество")}; }); });
     kit::drive::settle();
     EXPECT_EQ(messages(), QStringList()) << "with the list open";
     w->Список.hidePopup();
@@ -721,7 +725,7 @@ TEST_F(ReportsShow, OneActionReportsAfterAllItsComputations)
     QStringList при;
     kit::msgcapture::setObserver([&](const kit::CapturedMessage&) { при << w->Итог.Text() + "|" + w->Второй.Text(); });
     kit::drive::focus(&w->Считать);
-    kit::userAction(nullptr, false, [&] {
+    kit::testing::inOneEvent([&] {
         w->итоги.run([&] { throw kit::Failed{QStringLiteral("Уточните количество"), &w->Угол}; });
         EXPECT_TRUE(kit::msgcapture::pending().empty()) << "shown before the action's end";
         w->вторые.run([&] { throw kit::Failed{QStringLiteral("Уточните количество"), &w->Размер}; });
@@ -730,7 +734,7 @@ TEST_F(ReportsShow, OneActionReportsAfterAllItsComputations)
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните количество")});
     expectMending(w->Угол);
 
-    kit::userAction(nullptr, false, [&] {
+    kit::testing::inOneEvent([&] {
         w->итоги.run([&] { throw kit::Failed{QStringLiteral("Уточните количество"), &w->Угол}; });
         w->итоги.run([&] { w->Итог.setText(QStringLiteral("3")); });
     });

@@ -3,10 +3,11 @@
 // focused button; the on-top switch keeps the window and its focus; windows
 // keep inside the screen and never stay maximised without a maximise button.
 #include "kit/controls.h"
-#include "kit/driver.h"
+#include "testing/driver.h"
 #include "kit/form.h"
 #include "kit/keys.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/platform.h"
 
 #include <gtest/gtest.h>

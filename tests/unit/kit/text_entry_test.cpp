@@ -1,7 +1,7 @@
 // Every route by which text enters a box obeys the box's key handler as
 // typing does, and the editing shortcuts work in every box as commands.
 #include "kit/controls.h"
-#include "kit/driver.h"
+#include "testing/driver.h"
 #include "kit/edit_menu.h"
 #include "kit/form.h"
 #include "kit/menu.h"

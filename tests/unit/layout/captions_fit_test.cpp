@@ -12,9 +12,10 @@
 // TORVIN_CAPTION_SHOTS=<folder> saves each window as it opens and after
 // each click as PNGs, the lines at fault outlined.
 #include "kit/controls.h"
-#include "kit/driver.h"
+#include "testing/driver.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,8 +4,9 @@
 #include "shell/main_window/main_window.h"
 
 #include "kit/datafile.h"
-#include "kit/driver.h"
+#include "testing/driver.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 #include "kit/platform.h"
 #include "shell/main_window/calculator_math.h"

@@ -7,6 +7,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/platform.h"
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/menu_tree.h"
@@ -200,7 +201,7 @@ TEST_F(MainMenu, EveryWindowOpensFromItsCommand)
         ++built;
         ASSERT_FALSE(kit::forms::isLoaded(window));
         EXPECT_TRUE(m->reachable());
-        EXPECT_TRUE(m->trigger());
+        kit::testing::inOneEvent([&] { EXPECT_TRUE(m->trigger()); });
         settle();
         kit::Form* w = kit::forms::loaded(window);
         ASSERT_NE(w, nullptr);
@@ -216,7 +217,7 @@ TEST_F(MainMenu, EveryWindowOpensFromItsCommand)
         settle();
         ASSERT_EQ(QApplication::activeWindow(), &f);
         const int count = kit::forms::loadedCount();
-        EXPECT_TRUE(m->trigger());
+        kit::testing::inOneEvent([&] { EXPECT_TRUE(m->trigger()); });
         settle();
         EXPECT_EQ(kit::forms::loaded(window), w);
         EXPECT_EQ(kit::forms::loadedCount(), count);
@@ -227,7 +228,7 @@ TEST_F(MainMenu, EveryWindowOpensFromItsCommand)
         w->close();
         settle();
         EXPECT_FALSE(kit::forms::isLoaded(window));
-        EXPECT_TRUE(m->trigger());
+        kit::testing::inOneEvent([&] { EXPECT_TRUE(m->trigger()); });
         settle();
         ASSERT_TRUE(kit::forms::isLoaded(window));
         EXPECT_TRUE(kit::forms::loaded(window)->isVisible());

@@ -6,7 +6,7 @@
 
 #include "shown_window.h"
 
-#include "kit/driver.h"
+#include "testing/driver.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -3,9 +3,10 @@
 // message names, never a button or a list), and that their unsigned boxes
 // take no minus by any route.
 #include "kit/controls.h"
-#include "kit/driver.h"
+#include "testing/driver.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 #include "materials/carbide_tips_window.h"
 #include "materials/heat_treatment_window.h"

@@ -2,6 +2,7 @@
 // records against their lists, the area formulas against printed rows of
 // the standards, and what the scenarios cannot see (heights, box places).
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 #include "pipes/pipe_text.h"
 #include "pipes/profile_pipes_calc.h"

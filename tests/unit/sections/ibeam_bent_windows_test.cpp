@@ -1,6 +1,7 @@
 // What the scenarios cannot see of the I-beam and bent-section windows: sizes and on-top.
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "sections/mass_block.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 #include "kit/results.h"
 
@@ -140,14 +141,19 @@ TEST_F(MassBlock, ReportedFailuresEmptyTheResultBeforeTheMessage)
     EXPECT_EQ(shownAtMessage, QStringList({QString(), QString()}));
 }
 
-TEST_F(MassBlock, SilentFailuresEmptyTheResult)
+// A silent block says none of its own refusals, but a text that does not
+// read is a typing error: said, the result emptied.
+TEST_F(MassBlock, SilentFailuresEmptyTheResultAndATextThatDoesNotReadIsSaid)
 {
     auto& w = окно<Silent>();
-    // The decimal sign the locale does not use.
-    w.блок.L.setText(kit::commaLocale() ? QStringLiteral("1.5") : QStringLiteral("1,5"));
-    EXPECT_EQ(w.блок.Результаты[0]->Text(), QString());
-    w.блок.L.setText(QStringLiteral("1e400"));
-    EXPECT_EQ(w.блок.Результаты[0]->Text(), QString());
+    // The decimal sign the locale does not use, and a number past any double.
+    for (const QString& t : {kit::commaLocale() ? QStringLiteral("1.5") : QStringLiteral("1,5"), QStringLiteral("1e400")}) {
+        SCOPED_TRACE(t.toStdString());
+        w.блок.L.setText(t);
+        EXPECT_EQ(w.блок.Результаты[0]->Text(), QString());
+        EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
+        kit::msgcapture::clear();
+    }
     w.блок.L.setText(QStringLiteral("2000"));
     EXPECT_EQ(w.блок.Результаты[0]->Text(), text("15,7"));
     EXPECT_TRUE(kit::msgcapture::pending().empty());

@@ -3,6 +3,7 @@
 // selection, and where a typed bent angle that cannot be sends the focus.
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 #include "sections/angles_window.h"
 #include "sections/bent_angle_window.h"

@@ -3,6 +3,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 #include "shown_window.h"
 #include "stock/balls_window.h"

@@ -14,13 +14,14 @@
 // sanitizer build's entries set it).
 #include "kit/controls.h"
 #include "kit/datafile.h"
-#include "kit/driver.h"
+#include "testing/driver.h"
 #include "kit/edit_menu.h"
 #include "kit/form.h"
 #include "kit/key_routing.h"
 #include "kit/keys.h"
 #include "kit/menu.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 #include "kit/platform.h"
 #include "kit/results.h"
@@ -584,9 +585,9 @@ private:
             if (m_printing.count(b.describe())) continue;
             ++clicked;
             QPointer<kit::Form> before(kit::forms::loaded(m_name));
-            kit::clearLastPrintedImage();
+            kit::testing::clearLastPrintedImage();
             clickButton(b, what);
-            if (!kit::lastPrintedImage().isNull()) m_printing.insert(b.describe());
+            if (!kit::testing::lastPrintedImage().isNull()) m_printing.insert(b.describe());
             // It closed the window: the bad input went with it.
             if (!before || !kit::forms::loaded(m_name)) break;
         }
@@ -1997,8 +1998,8 @@ public:
         bool showed() const { return wrote && end == kit::RunEnd::Done; }
     };
 
-    RunWatch() : m_before(kit::watchRuns([this](const kit::Results& set, kit::RunEnd end) { seen(set, end); })) {}
-    ~RunWatch() { kit::watchRuns(std::move(m_before)); }
+    RunWatch() : m_before(kit::testing::watchRuns([this](const kit::Results& set, kit::RunEnd end) { seen(set, end); })) {}
+    ~RunWatch() { kit::testing::watchRuns(std::move(m_before)); }
     RunWatch(const RunWatch&) = delete;
     RunWatch& operator=(const RunWatch&) = delete;
 
@@ -2026,7 +2027,7 @@ private:
             if (textOf(set.controls()[i]) != run.emptied[i]) run.wrote = true;
     }
 
-    kit::RunWatch m_before;
+    kit::testing::RunWatch m_before;
     std::map<const kit::Results*, Run> m_runs;
 };
 

@@ -3,7 +3,7 @@
 #include "threads/thread_overview_window.h"
 #include "shown_window.h"
 
-#include "kit/driver.h"
+#include "testing/driver.h"
 
 #include <QApplication>
 

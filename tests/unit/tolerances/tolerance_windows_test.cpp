@@ -3,6 +3,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "shown_window.h"
 #include "tolerances/angle_tolerances_window.h"
 #include "tolerances/fits_window.h"

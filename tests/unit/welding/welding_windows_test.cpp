@@ -4,6 +4,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "testing/capture.h"
 #include "kit/numtext.h"
 #include "kit/results.h"
 #include "minus_routes.h"

@@ -1,11 +1,12 @@
-#include "kit/driver.h"
+#include "testing/driver.h"
 
 #include "kit/controls.h"
 #include "kit/datafile.h"
+#include "kit/form.h"
 #include "kit/edit_menu.h"
 #include "kit/msgbox.h"
 #include "kit/platform.h"
-#include "kit/results.h"
+#include "testing/capture.h"
 
 #include <linux/input-event-codes.h>
 #include <QAction>
@@ -19,7 +20,11 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTest>
 #include <QWindow>
+// Activation and a key with its native code have no public way in.
 #include <qpa/qwindowsysteminterface.h>
 
 namespace kit::drive {
@@ -33,7 +38,10 @@ ulong nextTime(ulong gap = 1000) { return g_time += gap; }
 
 // A mouse event through the window system's input path, at `at` in `w`: Qt
 // finds the widget under it, gives the focus as a click does and tracks
-// the buttons held. A widget in no shown window gets it directly.
+// the buttons held. A widget in no shown window gets it directly. The
+// event's time is our own (QTest's keeps two clicks from ever making a
+// double click, and a double click must be two clicks a box can come
+// between): the window system's private entry, as nothing public gives it.
 void mouse(QWidget* w, QEvent::Type type, const QPoint& at, Qt::MouseButton button = Qt::LeftButton, ulong gap = 1000)
 {
     QWidget* top = w->window();
@@ -54,10 +62,10 @@ void prepareHarness(const QString& folder)
     setProgramFolder(folder);
     setLockFolder(folder);
     msgcapture::setCapturing(true);
-    setUrlCapture(true);
-    setPrintToFile(QDir(folder).filePath(QStringLiteral("print.pdf")));
-    setNotifyAreaAvailable(true);
-    Timer::setTestClock(true);
+    testing::setUrlCapture(true);
+    testing::setPrintToFile(QDir(folder).filePath(QStringLiteral("print.pdf")));
+    testing::setNotifyAreaAvailable(true);
+    testing::setManualClock(true);
     forms::setProgramEndHandler([] {});
 }
 
@@ -72,6 +80,17 @@ bool usable(Control* c)
 {
     Form* f = c->form();
     return f && f->isVisible() && c->widget()->isVisibleTo(f) && c->widget()->isEnabled();
+}
+
+Form* open(const QString& name)
+{
+    Form* f = nullptr;
+    testing::inOneEvent([&] {
+        f = forms::instance(name);
+        if (f) f->Show();
+    });
+    settle();
+    return f;
 }
 
 void activate(QWidget* window)
@@ -135,6 +154,9 @@ void sendKey(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString
         if (!window || QApplication::focusWidget() != t.data()) {
             QKeyEvent e(type, key, mods, place, 0, 0, text);
             QApplication::sendEvent(t, &e);
+        } else if (place == 0) {
+            QTest::sendKeyEvent(type == QEvent::KeyPress ? QTest::Press : QTest::Release, window, Qt::Key(key), text,
+                                mods);
         } else {
             QWindowSystemInterface::handleExtendedKeyEvent(window, nextTime(), type, key, mods, place, 0, 0, text);
             QWindowSystemInterface::flushWindowSystemEvents();
@@ -196,7 +218,7 @@ void middleClick(Control* c)
     mouse(w, QEvent::MouseButtonPress, at, Qt::MiddleButton);
     settle();
     if (!guard) return;
-    mouse(w, QEvent::MouseButtonRelease, at, Qt::MiddleButton, 10);
+    mouse(w, QEvent::MouseButtonRelease, at, Qt::MiddleButton);
     settle();
 }
 
@@ -276,14 +298,51 @@ std::pair<QWidget*, QPoint> clickPoint(Control* c)
 
 void pick(Control* c, int index)
 {
-    // The click that picks gives the list the focus: the box left and the
-    // pick are one action, and say one word.
     activate(c->form());
-    userAction(c->form(), true, [&] {
-        c->widget()->setFocus(Qt::MouseFocusReason);
+    if (!usable(c)) {
+        c->SetFocus();
         if (auto* cb = dynamic_cast<ComboBox*>(c)) cb->userPick(index);
         else if (auto* lb = dynamic_cast<ListBox*>(c)) lb->userPick(index);
-    });
+        settle();
+        return;
+    }
+    if (auto* lb = dynamic_cast<ListBox*>(c)) {
+        // The click on the item gives the list the focus and picks it: the
+        // box left and the pick are one action.
+        if (index < 0 || index >= lb->count()) return;
+        lb->scrollToItem(lb->item(index));
+        const QPoint at = lb->visualItemRect(lb->item(index)).center();
+        QPointer<QWidget> view(lb->viewport());
+        mouse(view, QEvent::MouseButtonPress, at);
+        settle();
+        if (view) mouse(view, QEvent::MouseButtonRelease, at);
+        settle();
+        return;
+    }
+    auto* cb = dynamic_cast<ComboBox*>(c);
+    if (!cb || index < 0 || index >= cb->count()) return;
+    // A click on the list's arrow opens it (and gives the list the focus);
+    // the item is then chosen in the opened list.
+    QStyleOptionComboBox option;
+    option.initFrom(cb);
+    option.editable = cb->isEditable();
+    option.subControls = QStyle::SC_All;
+    const QPoint arrow =
+        cb->QComboBox::style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, cb).center();
+    mouse(cb, QEvent::MouseButtonPress, arrow);
+    settle();
+    mouse(cb, QEvent::MouseButtonRelease, arrow);
+    settle();
+    QAbstractItemView* list = cb->view();
+    if (!list->isVisible()) cb->showPopup();
+    list->setCurrentIndex(cb->model()->index(index, cb->modelColumn()));
+    QWindow* popup = list->window()->windowHandle();
+    if (popup && list->window()->isVisible()) {
+        QTest::keyClick(popup, Qt::Key_Return);
+    } else {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(list, &press);
+    }
     settle();
 }
 
@@ -295,10 +354,9 @@ void click(Control* c)
     const int boxes = msgcapture::capturedCount();
     mouse(w, QEvent::MouseButtonPress, at);
     settle();
-    // A box raised by the press (the focus leaving a box that reports) is
-    // modal: it takes the release, and the control under the mouse is not
-    // clicked.
-    if (guard && msgcapture::capturedCount() == boxes) mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, 10);
+    // A box raised by the press is modal: it takes the release, and the
+    // control under the mouse is not clicked.
+    if (guard && msgcapture::capturedCount() == boxes) mouse(w, QEvent::MouseButtonRelease, at);
     settle();
 }
 
@@ -312,10 +370,16 @@ void dblclick(Control* c)
     // it takes the second.
     const int boxes = msgcapture::capturedCount();
     mouse(w, QEvent::MouseButtonPress, at);
+    settle();
     if (guard && msgcapture::capturedCount() == boxes) mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, 10);
     settle();
     if (!guard || msgcapture::capturedCount() != boxes) return;
-    mouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, 10);
+    if (w->window()->isVisible()) {
+        mouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, 10);
+    } else {
+        mouse(w, QEvent::MouseButtonPress, at);
+        mouse(w, QEvent::MouseButtonDblClick, at);
+    }
     settle();
     if (guard) mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, 10);
     settle();

@@ -11,6 +11,7 @@ class QWidget;
 
 namespace kit {
 class Control;
+class Form;
 
 namespace drive {
 
@@ -22,6 +23,9 @@ void prepareHarness(const QString& folder);
 
 // Runs what the actions queued: pending events and windows being destroyed.
 void settle();
+// Loads the window (if needed) and shows it as its menu command does,
+// within one event; null when no window goes by that name.
+Form* open(const QString& name);
 // Shown on a shown window, and enabled: a user could reach it.
 bool usable(Control* c);
 // Activates the widget's window as the window manager does (the window

@@ -1,0 +1,596 @@
+#include "kit/dialogue.h"
+
+#include "kit/check_box.h"
+#include "kit/combo_box.h"
+#include "kit/control.h"
+#include "kit/form.h"
+#include "kit/list_box.h"
+#include "kit/msgbox.h"
+#include "kit/option_button.h"
+#include "kit/text_area.h"
+#include "kit/text_box.h"
+#include "kit/text_entry.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace kit {
+
+// A report not said yet: the last failure of its computation.
+struct Dialogue::Report {
+    const Results* from;
+    Failed failed;
+    QStringList inputs;         // the window's inputs when it was found
+    QPointer<QWidget> waitsIn;  // HELD in this box; none: DUE
+    QPointer<QWidget> typedIn;  // the box typed in, when the failure concerns it: where the user mends
+    bool entered = false;       // the user has been in waitsIn since
+    quint64 event = 0;          // the event it was found in
+};
+
+// A computation's last word and the window's inputs it was said over.
+struct Dialogue::Said {
+    const Results* from;
+    Failed failed;
+    QStringList inputs;
+};
+
+namespace {
+
+Dialogue::InputErrorReport g_inputErrorReport = nullptr;
+
+// The one event being handled, from its start to its end; nothing of it
+// outlives it.
+struct Event {
+    int depth = 0;            // events being handled, one within another
+    quint64 serial = 0;       // counts the outermost events, and what runs between them
+    bool input = false;       // the outermost is a user's input
+    bool read = false;        // and what it is for has been read
+    QPointer<Form> window;    // the window the user acts in
+    bool asks = false;        // a button, an option or a list's item: a computation asked for
+    QPointer<QWidget> enterIn; // the box Enter was pressed in
+    QPointer<QWidget> typing; // the box the user types into (or clicks into, being in it)
+    QString typedBefore;      // its text as the event began
+    bool key = false;         // a key pressed in that box
+    bool saying = false;      // a box is being shown
+};
+Event g_event;
+
+// Reports waiting anywhere: the look after each event is skipped when none.
+int g_waiting = 0;
+
+Form* formOf(QWidget* w)
+{
+    // A list's popup is a window of its own, its list's parent.
+    for (; w; w = w->parentWidget())
+        if (auto* f = dynamic_cast<Form*>(w)) return f;
+    return nullptr;
+}
+
+// A control of any window, a popup's list included.
+Control* controlIn(QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (auto* c = dynamic_cast<Control*>(w)) return c;
+    return nullptr;
+}
+
+// A text input a widget belongs to: a text box or a list the user types
+// into (not a result, not a list only picked from).
+Control* inputOf(QWidget* w)
+{
+    Control* c = controlOf(w);
+    const bool box = dynamic_cast<TextBox*>(c) || (dynamic_cast<ComboBox*>(c) && static_cast<ComboBox*>(c)->lineEdit());
+    return box && editable(*c) ? c : nullptr;
+}
+
+bool within(const QWidget* w, const QWidget* box) { return w && box && (w == box || box->isAncestorOf(w)); }
+
+bool sameWord(const Failed& a, const Failed& b) { return a.text == b.text && a.title == b.title; }
+
+// The program's windows, each with its dialogue.
+std::vector<QPointer<Form>> windows()
+{
+    std::vector<QPointer<Form>> all;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<Form*>(w)) all.emplace_back(f);
+    return all;
+}
+
+// The window's inputs as they stand: every box, list and option the user
+// sets, its results left out. A word said over them is not said again
+// until one of them changes.
+QStringList inputsOf(const Form& form)
+{
+    std::vector<const Control*> results;
+    for (const Results* set : form.resultSets())
+        for (const Control* c : set->controls()) results.push_back(c);
+    QStringList texts;
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        auto* c = dynamic_cast<Control*>(w);
+        if (!c || std::find(results.begin(), results.end(), c) != results.end()) continue;
+        if (dynamic_cast<TextBox*>(c) || dynamic_cast<ComboBox*>(c) || dynamic_cast<ListBox*>(c)
+            || dynamic_cast<OptionButton*>(c) || dynamic_cast<CheckBox*>(c))
+            texts << c->name() + QLatin1Char('(') + QString::number(c->index()) + QStringLiteral(")=")
+                    + c->displayText();
+    }
+    return texts;
+}
+
+// The window's first input that takes the focus now: where the user starts
+// to mend when nothing typed or named can be.
+Control* firstInput(const Form* form)
+{
+    QWidget* w = form ? form->nextInFocusChain() : nullptr;
+    for (int i = 0; w && w != form && i < 1000; w = w->nextInFocusChain(), ++i) {
+        Control* c = inputOf(w);
+        if (c && c->form() == form && w->isVisible() && w->isEnabled()) return c;
+    }
+    return nullptr;
+}
+
+// The focus into the input to mend, its whole text selected (one that
+// cannot take it now: the window's first input).
+void mend(Control* input)
+{
+    if (input && (!input->widget()->isVisible() || !input->widget()->isEnabled())) input = firstInput(input->form());
+    if (!input) return;
+    input->SetFocus();
+    if (auto* t = dynamic_cast<TextBox*>(input)) t->selectWhole();
+    else if (auto* cb = dynamic_cast<ComboBox*>(input); cb && cb->lineEdit()) cb->lineEdit()->selectAll();
+}
+
+}  // namespace
+
+// The machine's transitions, one function each, and what reads the events.
+struct Dialogue::Machine {
+    // ---------------------------------------------------------------- reading the events
+
+    // What the outermost event under way is: a user's action in a window,
+    // asking for a computation or typing into a box, or none of these.
+    static bool userInput(QEvent::Type t)
+    {
+        switch (t) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::InputMethod:
+        case QEvent::Drop:
+        case QEvent::ContextMenu: return true;
+        default: return false;
+        }
+    }
+
+    static void begin(QEvent* e)
+    {
+        ++g_event.serial;
+        g_event.input = userInput(e->type());
+        g_event.read = false;
+    }
+
+    // A user's input reaches the program's windows first and then the
+    // widget it is for (the focus, the widget under the pointer): it is read
+    // there, once.
+    static void read(QObject* receiver, QEvent* e)
+    {
+        if (g_event.read || !userInput(e->type()) || !receiver->isWidgetType()) return;
+        g_event.read = true;
+        g_event.input = true;
+        // The user acts: what the windows opened with is theirs from now on.
+        for (const QPointer<Form>& form : windows())
+            if (form) form->dialogue().m_opening = false;
+        auto* w = qobject_cast<QWidget*>(receiver);
+        Control* c = controlIn(w);
+        Form* f = c && c->form() ? c->form() : formOf(w);
+        const bool box = dynamic_cast<TextBox*>(c) || dynamic_cast<TextArea*>(c)
+            || (dynamic_cast<ComboBox*>(c) && static_cast<ComboBox*>(c)->lineEdit());
+        // A list's item is chosen in its popup, a window of its own.
+        const bool popup = c && w && w->window() != c->widget()->window();
+        bool typing = false;
+        switch (e->type()) {
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            const bool item = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+            const bool leave = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+            const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+            if (dynamic_cast<ComboBox*>(c)) {
+                g_event.asks = item || popup;
+                typing = box && !item && !leave && !enter && !popup;
+            } else if (dynamic_cast<ListBox*>(c)) {
+                g_event.asks = !leave;
+            } else if (box) {
+                typing = !leave && !enter && key != Qt::Key_Escape;
+                g_event.key = typing;
+            } else if (c) {
+                g_event.asks = key == Qt::Key_Space || enter;
+            }
+            if (box && enter) g_event.enterIn = c->widget();
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            if (box && !popup) {
+                // A click into the box the user is in is no leave; the middle
+                // button pastes into it.
+                typing = m->button() == Qt::MiddleButton || within(QApplication::focusWidget(), c->widget());
+            } else {
+                g_event.asks = c != nullptr;
+            }
+            if (f) {
+                f->dialogue().m_pressed = true;
+                f->dialogue().m_pressAsks = g_event.asks;
+                f->dialogue().m_pressTypes = typing;
+            }
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+            // The release ends the press: what the press was, it is.
+            if (f) {
+                g_event.asks = f->dialogue().m_pressAsks;
+                typing = box && !popup && f->dialogue().m_pressTypes;
+            }
+            break;
+        case QEvent::InputMethod:
+        case QEvent::Drop:
+        case QEvent::ContextMenu: typing = box; break;
+        case QEvent::Wheel: g_event.asks = dynamic_cast<ComboBox*>(c) || dynamic_cast<ListBox*>(c); break;
+        default: break;
+        }
+        g_event.window = f;
+        if (typing && c) {
+            g_event.typing = c->widget();
+            g_event.typedBefore = c->displayText();
+        }
+    }
+
+    // After the outermost event: what it changed moves the reports on, and
+    // what is due is said.
+    static void end(QEvent* e)
+    {
+        if (g_waiting > 0)
+            for (const QPointer<Form>& form : windows())
+                if (form) settle(form->dialogue());
+        if (e->type() == QEvent::MouseButtonRelease)
+            for (const QPointer<Form>& form : windows())
+                if (form) form->dialogue().m_pressed = form->dialogue().m_pressAsks = form->dialogue().m_pressTypes = false;
+        g_event.input = g_event.read = false;
+        g_event.window = nullptr;
+        g_event.asks = false;
+        g_event.enterIn = nullptr;
+        g_event.key = false;
+        g_event.typing = nullptr;
+        g_event.typedBefore.clear();
+        // What runs after, outside any event, is apart from it.
+        ++g_event.serial;
+        say();
+    }
+
+    // The reports of one window after an event: retyped, left, asked for.
+    static void settle(Dialogue& d)
+    {
+        if (g_event.typing && g_event.typing->window() == &d.m_window) {
+            Control* c = controlOf(g_event.typing);
+            if (c && c->displayText() != g_event.typedBefore) retype(d, g_event.typing);
+        }
+        QWidget* focus = d.m_window.focusWidget();
+        for (Report* r : d.m_reports) {
+            if (!r->waitsIn) continue;
+            if (within(focus, r->waitsIn)) r->entered = true;
+            else if (r->entered) leave(*r);
+            if (within(g_event.enterIn, r->waitsIn)) leave(*r);
+        }
+        if (g_event.asks && g_event.window == &d.m_window) ask(d);
+    }
+
+    // ---------------------------------------------------------------- transitions
+
+    // A report that waits in a box until the user leaves it.
+    static void hold(Dialogue& d, Report& r, QWidget* box, bool entered)
+    {
+        (void)d;
+        r.waitsIn = box;
+        r.entered = entered;
+    }
+
+    // The same word over the same inputs, nobody asking: not said again.
+    static void drop(Dialogue& d, const Results* from)
+    {
+        erase(d, [from](const Report& r) { return r.from == from; });
+    }
+
+    // HELD → DUE: the user left the box, or pressed Enter in it.
+    static void leave(Report& r) { r.waitsIn = nullptr; }
+
+    // HELD → DUE: a button, an option or a pick in the window.
+    static void ask(Dialogue& d)
+    {
+        for (Report* r : d.m_reports) r->waitsIn = nullptr;
+    }
+
+    // HELD → GONE: the box the report waits in was typed over.
+    static void retype(Dialogue& d, const QWidget* box)
+    {
+        erase(d, [box](const Report& r) { return r.waitsIn == box && r.event != g_event.serial; });
+    }
+
+    // → GONE: a run of the computation ended well (taking what waits in a
+    // box it read) or quietly (taking what is due).
+    static void mend(Dialogue& d, const Results* from, bool well, const std::vector<const QWidget*>& reads)
+    {
+        const auto read = [&](const QWidget* box) { return std::find(reads.begin(), reads.end(), box) != reads.end(); };
+        erase(d, [&](const Report& r) { return r.from == from && (!r.waitsIn || (well && read(r.waitsIn))); });
+        unsay(d, from, well);
+    }
+
+    // → GONE: the window hid or went.
+    static void close(Dialogue& d)
+    {
+        erase(d, [](const Report&) { return true; });
+        for (Said* s : d.m_said) delete s;
+        d.m_said.clear();
+        d.m_pressed = d.m_pressAsks = d.m_pressTypes = false;
+    }
+
+    // SAID → forgotten: a good run, or the inputs it was said over changed.
+    static void unsay(Dialogue& d, const Results* from, bool well)
+    {
+        const auto it = std::find_if(d.m_said.begin(), d.m_said.end(), [from](const Said* s) { return s->from == from; });
+        if (it == d.m_said.end()) return;
+        if (well || (*it)->inputs != inputsOf(d.m_window)) {
+            delete *it;
+            d.m_said.erase(it);
+        }
+    }
+
+    // DUE → SAID: at the end of the event under way, no button held and no
+    // list open, each window's due reports, each distinct text once; the
+    // focus then in the input to mend of the first report held from typing
+    // (a computation refusing first steals it not), else of the first.
+    static void say()
+    {
+        if (g_event.saying || g_event.depth > 0 || g_waiting == 0 || buttonHeld()) return;
+        g_event.saying = true;
+        for (bool again = true; again;) {
+            again = false;
+            for (const QPointer<Form>& form : windows()) {
+                if (!form || listOpen(*form)) continue;
+                Dialogue& d = form->dialogue();
+                std::vector<std::unique_ptr<Report>> now;
+                for (auto it = d.m_reports.begin(); it != d.m_reports.end();)
+                    if (!(*it)->waitsIn) {
+                        now.emplace_back(*it);
+                        it = d.m_reports.erase(it);
+                        --g_waiting;
+                    } else {
+                        ++it;
+                    }
+                if (now.empty()) continue;
+                auto typed = std::find_if(now.begin(), now.end(), [](const auto& r) { return r->typedIn; });
+                Control* input = inputToMend(typed != now.end() ? **typed : *now.front(), *form);
+                std::vector<const Failed*> said;
+                for (const auto& r : now) {
+                    remember(d, *r);
+                    if (std::any_of(said.begin(), said.end(), [&](const Failed* f) { return sameWord(*f, r->failed); }))
+                        continue;
+                    said.push_back(&r->failed);
+                    invoke(form.data(), [&] {
+                        if (r->failed.text.isEmpty()) {
+                            if (g_inputErrorReport) g_inputErrorReport();
+                        } else {
+                            MsgBoxOver(form, r->failed.text, r->failed.style, r->failed.title);
+                        }
+                    });
+                }
+                if (form) kit::mend(input);
+                // A box said may have moved the focus: what became due then is said too.
+                again = true;
+                break;
+            }
+        }
+        g_event.saying = false;
+    }
+
+    // ---------------------------------------------------------------- helpers
+
+    template <typename Pred>
+    static void erase(Dialogue& d, Pred pred)
+    {
+        for (auto it = d.m_reports.begin(); it != d.m_reports.end();)
+            if (pred(**it)) {
+                delete *it;
+                it = d.m_reports.erase(it);
+                --g_waiting;
+            } else {
+                ++it;
+            }
+    }
+
+    static void remember(Dialogue& d, const Report& r)
+    {
+        for (auto it = d.m_said.begin(); it != d.m_said.end();)
+            if ((*it)->from == r.from) {
+                delete *it;
+                it = d.m_said.erase(it);
+            } else {
+                ++it;
+            }
+        d.m_said.push_back(new Said{r.from, r.failed, r.inputs});
+    }
+
+    // Whether a mouse button is down in a window of the program: its press
+    // ends with its release, or once its window has gone (its dialogue with
+    // it) or hidden, or when Qt holds no button.
+    static bool buttonHeld()
+    {
+        if (QGuiApplication::mouseButtons() == Qt::NoButton) return false;
+        for (const QPointer<Form>& form : windows())
+            if (form && form->isVisible() && form->dialogue().m_pressed) return true;
+        return false;
+    }
+
+    // A list or menu of the window is open: the user is still choosing.
+    static bool listOpen(const Form& form)
+    {
+        for (const QWidget* w = QApplication::activePopupWidget(); w; w = w->parentWidget())
+            if (w == &form) return true;
+        return false;
+    }
+
+    // Where the focus goes after a report: the box the user typed in, when
+    // the failure concerns it; else the input the failure names; else, for a
+    // message of its own, the text input the user is in; for the
+    // input-error message, which blames what was typed, the one the user
+    // was in last within the window.
+    static Control* inputToMend(const Report& r, Form& form)
+    {
+        if (Control* c = r.typedIn ? controlOf(r.typedIn) : nullptr) return c;
+        if (r.failed.focus) return r.failed.focus;
+        Control* now = inputOf(QApplication::focusWidget());
+        if (now && now->form() == &form) return now;
+        if (Control* last = r.failed.text.isEmpty() ? inputOf(form.dialogue().m_lastInput) : nullptr) return last;
+        return firstInput(&form);
+    }
+};
+
+Dialogue::Dialogue(Form& window) : m_window(window) {}
+
+Dialogue::~Dialogue()
+{
+    Machine::close(*this);
+}
+
+Dialogue::InputErrorReport Dialogue::setInputErrorReport(InputErrorReport report)
+{
+    return std::exchange(g_inputErrorReport, report);
+}
+
+void Dialogue::failed(const Results* from, const Failed& f)
+{
+    // A switch of the program's own judges nothing but a text that does not read.
+    if (m_switching > 0 && !f.text.isEmpty()) return;
+    // A key that leaves its box's text as it was and yet computes is a
+    // command the window gives it (Space, a function key): a request.
+    if (g_event.key && g_event.typing && controlOf(g_event.typing)->displayText() == g_event.typedBefore) {
+        g_event.typing = nullptr;
+        g_event.key = false;
+        g_event.asks = true;
+    }
+    auto r = std::make_unique<Report>(Report{from, f, inputsOf(m_window), {}, {}, false, g_event.serial});
+    const auto said = std::find_if(m_said.begin(), m_said.end(), [from](const Said* s) { return s->from == from; });
+    if (!g_event.asks && said != m_said.end() && sameWord((*said)->failed, f) && (*said)->inputs == r->inputs) {
+        Machine::drop(*this, from);
+        return;
+    }
+    QWidget* typing = g_event.typing && g_event.typing->window() == &m_window ? g_event.typing.data() : nullptr;
+    // Loading, or shown and not yet acted on: the event that opens the
+    // window (a menu's command) and those that activate it judge what it
+    // opens with; code run apart from any event opens nothing.
+    const bool opening = g_event.depth > 0 && (!m_window.isVisible() || m_opening);
+    const auto held = std::find_if(m_reports.begin(), m_reports.end(),
+                                   [from](const Report* p) { return p->from == from && p->waitsIn; });
+    if (typing) {
+        // Typing is never interrupted: said once the user leaves the box, the
+        // focus back in it when the failure concerns it.
+        Control* box = controlOf(typing);
+        const bool concerns =
+            !f.focus || f.focus == box || std::find(f.also.begin(), f.also.end(), box) != f.also.end();
+        Machine::hold(*this, *r, typing, true);
+        if (concerns) r->typedIn = typing;
+    } else if (opening) {
+        // A text the window opens with is no one's typing: said when the
+        // user leaves its box or asks for a computation.
+        Control* holding = f.focus ? f.focus : firstInput(&m_window);
+        if (holding) {
+            Machine::hold(*this, *r, holding->widget(), false);
+            r->typedIn = holding->widget();
+        }
+    } else if (held != m_reports.end() && sameWord((*held)->failed, f) && !g_event.asks) {
+        // Found again as it stands, while it waits: it keeps waiting.
+        (*held)->inputs = r->inputs;
+        return;
+    } else {
+        // The same failure found again as the user leaves the box or asks
+        // goes back to the box the user typed in.
+        const auto before = std::find_if(m_reports.begin(), m_reports.end(), [from](const Report* p) { return p->from == from; });
+        if (before != m_reports.end() && sameWord((*before)->failed, f)) r->typedIn = (*before)->typedIn;
+    }
+    Machine::erase(*this, [from](const Report& p) { return p.from == from; });
+    m_reports.push_back(r.release());
+    ++g_waiting;
+    // Outside any event (code called directly), said at once.
+    if (g_event.depth == 0) Machine::say();
+}
+
+void Dialogue::ended(const Results* from, bool well, const std::vector<const QWidget*>& reads)
+{
+    Machine::mend(*this, from, well, reads);
+}
+
+void Dialogue::forget(const Results* from)
+{
+    Machine::erase(*this, [from](const Report& r) { return r.from == from; });
+    m_said.erase(std::remove_if(m_said.begin(), m_said.end(),
+                                [from](Said* s) {
+                                    if (s->from != from) return false;
+                                    delete s;
+                                    return true;
+                                }),
+                 m_said.end());
+}
+
+bool Dialogue::handle(QObject* receiver, QEvent* e, const std::function<bool()>& deliver)
+{
+    switch (e->type()) {
+    case QEvent::Show:
+        // What the window shows as it opens waits for the user, as what it loads does.
+        if (auto* f = dynamic_cast<Form*>(receiver); f && !e->spontaneous()) f->dialogue().m_opening = true;
+        break;
+    case QEvent::Hide:
+        // A window closed, not minimised, says nothing of what it held.
+        if (auto* f = dynamic_cast<Form*>(receiver); f && !e->spontaneous()) Machine::close(f->dialogue());
+        break;
+    case QEvent::FocusIn:
+        if (auto* w = qobject_cast<QWidget*>(receiver))
+            if (Control* c = inputOf(w); c && c->form()) c->form()->dialogue().m_lastInput = c->widget();
+        break;
+    case QEvent::WindowActivate:
+    case QEvent::MouseButtonPress:
+        if (auto* w = qobject_cast<QWidget*>(receiver)) bringOpenBoxForward(w->window());
+        break;
+    default: break;
+    }
+    const bool outer = g_event.depth == 0 && !g_event.saying;
+    if (outer) Machine::begin(e);
+    if (g_event.input && !g_event.saying) Machine::read(receiver, e);
+    ++g_event.depth;
+    struct Depth {
+        ~Depth() { --g_event.depth; }
+    } depth;
+    const bool handled = deliver();
+    // The window has opened once it has been activated (its Activate run) or the user acts.
+    if (e->type() == QEvent::ActivationChange)
+        if (auto* f = dynamic_cast<Form*>(receiver); f && f->isActiveWindow()) f->dialogue().m_opening = false;
+    if (outer) {
+        --g_event.depth;
+        Machine::end(e);
+        ++g_event.depth;
+    }
+    return handled;
+}
+
+// ---------------------------------------------------------------- Switching
+
+Switching::Switching(Form& window) : m_window(window) { ++m_window.dialogue().m_switching; }
+
+Switching::~Switching() { --m_window.dialogue().m_switching; }
+
+}  // namespace kit
