@@ -6,7 +6,6 @@
 #include "shell/line_calculator/calc.h"
 
 #include "kit/msgbox.h"
-#include "testing/capture.h"
 #include "kit/numtext.h"
 
 #include <cmath>
@@ -14,8 +13,28 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace {
+
+struct Box {
+    QString title;
+    QString text;
+};
+
+// Boxes recorded instead of shown, answered at once.
+class Recorder : public kit::MessageSink {
+public:
+    std::vector<Box> boxes;
+    int show(QWidget*, const QString& text, int, const QString& title) override
+    {
+        boxes.push_back({title, text});
+        return 0;
+    }
+    void beep() override {}
+};
+
+Recorder g_boxes;
 
 [[noreturn]] void fail(const char* what, const QString& text)
 {
@@ -37,7 +56,7 @@ bool isStepName(const QString& title)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    kit::msgcapture::setCapturing(true);
+    kit::setMessageSink(&g_boxes);
     return 0;
 }
 
@@ -48,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     kit::setDecimalSign((data[0] & 1) ? QLatin1Char('.') : QLatin1Char(','));
     const QString expr = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
 
-    kit::msgcapture::clear();
+    g_boxes.boxes.clear();
     shell::Calc c;
     c.setExpression(expr);
     const std::optional<double> v = c.Evaluate();
@@ -56,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (v && *v == 0 && std::signbit(*v)) fail("a negative zero", expr);
 
     int failures = 0;
-    for (const kit::CapturedMessage& m : kit::msgcapture::pending()) {
+    for (const Box& m : g_boxes.boxes) {
         if (m.title == QStringLiteral("Извините, но ...")) {
             if (m.text != QStringLiteral("Уточните вводимое выражение!!!!!")) fail("an unknown failure text", expr);
             ++failures;
@@ -70,17 +89,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     if (v) {
         // The same expression evaluates to the same value again.
-        kit::msgcapture::clear();
+        g_boxes.boxes.clear();
         shell::Calc again;
         again.setExpression(expr);
         if (again.Evaluate() != v) fail("two evaluations differ", expr);
 
         // A number typed after it is left over, and fails the whole.
-        kit::msgcapture::clear();
+        g_boxes.boxes.clear();
         shell::Calc longer;
         longer.setExpression(expr + QStringLiteral(" 1"));
         if (longer.Evaluate()) fail("an item after a whole expression was dropped", expr);
     }
-    kit::msgcapture::clear();
+    g_boxes.boxes.clear();
     return 0;
 }

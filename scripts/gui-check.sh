@@ -618,15 +618,18 @@ if [ -n "$F" ]; then
     check "closing the sheet blank says nothing" 0 "$(any_boxes)"
 fi
 
-# The nuts (the count at client 412,188 px): the count emptied and left
-# with Tab says one box; a click into the count to mend it says nothing
-# more, nor a second click.
+# The nuts (the count at client 412,188 px): the count emptied, a click
+# into it says nothing, and left with Tab says one box; a click into the
+# count to mend it says nothing more, nor a second click.
 open_by_keys '^Гайки$' 'Left Left Left Left Left Left' 3
 check "the nuts window opens" yes "$([ -n "$F" ] && echo yes || echo no)"
 if [ -n "$F" ]; then
     xdotool mousemove --window "$F" 412 188 click 1
     xdotool key ctrl+a BackSpace
     sleep 0.3
+    xdotool mousemove --window "$F" 412 188 click 1
+    sleep 0.7
+    check "the nuts' count emptied, a click into it shows no box" 0 "$(any_boxes)"
     xdotool key Tab
     sleep 0.7
     check "the nuts' count emptied, Tab shows one box" 1 "$(any_boxes)"
@@ -667,6 +670,59 @@ if [ -n "$F" ]; then
         xdotool key alt+F4
         sleep 0.3
     fi
+fi
+
+# The same by the keyboard alone: the steel sheets, then the bar over them,
+# a press held on the bar's picture (client 175,63 px) while the window
+# manager closes the bar, released over the bare desktop; then, in the
+# sheets brought back, a box emptied and Tab by the keys only: one box.
+open_by_keys '^Листы стальные$' 'Right Right' 1
+S=$F
+open_by_keys '^Пруток$' 'Right Right' 2
+if [ -n "$S" ] && [ -n "$F" ]; then
+    xdotool mousemove --window "$F" 175 63 mousedown 1
+    sleep 0.3
+    xdotool key alt+F4
+    sleep 0.5
+    xdotool mousemove 1000 700 mouseup 1
+    sleep 0.3
+    check "the bar window closed under the press" 0 "$(xdotool search --onlyvisible --name '^Пруток$' 2>/dev/null | wc -l)"
+    xdotool windowactivate "$S" 2>/dev/null || true
+    sleep 0.5
+    xdotool key ctrl+a BackSpace
+    sleep 0.3
+    check "keys only: no box while the box is emptied" 0 "$(any_boxes)"
+    xdotool key Tab
+    sleep 0.7
+    check "keys only, after the press that never ended: Tab shows one box" 1 "$(any_boxes)"
+    xdotool key Return
+    sleep 0.5
+    check "and no other after it" 0 "$(any_boxes)"
+    xdotool key alt+F4
+    sleep 0.3
+fi
+
+# A mode option is the user's choice: the bar (diameter at client 175,30,
+# count at 263,192, "длину по массе" at 174,132 px) with a count of 0, the
+# length mode chosen: one box, the count's; Tab from the count then says
+# nothing new.
+open_by_keys '^Пруток$' 'Right Right' 2
+if [ -n "$F" ]; then
+    type_over 175 30 20
+    type_over 263 192 0
+    xdotool key Tab
+    sleep 0.7
+    check "a count of 0 for the mass says nothing" 0 "$(any_boxes)"
+    xdotool mousemove --window "$F" 174 132 click 1
+    sleep 0.7
+    check "the length mode chosen over a count of 0 shows one box" 1 "$(any_boxes)"
+    xdotool key Return
+    sleep 0.5
+    xdotool key Tab
+    sleep 0.7
+    check "Tab from the count then shows none" 0 "$(any_boxes)"
+    xdotool key alt+F4
+    sleep 0.3
 fi
 
 report

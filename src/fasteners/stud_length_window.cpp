@@ -241,8 +241,7 @@ void StudLengthWindow::AA()
         const double E = насквозь ? Z + *H + *s + *s2 + *H2 + Z : Z + *H + *s;
         Метка11.setCaption(QStringLiteral("учтите, что  Аmax = ") + kit::formatNumber(Lmax - E));
 
-        double A = 0;
-        if (Текст2.Text().isEmpty() || !kit::tryParseNumber(Текст2.Text(), &A)) throw kit::Incomplete{};
+        const double A = kit::typedIfAny(Текст2);
         const double x = A + E;
         if (x > Lmax) {
             Метка12.setCaption(QStringLiteral("Превышена длина шпильки по ГОСТ"));

@@ -269,9 +269,9 @@ void BodyOfRotationWindow::AA()
         Текст4.setText(kit::formatNumber(kit::checked(тело.shaftLength)));
         const QString материал = Комбо2.Text();
         const auto listed = плотностьИзСписка(МатериалыТелоВ, материал.toStdU16String());
-        double ρ = listed.value_or(0), k = 0;
-        if ((!listed && !kit::tryParseNumber(материал, &ρ)) || !kit::tryParseNumber(K.Text(), &k))
-            throw kit::Incomplete{};
+        double ρ = listed.value_or(0);
+        if (!listed && !kit::tryParseNumber(материал, &ρ)) throw kit::Incomplete{};
+        const double k = kit::typedIfAny(K);
         if (!shared::целоеКоличество(k))
             throw kit::Failed{QStringLiteral("Уточните количество, оно должно быть целым числом!"), &K};
         Massa.setText(kit::formatNumber(ОкруглитьДоБуквально(объем * (k * ρ), 3)));

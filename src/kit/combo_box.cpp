@@ -327,6 +327,19 @@ void ComboBox::setText(const QString& t)
     rethrowPending();
 }
 
+void ComboBox::pickItem(int i)
+{
+    // What choosing an item in the opened list does, without opening it.
+    if (m_style == DropDownList) {
+        QSignalBlocker block(this);
+        setCurrentIndex(i);
+    } else {
+        QSignalBlocker block(this);
+        setCurrentIndex(-1);
+    }
+    emit activated(i);
+}
+
 void ComboBox::userPick(int i)
 {
     if (i < 0 || i >= count()) return;
@@ -375,7 +388,7 @@ void ComboBox::keyPressEvent(QKeyEvent* e)
             e->accept();
             const int from = ListIndex();
             const int to = from < 0 ? (step > 0 ? 0 : -1) : from + step;
-            if (to >= 0 && to < count()) userPick(to);
+            if (to >= 0 && to < count()) pickItem(to);
             return;
         }
     }

@@ -62,6 +62,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void pickItem(int i);  // item i chosen, as in the opened list
     void typed();
     void keepText();
     // An editable list's current item made the one its text shows (the

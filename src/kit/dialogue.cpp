@@ -184,9 +184,6 @@ struct Dialogue::Machine {
         if (g_event.read || !userInput(e->type()) || !receiver->isWidgetType()) return;
         g_event.read = true;
         g_event.input = true;
-        // The user acts: what the windows opened with is theirs from now on.
-        for (const QPointer<Form>& form : windows())
-            if (form) form->dialogue().m_opening = false;
         auto* w = qobject_cast<QWidget*>(receiver);
         Control* c = controlIn(w);
         Form* f = c && c->form() ? c->form() : formOf(w);
@@ -210,18 +207,23 @@ struct Dialogue::Machine {
                 typing = !leave && !enter && key != Qt::Key_Escape;
                 g_event.key = typing;
             } else if (c) {
-                g_event.asks = key == Qt::Key_Space || enter;
+                g_event.asks = enter;
             }
             if (box && enter) g_event.enterIn = c->widget();
             break;
         }
+        case QEvent::KeyRelease:
+            // A button pressed with Space clicks as the key comes up.
+            g_event.asks = c && !box && !dynamic_cast<ComboBox*>(c) && !dynamic_cast<ListBox*>(c)
+                && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space;
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             const auto* m = static_cast<QMouseEvent*>(e);
             if (box && !popup) {
-                // A click into the box the user is in is no leave; the middle
-                // button pastes into it.
-                typing = m->button() == Qt::MiddleButton || within(QApplication::focusWidget(), c->widget());
+                // A click into a box asks for nothing; the middle button
+                // pastes into it.
+                typing = m->button() == Qt::MiddleButton;
             } else {
                 g_event.asks = c != nullptr;
             }
@@ -433,7 +435,7 @@ struct Dialogue::Machine {
     {
         if (QGuiApplication::mouseButtons() == Qt::NoButton) return false;
         for (const QPointer<Form>& form : windows())
-            if (form && form->isVisible() && form->dialogue().m_pressed) return true;
+            if (form && form->dialogue().m_pressed) return true;
         return false;
     }
 

@@ -8,8 +8,8 @@
 //
 //   state   on                                                   becomes   by
 //   -       a failure while the window loads or opens           HELD      hold    in the box it names
-//   -       a failure while the user types into a box, or a     HELD      hold    in that box, the focus
-//           click into the box the user is in                                     back there after
+//   -       a failure while the user types into a box (or       HELD      hold    in that box, the focus
+//           pastes into it with the middle button)                                back there after
 //   -       the word said last over the same inputs, again,     -         drop
 //           and nobody asked (no button, option or pick)
 //   -       any other failure                                    DUE       due
@@ -33,10 +33,15 @@
 // An event is one user's input (a key, a press or its release, a wheel, a
 // drop, an input method's text, a context menu) or one event of the
 // program's own (a timer, a window switch, a step of code); what runs
-// outside any event (code called directly) is said at once. A press goes
-// down in its window and ends with its release, with the window hidden or
-// gone, or when Qt holds no button. A switch the program makes itself
-// (kit::Switching) judges nothing while it lasts.
+// outside any event (code called directly) is said at once. The user asks
+// for a computation with a button, an option, a list's item (clicked,
+// chosen by key or wheel), Space or Enter on a control, or a key a box
+// takes as a command (one that changes no text and yet computes); a click
+// into a box asks for nothing. A window opens from its loading until it
+// has been activated. A press goes down in its window and ends with its
+// release, with the window hidden or gone, or when Qt holds no button. A
+// switch the program makes itself (kit::Switching) judges nothing but a
+// text that does not read while it lasts.
 #pragma once
 
 #include "kit/results.h"
@@ -89,10 +94,10 @@ private:
     std::vector<Said*> m_said;
     QPointer<QWidget> m_lastInput;  // the text input the user was in last
     int m_switching = 0;            // switches of the program's own open
-    bool m_opening = false;         // shown, not yet activated nor acted on
+    bool m_opening = false;         // shown, not yet activated
     bool m_pressed = false;         // a press went down in the window
     bool m_pressAsks = false;       // on a button, an option or a list's item
-    bool m_pressTypes = false;      // into the box the user is in (or pasting)
+    bool m_pressTypes = false;      // the middle button into a box: a paste
 };
 
 }  // namespace kit

@@ -93,6 +93,12 @@ double typedNumber(Control& box, Failed failure)
     throw failure;
 }
 
+double typedIfAny(Control& box)
+{
+    if (box.displayText().trimmed().isEmpty()) throw Incomplete{};
+    return typedNumber(box);
+}
+
 Results::Results(Form& form, std::initializer_list<Control*> shown, std::optional<Failed> onRunTimeError)
     : m_form(form), m_runTimeError(std::move(onRunTimeError))
 {

@@ -61,6 +61,10 @@ void needFilled(std::initializer_list<const Control*> boxes);
 // with the focus in that input, not on the button that computed.
 double typedNumber(Control& box, Failed failure = inputError);
 
+// The same where an emptied box says nothing: empty, the run stops
+// quietly (Incomplete); a text that does not read is still a typing error.
+double typedIfAny(Control& box);
+
 // Results whose value may rightly be negative (a deviation, a temperature,
 // a coordinate, a difference), named in their set's declaration; every
 // other result is a size, a mass or a count and is never below zero.

@@ -95,7 +95,8 @@ QString checkStep(const QStringList& w)
     if (s == QLatin1String("type") || s == QLatin1String("key") || s == QLatin1String("set")
         || s == QLatin1String("pick"))
         return need(3);
-    if (s == QLatin1String("click") || s == QLatin1String("dblclick")) return need(2);
+    if (s == QLatin1String("click") || s == QLatin1String("dblclick") || s == QLatin1String("press")) return need(2);
+    if (s == QLatin1String("release")) return need(1);
     if (s == QLatin1String("check")) {
         if (n != 3 || (w[2] != QLatin1String("on") && w[2] != QLatin1String("off")))
             return QStringLiteral("check C on|off");

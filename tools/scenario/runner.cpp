@@ -304,6 +304,12 @@ private:
             click(control(w[1]));
         } else if (s == QLatin1String("dblclick")) {
             dblclick(control(w[1]));
+        } else if (s == QLatin1String("press")) {
+            kit::Control* c = control(w[1]);
+            mustBeUsable(c);
+            kit::drive::press(c);
+        } else if (s == QLatin1String("release")) {
+            kit::drive::release();
         } else if (s == QLatin1String("check")) {
             kit::Control* c = control(w[1]);
             const bool want = w[2] == QLatin1String("on");

@@ -9,6 +9,7 @@
 #include "testing/capture.h"
 
 #include <linux/input-event-codes.h>
+#include <utility>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -357,6 +358,28 @@ void click(Control* c)
     // A box raised by the press is modal: it takes the release, and the
     // control under the mouse is not clicked.
     if (guard && msgcapture::capturedCount() == boxes) mouse(w, QEvent::MouseButtonRelease, at);
+    settle();
+}
+
+namespace {
+QPointer<QWidget> g_pressed;
+QPoint g_pressedAt;
+}  // namespace
+
+void press(Control* c)
+{
+    auto [w, at] = clickPoint(c);
+    activate(w);
+    g_pressed = w;
+    g_pressedAt = at;
+    mouse(w, QEvent::MouseButtonPress, at);
+    settle();
+}
+
+void release()
+{
+    QPointer<QWidget> w = std::exchange(g_pressed, nullptr);
+    if (w && w->window()->isVisible()) mouse(w, QEvent::MouseButtonRelease, g_pressedAt);
     settle();
 }
 

@@ -57,6 +57,11 @@ void pick(Control* c, int index);
 // A left click and a double click, as the window system's mouse events.
 void click(Control* c);
 void dblclick(Control* c);
+// The left button pressed on the control and held; released where it was
+// pressed, or, its window closed meanwhile, over nothing of the program's
+// (the release never reaches it, as over a bare desktop).
+void press(Control* c);
+void release();
 
 }  // namespace drive
 }  // namespace kit

@@ -319,16 +319,23 @@ public:
     kit::TextBox Итог{this, "Итог", {1800, 120, 1500, 285}};
     kit::TextBox Второй{this, "Второй", {1800, 480, 1500, 285}};
     kit::ListBox Выбор{this, "Выбор", {1800, 840, 1500, 800}};
+    kit::Label Подпись{this, "Подпись", {120, 1700, 1500, 255}, QStringLiteral("Подпись")};
     kit::Results итоги{*this, {&Итог}};
     kit::Results вторые{*this, {&Второй}};
 
     ОкноНабора() : kit::Form(QStringLiteral("ОкноНабора"))
     {
-        setClientSize(3600, 2000);
+        setClientSize(3600, 2100);
         Список.AddItems({QStringLiteral("60"), QStringLiteral("80")});
         Выбор.AddItems({QStringLiteral("Сталь"), QStringLiteral("Медь")});
         Размер.Change = Считать.Click = [this] { счёт(); };
         Список.Change = [this] { счёт(Список, Итог, итоги); };
+    }
+
+    bool считатьПриАктивации = false;
+    void Form_Activate() override
+    {
+        if (считатьПриАктивации) счёт();
     }
 
     void счёт() { счёт(Размер, Итог, итоги); }
@@ -739,6 +746,250 @@ TEST_F(ReportsShow, OneActionReportsAfterAllItsComputations)
         w->итоги.run([&] { w->Итог.setText(QStringLiteral("3")); });
     });
     EXPECT_EQ(messages(), QStringList());
+}
+
+// ---------------------------------------------------------------- the dialogue's transitions
+
+// Opening: what a window loads or is shown with is no one's typing; it
+// waits in its box until the user leaves it or asks, and once the window
+// has been activated what the program's code finds is said at once.
+TEST_F(ReportsShow, AWindowOpeningWithAFailureHoldsItUntilItsBoxIsLeftOrAComputationIsAskedFor)
+{
+    const std::vector<std::pair<const char*, std::function<void(ReportsShow&)>>> leaves = {
+        {"Tab", [](ReportsShow& t) {
+             kit::drive::focus(&t.w->Размер);
+             t.key(t.w->Размер, Qt::Key_Tab);
+         }},
+        {"a click on the button", [](ReportsShow& t) { kit::drive::click(&t.w->Считать); }},
+    };
+    for (const auto& [how, leave] : leaves) {
+        SCOPED_TRACE(how);
+        kit::forms::unloadAllSilently();
+        kit::drive::settle();
+        messages();
+        kit::testing::inOneEvent([&] {
+            w = static_cast<ОкноНабора*>(kit::forms::instance(QStringLiteral("ОкноНабора")));
+            w->Размер.setText(QStringLiteral("6"));
+            w->Show();
+        });
+        kit::drive::settle();
+        EXPECT_EQ(messages(), QStringList()) << "said as the window opened";
+        EXPECT_EQ(w->Итог.Text(), QString());
+        leave(*this);
+        kit::drive::settle();
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 6")});
+        expectMending(w->Размер);
+    }
+    // What the window's activation computes as it opens waits too.
+    kit::forms::unloadAllSilently();
+    kit::drive::settle();
+    messages();
+    kit::testing::inOneEvent([&] {
+        w = static_cast<ОкноНабора*>(kit::forms::instance(QStringLiteral("ОкноНабора")));
+        w->Размер.Change = nullptr;
+        w->Размер.setText(QStringLiteral("6"));
+        w->считатьПриАктивации = true;
+        w->Show();
+    });
+    kit::drive::activate(w);
+    EXPECT_EQ(w->Итог.Text(), QString()) << "the activation did not compute";
+    EXPECT_EQ(messages(), QStringList()) << "said as the window was activated";
+    w->считатьПриАктивации = false;
+    w->Размер.Change = [this] { w->счёт(); };
+    kit::drive::click(&w->Считать);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 6")});
+    // Activated, the window has opened: the program's own step says at once.
+    kit::drive::activate(w);
+    kit::testing::inOneEvent([&] { w->Размер.setText(QStringLiteral("7")); });
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 7")});
+}
+
+// Drop and unsay: a word said stands over the inputs it was said over; the
+// same run again says nothing unless asked, and a good run between lets it
+// be said again over the very same inputs.
+TEST_F(ReportsShow, AWordSaidIsNotSaidAgainOverTheSameInputsUnlessAskedOrMendedBetween)
+{
+    kit::invoke(w, [&] { w->Размер.setText(QStringLiteral("6")); });
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 6")});
+    kit::testing::inOneEvent([&] { w->счёт(); });
+    EXPECT_EQ(messages(), QStringList()) << "the same word over the same inputs";
+    kit::drive::click(&w->Считать);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 6")}) << "a button asks";
+    kit::invoke(w, [&] { w->Размер.setText(QStringLiteral("60")); });
+    kit::invoke(w, [&] { w->Размер.setText(QStringLiteral("6")); });
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 6")}) << "after a good run";
+}
+
+// Unsay: a good run forgets the word, even over inputs that did not change
+// (what it read besides the boxes did): the same refusal after it is said.
+TEST_F(ReportsShow, AGoodRunForgetsTheWordSaidOverTheSameInputs)
+{
+    bool refuses = true;
+    const auto run = [&] {
+        kit::testing::inOneEvent([&] {
+            w->итоги.run([&] {
+                if (refuses) throw kit::Failed{QStringLiteral("Уточните размер"), &w->Размер};
+                w->Итог.setText(QStringLiteral("1"));
+            });
+        });
+    };
+    run();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер")});
+    refuses = false;
+    run();
+    refuses = true;
+    run();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер")});
+}
+
+// A click into the box the user is in is no leave, even when it computes:
+// nothing before Tab, then one word.
+TEST_F(ReportsShow, AClickIntoTheBoxTheUserIsInIsNoLeave)
+{
+    w->Размер.Click = [this] { w->счёт(); };
+    typeOver(w->Размер, QStringLiteral("6"));
+    kit::drive::settle();
+    kit::drive::click(&w->Размер);
+    EXPECT_EQ(messages(), QStringList()) << "said on a click into the same box";
+    key(w->Размер, Qt::Key_Tab);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 6")});
+    expectMending(w->Размер);
+    kit::drive::click(&w->Размер);
+    EXPECT_EQ(messages(), QStringList()) << "said again by a click into it";
+    w->Размер.Click = nullptr;
+}
+
+// Close: a window hidden says nothing of what it held or had due.
+TEST_F(ReportsShow, AWindowClosedSaysNothingOfWhatItHeld)
+{
+    typeOver(w->Размер, QStringLiteral("6"));
+    kit::drive::settle();
+    w->close();
+    kit::drive::settle();
+    EXPECT_EQ(messages(), QStringList());
+}
+
+// Say waits for the button: a leave by a press says nothing while the
+// button is held, and the word comes as it is released.
+TEST_F(ReportsShow, NothingIsSaidWhileAButtonIsHeldInTheWindow)
+{
+    typeOver(w->Размер, QStringLiteral("6"));
+    kit::drive::settle();
+    kit::drive::press(&w->Угол);
+    EXPECT_EQ(messages(), QStringList()) << "said with the button held";
+    kit::drive::release();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 6")});
+    expectMending(w->Размер);
+}
+
+// A press ends with its window hidden, as with its window gone: the next
+// key says what waits though Qt still records the button held.
+TEST_F(ReportsShow, APressWhoseWindowHidHoldsNoWordBack)
+{
+    kit::Form другое(QStringLiteral("Другое"));
+    kit::TextBox поле(&другое, "Поле", {120, 120, 1500, 285});
+    другое.Show();
+    kit::drive::settle();
+    kit::drive::press(&поле);
+    другое.hide();
+    kit::drive::release();
+    ASSERT_NE(QGuiApplication::mouseButtons(), Qt::NoButton);
+    // Shown again, it holds no press of before.
+    другое.Show();
+    kit::drive::settle();
+    typeOver(w->Размер, QStringLiteral("6"));
+    key(w->Размер, Qt::Key_Tab);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 6")});
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        w->windowHandle(), QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)), Qt::NoButton, Qt::LeftButton,
+        QEvent::MouseButtonRelease);
+    EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
+}
+
+// Keys that choose ask, as clicks do: a window opened with a failure in a
+// box the user has not been in says it when an item is chosen by key in a
+// list, one typed into or not.
+TEST_F(ReportsShow, AnItemChosenByKeySaysWhatTheWindowOpenedWith)
+{
+    for (const bool typedInto : {false, true}) {
+        SCOPED_TRACE(typedInto ? "a list one types into" : "a list");
+        kit::forms::unloadAllSilently();
+        kit::drive::settle();
+        messages();
+        kit::testing::inOneEvent([&] {
+            w = static_cast<ОкноНабора*>(kit::forms::instance(QStringLiteral("ОкноНабора")));
+            w->Угол.Change = [this] { w->счёт(w->Угол, w->Второй, w->вторые); };
+            w->Список.Change = nullptr;
+            w->Угол.setText(QStringLiteral("6"));
+            w->Show();
+        });
+        kit::drive::settle();
+        kit::Control& list = typedInto ? static_cast<kit::Control&>(w->Список) : w->Выбор;
+        kit::drive::focus(&list);
+        EXPECT_EQ(messages(), QStringList()) << "said before anything was asked";
+        key(list, Qt::Key_Down);
+        kit::drive::settle();
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 6")});
+        expectMending(w->Угол);
+    }
+}
+
+// A run of the program's own while a word waits in the box the user is in
+// finds it again: it keeps waiting for the user to leave the box.
+TEST_F(ReportsShow, AProgramStepLeavesAHeldWordWaiting)
+{
+    typeOver(w->Размер, QStringLiteral("6"));
+    kit::drive::settle();
+    kit::testing::inOneEvent([&] { w->счёт(); });
+    EXPECT_EQ(messages(), QStringList()) << "said before the box was left";
+    key(w->Размер, Qt::Key_Tab);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 6")});
+}
+
+// Ask: a request that leaves the focus in the box the user typed into (a
+// click on a caption that computes) says what waits there.
+TEST_F(ReportsShow, ARequestThatLeavesTheFocusInTheBoxSaysWhatWaits)
+{
+    w->Подпись.Click = [this] { w->вторые.run([&] { w->Второй.setText(QStringLiteral("1")); }); };
+    typeOver(w->Размер, QStringLiteral("6"));
+    kit::drive::settle();
+    kit::drive::click(&w->Подпись);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 6")});
+    expectMending(w->Размер);
+    w->Подпись.Click = nullptr;
+}
+
+// Keys that choose are requests, as clicks are: Space on a button, an
+// arrow in a list, are answered even with the word said before over the
+// same inputs.
+TEST_F(ReportsShow, KeysThatChooseAreAnsweredAsClicksAre)
+{
+    w->Выбор.Click = [this] { w->счёт(); };
+    const std::vector<std::pair<const char*, std::function<void(ReportsShow&)>>> keys = {
+        {"Space on the button", [](ReportsShow& t) {
+             kit::drive::focus(&t.w->Считать);
+             t.key(t.w->Считать, Qt::Key_Space);
+         }},
+        {"Enter on the button", [](ReportsShow& t) {
+             kit::drive::focus(&t.w->Считать);
+             t.key(t.w->Считать, Qt::Key_Return);
+         }},
+        {"Down in the list", [](ReportsShow& t) {
+             kit::drive::focus(&t.w->Выбор);
+             t.key(t.w->Выбор, Qt::Key_Down);
+         }},
+    };
+    for (const auto& [how, press] : keys) {
+        SCOPED_TRACE(how);
+        w->Выбор.setListIndex(0);
+        kit::invoke(w, [&] { w->Размер.setText(QStringLiteral("6")); });
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 6")});
+        press(*this);
+        kit::drive::settle();
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер 6")});
+        kit::invoke(w, [&] { w->Размер.setText(QStringLiteral("50")); });
+    }
+    w->Выбор.Click = nullptr;
 }
 
 // A box shows above every window of the program, one kept on top included.

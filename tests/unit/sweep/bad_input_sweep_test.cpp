@@ -501,12 +501,12 @@ private:
             for (const Ref& in : m_inputs) setText(in, bad.text, QStringLiteral("set ") + what);
             for (const Ref& ch : m_choices) {
                 if (kit::Control* c = find(ch)) {
-                    click(c);
+                    answered(ch, QStringLiteral("click, ") + what, [&] { click(c); });
                     afterAction(ch, QStringLiteral("click, ") + what);
                 }
             }
-            for (const Ref& l : m_lists) pickEvery(l, what);
-            for (const Ref& b : m_buttons) clickButton(b, what);
+            for (const Ref& l : m_lists) pickEvery(l, what, true);
+            for (const Ref& b : m_buttons) clickButton(b, what, true);
             checkLists(what);
             for (const Ref& b : m_closing) clickButton(b, what);
         }
@@ -593,15 +593,32 @@ private:
         }
     }
 
-    void clickButton(const Ref& b, const QString& what)
+    void clickButton(const Ref& b, const QString& what, bool judged = false)
     {
         if (kit::Control* c = find(b)) {
-            click(c);
+            if (judged) answered(b, QStringLiteral("click, ") + what, [&] { click(c); });
+            else click(c);
             afterAction(b, QStringLiteral("click, ") + what);
         }
     }
 
-    void pickEvery(const Ref& r, const QString& what)
+    // A click, an option or a pick asks for a computation: one that refuses
+    // by name says so, whatever was said before (a window's quiet ends, a
+    // run stopped unfinished, are its own).
+    void answered(const Ref& r, const QString& action, const std::function<void()>& act)
+    {
+        kit::msgcapture::clear();
+        int refused = 0;
+        kit::testing::RunWatch before = kit::testing::watchRuns([&refused](const kit::Results&, kit::RunEnd end) {
+            if (end == kit::RunEnd::Failed) ++refused;
+        });
+        act();
+        kit::testing::watchRuns(std::move(before));
+        if (refused > 0 && kit::msgcapture::pending().empty() && kit::forms::loaded(m_name))
+            finding(r, action, QStringLiteral("a computation asked for refused with no word"));
+    }
+
+    void pickEvery(const Ref& r, const QString& what, bool judged = false)
     {
         kit::Control* c = find(r);
         if (!c) return;
@@ -620,14 +637,16 @@ private:
             focus(c);
             c = find(r);
             if (!c) return;
-            if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) {
-                if (i >= cb->count()) break;
-                cb->userPick(i);
-            } else if (auto* lb = dynamic_cast<kit::ListBox*>(c)) {
-                if (i >= lb->count()) break;
-                lb->userPick(i);
-            }
-            settle();
+            const auto pick = [&] {
+                if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) {
+                    if (i < cb->count()) cb->userPick(i);
+                } else if (auto* lb = dynamic_cast<kit::ListBox*>(c)) {
+                    if (i < lb->count()) lb->userPick(i);
+                }
+                settle();
+            };
+            if (judged) answered(r, QStringLiteral("pick #%1, %2").arg(i).arg(what), pick);
+            else pick();
             afterAction(r, QStringLiteral("pick #%1, %2").arg(i).arg(what));
         }
     }
@@ -2140,6 +2159,7 @@ QString silentRefusal(kit::Form* f, const RunWatch& watch, const std::map<QStrin
         if (run.end == kit::RunEnd::RunTimeError) how = QStringLiteral("a run-time error the window does not report");
         else if (run.end == kit::RunEnd::Incomplete) how = QStringLiteral("the run stopped unfinished");
         else if (run.end == kit::RunEnd::Done && !run.wrote) how = QStringLiteral("the run wrote nothing");
+        else if (run.end == kit::RunEnd::Failed) how = QStringLiteral("its refusal said to no one");
         else continue;
         QStringList showed;
         const std::vector<kit::Control*>& shown = set->controls();
@@ -2190,7 +2210,11 @@ void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
                                      .arg(window, r.describe(), entered, how, box, rowOf(shown, before), kind);
         }
     };
-    const QStringList values = valuesFor(r, good);
+    QStringList values = valuesFor(r, good);
+    // A number typed with its sign twice is no number: a typing error,
+    // said in every window.
+    if (!goodText.isEmpty() && goodText.size() < 12)
+        values << goodText + QString(2, QChar(kit::decimalSign())) + QStringLiteral("5");
     for (qsizetype k = 0; k < values.size(); ++k) {
         if (!sampled(size_t(k), place)) continue;
         const QString& value = values[k];
@@ -2213,11 +2237,12 @@ void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
         settle();
         failed::press(window, button);
         kit::Form* f = kit::forms::loaded(window);
-        // A number the box reads; a list's text that names no item rightly
+        // What is typed into a box, a number or a typing error, is answered
+        // with a result or a word; a list's text that names no item rightly
         // shows nothing.
         double number = 0;
         const QString silent =
-            f && f->isVisible() && textBox && kit::tryParseNumber(entered, &number) && !toldOtherwise().count(window)
+            f && f->isVisible() && textBox && !entered.trimmed().isEmpty() && !toldOtherwise().count(window)
             ? silentRefusal(f, *watch, baseline, emptyAtStart)
             : QString();
         watch.reset();
