@@ -618,6 +618,47 @@ if [ -n "$F" ]; then
     check "closing the sheet blank says nothing" 0 "$(any_boxes)"
 fi
 
+# A word of the sheet blank's button (its "Теоретическая заготовка" at
+# client 275,16 px, the sizes at 146,34, 146,60 and 146,86) over a count
+# of 2,5: one box. A click into the eccentric window, open beside it since
+# before, and a Tab there say nothing of it again.
+open_by_keys '^Эксцентрик$' 'Left Left' 8
+if [ -n "$F" ]; then
+    E=$F
+    xdotool windowmove "$E" 700 450
+    open_window '^Лист \(заготовка\)$' 277 1
+    if [ -n "$F" ]; then
+        S=$F
+        type_over 146 34 10
+        type_over 146 60 100
+        type_over 146 86 300
+        type_over 146 138 "2,5"
+        check "the sheet blank's sizes typed show no box" 0 "$(any_boxes)"
+        xdotool mousemove --window "$S" 275 16 click 1
+        sleep 0.7
+        check "its button over a count of 2,5 shows one box" 1 "$(any_boxes)"
+        xdotool key Return
+        sleep 0.5
+        xdotool mousemove --window "$E" 52 106 click 1
+        sleep 0.7
+        check "a click into the eccentric window beside it then shows no box" 0 "$(any_boxes)"
+        xdotool key ctrl+a
+        xdotool type --delay 80 5
+        xdotool key Tab
+        sleep 0.7
+        check "nor typing and Tab there" 0 "$(any_boxes)"
+        xdotool windowactivate "$S" 2>/dev/null || true
+        sleep 0.3
+        xdotool key alt+F4
+        sleep 0.3
+    fi
+    xdotool windowactivate "$E" 2>/dev/null || true
+    sleep 0.3
+    xdotool key alt+F4
+    sleep 0.3
+    check "closing both says nothing" 0 "$(any_boxes)"
+fi
+
 # The nuts (the count at client 412,188 px): the count emptied, a click
 # into it says nothing, and left with Tab says one box; a click into the
 # count to mend it says nothing more, nor a second click.
