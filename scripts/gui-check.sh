@@ -547,6 +547,13 @@ if [ -n "$F" ]; then
         sleep 0.7
         check "the rails window activated leaves the box above it" yes "$(stacked_above "$B" "$F")"
         check "the box is the active window" "$((B))" "$(($(xdotool getactivewindow 2>/dev/null || echo 0)))"
+        # Minimised by the window manager (it offers the button), the box
+        # shows itself again: nothing holds the program unseen.
+        xdotool windowminimize "$B" 2>/dev/null || true
+        sleep 1
+        check "the box minimised shows itself again" 1 "$(xdotool search --onlyvisible --name '^Извините, но \.\.\.$' 2>/dev/null | wc -l)"
+        xdotool windowactivate "$B" 2>/dev/null || true
+        sleep 0.3
     fi
     xdotool key Return
     sleep 0.5
