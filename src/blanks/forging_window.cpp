@@ -193,8 +193,10 @@ void ForgingWindow::Комманда3_Click()
         деталь.reset();
         if (прямоугольник) {
             kit::TextBox* boxes[3] = {&Текст1, &Текст2, &Текст3};
-            const auto order = упорядочить(kit::typedNumber(Текст1, исходные), kit::typedNumber(Текст2, исходные),
-                                           kit::typedNumber(Текст3, исходные));
+            // Read top to bottom: the first box that does not read takes the focus.
+            const double размеры[3] = {kit::typedNumber(Текст1, исходные), kit::typedNumber(Текст2, исходные),
+                                       kit::typedNumber(Текст3, исходные)};
+            const auto order = упорядочить(размеры[0], размеры[1], размеры[2]);
             const QString largest = boxes[order.наибольший]->Text();
             const QString middle = boxes[order.средний]->Text();
             const QString smallest = boxes[order.наименьший]->Text();

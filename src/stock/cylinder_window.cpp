@@ -197,8 +197,12 @@ void CylinderWindow::AA()
         // An emptied box is being retyped.
         kit::needFilled({&Текст4, &Текст5, &Текст6, &Текст7, &Диаметр, &Длина, &Диаметр_в});
         const bool pipe = Опция2.Value();
-        if (pipe && kit::typedNumber(Диаметр_в) >= kit::typedNumber(Диаметр))
-            throw kit::Failed{QStringLiteral("Внутренний диаметр должен быть меньше наружного"), &Диаметр_в};
+        if (pipe) {
+            // The outer diameter first: the upper box takes the focus when neither reads.
+            const double наружный = kit::typedNumber(Диаметр);
+            if (kit::typedNumber(Диаметр_в) >= наружный)
+                throw kit::Failed{QStringLiteral("Внутренний диаметр должен быть меньше наружного"), &Диаметр_в};
+        }
         // Boxes that do not apply are zeroed before any result is written,
         // since their change empties the results.
         if (!pipe)
