@@ -27,7 +27,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
-    return Dialogue::handle(receiver, event, [&] { return QApplication::notify(receiver, event); });
+    // A plain function: nothing allocated for each event.
+    return Dialogue::handle(receiver, event, [](QObject* r, QEvent* e) {
+        return static_cast<Application*>(QCoreApplication::instance())->QApplication::notify(r, e);
+    });
 }
 
 QPalette drawingPalette(const QPalette& p)

@@ -330,12 +330,9 @@ void ComboBox::setText(const QString& t)
 void ComboBox::pickItem(int i)
 {
     // What choosing an item in the opened list does, without opening it.
-    if (m_style == DropDownList) {
+    {
         QSignalBlocker block(this);
-        setCurrentIndex(i);
-    } else {
-        QSignalBlocker block(this);
-        setCurrentIndex(-1);
+        setCurrentIndex(m_style == DropDownList ? i : -1);
     }
     emit activated(i);
 }

@@ -1,6 +1,5 @@
 #include "kit/command_button.h"
 
-
 #include "kit/button_face.h"
 
 #include <QFocusEvent>

@@ -549,7 +549,7 @@ void Dialogue::forget(const Results* from)
                  m_said.end());
 }
 
-bool Dialogue::handle(QObject* receiver, QEvent* e, const std::function<bool()>& deliver)
+bool Dialogue::handle(QObject* receiver, QEvent* e, Deliver deliver)
 {
     switch (e->type()) {
     case QEvent::Show:
@@ -577,7 +577,7 @@ bool Dialogue::handle(QObject* receiver, QEvent* e, const std::function<bool()>&
     struct Depth {
         ~Depth() { --g_event.depth; }
     } depth;
-    const bool handled = deliver();
+    const bool handled = deliver(receiver, e);
     // The window has opened once it has been activated (its Activate run) or the user acts.
     if (e->type() == QEvent::ActivationChange)
         if (auto* f = dynamic_cast<Form*>(receiver); f && f->isActiveWindow()) f->dialogue().m_opening = false;

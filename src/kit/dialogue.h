@@ -48,7 +48,6 @@
 
 #include <QPointer>
 #include <QStringList>
-#include <functional>
 #include <vector>
 
 class QEvent;
@@ -81,7 +80,8 @@ public:
 
     // Every event of the program, handed on by `deliver` between the
     // dialogue's look at it before and after.
-    static bool handle(QObject* receiver, QEvent* event, const std::function<bool()>& deliver);
+    using Deliver = bool (*)(QObject* receiver, QEvent* event);
+    static bool handle(QObject* receiver, QEvent* event, Deliver deliver);
 
 private:
     friend class Switching;

@@ -1,6 +1,5 @@
 #include "kit/list_box.h"
 
-
 #include "kit/type_ahead.h"
 
 #include <QApplication>

@@ -169,57 +169,51 @@ RunEnd Results::run(const std::function<void()>& body) const
     // well, and stays.
     takeUnreadText();
     std::vector<const Control*> reads;
-    auto* outer = std::exchange(g_reads, &reads);
-    struct Restore {
-        std::vector<const Control*>* outer;
-        ~Restore() { g_reads = outer; }
-    } restore{outer};
-    Dialogue& dialogue = m_form.dialogue();
-    const auto read = [&] {
-        std::vector<const QWidget*> widgets;
-        for (const Control* c : reads) widgets.push_back(c->widget());
-        return widgets;
-    };
-    try {
-        runObserved(*this, body);
-        g_reads = outer;
-        dialogue.ended(this, true, read());
-        return RunEnd::Done;
-    } catch (const RuntimeError&) {
-        g_reads = outer;
-        if (onFailure) onFailure();
+    RunEnd end = RunEnd::Done;
+    std::optional<Failed> failure;
+    {
+        auto* outer = std::exchange(g_reads, &reads);
+        struct Restore {
+            std::vector<const Control*>* outer;
+            ~Restore() { g_reads = outer; }
+        } restore{outer};
+        try {
+            runObserved(*this, body);
+        } catch (const RuntimeError&) {
+            end = RunEnd::RunTimeError;
+        } catch (const Failed& f) {
+            end = RunEnd::Failed;
+            failure = f;
+        } catch (const Incomplete&) {
+            end = RunEnd::Incomplete;
+        }
+    }
+    if (end != RunEnd::Done && onFailure) onFailure();
+    if (end == RunEnd::RunTimeError) {
         const std::optional<QString> unread = takeUnreadText();
         if (!m_runTimeError) {
             // A window that shows no message for an input it cannot read
             // still says a number typed wrong: a typing error, not a value
             // still to come.
             if (unread && !unread->trimmed().isEmpty()) {
-                Failed f = inputError;
-                f.focus = inputHolding(m_form, *unread);
-                dialogue.failed(this, f);
-            } else {
-                dialogue.ended(this, false, read());
+                failure = inputError;
+                failure->focus = inputHolding(m_form, *unread);
             }
-        } else if (m_runTimeError->focus || !unread) {
-            dialogue.failed(this, *m_runTimeError);
         } else {
+            failure = *m_runTimeError;
             // The text that does not read is what to mend.
-            Failed f = *m_runTimeError;
-            f.focus = inputHolding(m_form, *unread);
-            dialogue.failed(this, f);
+            if (!failure->focus && unread) failure->focus = inputHolding(m_form, *unread);
         }
-        return RunEnd::RunTimeError;
-    } catch (const Failed& f) {
-        g_reads = outer;
-        if (onFailure) onFailure();
-        dialogue.failed(this, f);
-        return RunEnd::Failed;
-    } catch (const Incomplete&) {
-        g_reads = outer;
-        if (onFailure) onFailure();
-        dialogue.ended(this, false, read());
-        return RunEnd::Incomplete;
     }
+    Dialogue& dialogue = m_form.dialogue();
+    if (failure) {
+        dialogue.failed(this, *failure);
+    } else {
+        std::vector<const QWidget*> widgets;
+        for (const Control* c : reads) widgets.push_back(c->widget());
+        dialogue.ended(this, end == RunEnd::Done, widgets);
+    }
+    return end;
 }
 
 }  // namespace kit

@@ -49,10 +49,6 @@ public:
         this->update();
     }
     QString displayText() const override { return this->isChecked() ? QStringLiteral("on") : QStringLiteral("off"); }
-    void userClick() override
-    {
-        if (this->isEnabled()) sendClick(this, this->rect().center());
-    }
     // The font the caption is drawn in (see fittedFont).
     QFont shownFont() const
     {

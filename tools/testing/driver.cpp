@@ -347,18 +347,28 @@ void pick(Control* c, int index)
     settle();
 }
 
+namespace {
+// One click of the left button, `gap` ms after the mouse's last event. A box
+// raised by the press is modal: it takes the release, and the control under
+// the mouse is not clicked. Whether the click went through, no box raised.
+bool clickOnce(const QPointer<QWidget>& w, const QPoint& at, ulong gap)
+{
+    const int boxes = msgcapture::capturedCount();
+    mouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, gap);
+    settle();
+    const bool through = w && msgcapture::capturedCount() == boxes;
+    if (through) mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, 10);
+    settle();
+    return through;
+}
+}  // namespace
+
 void click(Control* c)
 {
     auto [w, at] = clickPoint(c);
     QPointer<QWidget> guard(w);
     activate(w);
-    const int boxes = msgcapture::capturedCount();
-    mouse(w, QEvent::MouseButtonPress, at);
-    settle();
-    // A box raised by the press is modal: it takes the release, and the
-    // control under the mouse is not clicked.
-    if (guard && msgcapture::capturedCount() == boxes) mouse(w, QEvent::MouseButtonRelease, at);
-    settle();
+    clickOnce(guard, at, 1000);
 }
 
 namespace {
@@ -391,12 +401,7 @@ void dblclick(Control* c)
     // Two clicks within the double-click time: the window system makes the
     // second press a double click. A box the first click raised is modal:
     // it takes the second.
-    const int boxes = msgcapture::capturedCount();
-    mouse(w, QEvent::MouseButtonPress, at);
-    settle();
-    if (guard && msgcapture::capturedCount() == boxes) mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, 10);
-    settle();
-    if (!guard || msgcapture::capturedCount() != boxes) return;
+    if (!clickOnce(guard, at, 1000)) return;
     if (w->window()->isVisible()) {
         mouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, 10);
     } else {

@@ -35,5 +35,4 @@ bool TrayIcon::shown() const { return m_icon->isShown(); }
 
 bool TrayIcon::available() { return kit::NotifyIcon::available(); }
 
-
 }  // namespace shell
