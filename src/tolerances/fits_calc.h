@@ -1,10 +1,14 @@
 // Limit deviations of the hole-basis system: the standard tolerances IT5 to
 // IT17, the fundamental deviations of the shafts, the fields offered for each
-// grade, and the two deviations of a field for an interval of nominal sizes.
+// grade, and the two deviations of a field for an interval of nominal sizes;
+// the fit of a basic hole and a shaft field.
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tolerances {
 
@@ -59,5 +63,35 @@ struct Deviations {
 // The deviations of a field for the three texts of the window's lists,
 // checked in that order.
 Deviations limitDeviations(std::string_view interval, std::string_view grade, std::string_view field);
+
+// The fit of a basic hole and a shaft field, both named as drawings write
+// them, letter first ("H7", "k6", "js6"; the hole's H is the Latin letter).
+// The basic holes of every grade, in ascending order.
+std::vector<std::string> holeFieldNames();
+// The shaft fields whose deviations the tables give for the interval (none:
+// for some interval), by letter from a to z and within a letter by grade.
+std::vector<std::string> shaftFieldNames(const IntervalRow* row = nullptr);
+
+struct Fit {
+    enum Outcome {
+        Values,        // the kind and the clearances or interferences it has
+        NoInterval,    // the interval text is none of the items
+        NoHole,        // the hole text is none of the basic holes
+        NoShaft,       // the shaft text is no field the tables give anywhere
+        ShaftNotHeld,  // a shaft field the tables do not give for this interval
+    };
+    enum Kind { Clearance, Transition, Interference };
+    Outcome outcome = Values;
+    Kind kind = Clearance;
+    // µm. A clearance fit has no interference, an interference fit no
+    // clearance, and a transition fit only the greatest of each.
+    std::optional<double> greatestClearance{}, leastClearance{}, greatestInterference{}, leastInterference{};
+    // ShaftNotHeld: the first interval that gives the field.
+    std::string_view heldFrom{};
+};
+
+// The fit for the texts of the interval list and the two field lists,
+// checked in that order.
+Fit fit(std::string_view interval, std::string_view hole, std::string_view shaft);
 
 }  // namespace tolerances

@@ -4,6 +4,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "shell/shared/background.h"
+#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_helpers.h"
 #include "tolerances/fits_calc.h"
 #include "tolerances/tolerance_pictures.h"
@@ -20,6 +21,15 @@ const QString заголовок = QStringLiteral("Извините, но ...");
 const QString невыбрано = QStringLiteral("не выбрано");
 
 kit::Failed сообщение(const QString& текст, kit::Control& список) { return kit::Failed{текст, &список, заголовок}; }
+
+const QString безИнтервала = QStringLiteral("какие номинальные размеры Вас интересует?");
+
+// "св. 24 до 30" -> "св. 24": where an interval starts.
+QString начало(std::string_view интервал)
+{
+    const QString t = shared::qs(интервал);
+    return t.left(t.indexOf(QStringLiteral(" до")));
+}
 
 // Opens a window of the form-and-position tolerances, where it exists.
 void открыть(const QString& окно)
@@ -58,13 +68,30 @@ FitsWindow::FitsWindow()
       ВО(&Рамка1, QStringLiteral("ВО"), {2040, 2400, 855, 255}),
       Метка31(&Рамка1, QStringLiteral("Метка31"), {840, 2760, 1095, 255}, QStringLiteral("нижнее (ei)")),
       НО(&Рамка1, QStringLiteral("НО"), {2040, 2760, 855, 255}),
-      Комманда5(&Рамка1, QStringLiteral("Комманда5"), {3240, 2400, 615, 580})
+      Комманда5(&Рамка1, QStringLiteral("Комманда5"), {3240, 2400, 615, 580}),
+      Рамка2(this, QStringLiteral("Рамка2"), {6720, 120, 3975, 2235}),
+      Метка32(&Рамка2, QStringLiteral("Метка32"), {0, 120, 3975, 255}, QStringLiteral("Посадка")),
+      Метка33(&Рамка2, QStringLiteral("Метка33"), {1440, 390, 1095, 255}, QStringLiteral("отверстие")),
+      Метка34(&Рамка2, QStringLiteral("Метка34"), {2700, 390, 1095, 255}, QStringLiteral("вал")),
+      ПолеОтверстия(&Рамка2, QStringLiteral("ПолеОтверстия"), {1560, 660, 855, 315}),
+      Метка35(&Рамка2, QStringLiteral("Метка35"), {2535, 690, 165, 255}, QStringLiteral("/")),
+      ПолеВала(&Рамка2, QStringLiteral("ПолеВала"), {2820, 660, 855, 315}),
+      Метка36(&Рамка2, QStringLiteral("Метка36"), {1380, 1050, 1215, 255}, QStringLiteral("наибольший")),
+      Метка37(&Рамка2, QStringLiteral("Метка37"), {2640, 1050, 1215, 255}, QStringLiteral("наименьший")),
+      Метка38(&Рамка2, QStringLiteral("Метка38"), {120, 1320, 1215, 255}, QStringLiteral("зазор, мкм")),
+      Зазор1(&Рамка2, QStringLiteral("Зазор1"), {1440, 1320, 1095, 255}),
+      Зазор2(&Рамка2, QStringLiteral("Зазор2"), {2700, 1320, 1095, 255}),
+      Метка39(&Рамка2, QStringLiteral("Метка39"), {120, 1620, 1215, 255}, QStringLiteral("натяг, мкм")),
+      Натяг1(&Рамка2, QStringLiteral("Натяг1"), {1440, 1620, 1095, 255}),
+      Натяг2(&Рамка2, QStringLiteral("Натяг2"), {2700, 1620, 1095, 255}),
+      ВидПосадки(&Рамка2, QStringLiteral("ВидПосадки"), {1440, 1920, 2355, 255})
 {
     setCaption(QStringLiteral("Допуски"));
     setBorderStyle(FixedSingle);
     setMaxButton(false);
     setStartCentered(false);
-    setClientSize(6600, 3330);
+    // As wide as the fit block needs, in both sizes.
+    setClientSize(10815, 3330);
     setBackColor(QColor(255, 192, 255));
     setWindowIcon(QIcon(kit::picture(tolerances::pictures::icon()).pixmap()));
 
@@ -74,30 +101,36 @@ FitsWindow::FitsWindow()
     Метка5.setFont(kit::font(QStringLiteral("MS Sans Serif"), 12, true));
 
     Picture1.setVisible(false);
-    Рамка1.setBackColor(QColor(255, 255, 192));
+    for (kit::Frame* r : {&Рамка1, &Рамка2}) r->setBackColor(QColor(255, 255, 192));
     for (kit::CommandButton* b : {&Комманда3, &Комманда1, &Комманда2, &Комманда4})
         b->setBackColor(QColor(192, 255, 192));
     Комманда5.setPicture(kit::picture(tolerances::pictures::replacedFieldsButton()));
     Комманда5.setToolTipText(QStringLiteral("Замена полей допусков в ранее выпущенной документации"));
 
-    for (kit::Label* l : {&Метка1, &Метка27, &Метка2, &Метка4, &Метка29, &Метка3, &Метка30, &Метка31})
+    for (kit::Label* l : {&Метка1, &Метка27, &Метка2, &Метка4, &Метка29, &Метка3, &Метка30, &Метка31, &Метка32, &Метка33,
+                          &Метка34, &Метка35, &Метка36, &Метка37, &Метка38, &Метка39})
         l->setTransparent(true);
     for (kit::Label* l : {&Метка6, &Метка1, &Метка29}) l->setWordWrap(true);
-    for (kit::Label* l : {&Метка6, &Метка1, &Метка27, &Метка5, &ВО, &НО}) l->setAlignment(kit::AlignCenter);
-    Метка29.setAlignment(kit::AlignRight);
-    for (kit::Label* l : {&Метка6, &Метка5, &ВО, &НО}) {
+    for (kit::Label* l : {&Метка6, &Метка1, &Метка27, &Метка5, &ВО, &НО, &Метка32, &Метка33, &Метка34, &Метка35, &Метка36,
+                          &Метка37, &Зазор1, &Зазор2, &Натяг1, &Натяг2, &ВидПосадки})
+        l->setAlignment(kit::AlignCenter);
+    for (kit::Label* l : {&Метка29, &Метка38, &Метка39}) l->setAlignment(kit::AlignRight);
+    for (kit::Label* l : {&Метка6, &Метка5, &ВО, &НО, &Зазор1, &Зазор2, &Натяг1, &Натяг2, &ВидПосадки}) {
         l->setBorder(true);
         l->setBackColor(kit::windowColor());
     }
     Метка6.setForeColor(kit::windowText());
     Метка5.setForeColor(QApplication::palette().color(QPalette::Highlight));
     const QColor пурпур(128, 0, 128);
-    for (kit::Label* l : {&Метка3, &Метка30, &ВО, &Метка31, &НО}) l->setForeColor(пурпур);
+    for (kit::Label* l : {&Метка3, &Метка30, &ВО, &Метка31, &НО, &Метка36, &Метка37, &Метка38, &Зазор1, &Зазор2,
+                          &Метка39, &Натяг1, &Натяг2, &ВидПосадки})
+        l->setForeColor(пурпур);
     Метка27.setForeColor(QColor(0, 0, 128));
     НР.setForeColor(QColor(0, 0, 128));
     Метка2.setForeColor(QColor(128, 0, 0));
     Комбо1.setForeColor(QColor(128, 0, 0));
-    ПД.setForeColor(QColor(0, 128, 0));
+    for (kit::Control* c : std::initializer_list<kit::Control*>{&ПД, &Метка33, &Метка34, &ПолеОтверстия, &Метка35, &ПолеВала})
+        c->setForeColor(QColor(0, 128, 0));
     Метка29.setForeColor(QColor(0, 0, 255));
     const QString подсказка = QStringLiteral("Выберите квалитет и основное отклонение");
     Метка29.setToolTipText(подсказка);
@@ -106,17 +139,39 @@ FitsWindow::FitsWindow()
     for (const auto& row : tolerances::intervalRows) НР.AddItem(shared::qs(row.text));
     НР.setText(невыбрано);
     for (auto g : tolerances::gradeTexts) Комбо1.AddItem(shared::qs(g));
+    for (const auto& f : tolerances::holeFieldNames()) ПолеОтверстия.AddItem(shared::qs(f));
 
     for (kit::ComboBox* c : {&НР, &Комбо1, &ПД}) {
         shared::filterKeys(*c, НаборПусто);
         // An edited text no longer names what the deviations were shown
-        // for, nor, in the grade and field lists, the field shown.
+        // for, nor, in the grade and field lists, the field shown; an
+        // interval no longer what the fit was shown for.
         c->Change = [this, c] {
             результаты.clear();
             if (c != &НР) Метка5.setCaption(QString());
+            if (c == &НР) посадка.clear();
         };
     }
-    НР.Click = [this] { AA(); };
+    НР.Click = [this] {
+        заполнитьВалы();
+        if (AA() != kit::RunEnd::Failed) {
+            Посадка();
+            return;
+        }
+        // One pick, one word: the deviations have asked; what the fit finds
+        // is said on its next pick.
+        kit::Switching тихо(*this);
+        Посадка();
+    };
+    for (kit::ComboBox* c : {&ПолеОтверстия, &ПолеВала}) {
+        shared::filterKeys(*c, НаборПусто);
+        c->Change = [this] { посадка.clear(); };
+        c->Click = [this] { Посадка(); };
+    }
+    for (kit::Label* l : {&Зазор1, &Зазор2, &Натяг1, &Натяг2})
+        l->DblClick = [l] {
+            if (!l->Caption().isEmpty()) ВКалькулятор(l->Caption());
+        };
     Комбо1.Click = [this] {
         a();
         показатьПоле();
@@ -141,13 +196,12 @@ FitsWindow::FitsWindow()
             if (Изображение1.picture().isNull())
                 Изображение1.setPicture(kit::picture(tolerances::pictures::replacedFields()));
             setHeight(6825);
-            setWidth(8840);
             размер = 2;
         } else {
             setHeight(3810);
-            setWidth(6660);
             размер = 1;
         }
+        показатьРазмер();
     };
 }
 
@@ -160,6 +214,10 @@ void FitsWindow::Form_Load()
     ПД.setText(shared::qs(tolerances::basicHole));
     Метка5.setCaption(QStringLiteral("7H"));
     размер = 1;
+    показатьРазмер();
+    заполнитьВалы();
+    ПолеОтверстия.setText(QStringLiteral("H7"));
+    ПолеВала.setText(QStringLiteral("k6"));
     // Setting the texts above is no edit: the deviations keep their blank,
     // set only here so that emptying them leaves no blank.
     ВО.setCaption(QStringLiteral(" "));
@@ -169,6 +227,19 @@ void FitsWindow::Form_Load()
 void FitsWindow::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Picture1.picture()); }
 
 void FitsWindow::показатьПоле() { Метка5.setCaption(Комбо1.Text() + ПД.Text()); }
+
+// The heading of the replaced fields shows with their picture alone: the fit
+// block widened the compact window over it.
+void FitsWindow::показатьРазмер() { Метка6.setVisible(размер == 2); }
+
+void FitsWindow::заполнитьВалы()
+{
+    QStringList поля;
+    for (const auto& f : tolerances::shaftFieldNames(tolerances::intervalRow(НР.Text().toStdString())))
+        поля.append(shared::qs(f));
+    ПолеВала.Clear();
+    ПолеВала.AddItems(поля);
+}
 
 void FitsWindow::a()
 {
@@ -182,9 +253,9 @@ void FitsWindow::a()
     AA();
 }
 
-void FitsWindow::AA()
+kit::RunEnd FitsWindow::AA()
 {
-    результаты.run([this] {
+    return результаты.run([this] {
         using tolerances::Deviations;
         const Deviations d =
             tolerances::limitDeviations(НР.Text().toStdString(), Комбо1.Text().toStdString(), ПД.Text().toStdString());
@@ -197,10 +268,39 @@ void FitsWindow::AA()
             ВО.setCaption(QStringLiteral("--"));
             НО.setCaption(QStringLiteral("--"));
             return;
-        case Deviations::NoInterval: throw сообщение(QStringLiteral("какие номинальные размеры Вас интересует?"), НР);
+        case Deviations::NoInterval: throw сообщение(безИнтервала, НР);
         case Deviations::NoGrade: throw сообщение(QStringLiteral("какой допуск Вы хотели бы посмотреть?"), Комбо1);
         default: throw сообщение(QStringLiteral("уточните поле допуска"), ПД);
         }
+    });
+}
+
+void FitsWindow::Посадка()
+{
+    посадка.run([this] {
+        using tolerances::Fit;
+        const std::string интервал = НР.Text().toStdString(), вал = ПолеВала.Text().toStdString();
+        const Fit f = tolerances::fit(интервал, ПолеОтверстия.Text().toStdString(), вал);
+        switch (f.outcome) {
+        case Fit::Values: break;
+        case Fit::NoInterval: throw сообщение(безИнтервала, НР);
+        case Fit::NoHole: throw сообщение(QStringLiteral("уточните поле отверстия"), ПолеОтверстия);
+        case Fit::NoShaft: throw сообщение(QStringLiteral("уточните поле вала"), ПолеВала);
+        case Fit::ShaftNotHeld:
+            throw сообщение(QStringLiteral("поля вала %1 для размеров %2 мм в таблицах нет; оно есть для размеров %3 мм")
+                                .arg(shared::qs(вал), shared::qs(интервал), начало(f.heldFrom)),
+                            ПолеВала);
+        }
+        const auto показать = [](kit::Label& box, const std::optional<double>& мкм) {
+            if (мкм) box.setCaption(kit::formatNumber(*мкм));
+        };
+        показать(Зазор1, f.greatestClearance);
+        показать(Зазор2, f.leastClearance);
+        показать(Натяг1, f.greatestInterference);
+        показать(Натяг2, f.leastInterference);
+        static const QString виды[] = {QStringLiteral("с зазором"), QStringLiteral("переходная"),
+                                       QStringLiteral("с натягом")};
+        ВидПосадки.setCaption(виды[f.kind]);
     });
 }
 

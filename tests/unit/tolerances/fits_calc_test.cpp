@@ -1,13 +1,16 @@
 // Limit deviations against ISO 286: every interval, grade and field that the
 // window's lists offer, compared with the standard tolerance plus the
-// fundamental deviation of the standard.
+// fundamental deviation of the standard; the fit of every basic hole with
+// every shaft field, against the limit sizes from the same standard.
 #include "tolerances/fits_calc.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -214,3 +217,210 @@ TEST(LimitDeviations, ShaftDeviationsGrowWithSize)
 }
 
 }  // namespace
+
+// ------------------------------------------------------------------- fits
+
+namespace {
+
+using tolerances::Fit;
+
+// A hole field and a shaft field that the standard gives, by interval: the
+// basic holes of every grade, and every shaft field the window offers whose
+// deviations ISO 286 defines there (bar the kept refusals).
+std::vector<std::string> isoShafts(int interval)
+{
+    const char* letters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "js", "k",
+                             "m", "n", "p", "r", "s", "t", "u", "v", "x", "z"};
+    std::vector<std::string> names;
+    for (const std::string letter : letters)
+        for (int grade = 5; grade <= 17; ++grade) {
+            if (!tolerances::offersField(grade, letter)) continue;
+            if (!iso(interval, grade, letter).exists || keptRefusal(interval, grade, letter)) continue;
+            names.push_back(letter + std::to_string(grade));
+        }
+    return names;
+}
+
+std::pair<std::string, int> split(const std::string& field)
+{
+    const auto digit = field.find_first_of("0123456789");
+    return {field.substr(0, digit), std::stoi(field.substr(digit))};
+}
+
+// The fit judged from the limit sizes of hole and shaft at a nominal size of
+// the interval, µm: a clearance fit where the smallest hole takes the
+// largest shaft, an interference fit where the smallest shaft does not pass
+// the largest hole.
+struct BySizes {
+    Fit::Kind kind;
+    std::optional<double> Smax, Smin, Nmax, Nmin;
+};
+
+BySizes bySizes(int interval, int holeGrade, const std::string& shaft)
+{
+    const std::array<double, 25> upperBound{3,   6,   10,  14,  18,  24,  30,  40,  50,  65,  80,  100, 120,
+                                            140, 160, 180, 200, 225, 250, 280, 315, 355, 400, 450, 500};
+    const double D = upperBound[std::size_t(interval)] * 1000;
+    const Expected hole = iso(interval, holeGrade, std::string(tolerances::basicHole));
+    const auto [letter, grade] = split(shaft);
+    const Expected s = iso(interval, grade, letter);
+    const double holeMax = D + hole.upper, holeMin = D + hole.lower;
+    const double shaftMax = D + s.upper, shaftMin = D + s.lower;
+    if (holeMin >= shaftMax) return {Fit::Clearance, holeMax - shaftMin, holeMin - shaftMax, {}, {}};
+    if (shaftMin >= holeMax) return {Fit::Interference, {}, {}, shaftMax - holeMin, shaftMin - holeMax};
+    return {Fit::Transition, holeMax - shaftMin, {}, shaftMax - holeMin, {}};
+}
+
+}  // namespace
+
+TEST(Fits, EveryPairOfFieldsAgreesWithTheLimitSizes)
+{
+    const auto holes = tolerances::holeFieldNames();
+    ASSERT_EQ(holes.size(), 13u);
+    int pairs = 0;
+    int kinds[3] = {};
+    for (int i = 0; i < 25; ++i) {
+        const auto& row = tolerances::intervalRows[std::size_t(i)];
+        const auto shafts = tolerances::shaftFieldNames(&row);
+        EXPECT_EQ(shafts, isoShafts(i)) << row.text;
+        for (int h = 0; h < 13; ++h) {
+            EXPECT_EQ(holes[std::size_t(h)], "H" + std::to_string(5 + h));
+            for (const auto& shaft : shafts) {
+                SCOPED_TRACE(std::string(row.text) + " " + holes[std::size_t(h)] + "/" + shaft);
+                const Fit f = tolerances::fit(row.text, holes[std::size_t(h)], shaft);
+                ASSERT_EQ(f.outcome, Fit::Values);
+                const BySizes e = bySizes(i, 5 + h, shaft);
+                EXPECT_EQ(f.kind, e.kind);
+                EXPECT_EQ(f.greatestClearance, e.Smax);
+                EXPECT_EQ(f.leastClearance, e.Smin);
+                EXPECT_EQ(f.greatestInterference, e.Nmax);
+                EXPECT_EQ(f.leastInterference, e.Nmin);
+                // What a fit of each kind has, and its order.
+                switch (f.kind) {
+                case Fit::Clearance:
+                    ASSERT_TRUE(f.greatestClearance && f.leastClearance);
+                    EXPECT_GE(*f.leastClearance, 0);
+                    EXPECT_GT(*f.greatestClearance, *f.leastClearance);
+                    EXPECT_FALSE(f.greatestInterference || f.leastInterference);
+                    break;
+                case Fit::Interference:
+                    ASSERT_TRUE(f.greatestInterference && f.leastInterference);
+                    EXPECT_GE(*f.leastInterference, 0);
+                    EXPECT_GT(*f.greatestInterference, *f.leastInterference);
+                    EXPECT_FALSE(f.greatestClearance || f.leastClearance);
+                    break;
+                case Fit::Transition:
+                    ASSERT_TRUE(f.greatestClearance && f.greatestInterference);
+                    EXPECT_GT(*f.greatestClearance, 0);
+                    EXPECT_GT(*f.greatestInterference, 0);
+                    EXPECT_FALSE(f.leastClearance || f.leastInterference);
+                    break;
+                }
+                ++kinds[f.kind];
+                ++pairs;
+            }
+        }
+    }
+    EXPECT_GT(pairs, 25000);
+    for (int k : kinds) EXPECT_GT(k, 1000);
+}
+
+TEST(Fits, CasesByHand)
+{
+    constexpr double none = -1;
+    struct Case {
+        const char* interval;
+        const char* hole;
+        const char* shaft;
+        Fit::Kind kind;
+        double Smax, Smin, Nmax, Nmin;
+    };
+    const Case cases[] = {
+        {"св. 50 до 65", "H7", "k6", Fit::Transition, 28, none, 21, none},
+        {"св. 30 до 40", "H7", "g6", Fit::Clearance, 50, 9, none, none},
+        {"св. 40 до 50", "H7", "g6", Fit::Clearance, 50, 9, none, none},
+        {"св. 30 до 40", "H7", "p6", Fit::Interference, none, none, 42, 1},
+        {"св. 18 до 24", "H7", "h6", Fit::Clearance, 34, 0, none, none},  // the least clearance nought
+        {"от 1 до 3", "H7", "r6", Fit::Interference, none, none, 16, 0},   // ei = ES: the least interference nought
+        {"от 1 до 3", "H7", "p6", Fit::Transition, 4, none, 12, none},     // p6 is no press fit up to 3 mm
+        {"от 1 до 3", "H9", "js9", Fit::Transition, 37.5, none, 12.5, none},
+        {"св. 30 до 40", "H7", "n6", Fit::Transition, 8, none, 33, none},
+        {"от 1 до 3", "H11", "a11", Fit::Clearance, 390, 270, none, none},
+        {"св. 80 до 100", "H7", "s6", Fit::Interference, none, none, 93, 36},
+        {"св. 140 до 160", "H7", "u7", Fit::Interference, none, none, 230, 150},
+        {"св. 450 до 500", "H17", "js17", Fit::Transition, 9450, none, 3150, none},
+        {"св. 3 до 6", "H5", "z7", Fit::Interference, none, none, 47, 30},
+    };
+    const auto opt = [](double v) { return v == none ? std::optional<double>() : std::optional<double>(v); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.interval) + " " + c.hole + "/" + c.shaft);
+        const Fit f = tolerances::fit(c.interval, c.hole, c.shaft);
+        ASSERT_EQ(f.outcome, Fit::Values);
+        EXPECT_EQ(f.kind, c.kind);
+        EXPECT_EQ(f.greatestClearance, opt(c.Smax));
+        EXPECT_EQ(f.leastClearance, opt(c.Smin));
+        EXPECT_EQ(f.greatestInterference, opt(c.Nmax));
+        EXPECT_EQ(f.leastInterference, opt(c.Nmin));
+    }
+}
+
+TEST(Fits, TextsThatNameNoFieldAndFieldsNotGivenForTheInterval)
+{
+    struct Case {
+        const char* interval;
+        const char* hole;
+        const char* shaft;
+        Fit::Outcome outcome;
+        const char* heldFrom;
+    };
+    const Case cases[] = {
+        {"не выбрано", "H7", "k6", Fit::NoInterval, ""},
+        {"св. 3 до ", "H7", "k6", Fit::NoInterval, ""},
+        {"не выбрано", "x", "y", Fit::NoInterval, ""},  // the interval is asked for first
+        {"от 1 до 3", "H", "k6", Fit::NoHole, ""},
+        {"от 1 до 3", "H1", "k6", Fit::NoHole, ""},
+        {"от 1 до 3", "H4", "k6", Fit::NoHole, ""},
+        {"от 1 до 3", "H07", "k6", Fit::NoHole, ""},
+        {"от 1 до 3", "Н7", "k6", Fit::NoHole, ""},  // the Cyrillic letter
+        {"от 1 до 3", "h7", "k6", Fit::NoHole, ""},
+        {"от 1 до 3", "", "t6", Fit::NoHole, ""},  // the hole before the shaft
+        {"от 1 до 3", "H7", "", Fit::NoShaft, ""},
+        {"от 1 до 3", "H7", "k", Fit::NoShaft, ""},
+        {"от 1 до 3", "H7", "j", Fit::NoShaft, ""},
+        {"от 1 до 3", "H7", "js1", Fit::NoShaft, ""},
+        {"от 1 до 3", "H7", "k8", Fit::NoShaft, ""},  // k is offered up to grade 7
+        {"от 1 до 3", "H7", "a7", Fit::NoShaft, ""},
+        {"от 1 до 3", "H7", "H7", Fit::NoShaft, ""},
+        {"св. 30 до 40", "H7", "js8", Fit::NoShaft, ""},  // given in no interval
+        {"от 1 до 3", "H7", "t6", Fit::ShaftNotHeld, "св. 24 до 30"},
+        {"св. 18 до 24", "H7", "t8", Fit::ShaftNotHeld, "св. 24 до 30"},
+        {"от 1 до 3", "H7", "k7", Fit::ShaftNotHeld, "св. 3 до 6"},
+        {"от 1 до 3", "H8", "m7", Fit::ShaftNotHeld, "св. 3 до 6"},
+        {"св. 10 до 14", "H7", "v6", Fit::ShaftNotHeld, "св. 14 до 18"},
+        {"от 1 до 3", "H7", "v8", Fit::ShaftNotHeld, "св. 14 до 18"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.interval) + "|" + c.hole + "|" + c.shaft);
+        const Fit f = tolerances::fit(c.interval, c.hole, c.shaft);
+        EXPECT_EQ(f.outcome, c.outcome);
+        EXPECT_EQ(f.heldFrom, c.heldFrom);
+        EXPECT_FALSE(f.greatestClearance || f.leastClearance || f.greatestInterference || f.leastInterference);
+    }
+}
+
+TEST(Fits, ShaftListsLetterByLetter)
+{
+    // Any interval: every field some interval gives; the larger intervals give them all.
+    const auto all = tolerances::shaftFieldNames();
+    EXPECT_EQ(all, tolerances::shaftFieldNames(tolerances::intervalRow("св. 24 до 30")));
+    EXPECT_EQ(all, tolerances::shaftFieldNames(tolerances::intervalRow("св. 450 до 500")));
+    ASSERT_EQ(all.size(), 86u);  // 87 shaft fields offered by the grades, js8 given nowhere
+    const std::vector<std::string> head(all.begin(), all.begin() + 8);
+    EXPECT_EQ(head, (std::vector<std::string>{"a9", "a11", "b9", "b11", "b12", "c8", "c9", "c11"}));
+    EXPECT_EQ(all.back(), "z8");
+    // Up to 3 mm: no k7, m7, t or v.
+    const auto smallest = tolerances::shaftFieldNames(tolerances::intervalRow("от 1 до 3"));
+    EXPECT_EQ(smallest.size(), 86u - 2 - 4 - 3);
+    for (const char* f : {"k7", "m7", "t5", "t6", "t7", "t8", "v6", "v7", "v8"})
+        EXPECT_EQ(std::count(smallest.begin(), smallest.end(), f), 0) << f;
+}

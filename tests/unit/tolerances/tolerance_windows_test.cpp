@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -25,7 +27,7 @@ TEST_F(ToleranceWindows, ClientSizes)
         int width, height;
     };
     const Case cases[] = {
-        {"Форма28", 6600, 3330}, {"Форма62", 2685, 2490}, {"Форма27", 9075, 7785}, {"Sheroch", 4545, 5655}};
+        {"Форма28", 10815, 3330}, {"Форма62", 2685, 2490}, {"Форма27", 9075, 7785}, {"Sheroch", 4545, 5655}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         kit::Form* f = kit::forms::instance(QString::fromUtf8(c.name));
@@ -40,27 +42,61 @@ TEST_F(ToleranceWindows, ClientSizes)
 TEST_F(ToleranceWindows, ThePictureButtonEnlargesAndRestoresTheFitsWindow)
 {
     auto& f = shown<FitsWindow>("Форма28");
-    const int left = f.Left(), top = f.Top();
-    // Compact: the heading and the picture of replaced fields lie outside.
-    EXPECT_LT(f.ScaleWidth(), f.Метка6.Left() + 15);
+    const int left = f.Left(), top = f.Top(), width = f.Width();
+    // Compact: the heading of the replaced fields is hidden (the fit block
+    // widened the window over it), the picture lies below.
+    EXPECT_FALSE(f.Метка6.isVisible());
     EXPECT_LT(f.ScaleHeight(), f.Изображение1.Top() + 15);
     f.Комманда5.userClick();
-    EXPECT_EQ(f.Width(), 8840);
+    EXPECT_EQ(f.Width(), width);
     EXPECT_EQ(f.Height(), 6825);
+    EXPECT_TRUE(f.Метка6.isVisible());
     EXPECT_GE(f.ScaleWidth(), f.Метка6.Left() + f.Метка6.Width());
     EXPECT_GE(f.ScaleHeight(), f.Изображение1.Top() + f.Изображение1.Height());
     f.Комманда5.userClick();
-    EXPECT_EQ(f.Width(), 6660);
+    EXPECT_EQ(f.Width(), width);
     EXPECT_EQ(f.Height(), 3810);
+    EXPECT_FALSE(f.Метка6.isVisible());
     EXPECT_EQ(f.Left(), left);
     EXPECT_EQ(f.Top(), top);
     f.Комманда5.userClick();
     f.Unload();
     // Opened again it is compact.
     auto& g = shown<FitsWindow>("Форма28");
-    EXPECT_NEAR(g.ScaleWidth(), 6600, 15);
+    EXPECT_NEAR(g.ScaleWidth(), 10815, 15);
+    EXPECT_FALSE(g.Метка6.isVisible());
     g.Комманда5.userClick();
-    EXPECT_EQ(g.Width(), 8840);
+    EXPECT_EQ(g.Height(), 6825);
+}
+
+// The fit block lies in the window in both sizes, clear of every control
+// of the window's own, seen or not.
+TEST_F(ToleranceWindows, TheFitBlockOverlapsNothing)
+{
+    auto& f = shown<FitsWindow>("Форма28");
+    const auto rect = [](const kit::Control& c) { return QRect(c.Left(), c.Top(), c.Width(), c.Height()); };
+    const QRect block = rect(f.Рамка2);
+    for (int size = 1; size <= 2; ++size) {
+        EXPECT_LE(block.right(), f.ScaleWidth());
+        EXPECT_LE(block.bottom(), f.ScaleHeight());
+        f.Комманда5.userClick();
+    }
+    const kit::Control* others[] = {&f.Комманда3, &f.Комманда1,     &f.Комманда2, &f.Комманда4,
+                                    &f.Рамка1,    &f.Метка6,        &f.Изображение1};
+    for (const kit::Control* c : others) EXPECT_FALSE(block.intersects(rect(*c))) << c->name().toStdString();
+    // Inside the block, no two controls share a point.
+    std::vector<const kit::Control*> controls;
+    for (QWidget* w : f.Рамка2.findChildren<QWidget*>())
+        if (const kit::Control* c = kit::controlOf(w); c && c != &f.Рамка2
+            && std::find(controls.begin(), controls.end(), c) == controls.end())
+            controls.push_back(c);
+    EXPECT_GE(controls.size(), 15u);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        EXPECT_TRUE(QRect(0, 0, block.width(), block.height()).contains(rect(*controls[i]))) << controls[i]->name().toStdString();
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(rect(*controls[i]).intersects(rect(*controls[j])))
+                << controls[i]->name().toStdString() << " " << controls[j]->name().toStdString();
+    }
 }
 
 TEST_F(ToleranceWindows, ButtonsOfWindowsNotInTheProgramAreDisabled)
@@ -116,6 +152,19 @@ TEST_F(ToleranceWindows, EachFitsMessagePutsTheFocusIntoItsList)
              f.Комбо1.setText(QString());
          },
          &FitsWindow::ПД, "e", "какой допуск Вы хотели бы посмотреть?", &FitsWindow::Комбо1},
+        {"a fit before the interval", [](FitsWindow&) {}, &FitsWindow::ПолеВала, "g6",
+         "какие номинальные размеры Вас интересует?", &FitsWindow::НР},
+        {"the hole emptied", [](FitsWindow& f) { f.ПолеОтверстия.setText(QString()); }, &FitsWindow::НР,
+         "св. 24 до 30", "уточните поле отверстия", &FitsWindow::ПолеОтверстия},
+        {"the shaft emptied", [](FitsWindow& f) { f.ПолеВала.setText(QString()); }, &FitsWindow::НР, "св. 24 до 30",
+         "уточните поле вала", &FitsWindow::ПолеВала},
+        {"a shaft field the interval lacks",
+         [](FitsWindow& f) {
+             f.НР.userPick(f.НР.items().indexOf(QStringLiteral("св. 30 до 40")));
+             f.ПолеВала.userPick(f.ПолеВала.items().indexOf(QStringLiteral("v7")));
+         },
+         &FitsWindow::НР, "св. 6 до 10", "поля вала v7 для размеров св. 6 до 10 мм в таблицах нет; оно есть для размеров св. 14 мм",
+         &FitsWindow::ПолеВала},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
