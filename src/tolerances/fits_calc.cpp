@@ -81,7 +81,7 @@ Deviations limitDeviations(std::string_view interval, std::string_view gradeText
 namespace {
 
 // The shaft letters as the standard orders them, h and js among them.
-constexpr std::array<std::string_view, 20> shaftLetters{"a", "b", "c", "d", "e",  "f", "g", "h", "js", "k",
+constexpr std::array<std::string_view, 20> shaftLetters{"a", "b", "c", "d", "e", "f", "g", "h", "js", "k",
                                                         "m", "n", "p", "r", "s", "t", "u", "v", "x",  "z"};
 
 // A designation's letters and its grade's digits ("js6": "js", "6").

@@ -84,6 +84,7 @@ FitsWindow::FitsWindow()
       Метка39(&Рамка2, QStringLiteral("Метка39"), {120, 1620, 1215, 255}, QStringLiteral("натяг, мкм")),
       Натяг1(&Рамка2, QStringLiteral("Натяг1"), {1440, 1620, 1095, 255}),
       Натяг2(&Рамка2, QStringLiteral("Натяг2"), {2700, 1620, 1095, 255}),
+      Метка40(&Рамка2, QStringLiteral("Метка40"), {120, 1920, 1215, 255}, QStringLiteral("вид посадки")),
       ВидПосадки(&Рамка2, QStringLiteral("ВидПосадки"), {1440, 1920, 2355, 255})
 {
     setCaption(QStringLiteral("Допуски"));
@@ -107,14 +108,14 @@ FitsWindow::FitsWindow()
     Комманда5.setPicture(kit::picture(tolerances::pictures::replacedFieldsButton()));
     Комманда5.setToolTipText(QStringLiteral("Замена полей допусков в ранее выпущенной документации"));
 
-    for (kit::Label* l : {&Метка1, &Метка27, &Метка2, &Метка4, &Метка29, &Метка3, &Метка30, &Метка31, &Метка32, &Метка33,
-                          &Метка34, &Метка35, &Метка36, &Метка37, &Метка38, &Метка39})
+    for (kit::Label* l : {&Метка1, &Метка27, &Метка2, &Метка4, &Метка29, &Метка3, &Метка30, &Метка31, &Метка32,
+                          &Метка33, &Метка34, &Метка35, &Метка36, &Метка37, &Метка38, &Метка39, &Метка40})
         l->setTransparent(true);
     for (kit::Label* l : {&Метка6, &Метка1, &Метка29}) l->setWordWrap(true);
-    for (kit::Label* l : {&Метка6, &Метка1, &Метка27, &Метка5, &ВО, &НО, &Метка32, &Метка33, &Метка34, &Метка35, &Метка36,
-                          &Метка37, &Зазор1, &Зазор2, &Натяг1, &Натяг2, &ВидПосадки})
+    for (kit::Label* l : {&Метка6, &Метка1, &Метка27, &Метка5, &ВО, &НО, &Метка32, &Метка33, &Метка34, &Метка35,
+                          &Метка36, &Метка37, &Зазор1, &Зазор2, &Натяг1, &Натяг2, &ВидПосадки})
         l->setAlignment(kit::AlignCenter);
-    for (kit::Label* l : {&Метка29, &Метка38, &Метка39}) l->setAlignment(kit::AlignRight);
+    for (kit::Label* l : {&Метка29, &Метка38, &Метка39, &Метка40}) l->setAlignment(kit::AlignRight);
     for (kit::Label* l : {&Метка6, &Метка5, &ВО, &НО, &Зазор1, &Зазор2, &Натяг1, &Натяг2, &ВидПосадки}) {
         l->setBorder(true);
         l->setBackColor(kit::windowColor());
@@ -123,13 +124,14 @@ FitsWindow::FitsWindow()
     Метка5.setForeColor(QApplication::palette().color(QPalette::Highlight));
     const QColor пурпур(128, 0, 128);
     for (kit::Label* l : {&Метка3, &Метка30, &ВО, &Метка31, &НО, &Метка36, &Метка37, &Метка38, &Зазор1, &Зазор2,
-                          &Метка39, &Натяг1, &Натяг2, &ВидПосадки})
+                          &Метка39, &Натяг1, &Натяг2, &Метка40, &ВидПосадки})
         l->setForeColor(пурпур);
     Метка27.setForeColor(QColor(0, 0, 128));
     НР.setForeColor(QColor(0, 0, 128));
     Метка2.setForeColor(QColor(128, 0, 0));
     Комбо1.setForeColor(QColor(128, 0, 0));
-    for (kit::Control* c : std::initializer_list<kit::Control*>{&ПД, &Метка33, &Метка34, &ПолеОтверстия, &Метка35, &ПолеВала})
+    for (kit::Control* c :
+         std::initializer_list<kit::Control*>{&ПД, &Метка33, &Метка34, &ПолеОтверстия, &Метка35, &ПолеВала})
         c->setForeColor(QColor(0, 128, 0));
     Метка29.setForeColor(QColor(0, 0, 255));
     const QString подсказка = QStringLiteral("Выберите квалитет и основное отклонение");
@@ -287,9 +289,10 @@ void FitsWindow::Посадка()
         case Fit::NoHole: throw сообщение(QStringLiteral("уточните поле отверстия"), ПолеОтверстия);
         case Fit::NoShaft: throw сообщение(QStringLiteral("уточните поле вала"), ПолеВала);
         case Fit::ShaftNotHeld:
-            throw сообщение(QStringLiteral("поля вала %1 для размеров %2 мм в таблицах нет; оно есть для размеров %3 мм")
-                                .arg(shared::qs(вал), shared::qs(интервал), начало(f.heldFrom)),
-                            ПолеВала);
+            throw сообщение(
+                QStringLiteral("поля вала %1 для размеров %2 мм в таблицах нет; оно есть для размеров %3 мм")
+                    .arg(shared::qs(вал), shared::qs(интервал), начало(f.heldFrom)),
+                ПолеВала);
         }
         const auto показать = [](kit::Label& box, const std::optional<double>& мкм) {
             if (мкм) box.setCaption(kit::formatNumber(*мкм));

@@ -39,7 +39,7 @@ public:
     kit::ComboBox ПолеОтверстия;
     kit::Label Метка35;
     kit::ComboBox ПолеВала;
-    kit::Label Метка36, Метка37, Метка38, Зазор1, Зазор2, Метка39, Натяг1, Натяг2, ВидПосадки;
+    kit::Label Метка36, Метка37, Метка38, Зазор1, Зазор2, Метка39, Натяг1, Натяг2, Метка40, ВидПосадки;
 
     // The upper and lower deviations; a field below the zero line has both
     // negative.

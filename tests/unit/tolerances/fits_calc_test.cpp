@@ -230,7 +230,7 @@ using tolerances::Fit;
 std::vector<std::string> isoShafts(int interval)
 {
     const char* letters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "js", "k",
-                             "m", "n", "p", "r", "s", "t", "u", "v", "x", "z"};
+                             "m", "n", "p", "r", "s", "t", "u", "v", "x",  "z"};
     std::vector<std::string> names;
     for (const std::string letter : letters)
         for (int grade = 5; grade <= 17; ++grade) {
@@ -341,8 +341,8 @@ TEST(Fits, CasesByHand)
         {"св. 40 до 50", "H7", "g6", Fit::Clearance, 50, 9, none, none},
         {"св. 30 до 40", "H7", "p6", Fit::Interference, none, none, 42, 1},
         {"св. 18 до 24", "H7", "h6", Fit::Clearance, 34, 0, none, none},  // the least clearance nought
-        {"от 1 до 3", "H7", "r6", Fit::Interference, none, none, 16, 0},   // ei = ES: the least interference nought
-        {"от 1 до 3", "H7", "p6", Fit::Transition, 4, none, 12, none},     // p6 is no press fit up to 3 mm
+        {"от 1 до 3", "H7", "r6", Fit::Interference, none, none, 16, 0},  // ei = ES: the least interference nought
+        {"от 1 до 3", "H7", "p6", Fit::Transition, 4, none, 12, none},    // p6 is no press fit up to 3 mm
         {"от 1 до 3", "H9", "js9", Fit::Transition, 37.5, none, 12.5, none},
         {"св. 30 до 40", "H7", "n6", Fit::Transition, 8, none, 33, none},
         {"от 1 до 3", "H11", "a11", Fit::Clearance, 390, 270, none, none},

@@ -81,18 +81,19 @@ TEST_F(ToleranceWindows, TheFitBlockOverlapsNothing)
         EXPECT_LE(block.bottom(), f.ScaleHeight());
         f.Комманда5.userClick();
     }
-    const kit::Control* others[] = {&f.Комманда3, &f.Комманда1,     &f.Комманда2, &f.Комманда4,
-                                    &f.Рамка1,    &f.Метка6,        &f.Изображение1};
+    const kit::Control* others[] = {&f.Комманда3, &f.Комманда1, &f.Комманда2,   &f.Комманда4,
+                                    &f.Рамка1,    &f.Метка6,    &f.Изображение1};
     for (const kit::Control* c : others) EXPECT_FALSE(block.intersects(rect(*c))) << c->name().toStdString();
     // Inside the block, no two controls share a point.
     std::vector<const kit::Control*> controls;
     for (QWidget* w : f.Рамка2.findChildren<QWidget*>())
-        if (const kit::Control* c = kit::controlOf(w); c && c != &f.Рамка2
-            && std::find(controls.begin(), controls.end(), c) == controls.end())
+        if (const kit::Control* c = kit::controlOf(w);
+            c && c != &f.Рамка2 && std::find(controls.begin(), controls.end(), c) == controls.end())
             controls.push_back(c);
     EXPECT_GE(controls.size(), 15u);
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        EXPECT_TRUE(QRect(0, 0, block.width(), block.height()).contains(rect(*controls[i]))) << controls[i]->name().toStdString();
+        EXPECT_TRUE(QRect(0, 0, block.width(), block.height()).contains(rect(*controls[i])))
+            << controls[i]->name().toStdString();
         for (std::size_t j = i + 1; j < controls.size(); ++j)
             EXPECT_FALSE(rect(*controls[i]).intersects(rect(*controls[j])))
                 << controls[i]->name().toStdString() << " " << controls[j]->name().toStdString();
@@ -154,8 +155,8 @@ TEST_F(ToleranceWindows, EachFitsMessagePutsTheFocusIntoItsList)
          &FitsWindow::ПД, "e", "какой допуск Вы хотели бы посмотреть?", &FitsWindow::Комбо1},
         {"a fit before the interval", [](FitsWindow&) {}, &FitsWindow::ПолеВала, "g6",
          "какие номинальные размеры Вас интересует?", &FitsWindow::НР},
-        {"the hole emptied", [](FitsWindow& f) { f.ПолеОтверстия.setText(QString()); }, &FitsWindow::НР,
-         "св. 24 до 30", "уточните поле отверстия", &FitsWindow::ПолеОтверстия},
+        {"the hole emptied", [](FitsWindow& f) { f.ПолеОтверстия.setText(QString()); }, &FitsWindow::НР, "св. 24 до 30",
+         "уточните поле отверстия", &FitsWindow::ПолеОтверстия},
         {"the shaft emptied", [](FitsWindow& f) { f.ПолеВала.setText(QString()); }, &FitsWindow::НР, "св. 24 до 30",
          "уточните поле вала", &FitsWindow::ПолеВала},
         {"a shaft field the interval lacks",
@@ -163,7 +164,8 @@ TEST_F(ToleranceWindows, EachFitsMessagePutsTheFocusIntoItsList)
              f.НР.userPick(f.НР.items().indexOf(QStringLiteral("св. 30 до 40")));
              f.ПолеВала.userPick(f.ПолеВала.items().indexOf(QStringLiteral("v7")));
          },
-         &FitsWindow::НР, "св. 6 до 10", "поля вала v7 для размеров св. 6 до 10 мм в таблицах нет; оно есть для размеров св. 14 мм",
+         &FitsWindow::НР, "св. 6 до 10",
+         "поля вала v7 для размеров св. 6 до 10 мм в таблицах нет; оно есть для размеров св. 14 мм",
          &FitsWindow::ПолеВала},
     };
     for (const Case& c : cases) {
