@@ -316,7 +316,7 @@ void recompute(const QString& name, WindowFigures& w, int repeat)
         for (int i = 0; i < repeat; ++i) {
             f = kit::forms::loaded(name);
             if (!f) break;
-            kit::Control* c = f->control(b.name, b.index);
+            kit::Control* c = kit::findControl(*f, b.name, b.index);
             if (!c) break;
             QLineEdit* edit = dynamic_cast<kit::TextBox*>(c);
             if (!edit) edit = static_cast<kit::ComboBox*>(c)->lineEdit();
@@ -581,7 +581,7 @@ void idle(int seconds, Pass::Idle& figures, bool blinking)
     mainWindowOnly();
     if (blinking) {
         kit::Form* f = kit::forms::instance(QStringLiteral("Форма13"));
-        kit::Control* box = f ? f->control(QStringLiteral("Комбо1")) : nullptr;
+        kit::Control* box = f ? kit::findControl(*f, QStringLiteral("Комбо1")) : nullptr;
         if (!box) return;
         f->Show();
         settle();

@@ -45,6 +45,7 @@ public:
     QStringList items() const;
     void userPick(int i);  // a user's click on item i
     QString displayText() const override { return Text(); }
+    QLineEdit* lineEditor() override { return lineEdit(); }
     void showPopup() override;
     void hidePopup() override;
     QSize sizeHint() const override;

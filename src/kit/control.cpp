@@ -1,7 +1,6 @@
 #include "kit/control.h"
 
 #include "kit/keys.h"
-#include "kit/picture_box.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -23,11 +22,24 @@ void setPaletteColor(QWidget* w, std::initializer_list<QPalette::ColorRole> role
     w->setPalette(p);
 }
 
+// The inputs the computation under way reads.
+std::vector<const Control*>* g_reads = nullptr;
+
 }  // namespace
+
+void noteRead(const Control* c)
+{
+    if (g_reads) g_reads->push_back(c);
+}
+
+std::vector<const Control*>* setReadRecord(std::vector<const Control*>* record)
+{
+    return std::exchange(g_reads, record);
+}
 
 QPoint originIn(const QWidget* container)
 {
-    auto* box = dynamic_cast<const PictureBox*>(container);
+    auto* box = dynamic_cast<const Control*>(container);
     return box ? box->clientOrigin() : QPoint();
 }
 
@@ -51,6 +63,17 @@ Control* controlOf(QWidget* w)
     for (; w; w = w->parentWidget()) {
         if (auto* c = dynamic_cast<Control*>(w)) return c;
         if (dynamic_cast<Form*>(w)) return nullptr;
+    }
+    return nullptr;
+}
+
+Control* findControl(const Form& f, const QString& name, int index)
+{
+    const auto widgets = f.findChildren<QWidget*>(name);
+    for (QWidget* w : widgets) {
+        Control* c = dynamic_cast<Control*>(w);
+        if (!c || c->name() != name) continue;
+        if (index < 0 ? c->index() < 0 : c->index() == index) return c;
     }
     return nullptr;
 }

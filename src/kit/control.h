@@ -17,9 +17,12 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <vector>
 
 class QFocusEvent;
+class QLineEdit;
 class QMouseEvent;
+class QPlainTextEdit;
 
 namespace kit {
 
@@ -36,6 +39,9 @@ class Control;
 // An input's text read: the computation under way notes which inputs it
 // reads (kit/results.cpp), so that it takes back only what it read.
 void noteRead(const Control* c);
+// Where the inputs read are noted (nullptr: nowhere); returns the record
+// set before.
+std::vector<const Control*>* setReadRecord(std::vector<const Control*>* record);
 
 // A press and release of the mouse button at `at` in the widget, sent to
 // it as the window system's events would reach it (a double click: two
@@ -96,6 +102,13 @@ public:
     void fireMouse(const std::function<void(int, int, double, double)>& h, QMouseEvent* e) const;
     // Puts the widget at its place again (its container's border changed).
     virtual void placeAgain() { Move(m_place.left, m_place.top); }
+    // Where twips 0,0 of a container control lie in its widget (inside a
+    // picture box's border).
+    virtual QPoint clientOrigin() const { return {}; }
+    // The widget a box's text is typed into (kit/text_entry.h): a text box's
+    // or an editable list's line, or a text area; null in other controls.
+    virtual QLineEdit* lineEditor() { return nullptr; }
+    virtual QPlainTextEdit* areaEditor() { return nullptr; }
 
 protected:
     // GotFocus and LostFocus: the focus coming from or going to another
@@ -113,6 +126,10 @@ protected:
 
 // The control a widget belongs to (a combo's inner line edit included).
 Control* controlOf(QWidget* w);
+
+// The control of window f with this name (and index, for an element of an
+// array), else null.
+Control* findControl(const Form& f, const QString& name, int index = -1);
 
 // An array of controls of one kind, indexed as the program indexes them.
 template <class T>

@@ -107,9 +107,7 @@ std::vector<QPointer<Form>> windows()
 // until one of them changes.
 QStringList inputsOf(const Form& form)
 {
-    std::vector<const Control*> results;
-    for (const Results* set : form.resultSets())
-        for (const Control* c : set->controls()) results.push_back(c);
+    const std::vector<const Control*>& results = form.resultControls();
     QStringList texts;
     for (QWidget* w : form.findChildren<QWidget*>()) {
         auto* c = dynamic_cast<Control*>(w);
@@ -228,17 +226,17 @@ struct Dialogue::Machine {
                 g_event.asks = c != nullptr;
             }
             if (f) {
-                f->dialogue().m_pressed = true;
-                f->dialogue().m_pressAsks = g_event.asks;
-                f->dialogue().m_pressTypes = typing;
+                dialogueOf(*f).m_pressed = true;
+                dialogueOf(*f).m_pressAsks = g_event.asks;
+                dialogueOf(*f).m_pressTypes = typing;
             }
             break;
         }
         case QEvent::MouseButtonRelease:
             // The release ends the press: what the press was, it is.
             if (f) {
-                g_event.asks = f->dialogue().m_pressAsks;
-                typing = box && !popup && f->dialogue().m_pressTypes;
+                g_event.asks = dialogueOf(*f).m_pressAsks;
+                typing = box && !popup && dialogueOf(*f).m_pressTypes;
             }
             break;
         case QEvent::InputMethod:
@@ -260,10 +258,13 @@ struct Dialogue::Machine {
     {
         if (g_waiting > 0)
             for (const QPointer<Form>& form : windows())
-                if (form) settle(form->dialogue());
+                if (form) settle(dialogueOf(*form));
         if (e->type() == QEvent::MouseButtonRelease)
             for (const QPointer<Form>& form : windows())
-                if (form) form->dialogue().m_pressed = form->dialogue().m_pressAsks = form->dialogue().m_pressTypes = false;
+                if (form) {
+                    Dialogue& d = dialogueOf(*form);
+                    d.m_pressed = d.m_pressAsks = d.m_pressTypes = false;
+                }
         g_event.input = g_event.read = false;
         g_event.window = nullptr;
         g_event.asks = false;
@@ -365,7 +366,7 @@ struct Dialogue::Machine {
             again = false;
             for (const QPointer<Form>& form : windows()) {
                 if (!form || listOpen(*form)) continue;
-                Dialogue& d = form->dialogue();
+                Dialogue& d = dialogueOf(*form);
                 std::vector<std::unique_ptr<Report>> now;
                 for (auto it = d.m_reports.begin(); it != d.m_reports.end();)
                     if (!(*it)->waitsIn) {
@@ -435,7 +436,7 @@ struct Dialogue::Machine {
     {
         if (QGuiApplication::mouseButtons() == Qt::NoButton) return false;
         for (const QPointer<Form>& form : windows())
-            if (form && form->dialogue().m_pressed) return true;
+            if (form && dialogueOf(*form).m_pressed) return true;
         return false;
     }
 
@@ -458,12 +459,18 @@ struct Dialogue::Machine {
         if (r.failed.focus) return r.failed.focus;
         Control* now = inputOf(QApplication::focusWidget());
         if (now && now->form() == &form) return now;
-        if (Control* last = r.failed.text.isEmpty() ? inputOf(form.dialogue().m_lastInput) : nullptr) return last;
+        if (Control* last = r.failed.text.isEmpty() ? inputOf(dialogueOf(form).m_lastInput) : nullptr) return last;
         return firstInput(&form);
     }
 };
 
 Dialogue::Dialogue(Form& window) : m_window(window) {}
+
+Dialogue& dialogueOf(Form& window)
+{
+    if (!window.m_dialogue) window.m_dialogue = std::make_unique<Dialogue>(window);
+    return static_cast<Dialogue&>(*window.m_dialogue);
+}
 
 Dialogue::~Dialogue()
 {
@@ -554,15 +561,15 @@ bool Dialogue::handle(QObject* receiver, QEvent* e, Deliver deliver)
     switch (e->type()) {
     case QEvent::Show:
         // What the window shows as it opens waits for the user, as what it loads does.
-        if (auto* f = dynamic_cast<Form*>(receiver); f && !e->spontaneous()) f->dialogue().m_opening = true;
+        if (auto* f = dynamic_cast<Form*>(receiver); f && !e->spontaneous()) dialogueOf(*f).m_opening = true;
         break;
     case QEvent::Hide:
         // A window closed, not minimised, says nothing of what it held.
-        if (auto* f = dynamic_cast<Form*>(receiver); f && !e->spontaneous()) Machine::close(f->dialogue());
+        if (auto* f = dynamic_cast<Form*>(receiver); f && !e->spontaneous()) Machine::close(dialogueOf(*f));
         break;
     case QEvent::FocusIn:
         if (auto* w = qobject_cast<QWidget*>(receiver))
-            if (Control* c = inputOf(w); c && c->form()) c->form()->dialogue().m_lastInput = c->widget();
+            if (Control* c = inputOf(w); c && c->form()) dialogueOf(*c->form()).m_lastInput = c->widget();
         break;
     case QEvent::WindowActivate:
     case QEvent::MouseButtonPress:
@@ -580,7 +587,7 @@ bool Dialogue::handle(QObject* receiver, QEvent* e, Deliver deliver)
     const bool handled = deliver(receiver, e);
     // The window has opened once it has been activated (its Activate run) or the user acts.
     if (e->type() == QEvent::ActivationChange)
-        if (auto* f = dynamic_cast<Form*>(receiver); f && f->isActiveWindow()) f->dialogue().m_opening = false;
+        if (auto* f = dynamic_cast<Form*>(receiver); f && f->isActiveWindow()) dialogueOf(*f).m_opening = false;
     if (outer) {
         --g_event.depth;
         Machine::end(e);
@@ -591,8 +598,8 @@ bool Dialogue::handle(QObject* receiver, QEvent* e, Deliver deliver)
 
 // ---------------------------------------------------------------- Switching
 
-Switching::Switching(Form& window) : m_window(window) { ++m_window.dialogue().m_switching; }
+Switching::Switching(Form& window) : m_window(window) { ++dialogueOf(m_window).m_switching; }
 
-Switching::~Switching() { --m_window.dialogue().m_switching; }
+Switching::~Switching() { --dialogueOf(m_window).m_switching; }
 
 }  // namespace kit

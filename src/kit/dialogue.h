@@ -44,7 +44,8 @@
 // text that does not read while it lasts.
 #pragma once
 
-#include "kit/results.h"
+#include "kit/form.h"
+#include "kit/msgbox.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -57,9 +58,21 @@ class QWidget;
 namespace kit {
 
 class Control;
-class Form;
+class Results;
 
-class Dialogue {
+// A range or consistency check that failed: its own message, then the
+// focus to the control to correct (none: the focus stays). A failure of
+// several inputs together names the others in `also`: typed into one of
+// them, it sends the focus back there.
+struct Failed {
+    QString text;
+    Control* focus = nullptr;
+    QString title = QStringLiteral("Извините, но ...");
+    int style = vbInformation;
+    std::vector<Control*> also = {};
+};
+
+class Dialogue : public Form::Part {
 public:
     explicit Dialogue(Form& window);
     ~Dialogue();
@@ -98,6 +111,26 @@ private:
     bool m_pressed = false;         // a press went down in the window
     bool m_pressAsks = false;       // on a button, an option or a list's item
     bool m_pressTypes = false;      // the middle button into a box: a paste
+};
+
+// The dialogue of a window, made when first asked.
+Dialogue& dialogueOf(Form& window);
+
+// A switch of what a window computes made by the program itself (a solid
+// chosen afresh, lists refilled with their first items): while one is open
+// the window's runs refuse nothing aloud, their results staying empty until
+// the user computes the new choice; what the user typed before is still
+// said when the user leaves the box. A switch the user chooses (an option)
+// is no such switch: its refusals are said.
+class Switching {
+public:
+    explicit Switching(Form& window);
+    ~Switching();
+    Switching(const Switching&) = delete;
+    Switching& operator=(const Switching&) = delete;
+
+private:
+    Form& m_window;
 };
 
 }  // namespace kit

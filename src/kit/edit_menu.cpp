@@ -17,29 +17,6 @@
 
 namespace kit {
 
-bool controlAllowsKey(const Control& c, int code, bool keyDown)
-{
-    try {
-        int k = code;
-        if (keyDown) {
-            if (c.KeyDown) c.KeyDown(k, 0);
-        } else if (c.KeyPress) {
-            c.KeyPress(k);
-        }
-        return k == code;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool controlTakesTyping(const Control& c)
-{
-    if (!c.KeyPress) return true;
-    for (int code = 32; code < 127; ++code)
-        if (controlAllowsKey(c, code, false)) return true;
-    return false;
-}
-
 namespace {
 
 // The other key of a command, for an entry whose own key the window's menu takes.

@@ -12,13 +12,6 @@ namespace kit {
 
 class Control;
 
-// Whether a control's own key handler lets this KeyPress code (or KeyDown
-// code) through unchanged.
-bool controlAllowsKey(const Control& c, int code, bool keyDown);
-
-// Whether a control's key handler lets any printable character through.
-bool controlTakesTyping(const Control& c);
-
 // The editing command an entry of a box's context menu runs, known by the
 // name Qt gives it (None for Delete and anything else).
 EditCommand entryCommand(const QAction* a);

@@ -1,94 +1,39 @@
 #include "kit/form.h"
 
-#include "kit/controls.h"
+#include "kit/drawing_caches.h"
 #include "kit/keys.h"
 #include "kit/msgbox.h"
-#include "kit/picture.h"
-#include "kit/dialogue.h"
-#include "kit/results.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <exception>
-#include <map>
 #include <utility>
 
 namespace kit {
 
 namespace {
 
-// After a window goes, the caches shrink back: pictures beyond the cache's
-// size are let go, and the style's drawings go with the window they were
-// drawn for (another window draws other sizes and colours).
-void releaseMemorySoon()
-{
-    static bool pending = false;
-    if (pending || !QCoreApplication::instance() || QCoreApplication::closingDown()) return;
-    pending = true;
-    QTimer::singleShot(0, QCoreApplication::instance(), [] {
-        pending = false;
-        trimPictureCache();
-        QPixmapCache::clear();
-    });
-}
 constexpr int kMenuBarPx = 20;
 
-struct ClassEntry {
-    std::type_index type;
-    forms::Factory factory;
-};
-
-// Registrations made at static initialisation, in their order: a list
-// through the registrations themselves (its ends constant-initialised before
-// any constructor runs), entered into the maps below when either is first
-// used.
-const forms::StartRegistration* g_firstAtStart = nullptr;
-const forms::StartRegistration* g_lastAtStart = nullptr;
-
-struct Registry {
-    std::map<QString, ClassEntry> classes;
-    std::map<std::type_index, QString> namesByType;
-    void enter(const QString& name, std::type_index type, forms::Factory factory)
-    {
-        classes.insert_or_assign(name, ClassEntry{type, std::move(factory)});
-        namesByType[type] = name;
-    }
-};
-Registry& registry()
-{
-    static Registry r;
-    for (const forms::StartRegistration* s = std::exchange(g_firstAtStart, nullptr); s; s = s->next)
-        r.enter(QString::fromUtf8(s->name), std::type_index(*s->type), s->make);
-    g_lastAtStart = nullptr;
-    return r;
-}
-std::map<QString, ClassEntry>& classes() { return registry().classes; }
-std::map<std::type_index, QString>& namesByType() { return registry().namesByType; }
-std::map<QString, Form*>& instances()
-{
-    static std::map<QString, Form*> i;
-    return i;
-}
-QString g_startup;
+// The program's end (forms::End): after it no window reports an error.
 bool g_ended = false;
-std::function<void()> g_endHandler;
 
 int g_depth = 0;
 std::exception_ptr g_pending;
 
-void programEnds()
-{
-    if (g_endHandler) g_endHandler();
-    else if (QCoreApplication::instance()) QCoreApplication::exit(0);
-}
 }  // namespace
+
+namespace forms {
+bool ended() { return g_ended; }
+void resetEnded() { g_ended = false; }
+void markEnded() { g_ended = true; }
+}  // namespace forms
 
 // ---------------------------------------------------------- onFirstPaint
 
@@ -143,14 +88,14 @@ void invoke(Form* f, const std::function<void()>& handler)
             return;
         }
         g_pending = nullptr;
-        if (f && !forms::ended()) f->reportUnhandledError(e);
+        if (f && !g_ended) f->reportUnhandledError(e);
     } catch (const std::exception& e) {
         if (!outermost) {
             if (!g_pending) g_pending = std::make_exception_ptr(RuntimeError(ErrOverflow));
             return;
         }
         g_pending = nullptr;
-        if (f && !forms::ended()) f->reportUnhandledError(RuntimeError(ErrOverflow));
+        if (f && !g_ended) f->reportUnhandledError(RuntimeError(ErrOverflow));
     }
 }
 
@@ -219,8 +164,7 @@ void ClientArea::mouseDoubleClickEvent(QMouseEvent*)
 
 // ---------------------------------------------------------------- Form
 
-Form::Form(const QString& name)
-    : QWidget(nullptr), m_name(name), m_dialogue(std::make_unique<Dialogue>(*this)), m_back(buttonFace())
+Form::Form(const QString& name) : QWidget(nullptr), m_name(name), m_back(buttonFace())
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -232,10 +176,8 @@ Form::Form(const QString& name)
 
 Form::~Form()
 {
-    auto& inst = instances();
-    auto it = inst.find(m_name);
-    if (it != inst.end() && it->second == this) inst.erase(it);
-    releaseMemorySoon();
+    if (m_keeper) m_keeper->destroyed(*this);
+    releaseDrawingsSoon();
 }
 
 void Form::reportUnhandledError(const RuntimeError&)
@@ -427,15 +369,9 @@ Menu* Form::addCommand(const QString& name, const QString& caption)
 
 Menu* Form::findMenu(const QString& name) const { return findIn(m_menus, name); }
 
-Control* Form::control(const QString& name, int index) const
+void Form::runCommand(const std::function<void()>& handler)
 {
-    const auto widgets = findChildren<QWidget*>(name);
-    for (QWidget* w : widgets) {
-        Control* c = dynamic_cast<Control*>(w);
-        if (!c || c->name() != name) continue;
-        if (index < 0 ? c->index() < 0 : c->index() == index) return c;
-    }
-    return nullptr;
+    if (m_events) invoke(this, handler);
 }
 
 void Form::resizeEvent(QResizeEvent* e)
@@ -514,11 +450,8 @@ void Form::Unload()
     m_unloading = true;
     m_events = false;
     hide();
-    auto& inst = instances();
-    auto it = inst.find(m_name);
-    if (it != inst.end() && it->second == this) inst.erase(it);
     deleteLater();
-    if (inst.empty() && !g_ended) programEnds();
+    if (m_keeper) m_keeper->unloaded(*this);
 }
 
 void Form::runLoad()
@@ -527,112 +460,4 @@ void Form::runLoad()
     invoke(this, [this] { Form_Load(); });
 }
 
-// ---------------------------------------------------------------- registry
-
-class FormRegistry {
-public:
-    static void silence(Form* f)
-    {
-        f->m_events = false;
-        f->m_unloading = true;
-        f->hide();
-    }
-    static void mute(Form* f)
-    {
-        f->m_events = false;
-        f->hide();
-    }
-    static Form* load(const QString& name)
-    {
-        auto it = classes().find(name);
-        if (it == classes().end()) return nullptr;
-        Form* f = it->second.factory();
-        instances()[name] = f;
-        f->runLoad();
-        if (g_ended) return nullptr;
-        auto again = instances().find(name);
-        return again == instances().end() ? nullptr : again->second;
-    }
-};
-
-namespace forms {
-
-void registerClass(const QString& name, std::type_index type, Factory factory)
-{
-    registry().enter(name, type, std::move(factory));
-}
-
-void registerClassAtStart(const StartRegistration& r)
-{
-    r.next = nullptr;
-    (g_lastAtStart ? g_lastAtStart->next : g_firstAtStart) = &r;
-    g_lastAtStart = &r;
-}
-
-bool isRegistered(const QString& name) { return classes().count(name) != 0; }
-
-QStringList classNames()
-{
-    QStringList n;
-    for (const auto& [name, e] : classes()) n << name;
-    return n;
-}
-
-QString nameOf(std::type_index type)
-{
-    auto it = namesByType().find(type);
-    return it == namesByType().end() ? QString() : it->second;
-}
-
-Form* instance(const QString& name)
-{
-    if (g_ended) return nullptr;
-    if (Form* f = loaded(name)) return f;
-    return FormRegistry::load(name);
-}
-
-Form* loaded(const QString& name)
-{
-    auto it = instances().find(name);
-    return it == instances().end() ? nullptr : it->second;
-}
-
-bool isLoaded(const QString& name) { return loaded(name) != nullptr; }
-
-int loadedCount() { return int(instances().size()); }
-
-std::vector<Form*> loadedForms()
-{
-    std::vector<Form*> v;
-    for (const auto& [n, f] : instances()) v.push_back(f);
-    return v;
-}
-
-void unloadAllSilently()
-{
-    auto copy = instances();
-    instances().clear();
-    for (auto& [n, f] : copy) {
-        FormRegistry::silence(f);
-        delete f;
-    }
-}
-
-void setStartupForm(const QString& name) { g_startup = name; }
-QString startupForm() { return g_startup; }
-
-void End()
-{
-    if (g_ended) return;
-    g_ended = true;
-    for (Form* f : loadedForms()) FormRegistry::mute(f);
-    programEnds();
-}
-
-bool ended() { return g_ended; }
-void resetEnded() { g_ended = false; }
-
-void setProgramEndHandler(std::function<void()> handler) { g_endHandler = std::move(handler); }
-
-}  // namespace forms
 }  // namespace kit

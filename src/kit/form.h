@@ -8,6 +8,7 @@
 // No handler runs before Form_Load: design values never raise events.
 #pragma once
 
+#include "kit/menu.h"
 #include "kit/style.h"
 #include "kit/vb.h"
 
@@ -24,9 +25,19 @@ namespace kit {
 
 class Control;
 class Dialogue;
-class Menu;
 class Form;
 class Results;
+
+// Who keeps a window loaded (the registry of windows, kit/form_registry.cpp):
+// told when the window has unloaded, and when it goes.
+class FormKeeper {
+public:
+    virtual void unloaded(Form& f) = 0;
+    virtual void destroyed(Form& f) = 0;
+
+protected:
+    ~FormKeeper() = default;
+};
 
 // The area of a window below its menu bar; controls live in it.
 class ClientArea : public QWidget {
@@ -45,8 +56,15 @@ private:
     Form* m_form;
 };
 
-class Form : public QWidget {
+class Form : public QWidget, public MenuOwner {
 public:
+    // What a layer above the window keeps in it (its dialogue,
+    // kit/dialogue.h): made there, owned here, gone with the window.
+    class Part {
+    public:
+        virtual ~Part() = default;
+    };
+
     explicit Form(const QString& name);
     ~Form() override;
 
@@ -154,17 +172,15 @@ public:
     const std::vector<Menu*>& menus() const { return m_menus; }
     Menu* findMenu(const QString& name) const;
     bool hasMenuBar() const { return m_menuBar != nullptr; }
+    // A command of the window's menus runs as the window's handlers do.
+    void runCommand(const std::function<void()>& handler) override;
 
-    // The control with this name (and index, for an element of an array).
-    Control* control(const QString& name, int index = -1) const;
-
-    // The result sets the window declared (kit/results.h).
+    // The result sets the window declared (kit/results.h), the controls
+    // they hold (one entry for each set holding one), and the results that
+    // may rightly be negative.
     const std::vector<const Results*>& resultSets() const { return m_results; }
-    // The results that may rightly be negative (kit/results.h).
+    const std::vector<const Control*>& resultControls() const { return m_resultControls; }
     const std::vector<const Control*>& signedResults() const { return m_signed; }
-
-    // What the window has to say and has said (kit/dialogue.h).
-    Dialogue& dialogue() { return *m_dialogue; }
 
     // Frame allowances, pixels.
     int frameWidthPx() const;
@@ -178,6 +194,8 @@ protected:
 private:
     friend class FormRegistry;
     friend class Results;
+    // What the window has to say and has said (kit/dialogue.h).
+    friend Dialogue& dialogueOf(Form& window);
     void applyGeometry();
     void ensureMenuBar();
     void applyFlags();
@@ -186,8 +204,10 @@ private:
     void runLoad();
 
     QString m_name;
-    std::unique_ptr<Dialogue> m_dialogue;
+    std::unique_ptr<Part> m_dialogue;
+    FormKeeper* m_keeper = nullptr;
     std::vector<const Results*> m_results;
+    std::vector<const Control*> m_resultControls;
     std::vector<const Control*> m_signed;
     ClientArea* m_client = nullptr;
     QMenuBar* m_menuBar = nullptr;
@@ -214,6 +234,7 @@ void onFirstPaint(Form& f, std::function<void()> run);
 // rethrows the error one of them raised, in the caller's handler.
 void rethrowPending();
 
+// The registry of windows and their factory (kit/form_registry.cpp).
 namespace forms {
 using Factory = std::function<Form*()>;
 void registerClass(const QString& name, std::type_index type, Factory factory);
@@ -235,8 +256,11 @@ QString startupForm();
 
 // Ends the program at once, without any unload handler.
 void End();
+// Whether it has ended: no window loads, and no handler's error is reported.
 bool ended();
 void resetEnded();
+// End's first step (kit/form.cpp keeps the state, which every handler asks).
+void markEnded();
 // What happens when the last window is unloaded, and at End (the program
 // quits; the scenario runner records it).
 void setProgramEndHandler(std::function<void()> handler);

@@ -29,9 +29,9 @@ void Menu::watchMenu()
     if (auto* m = dynamic_cast<EntriesOnDemand*>(m_menu)) m->makeEntries = [this] { makeEntries(); };
 }
 
-Menu::Menu(Form* form, const QString& name, const QString& caption, QMenu* menu, QAction* action)
+Menu::Menu(MenuOwner* owner, const QString& name, const QString& caption, QMenu* menu, QAction* action)
     : QObject(action),
-      m_form(form),
+      m_owner(owner),
       m_name(name),
       m_caption(caption),
       m_kind(menu ? Kind::Submenu : Kind::Command),
@@ -47,7 +47,7 @@ Menu::Menu(Form* form, const QString& name, const QString& caption, QMenu* menu,
 }
 
 Menu::Menu(Menu* parent, const QString& name, const QString& caption, Kind kind)
-    : QObject(parent), m_form(parent->m_form), m_name(name), m_caption(caption), m_kind(kind), m_parent(parent)
+    : QObject(parent), m_owner(parent->m_owner), m_name(name), m_caption(caption), m_kind(kind), m_parent(parent)
 {
 }
 
@@ -164,7 +164,7 @@ bool Menu::reachable() const
 bool Menu::trigger()
 {
     if (!reachable() || m_kind != Kind::Command) return false;
-    if (Click && m_form && m_form->eventsEnabled()) invoke(m_form, Click);
+    if (Click && m_owner) m_owner->runCommand(Click);
     return true;
 }
 

@@ -1,8 +1,6 @@
 // The menus of a window's menu bar.
 #pragma once
 
-#include "kit/form.h"
-
 #include <QKeySequence>
 #include <QObject>
 #include <QString>
@@ -11,14 +9,27 @@
 
 class QAction;
 class QMenu;
+class QWidget;
 
 namespace kit {
+
+class Form;
+
+// The window whose menu bar holds the menus (kit::Form): a command's
+// handler runs there as the window's own handlers run.
+class MenuOwner {
+public:
+    virtual void runCommand(const std::function<void()>& handler) = 0;
+
+protected:
+    ~MenuOwner() = default;
+};
 
 // A menu of the menu bar, a command in it, a submenu or a separator.
 class Menu : public QObject {
 public:
     // A menu of the bar (made by newMenu), or a command of the bar (menu null).
-    Menu(Form* form, const QString& name, const QString& caption, QMenu* menu, QAction* action);
+    Menu(MenuOwner* owner, const QString& name, const QString& caption, QMenu* menu, QAction* action);
     static QMenu* newMenu(const QString& caption, QWidget* parent);
     const QString& name() const { return m_name; }
     QString Caption() const { return m_caption; }
@@ -55,7 +66,7 @@ private:
     void makeEntries();
     void makeEntry(Menu* item);
     void updateText();
-    Form* m_form;
+    MenuOwner* m_owner;
     QString m_name, m_caption;
     Kind m_kind;
     QMenu* m_menu = nullptr;

@@ -24,7 +24,7 @@ public:
     // picture and drawing start.
     void setBorder(bool on);
     bool Border() const { return m_border; }
-    QPoint clientOrigin() const { return m_border ? QPoint(2, 2) : QPoint(); }
+    QPoint clientOrigin() const override { return m_border ? QPoint(2, 2) : QPoint(); }
     void setStretch(bool on)
     {
         m_stretch = on;

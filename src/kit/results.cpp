@@ -23,8 +23,7 @@ namespace kit {
 
 namespace {
 
-// The inputs the run under way read, and what hears of every run.
-std::vector<const Control*>* g_reads = nullptr;
+// What hears of every run.
 RunObserver* g_observer = nullptr;
 
 // A run's body under the observer.
@@ -72,11 +71,6 @@ Control* inputHolding(const Form& form, const QString& text)
 
 }  // namespace
 
-void noteRead(const Control* c)
-{
-    if (g_reads) g_reads->push_back(c);
-}
-
 RunObserver* setRunObserver(RunObserver* observer) { return std::exchange(g_observer, observer); }
 
 void needFilled(std::initializer_list<const Control*> boxes)
@@ -120,7 +114,10 @@ Results::~Results()
 {
     auto& all = m_form.m_results;
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
-    m_form.dialogue().forget(this);
+    auto& controls = m_form.m_resultControls;
+    for (const Control* c : m_shown)
+        if (auto it = std::find(controls.begin(), controls.end(), c); it != controls.end()) controls.erase(it);
+    dialogueOf(m_form).forget(this);
 }
 
 void Results::declare(std::initializer_list<Control*> shown)
@@ -128,6 +125,7 @@ void Results::declare(std::initializer_list<Control*> shown)
     for (Control* c : shown) {
         m_shown.push_back(c);
         m_titles.push_back(QString());
+        m_form.m_resultControls.push_back(c);
     }
 }
 
@@ -172,11 +170,10 @@ RunEnd Results::run(const std::function<void()>& body) const
     RunEnd end = RunEnd::Done;
     std::optional<Failed> failure;
     {
-        auto* outer = std::exchange(g_reads, &reads);
         struct Restore {
             std::vector<const Control*>* outer;
-            ~Restore() { g_reads = outer; }
-        } restore{outer};
+            ~Restore() { setReadRecord(outer); }
+        } restore{setReadRecord(&reads)};
         try {
             runObserved(*this, body);
         } catch (const RuntimeError&) {
@@ -205,7 +202,7 @@ RunEnd Results::run(const std::function<void()>& body) const
             if (!failure->focus && unread) failure->focus = inputHolding(m_form, *unread);
         }
     }
-    Dialogue& dialogue = m_form.dialogue();
+    Dialogue& dialogue = dialogueOf(m_form);
     if (failure) {
         dialogue.failed(this, *failure);
     } else {

@@ -8,6 +8,7 @@
 // that need only good inputs are written again by the body itself.
 #pragma once
 
+#include "kit/dialogue.h"
 #include "kit/msgbox.h"
 
 #include <QString>
@@ -28,17 +29,7 @@ class Results;
 // How a run's body ended (Started: it begins).
 enum class RunEnd { Started, Done, RunTimeError, Failed, Incomplete };
 
-// A range or consistency check that failed: its own message, then the
-// focus to the control to correct (none: the focus stays). A failure of
-// several inputs together names the others in `also`: typed into one of
-// them, it sends the focus back there.
-struct Failed {
-    QString text;
-    Control* focus = nullptr;
-    QString title = QStringLiteral("Извините, но ...");
-    int style = vbInformation;
-    std::vector<Control*> also = {};
-};
+// A range or consistency check that failed: kit::Failed (kit/dialogue.h).
 
 // The program's input-error message, the usual answer to a number that
 // does not read: a Failed without a text of its own (the program supplies
@@ -130,24 +121,8 @@ private:
 
 // What becomes of a failure, and when it is said, is the window's dialogue's
 // (kit/dialogue.h): a run hands it each failure and each good end, and
-// knows nothing else of it.
-
-// A switch of what a window computes made by the program itself (a solid
-// chosen afresh, lists refilled with their first items): while one is open
-// the window's runs refuse nothing aloud, their results staying empty until
-// the user computes the new choice; what the user typed before is still
-// said when the user leaves the box. A switch the user chooses (an option)
-// is no such switch: its refusals are said.
-class Switching {
-public:
-    explicit Switching(Form& window);
-    ~Switching();
-    Switching(const Switching&) = delete;
-    Switching& operator=(const Switching&) = delete;
-
-private:
-    Form& m_window;
-};
+// knows nothing else of it. A switch the program makes itself is
+// kit::Switching there.
 
 // What hears of every run: as its body starts (after the emptying) and as
 // it stops (before any report), with what stopped it. None by default.

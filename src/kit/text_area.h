@@ -26,6 +26,7 @@ public:
     void setLocked(bool on) { setReadOnly(on); }
     void setScrollBars(bool vertical, bool horizontal);
     QString displayText() const override { return Text(); }
+    QPlainTextEdit* areaEditor() override { return this; }
 
 protected:
     bool event(QEvent* e) override;

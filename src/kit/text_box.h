@@ -46,6 +46,7 @@ public:
     void setSelText(const QString& t);
     void setMaxLength(int n) { QLineEdit::setMaxLength(n > 0 ? n : 32767); }
     QString displayText() const override { return Text(); }
+    QLineEdit* lineEditor() override { return this; }
     void userClick() override;
     // What the box shows while it has no focus: its text, except that a
     // number in exponent form too long for the box shows its mantissa

@@ -1,11 +1,8 @@
 #include "kit/text_entry.h"
 
-#include "kit/combo_box.h"
-#include "kit/edit_menu.h"
+#include "kit/control.h"
 #include "kit/keys.h"
 #include "kit/platform.h"
-#include "kit/text_area.h"
-#include "kit/text_box.h"
 
 #include <QClipboard>
 #include <QDropEvent>
@@ -16,6 +13,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
@@ -25,14 +23,11 @@ namespace kit {
 
 namespace {
 
-QLineEdit* lineEditOf(Control& box)
-{
-    if (auto* t = dynamic_cast<TextBox*>(&box)) return t;
-    if (auto* cb = dynamic_cast<ComboBox*>(&box)) return cb->lineEdit();
-    return nullptr;
-}
+QLineEdit* lineEditOf(Control& box) { return box.lineEditor(); }
+const QLineEdit* lineEditOf(const Control& box) { return const_cast<Control&>(box).lineEditor(); }
 
-const QLineEdit* lineEditOf(const Control& box) { return lineEditOf(const_cast<Control&>(box)); }
+QPlainTextEdit* areaOf(Control& box) { return box.areaEditor(); }
+const QPlainTextEdit* areaOf(const Control& box) { return const_cast<Control&>(box).areaEditor(); }
 
 bool isLineBreak(char32_t c) { return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029; }
 
@@ -77,19 +72,41 @@ EditCommand editCommandOf(const QKeyEvent* e) { return editCommandOf(shortcutKey
 Control* textBoxOf(QWidget* w)
 {
     if (!w) return nullptr;
-    if (auto* t = dynamic_cast<TextBox*>(w)) return t;
-    if (auto* a = dynamic_cast<TextArea*>(w)) return a;
-    // An editable list has the focus itself; its edit field only shows it.
-    if (auto* cb = dynamic_cast<ComboBox*>(w); cb && cb->lineEdit()) return cb;
-    if (auto* cb = dynamic_cast<ComboBox*>(w->parentWidget()); cb && cb->lineEdit() == w) return cb;
+    // A text box, a text area, an editable list: an editable list has the
+    // focus itself; its edit field only shows it.
+    if (auto* c = dynamic_cast<Control*>(w); c && (c->lineEditor() || c->areaEditor())) return c;
+    if (auto* c = dynamic_cast<Control*>(w->parentWidget()); c && c->lineEditor() == w) return c;
     return nullptr;
+}
+
+bool controlAllowsKey(const Control& c, int code, bool keyDown)
+{
+    try {
+        int k = code;
+        if (keyDown) {
+            if (c.KeyDown) c.KeyDown(k, 0);
+        } else if (c.KeyPress) {
+            c.KeyPress(k);
+        }
+        return k == code;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool controlTakesTyping(const Control& c)
+{
+    if (!c.KeyPress) return true;
+    for (int code = 32; code < 127; ++code)
+        if (controlAllowsKey(c, code, false)) return true;
+    return false;
 }
 
 bool editable(const Control& box)
 {
     bool locked = true;
     if (const QLineEdit* le = lineEditOf(box)) locked = le->isReadOnly();
-    else if (auto* a = dynamic_cast<const TextArea*>(&box)) locked = a->isReadOnly();
+    else if (const QPlainTextEdit* a = areaOf(box)) locked = a->isReadOnly();
     return !locked && box.widget()->isEnabled() && controlTakesTyping(box);
 }
 
@@ -181,7 +198,7 @@ QString numberAsTyped(const QString& text)
 
 std::optional<QString> admitted(const Control& box, const QString& whole, Entry how)
 {
-    const bool multiLine = dynamic_cast<const TextArea*>(&box) != nullptr;
+    const bool multiLine = areaOf(box) != nullptr;
     // A line copied whole brings its line end along, a number copied from a
     // page or a table its blanks: a one-line box takes the text without
     // them. A break inside the text still refuses it, and so does a blank
@@ -212,7 +229,7 @@ bool enterText(Control& box, const QString& text)
     if (QLineEdit* le = lineEditOf(box)) {
         if (!fits(le, t->size())) return false;
         le->insert(*t);
-    } else if (auto* a = dynamic_cast<TextArea*>(&box)) {
+    } else if (QPlainTextEdit* a = areaOf(box)) {
         a->insertPlainText(*t);
     }
     return true;
@@ -221,7 +238,7 @@ bool enterText(Control& box, const QString& text)
 void runEditCommand(Control& box, EditCommand command)
 {
     QLineEdit* le = lineEditOf(box);
-    auto* area = dynamic_cast<TextArea*>(&box);
+    QPlainTextEdit* area = areaOf(box);
     if (!le && !area) return;
     switch (command) {
     case EditCommand::None: break;

@@ -43,6 +43,13 @@ EditCommand editCommandOf(const QKeyEvent* e);
 // `w` is, or which `w` is, else null.
 Control* textBoxOf(QWidget* w);
 
+// Whether a control's own key handler lets this KeyPress code (or KeyDown
+// code) through unchanged.
+bool controlAllowsKey(const Control& c, int code, bool keyDown);
+
+// Whether a control's key handler lets any printable character through.
+bool controlTakesTyping(const Control& c);
+
 // Whether the user may change the box's text: it is not locked, and its key
 // handler takes some printable character.
 bool editable(const Control& box);

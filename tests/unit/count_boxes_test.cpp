@@ -69,12 +69,12 @@ TEST_F(CountBoxes, ACountThatIsNoWholeNumberIsRefusedInItsBox)
         for (const QString& bad : {QStringLiteral("2") + sign + QStringLiteral("5"), QStringLiteral("-3")}) {
             const std::string what = std::string(c.window) + " " + bad.toStdString();
             kit::Form& f = shown<kit::Form>(c.window);
-            auto* box = dynamic_cast<kit::TextBox*>(f.control(QString::fromUtf8(c.box)));
+            auto* box = dynamic_cast<kit::TextBox*>(kit::findControl(f, QString::fromUtf8(c.box)));
             ASSERT_NE(box, nullptr) << what;
             for (const char* step : c.before) {
                 const QString t = QString::fromUtf8(step);
                 const qsizetype at = t.indexOf(QRegularExpression(QStringLiteral("[=#]")));
-                kit::Control* input = f.control(t.left(at));
+                kit::Control* input = kit::findControl(f, t.left(at));
                 ASSERT_NE(input, nullptr) << what << " " << step;
                 if (t[at] == u'=') {
                     dynamic_cast<kit::TextBox&>(*input).setText(t.mid(at + 1));
@@ -84,7 +84,7 @@ TEST_F(CountBoxes, ACountThatIsNoWholeNumberIsRefusedInItsBox)
                 }
             }
             const auto compute = [&] {
-                if (c.button) f.control(QString::fromUtf8(c.button))->userClick();
+                if (c.button) kit::findControl(f, QString::fromUtf8(c.button))->userClick();
             };
             kit::msgcapture::clear();
             // The user's edit and the press that computes it: one word.

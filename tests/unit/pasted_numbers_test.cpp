@@ -120,7 +120,7 @@ TEST_F(PastedNumbers, EverySectionBoxByEveryPasteRoute)
     for (const Box& b : boxes) {
         kit::Form* f = open(b.form);
         ASSERT_NE(f, nullptr) << b.form;
-        kit::Control* c = f->control(QString::fromUtf8(b.control));
+        kit::Control* c = kit::findControl(*f, QString::fromUtf8(b.control));
         ASSERT_NE(c, nullptr) << b.control;
         for (const Case& k : cases()) {
             const QString expected = b.takesSign ? k.signed_ : k.unsigned_;
@@ -167,7 +167,7 @@ TEST_F(PastedNumbers, RegisterXPastesTheSameReading)
         };
         kit::Form* f = open("Форма1");
         ASSERT_NE(f, nullptr);
-        auto* x = dynamic_cast<kit::TextBox*>(f->control(QStringLiteral("Поле1")));
+        auto* x = dynamic_cast<kit::TextBox*>(kit::findControl(*f, QStringLiteral("Поле1")));
         ASSERT_NE(x, nullptr);
         kit::Menu* paste = f->findMenu(QStringLiteral("Paste_X"));
         ASSERT_NE(paste, nullptr);

@@ -112,7 +112,7 @@ private:
             if (!ok) fail(QStringLiteral("bad control index in %1").arg(ref));
             name = name.left(open);
         }
-        kit::Control* c = f->control(name, index);
+        kit::Control* c = kit::findControl(*f, name, index);
         if (!c) fail(QStringLiteral("no control %1").arg(ref));
         return c;
     }

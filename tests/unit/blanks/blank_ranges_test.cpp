@@ -115,7 +115,7 @@ TEST_F(BlankRanges, DevelopedLengthRefusesWhatNoBendCanBe)
                                         << ' ' << c.in[2] << ' ' << (c.in[3] ? c.in[3] : ""));
         auto& f = shown<DevelopedLengthWindow>("Форма22");
         (c.pipe ? f.Опция7 : f.Опция6).userClick();
-        f.control(QString::fromUtf8(c.shape))->userClick();
+        kit::findControl(f, QString::fromUtf8(c.shape))->userClick();
         kit::TextBox* boxes[6] = {&f.Текст1, &f.Текст2, &f.Текст3, &f.Текст4, &f.Текст5, &f.Текст6};
         // A result of good inputs first: the refusal must not leave it.
         const char* good[6] = {"2", "10", "60", "200", "40", "40"};

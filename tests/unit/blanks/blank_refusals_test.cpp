@@ -229,7 +229,7 @@ TEST_F(BlankRefusals, OneMessageNamingTheInputWithTheFocusInIt)
             if (&s == &last) {
                 ASSERT_TRUE(kit::msgcapture::pending().empty());
             }
-            kit::Control* control = f.control(QString::fromUtf8(s.control));
+            kit::Control* control = kit::findControl(f, QString::fromUtf8(s.control));
             ASSERT_NE(control, nullptr) << s.control;
             if (!s.text) {
                 control->userClick();
@@ -245,7 +245,7 @@ TEST_F(BlankRefusals, OneMessageNamingTheInputWithTheFocusInIt)
         QWidget* focus = QApplication::focusWidget();
         EXPECT_EQ(focus ? focus->objectName() : QString(), QString::fromUtf8(c.focus));
         for (const char* name : c.emptied) {
-            auto* box = dynamic_cast<kit::TextBox*>(f.control(QString::fromUtf8(name)));
+            auto* box = dynamic_cast<kit::TextBox*>(kit::findControl(f, QString::fromUtf8(name)));
             ASSERT_NE(box, nullptr) << name;
             EXPECT_EQ(box->Text(), QString()) << name;
         }

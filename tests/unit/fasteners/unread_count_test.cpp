@@ -52,8 +52,8 @@ TEST_F(UnreadCount, ACountThatDoesNotReadEmptiesOnlyTheMassAndIsSaid)
         ASSERT_NE(f, nullptr);
         f->Show();
         QApplication::processEvents();
-        auto* количество = dynamic_cast<kit::TextBox*>(f->control(QString::fromUtf8(о.количество)));
-        auto* масса = dynamic_cast<kit::TextBox*>(f->control(QString::fromUtf8(о.масса)));
+        auto* количество = dynamic_cast<kit::TextBox*>(kit::findControl(*f, QString::fromUtf8(о.количество)));
+        auto* масса = dynamic_cast<kit::TextBox*>(kit::findControl(*f, QString::fromUtf8(о.масса)));
         ASSERT_TRUE(количество && масса);
         ASSERT_EQ(results(*f).count(масса->name()), 1u) << "the mass is a declared result";
 

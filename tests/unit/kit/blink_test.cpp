@@ -81,8 +81,8 @@ TEST_F(WindowsTest, ABlinkRepaintsOnlyItsBox)
                           Case{"Форма67", "Текст2", "Текст3"}, Case{"Форма52", "Текст1", "Текст2"}}) {
         SCOPED_TRACE(std::string(c.window) + "." + c.box);
         kit::Form& f = shown<kit::Form>(c.window);
-        kit::Control* box = f.control(QString::fromUtf8(c.box));
-        kit::Control* next = f.control(QString::fromUtf8(c.next));
+        kit::Control* box = kit::findControl(f, QString::fromUtf8(c.box));
+        kit::Control* next = kit::findControl(f, QString::fromUtf8(c.next));
         ASSERT_NE(box, nullptr);
         ASSERT_NE(next, nullptr);
         kit::drive::focus(box);

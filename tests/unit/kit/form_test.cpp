@@ -77,8 +77,8 @@ TEST_F(Forms, DefaultInstanceLoadsOnceAndRunsLoadAfterDesignValues)
     EXPECT_EQ(f.Текст1.Text(), QStringLiteral("загружено"));
     EXPECT_EQ(f.changes, 1);  // the design value raised nothing; Form_Load's change did
     EXPECT_EQ(f.objectName(), QStringLiteral("ОкноПроба"));
-    EXPECT_EQ(f.control(QStringLiteral("Метка"), 2), &f.Метка(2));
-    EXPECT_EQ(f.control(QStringLiteral("Метка")), nullptr);
+    EXPECT_EQ(kit::findControl(f, QStringLiteral("Метка"), 2), &f.Метка(2));
+    EXPECT_EQ(kit::findControl(f, QStringLiteral("Метка")), nullptr);
     EXPECT_FALSE(f.isVisible());  // loaded, not shown
 }
 

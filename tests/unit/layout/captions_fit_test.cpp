@@ -530,7 +530,7 @@ TEST(CaptionsFit, EveryCaptionFitsAndStaysClear)
         }
         for (const auto& [choice, index] : choices) {
             f = kit::forms::loaded(name);
-            kit::Control* c = f && f->isVisible() ? f->control(choice, index) : nullptr;
+            kit::Control* c = f && f->isVisible() ? kit::findControl(*f, choice, index) : nullptr;
             if (!c || !kit::drive::usable(c)) continue;
             kit::drive::click(c);
             settle();
@@ -563,8 +563,8 @@ TEST(CaptionsFit, EveryMeantOverlapStillHappens)
         ASSERT_NE(f, nullptr) << m.window;
         f->Show();
         settle();
-        kit::Control* c = f->control(QString::fromUtf8(m.caption));
-        kit::Control* o = f->control(QString::fromUtf8(m.other));
+        kit::Control* c = kit::findControl(*f, QString::fromUtf8(m.caption));
+        kit::Control* o = kit::findControl(*f, QString::fromUtf8(m.other));
         ASSERT_TRUE(c && o) << m.window << " " << m.caption << " " << m.other;
         EXPECT_TRUE(QRect(c->widget()->mapTo(f->client(), QPoint()), c->widget()->size())
                         .intersects(QRect(o->widget()->mapTo(f->client(), QPoint()), o->widget()->size())))

@@ -134,7 +134,7 @@ TEST_F(RefusalFocus, NoMinusEntersASizeOrACount)
     for (const Box& b : boxes) {
         kit::Form& f = shown<kit::Form>(b.window);
         QApplication::setActiveWindow(&f);
-        kit::Control* box = f.control(QString::fromUtf8(b.box));
+        kit::Control* box = kit::findControl(f, QString::fromUtf8(b.box));
         ASSERT_NE(box, nullptr) << b.window << " " << b.box;
         EXPECT_EQ(routesBringingAMinus(box), std::vector<std::string>{}) << b.window << " " << b.box;
         kit::msgcapture::clear();

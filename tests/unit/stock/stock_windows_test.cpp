@@ -158,19 +158,19 @@ TEST_F(StockWindows, EachRangeMessagePutsTheFocusIntoItsBox)
         const std::string what = std::string(c.window) + " " + c.inputs.back().first + " " + c.text.toStdString();
         kit::Form& f = shown<kit::Form>(c.window);
         for (const auto& [name, value] : c.inputs) {
-            kit::Control* box = f.control(QString::fromUtf8(name));
+            kit::Control* box = kit::findControl(f, QString::fromUtf8(name));
             ASSERT_NE(box, nullptr) << what << " " << name;
             if (auto* o = dynamic_cast<kit::OptionButton*>(box)) o->setValue(true);
             if (auto* t = dynamic_cast<kit::TextBox*>(box)) t->setText(value);
         }
         ASSERT_TRUE(kit::msgcapture::pending().empty()) << what;
-        kit::Control* act = f.control(QString::fromUtf8(c.act));
+        kit::Control* act = kit::findControl(f, QString::fromUtf8(c.act));
         act->SetFocus();
         if (auto* b = dynamic_cast<kit::CommandButton*>(act)) b->userClick();
         if (auto* o = dynamic_cast<kit::OptionButton*>(act)) o->setValue(true);
         ASSERT_EQ(kit::msgcapture::pending().size(), 1u) << what;
         EXPECT_EQ(kit::msgcapture::pending().front().text.toStdString(), c.text.toStdString()) << what;
-        EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), f.control(QString::fromUtf8(c.focus))) << what;
+        EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), kit::findControl(f, QString::fromUtf8(c.focus))) << what;
         kit::forms::unloadAllSilently();
         kit::msgcapture::clear();
     }

@@ -348,7 +348,7 @@ private:
     {
         kit::Form* f = window();
         if (!f) return nullptr;
-        kit::Control* c = f->control(r.name, r.index);
+        kit::Control* c = kit::findControl(*f, r.name, r.index);
         return c && usable(c) ? c : nullptr;
     }
 
@@ -783,7 +783,7 @@ private:
         kit::Form* f = kit::forms::loaded(m_name);
         if (!f) return false;
         for (const Ref& r : m_inputs) {
-            kit::Control* c = f->control(r.name, r.index);
+            kit::Control* c = kit::findControl(*f, r.name, r.index);
             if (c && !dynamic_cast<kit::ComboBox*>(c) && c->widget()->isVisible() && kit::editable(*c)) return true;
         }
         return false;
@@ -796,7 +796,7 @@ private:
         kit::Form* f = kit::forms::loaded(m_name);
         if (!f) return lists;
         for (const Ref& r : m_lists) {
-            kit::Control* c = f->control(r.name, r.index);
+            kit::Control* c = kit::findControl(*f, r.name, r.index);
             if (c && c->widget()->isVisible() && c->widget()->isEnabled()) lists.push_back(r);
         }
         return lists;
@@ -926,16 +926,18 @@ std::set<QString> inputsOf(kit::Form* f)
     std::set<QString> inputs;
     for (const Ref& r : boxes) {
         kit::Form* now = kit::forms::loaded(window);
-        auto* t = now ? dynamic_cast<kit::TextBox*>(now->control(r.name, r.index)) : nullptr;
+        auto* t = now ? dynamic_cast<kit::TextBox*>(kit::findControl(*now, r.name, r.index)) : nullptr;
         if (!t || !usable(t)) continue;
         focus(t);
-        if (!(now = kit::forms::loaded(window)) || !(t = dynamic_cast<kit::TextBox*>(now->control(r.name, r.index))))
+        if (!(now = kit::forms::loaded(window))
+            || !(t = dynamic_cast<kit::TextBox*>(kit::findControl(*now, r.name, r.index))))
             continue;
         const QString before = t->Text();
         t->end(false);
         kit::drive::typeChar(t, QChar(u'7'));
         settle();
-        if (!(now = kit::forms::loaded(window)) || !(t = dynamic_cast<kit::TextBox*>(now->control(r.name, r.index))))
+        if (!(now = kit::forms::loaded(window))
+            || !(t = dynamic_cast<kit::TextBox*>(kit::findControl(*now, r.name, r.index))))
             continue;
         if (t->Text() != before) inputs.insert(r.describe());
     }
@@ -947,7 +949,7 @@ kit::ComboBox* listOf(const QString& window, const Ref& r)
 {
     kit::Form* f = kit::forms::loaded(window);
     if (!f || !f->isVisible()) return nullptr;
-    auto* cb = dynamic_cast<kit::ComboBox*>(f->control(r.name, r.index));
+    auto* cb = dynamic_cast<kit::ComboBox*>(kit::findControl(*f, r.name, r.index));
     return cb && usable(cb) && cb->style() == kit::ComboBox::DropDownCombo ? cb : nullptr;
 }
 
@@ -1169,7 +1171,7 @@ kit::Control* boxOf(const QString& window, const Ref& r)
 {
     kit::Form* f = kit::forms::loaded(window);
     if (!f || !f->isVisible()) return nullptr;
-    kit::Control* c = f->control(r.name, r.index);
+    kit::Control* c = kit::findControl(*f, r.name, r.index);
     return c && usable(c) && lineOf(c) ? c : nullptr;
 }
 
@@ -1189,7 +1191,7 @@ void press(const QString& window, const std::vector<Ref>& buttons)
 {
     for (const Ref& r : buttons) {
         kit::Form* f = kit::forms::loaded(window);
-        kit::Control* b = f && f->isVisible() ? f->control(r.name, r.index) : nullptr;
+        kit::Control* b = f && f->isVisible() ? kit::findControl(*f, r.name, r.index) : nullptr;
         if (b && usable(b)) {
             click(b);
             settle();
@@ -1896,13 +1898,13 @@ bool apply(const QString& window, const Setup& setup)
             settle();
             continue;
         }
-        kit::Control* c = f->control(s.ref.name, s.ref.index);
+        kit::Control* c = kit::findControl(*f, s.ref.name, s.ref.index);
         if (!c || !usable(c)) return false;
         if (s.kind == Step::Click) {
             click(c);
         } else {
             focus(c);
-            if (!(f = kit::forms::loaded(window)) || !(c = f->control(s.ref.name, s.ref.index))) return false;
+            if (!(f = kit::forms::loaded(window)) || !(c = kit::findControl(*f, s.ref.name, s.ref.index))) return false;
             if (auto* cb = dynamic_cast<kit::ComboBox*>(c); cb && s.item < cb->count()) cb->userPick(s.item);
             else if (auto* lb = dynamic_cast<kit::ListBox*>(c); lb && s.item < lb->count()) lb->userPick(s.item);
             else return false;
@@ -2482,7 +2484,7 @@ struct Pass {
 std::optional<double> numberIn(const QString& window, const char* box)
 {
     kit::Form* f = kit::forms::loaded(window);
-    kit::Control* c = f ? f->control(QString::fromUtf8(box), -1) : nullptr;
+    kit::Control* c = f ? kit::findControl(*f, QString::fromUtf8(box), -1) : nullptr;
     double v = 0;
     if (!c || !kit::tryParseNumber(c->displayText(), &v)) return std::nullopt;
     return v;
@@ -2832,7 +2834,7 @@ void holesInSteps(Pass& pass)
     impossible::setBack(name, Ref{QStringLiteral("Текст2"), 1}, QStringLiteral("100"));
     failed::press(name, {refNamed("Command1")});
     f = kit::forms::loaded(name);
-    auto* kind = f ? dynamic_cast<kit::ComboBox*>(f->control(QStringLiteral("Комбо3"), 2)) : nullptr;
+    auto* kind = f ? dynamic_cast<kit::ComboBox*>(kit::findControl(*f, QStringLiteral("Комбо3"), 2)) : nullptr;
     if (!kind || kind->items().indexOf(QStringLiteral("отв.")) < 0) {
         pass.add(QStringLiteral("TeloW: no third row to make a hole of"));
         return;
@@ -2951,7 +2953,7 @@ void holesInCones(Pass& pass)
         if (!f) return;
         impossible::setBack(name, Ref{QStringLiteral("Текст1"), 0}, QStringLiteral("60"));
         impossible::setBack(name, Ref{QStringLiteral("Текст2"), 0}, QStringLiteral("100"));
-        auto* cone = dynamic_cast<kit::ComboBox*>(f->control(QStringLiteral("Комбо4"), 0));
+        auto* cone = dynamic_cast<kit::ComboBox*>(kit::findControl(*f, QStringLiteral("Комбо4"), 0));
         const int taper = cone ? int(cone->items().indexOf(QString::fromUtf8(item))) : -1;
         if (taper < 0) {
             pass.add(QStringLiteral("TeloW: no taper %1 to sweep").arg(QString::fromUtf8(item)));
@@ -2959,7 +2961,7 @@ void holesInCones(Pass& pass)
         }
         kit::drive::pick(cone, taper);
         failed::press(name, {refNamed("Command1")});
-        auto* kind = dynamic_cast<kit::ComboBox*>(f->control(QStringLiteral("Комбо3"), 1));
+        auto* kind = dynamic_cast<kit::ComboBox*>(kit::findControl(*f, QStringLiteral("Комбо3"), 1));
         if (!kind || kind->items().indexOf(QStringLiteral("отв.")) < 0) {
             pass.add(QStringLiteral("TeloW: no second row to make a hole of"));
             return;
@@ -3292,8 +3294,8 @@ TEST(BadInputSweep, AnEntryBeingTypedIsNoResult)
     f->Show();
     settle();
     TextWatch watch;
-    auto* x = dynamic_cast<kit::TextBox*>(f->control(QStringLiteral("Поле1"), -1));
-    auto* y = dynamic_cast<kit::TextBox*>(f->control(QStringLiteral("Поле2"), -1));
+    auto* x = dynamic_cast<kit::TextBox*>(kit::findControl(*f, QStringLiteral("Поле1"), -1));
+    auto* y = dynamic_cast<kit::TextBox*>(kit::findControl(*f, QStringLiteral("Поле2"), -1));
     ASSERT_TRUE(x && y);
     QStringList found;
     auto lookAtAll = [&] {
@@ -3308,12 +3310,12 @@ TEST(BadInputSweep, AnEntryBeingTypedIsNoResult)
     };
     lookAtAll();
     for (const char* key : {"Комманда8", "К_5", "KX", "Возврат"}) {
-        click(f->control(QString::fromUtf8(key), -1));
+        click(kit::findControl(*f, QString::fromUtf8(key), -1));
         lookAtAll();
     }
     EXPECT_EQ(x->Text(), QStringLiteral("-0") + kit::decimalSign());
     EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral(", ")).toStdString();
-    click(f->control(QStringLiteral("Возврат"), -1));
+    click(kit::findControl(*f, QStringLiteral("Возврат"), -1));
     lookAtAll();
     EXPECT_EQ(x->Text(), QStringLiteral("-0"));
     EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral(", ")).toStdString();

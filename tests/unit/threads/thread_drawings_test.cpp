@@ -73,15 +73,15 @@ TEST(ThreadDrawings, ValueLabelsStandInsideTheirDrawing)
         ASSERT_NE(f, nullptr);
         f->Show();
         QApplication::processEvents();
-        kit::Control* drawing = f->control(QString::fromUtf8(w.drawing));
+        kit::Control* drawing = kit::findControl(*f, QString::fromUtf8(w.drawing));
         ASSERT_NE(drawing, nullptr);
-        auto* sizes = dynamic_cast<kit::ListBox*>(f->control(QString::fromUtf8(w.sizes)));
+        auto* sizes = dynamic_cast<kit::ListBox*>(kit::findControl(*f, QString::fromUtf8(w.sizes)));
         ASSERT_NE(sizes, nullptr);
         for (int item : {sizes->ListIndex(), sizes->ListCount() - 4, sizes->ListCount() - 1}) {
             sizes->setListIndex(item);
             for (const char* name : w.labels) {
                 SCOPED_TRACE(std::string(name) + " at " + sizes->Text().toStdString());
-                auto* label = dynamic_cast<kit::Label*>(f->control(QString::fromUtf8(name)));
+                auto* label = dynamic_cast<kit::Label*>(kit::findControl(*f, QString::fromUtf8(name)));
                 ASSERT_NE(label, nullptr);
                 EXPECT_EQ(label->parentWidget(), drawing->widget());
                 EXPECT_TRUE(QRect(QPoint(0, 0), drawing->widget()->size()).contains(label->geometry()));

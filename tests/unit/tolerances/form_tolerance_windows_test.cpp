@@ -128,7 +128,7 @@ TEST_F(FormToleranceWindows, SymbolsNameTheirGroupAndTolerances)
     // From one symbol straight onto the next.
     for (int i = 0; i < 15; ++i) {
         SCOPED_TRACE(i + 1);
-        auto* image = static_cast<kit::Image*>(f.control(QStringLiteral("Изображение%1").arg(i + 1)));
+        auto* image = static_cast<kit::Image*>(kit::findControl(f, QStringLiteral("Изображение%1").arg(i + 1)));
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->parentWidget(), &f.Рамка1);
         EXPECT_EQ(image->picture().width(), 47);

@@ -194,7 +194,7 @@ TEST_F(WeldingWindows, EachImpossibleInputIsRefusedInItsOwnBox)
     for (const Case& c : cases) {
         const std::string what = std::string(c.window) + " " + c.inputs.front().first + " " + c.inputs.front().second;
         kit::Form& f = shown<kit::Form>(c.window);
-        const auto box = [&](const char* name) { return f.control(QString::fromUtf8(name)); };
+        const auto box = [&](const char* name) { return kit::findControl(f, QString::fromUtf8(name)); };
         if (c.joint) {
             auto* joints = dynamic_cast<kit::ComboBox*>(box("Комбо1"));
             joints->userPick(joints->items().indexOf(QString::fromUtf8(c.joint)));
@@ -256,10 +256,10 @@ TEST_F(WeldingWindows, NoMinusEntersASeamBox)
         kit::Form& f = shown<kit::Form>(b.window);
         QApplication::setActiveWindow(&f);
         if (b.joint) {
-            auto* joints = dynamic_cast<kit::ComboBox*>(f.control(QStringLiteral("Комбо1")));
+            auto* joints = dynamic_cast<kit::ComboBox*>(kit::findControl(f, QStringLiteral("Комбо1")));
             joints->userPick(joints->items().indexOf(QString::fromUtf8(b.joint)));
         }
-        kit::Control* box = f.control(QString::fromUtf8(b.box));
+        kit::Control* box = kit::findControl(f, QString::fromUtf8(b.box));
         ASSERT_NE(box, nullptr) << b.window << " " << b.box;
         EXPECT_EQ(routesBringingAMinus(box), std::vector<std::string>{}) << b.window << " " << b.box;
         kit::msgcapture::clear();
