@@ -32,7 +32,7 @@ struct Множитель {
     double множитель;
     std::string_view выражение;
 };
-extern const std::array<Множитель, 300> МножителиПеревода;
+extern const std::array<Множитель, 396> МножителиПеревода;
 
 struct ФормулаТемпературы {
     std::string_view из, в;
@@ -44,7 +44,7 @@ extern const std::array<ФормулаТемпературы, 20> Формулы
 struct ПолноеНазвание {
     std::string_view единица, название;
 };
-extern const std::array<ПолноеНазвание, 70> ПолныеНазванияЕдиниц;
+extern const std::array<ПолноеНазвание, 78> ПолныеНазванияЕдиниц;
 // The one unit named differently under the target list.
 extern const ПолноеНазвание ИсключениеЦелевогоНазвания;
 

@@ -230,6 +230,59 @@ EXACT_FACTORS = {
 # ice point, 273.15 K exactly.
 EXACT_FORMULAS = {('°F', '°K'): '(x − 32) × (5/9) + 273.15'}
 
+# Inch-pound units, each at the end of its quantity's list, by their exact
+# definitions: the international inch 25.4 mm and foot 12 inches, the US
+# gallon 231 cubic inches, the avoirdupois pound 0.45359237 kg, the pound-force
+# that pound under standard gravity (9.80665 m/s²), psi a pound-force on a
+# square inch.
+INCH_POUND = [
+    ('длина', 'дюйм', '0.0254', 'дюйм'),
+    ('длина', 'фут', '0.3048', 'фут'),
+    ('площадь', 'кв. дюйм', '0.00064516', 'квадратный дюйм'),
+    ('объем', 'куб. дюйм', '0.000016387064', 'кубический дюйм'),
+    ('объем', 'галлон', '0.003785411784', 'галлон США'),
+    ('масса', 'фунт', '0.45359237', 'фунт'),
+    ('сила', 'фунт-сила', '0.45359237 × 9.80665', 'фунт-сила'),
+    ('давление', 'psi', '0.45359237 × 9.80665 / 0.00064516', 'фунт-сила на квадратный дюйм'),
+]
+for _, unit, size, _ in INCH_POUND:
+    SIZES[unit] = size
+assert factor_exact(SIZES['галлон']) == (231 * factor_exact(SIZES['куб. дюйм'])[0], 0)
+assert factor_exact(SIZES['фут']) == (12 * factor_exact(SIZES['дюйм'])[0], 0)
+
+
+def decimal_text(f):
+    """A fraction as a plain decimal, or None where it does not terminate."""
+    d = f.denominator
+    for p in (2, 5):
+        while d % p == 0:
+            d //= p
+    if d != 1:
+        return None
+    k = 0
+    while (f * 10 ** k).denominator != 1:
+        k += 1
+    n = f * 10 ** k
+    digits = str(abs(n.numerator)).rjust(k + 1, '0')
+    text = digits[:len(digits) - k] + ('.' + digits[len(digits) - k:] if k else '')
+    return ('-' if f < 0 else '') + text
+
+
+def pair_factor(src, dst):
+    """The exact factor of a pair the text has no table for: a plain decimal
+    where the ratio of the sizes is one, else the ratio of the sizes."""
+    a, b = factor_exact(SIZES[src]), factor_exact(SIZES[dst])
+    assert a[1] == b[1] == 0
+    r = a[0] / b[0]
+    text = decimal_text(r)
+    if text is None and r.numerator < 10 ** 6 and r.denominator < 10 ** 6:
+        text = '%d / %d' % (r.numerator, r.denominator)
+    elif text is None:
+        paren = lambda e: '(' + e + ')' if re.search(r'[×/]', e) else e
+        text = SIZES[src] if SIZES[dst] == '1' else '%s / %s' % (SIZES[src], paren(SIZES[dst]))
+    assert factor_exact(text) == (a[0] / b[0], 0)
+    return text
+
 
 def exact_factor(src, dst, written):
     """The written factor, or its exact replacement."""
@@ -267,6 +320,8 @@ w('const std::array<Величина, %d> ЕдиницыВеличин{{' % len(
 quantities = []
 for q, us in rows:
     units = [unq(u.strip()) for u in re.findall(r'"[^"]*"', us)]
+    units += [u for qq, u, _, _ in INCH_POUND if qq == unq(q)]
+    assert len(units) <= 8
     quantities.append((unq(q), units))
     w('    {%s, {%s}, %d},' % (cstr(unq(q)), ', '.join(cstr(u) for u in units), len(units)))
 w('}};')
@@ -307,6 +362,12 @@ while True:
             else:
                 factors.append((src, dst, exact_factor(src, dst, cell)))
     i += len(rows) + 2
+added = {u for _, u, _, _ in INCH_POUND}
+for q, units in quantities:
+    for src in units:
+        for dst in units:
+            if src != dst and (src in added or dst in added):
+                factors.append((src, dst, pair_factor(src, dst)))
 assert set(EXACT_FACTORS) <= {(s, d) for s, d, _ in factors}
 assert set(EXACT_FORMULAS) <= {(s, d) for s, d, _ in formulas}
 w('const std::array<Множитель, %d> МножителиПеревода{{' % len(factors))
@@ -322,9 +383,15 @@ w('')
 
 # full names
 h, rows = table_at(find_header('| Unit text | Full name |'))
-w('const std::array<ПолноеНазвание, %d> ПолныеНазванияЕдиниц{{' % len(rows))
-for u, n in rows:
-    w('    {%s, %s},' % (cstr(unq(u)), cstr(unq(n))))
+# each added unit's name after the names of its quantity's other units, as the lists run
+names = [(unq(u), unq(n)) for u, n in rows]
+for q, u, _, n in INCH_POUND:
+    units = dict(quantities)[q]
+    at = max(i for i, (un, _) in enumerate(names) if un in units)
+    names.insert(at + 1, (u, n))
+w('const std::array<ПолноеНазвание, %d> ПолныеНазванияЕдиниц{{' % len(names))
+for u, n in names:
+    w('    {%s, %s},' % (cstr(u), cstr(n)))
 w('}};')
 w('')
 j = find_header('`Пояснение1` uses the same')
@@ -333,4 +400,4 @@ w('const ПолноеНазвание ИсключениеЦелевогоНаз
 w('')
 w('}  // namespace units')
 open(sys.argv[2], 'w', encoding='utf-8').write('\n'.join(out) + '\n')
-print(len(quantities), 'quantities,', len(factors), 'factors,', len(formulas), 'formulas,', len(rows), 'names')
+print(len(quantities), 'quantities,', len(factors), 'factors,', len(formulas), 'formulas,', len(names), 'names')

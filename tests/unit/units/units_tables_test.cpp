@@ -157,6 +157,16 @@ const std::map<std::string_view, double>& sizes()
         {"рад/с", 1},
         {"град/с", pi / 180},
         {"об/мин", 2 * pi / 60},
+        // inch-pound: the international inch, the US gallon of 231 cubic
+        // inches, the avoirdupois pound and its weight under standard gravity
+        {"дюйм", 0.0254},
+        {"фут", 12 * 0.0254},
+        {"кв. дюйм", 0.0254 * 0.0254},
+        {"куб. дюйм", 0.0254 * 0.0254 * 0.0254},
+        {"галлон", 231 * 0.0254 * 0.0254 * 0.0254},
+        {"фунт", 0.45359237},
+        {"фунт-сила", 0.45359237 * kgf},
+        {"psi", 0.45359237 * kgf / (0.0254 * 0.0254)},
     };
     return m;
 }
@@ -175,10 +185,13 @@ TEST(UnitsTables, QuantitiesListTheirUnitsInOrder)
     ASSERT_EQ(units::ЕдиницыВеличин.size(), 14u);
     const std::map<std::string_view, std::vector<std::string_view>> expected{
         {"время", {"ч", "мин", "с", "мс"}},
-        {"давление", {"Па", "бар", "мм вод. ст.", "мм рт. ст.", "атм", "кгс/кв. см", "Н/кв. мм"}},
-        {"масса", {"т", "ц", "кг", "г", "мг", "карат", "т. е. м."}},
+        {"давление", {"Па", "бар", "мм вод. ст.", "мм рт. ст.", "атм", "кгс/кв. см", "Н/кв. мм", "psi"}},
+        {"масса", {"т", "ц", "кг", "г", "мг", "карат", "т. е. м.", "фунт"}},
         {"мощность", {"Вт", "кал/с", "кгс•м/с", "л. с.", "эрг/с"}},
-        {"площадь", {"кв. км", "га", "а", "кв. м", "кв. дм", "кв. см", "кв. мм"}},
+        {"площадь", {"кв. км", "га", "а", "кв. м", "кв. дм", "кв. см", "кв. мм", "кв. дюйм"}},
+        {"длина", {"км", "м", "дм", "см", "мм", "мк", "дюйм", "фут"}},
+        {"объем", {"куб. м", "куб. дм", "куб. см", "куб. мм", "куб. дюйм", "галлон"}},
+        {"сила", {"Н", "кгс", "гс", "дин", "сн", "фунт-сила"}},
         {"температура", {"°Ra", "°R", "°F", "°C", "°K"}},
     };
     std::set<std::string_view> seen;
@@ -191,7 +204,7 @@ TEST(UnitsTables, QuantitiesListTheirUnitsInOrder)
         ASSERT_EQ(std::size_t(в.число), it->second.size()) << в.название;
         for (int i = 0; i < в.число; ++i) EXPECT_EQ(в.единицы[i], it->second[i]);
     }
-    EXPECT_EQ(total, 70);
+    EXPECT_EQ(total, 78);
     EXPECT_EQ(units::ЕдиницыВеличин.front().название, "время"sv);
     EXPECT_EQ(units::ЕдиницыВеличин.back().название, "температура"sv);
     // Latin letters in the scales, U+00B0 and U+2022 as written.
@@ -215,8 +228,8 @@ TEST(UnitsTables, EveryPairOfEveryFactorQuantityHasItsWrittenFactor)
     int expectedPairs = 0;
     for (const auto& в : units::ЕдиницыВеличин)
         if (в.название != units::Температура) expectedPairs += в.число * (в.число - 1);
-    EXPECT_EQ(expectedPairs, 300);
-    EXPECT_EQ(pairs.size(), 300u);
+    EXPECT_EQ(expectedPairs, 396);
+    EXPECT_EQ(pairs.size(), 396u);
     // Each pair keeps its own factor.
     EXPECT_EQ(*units::множительПары("кгс", "Н"), 9.80665);
     EXPECT_EQ(*units::множительПары("кг", "т. е. м."), 1 / 9.80665);
@@ -258,6 +271,19 @@ TEST(UnitsTables, FactorsGiveThePublishedValues)
         {"рад/с", "град/с", 57.2957795130823, 1e-12},
         {"об/мин", "рад/с", 0.104719755119660, 1e-15},
         {"кал", "Дж", 4.1868, 0},
+        {"дюйм", "мм", 25.4, 0},
+        {"фут", "м", 0.3048, 0},
+        {"фут", "дюйм", 12, 0},
+        {"кв. дюйм", "кв. мм", 645.16, 0},
+        {"куб. дюйм", "куб. см", 16.387064, 0},
+        {"галлон", "куб. дм", 3.785411784, 0},
+        {"галлон", "куб. дюйм", 231, 0},
+        {"фунт", "кг", 0.45359237, 0},
+        {"фунт-сила", "Н", 4.4482216152605, 1e-15},
+        {"psi", "Па", 6894.75729316836, 1e-10},
+        {"psi", "бар", 0.0689475729316836, 1e-17},
+        {"кгс/кв. см", "psi", 14.2233433071203, 1e-12},
+        {"мм", "дюйм", 1 / 25.4, 1e-17},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(*units::множительПары(c.из, c.в), c.value, c.tolerance) << c.из << " -> " << c.в;
@@ -326,7 +352,7 @@ TEST(UnitsTemperatures, NothingIsBelowAbsoluteZero)
 
 TEST(UnitsTables, EveryUnitHasItsFullName)
 {
-    ASSERT_EQ(units::ПолныеНазванияЕдиниц.size(), 70u);
+    ASSERT_EQ(units::ПолныеНазванияЕдиниц.size(), 78u);
     std::size_t row = 0;
     for (const auto& в : units::ЕдиницыВеличин)
         for (int i = 0; i < в.число; ++i, ++row) {
@@ -348,6 +374,9 @@ TEST(UnitsTables, EveryUnitHasItsFullName)
              Case{"а", "декаметр (ар)", "декаметр (ар)"},
              Case{"°Ra", "градус Ранкина", "градус Ранкина"},
              Case{"°R", "градус Реомюра", "градус Реомюра"},
+             Case{"кв. дюйм", "квадратный дюйм", "квадратный дюйм"},
+             Case{"галлон", "галлон США", "галлон США"},
+             Case{"psi", "фунт-сила на квадратный дюйм", "фунт-сила на квадратный дюйм"},
              Case{"кв. ", "", ""},
              Case{"", "", ""},
          }) {
