@@ -4,11 +4,14 @@
 #include "kit/vb.h"
 #include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
+#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_helpers.h"
 #include "threads/profile_drawings.h"
 #include "threads/thread_calc.h"
 #include "threads/thread_texts.h"
 #include "threads/thread_window_util.h"
+
+#include <cmath>
 
 using namespace Модуль1;
 using namespace threads;
@@ -51,16 +54,20 @@ MetricWindow::MetricWindow()
       Метка6(&Рамка3, QStringLiteral("Метка6"), {120, 1065, 4470, 255}),
       Метка9(&Рамка3, QStringLiteral("Метка9"), {4650, 1035, 780, 285}),
       Метка10(&Рамка3, QStringLiteral("Метка10"), {5490, 1035, 780, 285}),
-      Метка12(this, QStringLiteral("Метка12"), {120, 5160, 1500, 255}, QStringLiteral("Примечания:")),
-      Метка13(this, QStringLiteral("Метка13"), {120, 5415, 6360, 255},
+      Метка15(this, QStringLiteral("Метка15"), {120, 5190, 2520, 255}, QStringLiteral("Ø отверстия под резьбу")),
+      Сверло(this, QStringLiteral("Сверло"), {2700, 5160, 900, 285}),
+      СверлоДопуск(this, QStringLiteral("СверлоДопуск"), {3660, 5160, 780, 285}),
+      Метка16(this, QStringLiteral("Метка16"), {4500, 5190, 1980, 255}, QStringLiteral("верхнее откл. для 6H")),
+      Метка12(this, QStringLiteral("Метка12"), {120, 5550, 1500, 255}, QStringLiteral("Примечания:")),
+      Метка13(this, QStringLiteral("Метка13"), {120, 5805, 6360, 255},
               QStringLiteral("1. Резьба М14х1,25 применяется только для свечей зажигания")),
-      Метка14(this, QStringLiteral("Метка14"), {120, 5670, 6360, 420},
+      Метка14(this, QStringLiteral("Метка14"), {120, 6060, 6360, 420},
               QStringLiteral("2. Резьба М35х1,5 применяется только для стопорных гаек шарикоподшипников")),
-      Комманда1(this, QStringLiteral("Комманда1"), {5490, 6165, 990, 375}, QStringLiteral("Выход"))
+      Комманда1(this, QStringLiteral("Комманда1"), {5490, 6555, 990, 375}, QStringLiteral("Выход"))
 {
     setCaption(QStringLiteral("Метрическая"));
     setStartCentered(false);
-    setClientSize(6600, 6660);
+    setClientSize(6600, 7050);
     оформитьОкно(*this, 8.25);
     кнопкаВыход(Комманда1, *this);
 
@@ -79,12 +86,16 @@ MetricWindow::MetricWindow()
     Метка3.setForeColor(тёмноКрасный);
     Namen.setFont(kit::font(QStringLiteral("Arial"), 18, true));
     Namen.setForeColor(тёмноКрасный);
-    for (kit::Label* l : {&Метка7, &Метка8, &Метка9, &Метка10}) {
+    for (kit::Label* l : {&Метка7, &Метка8, &Метка9, &Метка10, &Сверло, &СверлоДопуск}) {
         l->setBorder(true);
         l->setAlignment(kit::AlignCenter);
     }
-    for (kit::Label* l : {&Метка11, &Метка1, &Метка4, &Метка2, &Метка5, &Метка6, &Метка12, &Метка13, &Метка14, &Метка3})
+    for (kit::Label* l : {&Метка11, &Метка1, &Метка4, &Метка2, &Метка5, &Метка6, &Метка12, &Метка13, &Метка14, &Метка3,
+                          &Метка15, &Метка16})
         l->setTransparent(true);
+    // The deviation goes to the calculator as its number, without the plus sign.
+    for (kit::Label* l : {&Сверло, &СверлоДопуск})
+        l->DblClick = [l] { ВКалькулятор(l->Caption().startsWith(u'+') ? l->Caption().mid(1) : l->Caption()); };
 
     shared::filterKeys(Комбо1, НаборПусто);
 
@@ -93,6 +104,7 @@ MetricWindow::MetricWindow()
         Метка5.setCaption(QStringLiteral("Отклонения для наружного диаметра винта, мм"));
         Метка6.setCaption(QStringLiteral("Отклонения для среднего диаметра винта, мм"));
         RR.setVisible(true);
+        показатьСверло(false);
         Комбо1.Clear();
         Комбо1.AddItems(shared::textsOf(поляВинта, [&](std::string_view f) { return текст(f); }));
         Комбо1.setText(QStringLiteral("7h"));
@@ -104,6 +116,7 @@ MetricWindow::MetricWindow()
         Метка5.setCaption(QStringLiteral("Отклонения для внутреннего диаметра гайки, мм"));
         Метка6.setCaption(QStringLiteral("Отклонения для среднего диаметра гайки, мм"));
         RR.setVisible(false);
+        показатьСверло(true);
         Комбо1.Clear();
         Комбо1.AddItems(shared::textsOf(поляГайки, [&](std::string_view f) { return текст(f); }));
         Комбо1.setText(QStringLiteral("7H"));
@@ -169,7 +182,15 @@ void MetricWindow::Shag()
     PP.setListIndex(PP.ListCount() - 1);
 }
 
-void MetricWindow::полеИзменено() { результаты.clear({&Метка7, &Метка8, &Метка9, &Метка10, &Namen}); }
+void MetricWindow::полеИзменено()
+{
+    результаты.clear({&Метка7, &Метка8, &Метка9, &Метка10, &Namen, &Сверло, &СверлоДопуск});
+}
+
+void MetricWindow::показатьСверло(bool гайка)
+{
+    for (kit::Label* l : {&Метка15, &Сверло, &СверлоДопуск, &Метка16}) l->setVisible(гайка);
+}
 
 void MetricWindow::AA()
 {
@@ -193,6 +214,11 @@ void MetricWindow::AA()
             Метка8.setCaption(число(dev.lower1));
             Метка9.setCaption(число(dev.upper2));
             Метка10.setCaption(число(dev.lower2));
+            if (const auto сверло = metric::tapDrill(поле.toStdString(), d, шаг); сверло && гайка) {
+                Сверло.setCaption(число(сверло->hole));
+                if (!std::isnan(сверло->deviation6H))
+                    СверлоДопуск.setCaption(QStringLiteral("+") + число(сверло->deviation6H));
+            }
         }
 
         D2.setCaption(диаметр(metric::pitchDiameter(d, шаг), 2));

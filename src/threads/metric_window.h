@@ -34,16 +34,20 @@ public:
     kit::Label Метка4;
     kit::ComboBox Комбо1;
     kit::Label Метка2, Метка5, Метка7, Метка8, Метка6, Метка9, Метка10;
+    // The hole for the tap, shown for the nut alone.
+    kit::Label Метка15, Сверло, СверлоДопуск, Метка16;
     kit::Label Метка12, Метка13, Метка14;
     kit::CommandButton Комманда1;
 
-    // The sizes, the deviations of the field and the designation; the limit
-    // deviations lie on either side of the nominal size.
+    // The sizes, the deviations of the field, the designation and the tap
+    // hole; the limit deviations lie on either side of the nominal size.
     kit::Results результаты{*this,
-                            {&h, &D1, &D2, &D3, &P, &RR, &Метка7, &Метка8, &Метка9, &Метка10, &Namen},
+                            {&h, &D1, &D2, &D3, &P, &RR, &Метка7, &Метка8, &Метка9, &Метка10, &Namen, &Сверло,
+                             &СверлоДопуск},
                             kit::inputError,
                             kit::Signed{{&Метка7, &Метка8, &Метка9, &Метка10}}};
 
 private:
     void полеИзменено();
+    void показатьСверло(bool гайка);
 };

@@ -2,6 +2,7 @@
 
 #include "kit/decimal_steps.h"
 #include "shell/shared/constants.h"
+#include "threads/tap_drill_table.h"
 
 #include <algorithm>
 #include <charconv>
@@ -52,6 +53,18 @@ bool isField(std::string_view field, bool internal)
 {
     const auto& fields = internal ? поляГайки : поляВинта;
     return std::find(fields.begin(), fields.end(), field) != fields.end();
+}
+
+std::optional<TapDrill> tapDrill(std::string_view field, double d, double P)
+{
+    // The standard's two columns: every H field it names has one nominal, 6G and 7G the other.
+    const bool h = field == "5H" || field == "6H" || field == "7H";
+    const bool g = field == "6G" || field == "7G";
+    if (!h && !g) return std::nullopt;
+    // Both the table and the list texts are decimal constants: the same text gives the same double.
+    for (const TapDrillRow& r : отверстияПодРезьбу)
+        if (r.d == d && r.P == P) return TapDrill{h ? r.holeH : r.holeG, r.deviation6H};
+    return std::nullopt;
 }
 
 double gradeFactor(std::string_view field)

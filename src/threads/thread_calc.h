@@ -4,6 +4,7 @@
 
 #include "threads/thread_tables.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,15 @@ struct Deviations {
     double upper1, lower1, upper2, lower2;
 };
 Deviations deviations(std::string_view field, bool internal, double d, double P);
+
+// The hole drilled for tapping a nut thread of the field: its diameter and
+// the upper deviation of the 6H column (NaN where none is given). None
+// for a diameter and pitch the standard has no row for, or a field it does
+// not give (only 5H, 6H, 7H, 6G and 7G are).
+struct TapDrill {
+    double hole, deviation6H;
+};
+std::optional<TapDrill> tapDrill(std::string_view field, double d, double P);
 
 }  // namespace metric
 
