@@ -3,6 +3,7 @@
 #include "kit/picture.h"
 #include "kit/vb.h"
 #include "shell/shared/background.h"
+#include "shell/shared/send_to_calculator.h"
 #include "threads/pipe_calc.h"
 #include "threads/pipe_drawings.h"
 #include "threads/pipe_tables.h"
@@ -27,12 +28,14 @@ InchTaperWindow::InchTaperWindow()
       Метка6(this, QStringLiteral("Метка6"), {3720, 3360, 1575, 255}),
       Метка7(this, QStringLiteral("Метка7"), {3720, 3720, 1575, 255}),
       Метка8(this, QStringLiteral("Метка8"), {360, 4080, 2775, 255}),
+      Нитки(this, QStringLiteral("Нитки"), {360, 4500, 540, 255}),
+      Метка10(this, QStringLiteral("Метка10"), {960, 4500, 1860, 255}, QStringLiteral("ниток на 1 дюйм")),
       Комманда1(this, QStringLiteral("Комманда1"), {3720, 4080, 1335, 350}, QStringLiteral("Выход")),
       Picture1(this, QStringLiteral("Picture1"), {3720, 4800, 615, 495})
 {
     setCaption(QStringLiteral("Коническая дюймовая"));
     setStartCentered(false);
-    setClientSize(5280, 4560);
+    setClientSize(5280, 4860);
     оформитьОкно(*this, 9.75);
     кнопкаВыход(Комманда1, *this);
 
@@ -55,6 +58,9 @@ InchTaperWindow::InchTaperWindow()
     Метка8.setForeColor(QApplication::palette().color(QPalette::HighlightedText));
     Метка8.setAlignment(kit::AlignCenter);
     Picture1.setVisible(false);
+    for (kit::Label* l : {&Нитки, &Метка10}) l->setTransparent(true);
+    Нитки.setAlignment(kit::AlignRight);
+    Нитки.DblClick = [this] { ВКалькулятор(Нитки.Caption()); };
 
     Комбо1.Click = [this] { AA(); };
     // Typed text names no size until one is picked from the list.
@@ -86,6 +92,7 @@ void InchTaperWindow::AA()
         Метка7.setCaption(QStringLiteral("L2 = ") + текст(r->L2));
         Метка9.setCaption(QStringLiteral("dт = ") + текст(r->dт));
         Метка8.setCaption(текст(r->code) + QStringLiteral(" ГОСТ 6111-52"));
+        Нитки.setCaption(число(pipe::threadsPerInch(pipe::pitch(n))));
     });
 }
 

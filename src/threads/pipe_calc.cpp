@@ -1,5 +1,7 @@
 #include "threads/pipe_calc.h"
 
+#include <cmath>
+
 namespace threads::pipe {
 
 double pitch(double n) { return 25.4 / n; }
@@ -8,6 +10,8 @@ double pitchDiameter(double d, double n) { return d - 16.2643058 / n; }
 double minorDiameter(double d, double n) { return d - 32.5286116 / n; }
 
 double heightP(double P) { return P * 0.640327; }
+
+double threadsPerInch(double P) { return std::round(25.4 / P * 10) / 10; }
 
 double pitchDiameterH(double d, double h) { return d - h; }
 double minorDiameterH(double d, double h) { return d - 2 * h; }

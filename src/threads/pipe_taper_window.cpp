@@ -3,6 +3,7 @@
 #include "kit/picture.h"
 #include "kit/vb.h"
 #include "shell/shared/module1.h"
+#include "shell/shared/send_to_calculator.h"
 #include "threads/pipe_calc.h"
 #include "threads/pipe_drawings.h"
 #include "threads/pipe_tables.h"
@@ -14,7 +15,7 @@ using Модуль1::ОкруглитьДо;
 
 PipeTaperWindow::PipeTaperWindow()
     : kit::Form(QStringLiteral("Rez_trub_K")),
-      Рамка6(this, QStringLiteral("Рамка6"), {120, 120, 5175, 4095}, QStringLiteral("Основные размеры")),
+      Рамка6(this, QStringLiteral("Рамка6"), {120, 120, 5175, 4395}, QStringLiteral("Основные размеры")),
       Изображение8(&Рамка6, QStringLiteral("Изображение8"), {75, 280, 4995, 2340}),
       Комбо3(&Рамка6, QStringLiteral("Комбо3"), {120, 2760, 1095, 360}, kit::ComboBox::DropDownList),
       Метка32(&Рамка6, QStringLiteral("Метка32"), {1680, 2760, 1575, 255}),
@@ -26,11 +27,13 @@ PipeTaperWindow::PipeTaperWindow()
       Метка38(&Рамка6, QStringLiteral("Метка38"), {120, 3240, 1215, 375}),
       Метка39(&Рамка6, QStringLiteral("Метка39"), {120, 3720, 1215, 255}),
       Метка40(&Рамка6, QStringLiteral("Метка40"), {1680, 3720, 1815, 255}),
+      Нитки(&Рамка6, QStringLiteral("Нитки"), {1080, 4020, 540, 255}),
+      Метка41(&Рамка6, QStringLiteral("Метка41"), {1680, 4020, 1860, 255}, QStringLiteral("ниток на 1 дюйм")),
       Комманда1(this, QStringLiteral("Комманда1"), {4080, 3720, 975, 350}, QStringLiteral("Выход"))
 {
     setCaption(QStringLiteral("Трубная  коническая"));
     setStartCentered(false);
-    setClientSize(5385, 4350);
+    setClientSize(5385, 4650);
     оформитьОкно(*this, 9.75);
     кнопкаВыход(Комманда1, *this);
 
@@ -50,6 +53,9 @@ PipeTaperWindow::PipeTaperWindow()
     });
     Метка38.setFont(kit::font(QStringLiteral("Arial"), 12, true));
     Метка39.setFont(kit::font(QStringLiteral("Arial"), 12, true));
+    for (kit::Label* l : {&Нитки, &Метка41}) l->setTransparent(true);
+    Нитки.setAlignment(kit::AlignRight);
+    Нитки.DblClick = [this] { ВКалькулятор(Нитки.Caption()); };
 
     Комбо3.Click = [this] { ATK(); };
 }
@@ -78,6 +84,7 @@ void PipeTaperWindow::ATK()
         Метка38.setCaption(QStringLiteral("R ") + текст(r->designation));
         Метка39.setCaption(QStringLiteral("Rc ") + текст(r->designation));
         Метка40.setCaption(QStringLiteral("H1 = ") + сЗнаками(h, 3));
+        Нитки.setCaption(число(pipe::threadsPerInch(r->P)));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "kit/picture.h"
 #include "kit/vb.h"
 #include "shell/shared/module1.h"
+#include "shell/shared/send_to_calculator.h"
 #include "threads/pipe_calc.h"
 #include "threads/pipe_drawings.h"
 #include "threads/pipe_tables.h"
@@ -27,6 +28,8 @@ PipeThreadWindow::PipeThreadWindow()
       Метка22(&Рисунок5, QStringLiteral("Метка22"), {2100, 1040, 975, 255}),
       Метка23(&Рисунок5, QStringLiteral("Метка23"), {1970, 1440, 1095, 255}),
       Метка24(&Рамка4, QStringLiteral("Метка24"), {1920, 3120, 2175, 495}),
+      Нитки(&Рамка4, QStringLiteral("Нитки"), {1440, 3720, 600, 255}),
+      Метка25(&Рамка4, QStringLiteral("Метка25"), {2100, 3720, 1860, 255}, QStringLiteral("ниток на 1 дюйм")),
       Комманда1(this, QStringLiteral("Комманда1"), {4080, 3720, 975, 350}, QStringLiteral("Выход"))
 {
     setCaption(QStringLiteral("Трубная цилиндрическая"));
@@ -41,7 +44,10 @@ PipeThreadWindow::PipeThreadWindow()
     Рисунок5.setBorder(false);
     Изображение4.setPicture(kit::picture(drawings::pipe55(drawings::Side::Bolt)));
     Изображение5.setPicture(kit::picture(drawings::pipe55(drawings::Side::Nut)));
-    for (kit::Label* l : {&Метка19, &Метка20, &Метка21, &Метка22, &Метка23, &Метка24}) l->setTransparent(true);
+    for (kit::Label* l : {&Метка19, &Метка20, &Метка21, &Метка22, &Метка23, &Метка24, &Нитки, &Метка25})
+        l->setTransparent(true);
+    Нитки.setAlignment(kit::AlignRight);
+    Нитки.DblClick = [this] { ВКалькулятор(Нитки.Caption()); };
     Метка19.setAlignment(kit::AlignCenter);
     Метка24.setFont(kit::font(QStringLiteral("Arial"), 15.75, true));
 
@@ -84,6 +90,7 @@ void PipeThreadWindow::ATRZ()
         // The profile's depth, which the dimension on the drawing shows.
         Метка20.setCaption(сЗнаками(h, 3));
         Метка24.setCaption(QStringLiteral("G") + текст(r->designation));
+        Нитки.setCaption(число(pipe::threadsPerInch(pipe::pitch(n))));
     });
 }
 

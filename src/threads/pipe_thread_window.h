@@ -20,8 +20,9 @@ public:
     kit::Image Изображение4, Изображение5;
     kit::Label Метка19, Метка20, Метка21, Метка22, Метка23;
     kit::Label Метка24;
+    kit::Label Нитки, Метка25;
     kit::CommandButton Комманда1;
 
-    // The sizes of the picked size and its designation.
-    kit::Results результаты{*this, {&Метка19, &Метка20, &Метка21, &Метка22, &Метка23, &Метка24}};
+    // The sizes of the picked size, its designation and threads per inch.
+    kit::Results результаты{*this, {&Метка19, &Метка20, &Метка21, &Метка22, &Метка23, &Метка24, &Нитки}};
 };

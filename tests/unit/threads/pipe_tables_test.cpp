@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 using namespace threads;
@@ -87,6 +88,29 @@ TEST(PipeTables, InchTaperRelations)
         EXPECT_NEAR(r3(d1 - tableValue(r.L2) / 16), tableValue(r.dт), 1.5e-3) << r.item;
         EXPECT_EQ(r.code.substr(0, 2), "К");  // Cyrillic
     }
+}
+
+// Threads per inch as the standards name them, from the pitch each window
+// shows: the taper's pitch is held rounded to 0,001 mm and still gives them.
+TEST(PipeCalc, ThreadsPerInchFromThePitch)
+{
+    std::set<double> cylindrical, taper, inch;
+    for (const PipeRow& r : трубнаяЦилиндрическая) {
+        EXPECT_EQ(pipe::threadsPerInch(pipe::pitch(r.n)), r.n) << r.item;
+        EXPECT_EQ(pipe::threadsPerInch(r3(pipe::pitch(r.n))), r.n) << r.item;
+        cylindrical.insert(r.n);
+    }
+    for (const PipeTaperRow& r : трубнаяКоническая) taper.insert(pipe::threadsPerInch(r.P));
+    for (const InchTaperRow& r : коническаяДюймовая) {
+        const double n = tableValue(r.n);
+        EXPECT_EQ(pipe::threadsPerInch(pipe::pitch(n)), n) << r.item;
+        inch.insert(pipe::threadsPerInch(pipe::pitch(n)));
+    }
+    EXPECT_EQ(cylindrical, (std::set<double>{28, 19, 14, 11}));
+    EXPECT_EQ(taper, (std::set<double>{28, 19, 14, 11}));
+    EXPECT_EQ(inch, (std::set<double>{27, 18, 14, 11.5}));
+    EXPECT_EQ(pipe::threadsPerInch(25.4 / 11.5), 11.5);
+    EXPECT_EQ(pipe::threadsPerInch(3.175), 8);
 }
 
 }  // namespace
