@@ -290,6 +290,8 @@ QString formatPicture(double value, const QString& picture)
     }
     while (!intDigits.empty() && intDigits.front() == '0') intDigits.erase(0, 1);
     while (long(fracDigits.size()) > minDec && fracDigits.back() == '0') fracDigits.pop_back();
+    // Zero, or a value whose digits all stand before the point, still fills the picture's zeros.
+    if (long(fracDigits.size()) < minDec) fracDigits.append(size_t(minDec - long(fracDigits.size())), '0');
     const bool nonZero = !intDigits.empty() || fracDigits.find_first_not_of('0') != std::string::npos;
 
     // Whole digits into the picture from the right; what is left over stands

@@ -416,6 +416,12 @@ TEST(NumberText, FormatsByPicture)
         {9.9996, "#0.###", "10,"},
         {0.1 + 0.2, "#0.###", "0,3"},
         {12.5, "0.00", "12,50"},
+        // every zero of the picture filled, for zero and whole values too
+        {0, "0.000", "0,000"},
+        {60, "0.000", "60,000"},
+        {-42.4264, "0.000", "-42,426"},
+        {-0.0001, "0.000", "0,000"},
+        {1e20, "0.00", "100000000000000000000,00"},
     };
     for (const auto& c : cases) {
         kit::setDecimalSign(QLatin1Char(','));
