@@ -773,4 +773,24 @@ if [ -n "$F" ]; then
     sleep 0.3
 fi
 
+# Holes on a circle from the menu by the keys (Прочее, its fourth item):
+# eight holes on 120 (the count at client 216,18 px, the diameter at
+# 216,47); Ctrl+C in the list (at 200,300) copies every row, hole 2 the
+# second.
+open_by_keys '^Отверстия по окружности$' 'Left Left' 3
+check "the holes on a circle open from the menu" yes "$([ -n "$F" ] && echo yes || echo no)"
+if [ -n "$F" ]; then
+    type_over 216 18 8
+    type_over 216 47 120
+    printf '' | xclip -selection clipboard >/dev/null 2>&1
+    xdotool mousemove --window "$F" 200 300 click 1
+    xdotool key ctrl+c
+    sleep 0.3
+    check "eight holes on 120: hole 2 at 42,426; 42,426" "2	45,000	42,426	42,426" "$(clipboard | sed -n 2p)"
+    check "and no box" 0 "$(any_boxes)"
+    shot holes-on-a-circle
+    xdotool key alt+F4
+    sleep 0.3
+fi
+
 report

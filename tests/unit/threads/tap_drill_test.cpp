@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -33,7 +34,13 @@ std::vector<std::string> cells(const std::string& line)
     return out;
 }
 
-double number(const std::string& s) { return s.empty() ? std::nan("") : std::stod(s); }
+// The data file's numbers are written with a point, whatever the locale.
+double number(const std::string& s)
+{
+    double v = std::nan("");
+    if (!s.empty()) std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
+}
 
 TEST(TapDrills, EveryRowAsTheDataFileGivesIt)
 {
