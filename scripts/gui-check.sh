@@ -385,7 +385,7 @@ fi
 # "0,5" typed shows no box at its "0"; "0" left with Tab shows one, and the
 # focus is back in the box with its text selected: Ctrl+C copies it, and a
 # 7 typed replaces it.
-open_by_keys '^Эксцентрик$' 'Left Left' 8
+open_by_keys '^Эксцентрик$' 'Left Left' 9
 check "the eccentric window opens" yes "$([ -n "$F" ] && echo yes || echo no)"
 if [ -n "$F" ]; then
     type_over 52 106 50
@@ -604,7 +604,7 @@ if [ -n "$F" ]; then
     check "a count of 2,5 left with Tab shows one box" 1 "$(any_boxes)"
     xdotool key Return
     sleep 0.5
-    open_by_keys '^Эксцентрик$' 'Left Left' 8
+    open_by_keys '^Эксцентрик$' 'Left Left' 9
     if [ -n "$F" ]; then
         type_over 52 106 100
         type_over 52 135 50
@@ -629,7 +629,7 @@ fi
 # client 275,16 px, the sizes at 146,34, 146,60 and 146,86) over a count
 # of 2,5: one box. A click into the eccentric window, open beside it since
 # before, and a Tab there say nothing of it again.
-open_by_keys '^Эксцентрик$' 'Left Left' 8
+open_by_keys '^Эксцентрик$' 'Left Left' 9
 if [ -n "$F" ]; then
     E=$F
     xdotool windowmove "$E" 700 450
@@ -706,7 +706,7 @@ if [ -n "$F" ]; then
     xdotool mousemove 1000 700 mouseup 1
     sleep 0.3
     check "the sheets window closed under the press" 0 "$(xdotool search --onlyvisible --name '^Листы стальные$' 2>/dev/null | wc -l)"
-    open_by_keys '^Эксцентрик$' 'Left Left' 8
+    open_by_keys '^Эксцентрик$' 'Left Left' 9
     if [ -n "$F" ]; then
         type_over 52 106 100
         type_over 52 135 0

@@ -176,7 +176,8 @@ void HoleCircleWindow::нарисоватьОтверстия(QPainter& p)
                     const QPointF c{h[i].x, 2 * kCentre.y() - h[i].y};
                     s.circle(c, r, LineKind::Contour, i == 0 ? QColor(192, 0, 0) : QColor(255, 255, 255));
                     if (i % std::size_t(шаг) != 0 && i != 1) continue;
-                    const double a = h[i].angle * std::numbers::pi / 180;
+                    // a little ahead of its hole, off the axes that may run through it
+                    const double a = (h[i].angle + std::min(10.0, 180.0 / m_n)) * std::numbers::pi / 180;
                     const QPointF at{kCentre.x() + (kRadius + r + 9) * std::cos(a),
                                      kCentre.y() - (kRadius + r + 9) * std::sin(a)};
                     s.text(at, QString::number(i + 1));
