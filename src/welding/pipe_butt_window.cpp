@@ -6,6 +6,7 @@
 #include "kit/vb.h"
 #include "shell/shared/batch_count.h"
 #include "shell/shared/item_texts.h"
+#include "shell/shared/limits.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/send_to_calculator.h"
 #include "welding/pipe_joints_calc.h"
@@ -185,8 +186,10 @@ void PipeButtWindow::Расчет()
     const auto j = welding::buttJoint(Комбо1.Text().toStdString());
     const double c = kit::typedNumber(Текст2);
     const double S = kit::typedNumber(Комбо2);
-    // The root face is hidden for С2: the wall is what to mend there.
-    if (c >= S)
+    if (!(S > 0)) throw kit::Failed{QStringLiteral("Уточните толщину стенки (S), она должна быть более 0!"), &Комбо2};
+    // A root face as thick as the wall is a square edge: it does not exceed
+    // the wall. The root face is hidden for С2: the wall is what to mend there.
+    if (!shared::неБолее(c, S))
         throw сообщение(QStringLiteral("притупление кромки (с) не должно превышать"),
                         QStringLiteral(" толщины стенки (S)!"),
                         j == ButtJoint::С2 ? static_cast<kit::Control*>(&Комбо2) : &Текст2);
@@ -203,8 +206,6 @@ void PipeButtWindow::Расчет()
     const double A = *j == ButtJoint::С2 ? 0 : kit::typedNumber(Текст4);
     const double b = kit::typedNumber(Текст1);
     const double g = kit::typedNumber(Текст3);
-    // No box of the joint takes a minus: a wall of 0 is refused with the root
-    // face of 0 or more it cannot exceed.
     if (*j != ButtJoint::С2) welding::checkBevel(A, Текст4);
     const welding::Seam seam = welding::buttSeam(*j, D, S, b, c, A, g);
     const double e = kit::checked(seam.width);

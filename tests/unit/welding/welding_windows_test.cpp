@@ -39,7 +39,7 @@ TEST_F(WeldingWindows, ADiameterOutOfRangeTakesTheFocusToTheDiameter)
 TEST_F(WeldingWindows, TheRootFaceMessageTakesTheFocusToTheBoxToMend)
 {
     auto& f = shown<PipeButtWindow>("Форма44");
-    f.Текст2.setText(QStringLiteral("3"));
+    f.Текст2.setText(QStringLiteral("4"));
     f.Текст4.SetFocus();
     f.Комманда1.userClick();
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
@@ -53,7 +53,7 @@ TEST_F(WeldingWindows, TheRootFaceMessageTakesTheFocusToTheBoxToMend)
     f.Комманда1.userClick();
     ASSERT_GE(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(kit::msgcapture::pending().back().text,
-              QStringLiteral("притупление кромки (с) не должно превышать\r толщины стенки (S)!"));
+              QStringLiteral("Уточните толщину стенки (S), она должна быть более 0!"));
     kit::msgcapture::clear();
     EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &f.Комбо2);
 }
@@ -107,7 +107,8 @@ TEST_F(AtMessage, EachRefusalOfAButtJoint)
     struct Case {
         const char *wall, *diameter, *rootFace, *text;
     } cases[] = {
-        {"3", "219", "3", "притупление кромки (с) не должно превышать\r толщины стенки (S)!"},
+        {"3", "219", "4", "притупление кромки (с) не должно превышать\r толщины стенки (S)!"},
+        {"0", "219", "0", "Уточните толщину стенки (S), она должна быть более 0!"},
         {"8", "14", "0", "Диаметр трубы не может быть меньше\rудвоенной толщины стенки!"},
     };
     for (const Case& c : cases) {
