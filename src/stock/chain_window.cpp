@@ -24,10 +24,18 @@ const QString перевод = QStringLiteral("\n\r");
 const QString проверьтеЗнак = QStringLiteral(" - проверьте знак, отделяющий дробную часть.") + перевод
     + QStringLiteral("Что Вы поставили точку или запятую?");
 const QString проверьтеДанные = проверьтеЗнак + перевод + QStringLiteral("Убедитесь, что занесены исходные данные.");
-const QString ширинаМала =
-    QStringLiteral("ширина звена (B) должна быть ") + перевод + QStringLiteral(" - более 3 диаметров проволоки (D)");
-const QString длинаМала =
-    QStringLiteral(" - длина звена (А) должна быть ") + перевод + QStringLiteral("более 4 диаметров проволоки (D)");
+// The proportions, each naming the box that holds its size: a link typed
+// width first holds its width in A and its length in B.
+QString ширинаМала(bool вA)
+{
+    return QStringLiteral("ширина звена ") + (вA ? QStringLiteral("(А)") : QStringLiteral("(B)"))
+        + QStringLiteral(" должна быть ") + перевод + QStringLiteral(" - более 3 диаметров проволоки (D)");
+}
+QString длинаМала(bool вB)
+{
+    return QStringLiteral(" - длина звена ") + (вB ? QStringLiteral("(B)") : QStringLiteral("(А)"))
+        + QStringLiteral(" должна быть ") + перевод + QStringLiteral("более 4 диаметров проволоки (D)");
+}
 const QString массаМала = QStringLiteral(" - занесенная масса очень мала,") + перевод
     + QStringLiteral("ее величина менее массы одного звена");
 const QString длинаЦепиМала = QStringLiteral(" - общая длина цепи очень мала,") + перевод
@@ -79,10 +87,10 @@ ChainRun runChain(Mode mode, const QString& unit, const QString& given, const QS
         r.reason = проволокаНоль;
         r.mend = Box::D;
     } else if (!stock::widthProportionOk(link)) {
-        r.reason = ширинаМала;
+        r.reason = ширинаМала(swapped);
         r.mend = width;
     } else if (!okA || !stock::lengthProportionOk(link)) {
-        r.reason = okA ? длинаМала : проверьтеДанные;
+        r.reason = okA ? длинаМала(swapped) : проверьтеДанные;
         r.mend = okA ? length : Box::A;
     } else if (!okX || u == 0) {
         r.reason = проверьтеДанные;

@@ -147,12 +147,19 @@ TEST_F(StockWindows, EachRangeMessagePutsTheFocusIntoItsBox)
          "Комманда1",
          QStringLiteral(" - длина звена (А) должна быть ") + lf + QStringLiteral("более 4 диаметров проволоки (D)"),
          "Текст2"},
-        // Typed width first, the link 40 long and 30 wide: its width is in A.
+        // Typed width first, the link 40 long and 30 wide: its width is in A,
+        // and the message names A; on the bound of 3 wires it is refused.
         {"Цепь_к",
          {{"Текст2", "30"}, {"Текст3", "40"}, {"Текст4", "10"}, {"Текст1", "10"}},
          "Комманда1",
-         QStringLiteral("ширина звена (B) должна быть ") + lf + QStringLiteral(" - более 3 диаметров проволоки (D)"),
+         QStringLiteral("ширина звена (А) должна быть ") + lf + QStringLiteral(" - более 3 диаметров проволоки (D)"),
          "Текст2"},
+        // Typed width first, the link 39 long: its length is in B, 4 wires at most.
+        {"Цепь_к",
+         {{"Текст2", "35"}, {"Текст3", "40"}, {"Текст4", "10"}, {"Текст1", "10"}},
+         "Комманда1",
+         QStringLiteral(" - длина звена (B) должна быть ") + lf + QStringLiteral("более 4 диаметров проволоки (D)"),
+         "Текст3"},
     };
     for (const Case& c : cases) {
         const std::string what = std::string(c.window) + " " + c.inputs.back().first + " " + c.text.toStdString();
