@@ -153,6 +153,9 @@ void SheetBlankWindow::Текст5_LostFocus()
         нетЗаготовки();
         return;
     }
+    // A count left as the blank was laid for changes nothing: a blank the
+    // user typed over the theoretical one stays.
+    if (деталь && n == деталь->количество) return;
     {
         // One blank for leaving the box, not one more for the option it picks.
         QScopedValueRollback<bool> выбор(опцииСтавятся, true);
@@ -235,7 +238,7 @@ void SheetBlankWindow::Теория()
         }
         const double ho = kit::parseNumber(Текст1.Text());
         массы(kit::inputError);
-        деталь = Деталь{ho, Bo, Lo, Опция2.Value() ? Раскладка::поДлине : Раскладка::поШирине};
+        деталь = Деталь{ho, Bo, Lo, Опция2.Value() ? Раскладка::поДлине : Раскладка::поШирине, n};
         Проверка1.setValue(1);
     });
 }

@@ -58,6 +58,7 @@ private:
     struct Деталь {
         double ho, Bo, Lo;
         blanks::Раскладка раскладка;
+        int количество;  // the count the blank was laid for
     };
     std::optional<Деталь> деталь;
 };
