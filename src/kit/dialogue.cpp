@@ -54,7 +54,8 @@ struct Event {
     QPointer<Form> window;    // the window the user acts in
     bool asks = false;        // a button, an option or a list's item: a computation asked for
     QPointer<QWidget> enterIn; // the box Enter was pressed in
-    QPointer<QWidget> typing; // the box the user types into (or clicks into, being in it)
+    QPointer<QWidget> typing; // the box the user types into
+    QPointer<QWidget> clickedInto; // the box the user clicks into
     QString typedBefore;      // its text as the event began
     bool key = false;         // a key pressed in that box
     bool saying = false;      // a box is being shown
@@ -222,6 +223,7 @@ struct Dialogue::Machine {
                 // A click into a box asks for nothing; the middle button
                 // pastes into it.
                 typing = m->button() == Qt::MiddleButton;
+                if (!typing) g_event.clickedInto = c->widget();
             } else {
                 g_event.asks = c != nullptr;
             }
@@ -238,6 +240,7 @@ struct Dialogue::Machine {
                 g_event.asks = dialogueOf(*f).m_pressAsks;
                 typing = box && !popup && dialogueOf(*f).m_pressTypes;
             }
+            if (box && !popup && !typing) g_event.clickedInto = c->widget();
             break;
         case QEvent::InputMethod:
         case QEvent::Drop:
@@ -271,6 +274,7 @@ struct Dialogue::Machine {
         g_event.enterIn = nullptr;
         g_event.key = false;
         g_event.typing = nullptr;
+        g_event.clickedInto = nullptr;
         g_event.typedBefore.clear();
         // What runs after, outside any event, is apart from it.
         ++g_event.serial;
@@ -500,6 +504,8 @@ void Dialogue::failed(const Results* from, const Failed& f)
         return;
     }
     QWidget* typing = g_event.typing && g_event.typing->window() == &m_window ? g_event.typing.data() : nullptr;
+    QWidget* clicked =
+        g_event.clickedInto && g_event.clickedInto->window() == &m_window ? g_event.clickedInto.data() : nullptr;
     // Loading, or shown and not yet acted on: the event that opens the
     // window (a menu's command) and those that activate it judge what it
     // opens with; code run apart from any event opens nothing.
@@ -514,6 +520,13 @@ void Dialogue::failed(const Results* from, const Failed& f)
             !f.focus || f.focus == box || std::find(f.also.begin(), f.also.end(), box) != f.also.end();
         Machine::hold(*this, *r, typing, true);
         if (concerns) r->typedIn = typing;
+    } else if (clicked && !g_event.asks
+               && (f.focus == controlOf(clicked)
+                   || std::find(f.also.begin(), f.also.end(), controlOf(clicked)) != f.also.end())) {
+        // A click into a box asks for nothing: what it finds wrong with that
+        // box waits there, as typing's does, whatever was said before.
+        Machine::hold(*this, *r, clicked, true);
+        r->typedIn = clicked;
     } else if (opening) {
         // A text the window opens with is no one's typing: said when the
         // user leaves its box or asks for a computation.

@@ -9,7 +9,8 @@
 //   state   on                                                   becomes   by
 //   -       a failure while the window loads or opens           HELD      hold    in the box it names
 //   -       a failure while the user types into a box (or       HELD      hold    in that box, the focus
-//           pastes into it with the middle button)                                back there after
+//           pastes into it with the middle button), or one                        back there after
+//           that names the box the user clicks into
 //   -       the word said last over the same inputs, again,     -         drop
 //           and nobody asked (no button, option or pick)
 //   -       any other failure                                    DUE       due
