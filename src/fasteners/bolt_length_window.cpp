@@ -221,10 +221,9 @@ void BoltLengthWindow::AA()
         const double припуск = припускБолта(насквозь, P, глубина, *s1, илиНоль(s2), илиНоль(H));
         Метка11.setCaption(QStringLiteral("учтите, что  Аmax = ") + kit::formatNumber(максимум - припуск));
 
-        // An A that is no number counts as none: nothing is left from the last one.
+        // An empty A is none; an A that does not read is said, nothing left from the last one.
         std::optional<double> A;
-        double a = 0;
-        if (kit::tryParseNumber(Текст2.Text(), &a)) A = a;
+        if (!Текст2.Text().isEmpty()) A = kit::typedNumber(Текст2);
         const auto р = длинаБолта(A, припуск, глубина, *s1, минимум, максимум);
         switch (р.случай) {
         case СлучайБолта::БезА: break;
