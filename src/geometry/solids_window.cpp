@@ -386,24 +386,33 @@ void SolidsWindow::Текст1_Change() { результаты.clear(); }
 
 int SolidsWindow::decimals() const { return Комбо2.Text().toInt(); }
 
+namespace {
+
+// What the button says of a given value that does not read (none for one
+// that reads).
+std::optional<kit::Failed> нечитаемое(kit::TextBox& t)
+{
+    const QString text = t.Text();
+    if (text == QStringLiteral(".")) return kit::Failed{QStringLiteral("одной точки в исходных данных маловато"), &t};
+    if (text == QStringLiteral(",")) return kit::Failed{QStringLiteral("одной запятой в исходных данных маловато"), &t};
+    if (!text.isEmpty() && !kit::tryParseNumber(text, nullptr))
+        return kit::Failed{QStringLiteral("ошибка в исходных данных. Уточните их.\nСкорее всего, вместо запятой "
+                                          "стоит точка (или наоборот)"),
+                           &t};
+    return std::nullopt;
+}
+
+}  // namespace
+
 void SolidsWindow::Комманда1_Click()
 {
     результаты.run([this] {
         for (int i = 0; i <= 5; ++i) {
             kit::TextBox& t = Текст1(i);
             if (!t.Visible()) continue;
-            const QString text = t.Text();
-            double value = 0;
-            if (text.isEmpty()) throw kit::Failed{QStringLiteral("не введены исходные данные"), &t};
-            if (text == QStringLiteral("."))
-                throw kit::Failed{QStringLiteral("одной точки в исходных данных маловато"), &t};
-            if (text == QStringLiteral(","))
-                throw kit::Failed{QStringLiteral("одной запятой в исходных данных маловато"), &t};
-            if (!kit::tryParseNumber(text, &value))
-                throw kit::Failed{QStringLiteral("ошибка в исходных данных. Уточните их.\nСкорее всего, вместо запятой "
-                                                 "стоит точка (или наоборот)"),
-                                  &t};
-            t.setText(kit::formatNumber(value));
+            if (t.Text().isEmpty()) throw kit::Failed{QStringLiteral("не введены исходные данные"), &t};
+            if (const auto нет = нечитаемое(t)) throw *нет;
+            t.setText(kit::formatNumber(kit::parseNumber(t.Text())));
         }
         итог();
     });
@@ -421,6 +430,10 @@ void SolidsWindow::итог()
     if (first.isEmpty() || first == QStringLiteral("Текст1(0)")) throw kit::Incomplete{};
     const int n = *НомерТела;
     if (!solids::solidProcedures(n)) return;
+    // A given value that does not read is told as the button tells it,
+    // whichever pick or option asked.
+    for (int i = 0; i <= solids::rowsOf(n).lastInput && i <= 5; ++i)
+        if (const auto нет = нечитаемое(Текст1(i))) throw *нет;
 
     solids::Inputs in;
     in.n = n;
