@@ -139,7 +139,11 @@ RoundPipesWindow::RoundPipesWindow()
         filterKeys(*t, НаборПусто);
 
     const auto aa = [this] { AA(); };
-    for (kit::OptionButton* o : {&Опция7, &Опция8, &Опция9, &Опция10}) o->Click = [this] { Ramka(); };
+    // A kind chosen is answered: its mass, or why there is none.
+    for (kit::OptionButton* o : {&Опция7, &Опция8, &Опция9, &Опция10}) o->Click = [this] {
+        Ramka();
+        AA();
+    };
     Опция1.Click = [this] { результатыВРежиме(true); };
     Опция2.Click = [this] { результатыВРежиме(false); };
     L.Change = K.Change = aa;
