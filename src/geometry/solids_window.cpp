@@ -430,10 +430,6 @@ void SolidsWindow::итог()
     if (first.isEmpty() || first == QStringLiteral("Текст1(0)")) throw kit::Incomplete{};
     const int n = *НомерТела;
     if (!solids::solidProcedures(n)) return;
-    // A given value that does not read is told as the button tells it,
-    // whichever pick or option asked.
-    for (int i = 0; i <= solids::rowsOf(n).lastInput && i <= 5; ++i)
-        if (const auto нет = нечитаемое(Текст1(i))) throw *нет;
 
     solids::Inputs in;
     in.n = n;
@@ -457,6 +453,10 @@ void SolidsWindow::итог()
         for (const auto& p : out.message) text += p.isNumber ? kit::formatNumber(p.number) : qs(p.text);
         throw kit::Failed{text, out.focus >= 0 ? &Текст1(out.focus) : nullptr};
     }
+    // A given value that does not read and that the solid does not tell of
+    // is told as the button tells it, whichever pick or option asked.
+    if (out.status == solids::Status::Failed && in.unreadableBox >= 0 && in.unreadableBox <= 5)
+        if (const auto нет = нечитаемое(Текст1(in.unreadableBox))) throw *нет;
     if (out.status != solids::Status::Done) throw kit::Incomplete{};
 
     // The rows show together or not at all: one that cannot be written ends

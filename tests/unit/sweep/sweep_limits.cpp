@@ -404,6 +404,52 @@ QString silentRefusal(kit::Form* f, const RunWatch& watch, const std::map<QStrin
     return {};
 }
 
+// Each pick and option of the window chosen in turn while the box holds
+// the text that does not read: what any of them leaves without a word.
+// A list is picked at its next item, an option or a check box clicked;
+// the choices stop once the box no longer holds the text.
+std::vector<QString> choicesOver(const QString& window, const Ref& r, const QString& entered,
+                                 const std::map<QString, QString>& baseline, const std::set<size_t>& emptyAtStart)
+{
+    std::vector<QString> found;
+    kit::Form* f = kit::forms::loaded(window);
+    if (!f || !f->isVisible() || areas().toldOtherwise.count(window)) return found;
+    std::vector<Ref> choices;
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        auto* c = dynamic_cast<kit::Control*>(w);
+        if (!c || !usable(c) || refOf(c).describe() == r.describe()) continue;
+        if (dynamic_cast<kit::OptionButton*>(c) || dynamic_cast<kit::CheckBox*>(c) || dynamic_cast<kit::ListBox*>(c)
+            || dynamic_cast<kit::ComboBox*>(c))
+            choices.push_back(refOf(c));
+    }
+    for (const Ref& choice : choices) {
+        f = kit::forms::loaded(window);
+        kit::Control* box = failed::boxOf(window, r);
+        if (!f || !f->isVisible() || !box || box->displayText() != entered) break;
+        kit::Control* c = kit::findControl(*f, choice.name, choice.index);
+        if (!c || !usable(c)) continue;
+        std::optional<RunWatch> watch(std::in_place);
+        if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) {
+            if (cb->count() < 2) continue;
+            kit::drive::pick(cb, (cb->ListIndex() + 1) % cb->count());
+        } else if (auto* lb = dynamic_cast<kit::ListBox*>(c)) {
+            if (lb->ListCount() < 2) continue;
+            kit::drive::pick(lb, (lb->ListIndex() + 1) % lb->ListCount());
+        } else {
+            click(c);
+        }
+        settle();
+        f = kit::forms::loaded(window);
+        if (f && f->isVisible()) {
+            const QString silent = silentRefusal(f, *watch, baseline, emptyAtStart);
+            if (!silent.isEmpty()) found.push_back(QStringLiteral("%1 chosen: %2").arg(choice.describe(), silent));
+        }
+        watch.reset();
+        kit::msgcapture::clear();
+    }
+    return found;
+}
+
 // Each value typed into the box over its good text, the box left with Tab,
 // computed, judged; the box's good text set back, which brings back the
 // good inputs without reopening the window (it is reopened only where it
@@ -495,6 +541,13 @@ void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
                                     "which names no input")
                          .arg(window, r.describe(), how));
         judge(f, entered);
+        // Over a number typed with its sign twice, every pick and option
+        // the user may then choose is answered: with its results, or with
+        // a word; never results emptied in silence.
+        if (k == values.size() - 1 && values.size() > valuesFor(r, good).size())
+            for (const QString& found : choicesOver(window, r, entered, baseline, emptyAtStart))
+                pass.add(std::make_tuple(window, r.describe() + how, QStringLiteral("choice silent")), entered,
+                         QStringLiteral("%1.%2 = %values%3: %4").arg(window, r.describe(), how, found));
         setBack(window, r, goodText);
     }
 }
