@@ -414,6 +414,7 @@ std::vector<QString> choicesOver(const QString& window, const Ref& r, const QStr
     std::vector<QString> found;
     kit::Form* f = kit::forms::loaded(window);
     if (!f || !f->isVisible() || areas().toldOtherwise.count(window)) return found;
+    const bool computesOnButton = !failed::computeButtons(f).empty();
     std::vector<Ref> choices;
     for (QWidget* w : f->findChildren<QWidget*>()) {
         auto* c = dynamic_cast<kit::Control*>(w);
@@ -422,12 +423,26 @@ std::vector<QString> choicesOver(const QString& window, const Ref& r, const QStr
             || dynamic_cast<kit::ComboBox*>(c))
             choices.push_back(refOf(c));
     }
+    // The texts of the window's boxes and lists, but the one chosen.
+    const auto texts = [&](const Ref& but) {
+        std::map<QString, QString> all;
+        if (kit::Form* now = kit::forms::loaded(window))
+            for (QWidget* w : now->findChildren<QWidget*>())
+                if (auto* c = dynamic_cast<kit::Control*>(w);
+                    c && (dynamic_cast<kit::TextBox*>(c) || dynamic_cast<kit::ComboBox*>(c) || dynamic_cast<kit::ListBox*>(c))
+                    && refOf(c).describe() != but.describe() && !failed::declared(now, refOf(c).describe()))
+                    all[refOf(c).describe()] = c->displayText();
+        return all;
+    };
     for (const Ref& choice : choices) {
         f = kit::forms::loaded(window);
         kit::Control* box = failed::boxOf(window, r);
         if (!f || !f->isVisible() || !box || box->displayText() != entered) break;
+        const std::map<QString, QString> before = texts(choice);
         kit::Control* c = kit::findControl(*f, choice.name, choice.index);
         if (!c || !usable(c)) continue;
+        // An option already chosen is no choice: a click on it changes nothing.
+        if (auto* o = dynamic_cast<kit::OptionButton*>(c); o && o->Value()) continue;
         std::optional<RunWatch> watch(std::in_place);
         if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) {
             if (cb->count() < 2) continue;
@@ -440,8 +455,41 @@ std::vector<QString> choicesOver(const QString& window, const Ref& r, const QStr
         }
         settle();
         f = kit::forms::loaded(window);
-        if (f && f->isVisible()) {
-            const QString silent = silentRefusal(f, *watch, baseline, emptyAtStart);
+        // A choice that puts a text of its own into the box (a size picked
+        // into it, a mode that empties it for the user to type) answers that.
+        // A choice that sets other inputs afresh (a list refilled with
+        // nothing chosen) leaves the user something to choose: no refusal;
+        // the choices after it start from other inputs and are not judged.
+        box = failed::boxOf(window, r);
+        if (texts(choice) != before) break;
+        if (f && f->isVisible() && box && box->displayText() == entered) {
+            QString silent = silentRefusal(f, *watch, baseline, emptyAtStart);
+            // A choice that computes nothing at all leaves what the text
+            // emptied as it is, without a word either.
+            // (A window that computes on a button computes on its press.)
+            // (Nor one that awaits a list or box still empty, a size to pick.)
+            const std::map<QString, QString> now = texts(choice);
+            const bool awaits = std::any_of(now.begin(), now.end(), [&](const auto& t) {
+                kit::Control* c = kit::findControl(*f, t.first.section(u'(', 0, 0),
+                                                   t.first.contains(u'(') ? t.first.section(u'(', 1).chopped(1).toInt() : -1);
+                return t.second.trimmed().isEmpty() && c && usable(c);
+            });
+            if (silent.isEmpty() && !computesOnButton && !awaits && watch->runs().empty()
+                && kit::msgcapture::pending().empty()) {
+                QStringList emptied;
+                for (size_t k = 0; k < f->resultSets().size(); ++k) {
+                    if (emptyAtStart.count(k)) continue;
+                    for (kit::Control* c : f->resultSets()[k]->controls()) {
+                        const QString n = refOf(c).describe();
+                        auto was = baseline.find(n);
+                        if (usable(c) && was != baseline.end() && !was->second.isEmpty()
+                            && RunWatch::textOf(c).isEmpty())
+                            emptied << n;
+                    }
+                }
+                if (!emptied.isEmpty())
+                    silent = QStringLiteral("nothing computed, no word: %1 empty").arg(emptied.mid(0, 3).join(QStringLiteral(", ")));
+            }
             if (!silent.isEmpty()) found.push_back(QStringLiteral("%1 chosen: %2").arg(choice.describe(), silent));
         }
         watch.reset();
@@ -544,7 +592,7 @@ void check(const QString& window, const Ref& r, const std::set<QString>& inputs,
         // Over a number typed with its sign twice, every pick and option
         // the user may then choose is answered: with its results, or with
         // a word; never results emptied in silence.
-        if (k == values.size() - 1 && values.size() > valuesFor(r, good).size())
+        if (textBox && k == values.size() - 1 && values.size() > valuesFor(r, good).size())
             for (const QString& found : choicesOver(window, r, entered, baseline, emptyAtStart))
                 pass.add(std::make_tuple(window, r.describe() + how, QStringLiteral("choice silent")), entered,
                          QStringLiteral("%1.%2 = %values%3: %4").arg(window, r.describe(), how, found));
