@@ -126,71 +126,80 @@ struct Размер {
     double x, t;
 };
 
-// Whether the billet's sizes forge into the forging's (the match by
-// sizes in order, when not: `почему` gets its figures).
-bool куётся(const std::array<Размер, 3>& з, const Размеры3& f, const Размеры3& fВидимые, Осадка* почему)
+// The least of the billet's sizes across the face it stands on when pressed
+// along its size j: the other two as they stand.
+double поперёк(const std::array<Размер, 3>& з, std::size_t j)
 {
-    std::array<int, 3> π{0, 1, 2};
+    double least = 0;
+    for (std::size_t k = 0; k < 3; ++k)
+        if (k != j) least = least == 0 ? з[k].t : std::min(least, з[k].t);
+    return least;
+}
+
+// Whether the billet may stand to be pressed along its size j: on the face
+// across it, at most осадкаНеДлиннее of that face's least sizes tall.
+bool стоит(const std::array<Размер, 3>& з, std::size_t j) { return неБолее(з[j].t, осадкаНеДлиннее * поперёк(з, j)); }
+
+// Whether the billet's sizes forge into the forging's: matched in some
+// order, each size thicker than its forging size drawn down; where any must
+// grow, the billet is upset along sizes that do not grow, each one it may
+// stand on, and their upsets together give the growth.
+bool куётся(const std::array<Размер, 3>& з, const Размеры3& f)
+{
+    std::array<std::size_t, 3> в{0, 1, 2};  // the billet's size i goes to the forging's в[i]
     do {
-        double нужно = 1, даёт = 1, тоньше = 0;
-        bool растёт = false;
-        for (int i = 0; i < 3; ++i) {
-            const double до = f[std::size_t(π[std::size_t(i)])];
-            if (неМенее(з[std::size_t(i)].x, до)) continue;
-            растёт = true;
-            нужно *= до / з[std::size_t(i)].x;
-            тоньше = тоньше == 0 ? з[std::size_t(i)].t : std::min(тоньше, з[std::size_t(i)].t);
-        }
-        if (!растёт) return true;
-        bool осадить = false;
-        for (int j = 0; j < 3; ++j) {
-            const double до = f[std::size_t(π[std::size_t(j)])];
-            if (!неМенее(з[std::size_t(j)].x, до) || !неБолее(з[std::size_t(j)].t, осадкаНеДлиннее * тоньше)) continue;
-            осадить = true;
-            даёт *= з[std::size_t(j)].x / до;
-        }
-        if (осадить && неМенее(даёт, нужно)) return true;
-    } while (std::next_permutation(π.begin(), π.end()));
-    if (!почему) return false;
-    // The plain match: the billet's sizes in order against the forging's.
-    std::array<int, 3> по{0, 1, 2}, fпо{0, 1, 2};
-    std::sort(по.begin(), по.end(), [&](int a, int b) { return з[std::size_t(a)].x < з[std::size_t(b)].x; });
-    std::sort(fпо.begin(), fпо.end(), [&](int a, int b) { return f[std::size_t(a)] < f[std::size_t(b)]; });
-    // The size that must grow and is thinnest bounds every upset; of two
-    // as thin, the one that must grow the more.
-    int растёт = -1, высота = -1;
-    double даёт = 0;
-    for (int k = 0; k < 3; ++k) {
-        const Размер& r = з[std::size_t(по[std::size_t(k)])];
-        const double до = f[std::size_t(fпо[std::size_t(k)])];
-        if (неМенее(r.x, до)) continue;
-        if (растёт < 0) {
-            растёт = k;
-            continue;
-        }
-        const Размер& было = з[std::size_t(по[std::size_t(растёт)])];
-        const double былоДо = f[std::size_t(fпо[std::size_t(растёт)])];
-        if (r.t < было.t || (r.t == было.t && до / r.x > былоДо / было.x)) растёт = k;
-    }
-    const double t = з[std::size_t(по[std::size_t(растёт)])].t;
-    // The size whose upset would give the most, among those that do not grow
-    // and are too tall to upset.
-    for (int pass = 0; pass < 2 && высота < 0; ++pass)
-        for (int k = 0; k < 3; ++k) {
-            const Размер& r = з[std::size_t(по[std::size_t(k)])];
-            const double до = f[std::size_t(fпо[std::size_t(k)])];
-            if (k == растёт || !неМенее(r.x, до) || (pass == 0 && неБолее(r.t, осадкаНеДлиннее * t))) continue;
-            if (r.x / до > даёт) {
-                даёт = r.x / до;
-                высота = k;
+        double нужно = 1, даёт = 1;
+        bool растёт = false, осадить = false;
+        for (std::size_t i = 0; i < 3; ++i)
+            if (!неМенее(з[i].x, f[в[i]])) {
+                растёт = true;
+                нужно *= f[в[i]] / з[i].x;
             }
-        }
-    *почему = {t, fВидимые[std::size_t(fпо[std::size_t(растёт)])],
-               высота >= 0 ? з[std::size_t(по[std::size_t(высота)])].t : 0, осадкаНеДлиннее * t};
+        if (!растёт) return true;
+        for (std::size_t j = 0; j < 3; ++j)
+            if (неМенее(з[j].x, f[в[j]]) && стоит(з, j)) {
+                осадить = true;
+                даёт *= з[j].x / f[в[j]];
+            }
+        if (осадить && неМенее(даёт, нужно)) return true;
+    } while (std::next_permutation(в.begin(), в.end()));
     return false;
 }
 
-double площадьЗаготовкиИли0(СечениеЗаготовки сечение, double a, double b) { return площадьЗаготовки(сечение, a, b); }
+// The figures a refusal of куётся names, of the plain match (the billet's
+// sizes in order against the forging's): the forging size the size that
+// must grow the most is to reach, and of the sizes that do not grow the one
+// whose upset would give the most, first among those too tall to stand on
+// their face: its height, the least size across its face, and the most it
+// may stand.
+Осадка почемуНеКуётся(const std::array<Размер, 3>& з, const Размеры3& f, const Размеры3& fВидимые)
+{
+    std::array<std::size_t, 3> по{0, 1, 2}, fпо{0, 1, 2};
+    std::sort(по.begin(), по.end(), [&](std::size_t a, std::size_t b) { return з[a].x < з[b].x; });
+    std::sort(fпо.begin(), fпо.end(), [&](std::size_t a, std::size_t b) { return f[a] < f[b]; });
+    Осадка о;
+    double больше = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const double к = f[fпо[k]] / з[по[k]].x;
+        if (!неМенее(з[по[k]].x, f[fпо[k]]) && к > больше) {
+            больше = к;
+            о.до = fВидимые[fпо[k]];
+        }
+    }
+    double даёт = 0;
+    for (int pass = 0; pass < 2 && даёт == 0; ++pass)
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::size_t j = по[k];
+            if (!неМенее(з[j].x, f[fпо[k]]) || (pass == 0 && стоит(з, j))) continue;
+            if (з[j].x / f[fпо[k]] > даёт) {
+                даёт = з[j].x / f[fпо[k]];
+                о.высота = з[j].t;
+                о.толщина = поперёк(з, j);
+            }
+        }
+    о.предел = осадкаНеДлиннее * о.толщина;
+    return о;
+}
 
 }  // namespace
 
@@ -210,7 +219,7 @@ double площадьЗаготовкиИли0(СечениеЗаготовки 
         if (прямоугольник && !(b > 0)) return {ОшибкаЗаготовки::ширина, 0};
         if (!неБолее(a, наибольший)) return {ОшибкаЗаготовки::размерШирПоковки, 0};
         if (прямоугольник && !неБолее(b, наибольший)) return {ОшибкаЗаготовки::ширинаШирПоковки, 0};
-        const double A = площадьЗаготовкиИли0(сечение, a, b);
+        const double A = площадьЗаготовки(сечение, a, b);
         const double Lз = V / A;
         const std::array<Размер, 3> з = прямоугольник
             ? std::array<Размер, 3>{Размер{a, a}, Размер{b, b}, Размер{Lз, Lз}}
@@ -220,7 +229,8 @@ double площадьЗаготовкиИли0(СечениеЗаготовки 
             const bool поШирине = прямоугольник && b > a;
             return {поШирине ? ОшибкаЗаготовки::ширина : ОшибкаЗаготовки::размер, Lз};
         }
-        if (!куётся(з, f, fВидимые, почему)) {
+        if (!куётся(з, f)) {
+            if (почему) *почему = почемуНеКуётся(з, f, fВидимые);
             // The thinner side of a rectangle is the one named.
             const bool поШирине = прямоугольник && b < a;
             return {поШирине ? ОшибкаЗаготовки::ширинаОсадки : ОшибкаЗаготовки::размерОсадки, 0};

@@ -289,12 +289,14 @@ void ForgingWindow::Комманда2_Click()
         const QString шире =
             QStringLiteral(": заготовка не может быть шире наибольшего размера поковки, %1!").arg(число(наибольший));
         // The upset that the billet cannot take, told with its figures.
+        // The billet stands on a face to be upset, at most three of the
+        // face's least sizes tall.
         const auto осадка = [&]() {
             const auto [высота, предел] = kit::formatApart(з.осадка.высота, з.осадка.предел);
-            const auto [толщина, до] = kit::formatApart(з.осадка.толщина, з.осадка.до);
-            QString текст = QStringLiteral(": до %1 её толщину %2 доводит только осадка, а осаживают не выше %3 толщин, "
-                                           "%4, здесь же %5")
-                                .arg(до, толщина, число(осадкаНеДлиннее), предел, высота);
+            const QString толщина = kit::formatApart(з.осадка.толщина, з.осадка.толщина, 3).first;
+            QString текст = QStringLiteral(": до %1 её доводит только осадка, а на осадку её ставят высотой не более %2 "
+                                           "наименьших размеров грани, на которой она стоит: при %3 не выше %4, здесь же %5")
+                                .arg(число(з.осадка.до), число(осадкаНеДлиннее), толщина, предел, высота);
             if (з.неМенее) return текст + QStringLiteral("; не менее %1!").arg(число(*з.неМенее));
             if (з.неБолее) return текст + QStringLiteral("; не более %1!").arg(число(*з.неБолее));
             return текст + QStringLiteral("; заготовку этого сечения в такую поковку не отковать, выберите другое!");

@@ -374,6 +374,49 @@ TEST(Forging, UpsettingRefusalNamesTheNearestThatWorks)
     EXPECT_NEAR(плоская.осадка.предел, 30.15, 1e-9);
 }
 
+// A billet upset stands on the face it is pressed through, at most three of
+// that face's least sizes tall: a disc on its rim or a plate on its edge
+// whose face is its own thickness is refused by its size across, and the
+// figure named stands within the rule; one hundredth beyond it does not.
+TEST(Forging, ABilletStandsOnTheFaceItIsPressedThrough)
+{
+    using С = СечениеЗаготовки;
+    using О = ОшибкаЗаготовки;
+    const struct {
+        const char* what;
+        РазмерыПоковки forging;
+        С section;
+        double a, b;
+    } cases[] = {
+        {"a disc Ø128 on its rim for 10 x 60 x 200", {10, 60, 200}, С::круг, 128, 0},
+        {"a plate 10 x 120 on its edge for 10 x 60 x 200", {10, 60, 200}, С::прямоугольник, 10, 120},
+        {"a plate 120 x 10, typed the other way", {10, 60, 200}, С::прямоугольник, 120, 10},
+        {"a disc Ø84,2 on a 25 mm rim for 25 x 45 x 112,5", {25, 45, 112.5}, С::круг, 84.2, 0},
+        {"a disc Ø84,21", {25, 45, 112.5}, С::круг, 84.21, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double Мз = 1.1 * массаПоковки(true, 7.85, c.forging.H, c.forging.B, c.forging.L);
+        const auto fault = [&](double a, double b) {
+            return длинаЗаготовки(c.section, a, b, Мз, 7.85, true, c.forging).ошибка;
+        };
+        const ДлинаЗаготовки з = длинаЗаготовки(c.section, c.a, c.b, Мз, 7.85, true, c.forging);
+        ASSERT_TRUE(з.ошибка == О::размерОсадки || з.ошибка == О::ширинаОсадки) << int(з.ошибка);
+        // The figures: a height over three of the least sizes across its face.
+        EXPECT_NEAR(з.осадка.предел, 3 * з.осадка.толщина, 1e-9);
+        EXPECT_GT(з.осадка.высота, з.осадка.предел);
+        const bool ширину = з.ошибка == О::ширинаОсадки;
+        ASSERT_TRUE(з.неМенее || з.неБолее);
+        const double x = з.неМенее ? *з.неМенее : *з.неБолее, beyond = з.неМенее ? x - 0.01 : x + 0.01;
+        EXPECT_EQ(fault(ширину ? c.a : x, ширину ? x : c.b), О::нет) << x;
+        EXPECT_NE(fault(ширину ? c.a : beyond, ширину ? beyond : c.b), О::нет) << beyond;
+    }
+    // Standing on an end is no edge: a bar Ø40 for 25 x 45 x 112,5 stands
+    // 110 tall on a face of 40, within three of them.
+    const double Мз = 1.1 * массаПоковки(true, 7.85, 25, 45, 112.5);
+    EXPECT_EQ(длинаЗаготовки(С::круг, 40.1, 0, Мз, 7.85, true, {25, 45, 112.5}).ошибка, О::нет);
+}
+
 struct ForgingWindowTest : WindowsTest {};
 
 // Every box of the window, of either stage, is an exclamation titled "Ошибка!".

@@ -155,6 +155,90 @@ void flatBillets(Pass& pass)
                   }, pass);
 }
 
+// Whether the billet in the window's boxes, forged into its forging, can
+// stand to be upset where it must grow ("" when it can): in some match of
+// its sizes with the forging's, nothing grows, or the sizes that do not
+// grow and are at most three of the least sizes across their face tall
+// (the face it stands on to be pressed through them) give by their upsets
+// the volume the growing ones take.
+QString standsToBeUpset(const QString& name, int section)
+{
+    const double a = numberIn(name, "Текст11").value_or(0), b = numberIn(name, "Текст15").value_or(0);
+    const double H = numberIn(name, "Текст7").value_or(0), B = numberIn(name, "Текст8").value_or(0),
+                 L = numberIn(name, "Текст9").value_or(0), k = numberIn(name, "Текст5").value_or(0);
+    const double area = section == 0   ? M_PI / 4 * a * a
+                        : section == 1 ? a * a
+                        : section == 2 ? a * b
+                                       : std::sqrt(3.0) / 2 * a * a;
+    const double length = k * H * B * L / area;
+    // Extents as the volume counts them, and sizes as the billet stands.
+    const std::array<double, 3> x = section == 2 ? std::array<double, 3>{a, b, length}
+                                                 : std::array<double, 3>{std::sqrt(area), std::sqrt(area), length};
+    const std::array<double, 3> t = section == 2 ? x : std::array<double, 3>{a, a, length};
+    std::array<double, 3> f = {H, B, L};
+    std::sort(f.begin(), f.end());
+    const double slack = 1e-5;
+    do {
+        // The volume the sizes that grow need, and what the upsets through
+        // the sizes it may stand on give.
+        double needed = 1, given = 1;
+        for (int i = 0; i < 3; ++i)
+            if (x[size_t(i)] < f[size_t(i)] * (1 - slack)) needed *= f[size_t(i)] / x[size_t(i)];
+        for (int j = 0; j < 3; ++j) {
+            const double across = std::min(t[size_t((j + 1) % 3)], t[size_t((j + 2) % 3)]);
+            if (x[size_t(j)] >= f[size_t(j)] * (1 - slack) && t[size_t(j)] <= 3 * across * (1 + slack))
+                given *= x[size_t(j)] / f[size_t(j)];
+        }
+        if (needed == 1 || given >= needed * (1 - slack)) return QString();
+    } while (std::next_permutation(f.begin(), f.end()));
+    return QStringLiteral("a billet %1 x %2, %3 long, taken for %4 x %5 x %6: it grows only by upsets "
+                          "that stand it more than three of its face's least sizes tall")
+        .arg(a)
+        .arg(b)
+        .arg(length)
+        .arg(H)
+        .arg(B)
+        .arg(L);
+}
+
+// Discs and plates for the forging 10 x 60 x 200 (of a part 5 x 40 x 150),
+// and discs for 25 x 45 x 112,5: a billet that would stand on its rim or
+// its edge is never taken; the figure a refusal names stands within the
+// rule.
+void billetsOnEdge(Pass& pass)
+{
+    const QString name = QStringLiteral("Форма52");
+    const struct {
+        const char *H, *B, *L;
+        int section;
+        std::vector<double> a, b;
+    } grids[] = {
+        {"10", "60", "200", 0, {60, 79.59, 79.6, 100, 128, 150}, {0}},
+        {"10", "60", "200", 2, {8, 10, 16.66, 16.67, 30}, {60, 120, 150}},
+        {"25", "45", "112,5", 0, {40.1, 81.01, 81.02, 84.2, 84.21, 112.5}, {0}},
+    };
+    for (const auto& g : grids) {
+        if (!stale::openFresh(name)) return;
+        impossible::setBack(name, refNamed("Текст1"), QStringLiteral("5"));
+        impossible::setBack(name, refNamed("Текст2"), QStringLiteral("40"));
+        impossible::setBack(name, refNamed("Текст3"), QStringLiteral("100"));
+        failed::press(name, {refNamed("Комманда3")});
+        for (const char* box : {"Текст7", "Текст8", "Текст9"})
+            impossible::setBack(name, refNamed(box), QString::fromUtf8(box == std::string("Текст7") ? g.H
+                                                                      : box == std::string("Текст8") ? g.B
+                                                                                                    : g.L));
+        kit::msgcapture::clear();
+        failed::press(name, {Ref{QStringLiteral("Опция3"), g.section}});
+        const auto fault = [&] { return standsToBeUpset(name, g.section); };
+        for (double a : g.a)
+            for (double b : g.b) {
+                std::vector<std::pair<Ref, QString>> texts = {{refNamed("Текст11"), impossible_results::boundText(a)}};
+                if (g.section == 2) texts.emplace_back(refNamed("Текст15"), impossible_results::boundText(b));
+                judge(name, texts, "Комманда2", "Текст12", fault, pass, fault);
+            }
+    }
+}
+
 // Springs of a wire 2 in a diameter 20: heights and pitches about the limits.
 void pitches(Pass& pass)
 {
@@ -205,6 +289,7 @@ const Area blanks([](Areas& a) {
              {"Опция2"}),
     };
     a.pairs.emplace_back(QStringLiteral("Форма52"), billets);
+    a.pairs.emplace_back(QStringLiteral("Форма52"), billetsOnEdge);
     a.pairs.emplace_back(QStringLiteral("Форма52"), stackedForgings);
     a.pairs.emplace_back(QStringLiteral("Форма52"), flatBillets);
     a.pairs.emplace_back(QStringLiteral("Форма24"), pitches);

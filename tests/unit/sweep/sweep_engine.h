@@ -258,9 +258,12 @@ using blank::Pass;
 // press under a watch; what was shown is judged by `fault` ("" when it
 // holds). A press that shows neither `result` nor a message refuses without
 // a word; a refusal that names the least (or most) that works is taken at
-// that figure and refused one hundredth beyond it.
+// that figure and refused one hundredth beyond it; taken at that figure, it
+// is judged by `figureFault` where given (a fault that reads the window's
+// boxes, not the texts of this call).
 void judge(const QString& name, const std::vector<std::pair<Ref, QString>>& texts, const char* button,
-           const char* result, const std::function<QString()>& fault, Pass& pass);
+           const char* result, const std::function<QString()>& fault, Pass& pass,
+           const std::function<QString()>& figureFault = {});
 
 // Whether n parts lie in a block in some grid of rows, columns and layers,
 // `gap` between neighbours.

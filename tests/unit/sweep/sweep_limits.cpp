@@ -908,9 +908,12 @@ QStringList retyped(const QString& name, const Ref& box, const QString& text, co
 // hundredth short of it (over it) is not taken (the result shows). The box
 // gets its text back.
 void namedFigureWorks(const QString& name, const QString& message, const char* button, const char* result,
-                      const QString& how, Pass& pass)
+                      const QString& how, Pass& pass, const std::function<QString()>& figureFault)
 {
-    static const QRegularExpression named(QStringLiteral("не (менее|более)[^!]*?(-?[0-9]+(?:[,.][0-9]+)?)!$"));
+    // The last "не менее" or "не более" of the message names the figure:
+    // a rule it states before may hold one of its own ("не более 3 ...").
+    static const QRegularExpression named(QStringLiteral("^.*не (менее|более)[^!]*?(-?[0-9]+(?:[,.][0-9]+)?)!$"),
+                                          QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch m = named.match(message);
     double x = 0;
     if (!m.hasMatch() || !kit::tryParseNumber(m.captured(2), &x)) return;
@@ -926,6 +929,10 @@ void namedFigureWorks(const QString& name, const QString& message, const char* b
     const QStringList atFigure = retyped(name, r, kit::formatNumber(x), button);
     if (std::any_of(atFigure.begin(), atFigure.end(), [&](const QString& t) { return blamed(t) == word; }))
         pass.add(how + QStringLiteral(": \"%1\", and %2 typed in %3 is refused").arg(message, kit::formatNumber(x), r.describe()));
+    else if (figureFault && atFigure.isEmpty() && numberIn(name, result))
+        if (const QString wrong = figureFault(); !wrong.isEmpty())
+            pass.add(how + QStringLiteral(": \"%1\", and %2 typed in %3 is taken: %4")
+                               .arg(message, kit::formatNumber(x), r.describe(), wrong));
     const double beyond = least ? x - 0.01 : x + 0.01;
     if (beyond > 0 && retyped(name, r, kit::formatNumber(beyond), button).isEmpty() && numberIn(name, result))
         pass.add(how + QStringLiteral(": \"%1\", and %2 typed in %3 is taken").arg(message, kit::formatNumber(beyond), r.describe()));
@@ -937,7 +944,8 @@ void namedFigureWorks(const QString& name, const QString& message, const char* b
 // press under a watch; what was shown is judged by `fault` ("" when it
 // holds).
 void judge(const QString& name, const std::vector<std::pair<Ref, QString>>& texts, const char* button,
-           const char* result, const std::function<QString()>& fault, Pass& pass)
+           const char* result, const std::function<QString()>& fault, Pass& pass,
+           const std::function<QString()>& figureFault)
 {
     kit::Form* f = kit::forms::loaded(name);
     if (!f) return;
@@ -970,7 +978,7 @@ void judge(const QString& name, const std::vector<std::pair<Ref, QString>>& text
     if (!numberIn(name, result)) {
         if (!told && silent.isEmpty() && !toldOtherwise)
             pass.add(how + QStringLiteral(": neither a result nor a message"));
-        if (told) namedFigureWorks(name, message, button, result, how, pass);
+        if (told) namedFigureWorks(name, message, button, result, how, pass, figureFault);
         return;
     }
     ++pass.judged;
