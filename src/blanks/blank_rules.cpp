@@ -33,12 +33,11 @@ const ПолосаТолщины* rowOf(double t)
 double вРяд(double X, double w, double рез, int n)
 {
     const double запас = допуск(X);
-    const auto длинаРяда = [&](double k) { return k * w + (k - 1) * рез; };
     if (!(w <= X + запас)) return 0;
     if (!(w + рез > 0)) return n;
     double k = std::min(std::floor((X + рез) / (w + рез)), double(n));
-    while (k > 1 && длинаРяда(k) > X + запас) --k;
-    while (k < n && длинаРяда(k + 1) <= X + запас) ++k;
+    while (k > 1 && длинаРяда(k, w, рез) > X + запас) --k;
+    while (k < n && длинаРяда(k + 1, w, рез) <= X + запас) ++k;
     return std::max(k, 1.0);
 }
 
@@ -80,7 +79,7 @@ std::optional<double> наименьшийДляДеталей(Размеры3 �
     std::optional<double> least;
     for (int j = лист ? 1 : 0; j < 3; ++j) {
         const double p = деталь[std::size_t(j)];
-        const auto ряд = [&](int k) { return k * p + (k - 1) * рез; };
+        const auto ряд = [&](int k) { return длинаРяда(k, p, рез); };
         if (!держит(ряд(n))) continue;
         int lo = 1, hi = n;  // the least k that holds is in lo..hi
         while (lo < hi) {
@@ -157,6 +156,20 @@ double наибольшаяСотая(const std::function<bool(double)>& год�
     return сотые(h);
 }
 
+БлижайшаяСотая ближайшаяСотая(const std::function<bool(double)>& годится, double x, double до)
+{
+    const long long шагов = (long long)std::ceil(до * 10) + 1;
+    const long long от = (long long)std::floor(x * 10);
+    БлижайшаяСотая б;
+    for (long long k = от + 1; k <= шагов && !б.выше; ++k)
+        if (годится(double(k) / 10)) б.выше = наименьшаяСотая(годится, double(k - 1) / 10 + 0.01);
+    if (!б.выше)
+        for (long long k = std::min(от, шагов); k >= 1 && !б.ниже; --k)
+            if (k / 10.0 < x && годится(double(k) / 10))
+                б.ниже = наибольшаяСотая(годится, std::min(double(k + 1) / 10 - 0.01, x));
+    return б;
+}
+
 double ПолуширинаРеза(double t)
 {
     const ПолосаТолщины* row = rowOf(t);
@@ -203,7 +216,7 @@ double тончайшийЛист(double ho) { return std::min(ho, Округл�
     if (n > 1) {
         поперёк = р == Раскладка::поШирине ? Lo : Bo;
         const double шаг = р == Раскладка::поШирине ? Bo : Lo;
-        вдоль = n * шаг + (n - 1) * рез;
+        вдоль = длинаРяда(n, шаг, рез);
     }
     ЛистДляДеталей л{МалыйРазмер::нет, 0, false, тончайшийЛист(ho), std::min(поперёк, вдоль),
                      std::max(поперёк, вдоль)};

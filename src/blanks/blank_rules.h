@@ -72,6 +72,17 @@ using shared::неМенее;
 // which it holds, for what holds for every smaller value.
 double наименьшаяСотая(const std::function<bool(double)>& годится, double примерно);
 double наибольшаяСотая(const std::function<bool(double)>& годится, double примерно);
+// The hundredth nearest x that `годится` takes where what it takes may lie
+// on either side: above x up to `до` (the least of a window taken), else
+// below it (the most of one), none where it takes nothing. Found by tenths
+// first, each window of values it takes being wider than a tenth.
+struct БлижайшаяСотая {
+    std::optional<double> выше, ниже;
+};
+БлижайшаяСотая ближайшаяСотая(const std::function<bool(double)>& годится, double x, double до);
+
+// The length of a row of k parts each w long, a cut between neighbours.
+inline double длинаРяда(double k, double w, double рез) { return k * w + (k - 1) * рез; }
 
 // Half cut width by blank thickness (0 below 4 and over 300).
 double ПолуширинаРеза(double t);

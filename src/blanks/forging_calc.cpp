@@ -41,18 +41,18 @@ std::optional<ЯчейкаПоковки> ячейкаКороткой(double R,
 std::optional<РазмерыПоковки> теоретическаяПоковка(bool прямоугольник, double H, double B, double L, int n)
 {
     const double T = n * L;
-    const double шаг = резПоковки * (n - 1);
+    const double ряд = длинаРяда(n, L, резПоковки);
     if (поДлиннойТаблице(T, B)) {
         const auto c = ячейкаДлинной(T, B);
         if (!c) return std::nullopt;
-        return РазмерыПоковки{прямоугольник ? H + c->p : 0, B + c->p, T + шаг + c->q};
+        return РазмерыПоковки{прямоугольник ? H + c->p : 0, B + c->p, ряд + c->q};
     }
     // Short table: a rectangle by its total length and thickness, a round
     // part by its diameter and total length (its height).
     const auto c = прямоугольник ? ячейкаКороткой(T, H) : ячейкаКороткой(B, T);
     if (!c) return std::nullopt;
-    if (прямоугольник) return РазмерыПоковки{H + c->q, B + c->p, T + шаг + c->p};
-    return РазмерыПоковки{0, B + c->p, T + шаг + c->q};
+    if (прямоугольник) return РазмерыПоковки{H + c->q, B + c->p, ряд + c->p};
+    return РазмерыПоковки{0, B + c->p, ряд + c->q};
 }
 
 double массаПоковки(bool прямоугольник, double плотность, double H, double B, double L)
@@ -75,7 +75,7 @@ double площадьЗаготовки(СечениеЗаготовки сеч�
 МалаяПоковка поковкаМалДляДеталей(bool прямоугольник, double H, double B, double L, double Ho, double Bo, double Lo,
                                   int n)
 {
-    const double ряд = n * Lo + резПоковки * (n - 1);
+    const double ряд = длинаРяда(n, Lo, резПоковки);
     МалаяПоковка м{МалыйРазмер::нет, 0};
     if (!прямоугольник) {
         const bool шире = неМенее(B, Bo), длиннее = неМенее(L, ряд);
@@ -250,16 +250,7 @@ bool куётся(const std::array<Размер, 3>& з, const Размеры3& 
         const auto берёт = [&](double v) {
             return суть(ширину ? a : v, ширину ? v : b, nullptr).ошибка == ОшибкаЗаготовки::нет;
         };
-        // Tenths first, then the hundredths of the tenth found: a window of
-        // sizes the rule takes is wider than a tenth.
-        const long long шагов = (long long)std::ceil(наибольший * 10) + 1;
-        const long long от = (long long)std::floor(x * 10);
-        std::optional<double> выше, ниже;
-        for (long long k = от + 1; k <= шагов && !выше; ++k)
-            if (берёт(double(k) / 10)) выше = наименьшаяСотая(берёт, double(k - 1) / 10 + 0.01);
-        if (!выше)
-            for (long long k = std::min(от, шагов); k >= 1 && !ниже; --k)
-                if (k / 10.0 < x && берёт(double(k) / 10)) ниже = наибольшаяСотая(берёт, std::min(double(k + 1) / 10 - 0.01, x));
+        const auto [выше, ниже] = ближайшаяСотая(берёт, x, наибольший);
         if (!выше && !ниже) continue;
         з.неМенее = выше;
         з.неБолее = ниже;

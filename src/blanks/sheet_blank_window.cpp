@@ -231,10 +231,10 @@ void SheetBlankWindow::Теория()
             Текст8.setText(kit::formatNumber(Lo + 2 * c));
         } else if (Опция1.Value()) {
             Текст7.setText(kit::formatNumber(Lo + 2 * c));
-            Текст8.setText(kit::formatNumber(kit::checked(n * (Bo + 2 * c) + (n - 1) * 2 * a)));
+            Текст8.setText(kit::formatNumber(kit::checked(длинаРяда(n, Bo + 2 * c, 2 * a))));
         } else if (Опция2.Value()) {
             Текст7.setText(kit::formatNumber(Bo + 2 * c));
-            Текст8.setText(kit::formatNumber(kit::checked(n * (Lo + 2 * c) + (n - 1) * 2 * a)));
+            Текст8.setText(kit::formatNumber(kit::checked(длинаРяда(n, Lo + 2 * c, 2 * a))));
         }
         const double ho = kit::parseNumber(Текст1.Text());
         массы(kit::inputError);

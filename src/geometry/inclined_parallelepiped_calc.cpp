@@ -1,6 +1,7 @@
 // The inclined parallelepiped (18).
 #include "geometry/solids_parts.h"
 #include "shell/shared/inverse_trig.h"
+#include "shell/shared/limits.h"
 
 #include <cmath>
 
@@ -61,10 +62,11 @@ void ravno18(const Inputs& in, Outcome& out)
         if (γ > right) return refuse(out, {text("угол DAE не должен быть более 90°")}, 5);
         ψ1 = shared::ArcCos(Div(Div(std::cos(γ) - std::cos(α) * std::cos(β), std::sin(β)), std::sin(α)));
         ψ2 = shared::ArcCos(Div(Div(std::cos(β) - std::cos(α) * std::cos(γ), std::sin(γ)), std::sin(α)));
-        // A face square to the base lands at the limit or a hair above it.
+        // A face square to the base lands at the limit or a hair above it:
+        // limits are met to the digits typed.
         // Each face is blamed on the angle at A that lies in it.
-        if (ψ1 > right + 1e-9) return refuse(out, {text(impossible)}, 4);
-        if (ψ2 > right + 1e-9) return refuse(out, {text(impossible)}, 5);
+        if (!shared::неБолее(ψ1, right)) return refuse(out, {text(impossible)}, 4);
+        if (!shared::неБолее(ψ2, right)) return refuse(out, {text(impossible)}, 5);
         H = c * std::sin(β) * std::sin(ψ1);
     } else {
         H = in.g[0];

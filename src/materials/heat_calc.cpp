@@ -1,5 +1,7 @@
 #include "materials/heat_calc.h"
 
+#include "shell/shared/limits.h"
+
 #include <cmath>
 
 namespace materials {
@@ -33,11 +35,11 @@ namespace {
 // 12·10⁻⁶ per degree, formed as the rule writes it.
 double микро() { return std::pow(10.0, -6); }
 
-// A temperature past the limit by more than the last binary digits of a
-// quotient (1,8 mm on 100 mm is 1500° exactly, however it divides).
+// A temperature past the limit beyond the digits typed (1,8 mm on 100 mm
+// is 1500° exactly, however it divides).
 ОшибкаРасширения предел(double t)
 {
-    return t - НаибольшаяТемпература > 1e-9 ? ОшибкаРасширения::ВышеПлавления : ОшибкаРасширения::Нет;
+    return shared::неБолее(t, НаибольшаяТемпература) ? ОшибкаРасширения::Нет : ОшибкаРасширения::ВышеПлавления;
 }
 }  // namespace
 
