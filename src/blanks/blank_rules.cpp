@@ -125,9 +125,9 @@ std::optional<ПрипускиРезки> припускиРезки(std::string
     return ПрипускиРезки{e + cell.припуск, cell.отклонение, e + cell.припуск + k};
 }
 
-double вверхПоРяду(double размер, double допуск)
+double вверхПоРяду(double размер, double запас)
 {
-    double t = std::trunc(размер + (1 - допуск));
+    double t = std::trunc(размер + (1 - запас));
     const auto multipleOf = [](double x, double n) { return x / n == std::trunc(x / n); };
     if (t > 10 && !multipleOf(t, 5) && !multipleOf(t, 2)) t += 1;
     return t;

@@ -52,10 +52,11 @@ std::optional<ПрипускиРезки> припускиРезки(std::string
                                            std::string_view размер);
 
 // A size taken up to the series of blank sizes: the whole millimetre at or
-// above it (a value at most `допуск` over a whole number stays there), and
-// above 10 an odd value that is no multiple of 5 goes up by one: every
-// millimetre up to 10, then the even numbers and the odd multiples of 5.
-double вверхПоРяду(double размер, double допуск);
+// above it (a value less than `запас` over a whole number stays there; one
+// `запас` over or more goes up), and above 10 an odd value that is no
+// multiple of 5 goes up by one: every millimetre up to 10, then the even
+// numbers and the odd multiples of 5.
+double вверхПоРяду(double размер, double запас);
 
 // Blank thickness: the finished thickness up to the series, 0.0001 mm over a
 // whole number staying there.

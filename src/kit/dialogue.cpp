@@ -86,8 +86,7 @@ Control* controlIn(QWidget* w)
 Control* inputOf(QWidget* w)
 {
     Control* c = controlOf(w);
-    const bool box = dynamic_cast<TextBox*>(c) || (dynamic_cast<ComboBox*>(c) && static_cast<ComboBox*>(c)->lineEdit());
-    return box && editable(*c) ? c : nullptr;
+    return typedInto(c) && editable(*c) ? c : nullptr;
 }
 
 bool within(const QWidget* w, const QWidget* box) { return w && box && (w == box || box->isAncestorOf(w)); }
@@ -186,8 +185,7 @@ struct Dialogue::Machine {
         auto* w = qobject_cast<QWidget*>(receiver);
         Control* c = controlIn(w);
         Form* f = c && c->form() ? c->form() : formOf(w);
-        const bool box = dynamic_cast<TextBox*>(c) || dynamic_cast<TextArea*>(c)
-            || (dynamic_cast<ComboBox*>(c) && static_cast<ComboBox*>(c)->lineEdit());
+        const bool box = typedInto(c, true);
         // A list's item is chosen in its popup, a window of its own.
         const bool popup = c && w && w->window() != c->widget()->window();
         bool typing = false;

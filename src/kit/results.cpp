@@ -56,9 +56,7 @@ Control* inputHolding(const Form& form, const QString& text)
 {
     const auto input = [](QWidget* w) -> Control* {
         Control* c = controlOf(w);
-        const bool box =
-            dynamic_cast<TextBox*>(c) || (dynamic_cast<ComboBox*>(c) && static_cast<ComboBox*>(c)->lineEdit());
-        return box && editable(*c) ? c : nullptr;
+        return typedInto(c) && editable(*c) ? c : nullptr;
     };
     Control* focused = input(QApplication::focusWidget());
     if (focused && focused->form() == &form && focused->displayText() == text) return focused;

@@ -69,12 +69,18 @@ EditCommand editCommandOf(QKeyCombination key)
 
 EditCommand editCommandOf(const QKeyEvent* e) { return editCommandOf(shortcutKey(e)); }
 
+bool typedInto(const Control* c, bool areas)
+{
+    auto* box = const_cast<Control*>(c);
+    return box && (box->lineEditor() || (areas && box->areaEditor()));
+}
+
 Control* textBoxOf(QWidget* w)
 {
     if (!w) return nullptr;
     // A text box, a text area, an editable list: an editable list has the
     // focus itself; its edit field only shows it.
-    if (auto* c = dynamic_cast<Control*>(w); c && (c->lineEditor() || c->areaEditor())) return c;
+    if (auto* c = dynamic_cast<Control*>(w); typedInto(c, true)) return c;
     if (auto* c = dynamic_cast<Control*>(w->parentWidget()); c && c->lineEditor() == w) return c;
     return nullptr;
 }

@@ -39,6 +39,10 @@ enum class EditCommand { None, SelectAll, Copy, Cut, Paste, Undo, Redo };
 EditCommand editCommandOf(QKeyCombination key);
 EditCommand editCommandOf(const QKeyEvent* e);
 
+// Whether the user types into the control: a text box or a list with an
+// edit field, and with `areas` a text area too.
+bool typedInto(const Control* c, bool areas = false);
+
 // The box (text box, text area, editable combo box) whose editing widget
 // `w` is, or which `w` is, else null.
 Control* textBoxOf(QWidget* w);
