@@ -119,6 +119,17 @@ public:
         return QProxyStyle::pixelMetric(m, option, widget);
     }
 
+    // A list drops down below its box (above it where there is no room
+    // below), its visible-items limit kept, wholly on the screen: a list
+    // that opens as tall as its items, the chosen one over the box, runs
+    // off the top of the screen.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
     // A tall scroll bar's gradients and lines are blends of a span or two a
     // row, which Qt hands to its thread pool over 95 rows (see
     // drawPixmapInStrips). It is drawn strip by strip on an image a strip
