@@ -1,5 +1,6 @@
 #include "kit/app.h"
 
+#include "kit/cursor_rest.h"
 #include "kit/dialogue.h"
 #include "kit/form.h"
 #include "kit/key_routing.h"
@@ -27,6 +28,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    if (m_rest) m_rest->seen(event);
     // A plain function: nothing allocated for each event.
     return Dialogue::handle(receiver, event, [](QObject* r, QEvent* e) {
         return static_cast<Application*>(QCoreApplication::instance())->QApplication::notify(r, e);
@@ -194,8 +196,12 @@ int runProgram(int argc, char** argv)
     Application app(argc, argv);
     initApplication(app);
     setDecimalSignFromSystem();
+    CursorRest rest;
+    app.setCursorRest(&rest);
     if (!startProgram()) return 0;
-    return app.exec();
+    const int code = app.exec();
+    app.setCursorRest(nullptr);
+    return code;
 }
 
 }  // namespace kit

@@ -12,10 +12,18 @@ namespace kit {
 // The program's application: every event passes the windows' dialogues
 // (kit/dialogue.h) on its way, so that what a user does is read from the
 // event itself. The program, its tests, runner and benchmarks make one.
+class CursorRest;
+
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+    // What hears of the user's input to let the text cursor rest (none
+    // where the program runs under tests).
+    void setCursorRest(CursorRest* rest) { m_rest = rest; }
+
+private:
+    CursorRest* m_rest = nullptr;
 };
 
 // Installs the key router and the program's fonts and style; the number

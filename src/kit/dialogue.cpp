@@ -569,6 +569,9 @@ void Dialogue::forget(const Results* from)
 
 bool Dialogue::handle(QObject* receiver, QEvent* e, Deliver deliver)
 {
+    // Events of objects in other threads (the D-Bus connection's) are none
+    // of the user's and touch no window: they pass straight through.
+    if (receiver->thread() != QCoreApplication::instance()->thread()) return deliver(receiver, e);
     switch (e->type()) {
     case QEvent::Show:
         // What the window shows as it opens waits for the user, as what it loads does.

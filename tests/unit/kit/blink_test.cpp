@@ -1,7 +1,9 @@
 // A text cursor blinking in a box repaints that box alone: nothing of the
 // window around it (its background picture, its frames and labels) is
 // painted again, on a blink or on the focus moving between boxes.
+#include "kit/app.h"
 #include "kit/controls.h"
+#include "kit/cursor_rest.h"
 #include "testing/driver.h"
 #include "kit/form.h"
 
@@ -106,6 +108,58 @@ TEST_F(WindowsTest, ABlinkRepaintsOnlyItsBox)
         }
         kit::forms::unloadAllSilently();
         kit::drive::settle();
+    }
+    QApplication::setCursorFlashTime(flash);
+}
+
+// A cursor rests, shown steadily, after the time without input: nothing of
+// the box is painted then; the user's key wakes it and it blinks again.
+// A flash time of 0 stays 0 whatever the input.
+TEST_F(WindowsTest, ACursorRestsWithoutInputAndAKeyWakesIt)
+{
+    const int flash = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(40);
+    auto* app = static_cast<kit::Application*>(QCoreApplication::instance());
+    {
+        kit::CursorRest rest(200);
+        app->setCursorRest(&rest);
+        kit::Form& f = shown<kit::Form>("Форма13");
+        kit::Control* box = kit::findControl(f, QStringLiteral("Ширина"));
+        ASSERT_NE(box, nullptr);
+        kit::drive::focus(box);
+        kit::drive::typeChar(box, QChar(u'5'));
+        {
+            Paints paints(&f);
+            waitFor(150);
+            EXPECT_GT(paints.inside(box->widget()), 1) << "the cursor did not blink";
+        }
+        waitFor(150);
+        EXPECT_TRUE(rest.resting());
+        EXPECT_EQ(QApplication::cursorFlashTime(), 0);
+        {
+            Paints paints(&f);
+            waitFor(200);
+            EXPECT_EQ(paints.inside(box->widget()), 0) << "a resting cursor still blinks";
+        }
+        kit::drive::typeChar(box, QChar(u'0'));
+        EXPECT_FALSE(rest.resting());
+        EXPECT_EQ(QApplication::cursorFlashTime(), 40);
+        {
+            Paints paints(&f);
+            waitFor(150);
+            EXPECT_GT(paints.inside(box->widget()), 1) << "a key did not wake the cursor";
+        }
+        app->setCursorRest(nullptr);
+        kit::forms::unloadAllSilently();
+        kit::drive::settle();
+    }
+    EXPECT_EQ(QApplication::cursorFlashTime(), 40);
+    QApplication::setCursorFlashTime(0);
+    {
+        kit::CursorRest rest(50);
+        waitFor(100);
+        EXPECT_FALSE(rest.resting());
+        EXPECT_EQ(QApplication::cursorFlashTime(), 0);
     }
     QApplication::setCursorFlashTime(flash);
 }
