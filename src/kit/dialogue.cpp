@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -186,8 +187,16 @@ struct Dialogue::Machine {
         Control* c = controlIn(w);
         Form* f = c && c->form() ? c->form() : formOf(w);
         const bool box = typedInto(c, true);
-        // A list's item is chosen in its popup, a window of its own.
+        // A list's item is chosen in its popup, a window of its own; a box's
+        // own menu (its edit commands) is the box's: what it does there is
+        // typing into it, never Enter in it nor a pick.
         const bool popup = c && w && w->window() != c->widget()->window();
+        if (popup && box && qobject_cast<QMenu*>(w->window())) {
+            g_event.window = f;
+            g_event.typing = c->widget();
+            g_event.typedBefore = c->displayText();
+            return;
+        }
         bool typing = false;
         switch (e->type()) {
         case QEvent::KeyPress: {

@@ -38,7 +38,9 @@
 // for a computation with a button, an option, a list's item (clicked,
 // chosen by key or wheel), Space or Enter on a control, or a key a box
 // takes as a command (one that changes no text and yet computes); a click
-// into a box asks for nothing. A window opens from its loading until it
+// into a box asks for nothing, and a box's own menu is the box's: its
+// commands are typing into the box, neither Enter in it nor a pick (a press
+// is a pick only in a list's own popup). A window opens from its loading until it
 // has been activated. A press goes down in its window and ends with its
 // release, with the window hidden or gone, or when Qt holds no button. A
 // switch the program makes itself (kit::Switching) judges nothing but a

@@ -12,6 +12,9 @@
 #include "kit/vb.h"
 
 #include <gtest/gtest.h>
+#include <QMouseEvent>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -525,6 +528,48 @@ TEST_F(ReportsShow, AHeldFailureWaitsUntilTheUserLeavesTheBox)
     EXPECT_EQ(messages(), QStringList()) << "on closing the window";
     kit::drive::focus(&поле);
     EXPECT_EQ(messages(), QStringList()) << "after closing the window";
+}
+
+// A box's own menu is the box's: choosing in it, by the keys or the
+// mouse, is neither Enter in the box nor a pick; Select all says nothing
+// while the user is still in the box, and leaving the box then says it.
+TEST_F(ReportsShow, ABoxsOwnMenuIsNoPickNorEnter)
+{
+    for (const bool byMouse : {false, true}) {
+        SCOPED_TRACE(byMouse ? "a click in the menu" : "Enter in the menu");
+        const QString typed = byMouse ? QStringLiteral("7") : QStringLiteral("6");
+        typeOver(w->Размер, typed);
+        kit::drive::settle();
+        QLineEdit& line = w->Размер;
+        const QPoint at = line.rect().center();
+        QContextMenuEvent open(QContextMenuEvent::Mouse, at, line.mapToGlobal(at));
+        QApplication::sendEvent(&line, &open);
+        kit::drive::settle();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no menu opened";
+        QAction* all = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QStringLiteral("select-all")) all = a;
+        ASSERT_NE(all, nullptr);
+        if (byMouse) {
+            const QPoint p = menu->actionGeometry(all).center();
+            QMouseEvent press(QEvent::MouseButtonPress, p, menu->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(menu, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, p, menu->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QApplication::sendEvent(menu, &release);
+        } else {
+            menu->setActiveAction(all);
+            kit::drive::sendKey(menu, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        }
+        kit::drive::settle();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu stays open";
+        EXPECT_EQ(messages(), QStringList()) << "said while the user is still in the box";
+        EXPECT_EQ(line.selectedText(), typed);
+        key(w->Размер, Qt::Key_Tab);
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер ") + typed}) << "on leaving the box";
+    }
 }
 
 // A failure held from typing stays through runs that do not read its box,
