@@ -94,14 +94,9 @@ bool within(const QWidget* w, const QWidget* box) { return w && box && (w == box
 
 bool sameWord(const Failed& a, const Failed& b) { return a.text == b.text && a.title == b.title; }
 
-// The program's windows, each with its dialogue.
-std::vector<QPointer<Form>> windows()
-{
-    std::vector<QPointer<Form>> all;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = dynamic_cast<Form*>(w)) all.emplace_back(f);
-    return all;
-}
+// Every dialogue of the program, in the order their windows asked for one:
+// what the look after an event walks, not the program's every window.
+std::vector<Dialogue*> g_dialogues;
 
 // The window's inputs as they stand: every box, list and option the user
 // sets, its results left out. A word said over them is not said again
@@ -267,14 +262,10 @@ struct Dialogue::Machine {
     static void end(QEvent* e)
     {
         if (g_waiting > 0)
-            for (const QPointer<Form>& form : windows())
+            for (const QPointer<Form>& form : holding())
                 if (form) settle(dialogueOf(*form));
         if (e->type() == QEvent::MouseButtonRelease)
-            for (const QPointer<Form>& form : windows())
-                if (form) {
-                    Dialogue& d = dialogueOf(*form);
-                    d.m_pressed = d.m_pressAsks = d.m_pressTypes = false;
-                }
+            for (Dialogue* d : g_dialogues) d->m_pressed = d->m_pressAsks = d->m_pressTypes = false;
         g_event.input = g_event.read = false;
         g_event.window = nullptr;
         g_event.asks = false;
@@ -286,6 +277,16 @@ struct Dialogue::Machine {
         // What runs after, outside any event, is apart from it.
         ++g_event.serial;
         say();
+    }
+
+    // The windows whose dialogues hold reports, each guarded: what runs for
+    // one of them (a box said) may close another.
+    static std::vector<QPointer<Form>> holding()
+    {
+        std::vector<QPointer<Form>> forms;
+        for (Dialogue* d : g_dialogues)
+            if (!d->m_reports.empty()) forms.emplace_back(&d->m_window);
+        return forms;
     }
 
     // The reports of one window after an event: retyped, left, asked for.
@@ -375,7 +376,7 @@ struct Dialogue::Machine {
         g_event.saying = true;
         for (bool again = true; again;) {
             again = false;
-            for (const QPointer<Form>& form : windows()) {
+            for (const QPointer<Form>& form : holding()) {
                 if (!form || listOpen(*form)) continue;
                 Dialogue& d = dialogueOf(*form);
                 std::vector<std::unique_ptr<Report>> now;
@@ -446,9 +447,7 @@ struct Dialogue::Machine {
     static bool buttonHeld()
     {
         if (QGuiApplication::mouseButtons() == Qt::NoButton) return false;
-        for (const QPointer<Form>& form : windows())
-            if (form && dialogueOf(*form).m_pressed) return true;
-        return false;
+        return std::any_of(g_dialogues.begin(), g_dialogues.end(), [](const Dialogue* d) { return d->m_pressed; });
     }
 
     // A list or menu of the window is open: the user is still choosing.
@@ -475,7 +474,7 @@ struct Dialogue::Machine {
     }
 };
 
-Dialogue::Dialogue(Form& window) : m_window(window) {}
+Dialogue::Dialogue(Form& window) : m_window(window) { g_dialogues.push_back(this); }
 
 Dialogue& dialogueOf(Form& window)
 {
@@ -486,6 +485,7 @@ Dialogue& dialogueOf(Form& window)
 Dialogue::~Dialogue()
 {
     Machine::close(*this);
+    g_dialogues.erase(std::remove(g_dialogues.begin(), g_dialogues.end(), this), g_dialogues.end());
 }
 
 Dialogue::InputErrorReport Dialogue::setInputErrorReport(InputErrorReport report)
