@@ -346,6 +346,9 @@ struct Dialogue::Machine {
         unsay(d, from, well);
     }
 
+    // A press ends without its release.
+    static void endPress(Dialogue& d) { d.m_pressed = d.m_pressAsks = d.m_pressTypes = false; }
+
     // → GONE: the window hid or went.
     static void close(Dialogue& d)
     {
@@ -587,8 +590,15 @@ bool Dialogue::handle(QObject* receiver, QEvent* e, Deliver deliver)
         if (auto* f = dynamic_cast<Form*>(receiver); f && !e->spontaneous()) dialogueOf(*f).m_opening = true;
         break;
     case QEvent::Hide:
-        // A window closed, not minimised, says nothing of what it held.
-        if (auto* f = dynamic_cast<Form*>(receiver); f && !e->spontaneous()) Machine::close(dialogueOf(*f));
+        // A window closed, not minimised, says nothing of what it held; one
+        // the window manager hides keeps its words, but not its press.
+        if (auto* f = dynamic_cast<Form*>(receiver)) {
+            if (!e->spontaneous()) Machine::close(dialogueOf(*f));
+            else Machine::endPress(dialogueOf(*f));
+        }
+        break;
+    case QEvent::WindowStateChange:
+        if (auto* f = dynamic_cast<Form*>(receiver); f && f->isMinimized()) Machine::endPress(dialogueOf(*f));
         break;
     case QEvent::FocusIn:
         if (auto* w = qobject_cast<QWidget*>(receiver))
@@ -596,7 +606,15 @@ bool Dialogue::handle(QObject* receiver, QEvent* e, Deliver deliver)
         break;
     case QEvent::WindowActivate:
     case QEvent::MouseButtonPress:
-        if (auto* w = qobject_cast<QWidget*>(receiver)) bringOpenBoxForward(w->window());
+    case QEvent::KeyPress:
+        if (auto* w = qobject_cast<QWidget*>(receiver)) {
+            if (e->type() != QEvent::KeyPress) bringOpenBoxForward(w->window());
+            // Another window activated or given a key: a button held in one
+            // window holds back no word the keyboard brings in another.
+            if (e->type() != QEvent::MouseButtonPress)
+                for (Dialogue* d : g_dialogues)
+                    if (d->m_pressed && &d->m_window != w->window()) Machine::endPress(*d);
+        }
         break;
     default: break;
     }

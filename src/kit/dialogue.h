@@ -42,7 +42,9 @@
 // commands are typing into the box, neither Enter in it nor a pick (a press
 // is a pick only in a list's own popup). A window opens from its loading until it
 // has been activated. A press goes down in its window and ends with its
-// release, with the window hidden or gone, or when Qt holds no button. A
+// release, with the window hidden (by the program or the window manager,
+// minimised included) or gone, when another window of the program is
+// activated or given a key, or when Qt holds no button. A
 // switch the program makes itself (kit::Switching) judges nothing but a
 // text that does not read while it lasts.
 #pragma once

@@ -652,6 +652,38 @@ TEST_F(ReportsShow, APressWhoseReleaseNeverCameHoldsNoWordBack)
     EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
 }
 
+// A press whose window the window manager minimises under it, or that
+// another window of the program takes over from (activated by the window
+// manager, as Alt+Tab does), holds back no word the keyboard brings there.
+TEST_F(ReportsShow, APressWhoseWindowIsMinimisedOrLeftHoldsNoWordBack)
+{
+    enum class How { Minimised, Activated };
+    for (const How how : {How::Minimised, How::Activated}) {
+        SCOPED_TRACE(int(how));
+        kit::Form другое(QStringLiteral("Другое"));
+        kit::TextBox поле{&другое, "Поле", {120, 120, 1500, 285}};
+        другое.Show();
+        kit::drive::settle();
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            другое.windowHandle(), QPointF(20, 20), другое.mapToGlobal(QPointF(20, 20)), Qt::LeftButton,
+            Qt::LeftButton, QEvent::MouseButtonPress);
+        ASSERT_NE(QGuiApplication::mouseButtons(), Qt::NoButton);
+        if (how == How::Minimised)
+            QWindowSystemInterface::handleWindowStateChanged<QWindowSystemInterface::SynchronousDelivery>(
+                другое.windowHandle(), Qt::WindowMinimized);
+        kit::drive::activate(w);
+        kit::drive::settle();
+        typeOver(w->Размер, QString::number(3 + int(how)));
+        key(w->Размер, Qt::Key_Tab);
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("Уточните размер ") + QString::number(3 + int(how))});
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            w->windowHandle(), QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)), Qt::NoButton, Qt::LeftButton,
+            QEvent::MouseButtonRelease);
+        EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
+        kit::drive::settle();
+    }
+}
+
 // Leaving the box by a pick in a list is one action: the held failure and
 // what the pick computes are said once, after the pick, the focus back in
 // the box the user typed in; the list shows the item picked.
