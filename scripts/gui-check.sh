@@ -432,6 +432,19 @@ if [ -n "$F" ]; then
     xdotool key Return
     sleep 0.5
     check "and no other" 0 "$(boxes)"
+    # The box's own menu is the box's: its select all says nothing while the
+    # user stays in the box; leaving the box then says it once.
+    type_over 52 135 0,00
+    xdotool mousemove --window "$F" 52 135 click 3
+    sleep 0.5
+    xdotool key Up Return
+    sleep 0.5
+    check "select all in a failing box's menu shows no box" 0 "$(boxes)"
+    xdotool key Tab
+    sleep 0.5
+    check "leaving the box after its menu shows one box" 1 "$(boxes)"
+    xdotool key Return
+    sleep 0.5
     xdotool key alt+F4
     sleep 0.3
 fi
@@ -748,6 +761,35 @@ if [ -n "$S" ] && [ -n "$F" ]; then
     check "and no other after it" 0 "$(any_boxes)"
     xdotool key alt+F4
     sleep 0.3
+fi
+
+# The same with the bar minimised by the window manager under the press,
+# not closed: the sheets activated as Alt+Tab does, a box emptied and Tab
+# by the keys only: one box.
+open_by_keys '^Листы стальные$' 'Right Right' 1
+S=$F
+open_by_keys '^Пруток$' 'Right Right' 2
+if [ -n "$S" ] && [ -n "$F" ]; then
+    xdotool mousemove --window "$F" 175 63 mousedown 1
+    sleep 0.3
+    xdotool windowminimize "$F"
+    sleep 0.5
+    xdotool mousemove 1000 700 mouseup 1
+    sleep 0.3
+    check "the bar window minimised under the press" 0 "$(xdotool search --onlyvisible --name '^Пруток$' 2>/dev/null | wc -l)"
+    xdotool windowactivate "$S" 2>/dev/null || true
+    sleep 0.5
+    xdotool key ctrl+a BackSpace
+    sleep 0.3
+    xdotool key Tab
+    sleep 0.7
+    check "keys only, the pressed window minimised: Tab shows one box" 1 "$(any_boxes)"
+    xdotool key Return
+    sleep 0.5
+    xdotool key alt+F4
+    sleep 0.3
+    B=$(xdotool search --name '^Пруток$' 2>/dev/null | head -n1 || true)
+    [ -n "$B" ] && { xdotool windowactivate "$B" 2>/dev/null || true; sleep 0.5; xdotool key alt+F4; sleep 0.3; }
 fi
 
 # A mode option is the user's choice: the bar (diameter at client 175,30,
