@@ -16,8 +16,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -103,6 +105,11 @@ std::vector<Dialogue*> g_dialogues;
 // until one of them changes.
 QStringList inputsOf(const Form& form)
 {
+    // Looking at the inputs reads none of them for the run under way.
+    struct Pause {
+        std::vector<const Control*>* outer = setReadRecord(nullptr);
+        ~Pause() { setReadRecord(outer); }
+    } pause;
     const std::vector<const Control*>& results = form.resultControls();
     QStringList texts;
     for (QWidget* w : form.findChildren<QWidget*>()) {
@@ -163,11 +170,14 @@ struct Dialogue::Machine {
         }
     }
 
+    // Each outermost event starts from a fresh event: nothing of the last
+    // one is left in it but the count.
     static void begin(QEvent* e)
     {
-        ++g_event.serial;
+        const quint64 serial = g_event.serial + 1;
+        g_event = Event{};
+        g_event.serial = serial;
         g_event.input = userInput(e->type());
-        g_event.read = false;
     }
 
     // A user's input reaches the program's windows first and then the
@@ -259,24 +269,18 @@ struct Dialogue::Machine {
 
     // After the outermost event: what it changed moves the reports on, and
     // what is due is said.
-    static void end(QEvent* e)
+    static void end(QEvent* e, bool unwinding)
     {
         if (g_waiting > 0)
             for (const QPointer<Form>& form : holding())
                 if (form) settle(dialogueOf(*form));
         if (e->type() == QEvent::MouseButtonRelease)
             for (Dialogue* d : g_dialogues) d->m_pressed = d->m_pressAsks = d->m_pressTypes = false;
-        g_event.input = g_event.read = false;
-        g_event.window = nullptr;
-        g_event.asks = false;
-        g_event.enterIn = nullptr;
-        g_event.key = false;
-        g_event.typing = nullptr;
-        g_event.clickedInto = nullptr;
-        g_event.typedBefore.clear();
         // What runs after, outside any event, is apart from it.
-        ++g_event.serial;
-        say();
+        const quint64 serial = g_event.serial + 1;
+        g_event = Event{};
+        g_event.serial = serial;
+        if (!unwinding) say();
     }
 
     // The windows whose dialogues hold reports, each guarded: what runs for
@@ -297,7 +301,7 @@ struct Dialogue::Machine {
             if (c && c->displayText() != g_event.typedBefore) retype(d, g_event.typing);
         }
         QWidget* focus = d.m_window.focusWidget();
-        for (Report* r : d.m_reports) {
+        for (const auto& r : d.m_reports) {
             if (!r->waitsIn) continue;
             if (within(focus, r->waitsIn)) r->entered = true;
             else if (r->entered) leave(*r);
@@ -328,7 +332,7 @@ struct Dialogue::Machine {
     // HELD → DUE: a button, an option or a pick in the window.
     static void ask(Dialogue& d)
     {
-        for (Report* r : d.m_reports) r->waitsIn = nullptr;
+        for (const auto& r : d.m_reports) r->waitsIn = nullptr;
     }
 
     // HELD → GONE: the box the report waits in was typed over.
@@ -353,7 +357,6 @@ struct Dialogue::Machine {
     static void close(Dialogue& d)
     {
         erase(d, [](const Report&) { return true; });
-        for (Said* s : d.m_said) delete s;
         d.m_said.clear();
         d.m_pressed = d.m_pressAsks = d.m_pressTypes = false;
     }
@@ -361,12 +364,9 @@ struct Dialogue::Machine {
     // SAID → forgotten: a good run, or the inputs it was said over changed.
     static void unsay(Dialogue& d, const Results* from, bool well)
     {
-        const auto it = std::find_if(d.m_said.begin(), d.m_said.end(), [from](const Said* s) { return s->from == from; });
+        const auto it = std::find_if(d.m_said.begin(), d.m_said.end(), [from](const auto& s) { return s->from == from; });
         if (it == d.m_said.end()) return;
-        if (well || (*it)->inputs != inputsOf(d.m_window)) {
-            delete *it;
-            d.m_said.erase(it);
-        }
+        if (well || (*it)->inputs != inputsOf(d.m_window)) d.m_said.erase(it);
     }
 
     // DUE → SAID: at the end of the event under way, no button held and no
@@ -376,7 +376,7 @@ struct Dialogue::Machine {
     static void say()
     {
         if (g_event.saying || g_event.depth > 0 || g_waiting == 0 || buttonHeld()) return;
-        g_event.saying = true;
+        const QScopedValueRollback<bool> saying(g_event.saying, true);
         for (bool again = true; again;) {
             again = false;
             for (const QPointer<Form>& form : holding()) {
@@ -385,7 +385,7 @@ struct Dialogue::Machine {
                 std::vector<std::unique_ptr<Report>> now;
                 for (auto it = d.m_reports.begin(); it != d.m_reports.end();)
                     if (!(*it)->waitsIn) {
-                        now.emplace_back(*it);
+                        now.push_back(std::move(*it));
                         it = d.m_reports.erase(it);
                         --g_waiting;
                     } else {
@@ -414,7 +414,6 @@ struct Dialogue::Machine {
                 break;
             }
         }
-        g_event.saying = false;
     }
 
     // ---------------------------------------------------------------- helpers
@@ -424,7 +423,6 @@ struct Dialogue::Machine {
     {
         for (auto it = d.m_reports.begin(); it != d.m_reports.end();)
             if (pred(**it)) {
-                delete *it;
                 it = d.m_reports.erase(it);
                 --g_waiting;
             } else {
@@ -434,14 +432,8 @@ struct Dialogue::Machine {
 
     static void remember(Dialogue& d, const Report& r)
     {
-        for (auto it = d.m_said.begin(); it != d.m_said.end();)
-            if ((*it)->from == r.from) {
-                delete *it;
-                it = d.m_said.erase(it);
-            } else {
-                ++it;
-            }
-        d.m_said.push_back(new Said{r.from, r.failed, r.inputs});
+        std::erase_if(d.m_said, [&](const auto& s) { return s->from == r.from; });
+        d.m_said.push_back(std::make_unique<Said>(Said{r.from, r.failed, r.inputs}));
     }
 
     // Whether a mouse button is down in a window of the program: its press
@@ -508,7 +500,7 @@ void Dialogue::failed(const Results* from, const Failed& f)
         g_event.asks = true;
     }
     auto r = std::make_unique<Report>(Report{from, f, inputsOf(m_window), {}, {}, false, g_event.serial});
-    const auto said = std::find_if(m_said.begin(), m_said.end(), [from](const Said* s) { return s->from == from; });
+    const auto said = std::find_if(m_said.begin(), m_said.end(), [from](const auto& s) { return s->from == from; });
     if (!g_event.asks && said != m_said.end() && sameWord((*said)->failed, f) && (*said)->inputs == r->inputs) {
         Machine::drop(*this, from);
         return;
@@ -521,7 +513,7 @@ void Dialogue::failed(const Results* from, const Failed& f)
     // opens with; code run apart from any event opens nothing.
     const bool opening = g_event.depth > 0 && (!m_window.isVisible() || m_opening);
     const auto held = std::find_if(m_reports.begin(), m_reports.end(),
-                                   [from](const Report* p) { return p->from == from && p->waitsIn; });
+                                   [from](const auto& p) { return p->from == from && p->waitsIn; });
     if (typing) {
         // Typing is never interrupted: said once the user leaves the box, the
         // focus back in it when the failure concerns it.
@@ -552,11 +544,11 @@ void Dialogue::failed(const Results* from, const Failed& f)
     } else {
         // The same failure found again as the user leaves the box or asks
         // goes back to the box the user typed in.
-        const auto before = std::find_if(m_reports.begin(), m_reports.end(), [from](const Report* p) { return p->from == from; });
+        const auto before = std::find_if(m_reports.begin(), m_reports.end(), [from](const auto& p) { return p->from == from; });
         if (before != m_reports.end() && sameWord((*before)->failed, f)) r->typedIn = (*before)->typedIn;
     }
     Machine::erase(*this, [from](const Report& p) { return p.from == from; });
-    m_reports.push_back(r.release());
+    m_reports.push_back(std::move(r));
     ++g_waiting;
     // Outside any event (code called directly), said at once.
     if (g_event.depth == 0) Machine::say();
@@ -570,13 +562,7 @@ void Dialogue::ended(const Results* from, bool well, const std::vector<const QWi
 void Dialogue::forget(const Results* from)
 {
     Machine::erase(*this, [from](const Report& r) { return r.from == from; });
-    m_said.erase(std::remove_if(m_said.begin(), m_said.end(),
-                                [from](Said* s) {
-                                    if (s->from != from) return false;
-                                    delete s;
-                                    return true;
-                                }),
-                 m_said.end());
+    std::erase_if(m_said, [from](const auto& s) { return s->from == from; });
 }
 
 bool Dialogue::handle(QObject* receiver, QEvent* e, Deliver deliver)
@@ -621,6 +607,16 @@ bool Dialogue::handle(QObject* receiver, QEvent* e, Deliver deliver)
     const bool outer = g_event.depth == 0 && !g_event.saying;
     if (outer) Machine::begin(e);
     if (g_event.input && !g_event.saying) Machine::read(receiver, e);
+    // The outermost event ends whatever stops its delivery: after the depth
+    // is back, its reports moved on and, but while an exception unwinds, said.
+    struct End {
+        QEvent* e;
+        bool outer;
+        ~End()
+        {
+            if (outer) Machine::end(e, std::uncaught_exceptions() > 0);
+        }
+    } end{e, outer};
     ++g_event.depth;
     struct Depth {
         ~Depth() { --g_event.depth; }
@@ -629,11 +625,6 @@ bool Dialogue::handle(QObject* receiver, QEvent* e, Deliver deliver)
     // The window has opened once it has been activated (its Activate run) or the user acts.
     if (e->type() == QEvent::ActivationChange)
         if (auto* f = dynamic_cast<Form*>(receiver); f && f->isActiveWindow()) dialogueOf(*f).m_opening = false;
-    if (outer) {
-        --g_event.depth;
-        Machine::end(e);
-        ++g_event.depth;
-    }
     return handled;
 }
 

@@ -54,6 +54,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class QEvent;
@@ -108,8 +109,8 @@ private:
     struct Machine;
 
     Form& m_window;
-    std::vector<Report*> m_reports;
-    std::vector<Said*> m_said;
+    std::vector<std::unique_ptr<Report>> m_reports;
+    std::vector<std::unique_ptr<Said>> m_said;
     QPointer<QWidget> m_lastInput;  // the text input the user was in last
     int m_switching = 0;            // switches of the program's own open
     bool m_opening = false;         // shown, not yet activated
