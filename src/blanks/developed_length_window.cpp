@@ -107,7 +107,8 @@ DevelopedLengthWindow::DevelopedLengthWindow()
         kit::OptionButton* o = формы[i].first;
         const int n = номера[i];
         o->Click = [this, n] { форма(n); };
-        формы[i].second->Click = [o] { o->userClick(); };
+        // Its picture chooses the option, as a click on the option does.
+        формы[i].second->Click = [o] { o->setValue(true); };
     }
     Опция6.Click = Опция7.Click = [this] { материал(); };
     Комманда1.Click = [this] { Комманда1_Click(); };

@@ -337,23 +337,6 @@ void ComboBox::pickItem(int i)
     emit activated(i);
 }
 
-void ComboBox::userPick(int i)
-{
-    if (i < 0 || i >= count()) return;
-    // Chosen in the opened list, as a user's Enter on the item there.
-    showPopup();
-    QAbstractItemView* list = view();
-    list->setCurrentIndex(model()->index(i, modelColumn()));
-    QPointer<QAbstractItemView> guard(list);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(list, &press);
-    if (guard) {
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(list, &release);
-    }
-    if (view()->isVisible()) hidePopup();
-}
-
 void ComboBox::paintEvent(QPaintEvent* e)
 {
     fillUnder(this, e);

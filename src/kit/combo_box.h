@@ -43,7 +43,6 @@ public:
     QString Text() const;
     void setText(const QString& t);
     QStringList items() const;
-    void userPick(int i);  // a user's click on item i
     QString displayText() const override { return Text(); }
     QLineEdit* lineEditor() override { return lineEdit(); }
     void showPopup() override;

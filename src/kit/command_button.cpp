@@ -25,12 +25,6 @@ void CommandButton::setBackColor(const QColor& c)
     update();
 }
 
-void CommandButton::userClick()
-{
-    if (!isEnabled() || !isVisible()) return;
-    sendClick(this, rect().center());
-}
-
 void CommandButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

@@ -23,7 +23,6 @@ public:
     const Picture& picture() const { return m_picture; }
     void setBackColor(const QColor& c) override;
     QString displayText() const override { return text(); }
-    void userClick() override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

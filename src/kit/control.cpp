@@ -116,39 +116,6 @@ void Control::SetFocus()
 
 void Control::setTabStop(bool on) { m_self->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
 
-namespace {
-void sendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button)
-{
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-}  // namespace
-
-void sendClick(QWidget* w, QPoint at, Qt::MouseButton button)
-{
-    QPointer<QWidget> guard(w);
-    sendMouse(w, QEvent::MouseButtonPress, at, button);
-    if (guard) sendMouse(w, QEvent::MouseButtonRelease, at, button);
-}
-
-void sendDoubleClick(QWidget* w, QPoint at)
-{
-    QPointer<QWidget> guard(w);
-    sendClick(w, at);
-    if (guard) sendMouse(w, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
-    if (guard) sendMouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton);
-}
-
-void Control::userClick()
-{
-    if (m_self->isEnabled()) sendClick(m_self, m_self->rect().center());
-}
-void Control::userDblClick()
-{
-    if (m_self->isEnabled()) sendDoubleClick(m_self, m_self->rect().center());
-}
-
 void Control::fire(const std::function<void()>& handler) const
 {
     if (!handler) return;

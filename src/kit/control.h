@@ -43,12 +43,6 @@ void noteRead(const Control* c);
 // set before.
 std::vector<const Control*>* setReadRecord(std::vector<const Control*>* record);
 
-// A press and release of the mouse button at `at` in the widget, sent to
-// it as the window system's events would reach it (a double click: two
-// clicks, the second a double click).
-void sendClick(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton);
-void sendDoubleClick(QWidget* w, QPoint at);
-
 class Control {
 public:
     Control(QWidget* self, Parent parent, const QString& name, int index, const Tw& place);
@@ -91,11 +85,8 @@ public:
     void setTabStop(bool on);
     QString Tag;
 
-    // What a user does, as the scenario runner drives it: the mouse's (or
-    // a key's) events sent to the control, as a click on it sends them.
+    // The text the control shows, as a user reads it.
     virtual QString displayText() const { return {}; }
-    virtual void userClick();
-    virtual void userDblClick();
 
     // Fires a handler through the event boundary (nothing before Form_Load).
     void fire(const std::function<void()>& handler) const;

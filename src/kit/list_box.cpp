@@ -87,19 +87,6 @@ QStringList ListBox::items() const
     return l;
 }
 
-void ListBox::userPick(int i)
-{
-    if (i < 0 || i >= count()) return;
-    scrollToItem(item(i));
-    sendClick(viewport(), visualItemRect(item(i)).center());
-}
-
-void ListBox::userDblClick()
-{
-    const int row = currentRow() >= 0 ? currentRow() : 0;
-    if (count() > 0) sendDoubleClick(viewport(), visualItemRect(item(row)).center());
-}
-
 void ListBox::mousePressEvent(QMouseEvent* e)
 {
     const int before = currentRow();

@@ -30,9 +30,7 @@ public:
     void setListIndex(int i);
     QString Text() const;
     QStringList items() const;
-    void userPick(int i);
     QString displayText() const override { return Text(); }
-    void userDblClick() override;
     void keyboardSearch(const QString& search) override;
 
 protected:

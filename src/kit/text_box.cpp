@@ -156,12 +156,6 @@ void TextBox::setSelText(const QString& t)
     rethrowPending();
 }
 
-void TextBox::userClick()
-{
-    SetFocus();
-    sendClick(this, rect().center());
-}
-
 void TextBox::focusInEvent(QFocusEvent* e)
 {
     // Shown from its start while unfocused; typing goes on at the end (a

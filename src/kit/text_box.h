@@ -47,7 +47,6 @@ public:
     void setMaxLength(int n) { QLineEdit::setMaxLength(n > 0 ? n : 32767); }
     QString displayText() const override { return Text(); }
     QLineEdit* lineEditor() override { return this; }
-    void userClick() override;
     // What the box shows while it has no focus: its text, except that a
     // number in exponent form too long for the box shows its mantissa
     // shortened with "…" and its exponent whole (cut off, the exponent

@@ -8,7 +8,11 @@ Timer::Timer(Form* form, const QString& name, int intervalMs, bool enabled)
     : QObject(form), m_form(form), m_interval(intervalMs), m_enabled(enabled)
 {
     setObjectName(name);
-    connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+    m_timer.setParent(this);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (!m_enabled || !Timer_ || !m_form->eventsEnabled()) return;
+        invoke(m_form, Timer_);
+    });
     restart();
 }
 
@@ -36,12 +40,6 @@ void Timer::restart()
     if (!(m_enabled && m_interval > 0)) return;
     if (g_clock) g_clock->start(m_timer, m_interval);
     else m_timer.start(m_interval);
-}
-
-void Timer::tick()
-{
-    if (!m_enabled || !Timer_ || !m_form->eventsEnabled()) return;
-    invoke(m_form, Timer_);
 }
 
 }  // namespace kit

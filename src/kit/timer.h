@@ -18,7 +18,8 @@ public:
     virtual void start(QTimer& timer, int intervalMs) = 0;
 };
 
-// A timer: Timer runs every Interval ms while Enabled.
+// A timer: Timer runs every Interval ms while Enabled, each time its clock's
+// QTimer (its child) times out.
 class Timer : public QObject {
 public:
     // Sets the clock (nullptr: the real one); returns the one set before.
@@ -30,8 +31,6 @@ public:
     void setEnabled(bool on);
     bool Enabled() const { return m_enabled; }
     std::function<void()> Timer_;
-    // Runs one tick now, as the clock does.
-    void tick();
 
 private:
     void restart();

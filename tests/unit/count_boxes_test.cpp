@@ -3,6 +3,7 @@
 // count's message, the focus in the count box, however the window computes
 // its mass; a whole count computes again without a word.
 #include "kit/controls.h"
+#include "testing/user.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "testing/capture.h"
@@ -80,11 +81,11 @@ TEST_F(CountBoxes, ACountThatIsNoWholeNumberIsRefusedInItsBox)
                     dynamic_cast<kit::TextBox&>(*input).setText(t.mid(at + 1));
                 } else {
                     auto& list = dynamic_cast<kit::ComboBox&>(*input);
-                    list.userPick(list.items().indexOf(t.mid(at + 1)));
+                    kit::drive::userPick(list, list.items().indexOf(t.mid(at + 1)));
                 }
             }
             const auto compute = [&] {
-                if (c.button) kit::findControl(f, QString::fromUtf8(c.button))->userClick();
+                if (c.button) kit::drive::userClick(*kit::findControl(f, QString::fromUtf8(c.button)));
             };
             kit::msgcapture::clear();
             // The user's edit and the press that computes it: one word.

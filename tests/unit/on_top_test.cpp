@@ -2,6 +2,7 @@
 // picture and tooltip sequence, the label switch of the cylinder windows,
 // and the tiled background.
 #include "shell/shared/on_top.h"
+#include "testing/user.h"
 #include "shell/shared/background.h"
 
 #include "kit/controls.h"
@@ -154,7 +155,7 @@ TEST(OnTopPin, WindowThatStartsNormal)
     EXPECT_FALSE(f.onTop());
     EXPECT_EQ(f.пин.Проверка.Value(), 0);
     EXPECT_EQ(shown(f.пин.Рисунок), QStringLiteral("bitmap107"));
-    f.пин.Рисунок.userClick();
+    kit::drive::userClick(f.пин.Рисунок);
     EXPECT_TRUE(f.onTop());
     f.Unload();
     // Loaded again, it starts from its start state.
@@ -187,7 +188,7 @@ TEST(OnTopLabel, CaptionsColoursAndState)
     EXPECT_EQ(m.Caption(), QStringLiteral("Поверх окон / отключить"));
     EXPECT_EQ(m.ToolTipText(), QStringLiteral("Поверх всех окон / отключить"));
 
-    m.userClick();
+    kit::drive::userClick(m);
     EXPECT_FALSE(f.onTop());
     EXPECT_EQ(f.метка.Проверка.Value(), 1);
     EXPECT_EQ(m.Caption(), QStringLiteral("Поверх окон / включить"));

@@ -1,4 +1,5 @@
 #include "testing/driver.h"
+#include "testing/user.h"
 
 #include "kit/controls.h"
 #include "kit/datafile.h"
@@ -302,8 +303,8 @@ void pick(Control* c, int index)
     activate(c->form());
     if (!usable(c)) {
         c->SetFocus();
-        if (auto* cb = dynamic_cast<ComboBox*>(c)) cb->userPick(index);
-        else if (auto* lb = dynamic_cast<ListBox*>(c)) lb->userPick(index);
+        if (auto* cb = dynamic_cast<ComboBox*>(c)) kit::drive::userPick(*cb, index);
+        else if (auto* lb = dynamic_cast<ListBox*>(c)) kit::drive::userPick(*lb, index);
         settle();
         return;
     }

@@ -2,6 +2,7 @@
 // shows, no result of earlier inputs stands beside it, while the results that
 // need only the inputs that read well are already written again.
 #include "blanks/cone_window.h"
+#include "testing/user.h"
 #include "blanks/forging_window.h"
 #include "blanks/sheet_disc_window.h"
 #include "blanks/springs_window.h"
@@ -50,12 +51,12 @@ TEST_F(BlankMessages, ConeEmptiesBothPatternsBeforeTheDiameterMessage)
     f.D.setText(QStringLiteral("200"));
     f.D1.setText(QStringLiteral("100"));
     f.h.setText(QStringLiteral("50"));
-    f.Комманда1.userClick();
+    kit::drive::userClick(f.Комманда1);
     ASSERT_EQ(f.Текст22.Text(), n("70,7"));
     const std::vector<const kit::TextBox*> all = {&f.Текст1,  &f.Текст2,  &f.Текст3,  &f.Текст4,  &f.Текст5,
                                                   &f.Текст11, &f.Текст22, &f.Текст33, &f.Текст44, &f.Текст55};
     f.D1.setText(QStringLiteral("200"));
-    const AtMessage seen = watch(all, [&] { f.Комманда1.userClick(); });
+    const AtMessage seen = watch(all, [&] { kit::drive::userClick(f.Комманда1); });
     ASSERT_EQ(seen.messages, QStringList{QStringLiteral("D1 должен быть менее D")});
     EXPECT_EQ(seen.boxes[0], QStringList(10, QString()));
 }
@@ -67,7 +68,7 @@ TEST_F(BlankMessages, SpringsKeepTheMandrelThatNeedsOnlyTheDiameters)
     f.D1.setText(QStringLiteral("2"));
     f.h.setText(QStringLiteral("50"));
     f.t.setText(QStringLiteral("5"));
-    f.Комманда1.userClick();
+    kit::drive::userClick(f.Комманда1);
     ASSERT_FALSE(f.L.Text().isEmpty());
     const QString оправка = f.Текст1.Text();
     ASSERT_FALSE(оправка.isEmpty());
@@ -75,15 +76,15 @@ TEST_F(BlankMessages, SpringsKeepTheMandrelThatNeedsOnlyTheDiameters)
 
     // A height that does not read: the length and mass go, the mandrel stands.
     f.h.setText(kit::commaLocale() ? QStringLiteral("5.0") : QStringLiteral("5,0"));
-    AtMessage seen = watch(results, [&] { f.Комманда1.userClick(); });
+    AtMessage seen = watch(results, [&] { kit::drive::userClick(f.Комманда1); });
     ASSERT_EQ(seen.messages.size(), 1);
     EXPECT_EQ(seen.boxes[0], (QStringList{QString(), QString(), оправка}));
 
     // A wire too thick for the spring: nothing stands.
     f.h.setText(QStringLiteral("50"));
-    f.Комманда1.userClick();
+    kit::drive::userClick(f.Комманда1);
     f.D1.setText(QStringLiteral("20"));
-    seen = watch(results, [&] { f.Комманда1.userClick(); });
+    seen = watch(results, [&] { kit::drive::userClick(f.Комманда1); });
     ASSERT_EQ(
         seen.messages,
         QStringList{QStringLiteral("Уточните диаметры проволоки и пружины: диаметр пружины D должен быть больше 3d!")});
@@ -97,14 +98,14 @@ TEST_F(BlankMessages, ForgingBilletMessagesShowBesideTheNewMassesOnly)
     f.Текст8.setText(QStringLiteral("45"));
     f.Текст9.setText(n("112,5"));
     f.Текст11.setText(QStringLiteral("50"));
-    f.Комманда2.userClick();
+    kit::drive::userClick(f.Комманда2);
     ASSERT_FALSE(f.Текст12.Text().isEmpty());
     const std::vector<const kit::TextBox*> results = {&f.Текст10, &f.Текст12, &f.Текст13, &f.Текст14};
 
     // No billet size: the masses of the new forging, no billet of the earlier one.
     f.Текст9.setText(QStringLiteral("225"));
     f.Текст11.setText(QString());
-    AtMessage seen = watch(results, [&] { f.Комманда2.userClick(); });
+    AtMessage seen = watch(results, [&] { kit::drive::userClick(f.Комманда2); });
     ASSERT_EQ(seen.messages.size(), 1);
     EXPECT_EQ(seen.boxes[0], (QStringList{n("1,987"), QString(), n("2,186"), QString()}));
 
@@ -121,10 +122,10 @@ TEST_F(BlankMessages, ForgingBilletMessagesShowBesideTheNewMassesOnly)
         SCOPED_TRACE(c.box->name().toStdString());
         f.Текст11.setText(QStringLiteral("50"));
         f.Текст6.setText(QStringLiteral("1"));
-        f.Комманда2.userClick();
+        kit::drive::userClick(f.Комманда2);
         ASSERT_FALSE(f.Текст14.Text().isEmpty());
         c.box->setText(QString::fromUtf8(c.text));
-        seen = watch(results, [&] { f.Комманда2.userClick(); });
+        seen = watch(results, [&] { kit::drive::userClick(f.Комманда2); });
         ASSERT_EQ(seen.messages, QStringList{QString::fromUtf8(c.message)});
         EXPECT_EQ(seen.boxes[0], (QStringList{n("1,987"), QString(), n("2,186"), QString()}));
         EXPECT_EQ((QStringList{f.Текст7.Text(), f.Текст8.Text(), f.Текст9.Text()}),
@@ -135,7 +136,7 @@ TEST_F(BlankMessages, ForgingBilletMessagesShowBesideTheNewMassesOnly)
     // billet: one message for the press.
     f.Текст6.setText(QStringLiteral("1"));
     f.Текст8.setText(QString());
-    seen = watch(results, [&] { f.Комманда2.userClick(); });
+    seen = watch(results, [&] { kit::drive::userClick(f.Комманда2); });
     ASSERT_EQ(seen.messages, QStringList{QStringLiteral("Возможно не рассчитаны размеры поковки!")});
     EXPECT_EQ(seen.boxes[0], QStringList(4, QString()));
 }
@@ -147,10 +148,10 @@ TEST_F(BlankMessages, RingRecomputationRefusesAHoleWiderThanTheBlank)
     f.Текст1.setText(QStringLiteral("25"));
     f.Текст2.setText(QStringLiteral("600"));
     f.Текст3.setText(QStringLiteral("300"));
-    f.Комманда3.userClick();
+    kit::drive::userClick(f.Комманда3);
     ASSERT_EQ(f.Текст8.Text(), n("46,06"));
     f.Текст7.setText(QStringLiteral("700"));
-    const AtMessage seen = watch({&f.Текст6, &f.Текст7, &f.Текст8, &f.Текст9}, [&] { f.Комманда2.userClick(); });
+    const AtMessage seen = watch({&f.Текст6, &f.Текст7, &f.Текст8, &f.Текст9}, [&] { kit::drive::userClick(f.Комманда2); });
     ASSERT_EQ(seen.messages, QStringList{QStringLiteral("Уточните размеры заготовки!")});
     // The blank sizes are the user's own.
     EXPECT_EQ(seen.boxes[0], (QStringList{QStringLiteral("616"), QStringLiteral("700"), QString(), QString()}));

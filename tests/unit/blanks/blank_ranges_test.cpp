@@ -3,6 +3,7 @@
 // result of earlier inputs beside it; the neighbours that geometry allows
 // keep their results.
 #include "blanks/developed_length_window.h"
+#include "testing/user.h"
 #include "blanks/springs_window.h"
 #include "kit/msgbox.h"
 #include "testing/capture.h"
@@ -25,7 +26,7 @@ struct Outcome {
 // The one message the press showed, and where the focus went.
 Outcome pressed(kit::CommandButton& b)
 {
-    b.userClick();
+    kit::drive::userClick(b);
     Outcome o;
     const auto& shown = kit::msgcapture::pending();
     EXPECT_LE(shown.size(), 1u);
@@ -114,8 +115,8 @@ TEST_F(BlankRanges, DevelopedLengthRefusesWhatNoBendCanBe)
         SCOPED_TRACE(testing::Message() << c.shape << (c.pipe ? " pipe " : " sheet ") << c.in[0] << ' ' << c.in[1]
                                         << ' ' << c.in[2] << ' ' << (c.in[3] ? c.in[3] : ""));
         auto& f = shown<DevelopedLengthWindow>("Форма22");
-        (c.pipe ? f.Опция7 : f.Опция6).userClick();
-        kit::findControl(f, QString::fromUtf8(c.shape))->userClick();
+        kit::drive::userClick((c.pipe ? f.Опция7 : f.Опция6));
+        kit::drive::userClick(*kit::findControl(f, QString::fromUtf8(c.shape)));
         kit::TextBox* boxes[6] = {&f.Текст1, &f.Текст2, &f.Текст3, &f.Текст4, &f.Текст5, &f.Текст6};
         // A result of good inputs first: the refusal must not leave it.
         const char* good[6] = {"2", "10", "60", "200", "40", "40"};
@@ -156,7 +157,7 @@ TEST_F(BlankRanges, SpringsRefuseAHeightShorterThanTheWireAllows)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.compression ? "compression H " : "extension H ") << c.H);
         auto& f = shown<SpringsWindow>("Форма24");
-        (c.compression ? f.Опция1 : f.Опция2).userClick();
+        kit::drive::userClick((c.compression ? f.Опция1 : f.Опция2));
         f.D.setText(QStringLiteral("20"));
         f.D1.setText(QStringLiteral("2"));
         f.h.setText(QStringLiteral("50"));

@@ -2,6 +2,7 @@
 // one message that names the input, the focus in that input, and none of
 // the results it stops left standing.
 #include "blanks/bar_blank_window.h"
+#include "testing/user.h"
 #include "blanks/eccentric_window.h"
 #include "blanks/forging_window.h"
 #include "blanks/sheet_blank_window.h"
@@ -232,7 +233,7 @@ TEST_F(BlankRefusals, OneMessageNamingTheInputWithTheFocusInIt)
             kit::Control* control = kit::findControl(f, QString::fromUtf8(s.control));
             ASSERT_NE(control, nullptr) << s.control;
             if (!s.text) {
-                control->userClick();
+                kit::drive::userClick(*control);
             } else {
                 auto* box = dynamic_cast<kit::TextBox*>(control);
                 ASSERT_NE(box, nullptr) << s.control;
@@ -261,10 +262,10 @@ TEST_F(BlankRefusals, NeighboursOfTheLimitsCompute)
     bar.Текст2.setText(QStringLiteral("10"));
     bar.Текст3.setText(QStringLiteral("20"));
     bar.Текст5.setText(QStringLiteral("256"));
-    bar.Комманда3.userClick();
+    kit::drive::userClick(bar.Комманда3);
     EXPECT_EQ(bar.Текст7.Text(), QStringLiteral("6656"));
     bar.Текст7.setText(QStringLiteral("5120"));  // 256 parts end to end, nothing to spare
-    bar.Комманда2.userClick();
+    kit::drive::userClick(bar.Комманда2);
     EXPECT_FALSE(bar.Текст8.Text().isEmpty());
 
     auto& e = shown<EccentricWindow>("Форма56");

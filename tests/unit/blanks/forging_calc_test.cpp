@@ -1,4 +1,5 @@
 #include "blanks/forging_calc.h"
+#include "testing/user.h"
 #include "blanks/forging_window.h"
 #include "kit/msgbox.h"
 #include "testing/capture.h"
@@ -423,14 +424,14 @@ struct ForgingWindowTest : WindowsTest {};
 TEST_F(ForgingWindowTest, MessagesAreExclamationsTitledОшибка)
 {
     auto& f = shown<ForgingWindow>("Форма52");
-    f.Комманда3.userClick();
+    kit::drive::userClick(f.Комманда3);
     f.Текст1.setText(QStringLiteral("650"));
     f.Текст2.setText(QStringLiteral("400"));
     f.Текст3.setText(QStringLiteral("300"));
-    f.Комманда3.userClick();
-    f.Комманда2.userClick();
+    kit::drive::userClick(f.Комманда3);
+    kit::drive::userClick(f.Комманда2);
     f.Текст11.setText(QStringLiteral("40"));
-    f.Комманда2.userClick();
+    kit::drive::userClick(f.Комманда2);
     const auto& boxes = kit::msgcapture::pending();
     ASSERT_EQ(boxes.size(), 4u);
     for (const auto& m : boxes) {

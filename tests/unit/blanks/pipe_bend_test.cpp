@@ -2,6 +2,7 @@
 // texts, and what the scenarios cannot see of the window (list height,
 // focus after a message, the print).
 #include "blanks/pipe_bend_calc.h"
+#include "testing/user.h"
 #include "blanks/pipe_bend_window.h"
 #include "kit/msgbox.h"
 #include "testing/capture.h"
@@ -118,14 +119,14 @@ TEST_F(PipeBendWindowTest, ListHeightFollowsTheDivisions)
     } cases[] = {{"16", 1840}, {"2", 440}, {"40", 4240}, {"42", 3930}, {"2", 440}};
     for (const auto& c : cases) {
         f.N.setText(QString::fromUtf8(c.n));
-        f.Комманда1.userClick();
+        kit::drive::userClick(f.Комманда1);
         kit::msgcapture::clear();
         EXPECT_EQ(f.Список1.Height(), c.height) << c.n;
     }
     // A refused count leaves the list as it was.
     for (const char* n : {"15", "0", "65534"}) {
         f.N.setText(QString::fromUtf8(n));
-        f.Комманда1.userClick();
+        kit::drive::userClick(f.Комманда1);
         EXPECT_EQ(kit::msgcapture::pending().size(), 1u) << n;
         kit::msgcapture::clear();
         EXPECT_EQ(f.Список1.Height(), 440) << n;
@@ -137,7 +138,7 @@ TEST_F(PipeBendWindowTest, MessagesPutTheFocusInTheirInput)
     auto& f = with("100", "50", "100", "");
     f.N.setText(QStringLiteral("15"));
     f.D.SetFocus();
-    f.Комманда1.userClick();
+    kit::drive::userClick(f.Комманда1);
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(kit::msgcapture::pending().front().style & 0x70, kit::vbInformation);
     kit::msgcapture::clear();
@@ -146,15 +147,15 @@ TEST_F(PipeBendWindowTest, MessagesPutTheFocusInTheirInput)
     f.N.setText(QStringLiteral("16"));
     f.H2.setText(QStringLiteral("40"));
     f.b.SetFocus();
-    f.Комманда1.userClick();
+    kit::drive::userClick(f.Комманда1);
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     kit::msgcapture::clear();
     EXPECT_EQ(QApplication::focusWidget(), &f.H1);
 
     // The radius message puts the focus in the radius.
-    f.Опция3.userClick();
+    kit::drive::userClick(f.Опция3);
     f.b.SetFocus();
-    f.Комманда1.userClick();
+    kit::drive::userClick(f.Комманда1);
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(kit::msgcapture::pending().front().title, QStringLiteral("Внимание!"));
     kit::msgcapture::clear();
@@ -164,10 +165,10 @@ TEST_F(PipeBendWindowTest, MessagesPutTheFocusInTheirInput)
 TEST_F(PipeBendWindowTest, PrintHoldsSketchAndRowsWithoutButtonsOrKindPanel)
 {
     auto& f = with("100", "50", "100", "4");
-    f.Комманда1.userClick();
+    kit::drive::userClick(f.Комманда1);
     f.Комманда3.SetFocus();  // as the click on it does
     const QImage before = f.client()->grab().toImage();
-    f.Комманда3.userClick();
+    kit::drive::userClick(f.Комманда3);
     EXPECT_TRUE(kit::msgcapture::pending().empty());
     const QImage img = kit::testing::lastPrintedImage();
     ASSERT_FALSE(img.isNull());
@@ -251,9 +252,9 @@ TEST_F(PipeBendWindowTest, ImpossibleSizesAreRefusedWithNothingLeft)
         SCOPED_TRACE(testing::Message() << c.kind << ' ' << c.mode << " D " << c.D << " H1 " << c.H1 << " H2 "
                                         << c.H2 << " b " << c.b << " N " << c.N);
         auto& f = with("100", "80", "100", "4");
-        (c.kind == 1 ? f.Опция1 : c.kind == 2 ? f.Опция2 : f.Опция3).userClick();
+        kit::drive::userClick((c.kind == 1 ? f.Опция1 : c.kind == 2 ? f.Опция2 : f.Опция3));
         f.Комбо1.setText(QString::fromUtf8(c.mode));
-        f.Комманда1.userClick();  // a template of good inputs first
+        kit::drive::userClick(f.Комманда1);  // a template of good inputs first
         ASSERT_TRUE(kit::msgcapture::pending().empty());
         ASSERT_GT(f.Список1.ListCount(), 0);
         f.D.setText(loc(c.D));
@@ -261,7 +262,7 @@ TEST_F(PipeBendWindowTest, ImpossibleSizesAreRefusedWithNothingLeft)
         f.H2.setText(loc(c.H2));
         f.b.setText(loc(c.b));
         f.N.setText(loc(c.N));
-        f.Комманда1.userClick();  // the inputs' changes empty nothing the press would not
+        kit::drive::userClick(f.Комманда1);  // the inputs' changes empty nothing the press would not
         if (!c.message) {
             EXPECT_TRUE(kit::msgcapture::pending().empty());
             ASSERT_GT(f.Список1.ListCount(), 0);

@@ -1,6 +1,7 @@
 // What a print of a pattern window holds, and that the window looks as
 // before afterwards.
 #include "testing/capture.h"
+#include "testing/user.h"
 #include "blanks/cone_window.h"
 #include "blanks/springs_window.h"
 #include "kit/platform.h"
@@ -45,9 +46,9 @@ bool covers(const QImage& img, const kit::Control& c)
 TEST_F(PrintWindow, SpringPrintIsWhiteWithoutButtonsAndRestoresTheWindow)
 {
     auto& f = springWith("20", "2", "50", "6");
-    f.Комманда1.userClick();
+    kit::drive::userClick(f.Комманда1);
     const QImage before = f.client()->grab().toImage();
-    f.Комманда3.userClick();
+    kit::drive::userClick(f.Комманда3);
     EXPECT_TRUE(kit::msgcapture::pending().empty());
 
     const QImage img = kit::testing::lastPrintedImage();
@@ -78,7 +79,7 @@ TEST_F(PrintWindow, SpringPrintIsWhiteWithoutButtonsAndRestoresTheWindow)
 TEST_F(PrintWindow, RefusedPrintPrintsNothing)
 {
     auto& f = springWith("20", "2", "50", "");
-    f.Комманда3.userClick();
+    kit::drive::userClick(f.Комманда3);
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(kit::msgcapture::pending().front().text, QStringLiteral("Введите исходные данные"));
     EXPECT_TRUE(kit::testing::lastPrintedImage().isNull());
@@ -88,7 +89,7 @@ TEST_F(PrintWindow, FailedPrintSaysSoAndRestoresTheWindow)
 {
     kit::testing::setPrintToFile(QStringLiteral("/nonexistent-folder/x/print.pdf"));
     auto& f = springWith("20", "2", "50", "6");
-    f.Комманда3.userClick();
+    kit::drive::userClick(f.Комманда3);
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(kit::msgcapture::pending().front().text, QStringLiteral("Не удалось напечатать."));
     EXPECT_EQ(kit::msgcapture::pending().front().title, QStringLiteral("Извините, но ..."));
@@ -103,8 +104,8 @@ TEST_F(PrintWindow, ConePrintHoldsThePatternWithoutButtonsAndRestoresColours)
     f.D.setText(QStringLiteral("200"));
     f.D1.setText(QStringLiteral("100"));
     f.h.setText(QStringLiteral("200"));
-    f.Комманда1.userClick();
-    f.Комманда3.userClick();
+    kit::drive::userClick(f.Комманда1);
+    kit::drive::userClick(f.Комманда3);
     EXPECT_TRUE(kit::msgcapture::pending().empty());
     const QImage img = kit::testing::lastPrintedImage();
     ASSERT_FALSE(img.isNull());

@@ -1,6 +1,7 @@
 // The spring window's results as the user sees them: a result too long for
 // its box in exponent form keeps its exponent in sight.
 #include "testing/capture.h"
+#include "testing/user.h"
 #include "blanks/springs_window.h"
 #include "kit/numtext.h"
 #include "shown_window.h"
@@ -32,7 +33,7 @@ TEST_F(SpringsWindowTest, AHugeResultShowsItsExponent)
     f.D1.setText(QStringLiteral("1"));
     f.h.setText(QStringLiteral("10"));
     f.t.setText(QStringLiteral("1"));
-    f.Комманда1.userClick();
+    kit::drive::userClick(f.Комманда1);
     ASSERT_TRUE(kit::msgcapture::pending().empty());
     f.Комманда2.setFocus();  // the results have no focus
     for (kit::TextBox* box : {&f.L, &f.M, &f.Текст1}) {
@@ -62,7 +63,7 @@ TEST_F(SpringsWindowTest, ResultsThatFitShowAsTheyAre)
     f.D1.setText(QStringLiteral("2"));
     f.h.setText(QStringLiteral("50"));
     f.t.setText(QStringLiteral("6"));
-    f.Комманда1.userClick();
+    kit::drive::userClick(f.Комманда1);
     f.Комманда2.setFocus();
     for (kit::TextBox* box : {&f.L, &f.M, &f.Текст1})
         EXPECT_EQ(box->shownText(), box->Text()) << box->name().toStdString();

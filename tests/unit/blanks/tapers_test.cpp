@@ -1,5 +1,6 @@
 // The tapers window against the table of the angles it must show.
 #include "blanks/tapers_window.h"
+#include "testing/user.h"
 #include "shown_window.h"
 #include "tapers_expected.h"
 
@@ -25,7 +26,7 @@ TEST_F(Tapers, EveryItemShowsItsAngles)
         ASSERT_EQ(f.Список1.ListCount(), int(std::size(expectedTapers)));
         for (int i = 0; i < f.Список1.ListCount(); ++i) {
             const ExpectedTaper& e = expectedTapers[i];
-            f.Список1.userPick(i);
+            kit::drive::userPick(f.Список1, i);
             EXPECT_EQ(f.Список1.Text(), QString::fromUtf8(e.item));
             EXPECT_EQ(f.Текст1.Text(), dms(e.full)) << e.item << " " << locale;
             EXPECT_EQ(f.Текст2.Text(), dms(e.side)) << e.item << " " << locale;

@@ -1,6 +1,7 @@
 // What the scenarios cannot see of the bolt length window: which thumbnail
 // is framed, and that each drawing fits its place.
 #include "fasteners/bolt_length_window.h"
+#include "testing/user.h"
 #include "fasteners/bolt_length_pictures.h"
 #include "kit/form.h"
 #include "kit/picture.h"
@@ -29,10 +30,10 @@ TEST_F(BoltLengthWindowTest, TheChosenJointsThumbnailIsFramed)
 {
     EXPECT_TRUE(w->Изображение3.Border());
     EXPECT_FALSE(w->Изображение4.Border());
-    w->Изображение4.userClick();
+    kit::drive::userClick(w->Изображение4);
     EXPECT_FALSE(w->Изображение3.Border());
     EXPECT_TRUE(w->Изображение4.Border());
-    w->Изображение3.userClick();
+    kit::drive::userClick(w->Изображение3);
     EXPECT_TRUE(w->Изображение3.Border());
     EXPECT_FALSE(w->Изображение4.Border());
 }

@@ -2,6 +2,7 @@
 // already emptied when it shows, where the focus goes after it, the window's
 // size and its start on top.
 #include "fasteners/bolts_window.h"
+#include "testing/user.h"
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
@@ -63,7 +64,7 @@ TEST_F(BoltsWindowTest, AnEmptyCountFindsTheMassEmptiedAndThePickedBoltWritten)
     w->Текст6.setText(QString());
     w->Текст1.setText(QStringLiteral("x"));
     watch({текст1, метка6});
-    w->DD1.userPick(w->DD1.items().indexOf(QStringLiteral("М8")));
+    kit::drive::userPick(w->DD1, w->DD1.items().indexOf(QStringLiteral("М8")));
     EXPECT_EQ(
         seen,
         QStringList({QStringLiteral("Уточните количество"), QString(), QStringLiteral("Болт М8x8 ГОСТ 7798-70")}));
@@ -71,7 +72,7 @@ TEST_F(BoltsWindowTest, AnEmptyCountFindsTheMassEmptiedAndThePickedBoltWritten)
 
     w->Текст2.setText(QStringLiteral("x"));
     watch({текст2, метка26});
-    w->DD2.userPick(3);
+    kit::drive::userPick(w->DD2, 3);
     EXPECT_EQ(seen,
               QStringList({QStringLiteral("Уточните количество"), QString(),
                            QStringLiteral("Болт ") + w->DD2.Text() + QStringLiteral(" ГОСТ 12201-66")}));
@@ -87,7 +88,7 @@ TEST_F(BoltsWindowTest, AnEmptyMaterialOrStandardFindsItsResultsEmptiedAndTakesT
     EXPECT_EQ(w->Текст2.Text(), QString());
     w->Текст1.setText(QStringLiteral("x"));
     watch({текст1, текст2, метка6});
-    w->LL1.userPick(2);
+    kit::drive::userPick(w->LL1, 2);
     EXPECT_EQ(seen,
               QStringList({QStringLiteral("Уточните материал или его плотность"), QString(), QString(),
                            QStringLiteral("Болт М6x") + w->LL1.Text() + QStringLiteral(" ГОСТ 7798-70")}));
@@ -99,7 +100,7 @@ TEST_F(BoltsWindowTest, AnEmptyMaterialOrStandardFindsItsResultsEmptiedAndTakesT
     w->Текст1.setText(QStringLiteral("x"));
     w->Метка13.setCaption(QStringLiteral("y"));
     watch({текст1, метка6, метка13});
-    w->LL1.userPick(2);
+    kit::drive::userPick(w->LL1, 2);
     EXPECT_EQ(seen, QStringList({QStringLiteral("Уточните номер ГОСТа"), QString(), QString(), QString()}));
     EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &w->Комбо1);
 }

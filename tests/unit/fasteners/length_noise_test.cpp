@@ -3,6 +3,7 @@
 // the sums (8,00000000000001 for 90 - 80,6 - 1,4). Every choice the screw
 // window offers is swept, with A in tenths.
 #include "fasteners/screw_length_window.h"
+#include "testing/user.h"
 #include "kit/form.h"
 #include "kit/numtext.h"
 #include "shell/shared/packed_row.h"
@@ -69,7 +70,7 @@ TEST_F(LengthWindows, ScrewLabelsShowNoBinaryResidue)
                               << w->Комбо3.Text().toStdString() << ", A " << w->Текст2.Text().toStdString() << ")";
     };
     for (; винт < 8; ++винт) {
-        w->Изображение1(винт).userClick();
+        kit::drive::userClick(w->Изображение1(винт));
         const bool шайбы = w->Комбо2.isVisible();
         for (int р = 0; р < w->DD.ListCount(); ++р) {
             w->DD.setListIndex(р);

@@ -3,6 +3,7 @@
 // the captions of each special nut stand, the size
 // and the start on top.
 #include "fasteners/nuts_window.h"
+#include "testing/user.h"
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
@@ -49,7 +50,7 @@ TEST_F(NutsWindowTest, EachMessageSendsTheFocusToTheBoxItNames)
     kit::msgcapture::clear();
     // A click into the count computes again over the same inputs: the word
     // is not said again (no loop of the same box for a mouse user).
-    kit::testing::inOneEvent([this] { w->Текст6.userClick(); });
+    kit::testing::inOneEvent([this] { kit::drive::userClick(w->Текст6); });
     EXPECT_TRUE(kit::msgcapture::pending().empty());
 
     kit::testing::inOneEvent([&] { w->Комбо2.setText(QStringLiteral("сталь")); });

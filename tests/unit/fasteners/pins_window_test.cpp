@@ -1,6 +1,7 @@
 // What the scenarios cannot see of the pins window: where Klass puts the
 // callout labels for each standard and execution, its size and the start on top.
 #include "fasteners/pins_window.h"
+#include "testing/user.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "testing/capture.h"
@@ -65,7 +66,7 @@ TEST_F(PinsWindowTest, KlassShowsAndPlacesTheCallouts)
             const auto& к = случаи[проход == 0 ? i : n - 1 - i];
             SCOPED_TRACE(std::to_string(к.стандарт) + "/" + std::to_string(к.исполнение));
             w->Опция1(к.стандарт).setValue(true);
-            w->Комбо1.userPick(к.исполнение - 1);
+            kit::drive::userPick(w->Комбо1, к.исполнение - 1);
             const std::string показаны = к.показаны;
             kit::Label* м[8] = {&w->М1, &w->М2, &w->М3, &w->М4, &w->М5, &w->М6, &w->М7, &w->М8};
             for (int k = 0; k < 8; ++k) {

@@ -3,6 +3,7 @@
 // cannot see of the window (its size, the drawings' sizes, the gap's figure
 // moved with the execution).
 #include "testing/capture.h"
+#include "testing/user.h"
 #include "fasteners/retaining_rings_calc.h"
 #include "fasteners/retaining_rings_tables.h"
 #include "fasteners/retaining_rings_window.h"
@@ -67,7 +68,7 @@ TEST_F(KolzoWindow, SizeDrawingsAndTheGapFigureByExecution)
     EXPECT_EQ(w.МеткаL.Top(), 2450);
 
     w.Список1.setListIndex(35);
-    w.Комбо1.userPick(1);
+    kit::drive::userPick(w.Комбо1, 1);
     EXPECT_EQ(w.МеткаL.Left(), 0);
     EXPECT_EQ(w.МеткаL.Top(), 1680);
     // Shaft 60 keeps execution 2 and its figure's place.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "kit/controls.h"
+#include "testing/user.h"
 #include "kit/msgbox.h"
 #include "testing/capture.h"
 #include "kit/results.h"
@@ -97,13 +98,13 @@ inline void expectOneMessageAfterBothMassesGo(const SharedInputs& in)
     ASSERT_FALSE(in.lowerMass.Text().isEmpty());
     kit::testing::inOneEvent([&] { in.count.setText(QString()); });
     once(количество, in.count);
-    kit::testing::inOneEvent([&] { in.material.userPick(in.material.items().indexOf(QStringLiteral("латунь"))); });
+    kit::testing::inOneEvent([&] { kit::drive::userPick(in.material, in.material.items().indexOf(QStringLiteral("латунь"))); });
     once(количество, in.count);
 
     // The upper panel stops at its emptied standard while the lower one
     // computes for the new count.
     kit::testing::inOneEvent([&] { in.count.setText(QStringLiteral("20")); });
-    kit::testing::inOneEvent([&] { in.material.userPick(in.material.items().indexOf(QStringLiteral("сталь"))); });
+    kit::testing::inOneEvent([&] { kit::drive::userPick(in.material, in.material.items().indexOf(QStringLiteral("сталь"))); });
     ASSERT_TRUE(kit::msgcapture::pending().empty());
     const QString forTwenty = in.lowerMass.Text();
     ASSERT_FALSE(forTwenty.isEmpty());

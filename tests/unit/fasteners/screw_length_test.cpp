@@ -2,6 +2,7 @@
 // the sizes offered, the three cases of the length, and what the scenarios
 // cannot see (the framed thumbnail, the caption colours, the drawings).
 #include "fasteners/length_materials.h"
+#include "testing/user.h"
 #include "fasteners/metiz.h"
 #include "fasteners/metiz_tables.h"
 #include "fasteners/screw_length_calc.h"
@@ -235,10 +236,10 @@ TEST_F(ScrewLengthWindowTest, OneThumbnailFramedAndOneCaptionDarkRed)
 {
     EXPECT_EQ(framed(), 4);
     EXPECT_EQ(red(), 4);
-    w->Метка1(2).userClick();
+    kit::drive::userClick(w->Метка1(2));
     EXPECT_EQ(framed(), 2);
     EXPECT_EQ(red(), 2);
-    w->Изображение1(7).userClick();
+    kit::drive::userClick(w->Изображение1(7));
     EXPECT_EQ(framed(), 7);
     EXPECT_EQ(red(), 7);
     EXPECT_EQ(w->Изображение3.picture().id(), pictures::длинаВинта("17475"));

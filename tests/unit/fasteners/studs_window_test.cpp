@@ -1,6 +1,7 @@
 // What the scenarios cannot see of the studs window: what each message finds
 // already emptied when it shows.
 #include "fasteners/studs_window.h"
+#include "testing/user.h"
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
@@ -22,8 +23,8 @@ struct StudsWindowTest : testing::Test {
         QApplication::processEvents();
         w = static_cast<StudsWindow*>(f);
         ASSERT_TRUE(kit::msgcapture::pending().empty());
-        w->DD.userPick(w->DD.items().indexOf(QStringLiteral("M8")));
-        w->LL.userPick(w->LL.items().indexOf(QStringLiteral("40")));
+        kit::drive::userPick(w->DD, w->DD.items().indexOf(QStringLiteral("M8")));
+        kit::drive::userPick(w->LL, w->LL.items().indexOf(QStringLiteral("40")));
         ASSERT_FALSE(w->Текст7.Text().isEmpty());
         kit::msgcapture::setObserver([this](const kit::CapturedMessage& m) {
             seen << m.text << w->Текст7.Text() << w->Текст8.Text() << w->Поле1.Caption();
@@ -56,7 +57,7 @@ TEST_F(StudsWindowTest, AnEmptyCountOrMaterialFindsTheMassEmptiedAndThePickedStu
     kit::msgcapture::clear();
     seen.clear();
     w->Текст7.setText(QStringLiteral("x"));
-    w->LL.userPick(w->LL.items().indexOf(QStringLiteral("50")));
+    kit::drive::userPick(w->LL, w->LL.items().indexOf(QStringLiteral("50")));
     EXPECT_EQ(seen,
               QStringList({QStringLiteral("Уточните материал или его плотность"), QString(),
                            QStringLiteral("Шпилька M8x50 ГОСТ 22032-76"), QStringLiteral("58")}));

@@ -1,6 +1,7 @@
 // What the scenarios cannot see of the washers window: the marks of the
 // chosen standard, the class or type list moved and resized, the start on top.
 #include "fasteners/washers_window.h"
+#include "testing/user.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "testing/capture.h"
@@ -52,16 +53,16 @@ TEST_F(WashersWindowTest, OpensOn11371MarkedOnTopAtItsSize)
 
 TEST_F(WashersWindowTest, PickingAStandardMarksItAndSizesTheList)
 {
-    w->И1(3).userClick();
+    kit::drive::userClick(w->И1(3));
     expectMarked(3);
     EXPECT_EQ(w->Комбо1.Left(), 1030);
     EXPECT_EQ(w->Комбо1.Width(), 2080);
     EXPECT_EQ(w->Комбо1.Top(), 1440);
-    w->М1(0).userClick();
+    kit::drive::userClick(w->М1(0));
     expectMarked(0);
     EXPECT_EQ(w->Комбо1.Left(), 2540);
     EXPECT_EQ(w->Комбо1.Width(), 580);
-    w->М1(0).userClick();
+    kit::drive::userClick(w->М1(0));
     expectMarked(0);
 }
 

@@ -3,6 +3,7 @@
 // beside the count lists, the focus after a message and one message per pick,
 // the letters the profile sketches write.
 #include "geometry/plane_figures_pictures.h"
+#include "testing/user.h"
 #include "geometry/plane_figures_window.h"
 #include "kit/msgbox.h"
 #include "testing/capture.h"
@@ -67,13 +68,13 @@ TEST_F(Figury20_41, LettersOfTheGivenElementsAreRed)
     };
     for (const Случай& с : случаи) {
         SCOPED_TRACE(QStringLiteral("figure %1 variant %2").arg(с.фигура).arg(с.вариант).toStdString());
-        f.И_0(с.фигура).userClick();
-        if (с.вариант > 0) f.Опция1(с.вариант).userClick();
+        kit::drive::userClick(f.И_0(с.фигура));
+        if (с.вариант > 0) kit::drive::userClick(f.Опция1(с.вариант));
         EXPECT_EQ(красные(f), с.красные);
         EXPECT_EQ(видимыхБукв(f), с.букв);
     }
     // The crescent places its letters where the sketch has their elements.
-    f.И_0(24).userClick();
+    kit::drive::userClick(f.И_0(24));
     EXPECT_EQ(f.Метка1(1).Left(), 800);
     EXPECT_EQ(f.Метка1(1).Top(), 2060);
 }
@@ -83,16 +84,16 @@ TEST_F(Figury20_41, LookAlikeLettersAsStored)
     PlaneFiguresWindow& f = окно();
     // Isosceles triangle: the base is a Latin a as a result, a Cyrillic а as
     // an input and as the result of option 6.
-    f.И_0(22).userClick();
+    kit::drive::userClick(f.И_0(22));
     EXPECT_EQ(f.Метка3(0).Caption().at(12), QChar('a'));
-    f.Опция1(6).userClick();
+    kit::drive::userClick(f.Опция1(6));
     EXPECT_EQ(f.Метка3(0).Caption().at(12), QChar(0x0430));
     EXPECT_EQ(f.Метка3(1).Caption().at(5), QChar(0x0410));
     // Unequal-leg angles: the wider flange is a Cyrillic В.
-    f.И_0(41).userClick();
+    kit::drive::userClick(f.И_0(41));
     EXPECT_EQ(f.Метка2(1).Caption().at(17), QChar(0x0412));
     // Saw-tooth star: a Latin A and a Cyrillic В.
-    f.И_0(29).userClick();
+    kit::drive::userClick(f.И_0(29));
     EXPECT_EQ(f.Метка3(0).Caption().at(5), QChar('A'));
     EXPECT_EQ(f.Метка3(1).Caption().at(5), QChar(0x0412));
 }
@@ -100,13 +101,13 @@ TEST_F(Figury20_41, LookAlikeLettersAsStored)
 TEST_F(Figury20_41, RowsMoveBesideTheCountLists)
 {
     PlaneFiguresWindow& f = окно();
-    f.И_0(26).userClick();
+    kit::drive::userClick(f.И_0(26));
     EXPECT_EQ(f.Комбо2.Top(), 360);
     EXPECT_EQ(f.Метка2(1).Top(), 400);
     EXPECT_EQ(f.Метка2(0).Top(), 760);
     EXPECT_EQ(f.Текст2(0).Top(), 720);
     EXPECT_FALSE(f.Текст2(1).Visible());
-    f.И_0(27).userClick();
+    kit::drive::userClick(f.И_0(27));
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(f.Текст2(i).Top(), 720 + 360 * i);
         EXPECT_EQ(f.Метка2(i).Top(), 720 + 360 * i);
@@ -114,13 +115,13 @@ TEST_F(Figury20_41, RowsMoveBesideTheCountLists)
     EXPECT_EQ(f.Метка2(3).Top(), 360);
     EXPECT_TRUE(f.Метка2(3).Visible());
     EXPECT_FALSE(f.Текст2(3).Visible());
-    f.И_0(29).userClick();
+    kit::drive::userClick(f.И_0(29));
     EXPECT_EQ(f.Метка2(2).Top(), 360);
     EXPECT_EQ(f.Текст2(1).Top(), 1080);
     EXPECT_FALSE(f.Текст2(2).Visible());
     EXPECT_FALSE(f.Метка7.Visible());
     // Figures without a list keep the rows where they stand.
-    f.И_0(28).userClick();
+    kit::drive::userClick(f.И_0(28));
     EXPECT_FALSE(f.Комбо2.Visible());
     EXPECT_EQ(f.Текст2(0).Top(), 360);
     EXPECT_TRUE(f.Метка7.Visible());
@@ -145,11 +146,11 @@ TEST_F(Figury20_41, MessagesLeaveTheFocusInTheNamedBox)
     };
     for (const Случай& с : случаи) {
         SCOPED_TRACE(QStringLiteral("figure %1").arg(с.фигура).toStdString());
-        f.И_0(с.фигура).userClick();
-        if (с.вариант > 0) f.Опция1(с.вариант).userClick();
+        kit::drive::userClick(f.И_0(с.фигура));
+        if (с.вариант > 0) kit::drive::userClick(f.Опция1(с.вариант));
         for (size_t i = 0; i < с.входы.size(); ++i) f.Текст2(int(i)).setText(с.входы[i]);
         f.Текст2(с.фокус == 0 ? 1 : 0).SetFocus();
-        f.Комманда1.userClick();
+        kit::drive::userClick(f.Комманда1);
         ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
         EXPECT_EQ(QApplication::focusWidget(), &f.Текст2(с.фокус));
         kit::msgcapture::clear();
@@ -159,10 +160,10 @@ TEST_F(Figury20_41, MessagesLeaveTheFocusInTheNamedBox)
 TEST_F(Figury20_41, APickInTheCountListComputesOnce)
 {
     PlaneFiguresWindow& f = окно();
-    f.И_0(29).userClick();
+    kit::drive::userClick(f.И_0(29));
     f.Текст2(0).setText(QStringLiteral("100"));
     f.Текст2(1).setText(QStringLiteral("99"));
-    f.Комбо2.userPick(3);
+    kit::drive::userPick(f.Комбо2, 3);
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_TRUE(kit::msgcapture::pending().front().text.startsWith(QStringLiteral("диаметр вписанной")));
 }
@@ -175,7 +176,7 @@ TEST_F(Figury20_41, ProfileSketchesWriteTheLettersOfTheirInputs)
     PlaneFiguresWindow& f = окно();
     for (int n = 35; n <= 41; ++n) {
         SCOPED_TRACE(n);
-        f.И_0(n).userClick();
+        kit::drive::userClick(f.И_0(n));
         EXPECT_EQ(видимыхБукв(f), 0);
         EXPECT_EQ(f.Рисунок1.picture(), kit::picture(figury::idЭскиза(n)));
         QStringList asked;

@@ -2,6 +2,7 @@
 // result counts of every figure, option captions, sketch letters and their
 // colours, where the focus goes after a message, the hidden hand-over.
 #include "geometry/plane_figures_window.h"
+#include "testing/user.h"
 #include "geometry/figure_table.h"
 #include "geometry/plane_figures_pictures.h"
 #include "kit/msgbox.h"
@@ -43,7 +44,7 @@ TEST_F(FiguryWindow, EveryFigureShowsItsOptionsAndResultRows)
     PlaneFiguresWindow& f = окно();
     for (int n = 0; n < figury::числоФигур; ++n) {
         SCOPED_TRACE(n);
-        f.И_0(n).userClick();
+        kit::drive::userClick(f.И_0(n));
         const auto& ф = figury::таблицаФигур[size_t(n)];
         const bool безКнопок = ф.вариантов == 1;
         int опций = 0, строк = 0;
@@ -73,7 +74,7 @@ TEST_F(FiguryWindow, LettersAndCaptionsFollowTheVariant)
 {
     PlaneFiguresWindow& f = окно();
     // Parallelogram: Q is red only where the angle between the diagonals is given.
-    f.И_0(5).userClick();
+    kit::drive::userClick(f.И_0(5));
     EXPECT_EQ(f.Опция1(0).Caption(), QStringLiteral("Высота, габарит и угол"));
     EXPECT_EQ(f.Метка1(5).Caption(), QStringLiteral("Q"));
     EXPECT_EQ(f.Метка1(5).ForeColor(), чёрный);
@@ -81,7 +82,7 @@ TEST_F(FiguryWindow, LettersAndCaptionsFollowTheVariant)
     EXPECT_EQ(f.Метка1(4).ForeColor(), чёрный);   // a
     EXPECT_EQ(f.Метка1(7).Left(), 2000);
     EXPECT_EQ(f.Метка1(7).Caption(), QStringLiteral("d1"));
-    f.Опция1(7).userClick();
+    kit::drive::userClick(f.Опция1(7));
     EXPECT_EQ(f.Метка1(5).ForeColor(), красный);
     EXPECT_EQ(f.Метка3(0).Caption(), QStringLiteral("Сторона ''а''  ="));
     EXPECT_EQ(f.Метка3(0).Caption().at(10), QChar(0x0430));  // a Cyrillic а
@@ -90,46 +91,46 @@ TEST_F(FiguryWindow, LettersAndCaptionsFollowTheVariant)
     EXPECT_EQ(f.Опция1(0).ForeColor(), чёрный);
 
     // Rhombus: only A can be given; the letter of A stands outside the sketch.
-    f.И_0(6).userClick();
+    kit::drive::userClick(f.И_0(6));
     EXPECT_EQ(f.Метка1(0).Left(), -20);
     EXPECT_EQ(f.Метка1(0).ForeColor(), красный);
     EXPECT_EQ(f.Метка1(1).ForeColor(), чёрный);
     EXPECT_EQ(f.Метка3(5).Top(), 500);
-    f.Опция1(2).userClick();
+    kit::drive::userClick(f.Опция1(2));
     EXPECT_EQ(f.Метка1(0).ForeColor(), чёрный);
     EXPECT_TRUE(f.Метка1(3).Visible());
     EXPECT_FALSE(f.Метка1(4).Visible());
 
     // Square: a perimeter or an area has no letter.
-    f.И_0(0).userClick();
+    kit::drive::userClick(f.И_0(0));
     EXPECT_EQ(f.Метка3(5).Top(), 600);
     EXPECT_EQ(f.Метка2(0).Caption(), QStringLiteral("Сторона ''a'' = "));
-    f.Опция1(3).userClick();
+    kit::drive::userClick(f.Опция1(3));
     EXPECT_EQ(f.Метка2(0).Caption(), QStringLiteral("Площадь  = "));
     EXPECT_EQ(f.Метка1(0).ForeColor(), чёрный);
     EXPECT_EQ(f.Метка1(1).ForeColor(), чёрный);
 
     // Kite, variant 7: the А of result 2 is Cyrillic.
-    f.И_0(7).userClick();
-    f.Опция1(7).userClick();
+    kit::drive::userClick(f.И_0(7));
+    kit::drive::userClick(f.Опция1(7));
     EXPECT_EQ(f.Метка3(2).Caption(), QStringLiteral("Угол А = "));
     EXPECT_EQ(f.Метка3(2).Caption().at(5), QChar(0x0410));
     EXPECT_EQ(f.Метка3(6).Caption(), QStringLiteral("Радиус впис. окр. = "));
 
     // Isosceles trapezoid, variant 4: Cyrillic а and с in the input captions.
-    f.И_0(8).userClick();
-    f.Опция1(4).userClick();
+    kit::drive::userClick(f.И_0(8));
+    kit::drive::userClick(f.Опция1(4));
     EXPECT_EQ(f.Метка2(0).Caption().at(12), QChar(0x0430));
     EXPECT_EQ(f.Метка2(1).Caption().at(10), QChar(0x0441));
     EXPECT_EQ(f.Метка3(1).Caption(), QStringLiteral("высота ''h'' = "));
     EXPECT_EQ(f.Метка3(5).Caption(), QStringLiteral("Радиус опис. окр.= "));
 
     // The hollow rounded rectangle uses all four input rows.
-    f.И_0(4).userClick();
+    kit::drive::userClick(f.И_0(4));
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(f.Текст2(i).Visible()) << i;
     EXPECT_EQ(f.Метка1(4).Caption(), QStringLiteral("S"));
     // The regular polygon: its box moves below the count list.
-    f.И_0(1).userClick();
+    kit::drive::userClick(f.И_0(1));
     EXPECT_EQ(f.Текст2(0).Top(), 720);
     EXPECT_EQ(f.Комбо2.Top(), 360);
     EXPECT_FALSE(f.Текст2(2).Visible());
@@ -138,11 +139,11 @@ TEST_F(FiguryWindow, LettersAndCaptionsFollowTheVariant)
 TEST_F(FiguryWindow, MessagesLeaveTheFocusInTheBoxToMend)
 {
     PlaneFiguresWindow& f = окно();
-    f.И_0(5).userClick();
+    kit::drive::userClick(f.И_0(5));
     f.Текст2(0).setText(QStringLiteral("5"));
     f.Текст2(1).setText(QStringLiteral("3"));
     f.Текст2(2).setText(QString());
-    f.Комманда1.userClick();
+    kit::drive::userClick(f.Комманда1);
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(kit::msgcapture::pending().front().text, QStringLiteral("не введены исходные данные"));
     EXPECT_EQ(kit::msgcapture::pending().front().style, kit::vbInformation);
@@ -150,19 +151,19 @@ TEST_F(FiguryWindow, MessagesLeaveTheFocusInTheBoxToMend)
     kit::msgcapture::clear();
 
     // The diagonal check of the parallelogram sends the focus to the diagonal.
-    f.Опция1(4).userClick();
+    kit::drive::userClick(f.Опция1(4));
     f.Текст2(2).setText(QStringLiteral("9"));
     f.Текст2(0).SetFocus();
-    f.Комманда1.userClick();
+    kit::drive::userClick(f.Комманда1);
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(QApplication::focusWidget(), &f.Текст2(2));
     kit::msgcapture::clear();
 
     // Hidden rows are neither tested nor rewritten.
-    f.И_0(0).userClick();
+    kit::drive::userClick(f.И_0(0));
     f.Текст2(3).setText(QStringLiteral("x"));
     f.Текст2(0).setText(вЛокали(QStringLiteral("4,0")));
-    f.Комманда1.userClick();
+    kit::drive::userClick(f.Комманда1);
     EXPECT_TRUE(kit::msgcapture::pending().empty());
     EXPECT_EQ(f.Текст2(3).Text(), QStringLiteral("x"));
     EXPECT_EQ(f.Текст2(0).Text(), QStringLiteral("4"));
@@ -172,20 +173,20 @@ TEST_F(FiguryWindow, MessagesLeaveTheFocusInTheBoxToMend)
 TEST_F(FiguryWindow, TheHandOverAlwaysDescribesTheResultsShown)
 {
     PlaneFiguresWindow& f = окно();
-    f.И_0(6).userClick();
+    kit::drive::userClick(f.И_0(6));
     f.Текст2(0).setText(QStringLiteral("5"));
     f.Текст2(1).setText(QStringLiteral("60"));
-    f.Комманда1.userClick();
+    kit::drive::userClick(f.Комманда1);
     EXPECT_EQ(f.PPPP.Text(), QStringLiteral("20"));
     // Another input and a pick of the angle unit: results and hand-over agree.
     f.Текст2(0).setText(QStringLiteral("10"));
-    f.Комбо3.userPick(1);
+    kit::drive::userPick(f.Комбо3, 1);
     EXPECT_EQ(f.Текст3(3).Text(), QStringLiteral("40"));
     EXPECT_EQ(f.PPPP.Text(), QStringLiteral("40"));
     EXPECT_EQ(f.SSSS.Text(), вЛокали(QStringLiteral("86,6025403784438")));
     // A pick with the first box empty computes nothing and changes nothing.
     f.Текст2(0).setText(QString());
-    f.Комбо1.userPick(2);
+    kit::drive::userPick(f.Комбо1, 2);
     EXPECT_EQ(f.Текст3(3).Text(), QString());
     EXPECT_EQ(f.PPPP.Text(), QStringLiteral("40"));
     EXPECT_TRUE(kit::msgcapture::pending().empty());
@@ -196,7 +197,7 @@ TEST_F(FiguryWindow, TheOptionArrowPagesTheOptionsByItsPicture)
     PlaneFiguresWindow& f = окно();
     f.Strelka();  // no picture yet: nothing moves
     EXPECT_EQ(f.Опция1(4).Top(), 280 * 4);
-    f.И_0(5).userClick();
+    kit::drive::userClick(f.И_0(5));
     EXPECT_FALSE(f.Стрелка.Visible());
     EXPECT_EQ(f.Стрелка.picture(), f.Изображение1(2).picture());
     f.Strelka();  // first page: as the ring sector's call leaves it
@@ -206,7 +207,7 @@ TEST_F(FiguryWindow, TheOptionArrowPagesTheOptionsByItsPicture)
     EXPECT_EQ(f.Опция1(4).Top(), 0);
     EXPECT_EQ(f.Опция1(8).Top(), 280 * 4);
     // Choosing a figure puts the options back on their first page.
-    f.И_0(6).userClick();
+    kit::drive::userClick(f.И_0(6));
     EXPECT_EQ(f.Опция1(4).Top(), 280 * 4);
     EXPECT_EQ(f.Стрелка.picture(), f.Изображение1(2).picture());
 }
@@ -214,7 +215,7 @@ TEST_F(FiguryWindow, TheOptionArrowPagesTheOptionsByItsPicture)
 TEST_F(FiguryWindow, APressReleasedOutsideFlipsTheArrowWithoutTurningThePage)
 {
     PlaneFiguresWindow& f = окно();
-    f.И_0(9).userClick();
+    kit::drive::userClick(f.И_0(9));
     // Press and release without the click: the picture says second page, the rows still show the first.
     f.Стрелка3.MouseDown(1, 0, 0, 0);
     f.Стрелка3.MouseUp(1, 0, 0, 0);
@@ -271,9 +272,9 @@ TEST_F(FiguryWindow, RoundFiguresPlaceTheirLettersAndColourTheGivenOnes)
     };
     PlaneFiguresWindow& f = окно();
     for (const Фигура& ф : фигуры) {
-        f.И_0(ф.n).userClick();
+        kit::drive::userClick(f.И_0(ф.n));
         for (size_t v = 0; v < ф.красные.size(); ++v) {
-            if (ф.красные.size() > 1) f.Опция1(int(v)).userClick();
+            if (ф.красные.size() > 1) kit::drive::userClick(f.Опция1(int(v)));
             SCOPED_TRACE(testing::Message() << "figure " << ф.n << " variant " << v);
             for (int j = 0; j < 8; ++j) {
                 const kit::Label& л = f.Метка1(j);
@@ -296,44 +297,44 @@ TEST_F(FiguryWindow, RoundFiguresKeepTheirCyrillicLookAlikes)
 {
     PlaneFiguresWindow& f = окно();
     // Annular sector: В and Н Cyrillic in the inputs, B Latin in one result.
-    f.И_0(16).userClick();
+    kit::drive::userClick(f.И_0(16));
     EXPECT_EQ(f.Метка3(1).Caption().at(9), QChar(0x0412));
     EXPECT_EQ(f.Метка3(2).Caption().at(9), QChar(0x041D));
-    f.Опция1(1).userClick();
+    kit::drive::userClick(f.Опция1(1));
     EXPECT_EQ(f.Метка2(1).Caption().at(9), QChar(0x0412));
-    f.Опция1(2).userClick();
+    kit::drive::userClick(f.Опция1(2));
     EXPECT_EQ(f.Метка2(2).Caption().at(9), QChar(0x041D));
     EXPECT_EQ(f.Метка3(1).Caption(), QStringLiteral("Размер ''B'' = "));
     EXPECT_EQ(f.Метка3(1).Caption().at(9), QChar('B'));
     EXPECT_EQ(f.Метка3(2).Caption(), QStringLiteral("Угол A = "));
     EXPECT_EQ(f.Метка3(4).Caption(), QStringLiteral("Площадь = "));
     // Concave kite: the angles named in Cyrillic from variant 4 on.
-    f.И_0(17).userClick();
+    kit::drive::userClick(f.И_0(17));
     EXPECT_EQ(f.Метка2(2).Caption(), QStringLiteral("Диагональ ''d1'' = "));
     EXPECT_EQ(f.Метка3(7).Caption(), QStringLiteral("Радиус впис. окр. = "));
     EXPECT_EQ(f.Метка3(3).Caption().at(5), QChar('B'));
-    f.Опция1(4).userClick();
+    kit::drive::userClick(f.Опция1(4));
     EXPECT_EQ(f.Метка2(2).Caption().at(5), QChar(0x0412));
     EXPECT_EQ(f.Метка3(3).Caption().at(5), QChar(0x0410));
     EXPECT_EQ(f.Метка3(4).Caption().at(5), QChar('C'));
-    f.Опция1(6).userClick();
+    kit::drive::userClick(f.Опция1(6));
     EXPECT_EQ(f.Метка2(0).Caption(), QStringLiteral("Диагональ ''d1'' = "));
     EXPECT_EQ(f.Метка3(0).Caption(), QStringLiteral("Сторона ''a'' = "));
     for (int k : {2, 3, 4}) EXPECT_GE(f.Метка3(k).Caption().at(5).unicode(), 0x0410) << k;
     // Star: one input row and the note.
-    f.И_0(18).userClick();
+    kit::drive::userClick(f.И_0(18));
     EXPECT_TRUE(f.Текст2(0).Visible());
     EXPECT_FALSE(f.Текст2(1).Visible());
     EXPECT_TRUE(f.Метка7.Visible());
-    f.Опция1(2).userClick();
+    kit::drive::userClick(f.Опция1(2));
     EXPECT_EQ(f.Метка2(0).Caption(), QStringLiteral("Диам. опис.окр. = "));
     EXPECT_EQ(f.Метка3(2).Caption(), QStringLiteral("Диаметр впис.окр. = "));
     // Segment: the chord's caption with a Cyrillic а.
-    f.И_0(19).userClick();
+    kit::drive::userClick(f.И_0(19));
     EXPECT_EQ(f.Метка2(1).Caption().at(8), QChar(0x0430));
     EXPECT_EQ(f.Метка3(1).Caption(), QStringLiteral("Угол A = "));
     EXPECT_FALSE(f.Текст2(2).Visible());
-    f.Опция1(5).userClick();
+    kit::drive::userClick(f.Опция1(5));
     EXPECT_EQ(f.Метка2(0).Caption(), QStringLiteral("Угол A = "));
     EXPECT_EQ(f.Метка3(1).Caption().at(8), QChar(0x0430));
     EXPECT_EQ(f.Метка3(2).Caption(), QStringLiteral("Размер ''h1'' = "));
@@ -342,12 +343,12 @@ TEST_F(FiguryWindow, RoundFiguresKeepTheirCyrillicLookAlikes)
 TEST_F(FiguryWindow, TheKiteRefusesAConvexKiteWithTheFocusOnTheSide)
 {
     PlaneFiguresWindow& f = окно();
-    f.И_0(17).userClick();
-    f.Опция1(4).userClick();
+    kit::drive::userClick(f.И_0(17));
+    kit::drive::userClick(f.Опция1(4));
     f.Текст2(0).setText(QStringLiteral("20"));
     f.Текст2(1).setText(QStringLiteral("13"));
     f.Текст2(2).setText(QStringLiteral("80"));
-    f.Комманда1.userClick();
+    kit::drive::userClick(f.Комманда1);
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(kit::msgcapture::pending().front().text,
               вЛокали(QStringLiteral("сторона ''\u0430'' должна быть менее 3,47")));
@@ -357,7 +358,7 @@ TEST_F(FiguryWindow, TheKiteRefusesAConvexKiteWithTheFocusOnTheSide)
     for (int k = 0; k < 8; ++k) EXPECT_EQ(f.Текст3(k).Text(), QString()) << k;
     kit::msgcapture::clear();
     f.Текст2(2).setText(QStringLiteral("40"));
-    f.Комманда1.userClick();
+    kit::drive::userClick(f.Комманда1);
     EXPECT_TRUE(kit::msgcapture::pending().empty());
     EXPECT_EQ(f.Текст3(3).Text(), вЛокали(QStringLiteral("200,467")));
     EXPECT_EQ(f.PPPP.Text(), QStringLiteral("66"));
@@ -369,7 +370,7 @@ TEST_F(FiguryWindow, RoundFiguresShowTheirOwnSketches)
     for (int n = 10; n < 20; ++n) {
         const kit::Picture свой = kit::picture(figury::idЭскиза(n));
         ASSERT_FALSE(свой.isNull()) << n;
-        f.И_0(n).userClick();
+        kit::drive::userClick(f.И_0(n));
         EXPECT_EQ(f.Рисунок1.picture(), свой) << n;
     }
 }

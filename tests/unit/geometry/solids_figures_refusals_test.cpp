@@ -7,6 +7,7 @@
 // figure from the palette. The messages reached are printed, with the input
 // that reached them.
 #include "geometry/figure_table.h"
+#include "testing/user.h"
 #include "geometry/plane_figures_window.h"
 #include "geometry/solids_tables.h"
 #include "geometry/solids_window.h"
@@ -63,7 +64,7 @@ bool typeOver(kit::TextBox& box, const QString& value)
 void clickFocused(kit::CommandButton& button)
 {
     button.widget()->setFocus(Qt::MouseFocusReason);
-    button.userClick();
+    kit::drive::userClick(button);
 }
 
 // Sets of given values tried in turn until one computes.
@@ -281,7 +282,7 @@ TEST_F(Refusals, SolidsKeepTheRowsButNotTheMassBesideABadMaterial)
     auto& f = opened<SolidsWindow>("Tela");
     f.choose(4, QStringLiteral("Куб"));
     f.Текст1(0).setText(QStringLiteral("10"));
-    f.Комманда1.userClick();
+    kit::drive::userClick(f.Комманда1);
     ASSERT_FALSE(f.Текст3.Text().isEmpty());
     const QString row = f.Текст2(0).Text();
     QString massThen = QStringLiteral("unseen"), rowThen;
@@ -314,10 +315,10 @@ TEST_F(Refusals, FiguresShowNoRowBesideARefusal)
     };
     int computed = 0;
     for (int n = 0; n < figury::числоФигур; ++n) {
-        f.И_0(n).userClick();
+        kit::drive::userClick(f.И_0(n));
         for (int j = 0; j < 9; ++j) {
             if (!f.Опция1(j).Visible() && j > 0) continue;
-            if (f.Опция1(j).Visible()) f.Опция1(j).userClick();
+            if (f.Опция1(j).Visible()) kit::drive::userClick(f.Опция1(j));
             std::vector<int> boxes;
             for (int i = 0; i < 4; ++i)
                 if (f.Текст2(i).Visible()) boxes.push_back(i);
@@ -350,7 +351,7 @@ TEST_F(Refusals, SolidsShowNoImpossibleResult)
     const int computed = eachSolidVariant(f, [&](const QString& solid, const std::vector<int>& boxes) {
         return probe(
             found, solid, boxes, [&f](int k) -> kit::TextBox& { return f.Текст1(k); },
-            [&f] { return f.Текст2(0).Text(); }, [&f] { f.Комманда1.userClick(); }, shown);
+            [&f] { return f.Текст2(0).Text(); }, [&f] { kit::drive::userClick(f.Комманда1); }, shown);
     });
     EXPECT_GT(computed, 40);
     for (const QString& s : found) ADD_FAILURE() << qPrintable(s);
@@ -368,17 +369,17 @@ TEST_F(Refusals, FiguresShowNoImpossibleResult)
     };
     int computed = 0;
     for (int n = 0; n < figury::числоФигур; ++n) {
-        f.И_0(n).userClick();
+        kit::drive::userClick(f.И_0(n));
         for (int j = 0; j < 9; ++j) {
             if (!f.Опция1(j).Visible() && j > 0) continue;
-            if (f.Опция1(j).Visible()) f.Опция1(j).userClick();
+            if (f.Опция1(j).Visible()) kit::drive::userClick(f.Опция1(j));
             std::vector<int> boxes;
             for (int i = 0; i < 4; ++i)
                 if (f.Текст2(i).Visible()) boxes.push_back(i);
             const QString figure = QStringLiteral("figure %1, option %2").arg(n).arg(j);
             if (probe(
                     found, figure, boxes, [&f](int k) -> kit::TextBox& { return f.Текст2(k); },
-                    [&f] { return f.Текст3(0).Text(); }, [&f] { f.Комманда1.userClick(); }, shown))
+                    [&f] { return f.Текст3(0).Text(); }, [&f] { kit::drive::userClick(f.Комманда1); }, shown))
                 ++computed;
         }
     }

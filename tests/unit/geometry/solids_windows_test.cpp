@@ -1,6 +1,7 @@
 // What the scenarios cannot see of the solids and body-of-rotation windows:
 // where the focus goes after a message, and the body window's height.
 #include "geometry/body_of_rotation_window.h"
+#include "testing/user.h"
 #include "geometry/solids_window.h"
 #include "kit/controls.h"
 #include "kit/form.h"
@@ -52,7 +53,7 @@ TEST_F(GeometryWindows, CheckMessagesTakeTheFocusToTheBoxUnderTest)
         f.Текст1(c.box).setText(QString::fromUtf8(c.text));
         f.Список1.SetFocus();
         kit::msgcapture::clear();
-        f.Комманда1.userClick();
+        kit::drive::userClick(f.Комманда1);
         ASSERT_EQ(kit::msgcapture::pending().size(), 1u) << c.box;
         EXPECT_EQ(QApplication::focusWidget(), &f.Текст1(c.box)) << c.box;
     }
@@ -65,7 +66,7 @@ TEST_F(GeometryWindows, RefusalsFocusTheBoxTheyName)
     f.Текст1(0).setText(QStringLiteral("10"));
     f.Текст1(1).setText(QStringLiteral("10"));
     f.Список1.SetFocus();
-    f.Комманда1.userClick();
+    kit::drive::userClick(f.Комманда1);
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(QApplication::focusWidget(), &f.Текст1(1));
 
@@ -75,7 +76,7 @@ TEST_F(GeometryWindows, RefusalsFocusTheBoxTheyName)
     f.Текст1(1).setText(QStringLiteral("90"));
     f.Список1.SetFocus();
     kit::msgcapture::clear();
-    f.Комманда1.userClick();
+    kit::drive::userClick(f.Комманда1);
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(QApplication::focusWidget(), &f.Текст1(1));
     EXPECT_EQ(f.Текст1(1).SelLength(), 2);
@@ -85,7 +86,7 @@ TEST_F(GeometryWindows, RefusalsFocusTheBoxTheyName)
     f.Текст1(1).setText(QStringLiteral("1"));
     f.Текст1(2).setText(QStringLiteral("1"));
     kit::msgcapture::clear();
-    f.Комманда1.userClick();
+    kit::drive::userClick(f.Комманда1);
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(QApplication::focusWidget(), &f.Текст1(2));
 }
@@ -94,15 +95,15 @@ TEST_F(GeometryWindows, BodyOfRotationHeightFollowsItsRows)
 {
     auto& f = shown<BodyOfRotationWindow>("TeloW");
     EXPECT_EQ(f.Height(), 5205);
-    for (int i = 1; i <= 9; ++i) f.Command1.userClick();
+    for (int i = 1; i <= 9; ++i) kit::drive::userClick(f.Command1);
     EXPECT_EQ(f.Height(), 5205);  // ten rows
-    f.Command1.userClick();
+    kit::drive::userClick(f.Command1);
     EXPECT_EQ(f.Height(), 5275);  // eleven rows
-    for (int i = 1; i <= 4; ++i) f.Command1.userClick();
+    for (int i = 1; i <= 4; ++i) kit::drive::userClick(f.Command1);
     EXPECT_EQ(f.Height(), 6775);  // fifteen rows
-    f.Command1.userClick();
+    kit::drive::userClick(f.Command1);
     EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(f.Height(), 6775);
-    for (int i = 1; i <= 5; ++i) f.Command3.userClick();
+    for (int i = 1; i <= 5; ++i) kit::drive::userClick(f.Command3);
     EXPECT_EQ(f.Height(), 5205);
 }

@@ -1,6 +1,7 @@
 // The About window: the mail link, the animation driven tick by tick, and its
 // place above other windows.
 #include "shell/info/about_window.h"
+#include "testing/user.h"
 
 #include "kit/form.h"
 #include "kit/msgbox.h"
@@ -41,7 +42,7 @@ protected:
     {
         auto* timer = f->findChild<kit::Timer*>(QStringLiteral("Часы1"));
         ASSERT_NE(timer, nullptr);
-        for (int i = 0; i < times; ++i) timer->tick();
+        for (int i = 0; i < times; ++i) kit::drive::tick(*timer);
     }
     // The ring picture with a border: -1 for none, -2 for more than one.
     static int bordered(AboutWindow* f)
@@ -65,7 +66,7 @@ TEST_F(AboutWindowTest, MailLinkGoesToTheConfiguredAddressWithAnEncodedSubject)
 
     // What the user typed into the box is not the recipient.
     f->Текст1.setText(QStringLiteral("someone@elsewhere.invalid"));
-    f->Текст1.userClick();
+    kit::drive::userClick(f->Текст1);
     const QUrl url = kit::testing::lastOpenedUrl();
     ASSERT_TRUE(url.isValid());
     EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
@@ -115,7 +116,7 @@ TEST_F(AboutWindowTest, StaysOnTopAndOpensAgainFromTheStart)
     EXPECT_EQ(bordered(f), 2);
 
     // A click on the turning ring closes the window.
-    f->Изображение2.userClick();
+    kit::drive::userClick(f->Изображение2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(kit::forms::isLoaded(QStringLiteral("Autor")));
 

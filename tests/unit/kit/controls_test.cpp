@@ -1,5 +1,6 @@
 // Control rules that scenarios do not reach directly.
 #include "kit/controls.h"
+#include "testing/user.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
 
@@ -205,10 +206,10 @@ TEST_F(Controls, ScrollBarChangeAndTimerTick)
     auto& f = kit::form<ОкноКонтролы>();
     f.Полоса1.setValue(4);
     EXPECT_EQ(f.scrollChanges, 1);
-    f.Таймер1.tick();
+    kit::drive::tick(f.Таймер1);
     EXPECT_EQ(f.ticks, 0);  // disabled
     f.Таймер1.setEnabled(true);
-    f.Таймер1.tick();
+    kit::drive::tick(f.Таймер1);
     EXPECT_EQ(f.ticks, 1);
     EXPECT_EQ(f.findChild<kit::Timer*>(QStringLiteral("Таймер1")), &f.Таймер1);
 }
@@ -426,7 +427,7 @@ TEST_F(Controls, UpAndDownMoveFromTheItemTheTextShows)
         {"ListIndex by code", [](kit::ComboBox& c) { c.setListIndex(0); }, Qt::Key_Down, "2"},
         {"picked, then the list refilled",
          [&](kit::ComboBox& c) {
-             c.userPick(1);
+             kit::drive::userPick(c, 1);
              c.Clear();
              c.AddItems(items);
          },

@@ -3,6 +3,7 @@
 // message names, never a button or a list), and that their unsigned boxes
 // take no minus by any route.
 #include "kit/controls.h"
+#include "testing/user.h"
 #include "testing/driver.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
@@ -60,17 +61,17 @@ TEST_F(RefusalFocus, EachExpansionMessageFocusesTheBoxItNames)
     for (const Case& c : cases) {
         auto& f = shown<HeatTreatmentWindow>("Форма30");
         QApplication::setActiveWindow(&f);
-        f.Комбо4.userPick(f.Комбо4.items().indexOf(QString::fromUtf8(c.given)));
+        kit::drive::userPick(f.Комбо4, f.Комбо4.items().indexOf(QString::fromUtf8(c.given)));
         // A good job first: the refusal leaves none of its result standing.
         f.Текст6.setText(QStringLiteral("1000"));
         f.Текст8.setText(QStringLiteral("1"));
         f.Комманда4.SetFocus();
-        f.Комманда4.userClick();
+        kit::drive::userClick(f.Комманда4);
         ASSERT_FALSE(f.Текст7.Text().isEmpty()) << c.text;
         f.Текст6.setText(QString::fromUtf8(c.size));
         f.Текст8.setText(QString::fromUtf8(c.value));
         f.Комманда4.SetFocus();
-        f.Комманда4.userClick();
+        kit::drive::userClick(f.Комманда4);
         const auto shownBoxes = kit::msgcapture::pending();
         ASSERT_EQ(shownBoxes.size(), 1u) << c.text;
         EXPECT_EQ(shownBoxes.front().text.toStdString(), c.text);
@@ -89,7 +90,7 @@ TEST_F(RefusalFocus, TheOtherMessagesFocusTheirBox)
     QApplication::setActiveWindow(&h);
     h.Текст4.setText(QStringLiteral(","));
     h.Комманда3.SetFocus();
-    h.Комманда3.userClick();
+    kit::drive::userClick(h.Комманда3);
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(focusName(), "Текст4");
     kit::msgcapture::clear();
@@ -99,7 +100,7 @@ TEST_F(RefusalFocus, TheOtherMessagesFocusTheirBox)
     QApplication::setActiveWindow(&t);
     t.Текст1.setText(QString());
     t.Обозначение.SetFocus();
-    t.Обозначение.userPick(0);
+    kit::drive::userPick(t.Обозначение, 0);
     ASSERT_FALSE(kit::msgcapture::pending().empty());
     EXPECT_EQ(kit::msgcapture::pending().back().text, QStringLiteral("уточните количество пластин!"));
     EXPECT_EQ(focusName(), "Текст1");
@@ -108,12 +109,12 @@ TEST_F(RefusalFocus, TheOtherMessagesFocusTheirBox)
 
     auto& u = shown<UnitsWindow>("Форма40");
     QApplication::setActiveWindow(&u);
-    u.Список2.userPick(u.Список2.items().indexOf(QStringLiteral("температура")));
-    u.Комбо1.userPick(u.Комбо1.items().indexOf(QStringLiteral("°C")));
-    u.Комбо2.userPick(u.Комбо2.items().indexOf(QStringLiteral("°K")));
+    kit::drive::userPick(u.Список2, u.Список2.items().indexOf(QStringLiteral("температура")));
+    kit::drive::userPick(u.Комбо1, u.Комбо1.items().indexOf(QStringLiteral("°C")));
+    kit::drive::userPick(u.Комбо2, u.Комбо2.items().indexOf(QStringLiteral("°K")));
     u.Текст1.setText(QStringLiteral("-300"));
     u.Комбо2.SetFocus();
-    u.Комбо2.userPick(u.Комбо2.items().indexOf(QStringLiteral("°F")));
+    kit::drive::userPick(u.Комбо2, u.Комбо2.items().indexOf(QStringLiteral("°F")));
     ASSERT_FALSE(kit::msgcapture::pending().empty());
     EXPECT_EQ(kit::msgcapture::pending().back().text.toStdString(),
               "Уточните количество меры: температура не бывает ниже абсолютного нуля (-273,15 °C)!");

@@ -1,6 +1,7 @@
 // What the scenarios cannot see of the stock windows: where the focus goes,
 // the windows' sizes and whether they open on top.
 #include "kit/controls.h"
+#include "testing/user.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "testing/capture.h"
@@ -43,7 +44,7 @@ TEST_F(StockWindows, AnAngleOutOfRangeTakesTheFocusToTheAngle)
     f.Длина.setText(QStringLiteral("200"));
     f.Угол.setText(QStringLiteral("90"));
     f.Диаметр.SetFocus();
-    f.Комманда1.userClick();
+    kit::drive::userClick(f.Комманда1);
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(QApplication::focusWidget(), &f.Угол);
 }
@@ -173,7 +174,7 @@ TEST_F(StockWindows, EachRangeMessagePutsTheFocusIntoItsBox)
         ASSERT_TRUE(kit::msgcapture::pending().empty()) << what;
         kit::Control* act = kit::findControl(f, QString::fromUtf8(c.act));
         act->SetFocus();
-        if (auto* b = dynamic_cast<kit::CommandButton*>(act)) b->userClick();
+        if (auto* b = dynamic_cast<kit::CommandButton*>(act)) kit::drive::userClick(*b);
         if (auto* o = dynamic_cast<kit::OptionButton*>(act)) o->setValue(true);
         ASSERT_EQ(kit::msgcapture::pending().size(), 1u) << what;
         EXPECT_EQ(kit::msgcapture::pending().front().text.toStdString(), c.text.toStdString()) << what;
@@ -208,7 +209,7 @@ TEST_F(StockWindows, AtAMessageOnlyTheResultsOfGoodInputsStand)
         {"cylinder, a material that names none",
          [&] {
              t(cyl.Диаметр, "10"), t(cyl.Длина, "100");
-             cyl.Комманда1.userClick();
+             kit::drive::userClick(cyl.Комманда1);
              cyl.Комбо1.setText(QStringLiteral("-"));
          },
          {&cyl.Площадь, &cyl.Объем},
@@ -218,7 +219,7 @@ TEST_F(StockWindows, AtAMessageOnlyTheResultsOfGoodInputsStand)
              cyl.Комбо1.setText(QStringLiteral("Сталь конструкционная"));
              cyl.Опция2.setValue(true);
              t(cyl.Диаметр, "50"), t(cyl.Диаметр_в, "30"), t(cyl.Длина, "100");
-             cyl.Комманда1.userClick();
+             kit::drive::userClick(cyl.Комманда1);
              cyl.Диаметр_в.blockSignals(true);
              t(cyl.Диаметр_в, "60");
              cyl.Диаметр_в.blockSignals(false);
@@ -230,7 +231,7 @@ TEST_F(StockWindows, AtAMessageOnlyTheResultsOfGoodInputsStand)
          [&] {
              t(cut.Диаметр, "100"), t(cut.Длина, "200"), t(cut.Угол, "30");
              cut.Комбо1.setText(QStringLiteral("-"));
-             cut.Комманда1.userClick();
+             kit::drive::userClick(cut.Комманда1);
          },
          {&cut.h, &cut.Площадь, &cut.ПлощадьС, &cut.Объем},
          {&cut.Масса}},
@@ -239,7 +240,7 @@ TEST_F(StockWindows, AtAMessageOnlyTheResultsOfGoodInputsStand)
              cut.Комбо1.setText(QStringLiteral("Сталь конструкционная"));
              cut.Опция2.setValue(true);
              t(cut.Диаметр, "100"), t(cut.Диаметр_в, "80"), t(cut.Длина, "200"), t(cut.Угол, "30");
-             cut.Комманда1.userClick();
+             kit::drive::userClick(cut.Комманда1);
              cut.Диаметр_в.blockSignals(true);
              t(cut.Диаметр_в, "100");
              cut.Диаметр_в.blockSignals(false);

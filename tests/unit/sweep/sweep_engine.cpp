@@ -2,6 +2,7 @@
 // bad inputs, and the pass that clicks every window through with them (see
 // sweep_engine.h); what the areas tell the passes.
 #include "sweep_engine.h"
+#include "testing/user.h"
 
 #include "kit/edit_menu.h"
 #include "kit/key_routing.h"
@@ -581,9 +582,9 @@ private:
             if (!c) return;
             const auto pick = [&] {
                 if (auto* cb = dynamic_cast<kit::ComboBox*>(c)) {
-                    if (i < cb->count()) cb->userPick(i);
+                    if (i < cb->count()) kit::drive::userPick(*cb, i);
                 } else if (auto* lb = dynamic_cast<kit::ListBox*>(c)) {
-                    if (i < lb->count()) lb->userPick(i);
+                    if (i < lb->count()) kit::drive::userPick(*lb, i);
                 }
                 settle();
             };

@@ -2,6 +2,7 @@
 // have, no edited blank smaller than its parts, two inputs held together
 // (see sweep_engine.h).
 #include "sweep_engine.h"
+#include "testing/user.h"
 
 #include "kit/menu.h"
 #include "kit/numtext.h"
@@ -163,8 +164,8 @@ bool apply(const QString& window, const Setup& setup)
         } else {
             focus(c);
             if (!(f = kit::forms::loaded(window)) || !(c = kit::findControl(*f, s.ref.name, s.ref.index))) return false;
-            if (auto* cb = dynamic_cast<kit::ComboBox*>(c); cb && s.item < cb->count()) cb->userPick(s.item);
-            else if (auto* lb = dynamic_cast<kit::ListBox*>(c); lb && s.item < lb->count()) lb->userPick(s.item);
+            if (auto* cb = dynamic_cast<kit::ComboBox*>(c); cb && s.item < cb->count()) kit::drive::userPick(*cb, s.item);
+            else if (auto* lb = dynamic_cast<kit::ListBox*>(c); lb && s.item < lb->count()) kit::drive::userPick(*lb, s.item);
             else return false;
         }
         settle();

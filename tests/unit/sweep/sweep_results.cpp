@@ -2,6 +2,7 @@
 // text that names no item, a text no computation reads, a number out of
 // range (see sweep_engine.h).
 #include "sweep_engine.h"
+#include "testing/user.h"
 
 #include "kit/key_routing.h"
 #include "kit/menu.h"
@@ -137,7 +138,7 @@ std::vector<Finding> check(const QString& window, const Ref& r, const std::set<Q
         if (!cb || i >= cb->count()) return std::nullopt;
         focus(cb);
         if (!(cb = listOf(window, r))) return std::nullopt;
-        cb->userPick(i);
+        kit::drive::userPick(*cb, i);
         settle();
         kit::Form* f = kit::forms::loaded(window);
         if (!f || !f->isVisible()) return std::nullopt;
@@ -413,7 +414,7 @@ std::optional<Good> giveOtherValue(const QString& window, const Ref& r, const st
             return std::nullopt;
         focus(cb);
         if (!(c = boxOf(window, r))) return std::nullopt;
-        static_cast<kit::ComboBox*>(c)->userPick(picks[attempt]);
+        kit::drive::userPick(*static_cast<kit::ComboBox*>(c), picks[attempt]);
         settle();
     } else {
         // A digit appended, or the last character replaced by one.
@@ -778,7 +779,7 @@ void check(const QString& window, const Ref& r, size_t place, const std::set<QSt
             item = cb->List(i);
             focus(cb);
             if (!(cb = dynamic_cast<kit::ComboBox*>(boxOf(window, r)))) return false;
-            cb->userPick(i);
+            kit::drive::userPick(*cb, i);
             settle();
             return true;
         };

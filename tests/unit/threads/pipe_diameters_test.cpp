@@ -2,6 +2,7 @@
 // ГОСТ 6211 / ISO 7-1 (taper) tabulate them: the working height
 // h = 0,640327·P rounded to 0,001 mm first, d2 = d − h, d1 = d − 2h.
 #include "kit/numtext.h"
+#include "testing/user.h"
 #include "shown_window.h"
 #include "threads/pipe_tables.h"
 #include "threads/pipe_taper_window.h"
@@ -59,12 +60,12 @@ TEST_F(PipeDiameters, CylindricalAsTheStandardTabulatesThem)
 TEST_F(PipeDiameters, TaperAsTheStandardTabulatesThem)
 {
     PipeTaperWindow& w = shown<PipeTaperWindow>("Rez_trub_K");
-    w.Комбо3.userPick(5);  // 3/4
+    kit::drive::userPick(w.Комбо3, 5);  // 3/4
     EXPECT_EQ(shownNumber(w.Метка34, QStringLiteral("d2 = D2 = ")), 25.279);
     EXPECT_EQ(shownNumber(w.Метка35, QStringLiteral("d1 = D1 = ")), 24.117);
     for (int i = 0; i < int(трубнаяКоническая.size()); ++i) {
         const PipeTaperRow& r = трубнаяКоническая[std::size_t(i)];
-        w.Комбо3.userPick(i);
+        kit::drive::userPick(w.Комбо3, i);
         const long h = heightMicrons(r.P), d = microns(r.d);
         EXPECT_EQ(microns(shownNumber(w.Метка40, QStringLiteral("H1 = "))), h) << r.item;
         EXPECT_EQ(microns(shownNumber(w.Метка34, QStringLiteral("d2 = D2 = "))), d - h) << r.item;

@@ -1,6 +1,7 @@
 // The overview's text panel: the scroll bar moves the text by its topic's
 // factor, a topic change starts the new text from its top.
 #include "threads/thread_overview_window.h"
+#include "testing/user.h"
 #include "shown_window.h"
 
 #include "testing/driver.h"
@@ -17,7 +18,7 @@ TEST_F(OverviewWindow, ScrollFactorsByTopic)
     EXPECT_EQ(w.Метка1.Top(), 0);
     const int factors[] = {7, 67, 0, 60};
     for (int topic = 0; topic < 4; ++topic) {
-        w.Комбо1.userPick(topic);
+        kit::drive::userPick(w.Комбо1, topic);
         EXPECT_EQ(w.Метка1.Top(), 0) << topic;
         w.ВСкролинг1.setValue(100);
         EXPECT_EQ(w.Метка1.Top(), -100 * factors[topic]) << topic;
@@ -25,7 +26,7 @@ TEST_F(OverviewWindow, ScrollFactorsByTopic)
         EXPECT_EQ(w.Метка1.Top(), -10 * factors[topic]) << topic;
     }
     // A new topic resets the bar and shows its text from the top.
-    w.Комбо1.userPick(1);
+    kit::drive::userPick(w.Комбо1, 1);
     EXPECT_EQ(w.ВСкролинг1.Value(), 0);
     EXPECT_EQ(w.Метка1.Top(), 0);
     EXPECT_EQ(w.Метка1.Caption().count(QStringLiteral("\n\r")), 10);  // eleven paragraphs
@@ -35,7 +36,7 @@ TEST_F(OverviewWindow, ScrollFactorsByTopic)
 TEST_F(OverviewWindow, EditedTopicScrollsBySixty)
 {
     ThreadOverviewWindow& w = shown<ThreadOverviewWindow>("Rez_Vid");
-    w.Комбо1.userPick(2);
+    kit::drive::userPick(w.Комбо1, 2);
     kit::drive::focus(&w.Комбо1);
     kit::drive::sendKey(kit::drive::keyTarget(&w.Комбо1), Qt::Key_End, Qt::NoModifier, QString());
     kit::drive::typeChar(&w.Комбо1, QChar(8));

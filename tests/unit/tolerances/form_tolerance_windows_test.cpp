@@ -1,6 +1,7 @@
 // What the scenarios cannot see of the form-and-position tolerance windows:
 // heights, sizes, focus, bringing to the front and the pointer over the symbols.
 #include "kit/form.h"
+#include "testing/user.h"
 #include "shown_window.h"
 #include "tolerances/fits_window.h"
 #include "tolerances/form_position_window.h"
@@ -46,14 +47,14 @@ TEST_F(FormToleranceWindows, FormPositionHeightFollowsTheTable)
     EXPECT_TRUE(f.Текст2.isVisible());
     // The notes fit in the window.
     EXPECT_GE(f.ScaleHeight(), f.Текст2.Top() + f.Текст2.Height());
-    f.Комбо1.userPick(f.Комбо1.findText(QStringLiteral("плоскостности")));
+    kit::drive::userPick(f.Комбо1, f.Комбо1.findText(QStringLiteral("плоскостности")));
     EXPECT_EQ(f.Height(), 2900);
     EXPECT_FALSE(f.Текст2.isVisible());
     EXPECT_GE(f.ScaleHeight(), f.Текст1.Top() + f.Текст1.Height());
-    f.Комбо1.userPick(f.Комбо1.findText(QStringLiteral("соосности")));
+    kit::drive::userPick(f.Комбо1, f.Комбо1.findText(QStringLiteral("соосности")));
     EXPECT_EQ(f.Height(), 4100);
     EXPECT_TRUE(f.Текст2.isVisible());
-    f.Комбо1.userPick(f.Комбо1.findText(QStringLiteral("цилиндричности")));
+    kit::drive::userPick(f.Комбо1, f.Комбо1.findText(QStringLiteral("цилиндричности")));
     EXPECT_EQ(f.Height(), 2900);
     EXPECT_EQ(f.borderStyle(), kit::Form::FixedSingle);
 }
@@ -79,14 +80,14 @@ TEST_F(FormToleranceWindows, ButtonsOfTheFitsWindowOpenAndBringToTheFront)
     for (const auto& [button, window] : buttons) {
         SCOPED_TRACE(window);
         ASSERT_TRUE(button->isEnabled());
-        button->userClick();
+        kit::drive::userClick(*button);
         kit::Form* opened = kit::forms::loaded(QString::fromUtf8(window));
         ASSERT_NE(opened, nullptr);
         EXPECT_TRUE(opened->isVisible());
         EXPECT_FALSE(opened->isModal());
         f28.Show();
         EXPECT_EQ(QApplication::activeWindow(), &f28);
-        button->userClick();
+        kit::drive::userClick(*button);
         EXPECT_EQ(kit::forms::loaded(QString::fromUtf8(window)), opened);
         EXPECT_EQ(QApplication::activeWindow(), opened);
     }

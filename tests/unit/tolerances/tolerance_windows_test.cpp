@@ -1,6 +1,7 @@
 // What the scenarios cannot see of the tolerance and roughness windows:
 // sizes, the enlarged view, where the focus goes and which buttons work.
 #include "kit/controls.h"
+#include "testing/user.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "testing/capture.h"
@@ -47,25 +48,25 @@ TEST_F(ToleranceWindows, ThePictureButtonEnlargesAndRestoresTheFitsWindow)
     // widened the window over it), the picture lies below.
     EXPECT_FALSE(f.Метка6.isVisible());
     EXPECT_LT(f.ScaleHeight(), f.Изображение1.Top() + 15);
-    f.Комманда5.userClick();
+    kit::drive::userClick(f.Комманда5);
     EXPECT_EQ(f.Width(), width);
     EXPECT_EQ(f.Height(), 6825);
     EXPECT_TRUE(f.Метка6.isVisible());
     EXPECT_GE(f.ScaleWidth(), f.Метка6.Left() + f.Метка6.Width());
     EXPECT_GE(f.ScaleHeight(), f.Изображение1.Top() + f.Изображение1.Height());
-    f.Комманда5.userClick();
+    kit::drive::userClick(f.Комманда5);
     EXPECT_EQ(f.Width(), width);
     EXPECT_EQ(f.Height(), 3810);
     EXPECT_FALSE(f.Метка6.isVisible());
     EXPECT_EQ(f.Left(), left);
     EXPECT_EQ(f.Top(), top);
-    f.Комманда5.userClick();
+    kit::drive::userClick(f.Комманда5);
     f.Unload();
     // Opened again it is compact.
     auto& g = shown<FitsWindow>("Форма28");
     EXPECT_NEAR(g.ScaleWidth(), 10815, 15);
     EXPECT_FALSE(g.Метка6.isVisible());
-    g.Комманда5.userClick();
+    kit::drive::userClick(g.Комманда5);
     EXPECT_EQ(g.Height(), 6825);
 }
 
@@ -79,7 +80,7 @@ TEST_F(ToleranceWindows, TheFitBlockOverlapsNothing)
     for (int size = 1; size <= 2; ++size) {
         EXPECT_LE(block.right(), f.ScaleWidth());
         EXPECT_LE(block.bottom(), f.ScaleHeight());
-        f.Комманда5.userClick();
+        kit::drive::userClick(f.Комманда5);
     }
     const kit::Control* others[] = {&f.Комманда3, &f.Комманда1, &f.Комманда2,   &f.Комманда4,
                                     &f.Рамка1,    &f.Метка6,    &f.Изображение1};
@@ -110,11 +111,11 @@ TEST_F(ToleranceWindows, ButtonsOfWindowsNotInTheProgramAreDisabled)
         const bool registered = kit::forms::isRegistered(QString::fromUtf8(window));
         EXPECT_EQ(button->isEnabled(), registered);
         if (!registered) continue;
-        button->userClick();
+        kit::drive::userClick(*button);
         kit::Form* opened = kit::forms::loaded(QString::fromUtf8(window));
         ASSERT_NE(opened, nullptr);
         EXPECT_TRUE(opened->isVisible());
-        button->userClick();
+        kit::drive::userClick(*button);
         EXPECT_EQ(kit::forms::loaded(QString::fromUtf8(window)), opened);
     }
     EXPECT_TRUE(f.Комманда3.isEnabled());
@@ -149,7 +150,7 @@ TEST_F(ToleranceWindows, EachFitsMessagePutsTheFocusIntoItsList)
          "уточните поле допуска", &FitsWindow::ПД},
         {"the grade emptied",
          [](FitsWindow& f) {
-             f.НР.userPick(f.НР.items().indexOf(QStringLiteral("св. 3 до 6")));
+             kit::drive::userPick(f.НР, f.НР.items().indexOf(QStringLiteral("св. 3 до 6")));
              f.Комбо1.setText(QString());
          },
          &FitsWindow::ПД, "e", "какой допуск Вы хотели бы посмотреть?", &FitsWindow::Комбо1},
@@ -161,8 +162,8 @@ TEST_F(ToleranceWindows, EachFitsMessagePutsTheFocusIntoItsList)
          "уточните поле вала", &FitsWindow::ПолеВала},
         {"a shaft field the interval lacks",
          [](FitsWindow& f) {
-             f.НР.userPick(f.НР.items().indexOf(QStringLiteral("св. 30 до 40")));
-             f.ПолеВала.userPick(f.ПолеВала.items().indexOf(QStringLiteral("v7")));
+             kit::drive::userPick(f.НР, f.НР.items().indexOf(QStringLiteral("св. 30 до 40")));
+             kit::drive::userPick(f.ПолеВала, f.ПолеВала.items().indexOf(QStringLiteral("v7")));
          },
          &FitsWindow::НР, "св. 6 до 10",
          "поля вала v7 для размеров св. 6 до 10 мм в таблицах нет; оно есть для размеров св. 14 мм",
@@ -177,7 +178,7 @@ TEST_F(ToleranceWindows, EachFitsMessagePutsTheFocusIntoItsList)
         list.SetFocus();
         const int i = list.items().indexOf(QString::fromUtf8(c.item));
         ASSERT_GE(i, 0);
-        list.userPick(i);
+        kit::drive::userPick(list, i);
         ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
         EXPECT_EQ(kit::msgcapture::pending().front().text.toStdString(), c.text);
         EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &(f.*c.focus));

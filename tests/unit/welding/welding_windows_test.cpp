@@ -2,6 +2,7 @@
 // message finds already emptied when it shows, where the focus goes after a
 // message, and that none opens on top.
 #include "kit/controls.h"
+#include "testing/user.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "testing/capture.h"
@@ -29,7 +30,7 @@ TEST_F(WeldingWindows, ADiameterOutOfRangeTakesTheFocusToTheDiameter)
     for (const char* d : {"5", "120"}) {
         f.Комбо2.setText(QString::fromUtf8(d));
         f.Текст4.SetFocus();
-        f.Комманда1.userClick();
+        kit::drive::userClick(f.Комманда1);
         ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
         kit::msgcapture::clear();
         EXPECT_EQ(kit::controlOf(QApplication::focusWidget()), &f.Комбо2) << d;
@@ -41,16 +42,16 @@ TEST_F(WeldingWindows, TheRootFaceMessageTakesTheFocusToTheBoxToMend)
     auto& f = shown<PipeButtWindow>("Форма44");
     f.Текст2.setText(QStringLiteral("4"));
     f.Текст4.SetFocus();
-    f.Комманда1.userClick();
+    kit::drive::userClick(f.Комманда1);
     ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
     kit::msgcapture::clear();
     EXPECT_EQ(QApplication::focusWidget(), &f.Текст2);
 
     // For С2 the root face is hidden: the wall is the box to mend.
-    f.Комбо1.userPick(2);
+    kit::drive::userPick(f.Комбо1, 2);
     f.Комбо2.setText(QStringLiteral("0"));
     f.Текст5.SetFocus();
-    f.Комманда1.userClick();
+    kit::drive::userClick(f.Комманда1);
     ASSERT_GE(kit::msgcapture::pending().size(), 1u);
     EXPECT_EQ(kit::msgcapture::pending().back().text,
               QStringLiteral("Уточните толщину стенки (S), она должна быть более 0!"));
@@ -87,15 +88,15 @@ TEST_F(AtMessage, AFlangeWallOverHalfTheDiameter)
 {
     auto& f = shown<PipeFlangeWindow>("Форма45");
     for (const char* wall : {"3", "10"}) {
-        f.Комбо2.userPick(f.Комбо2.items().indexOf(QString::fromUtf8(wall)));
+        kit::drive::userPick(f.Комбо2, f.Комбо2.items().indexOf(QString::fromUtf8(wall)));
         kit::msgcapture::clear();
         ASSERT_FALSE(f.Текст7.Text().isEmpty()) << wall;
         watch(f);
-        f.Комбо2.userPick(f.Комбо2.items().indexOf(QStringLiteral("11")));
+        kit::drive::userPick(f.Комбо2, f.Комбо2.items().indexOf(QStringLiteral("11")));
         EXPECT_EQ(found(), emptyAt(диаметрТрубы)) << wall;
         kit::msgcapture::clear();
         // The button with the same inputs says so again, with nothing beside it.
-        f.Комманда1.userClick();
+        kit::drive::userClick(f.Комманда1);
         EXPECT_EQ(found(), emptyAt(диаметрТрубы) + "|" + emptyAt(диаметрТрубы)) << wall;
         kit::msgcapture::clear();
     }
@@ -115,14 +116,14 @@ TEST_F(AtMessage, EachRefusalOfAButtJoint)
         f.Текст2.setText(QStringLiteral("0"));
         f.Комбо2.setText(QStringLiteral("3"));
         f.Комбо5.setText(QStringLiteral("219"));
-        f.Комманда1.userClick();
+        kit::drive::userClick(f.Комманда1);
         ASSERT_TRUE(kit::msgcapture::pending().empty()) << c.text;
         ASSERT_FALSE(f.Текст7.Text().isEmpty()) << c.text;
         watch(f);
         f.Комбо2.setText(QString::fromUtf8(c.wall));
         f.Комбо5.setText(QString::fromUtf8(c.diameter));
         f.Текст2.setText(QString::fromUtf8(c.rootFace));
-        f.Комманда1.userClick();
+        kit::drive::userClick(f.Комманда1);
         EXPECT_EQ(found(), emptyAt(QString::fromUtf8(c.text))) << c.text;
         kit::msgcapture::clear();
     }
@@ -133,15 +134,15 @@ TEST_F(AtMessage, ABarDiameterOutOfRange)
     auto& f = shown<BarJointWindow>("Форма41");
     for (const char* d : {"5", "120"}) {
         f.Комбо2.setText(QStringLiteral("6"));
-        f.Комманда1.userClick();
+        kit::drive::userClick(f.Комманда1);
         kit::msgcapture::clear();
         ASSERT_FALSE(f.Текст7.Text().isEmpty()) << d;
         // The results of 6 went with the edit; a second press after the
         // message finds them empty too.
         watch(f);
         f.Комбо2.setText(QString::fromUtf8(d));
-        f.Комманда1.userClick();
-        f.Комманда1.userClick();
+        kit::drive::userClick(f.Комманда1);
+        kit::drive::userClick(f.Комманда1);
         const QString text = QStringLiteral("Диаметр прутка должен быть\rот 6 мм до 100 мм! ");
         EXPECT_EQ(found(), emptyAt(text) + "|" + emptyAt(text)) << d;
         kit::msgcapture::clear();
@@ -198,12 +199,12 @@ TEST_F(WeldingWindows, EachImpossibleInputIsRefusedInItsOwnBox)
         const auto box = [&](const char* name) { return kit::findControl(f, QString::fromUtf8(name)); };
         if (c.joint) {
             auto* joints = dynamic_cast<kit::ComboBox*>(box("Комбо1"));
-            joints->userPick(joints->items().indexOf(QString::fromUtf8(c.joint)));
+            kit::drive::userPick(*joints, joints->items().indexOf(QString::fromUtf8(c.joint)));
         }
         auto* button = dynamic_cast<kit::CommandButton*>(box("Комманда1"));
         // The norm windows compute as the length changes; "Комманда1" closes them.
         const bool computesOnAButton = button && button->Caption() == QStringLiteral("Считать");
-        if (computesOnAButton) button->userClick();
+        if (computesOnAButton) kit::drive::userClick(*button);
         ASSERT_TRUE(kit::msgcapture::pending().empty()) << what;
         std::vector<kit::Control*> results;
         for (const kit::Results* set : f.resultSets())
@@ -225,7 +226,7 @@ TEST_F(WeldingWindows, EachImpossibleInputIsRefusedInItsOwnBox)
         // The focus stays on the button unless the message moves it.
         if (computesOnAButton) {
             button->SetFocus();
-            button->userClick();
+            kit::drive::userClick(*button);
         }
         kit::msgcapture::setObserver(nullptr);
         QStringList expected{c.text};
@@ -258,7 +259,7 @@ TEST_F(WeldingWindows, NoMinusEntersASeamBox)
         QApplication::setActiveWindow(&f);
         if (b.joint) {
             auto* joints = dynamic_cast<kit::ComboBox*>(kit::findControl(f, QStringLiteral("Комбо1")));
-            joints->userPick(joints->items().indexOf(QString::fromUtf8(b.joint)));
+            kit::drive::userPick(*joints, joints->items().indexOf(QString::fromUtf8(b.joint)));
         }
         kit::Control* box = kit::findControl(f, QString::fromUtf8(b.box));
         ASSERT_NE(box, nullptr) << b.window << " " << b.box;
