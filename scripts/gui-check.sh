@@ -735,62 +735,43 @@ fi
 
 # The same by the keyboard alone: the steel sheets, then the bar over them,
 # a press held on the bar's picture (client 175,63 px) while the window
-# manager closes the bar, released over the bare desktop; then, in the
-# sheets brought back, a box emptied and Tab by the keys only: one box.
-open_by_keys '^Листы стальные$' 'Right Right' 1
-S=$F
-open_by_keys '^Пруток$' 'Right Right' 2
-if [ -n "$S" ] && [ -n "$F" ]; then
-    xdotool mousemove --window "$F" 175 63 mousedown 1
-    sleep 0.3
-    xdotool key alt+F4
-    sleep 0.5
-    xdotool mousemove 1000 700 mouseup 1
-    sleep 0.3
-    check "the bar window closed under the press" 0 "$(xdotool search --onlyvisible --name '^Пруток$' 2>/dev/null | wc -l)"
-    xdotool windowactivate "$S" 2>/dev/null || true
-    sleep 0.5
-    xdotool key ctrl+a BackSpace
-    sleep 0.3
-    check "keys only: no box while the box is emptied" 0 "$(any_boxes)"
-    xdotool key Tab
-    sleep 0.7
-    check "keys only, after the press that never ended: Tab shows one box" 1 "$(any_boxes)"
-    xdotool key Return
-    sleep 0.5
-    check "and no other after it" 0 "$(any_boxes)"
-    xdotool key alt+F4
-    sleep 0.3
-fi
-
-# The same with the bar minimised by the window manager under the press,
-# not closed: the sheets activated as Alt+Tab does, a box emptied and Tab
+# manager closes the bar, or minimises it, released over the bare desktop;
+# then, in the sheets brought back (as Alt+Tab does), a box emptied and Tab
 # by the keys only: one box.
-open_by_keys '^Листы стальные$' 'Right Right' 1
-S=$F
-open_by_keys '^Пруток$' 'Right Right' 2
-if [ -n "$S" ] && [ -n "$F" ]; then
+press_gone_then_keys() {  # "what the window manager does to the bar" "its word"
+    open_by_keys '^Листы стальные$' 'Right Right' 1
+    S=$F
+    open_by_keys '^Пруток$' 'Right Right' 2
+    [ -n "$S" ] && [ -n "$F" ] || return 0
     xdotool mousemove --window "$F" 175 63 mousedown 1
     sleep 0.3
-    xdotool windowminimize "$F"
+    $1
     sleep 0.5
     xdotool mousemove 1000 700 mouseup 1
     sleep 0.3
-    check "the bar window minimised under the press" 0 "$(xdotool search --onlyvisible --name '^Пруток$' 2>/dev/null | wc -l)"
+    check "the bar window $2 under the press" 0 "$(xdotool search --onlyvisible --name '^Пруток$' 2>/dev/null | wc -l)"
     xdotool windowactivate "$S" 2>/dev/null || true
     sleep 0.5
     xdotool key ctrl+a BackSpace
     sleep 0.3
+    check "keys only, the bar $2: no box while the box is emptied" 0 "$(any_boxes)"
     xdotool key Tab
     sleep 0.7
-    check "keys only, the pressed window minimised: Tab shows one box" 1 "$(any_boxes)"
+    check "keys only, after the press on the bar $2: Tab shows one box" 1 "$(any_boxes)"
     xdotool key Return
     sleep 0.5
+    check "and no other after it ($2)" 0 "$(any_boxes)"
     xdotool key alt+F4
     sleep 0.3
+    # A minimised bar is still open: closed for what follows.
     B=$(xdotool search --name '^Пруток$' 2>/dev/null | head -n1 || true)
     [ -n "$B" ] && { xdotool windowactivate "$B" 2>/dev/null || true; sleep 0.5; xdotool key alt+F4; sleep 0.3; }
-fi
+    return 0
+}
+close_bar() { xdotool key alt+F4; }
+minimise_bar() { xdotool windowminimize "$F"; }
+press_gone_then_keys close_bar closed
+press_gone_then_keys minimise_bar minimised
 
 # A mode option is the user's choice: the bar (diameter at client 175,30,
 # count at 263,192, "длину по массе" at 174,132 px) with a count of 0, the
