@@ -192,14 +192,22 @@ bool someGrid(const Размеры3& block, const Размеры3& part, int n, 
 }
 
 // The least of size i, to the hundredth, that some grid takes, the others
-// as given: scanned hundredth by hundredth.
+// as given: more room never holds fewer, so the hundredths are halved down
+// to the first that some grid takes.
 std::optional<double> leastByScan(Размеры3 block, int i, const Размеры3& part, int n, double cut, bool sheet, double upTo)
 {
-    for (long h = long(std::floor(block[std::size_t(i)] * 100)) + 1; h <= long(upTo * 100); ++h) {
+    const auto takes = [&](long h) {
         block[std::size_t(i)] = h / 100.0;
-        if (someGrid(block, part, n, cut, sheet)) return h / 100.0;
+        return someGrid(block, part, n, cut, sheet);
+    };
+    long lo = long(std::floor(block[std::size_t(i)] * 100)) + 1, hi = long(upTo * 100);
+    if (lo > hi || !takes(hi)) return std::nullopt;
+    while (lo < hi) {
+        const long mid = lo + (hi - lo) / 2;
+        if (takes(mid)) hi = mid;
+        else lo = mid + 1;
     }
-    return std::nullopt;
+    return lo / 100.0;
 }
 
 TEST(BlankRules, PartsFitABlockExactlyWhenSomeGridDoes)
