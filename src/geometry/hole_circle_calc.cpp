@@ -1,7 +1,8 @@
 #include "geometry/hole_circle_calc.h"
 
+#include "shell/shared/constants.h"
+
 #include <cmath>
-#include <numbers>
 
 namespace geometry::holes {
 
@@ -18,7 +19,7 @@ void sinCos(double degrees, double& s, double& c)
         s = cs[(k + 3) % 4];
         return;
     }
-    const double r = degrees * std::numbers::pi / 180;
+    const double r = degrees * Модуль1::Пи / 180;
     s = std::sin(r);
     c = std::cos(r);
 }

@@ -5,13 +5,13 @@
 #include "kit/platform.h"
 #include "kit/sketch.h"
 #include "kit/vb.h"
+#include "shell/shared/constants.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/send_to_calculator.h"
 #include "shell/shared/whole_count.h"
 #include "shell/shared/window_helpers.h"
 
 #include <cmath>
-#include <numbers>
 
 using namespace Модуль1;
 using kit::LineKind;
@@ -42,12 +42,8 @@ const kit::PictureRegistration circlePicture("hole-circle", [] {
     });
 });
 
-// A coordinate or an angle with three decimals, never "-0,000".
-QString сТремяЗнаками(double x)
-{
-    const double r = ОкруглитьДо(kit::checked(x), 3);
-    return kit::formatPicture(r == 0 ? 0.0 : r, QStringLiteral("0.000"));
-}
+// A coordinate or an angle with three decimals (no minus before a nought).
+QString сТремяЗнаками(double x) { return kit::formatPicture(x, QStringLiteral("0.000")); }
 
 QString вСтолбец(const QString& s, int width) { return s.rightJustified(width, u' '); }
 
@@ -166,7 +162,7 @@ void HoleCircleWindow::нарисоватьОтверстия(QPainter& p)
         // Every hole is drawn; with many, only some are numbered, the first
         // and the second always, so that the sense of counting shows.
         const int шаг = m_n <= 24 ? 1 : (m_n + 11) / 12;
-        const double r = std::min(6.0, std::numbers::pi * kRadius / m_n * 0.6);
+        const double r = std::min(6.0, Пи * kRadius / m_n * 0.6);
         m_holes = Sketch::make(
             kSize, kSize,
             [&](Sketch& s) {
@@ -177,7 +173,7 @@ void HoleCircleWindow::нарисоватьОтверстия(QPainter& p)
                     s.circle(c, r, LineKind::Contour, i == 0 ? QColor(192, 0, 0) : QColor(255, 255, 255));
                     if (i % std::size_t(шаг) != 0 && i != 1) continue;
                     // a little ahead of its hole, off the axes that may run through it
-                    const double a = (h[i].angle + std::min(10.0, 180.0 / m_n)) * std::numbers::pi / 180;
+                    const double a = (h[i].angle + std::min(10.0, 180.0 / m_n)) * Пи / 180;
                     const QPointF at{kCentre.x() + (kRadius + r + 9) * std::cos(a),
                                      kCentre.y() - (kRadius + r + 9) * std::sin(a)};
                     s.text(at, QString::number(i + 1));

@@ -92,7 +92,7 @@ void InchTaperWindow::AA()
         Метка7.setCaption(QStringLiteral("L2 = ") + текст(r->L2));
         Метка9.setCaption(QStringLiteral("dт = ") + текст(r->dт));
         Метка8.setCaption(текст(r->code) + QStringLiteral(" ГОСТ 6111-52"));
-        Нитки.setCaption(число(pipe::threadsPerInch(pipe::pitch(n))));
+        Нитки.setCaption(сЗнаками(pipe::threadsPerInch(pipe::pitch(n)), 1));
     });
 }
 

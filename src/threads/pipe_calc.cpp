@@ -1,6 +1,5 @@
 #include "threads/pipe_calc.h"
 
-#include <cmath>
 
 namespace threads::pipe {
 
@@ -11,7 +10,7 @@ double minorDiameter(double d, double n) { return d - 32.5286116 / n; }
 
 double heightP(double P) { return P * 0.640327; }
 
-double threadsPerInch(double P) { return std::round(25.4 / P * 10) / 10; }
+double threadsPerInch(double P) { return 25.4 / P; }
 
 double pitchDiameterH(double d, double h) { return d - h; }
 double minorDiameterH(double d, double h) { return d - 2 * h; }

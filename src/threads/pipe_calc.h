@@ -10,8 +10,8 @@ double height(double n);                   // 16,2643058/n
 double pitchDiameter(double d, double n);  // d − 16,2643058/n
 double minorDiameter(double d, double n);  // d − 32,5286116/n
 
-// Threads per inch of a pitch, 25,4/P to one decimal at most (a pitch held
-// rounded to 0,001 mm still gives 28, 19, 14 or 11,5).
+// Threads per inch of a pitch: 25,4/P (shown to one decimal at most, a
+// pitch held rounded to 0,001 mm still gives 28, 19, 14 or 11,5).
 double threadsPerInch(double P);
 
 // The same from a pitch held already rounded (pipe taper).

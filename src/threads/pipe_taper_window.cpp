@@ -84,7 +84,7 @@ void PipeTaperWindow::ATK()
         Метка38.setCaption(QStringLiteral("R ") + текст(r->designation));
         Метка39.setCaption(QStringLiteral("Rc ") + текст(r->designation));
         Метка40.setCaption(QStringLiteral("H1 = ") + сЗнаками(h, 3));
-        Нитки.setCaption(число(pipe::threadsPerInch(r->P)));
+        Нитки.setCaption(сЗнаками(pipe::threadsPerInch(r->P), 1));
     });
 }
 

@@ -90,7 +90,7 @@ void PipeThreadWindow::ATRZ()
         // The profile's depth, which the dimension on the drawing shows.
         Метка20.setCaption(сЗнаками(h, 3));
         Метка24.setCaption(QStringLiteral("G") + текст(r->designation));
-        Нитки.setCaption(число(pipe::threadsPerInch(pipe::pitch(n))));
+        Нитки.setCaption(сЗнаками(pipe::threadsPerInch(pipe::pitch(n)), 1));
     });
 }
 

@@ -424,15 +424,21 @@ std::vector<QString> choicesOver(const QString& window, const Ref& r, const QStr
             || dynamic_cast<kit::ComboBox*>(c))
             choices.push_back(refOf(c));
     }
-    // The texts of the window's boxes and lists, but the one chosen.
-    const auto texts = [&](const Ref& but) {
-        std::map<QString, QString> all;
+    // The window's boxes and lists, but the one chosen, and their texts
+    // (its results left out).
+    const auto inputs = [&](const Ref& but) {
+        std::map<QString, kit::Control*> all;
         if (kit::Form* now = kit::forms::loaded(window))
             for (QWidget* w : now->findChildren<QWidget*>())
                 if (auto* c = dynamic_cast<kit::Control*>(w);
                     c && (dynamic_cast<kit::TextBox*>(c) || dynamic_cast<kit::ComboBox*>(c) || dynamic_cast<kit::ListBox*>(c))
                     && refOf(c).describe() != but.describe() && !failed::declared(now, refOf(c).describe()))
-                    all[refOf(c).describe()] = c->displayText();
+                    all[refOf(c).describe()] = c;
+        return all;
+    };
+    const auto texts = [&](const Ref& but) {
+        std::map<QString, QString> all;
+        for (const auto& [name, c] : inputs(but)) all[name] = c->displayText();
         return all;
     };
     for (const Ref& choice : choices) {
@@ -469,11 +475,9 @@ std::vector<QString> choicesOver(const QString& window, const Ref& r, const QStr
             // emptied as it is, without a word either.
             // (A window that computes on a button computes on its press.)
             // (Nor one that awaits a list or box still empty, a size to pick.)
-            const std::map<QString, QString> now = texts(choice);
-            const bool awaits = std::any_of(now.begin(), now.end(), [&](const auto& t) {
-                kit::Control* c = kit::findControl(*f, t.first.section(u'(', 0, 0),
-                                                   t.first.contains(u'(') ? t.first.section(u'(', 1).chopped(1).toInt() : -1);
-                return t.second.trimmed().isEmpty() && c && usable(c);
+            const std::map<QString, kit::Control*> now = inputs(choice);
+            const bool awaits = std::any_of(now.begin(), now.end(), [](const auto& i) {
+                return i.second->displayText().trimmed().isEmpty() && usable(i.second);
             });
             if (silent.isEmpty() && !computesOnButton && !awaits && watch->runs().empty()
                 && kit::msgcapture::pending().empty()) {

@@ -91,26 +91,29 @@ TEST(PipeTables, InchTaperRelations)
 }
 
 // Threads per inch as the standards name them, from the pitch each window
-// shows: the taper's pitch is held rounded to 0,001 mm and still gives them.
+// shows: the taper's pitch is held rounded to 0,001 mm and still gives them
+// to one decimal.
+double shownThreads(double P) { return Модуль1::ОкруглитьДоПоТексту(pipe::threadsPerInch(P), 1); }
+
 TEST(PipeCalc, ThreadsPerInchFromThePitch)
 {
     std::set<double> cylindrical, taper, inch;
     for (const PipeRow& r : трубнаяЦилиндрическая) {
-        EXPECT_EQ(pipe::threadsPerInch(pipe::pitch(r.n)), r.n) << r.item;
-        EXPECT_EQ(pipe::threadsPerInch(r3(pipe::pitch(r.n))), r.n) << r.item;
+        EXPECT_EQ(shownThreads(pipe::pitch(r.n)), r.n) << r.item;
+        EXPECT_EQ(shownThreads(r3(pipe::pitch(r.n))), r.n) << r.item;
         cylindrical.insert(r.n);
     }
-    for (const PipeTaperRow& r : трубнаяКоническая) taper.insert(pipe::threadsPerInch(r.P));
+    for (const PipeTaperRow& r : трубнаяКоническая) taper.insert(shownThreads(r.P));
     for (const InchTaperRow& r : коническаяДюймовая) {
         const double n = tableValue(r.n);
-        EXPECT_EQ(pipe::threadsPerInch(pipe::pitch(n)), n) << r.item;
-        inch.insert(pipe::threadsPerInch(pipe::pitch(n)));
+        EXPECT_EQ(shownThreads(pipe::pitch(n)), n) << r.item;
+        inch.insert(shownThreads(pipe::pitch(n)));
     }
     EXPECT_EQ(cylindrical, (std::set<double>{28, 19, 14, 11}));
     EXPECT_EQ(taper, (std::set<double>{28, 19, 14, 11}));
     EXPECT_EQ(inch, (std::set<double>{27, 18, 14, 11.5}));
-    EXPECT_EQ(pipe::threadsPerInch(25.4 / 11.5), 11.5);
-    EXPECT_EQ(pipe::threadsPerInch(3.175), 8);
+    EXPECT_EQ(shownThreads(25.4 / 11.5), 11.5);
+    EXPECT_EQ(shownThreads(3.175), 8);
 }
 
 }  // namespace
