@@ -508,6 +508,10 @@ void Dialogue::failed(const Results* from, const Failed& f)
     QWidget* typing = g_event.typing && g_event.typing->window() == &m_window ? g_event.typing.data() : nullptr;
     QWidget* clicked =
         g_event.clickedInto && g_event.clickedInto->window() == &m_window ? g_event.clickedInto.data() : nullptr;
+    // Whether the failure names the box, to mend or among the inputs it blames.
+    const auto names = [&f](const Control* box) {
+        return f.focus == box || std::find(f.also.begin(), f.also.end(), box) != f.also.end();
+    };
     // Loading, or shown and not yet acted on: the event that opens the
     // window (a menu's command) and those that activate it judge what it
     // opens with; code run apart from any event opens nothing.
@@ -517,14 +521,9 @@ void Dialogue::failed(const Results* from, const Failed& f)
     if (typing) {
         // Typing is never interrupted: said once the user leaves the box, the
         // focus back in it when the failure concerns it.
-        Control* box = controlOf(typing);
-        const bool concerns =
-            !f.focus || f.focus == box || std::find(f.also.begin(), f.also.end(), box) != f.also.end();
         Machine::hold(*this, *r, typing, true);
-        if (concerns) r->typedIn = typing;
-    } else if (clicked && !g_event.asks
-               && (f.focus == controlOf(clicked)
-                   || std::find(f.also.begin(), f.also.end(), controlOf(clicked)) != f.also.end())) {
+        if (!f.focus || names(controlOf(typing))) r->typedIn = typing;
+    } else if (clicked && !g_event.asks && names(controlOf(clicked))) {
         // A click into a box asks for nothing: what it finds wrong with that
         // box waits there, as typing's does, whatever was said before.
         Machine::hold(*this, *r, clicked, true);
