@@ -796,6 +796,29 @@ if [ -n "$F" ]; then
     sleep 0.3
 fi
 
+# A message box the user sends to another desktop would hold the program
+# with nothing in sight: a click in the calculator, or a key, brings it to
+# the desktop the user is on, where Enter closes it.
+box_elsewhere() {  # "what the user does in the calculator" "its word"
+    calculator_box
+    [ -n "$B" ] || { check "5/0 Enter shows the box ($2)" yes no; return 0; }
+    xdotool set_desktop_for_window "$B" 1 2>/dev/null || true
+    sleep 0.5
+    check "the box sent to another desktop is out of sight ($2)" 0 "$(xdotool search --onlyvisible --name '^Извините, но \.\.\.$' 2>/dev/null | wc -l)"
+    $1
+    sleep 1
+    check "a $2 in the calculator brings the box to the user's desktop" "$(xdotool get_desktop)" "$(xprop -id "$B" _NET_WM_DESKTOP | awk '{print $3}')"
+    check "and there the box takes the keys ($2)" "$((B))" "$(($(xdotool getactivewindow 2>/dev/null || echo 0)))"
+    xdotool key Return
+    sleep 0.5
+    check "Enter closes the box brought back ($2)" 0 "$(boxes)"
+}
+click_calculator() { xdotool mousemove --window "$W" 100 100 click 1; }
+key_calculator() { xdotool windowactivate "$W" 2>/dev/null || true; sleep 0.3; xdotool key a; }
+box_elsewhere click_calculator click
+box_elsewhere key_calculator key
+xdotool key Escape
+
 # Holes on a circle from the menu by the keys (Прочее, its fourth item):
 # eight holes on 120 (the count at client 216,18 px, the diameter at
 # 216,47); Ctrl+C in the list (at 200,300) copies every row, hole 2 the

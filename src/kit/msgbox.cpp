@@ -1,5 +1,6 @@
 #include "kit/msgbox.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -11,7 +12,10 @@
 #include <QSpacerItem>
 #include <QTimer>
 
+#include <optional>
 #include <utility>
+
+#include <xcb/xcb.h>
 
 namespace kit {
 
@@ -35,6 +39,132 @@ public:
             });
         return false;
     }
+};
+
+// A box the user sent to another desktop would hold the program with
+// nothing in sight: a click or a key in any other window of the program
+// brings the box to the desktop the user is on (X11 only; elsewhere the
+// window manager keeps a program's windows together).
+class FollowsTheUser : public QAbstractNativeEventFilter {
+public:
+    explicit FollowsTheUser(QWidget& box) : m_box(box)
+    {
+        if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) m_x = x11->connection();
+        if (m_x) qApp->installNativeEventFilter(this);
+    }
+    ~FollowsTheUser() override
+    {
+        if (m_x) qApp->removeNativeEventFilter(this);
+    }
+    FollowsTheUser(const FollowsTheUser&) = delete;
+    FollowsTheUser& operator=(const FollowsTheUser&) = delete;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        xcb_window_t in = XCB_NONE;
+        switch (e->response_type & 0x7f) {
+        case XCB_BUTTON_PRESS: in = reinterpret_cast<const xcb_button_press_event_t*>(e)->event; break;
+        case XCB_KEY_PRESS: in = reinterpret_cast<const xcb_key_press_event_t*>(e)->event; break;
+        case XCB_GE_GENERIC: {
+            // Qt takes the mouse through the input extension: its press
+            // (or a touch) comes as a generic event of that extension.
+            const auto* g = reinterpret_cast<const InputDeviceEvent*>(e);
+            if (g->extension != inputExtension() || (g->event_type != kInputButtonPress && g->event_type != kInputTouchBegin))
+                return false;
+            in = g->event;
+            break;
+        }
+        default: return false;
+        }
+        if (in != xcb_window_t(m_box.winId())) bring();
+        return false;
+    }
+
+private:
+    // The head of the input extension's device events (its press and
+    // touch), as the protocol lays it out.
+    struct InputDeviceEvent {
+        quint8 response_type;
+        quint8 extension;
+        quint16 sequence;
+        quint32 length;
+        quint16 event_type;
+        quint16 deviceid;
+        quint32 time;
+        quint32 detail;
+        xcb_window_t root;
+        xcb_window_t event;
+    };
+    static constexpr quint16 kInputButtonPress = 4;
+    static constexpr quint16 kInputTouchBegin = 18;
+
+    int inputExtension()
+    {
+        if (m_input < 0) {
+            static const char name[] = "XInputExtension";
+            xcb_query_extension_reply_t* r =
+                xcb_query_extension_reply(m_x, xcb_query_extension(m_x, sizeof name - 1, name), nullptr);
+            m_input = r && r->present ? r->major_opcode : 0;
+            free(r);
+        }
+        return m_input;
+    }
+
+    // What the root window or the box holds under a 32-bit property.
+    std::optional<quint32> cardinal(xcb_window_t w, const char* name)
+    {
+        const xcb_atom_t a = atom(name);
+        if (a == XCB_NONE) return std::nullopt;
+        xcb_get_property_reply_t* r =
+            xcb_get_property_reply(m_x, xcb_get_property(m_x, 0, w, a, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        std::optional<quint32> v;
+        if (r && r->format == 32 && xcb_get_property_value_length(r) >= 4)
+            v = *static_cast<const quint32*>(xcb_get_property_value(r));
+        free(r);
+        return v;
+    }
+
+    xcb_atom_t atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(m_x, xcb_intern_atom(m_x, 1, quint16(qstrlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_NONE);
+        free(r);
+        return a;
+    }
+
+    void bring()
+    {
+        const xcb_window_t box = xcb_window_t(m_box.winId());
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_x)).data;
+        if (!screen) return;
+        const auto now = cardinal(screen->root, "_NET_CURRENT_DESKTOP");
+        const auto its = cardinal(box, "_NET_WM_DESKTOP");
+        // On every desktop (0xFFFFFFFF) or already here: nothing to bring.
+        if (!now || !its || *its == *now || *its == 0xFFFFFFFFu) return;
+        // The window manager moves a window between desktops on this request.
+        xcb_client_message_event_t m{};
+        m.response_type = XCB_CLIENT_MESSAGE;
+        m.format = 32;
+        m.window = box;
+        m.type = atom("_NET_WM_DESKTOP");
+        m.data.data32[0] = *now;
+        m.data.data32[1] = 2;  // asked for by the user
+        xcb_send_event(m_x, 0, screen->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&m));
+        xcb_flush(m_x);
+        QTimer::singleShot(0, &m_box, [b = &m_box] {
+            b->raise();
+            b->activateWindow();
+        });
+    }
+
+    QWidget& m_box;
+    xcb_connection_t* m_x = nullptr;
+    int m_input = -1;  // the input extension's opcode, once asked (0: none)
 };
 }  // namespace
 
@@ -160,6 +290,7 @@ int MsgBoxOver(QWidget* over, const QString& text, int style, const QString& tit
     }
     StaysInSight inSight;
     box.installEventFilter(&inSight);
+    FollowsTheUser follows(box);
     box.exec();
     int answer = def;
     for (auto& [pb, a] : made)
