@@ -1,6 +1,7 @@
 #include "kit/form.h"
 
 #include "kit/drawing_caches.h"
+#include "kit/handlers.h"
 #include "kit/keys.h"
 #include "kit/msgbox.h"
 
@@ -23,9 +24,6 @@ constexpr int kMenuBarPx = 20;
 
 // The program's end (forms::End): after it no window reports an error.
 bool g_ended = false;
-
-int g_depth = 0;
-std::exception_ptr g_pending;
 
 }  // namespace
 
@@ -70,42 +68,36 @@ void onFirstPaint(Form& f, std::function<void()> run)
 void invoke(Form* f, const std::function<void()>& handler)
 {
     if (!handler) return;
+    handlers::Nesting& n = handlers::now();
     struct Depth {
-        Depth() { ++g_depth; }
-        ~Depth() { --g_depth; }
-    } depth;
-    const bool outermost = g_depth == 1;
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    } depth(n.depth);
+    const bool outermost = n.depth == 1;
     try {
         handler();
-        if (outermost && g_pending) {
-            auto p = g_pending;
-            g_pending = nullptr;
-            std::rethrow_exception(p);
-        }
+        if (outermost && n.pending) std::rethrow_exception(std::exchange(n.pending, nullptr));
     } catch (const RuntimeError& e) {
         if (!outermost) {
-            if (!g_pending) g_pending = std::current_exception();
+            if (!n.pending) n.pending = std::current_exception();
             return;
         }
-        g_pending = nullptr;
+        n.pending = nullptr;
         if (f && !g_ended) f->reportUnhandledError(e);
     } catch (const std::exception& e) {
         if (!outermost) {
-            if (!g_pending) g_pending = std::make_exception_ptr(RuntimeError(ErrOverflow));
+            if (!n.pending) n.pending = std::make_exception_ptr(RuntimeError(ErrOverflow));
             return;
         }
-        g_pending = nullptr;
+        n.pending = nullptr;
         if (f && !g_ended) f->reportUnhandledError(RuntimeError(ErrOverflow));
     }
 }
 
 void rethrowPending()
 {
-    if (g_pending) {
-        auto p = g_pending;
-        g_pending = nullptr;
-        std::rethrow_exception(p);
-    }
+    if (handlers::Nesting& n = handlers::now(); n.pending) std::rethrow_exception(std::exchange(n.pending, nullptr));
 }
 
 // ---------------------------------------------------------------- ClientArea

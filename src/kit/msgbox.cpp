@@ -1,5 +1,7 @@
 #include "kit/msgbox.h"
 
+#include "kit/handlers.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QFontDatabase>
@@ -291,7 +293,10 @@ int MsgBoxOver(QWidget* over, const QString& text, int style, const QString& tit
     StaysInSight inSight;
     box.installEventFilter(&inSight);
     FollowsTheUser follows(box);
-    box.exec();
+    {
+        const handlers::OwnLoop own;
+        box.exec();
+    }
     int answer = def;
     for (auto& [pb, a] : made)
         if (box.clickedButton() == pb) answer = a;

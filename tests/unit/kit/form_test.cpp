@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
 #include <sys/stat.h>
@@ -326,6 +327,33 @@ TEST_F(Forms, NestedErrorReachesTheCodeThatCausedIt)
     EXPECT_EQ(kit::msgcapture::pending().front().title, QStringLiteral("Извините, но ..."));
     EXPECT_EQ(kit::msgcapture::pending().front().text, QStringLiteral("Уточните исходные данные!"));
     EXPECT_EQ(kit::msgcapture::pending().front().style, kit::vbInformation);
+}
+
+// A window that keeps count of the errors it reports.
+class ОкноОшибок : public kit::Form {
+public:
+    explicit ОкноОшибок(const QString& name) : kit::Form(name) {}
+    void reportUnhandledError(const kit::RuntimeError&) override { ++reported; }
+    int reported = 0;
+};
+
+TEST_F(Forms, AnErrorFoundWhileAMessageBoxWaitsIsReportedByItsOwnWindow)
+{
+    ОкноОшибок a(QStringLiteral("ОкноА")), b(QStringLiteral("ОкноБ"));
+    kit::MessageSink* sink = kit::setMessageSink(nullptr);  // a real box and its loop
+    bool after = false;
+    QTimer::singleShot(0, [&] {
+        kit::invoke(&b, [] { kit::raise(kit::ErrDivByZero); });
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    kit::invoke(&a, [&] {
+        kit::MsgBoxOver(&a, QStringLiteral("слово"), kit::vbOKOnly, QStringLiteral("Проба"));
+        after = true;
+    });
+    kit::setMessageSink(sink);
+    EXPECT_EQ(b.reported, 1);
+    EXPECT_EQ(a.reported, 0);
+    EXPECT_TRUE(after);  // the box's caller runs on, handed nothing
 }
 
 TEST(MessageBoxes, CapturedWithDefaultOrQueuedAnswers)
