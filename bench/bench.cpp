@@ -5,7 +5,9 @@
 // - one recomputation of every window after a keystroke,
 // - what the program does while idle, once every window has been opened,
 // - resident memory over a long day: every window opened and closed in
-//   turn, after 5 passes and after 60 (one run, in a process of its own).
+//   turn, after 5 passes and after 60 (one run, in a process of its own),
+// - the dialogue's look at each event, with no word waiting and with one
+//   held in a box of a window of many controls.
 // Each figure is the median of several full passes, each in a process of its
 // own, printed with its spread (lowest to highest pass), so that one slow or
 // fast moment of the machine does not decide it.
@@ -16,6 +18,8 @@
 
 #include "kit/app.h"
 #include "kit/controls.h"
+#include "kit/cursor_rest.h"
+#include "kit/dialogue.h"
 #include "kit/datafile.h"
 #include "testing/driver.h"
 #include "kit/form.h"
@@ -53,6 +57,8 @@ constexpr double kShowTargetMs = 16;               // first show and every show 
 constexpr double kShowOffscreenTargetMs = 10;      // the same without one
 constexpr double kRecomputeTargetMs = 1;
 constexpr double kIdleCpuTargetPercent = 0.05;
+constexpr double kEventTargetNs = 1000;           // the dialogue's look at one event
+constexpr int kCursorRestMs = 10000;              // as the program's own
 
 bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
@@ -131,6 +137,11 @@ struct Pass {
         QStringList busyThreads;
     } idle, idleBlinking, plainBlinking;
     double faultUs = -1;
+    // The dialogue's look at one event (ns), by kind, with no word waiting
+    // and with one held; whether it was held indeed.
+    double moveNs = -1, keyNs = -1, moveHeldNs = -1, keyHeldNs = -1;
+    bool held = false;
+    int controls = 0;  // of the window measured
 };
 
 void startup(int runs, Pass& pass)
@@ -573,21 +584,31 @@ void measureIdle(int seconds, Pass::Idle& figures)
 
 // The main window shown as a user leaves it, after every window has been
 // opened once, from a second on: the CPU time of all the process's threads and the timers
-// that fire while the event loop waits. Blinking: then a section window is
-// opened over it and made active, its text cursor blinking in its first box,
-// as a user leaves the calculator beside the work.
-void idle(int seconds, Pass::Idle& figures, bool blinking)
+// that fire while the event loop waits. With a cursor: then a section window is
+// opened over it and made active, its text cursor in its first box, as a
+// user leaves the calculator beside the work; measured once the cursor has
+// rested, as the program's does 10 s after the last input.
+void idle(int seconds, Pass::Idle& figures, bool cursor)
 {
     mainWindowOnly();
-    if (blinking) {
+    std::optional<kit::CursorRest> rest;
+    auto* app = static_cast<kit::Application*>(QCoreApplication::instance());
+    if (cursor) {
         kit::Form* f = kit::forms::instance(QStringLiteral("Форма13"));
         kit::Control* box = f ? kit::findControl(*f, QStringLiteral("Комбо1")) : nullptr;
         if (!box) return;
         f->Show();
         settle();
         kit::drive::focus(box);
+        rest.emplace(kCursorRestMs);
+        app->setCursorRest(&*rest);
+        QEventLoop loop;
+        QTimer::singleShot(kCursorRestMs, &loop, &QEventLoop::quit);
+        loop.exec();
     }
     measureIdle(seconds, figures);
+    app->setCursorRest(nullptr);
+    rest.reset();
     kit::forms::unloadAllSilently();
     settle();
 }
@@ -611,6 +632,65 @@ void plainIdle(int seconds, Pass::Idle& figures)
 }
 
 
+// ---------------------------------------------------------------- the dialogue's cost
+
+// What the dialogue's look costs one event, the event's own delivery left
+// out: a mouse move over the box and a key's release in it, each many
+// times, the median of several runs in nanoseconds.
+std::pair<double, double> eventCost(QWidget* box)
+{
+    constexpr int kEvents = 20000;
+    const auto none = [](QObject*, QEvent*) { return false; };
+    const QPointF at(4, 4);
+    QMouseEvent move(QEvent::MouseMove, at, at, box->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+    const auto cost = [&](QEvent* e) {
+        std::vector<double> runs;
+        for (int r = 0; r < 7; ++r) {
+            QElapsedTimer t;
+            t.start();
+            for (int i = 0; i < kEvents; ++i) kit::Dialogue::handle(box, e, none);
+            runs.push_back(double(t.nsecsElapsed()) / kEvents);
+        }
+        return median(runs);
+    };
+    return {cost(&move), cost(&release)};
+}
+
+// The sheet blank (a window of many controls): the look with no word
+// waiting, then with one held (a count of 0 typed, the user still in its
+// box), then the box left: the word said proves it was held.
+void dialogueCost(Pass& pass)
+{
+    mainWindowOnly();
+    kit::Form* f = kit::drive::open(QStringLiteral("Форма53"));
+    const auto box = [f](const char* name) { return f ? kit::findControl(*f, QString::fromUtf8(name)) : nullptr; };
+    kit::Control* count = box("Текст5");
+    if (!count || !kit::drive::usable(count)) return;
+    for (QWidget* w : f->findChildren<QWidget*>()) pass.controls += dynamic_cast<kit::Control*>(w) != nullptr;
+    const auto typeInto = [](kit::Control* c, const QString& text) {
+        kit::drive::focus(c);
+        for (int i = 0; i < 8; ++i) kit::drive::typeChar(c, QChar(u'\b'));
+        for (const QChar ch : text) kit::drive::typeChar(c, ch);
+        settle();
+    };
+    for (const auto& [name, text] : {std::pair{"Текст1", "10"}, std::pair{"Текст2", "100"}, std::pair{"Текст3", "300"}})
+        if (kit::Control* c = box(name)) typeInto(c, QString::fromUtf8(text));
+    typeInto(count, QStringLiteral("4"));
+    kit::msgcapture::clear();
+    std::tie(pass.moveNs, pass.keyNs) = eventCost(count->widget());
+    typeInto(count, QStringLiteral("0"));
+    bool quiet = kit::msgcapture::pending().empty();
+    std::tie(pass.moveHeldNs, pass.keyHeldNs) = eventCost(count->widget());
+    quiet = quiet && kit::msgcapture::pending().empty();
+    kit::drive::typeChar(count, QChar(u'\t'));
+    settle();
+    pass.held = quiet && !kit::msgcapture::pending().empty();
+    kit::msgcapture::clear();
+    kit::forms::unloadAllSilently();
+    settle();
+}
+
 // ---------------------------------------------------------------- passes
 
 void writePass(const Pass& p, const QString& file)
@@ -628,6 +708,9 @@ void writePass(const Pass& p, const QString& file)
             << w.boxes << '\t' << w.slowestBox << '\t' << w.firstShowFaults << '\t' << w.firstShowServerFaults << '\n';
     if (p.everyWindowRssMb >= 0) out << "every\t" << p.everyWindowRssMb << '\n';
     if (p.faultUs >= 0) out << "fault\t" << p.faultUs << '\n';
+    if (p.moveNs >= 0)
+        out << "events\t" << p.moveNs << '\t' << p.keyNs << '\t' << p.moveHeldNs << '\t' << p.keyHeldNs << '\t'
+            << int(p.held) << '\t' << p.controls << '\n';
     if (p.dayLateRssMb >= 0)
         out << "day\t" << p.dayEarlyPasses << '\t' << p.dayEarlyRssMb << '\t' << p.dayLatePasses << '\t'
             << p.dayLateRssMb << '\n';
@@ -657,6 +740,8 @@ Pass readPass(const QString& file)
             w.firstShowMs = n(2), w.showMs = n(3), w.recomputeMs = n(4), w.boxes = int(n(5)), w.slowestBox = c.value(6);
             w.firstShowFaults = long(n(7));
             w.firstShowServerFaults = c.size() > 8 ? long(n(8)) : -1;
+        } else if (c[0] == QLatin1String("events") && c.size() >= 6) {
+            p.moveNs = n(1), p.keyNs = n(2), p.moveHeldNs = n(3), p.keyHeldNs = n(4), p.held = n(5) != 0, p.controls = int(n(6));
         } else if (c[0] == QLatin1String("fault") && c.size() >= 2) {
             p.faultUs = n(1);
         } else if (c[0] == QLatin1String("day") && c.size() >= 5) {
@@ -712,7 +797,8 @@ QByteArray spreadText(const Spread& s, const char* format)
 // a plain Qt line edit's own blink (`floor`) costs more than the target, the
 // program's may cost no more than that. A negative floor: the reference
 // itself, printed without a target.
-double reportIdle(const std::vector<Pass>& passes, Pass::Idle Pass::*which, const char* title, double floor = 0)
+double reportIdle(const std::vector<Pass>& passes, Pass::Idle Pass::*which, const char* title, double floor = 0,
+                  bool rested = false)
 {
     const Spread cpu = over(passes, [&](const Pass& p) {
         const Pass::Idle& i = p.*which;
@@ -736,7 +822,8 @@ double reportIdle(const std::vector<Pass>& passes, Pass::Idle Pass::*which, cons
     const bool settled = lastQtCache < seconds / 2;
     // The floor's own last digit is noise: a thousandth of a percent.
     const double target = std::max(kIdleCpuTargetPercent, floor + 0.01);
-    const bool met = timers == 0 && settled && cpu.median <= target;
+    // A cursor at rest blinks no more.
+    const bool met = timers == 0 && settled && cpu.median <= target && (!rested || blinks == 0);
     std::printf("%s (%.0f s a pass):\n", title, seconds);
     std::printf("  CPU              %8.3f %%    [%s]; the program's timers fired: %d, the cursor blinked: %d",
                 cpu.median, spreadText(cpu, "%.3f").constData(), timers, blinks);
@@ -911,10 +998,31 @@ void report(const std::vector<Pass>& passes)
     }
 
     reportIdle(passes, &Pass::idle, "Idle, the main window shown after every window was opened once, no text cursor");
-    const double floor = reportIdle(passes, &Pass::plainBlinking,
-                                    "A blink's floor here: a plain Qt window, its one line edit's cursor blinking", -1);
-    reportIdle(passes, &Pass::idleBlinking, "Idle, a section window active over it, its text cursor blinking in a box",
-               std::max(floor, 0.0));
+    // The plain window's cursor blinks for ever: printed beside the program's at rest.
+    reportIdle(passes, &Pass::plainBlinking, "A plain Qt window here, its one line edit's cursor blinking", -1);
+    reportIdle(passes, &Pass::idleBlinking,
+               "Idle, a section window active over it, its text cursor in a box, from 10 s after the last input "
+               "(the cursor at rest)",
+               0, true);
+
+    const auto ns = [&](double Pass::*which) {
+        return over(passes, [which](const Pass& p) { return p.*which >= 0 ? std::optional(p.*which) : std::nullopt; });
+    };
+    const Spread move = ns(&Pass::moveNs), key = ns(&Pass::keyNs), moveHeld = ns(&Pass::moveHeldNs),
+                 keyHeld = ns(&Pass::keyHeldNs);
+    if (move.any) {
+        const bool held = std::all_of(passes.begin(), passes.end(), [](const Pass& p) { return p.moveNs < 0 || p.held; });
+        std::printf("The dialogue's look at one event, the event's delivery left out (the sheet blank's count, %d "
+                    "controls in the window):\n",
+                    passes.front().controls);
+        const auto row = [](const char* what, const Spread& m, const Spread& k, bool ok) {
+            std::printf("  %-16s mouse move %6.0f ns [%s], key release %6.0f ns [%s]   target <= %.0f ns: %s\n", what,
+                        m.median, spreadText(m, "%.0f").constData(), k.median, spreadText(k, "%.0f").constData(),
+                        kEventTargetNs, verdict(ok && std::max(m.median, k.median) <= kEventTargetNs));
+        };
+        row("no word waiting", move, key, true);
+        row(held ? "a word held" : "a word NOT held", moveHeld, keyHeld, held);
+    }
 }
 
 // A desktop's X server has served many windows before this program opens
@@ -1014,6 +1122,7 @@ int main(int argc, char** argv)
         if (doStartup) startup(startupRuns, pass);
         if (!names.isEmpty()) {
             windows(names, repeat, pass);
+            dialogueCost(pass);
             if (idleSeconds > 0) {
                 idle(idleSeconds, pass.idle, false);
                 idle(idleSeconds, pass.idleBlinking, true);
