@@ -4,32 +4,62 @@
 // every event of the program passes through it (kit::Application), so that
 // what kind of action is under way is read from the event in one place.
 //
-// A failure of a computation is a report, in one of these states:
+// A failure of a computation is a report, in one of these states: HELD in
+// a box (said once the user leaves it), DUE (said at the event's end), SAID
+// (remembered with the inputs it was said over), or GONE. Each row is one
+// decision of dialogue.cpp, and a case of the kit's table test by its name:
 //
-//   state   on                                                   becomes   by
-//   -       a failure while the window loads or opens           HELD      hold    in the box it names
-//   -       a failure while the user types into a box (or       HELD      hold    in that box, the focus
-//           pastes into it with the middle button), or one                        back there after
-//           that names the box the user clicks into
-//   -       the word said last over the same inputs, again,     -         drop
-//           and nobody asked (no button, option or pick)
-//   -       any other failure                                    DUE       due
-//   HELD    its computation fails again with the same word,     HELD      hold
-//           nobody asking and the box not left
-//   HELD    the user leaves its box after being in it, or       DUE       leave
-//           presses Enter in it
-//   HELD    a button, option or pick in its window               DUE       ask
-//   HELD    its box's text changes as the user types            GONE      retype
-//   HELD    a run that reads its box ends well                   GONE      mend
-//   DUE     a run of its computation ends well or quietly        GONE      mend
-//   HELD,   the window hides or goes                             GONE      close
-//   DUE
-//   DUE     the event under way ends with no button held and     SAID      say     each distinct text once,
-//           no list open in its window                                             over its window; the
-//                                                                                  focus then in the input
-//                                                                                  to mend, text selected
-//   SAID    a run of its computation ends well, or the inputs    -         unsay
-//           it was said over change
+//   case            state    on                                              becomes
+//   hold_open       -        a failure while the window loads or opens       HELD in the box it names, else in
+//                                                                                 the first input that takes the focus
+//   open_no_input   -        the same, no input able to take the focus       DUE
+//   hold_typing     -        a failure while the user types into a box (or   HELD in that box, the focus back
+//                            pastes into it with the middle button)               there after
+//   hold_menu       -        a failure from a command of a box's own menu    HELD in that box (typing into it)
+//   hold_click      -        a failure that names the box the user clicks    HELD in that box, whatever was
+//                            into                                                 said before
+//   drop            -        the word said last over the same inputs,        none, and the computation's
+//                            again, and nobody asked                              HELD or DUE report erased
+//   switch          -        a failure with a text of its own while the      none
+//                            program switches what the window computes
+//   due             -        any other failure                               DUE
+//   code            -        a failure outside any event (code called        SAID at once
+//                            directly)
+//   command         -        a key that leaves its box's text as it was      DUE (a request)
+//                            and yet computes
+//   keep            HELD     its computation fails again with the same       HELD
+//                            word, nobody asking, the box not left
+//   leave           HELD     the user leaves its box after being in it       DUE
+//   enter           HELD     Enter in its box                                DUE
+//   click_into      HELD     a click into its own box: no leave              HELD
+//   ask             HELD     a button, option or pick in its window, Space   DUE
+//                            or Enter on a control, a key a list takes
+//   again           -        the same failure found again as the user        DUE, the focus after it back in
+//                            leaves the box or asks                               the box the user typed in
+//   retype          HELD     its box's text changes as the user types        GONE
+//   mend            HELD     a run of the same computation that reads its    GONE
+//                            box ends well
+//   mend_due        DUE      a run of the same computation ends well or      GONE
+//                            quietly
+//   forget          any      the computation goes                            GONE, its word forgotten
+//   close           HELD,DUE the program hides or closes the window          GONE
+//   minimise        HELD     the window manager hides or minimises the       HELD (the window's press ends)
+//                            window
+//   say             DUE      the event under way ends, no button held and    SAID each distinct text once, over
+//                            no list open in its window                           its window; the focus then in the
+//                                                                                 input to mend, its text selected
+//   say_typed       DUE      the same, a report held from typing among       the focus in the box typed in
+//                            them                                                 (a refusal found first steals it not)
+//   list_open       DUE      a list or menu of its window open               DUE until it closes
+//   button_held     DUE      a press of the program's held                   DUE until the press ends
+//   unsay           SAID     a good run of its computation, or the inputs    forgotten: the same word is said
+//                            it was said over change                              again
+//   thread          -        an event of an object of another thread         passed on unseen
+//
+// A press goes down in a window and ends (case press_ends) with its
+// release, with its window hidden by the program or the window manager
+// (minimised included) or gone, when another window of the program is
+// activated or given a key, or when Qt holds no button.
 //
 // An event is one user's input (a key, a press or its release, a wheel, a
 // drop, an input method's text, a context menu) or one event of the
@@ -41,11 +71,7 @@
 // into a box asks for nothing, and a box's own menu is the box's: its
 // commands are typing into the box, neither Enter in it nor a pick (a press
 // is a pick only in a list's own popup). A window opens from its loading until it
-// has been activated. A press goes down in its window and ends with its
-// release, with the window hidden (by the program or the window manager,
-// minimised included) or gone, when another window of the program is
-// activated or given a key, or when Qt holds no button. A
-// switch the program makes itself (kit::Switching) judges nothing but a
+// has been activated. A switch the program makes itself (kit::Switching) judges nothing but a
 // text that does not read while it lasts.
 #pragma once
 
