@@ -36,6 +36,7 @@ void регистрироватьРасчет(int фигура, Процедур
 double Расчет::вход(int i)
 {
     const auto& x = m_входы.at(size_t(i));
+    m_прочитаны.at(size_t(i)) = true;
     if (!x) {
         m_нечитаемый = i;
         kit::raise(kit::ErrTypeMismatch);
@@ -45,19 +46,30 @@ double Расчет::вход(int i)
 
 double Расчет::N() const
 {
-    if (!m_д.N) kit::raise(kit::ErrTypeMismatch);
+    m_прочитанN = true;
+    if (!m_д.N) {
+        m_списокНеЧитается = true;
+        kit::raise(kit::ErrTypeMismatch);
+    }
     return *m_д.N;
 }
 
 double Расчет::m() const
 {
-    if (!m_д.m) kit::raise(kit::ErrTypeMismatch);
+    m_прочитанm = true;
+    if (!m_д.m) {
+        m_списокНеЧитается = true;
+        kit::raise(kit::ErrTypeMismatch);
+    }
     return *m_д.m;
 }
 
 double Расчет::знаков() const
 {
-    if (!m_д.знаков) kit::raise(kit::ErrTypeMismatch);
+    if (!m_д.знаков) {
+        m_списокНеЧитается = true;
+        kit::raise(kit::ErrTypeMismatch);
+    }
     return *m_д.знаков;
 }
 
@@ -109,6 +121,13 @@ double уголКакПоказан(double радианы, double k, int еди�
 
 std::string текстЧисла(double x) { return kit::formatNumber(kit::checked(x)).toStdString(); }
 
+void Расчет::отказНоль(int k)
+{
+    Отказ о{std::string(ошибкаДанных), 0};
+    о.строкаНоль = k;
+    throw о;
+}
+
 void Расчет::проверитьИтог(int последний)
 {
     if (последний < 0) последний = m_последний;
@@ -117,9 +136,22 @@ void Расчет::проверитьИтог(int последний)
         double shown = 0;
         if (s.вид == Строка::Длина) shown = округлить(s.x, знаков());
         else if (s.вид == Строка::Угол) shown = уголКакПоказан(s.x, знаков(), единица() == Радианы ? Радианы : Градусы);
+        // Computed above 0 and shown as 0: the decimals are too few.
+        if (!(shown > 0) && s.x > 0 && std::isfinite(s.x)) отказНоль(k);
         if (!(shown > 0)) отказ(ошибкаДанных);
     }
 }
+
+namespace {
+// The inputs a routine read, as those that cannot stand together.
+void несовместны(const Расчет& р, Исход& и)
+{
+    for (int i = 0; i < 4; ++i)
+        if (р.прочитаны()[size_t(i)]) и.несовместны.push_back(i);
+    и.сN = р.прочитанN();
+    и.сm = р.прочитанm();
+}
+}  // namespace
 
 Исход ИТОГО(const Данные& данные, bool первыйВходПуст, ЗначенияРезультатов& значения)
 {
@@ -138,10 +170,15 @@ void Расчет::проверитьИтог(int последний)
         и.фокус = о.фокус;
         и.число = о.число;
         и.послеЧисла = о.послеЧисла;
+        и.строкаНоль = о.строкаНоль;
+        if (о.сообщение == ошибкаДанных && о.строкаНоль < 0) несовместны(р, и);
     } catch (const kit::RuntimeError&) {  // a figure tells a run-time error with its own data-error message
         и.сообщение = std::string(ошибкаДанных);
         // The box that did not read, else the first: the data start there.
         и.фокус = std::max(р.нечитаемый(), 0);
+        // Numbers that all read and yet make no figure (a root of a
+        // negative, a division by 0): the inputs read cannot stand together.
+        if (р.нечитаемый() < 0 && !р.списокНеЧитается()) несовместны(р, и);
     }
     и.строки = {};
     return и;

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,13 @@ struct Исход {
     std::optional<double> число;                        // a number the message ends in
     std::string послеЧисла;                             // and the text after it
     int фокус = -1;                                     // input box to focus after it
+    // Numbers that read and yet make no figure: the input boxes the
+    // routine read (and the lists N and m, when it read them), which cannot
+    // stand together; none: the message names what it concerns.
+    std::vector<int> несовместны;
+    bool сN = false, сm = false;
+    // A result computed above 0 that the decimals chosen show as 0.
+    int строкаНоль = -1;
 };
 
 inline constexpr std::string_view ошибкаДанных = "ошибка в исходных данных. Уточните их.";
@@ -109,6 +117,10 @@ public:
     // The same with a number written after the message, then `после`.
     [[noreturn]] void отказ(std::string_view сообщение, double число, std::string_view после, int фокус = 0);
 
+    // Stops the routine: result row k, computed above 0, shows as 0 with
+    // the decimals chosen.
+    [[noreturn]] void отказНоль(int k);
+
     // The closing check: every shown row 0..последний, as its text reads
     // back, must be greater than 0, else "ошибка в исходных данных" and the
     // rows empty. Runs in every angle unit; an angle shown in degrees,
@@ -119,6 +131,12 @@ public:
     int последнийРезультат() const { return m_последний; }
     // The input box whose text did not read, −1 while all read.
     int нечитаемый() const { return m_нечитаемый; }
+    // What the routine has read so far: the input boxes, the lists N and m,
+    // and whether a list's text did not read.
+    const std::array<bool, 4>& прочитаны() const { return m_прочитаны; }
+    bool прочитанN() const { return m_прочитанN; }
+    bool прочитанm() const { return m_прочитанm; }
+    bool списокНеЧитается() const { return m_списокНеЧитается; }
 
 private:
     const Данные& m_д;
@@ -127,6 +145,8 @@ private:
     int m_последний;
     Исход m_исход;
     int m_нечитаемый = -1;
+    std::array<bool, 4> m_прочитаны{};
+    mutable bool m_прочитанN = false, m_прочитанm = false, m_списокНеЧитается = false;
 };
 
 // A check failed: the routine's message.
@@ -135,6 +155,7 @@ struct Отказ {
     int фокус = 0;
     std::optional<double> число = {};
     std::string послеЧисла = {};
+    int строкаНоль = -1;  // the closing check: a result shown as 0
 };
 
 using Процедура = void (*)(Расчет&);

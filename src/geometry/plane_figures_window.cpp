@@ -108,7 +108,11 @@ PlaneFiguresWindow::PlaneFiguresWindow()
         т->setVisible(false);
         Текст2.add(т);
         shared::filterKeys(*т, НаборЧисло);
-        т->Change = [this] { результаты.clear(); };
+        т->Change = [this, т, i] {
+            // Typed (the box has the focus), not written by the program.
+            if (т->widget()->hasFocus()) последнийВвод = i;
+            результаты.clear();
+        };
     }
     for (int j = 0; j < 9; ++j) {
         auto* о = new kit::OptionButton(&Box, QStringLiteral("Опция1"), {0, 280 * j, 5700, 255}, {}, j);
@@ -398,7 +402,56 @@ void PlaneFiguresWindow::итог()
     показатьИсход(исход);
     // The prism window always finds the figure whose results are shown.
     PPSS();
-    if (!исход.сообщение.empty()) throw kit::Failed{figury::текстСообщения(исход), &Текст2(исход.фокус)};
+    if (!исход.сообщение.empty()) throw отказ(исход);
+}
+
+namespace {
+// An input's caption as the window shows it ("Сторона ''a'' = "), as a
+// name within a sentence: "сторона ''a''".
+QString имяПодписи(QString подпись)
+{
+    подпись = подпись.trimmed();
+    if (подпись.endsWith(QLatin1Char('='))) подпись.chop(1);
+    подпись = подпись.trimmed();
+    if (!подпись.isEmpty()) подпись[0] = подпись[0].toLower();
+    return подпись;
+}
+}  // namespace
+
+kit::Failed PlaneFiguresWindow::отказ(const figury::Исход& исход)
+{
+    if (исход.строкаНоль >= 0) {
+        const QString строка = имяПодписи(Метка3(исход.строкаНоль).Caption());
+        return kit::Failed{QStringLiteral("При к-ве знаков после запятой ") + Комбо1.Text() + QStringLiteral(" ")
+                               + строка + QStringLiteral(" округляется до нуля. Выберите больше знаков."),
+                           &Комбо1};
+    }
+    if (исход.несовместны.empty() && !исход.сN && !исход.сm)
+        return kit::Failed{figury::текстСообщения(исход), &Текст2(исход.фокус)};
+    QStringList названы;
+    std::vector<kit::Control*> входы;
+    for (const int i : исход.несовместны) {
+        названы << имяПодписи(Метка2(i).Caption()) + QStringLiteral(" = ") + Текст2(i).Text();
+        входы.push_back(&Текст2(i));
+    }
+    if (исход.сN) названы << QStringLiteral("N = ") + Комбо2.Text();
+    if (исход.сm) названы << QStringLiteral("m = ") + Комбо5.Text();
+    QString текст;
+    if (названы.size() == 1) {
+        текст = QStringLiteral("Такой фигуры нет: ") + названы.front() + QStringLiteral(" не подходит. Уточните это значение.");
+    } else {
+        const QString последнее = названы.takeLast();
+        текст = QStringLiteral("Такой фигуры нет: ") + названы.join(QStringLiteral(", ")) + QStringLiteral(" и ")
+            + последнее + QStringLiteral(" не могут быть вместе. Уточните их.");
+    }
+    // The focus to the input among them the user typed in last, else the first.
+    kit::Control* фокус = входы.empty() ? static_cast<kit::Control*>(&Комбо2) : входы.front();
+    for (kit::Control* в : входы)
+        if (последнийВвод >= 0 && в == &Текст2(последнийВвод)) фокус = в;
+    std::vector<kit::Control*> другие;
+    for (kit::Control* в : входы)
+        if (в != фокус) другие.push_back(в);
+    return kit::Failed{текст, фокус, QStringLiteral("Извините, но ..."), kit::vbInformation, другие};
 }
 
 void PlaneFiguresWindow::показатьИсход(const figury::Исход& исход)

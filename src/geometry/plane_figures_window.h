@@ -16,6 +16,7 @@
 
 #include "geometry/figure_calc.h"
 #include "kit/controls.h"
+#include "kit/dialogue.h"
 #include "kit/form.h"
 #include "kit/results.h"
 
@@ -88,6 +89,10 @@ private:
     figury::Данные данные() const;
     void итог();
     void показатьИсход(const figury::Исход& исход);
+    // The refusal of a run: the inputs that cannot stand together named in
+    // the window's own captions, or the decimals too few for a result.
+    kit::Failed отказ(const figury::Исход& исход);
+    int последнийВвод = -1;  // the input box the user typed in last
     void стрелкаНажата(kit::Image& стрелка, kit::Array<kit::Image>& картинки);
     void стрелкаОтпущена(kit::Image& стрелка, kit::Array<kit::Image>& картинки);
 };

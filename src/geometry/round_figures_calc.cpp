@@ -23,6 +23,7 @@ void проверитьНеОтрицательные(Расчет& р, int по
         else if (s.вид == Строка::Угол)
             shown = уголКакПоказан(s.x, р.знаков(), р.единица() == Радианы ? Радианы : Градусы);
         else kit::raise(kit::ErrTypeMismatch);  // an empty row does not convert
+        if (нольОшибка && shown == 0 && s.x > 0 && std::isfinite(s.x)) р.отказНоль(k);
         if (shown < 0 || (нольОшибка && shown == 0)) р.отказ(ошибкаДанных);
     }
 }

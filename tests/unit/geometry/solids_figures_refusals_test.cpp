@@ -165,6 +165,9 @@ bool refuse(Log& log, const QString& what, const std::vector<int>& boxes, Box bo
                 for (int k : boxes)
                     if (focus && (focus == box(k).widget() || box(k).widget()->isAncestorOf(focus)))
                         mendable = box(k).SelLength() == box(k).Text().size();
+                // Or a list the message sends the user to (the decimals): a
+                // digit typed there chooses its item.
+                if (focus && dynamic_cast<kit::ComboBox*>(kit::controlOf(focus))) mendable = true;
                 if (!mendable)
                     log.unfocused.push_back(what + QStringLiteral(": ") + given.join(QStringLiteral("; "))
                                             + QStringLiteral(": ") + kit::msgcapture::pending().front().text

@@ -35,6 +35,7 @@ public:
     kit::CommandButton Считать{this, "Считать", {120, 1200, 1500, 375}, QStringLiteral("Считать")};
     kit::TextBox Итог{this, "Итог", {1800, 120, 1500, 285}};
     kit::TextBox Второй{this, "Второй", {1800, 480, 1500, 285}};
+    kit::Label Подпись{this, "Подпись", {1800, 840, 1500, 255}, QStringLiteral("Подпись")};
     kit::Results итоги{*this, {&Итог}};
     kit::Results вторые{*this, {&Второй}};
 
@@ -266,8 +267,11 @@ const Row kRows[] = {
      }},
     {"code",
      [](DialogueTable& t) {
-         t.sizeByCode(QStringLiteral("6"));
+         // A run that touches no control: nothing but the run itself says it.
+         kit::invoke(t.w, [&] { t.w->вторые.run([] { throw kit::Failed{QStringLiteral("Уточните количество")}; }); });
          EXPECT_EQ(kit::msgcapture::pending().size(), 1u) << "not said at once";
+         EXPECT_EQ(t.said(), QStringList{QStringLiteral("Уточните количество")});
+         t.sizeByCode(QStringLiteral("6"));
          EXPECT_EQ(t.said(), QStringList{kSize6});
          t.expectMending(t.w->Размер);
      }},
@@ -319,21 +323,26 @@ const Row kRows[] = {
      }},
     {"ask",
      [](DialogueTable& t) {
+         // A request that leaves the focus in the box (a click on a caption
+         // that computes), a button, a list's item.
+         t.w->Подпись.Click = [w = t.w] { w->вторые.run([w] { w->Второй.setText(QStringLiteral("1")); }); };
+         t.w->Список.Change = [w = t.w] { w->счёт(); };
          const std::vector<std::pair<const char*, std::function<void()>>> asks = {
+             {"a caption", [&t] { kit::drive::click(&t.w->Подпись); }},
              {"a button", [&t] { kit::drive::click(&t.w->Считать); }},
              {"a list's item", [&t] { kit::drive::pick(&t.w->Список, 1); }},
          };
          for (const auto& [how, ask] : asks) {
              SCOPED_TRACE(how);
-             t.w->Список.Change = [w = t.w] { w->счёт(); };
              t.typeOver(t.w->Размер, QStringLiteral("6"));
              ask();
              kit::drive::settle();
              EXPECT_EQ(t.said(), QStringList{kSize6});
              t.expectMending(t.w->Размер);
-             t.w->Список.Change = nullptr;
              t.sizeByCode(QStringLiteral("50"));
          }
+         t.w->Подпись.Click = nullptr;
+         t.w->Список.Change = nullptr;
      }},
     {"again",
      [](DialogueTable& t) {
@@ -452,6 +461,12 @@ const Row kRows[] = {
      [](DialogueTable& t) {
          t.sizeByCode(QStringLiteral("6"));
          EXPECT_EQ(t.said(), QStringList{kSize6});
+         // Emptied (a quiet run over other inputs), then typed as it was:
+         // said again on leaving.
+         t.typeOver(t.w->Размер, QStringLiteral("\b"));
+         t.typeOver(t.w->Размер, QStringLiteral("6"));
+         t.key(t.w->Размер, Qt::Key_Tab);
+         EXPECT_EQ(t.said(), QStringList{kSize6}) << "retyped after it was emptied";
          // The inputs it was said over change: said again.
          kit::invoke(t.w, [&] { t.w->Угол.setText(QStringLiteral("3")); });
          kit::testing::inOneEvent([&] { t.w->счёт(); });

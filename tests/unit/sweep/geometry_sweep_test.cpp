@@ -1,6 +1,9 @@
 // The sweep's checks of the geometry windows: a body of rotation's holes
-// against the cone they pass through and against stepped shafts.
+// against the cone they pass through and against stepped shafts; the plane
+// figures' refusals over numbers that read.
 #include "sweep_engine.h"
+
+#include "kit/numtext.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +110,90 @@ void holesInSteps(Pass& pass)
                       }, pass);
 }
 
+// Every plane figure in each of its options, from a set of inputs that
+// computes: each input over a range of numbers, and each two inputs over a
+// grid of them. Numbers that read and make no figure are refused by name
+// (the inputs that cannot stand together, or the decimals too few): the
+// input-error word is for a text that does not read.
+void figuresNameTheirInputs(Pass& pass)
+{
+    const QString name = QStringLiteral("Figury");
+    kit::Form* f = stale::openFresh(name);
+    if (!f) return;
+    const auto control = [&](const char* n, int i) { return kit::findControl(*f, QString::fromUtf8(n), i); };
+    const QString generic = QStringLiteral("ошибка в исходных данных. Уточните их.");
+    const std::vector<std::vector<const char*>> starts = {
+        {"10", "10", "10", "10"}, {"10", "6", "4", "3"}, {"3", "4", "5", "6"}, {"100", "60", "30", "20"},
+        {"10", "30", "20", "5"},  {"40", "30", "10", "5"}, {"5", "10", "20", "30"}, {"10", "45", "5", "3"}};
+    const std::vector<const char*> single = {"0,001", "0,5", "1", "3", "30", "100", "1000"};
+    const std::vector<const char*> grid = {"1", "3", "10", "100"};
+    const QChar sign = kit::decimalSign();
+    const auto text = [sign](const char* t) { return QString::fromUtf8(t).replace(QLatin1Char(','), sign); };
+    for (int n = 0;; ++n) {
+        auto* image = control("И_0", n);
+        if (!image) break;
+        kit::drive::click(image);
+        for (int j = 0; j < 9; ++j) {
+            auto* option = control("Опция1", j);
+            if (!option || (!usable(option) && j > 0)) continue;
+            if (usable(option)) kit::drive::click(option);
+            std::vector<kit::Control*> boxes;
+            for (int i = 0; i < 4; ++i)
+                if (kit::Control* b = control("Текст2", i); b && usable(b)) boxes.push_back(b);
+            kit::Control* button = control("Комманда1", -1);
+            kit::Control* first = control("Текст3", 0);
+            if (boxes.empty() || !button || !first) continue;
+            const auto press = [&](const std::vector<QString>& texts) {
+                for (size_t i = 0; i < boxes.size(); ++i)
+                    if (auto* b = dynamic_cast<kit::TextBox*>(boxes[i])) b->setText(texts[i]);
+                kit::msgcapture::clear();
+                kit::drive::click(button);
+                settle();
+                ++pass.judged;
+                for (const auto& m : kit::msgcapture::pending())
+                    if (m.text == generic) {
+                        QStringList typed;
+                        for (const QString& t : texts) typed << t;
+                        pass.add(QStringLiteral("Figury: figure %1, option %2, %3: the input-error word over numbers")
+                                     .arg(n)
+                                     .arg(j)
+                                     .arg(typed.join(QStringLiteral("; "))));
+                    }
+                const bool good = kit::msgcapture::pending().empty() && !first->displayText().isEmpty();
+                kit::msgcapture::clear();
+                return good;
+            };
+            std::vector<QString> good;
+            for (const auto& start : starts) {
+                std::vector<QString> texts;
+                for (size_t i = 0; i < boxes.size(); ++i) texts.push_back(text(start[i]));
+                if (press(texts)) {
+                    good = texts;
+                    break;
+                }
+            }
+            if (good.empty()) continue;
+            for (size_t i = 0; i < boxes.size(); ++i) {
+                for (const char* v : single) {
+                    std::vector<QString> texts = good;
+                    texts[i] = text(v);
+                    press(texts);
+                }
+                for (size_t k = i + 1; k < boxes.size(); ++k)
+                    for (const char* a : grid)
+                        for (const char* b : grid) {
+                            std::vector<QString> texts = good;
+                            texts[i] = text(a);
+                            texts[k] = text(b);
+                            press(texts);
+                        }
+            }
+        }
+    }
+}
+
 const Area geometry([](Areas& a) {
+    a.pairs.emplace_back(QStringLiteral("Figury"), figuresNameTheirInputs);
     a.pairs.emplace_back(QStringLiteral("TeloW"), holesInCones);
     a.pairs.emplace_back(QStringLiteral("TeloW"), holesInSteps);
 });
