@@ -1,6 +1,7 @@
 // The pyramids with equal lateral edges on a rectangle (29), a right (30),
 // an isosceles (31) and an arbitrary triangle (32) and an isosceles trapezoid (33).
 #include "geometry/solids_parts.h"
+#include "shell/shared/limits.h"
 #include "shell/shared/inverse_trig.h"
 
 #include <cmath>
@@ -57,7 +58,7 @@ void ravno29(const Inputs& in, Outcome& out)
     case 0:
         L = in.g[2];
         if (d / 2 >= L)
-            return refuse(out, {text("боковое ребро \rдолжно быть более "), number(threeDecimals(d / 2)), text("!")},
+            return refuse(out, {text("боковое ребро \rдолжно быть более "), number(shared::вверхДо(d / 2)), text("!")},
                           2);
         H = root(sq(L) - sq(d / 2));
         α = shared::ArcSin(Div(H, L));
@@ -110,7 +111,7 @@ const std::string_view edgeAngle = "Угол между боков. ребром
 // "боковое ребро", a lone CR, "должно быть более " and the bound at three decimals.
 Message edgeTooShort(double bound)
 {
-    return {text("боковое ребро \rдолжно быть более "), number(threeDecimals(bound)), text("!")};
+    return {text("боковое ребро \rдолжно быть более "), number(shared::вверхДо(bound)), text("!")};
 }
 
 const char* const angleBelow90 = "угол  между боковым ребром и  основанием должен быть менее 90°";

@@ -199,9 +199,11 @@ void Ravno_7(Расчет& р)
     switch (р.вариант()) {
     case 0:
         a = р.вход(0), b = р.вход(1), d1 = р.вход(2);
-        if (a >= b + d1) р.отказ(с::сторонаAСумма);
-        if (b >= a + d1) р.отказ(с::сторонаBСумма, 1);
-        if (d1 >= a + b) р.отказ(с::диагональНеСумма, 2);
+        // Not exceeding: a sum reached lays the figure flat, and the closing
+        // check names the inputs then.
+        if (a > b + d1) р.отказ(с::сторонаAСумма);
+        if (b > a + d1) р.отказ(с::сторонаBСумма, 1);
+        if (d1 > a + b) р.отказ(с::диагональНеСумма, 2);
         невыпуклый(a * a > b * b + d1 * d1 || b * b > a * a + d1 * d1);
         A = 2 * ArcCos(дел(a * a + d1 * d1 - b * b, 2 * a * d1));
         C = 2 * ArcCos(дел(b * b + d1 * d1 - a * a, 2 * b * d1));

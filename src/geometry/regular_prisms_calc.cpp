@@ -1,6 +1,7 @@
 // The regular triangular, quadrangular, hexagonal and N-gonal prisms (8, 16,
 // 9, 23) and the rectangular parallelepiped (11).
 #include "geometry/solids_parts.h"
+#include "shell/shared/limits.h"
 #include "shell/shared/inverse_trig.h"
 
 #include <cmath>
@@ -241,7 +242,7 @@ void ravno11(const Inputs& in, Outcome& out)
         if (sq(AG) - sq(AD) - sq(AB) <= 0)
             return refuse(out,
                           {text("при заданных сторонах основания\n\rдиагональ должна быть более "),
-                           number(threeDecimals(root(sq(AD) + sq(AB))))},
+                           number(shared::вверхДо(root(sq(AD) + sq(AB))))},
                           2);
         AE = root(sq(AG) - sq(AD) - sq(AB));
         edgesGiven();

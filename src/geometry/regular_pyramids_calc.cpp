@@ -1,5 +1,6 @@
 // The regular pyramids (0 to 3) and the regular truncated pyramids (25 to 28).
 #include "geometry/solids_parts.h"
+#include "shell/shared/limits.h"
 #include "shell/shared/inverse_trig.h"
 
 #include <cmath>
@@ -212,8 +213,8 @@ void truncatedPyramid(const Inputs& in, Outcome& out)
         if (a <= b)
             return refuse(out, {text("сторона нижнего основания должна быть больше стороны верхнего основания!")}, 1);
         R2 = Div(b / 2, std::sin(φ));
-        if (L < R1 - R2)
-            return refuse(out, {text("боковое ребро \rдолжна быть более "), number(threeDecimals(R1 - R2)), text("!")},
+        if (L <= R1 - R2)
+            return refuse(out, {text("боковое ребро \rдолжна быть более "), number(shared::вверхДо(R1 - R2)), text("!")},
                           2);
         H = root(sq(L) - sq(R1 - R2));
         edgeAndFace();

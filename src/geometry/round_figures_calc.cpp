@@ -506,10 +506,11 @@ void Ravno_19(Расчет& р)
         break;
     case 1:
         R = р.вход(0), h = р.вход(1);
-        if (h >= R) р.отказ("высота не должна быть превышать радиуса!", 1);
+        // A height of the radius is the half circle, as an angle of 180° is.
+        if (h > R) р.отказ("высота не должна быть превышать радиуса!", 1);
         h1 = R - h;
         a = 2 * корень(кв(R) - кв(h1));
-        A = 2 * std::atan(дел(a / 2, h1));
+        A = 2 * std::atan2(a / 2, h1);
         break;
     case 2:
         a = р.вход(0), h = р.вход(1);

@@ -4,7 +4,6 @@
 
 #include "geometry/solids_calc.h"
 
-#include "kit/decimal_steps.h"
 #include "kit/vb.h"
 
 #include <string>
@@ -62,8 +61,6 @@ inline double unit(double x)
     return x;
 }
 
-// A bound shown in a message: three decimals, rounded.
-inline double threeDecimals(double x) { return kit::decimalStepsLiteral(x, 3) / 1000; }
 
 Captions podpis8(int variant, int section);
 Captions podpis9(int variant, int section);

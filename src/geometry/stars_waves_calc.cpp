@@ -2,10 +2,10 @@
 // N-pointed star (26), the N-fold wave (27), the five-pointed star (28) and
 // the saw-tooth star (29). Result row k keeps its value as result value k.
 #include "geometry/figure_calc.h"
+#include "shell/shared/limits.h"
 #include "geometry/figure_messages_20_41.h"
 #include "shell/shared/constants.h"
 
-#include "kit/decimal_steps.h"
 #include "kit/vb.h"
 #include "shell/shared/inverse_trig.h"
 
@@ -24,8 +24,6 @@ using Модуль1::ЧетыреПи;
 double корень(double x) { return kit::Sqr(x); }
 double дел(double a, double b) { return kit::Div(a, b); }
 double кв(double x) { return x * x; }
-// A bound as a message shows it: three decimals, whatever the window's list says.
-double доТысячных(double x) { return kit::decimalStepsLiteral(x, 3) / 1000; }
 
 // ---- crescent: outer arc r over the chord a, inner arc R, height h, thickness S ----
 
@@ -199,7 +197,7 @@ void Ravno_29(Расчет& р)
     const auto [D, d] = р.упорядочить(0, true);
     const double N = р.N();
     const double предел = D * std::cos(дел(Пи, N));
-    if (предел - d <= 0) р.отказ(с::диаметрВписанной, доТысячных(предел), "!", 1);
+    if (предел - d <= 0) р.отказ(с::диаметрВписанной, shared::внизДо(предел), "!", 1);
     const double φ = ДваПи / N / 2;
     const double Z = D * std::sin(φ);
     const double L = корень(кв(D / 2 - d / 2 * std::cos(φ)) + кв(d / 2 * std::sin(φ)));

@@ -2,9 +2,9 @@
 // circles (34) and the rolled-profile sections (35 to 41). Result row k keeps
 // its value as result value k, where PPSS finds the perimeter and the area.
 #include "geometry/figure_calc.h"
+#include "shell/shared/limits.h"
 #include "geometry/figure_messages_20_41.h"
 
-#include "kit/decimal_steps.h"
 #include "kit/vb.h"
 #include "shell/shared/inverse_trig.h"
 
@@ -20,7 +20,6 @@ using shared::ArcSin;
 double корень(double x) { return kit::Sqr(x); }
 double дел(double a, double b) { return kit::Div(a, b); }
 double кв(double x) { return x * x; }
-double доТысячных(double x) { return kit::decimalStepsLiteral(x, 3) / 1000; }
 
 // ---- right trapezoid: bases a ≥ b, height h, slanted side c, A + C = 180° ----------
 
@@ -42,7 +41,7 @@ void Ravno_33(Расчет& р)
         a = x0, c = x1;
         if (x2 > 90) р.отказ(с::уголАПревышать90, 2);
         A = x2 * Пи / 180;
-        if (a <= c * std::cos(A)) р.отказ(с::основаниеПроизведение, доТысячных(c * std::cos(A)), ")", 0);
+        if (a <= c * std::cos(A)) р.отказ(с::основаниеПроизведение, shared::вверхДо(c * std::cos(A)), ")", 0);
         b = a - c * std::cos(A), h = c * std::sin(A), C = Пи - A;
         поКосинусам();
         P = a + c + b + h, S = h * (b / 2 + a / 2);
@@ -105,7 +104,7 @@ void Ravno_34(Расчет& р)
         // The height at which the chord reaches 2r, the diameter of the
         // smaller circle.
         const double hmax = (r + R) - корень(R * R - r * r);
-        if (h > hmax) р.отказ(с::высотаПриРадиусах, доТысячных(hmax), "", 2);
+        if (h > hmax) р.отказ(с::высотаПриРадиусах, shared::внизДо(hmax), "", 2);
         const double x = дел(2 * r * h - h * h, (2 * R + 2 * r) - 2 * h);
         // At the bound the quotient may round the chord past 2r (0/0 for
         // equal radii).

@@ -4,6 +4,8 @@
 // never by half a hundredth: a figure a hundredth short of a limit is short.
 #pragma once
 
+#include "kit/decimal_steps.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,5 +17,26 @@ inline double допуск(double предел) { return std::min(допускП
 
 inline bool неМенее(double размер, double предел) { return размер >= предел - допуск(предел); }
 inline bool неБолее(double размер, double предел) { return размер <= предел + допуск(предел); }
+
+// A limit as a refusal names it, at `знаков` decimals, on the side that
+// works, so that the figure named is taken: the least figure at or above
+// the limit (for "не менее" and "более"), the most at or below it (for
+// "не более" and "менее").
+// A limit a hair off a figure of those decimals (2,5000000000000004 for
+// 5 · cos 60°) is that figure.
+inline double вверхДо(double предел, int знаков = 3)
+{
+    const double шаг = std::pow(10.0, знаков);
+    const double шаги = kit::decimalStepsLiteral(предел, знаков);
+    const bool шум = std::fabs(шаги / шаг - предел) <= 1e-12 * std::max(1.0, std::fabs(предел));
+    return (шаги / шаг < предел && !шум ? шаги + 1 : шаги) / шаг;
+}
+inline double внизДо(double предел, int знаков = 3)
+{
+    const double шаг = std::pow(10.0, знаков);
+    const double шаги = kit::decimalStepsLiteral(предел, знаков);
+    const bool шум = std::fabs(шаги / шаг - предел) <= 1e-12 * std::max(1.0, std::fabs(предел));
+    return (шаги / шаг > предел && !шум ? шаги - 1 : шаги) / шаг;
+}
 
 }  // namespace shared

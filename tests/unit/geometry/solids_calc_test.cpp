@@ -277,8 +277,9 @@ TEST(SolidsCalc, RefusalsWithTheirTextsAndFocus)
          6},
         {"torus D < 2d", 22, 0, {3, 2}, "Диаметр ''D''  должен быть больше\rудвоенного диаметра ''d''!", 1},
         {"fillet d > D", 24, 0, {1, 2, 5}, "диаметр цилиндра должен быть менее диаметра сферической части !", 1},
-        {"fillet too short", 24, 0, {2, 1, 1.5}, "общая длина галтели\rдолжна быть более <1.866000>!", 2},
-        {"fillet at the bound", 24, 0, {2, 1, 1.866}, "общая длина галтели\rдолжна быть более <1.866000>!", 2},
+        // The bound 1,8660254: the least figure of three decimals above it named.
+        {"fillet too short", 24, 0, {2, 1, 1.5}, "общая длина галтели\rдолжна быть более <1.867000>!", 2},
+        {"fillet at the bound", 24, 0, {2, 1, 1.866}, "общая длина галтели\rдолжна быть более <1.867000>!", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -33,7 +33,7 @@ TEST(TrapezoidCalc, RightTrapezoidChecks)
         {33, 0, {"2", "5", "60"}, {}, произведение + вЛокали("2,5") + ")", 0},
         // a = c·cos A exactly is refused too.
         {33, 0, {"2,5", "5", "60"}, {}, произведение + вЛокали("2,5") + ")", 0},
-        {33, 0, {"1", "3", "30"}, {}, произведение + вЛокали("2,598") + ")", 0},
+        {33, 0, {"1", "3", "30"}, {}, произведение + вЛокали("2,599") + ")", 0},
         {33, 1, {"10", "5", "180"}, {}, QStringLiteral("Угол ''C'' должен быть менее 180!")},
         {33, 1, {"10", "5", "89"}, {}, QStringLiteral("Угол ''C'' должен быть не менее 90!")},
         {33, 2, {"3", "5", "1"}, {}, QStringLiteral("должно выполняться неравенство: a^2 > c^2 - h^2 !")},
@@ -85,13 +85,15 @@ TEST(CirclesDifferenceCalc, HeightBound)
     });
 }
 
-// The bound is quoted to three decimals, a half rounded up although its
-// double lies below it: r 0,001875 and R 0,003125 give 0,0025.
-TEST(CirclesDifferenceCalc, HeightBoundOnAHalfRoundsUp)
+// The bound is quoted to three decimals on the side that works, so that
+// the figure named is taken: below the bound (r 0,001875 and R 0,003125
+// give 0,0025).
+TEST(CirclesDifferenceCalc, HeightBoundIsQuotedBelowItself)
 {
     const QString высота = QStringLiteral("высота ''h'' при таких радиусах должна быть менее ");
     проверить({
-        {34, 1, {"0,001875", "0,003125", "0,01"}, {}, высота + вЛокали("0,003")},
+        {34, 1, {"0,001875", "0,003125", "0,01"}, {}, высота + вЛокали("0,002")},
+        {34, 1, {"0,001875", "0,003125", "0,002"}, {"*", "*", "*", "*", "*", "*"}, {}, -1, Градусы, 12},
     });
 }
 
