@@ -1,4 +1,5 @@
 #include "shell/shared/module1.h"
+#include "shell/shared/limits.h"
 
 #include "kit/msgbox.h"
 #include "testing/capture.h"
@@ -344,4 +345,33 @@ TEST_F(Module1Test, HalvesAsTheTextShowsThem)
     EXPECT_EQ(ОкруглитьПоВеличине(0.0285, ЛестницаЗаклепок), 0.029);
     // A decimals count that is no whole number keeps the formula.
     EXPECT_DOUBLE_EQ(ОкруглитьДо(2.5, 0.5), kit::Fix(2.5 * std::sqrt(10.0) + 0.5) / std::sqrt(10.0));
+}
+
+// A bound a refusal names is a figure that works: the least of three
+// decimals at or above a lower bound, the most at or below an upper one;
+// a bound a hair of rounding off such a figure is that figure.
+TEST(Limits, ABoundIsNamedOnTheSideThatWorks)
+{
+    struct Случай {
+        double предел;
+        double вверх, вниз;
+    };
+    const Случай случаи[] = {
+        {std::sqrt(2.0), 1.415, 1.414},          // 1,41421…
+        {1.8660254037844386, 1.867, 1.866},      // the fillet's bound
+        {86.60254037844386, 86.603, 86.602},     // 100 · cos 30°
+        {5 * std::cos(M_PI / 3), 2.5, 2.5},      // 2,5000000000000004
+        {0.0025, 0.003, 0.002},                  // a half, its double below it
+        {4.0, 4.0, 4.0},
+        {0.0004, 0.001, 0.0},
+    };
+    for (const Случай& с : случаи) {
+        SCOPED_TRACE(с.предел);
+        EXPECT_DOUBLE_EQ(shared::вверхДо(с.предел), с.вверх);
+        EXPECT_DOUBLE_EQ(shared::внизДо(с.предел), с.вниз);
+        EXPECT_GE(shared::вверхДо(с.предел), с.предел - 1e-12);
+        EXPECT_LE(shared::внизДо(с.предел), с.предел + 1e-12);
+    }
+    EXPECT_DOUBLE_EQ(shared::вверхДо(1.2345, 2), 1.24);
+    EXPECT_DOUBLE_EQ(shared::внизДо(1.2399, 2), 1.23);
 }
