@@ -796,6 +796,36 @@ if [ -n "$F" ]; then
     sleep 0.3
 fi
 
+# A long list drops down below its box, eight rows with a scroll bar,
+# wholly on the screen: the unequal angles' sizes, 62 of them (the option
+# "неравнополочный" at client 16,73 px, the list at 222,70).
+open_by_keys '^Уголок$' 'Right Right' 5
+if [ -n "$F" ]; then
+    xdotool mousemove --window "$F" 16 73 click 1
+    sleep 0.5
+    xdotool mousemove --window "$F" 222 70 click 1
+    sleep 0.8
+    popup=""
+    for id in $(xdotool search --onlyvisible --class torvin 2>/dev/null); do
+        xwininfo -id "$id" | grep -q 'Override Redirect State: yes' && { popup=$id; break; }
+    done
+    check "the size list drops down" yes "$([ -n "$popup" ] && echo yes || echo no)"
+    if [ -n "$popup" ]; then
+        info=$(xwininfo -id "$popup")
+        top=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+        height=$(awk '/Height:/ {print $2}' <<<"$info")
+        box=$(xwininfo -id "$F" | awk '/Absolute upper-left Y/ {print $4}')
+        check "the list opens below its box" yes "$([ "$top" -ge $((box + 70)) ] && echo yes || echo no)"
+        check "the list is wholly on the screen" yes "$([ $((top + height)) -le 1024 ] && echo yes || echo no)"
+        check "the list shows about eight rows, not all 62" yes "$([ "$height" -le 200 ] && echo yes || echo no)"
+        shot list-in-sight
+    fi
+    xdotool key Escape
+    sleep 0.3
+    xdotool key alt+F4
+    sleep 0.3
+fi
+
 # A message box the user sends to another desktop would hold the program
 # with nothing in sight: a click in the calculator, or a key, brings it to
 # the desktop the user is on, where Enter closes it.

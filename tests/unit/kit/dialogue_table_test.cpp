@@ -63,12 +63,15 @@ public:
             Итог.setText(kit::formatNumber(d * 2));
         });
     }
-    // The angle: a refusal that names no box for 0.
+    // The angle: above 0, a refusal that names no box for the rest.
     void угол()
     {
         вторые.run([&] {
-            if (Угол.displayText() == QStringLiteral("0")) throw kit::Failed{QStringLiteral("Уточните количество")};
-            Второй.setText(Угол.displayText());
+            kit::needFilled({&Угол});
+            double x = 0;
+            if (!kit::tryParseNumber(Угол.displayText(), &x)) throw kit::Failed{{}, nullptr};
+            if (!(x > 0)) throw kit::Failed{QStringLiteral("Уточните количество")};
+            Второй.setText(kit::formatNumber(x));
         });
     }
 };

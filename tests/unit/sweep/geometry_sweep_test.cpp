@@ -173,18 +173,21 @@ void figuresNameTheirInputs(Pass& pass)
                 }
             }
             if (good.empty()) continue;
+            // Under a sample, every n-th value of each input (or pair) only.
             for (size_t i = 0; i < boxes.size(); ++i) {
-                for (const char* v : single) {
+                for (size_t v = 0; v < single.size(); ++v) {
+                    if (!sampled(v, i)) continue;
                     std::vector<QString> texts = good;
-                    texts[i] = text(v);
+                    texts[i] = text(single[v]);
                     press(texts);
                 }
                 for (size_t k = i + 1; k < boxes.size(); ++k)
-                    for (const char* a : grid)
-                        for (const char* b : grid) {
+                    for (size_t a = 0; a < grid.size(); ++a)
+                        for (size_t b = 0; b < grid.size(); ++b) {
+                            if (!sampled(a * grid.size() + b, i + k)) continue;
                             std::vector<QString> texts = good;
-                            texts[i] = text(a);
-                            texts[k] = text(b);
+                            texts[i] = text(grid[a]);
+                            texts[k] = text(grid[b]);
                             press(texts);
                         }
             }
