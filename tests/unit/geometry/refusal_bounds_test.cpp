@@ -29,6 +29,20 @@ QString отказ(int фигура, int вариант, const QStringList& вх
     return текстСообщения(прогнать(с, значения).исход);
 }
 
+// What was said at the bound (`на`) and beside it (`рядом`), against the
+// words: allowed, the bound is not refused by them and the figure past it
+// is; not allowed, the bound is refused by them and the figure inside not.
+void судить(bool граница, const QString& на, const QString& рядом, const QString& текст)
+{
+    if (граница) {
+        EXPECT_FALSE(на.startsWith(текст)) << "the bound is refused: " << qPrintable(на);
+        EXPECT_TRUE(рядом.startsWith(текст)) << "past the bound: " << qPrintable(рядом);
+    } else {
+        EXPECT_TRUE(на.startsWith(текст)) << "the bound is taken: " << qPrintable(на);
+        EXPECT_FALSE(рядом.startsWith(текст)) << "inside the bound: " << qPrintable(рядом);
+    }
+}
+
 TEST(RefusalBounds, PlaneFiguresSayWhatTheirComparisonsDo)
 {
     const std::vector<Граница> границы = {
@@ -68,15 +82,7 @@ TEST(RefusalBounds, PlaneFiguresSayWhatTheirComparisonsDo)
     for (const Граница& г : границы) {
         const QString текст = QString::fromUtf8(г.текст);
         SCOPED_TRACE(QStringLiteral("figure %1 variant %2: %3").arg(г.фигура).arg(г.вариант).arg(текст).toStdString());
-        const QString на = отказ(г.фигура, г.вариант, г.наГранице);
-        const QString за = отказ(г.фигура, г.вариант, г.рядом);
-        if (г.граница) {
-            EXPECT_FALSE(на.startsWith(текст)) << "the bound is refused: " << qPrintable(на);
-            EXPECT_TRUE(за.startsWith(текст)) << "past the bound: " << qPrintable(за);
-        } else {
-            EXPECT_TRUE(на.startsWith(текст)) << "the bound is taken: " << qPrintable(на);
-            EXPECT_FALSE(за.startsWith(текст)) << "inside the bound: " << qPrintable(за);
-        }
+        судить(г.граница, отказ(г.фигура, г.вариант, г.наГранице), отказ(г.фигура, г.вариант, г.рядом), текст);
     }
 }
 
@@ -129,16 +135,8 @@ TEST(RefusalBounds, SolidsSayWhatTheirComparisonsDo)
     };
     for (const ГраницаТела& г : границы) {
         SCOPED_TRACE(std::to_string(г.n) + " variant " + std::to_string(г.вариант) + ": " + г.текст);
-        const std::string на = отказТела(г.n, г.вариант, г.наГранице);
-        const std::string за = отказТела(г.n, г.вариант, г.рядом);
-        const std::string текст = г.текст;
-        if (г.граница) {
-            EXPECT_NE(на.rfind(текст, 0), 0u) << "the bound is refused: " << на;
-            EXPECT_EQ(за.rfind(текст, 0), 0u) << "past the bound: " << за;
-        } else {
-            EXPECT_EQ(на.rfind(текст, 0), 0u) << "the bound is taken: " << на;
-            EXPECT_NE(за.rfind(текст, 0), 0u) << "inside the bound: " << за;
-        }
+        судить(г.граница, QString::fromStdString(отказТела(г.n, г.вариант, г.наГранице)),
+               QString::fromStdString(отказТела(г.n, г.вариант, г.рядом)), QString::fromUtf8(г.текст));
     }
 }
 
