@@ -10,6 +10,8 @@
 #include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_helpers.h"
 
+#include <algorithm>
+
 using namespace Модуль1;
 using shared::qs;
 
@@ -444,14 +446,15 @@ kit::Failed PlaneFiguresWindow::отказ(const figury::Исход& исход)
         текст = QStringLiteral("Такой фигуры нет: ") + названы.join(QStringLiteral(", ")) + QStringLiteral(" и ")
             + последнее + QStringLiteral(" не могут быть вместе. Уточните их.");
     }
-    // The focus to the input among them the user typed in last, else the first.
-    kit::Control* фокус = входы.empty() ? static_cast<kit::Control*>(&Комбо2) : входы.front();
-    for (kit::Control* в : входы)
-        if (последнийВвод >= 0 && в == &Текст2(последнийВвод)) фокус = в;
-    std::vector<kit::Control*> другие;
-    for (kit::Control* в : входы)
-        if (в != фокус) другие.push_back(в);
-    return kit::Failed{текст, фокус, QStringLiteral("Извините, но ..."), kit::vbInformation, другие};
+    // The focus to the input among them the user typed in last, else the
+    // first; the others named beside it.
+    const auto& н = исход.несовместны;
+    kit::Control* фокус = std::find(н.begin(), н.end(), последнийВвод) != н.end() ? &Текст2(последнийВвод)
+        : !входы.empty()                                                       ? входы.front()
+        : исход.сN                                                             ? static_cast<kit::Control*>(&Комбо2)
+                                                                               : &Комбо5;
+    std::erase(входы, фокус);
+    return kit::Failed{текст, фокус, заголовок, kit::vbInformation, входы};
 }
 
 void PlaneFiguresWindow::показатьИсход(const figury::Исход& исход)

@@ -313,9 +313,8 @@ struct Dialogue::Machine {
     // ---------------------------------------------------------------- transitions
 
     // A report that waits in a box until the user leaves it.
-    static void hold(Dialogue& d, Report& r, QWidget* box, bool entered)
+    static void hold(Report& r, QWidget* box, bool entered)
     {
-        (void)d;
         r.waitsIn = box;
         r.entered = entered;
     }
@@ -521,19 +520,19 @@ void Dialogue::failed(const Results* from, const Failed& f)
     if (typing) {
         // Typing is never interrupted: said once the user leaves the box, the
         // focus back in it when the failure concerns it.
-        Machine::hold(*this, *r, typing, true);
+        Machine::hold(*r, typing, true);
         if (!f.focus || names(controlOf(typing))) r->typedIn = typing;
     } else if (clicked && !g_event.asks && names(controlOf(clicked))) {
         // A click into a box asks for nothing: what it finds wrong with that
         // box waits there, as typing's does, whatever was said before.
-        Machine::hold(*this, *r, clicked, true);
+        Machine::hold(*r, clicked, true);
         r->typedIn = clicked;
     } else if (opening) {
         // A text the window opens with is no one's typing: said when the
         // user leaves its box or asks for a computation.
         Control* holding = f.focus ? f.focus : firstInput(&m_window);
         if (holding) {
-            Machine::hold(*this, *r, holding->widget(), false);
+            Machine::hold(*r, holding->widget(), false);
             r->typedIn = holding->widget();
         }
     } else if (held != m_reports.end() && sameWord((*held)->failed, f) && !g_event.asks) {

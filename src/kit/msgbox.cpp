@@ -24,6 +24,15 @@ namespace kit {
 namespace {
 MessageSink* g_sink = nullptr;
 
+// The box shown again, above the program's windows, and given the keys.
+void intoSight(QWidget& box)
+{
+    if (box.windowState() & Qt::WindowMinimized) box.setWindowState(box.windowState() & ~Qt::WindowMinimized);
+    box.show();
+    box.raise();
+    box.activateWindow();
+}
+
 // A box minimised by the window manager (which offers it the button even
 // when asked for none) would hold every window of the program unseen: it
 // shows itself again at once.
@@ -33,12 +42,7 @@ public:
     {
         auto* box = qobject_cast<QWidget*>(o);
         if (box && e->type() == QEvent::WindowStateChange && (box->windowState() & Qt::WindowMinimized))
-            QTimer::singleShot(0, box, [box] {
-                box->setWindowState(box->windowState() & ~Qt::WindowMinimized);
-                box->show();
-                box->raise();
-                box->activateWindow();
-            });
+            QTimer::singleShot(0, box, [box] { intoSight(*box); });
         return false;
     }
 };
@@ -158,10 +162,7 @@ private:
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&m));
         xcb_flush(m_x);
-        QTimer::singleShot(0, &m_box, [b = &m_box] {
-            b->raise();
-            b->activateWindow();
-        });
+        QTimer::singleShot(0, &m_box, [b = &m_box] { intoSight(*b); });
     }
 
     QWidget& m_box;
@@ -176,10 +177,7 @@ void bringOpenBoxForward(QWidget* window)
 {
     QWidget* box = QApplication::activeModalWidget();
     if (!box || !window || window->window() == box || !qobject_cast<QMessageBox*>(box)) return;
-    if (box->windowState() & Qt::WindowMinimized) box->setWindowState(box->windowState() & ~Qt::WindowMinimized);
-    box->show();
-    box->raise();
-    box->activateWindow();
+    intoSight(*box);
 }
 
 int defaultAnswer(int style)

@@ -13,10 +13,12 @@ namespace {
 
 using namespace figure_cases;
 
+// A plane figure's or a solid's inputs at a bound.
+template <class Входы>
 struct Граница {
-    int фигура, вариант;
-    QStringList наГранице;  // the inputs with one of them at the bound
-    QStringList рядом;      // the same a thousandth past it (allowed bound) or inside it
+    int номер, вариант;     // the figure's or the solid's number
+    Входы наГранице;        // the inputs with one of them at the bound
+    Входы рядом;            // the same a thousandth past it (allowed bound) or inside it
     const char* текст;      // the refusal's words (its start)
     bool граница;           // whether the words allow the bound itself
 };
@@ -29,23 +31,29 @@ QString отказ(int фигура, int вариант, const QStringList& вх
     return текстСообщения(прогнать(с, значения).исход);
 }
 
-// What was said at the bound (`на`) and beside it (`рядом`), against the
-// words: allowed, the bound is not refused by them and the figure past it
-// is; not allowed, the bound is refused by them and the figure inside not.
-void судить(bool граница, const QString& на, const QString& рядом, const QString& текст)
+// What each case says at the bound and beside it, against its words:
+// allowed, the bound is not refused by them and the figure past it is; not
+// allowed, the bound is refused by them and the figure inside not.
+template <class Входы, class Отказ>
+void судить(const std::vector<Граница<Входы>>& границы, Отказ отказ)
 {
-    if (граница) {
-        EXPECT_FALSE(на.startsWith(текст)) << "the bound is refused: " << qPrintable(на);
-        EXPECT_TRUE(рядом.startsWith(текст)) << "past the bound: " << qPrintable(рядом);
-    } else {
-        EXPECT_TRUE(на.startsWith(текст)) << "the bound is taken: " << qPrintable(на);
-        EXPECT_FALSE(рядом.startsWith(текст)) << "inside the bound: " << qPrintable(рядом);
+    for (const Граница<Входы>& г : границы) {
+        const QString текст = QString::fromUtf8(г.текст);
+        SCOPED_TRACE(QStringLiteral("%1 variant %2: %3").arg(г.номер).arg(г.вариант).arg(текст).toStdString());
+        const QString на = отказ(г.номер, г.вариант, г.наГранице), рядом = отказ(г.номер, г.вариант, г.рядом);
+        if (г.граница) {
+            EXPECT_FALSE(на.startsWith(текст)) << "the bound is refused: " << qPrintable(на);
+            EXPECT_TRUE(рядом.startsWith(текст)) << "past the bound: " << qPrintable(рядом);
+        } else {
+            EXPECT_TRUE(на.startsWith(текст)) << "the bound is taken: " << qPrintable(на);
+            EXPECT_FALSE(рядом.startsWith(текст)) << "inside the bound: " << qPrintable(рядом);
+        }
     }
 }
 
 TEST(RefusalBounds, PlaneFiguresSayWhatTheirComparisonsDo)
 {
-    const std::vector<Граница> границы = {
+    const std::vector<Граница<QStringList>> границы = {
         {5, 1, {"10", "6", "90"}, {"10", "6", "90,001"}, "Угол должен быть не более 90", true},
         {5, 6, {"10", "6", "6"}, {"10", "6", "6,001"}, "высота должна быть не более стороны ''b''", true},
         {5, 7, {"10", "6", "90"}, {"10", "6", "90,001"}, "угол ''Q'' должен быть не более 90°", true},
@@ -79,34 +87,21 @@ TEST(RefusalBounds, PlaneFiguresSayWhatTheirComparisonsDo)
         {35, 0, {"10", "20", "2", "10"}, {"10", "20", "2", "9,999"}, "толщина стенки ''S'' должна быть меньше ширины полки ''b''", false},
         {35, 0, {"10", "4", "2", "1"}, {"10", "4,001", "2", "1"}, "высота ''h'' должна быть более двух толщин полки ''t''", false},
     };
-    for (const Граница& г : границы) {
-        const QString текст = QString::fromUtf8(г.текст);
-        SCOPED_TRACE(QStringLiteral("figure %1 variant %2: %3").arg(г.фигура).arg(г.вариант).arg(текст).toStdString());
-        судить(г.граница, отказ(г.фигура, г.вариант, г.наГранице), отказ(г.фигура, г.вариант, г.рядом), текст);
-    }
+    судить(границы, отказ);
 }
 
-// The solids' refusals, as the plane figures': a figure at the bound, and
-// one a thousandth past it (or inside it).
-struct ГраницаТела {
-    int n, вариант;
-    std::vector<double> наГранице, рядом;
-    const char* текст;
-    bool граница;
-};
-
-std::string отказТела(int n, int вариант, const std::vector<double>& g)
+QString отказТела(int n, int вариант, const std::vector<double>& g)
 {
     geometry::solids::Inputs in;
     in.n = n;
     in.variant = вариант;
     for (size_t i = 0; i < g.size(); ++i) in.g[i] = g[i];
-    return solids_outcome::messageText(geometry::solids::compute(in));
+    return QString::fromStdString(solids_outcome::messageText(geometry::solids::compute(in)));
 }
 
 TEST(RefusalBounds, SolidsSayWhatTheirComparisonsDo)
 {
-    const std::vector<ГраницаТела> границы = {
+    const std::vector<Граница<std::vector<double>>> границы = {
         {5, 0, {3, 0}, {3, 0.001}, "высота должна быть больше 0", false},
         {5, 1, {5, 5}, {5, 5.001}, "образующая должна быть больше радиуса основания", false},
         {5, 2, {4, 4}, {4, 4.001}, "образующая должна быть больше высоты", false},
@@ -133,11 +128,7 @@ TEST(RefusalBounds, SolidsSayWhatTheirComparisonsDo)
         {37, 5, {15, 15, 20}, {15, 14.999, 20}, "ребро CD должно быть менее ребра BD !", false},
         {40, 2, {13, 100, 80, 3}, {13, 100, 79.999, 3}, "сумма углов \u0410 и \u0412 должна быть менее 180° !", false},
     };
-    for (const ГраницаТела& г : границы) {
-        SCOPED_TRACE(std::to_string(г.n) + " variant " + std::to_string(г.вариант) + ": " + г.текст);
-        судить(г.граница, QString::fromStdString(отказТела(г.n, г.вариант, г.наГранице)),
-               QString::fromStdString(отказТела(г.n, г.вариант, г.рядом)), QString::fromUtf8(г.текст));
-    }
+    судить(границы, отказТела);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The dialogue's table (kit/dialogue.h), one case a row, named as the row:
 // each case drives a window of two boxes, a list, a button and two
 // computations through the row's event and checks what it becomes.
+#include "dialogue_window.h"
 #include "kit/controls.h"
 #include "kit/dialogue.h"
 #include "kit/form.h"
@@ -24,58 +25,7 @@
 
 namespace {
 
-// What the window runs as it loads, set by a case before it opens.
-std::function<void(class ОкноТаблицы&)> g_load;
-
-class ОкноТаблицы : public kit::Form {
-public:
-    kit::TextBox Размер{this, "Размер", {120, 120, 1500, 285}, QStringLiteral("50")};
-    kit::TextBox Угол{this, "Угол", {120, 480, 1500, 285}, QStringLiteral("28")};
-    kit::ComboBox Список{this, "Список", {120, 840, 1500, 315}};
-    kit::CommandButton Считать{this, "Считать", {120, 1200, 1500, 375}, QStringLiteral("Считать")};
-    kit::TextBox Итог{this, "Итог", {1800, 120, 1500, 285}};
-    kit::TextBox Второй{this, "Второй", {1800, 480, 1500, 285}};
-    kit::Label Подпись{this, "Подпись", {1800, 840, 1500, 255}, QStringLiteral("Подпись")};
-    kit::Results итоги{*this, {&Итог}};
-    kit::Results вторые{*this, {&Второй}};
-
-    ОкноТаблицы() : kit::Form(QStringLiteral("ОкноТаблицы"))
-    {
-        setClientSize(3600, 2100);
-        Список.AddItems({QStringLiteral("60"), QStringLiteral("80")});
-        Размер.Change = Считать.Click = [this] { счёт(); };
-        Угол.Change = [this] { угол(); };
-    }
-    void Form_Load() override
-    {
-        if (g_load) g_load(*this);
-    }
-
-    // The size: at least 10, read as a number; the input-error message for
-    // a text that does not read.
-    void счёт()
-    {
-        итоги.run([&] {
-            kit::needFilled({&Размер});
-            double d = 0;
-            if (!kit::tryParseNumber(Размер.displayText(), &d)) throw kit::Failed{{}, nullptr};
-            if (d < 10) throw kit::Failed{QStringLiteral("Уточните размер ") + Размер.displayText(), &Размер};
-            Итог.setText(kit::formatNumber(d * 2));
-        });
-    }
-    // The angle: above 0, a refusal that names no box for the rest.
-    void угол()
-    {
-        вторые.run([&] {
-            kit::needFilled({&Угол});
-            double x = 0;
-            if (!kit::tryParseNumber(Угол.displayText(), &x)) throw kit::Failed{{}, nullptr};
-            if (!(x > 0)) throw kit::Failed{QStringLiteral("Уточните количество")};
-            Второй.setText(kit::formatNumber(x));
-        });
-    }
-};
-KIT_FORM(ОкноТаблицы, "ОкноТаблицы")
+using dialogue_window::ОкноНабора;
 
 const QString kSize6 = QStringLiteral("Уточните размер 6");
 
@@ -87,7 +37,7 @@ struct Row {
 
 class DialogueTable : public testing::TestWithParam<Row> {
 public:
-    ОкноТаблицы* w = nullptr;
+    ОкноНабора* w = nullptr;
     int inputErrors = 0;
     kit::Dialogue::InputErrorReport program = nullptr;
     static DialogueTable* s_now;
@@ -105,7 +55,7 @@ public:
     }
     void TearDown() override
     {
-        g_load = nullptr;
+        ОкноНабора::приЗагрузке = nullptr;
         kit::forms::unloadAllSilently();
         kit::drive::settle();
         kit::Dialogue::setInputErrorReport(program);
@@ -114,13 +64,17 @@ public:
         s_now = nullptr;
     }
     // The window (again) from its menu command, as the user opens it.
-    void open(std::function<void(ОкноТаблицы&)> load = nullptr)
+    void open(std::function<void(ОкноНабора&)> load = nullptr)
     {
         kit::forms::unloadAllSilently();
         kit::drive::settle();
-        g_load = std::move(load);
-        w = static_cast<ОкноТаблицы*>(kit::drive::open(QStringLiteral("ОкноТаблицы")));
+        ОкноНабора::приЗагрузке = std::move(load);
+        w = static_cast<ОкноНабора*>(kit::drive::open(QStringLiteral("ОкноНабора")));
         ASSERT_NE(w, nullptr);
+        // The angle computes here, its refusal naming no box; the list
+        // computes only where a case asks.
+        w->Угол.Change = [w = w] { w->угол(); };
+        w->Список.Change = nullptr;
         kit::drive::settle();
     }
     // Typed over the box's whole text, key by key.
@@ -174,7 +128,7 @@ TEST_P(DialogueTable, Row) { GetParam().run(*this); }
 const Row kRows[] = {
     {"hold_open",
      [](DialogueTable& t) {
-         t.open([](ОкноТаблицы& w) { w.Размер.setText(QStringLiteral("6")); });
+         t.open([](ОкноНабора& w) { w.Размер.setText(QStringLiteral("6")); });
          EXPECT_EQ(t.said(), QStringList()) << "said as the window opened";
          kit::drive::focus(&t.w->Размер);
          t.key(t.w->Размер, Qt::Key_Tab);
@@ -183,7 +137,7 @@ const Row kRows[] = {
      }},
     {"open_no_input",
      [](DialogueTable& t) {
-         t.open([](ОкноТаблицы& w) {
+         t.open([](ОкноНабора& w) {
              for (kit::TextBox* b : {&w.Размер, &w.Угол, &w.Итог, &w.Второй}) b->setEnabled(false);
              w.Список.setEnabled(false);
              w.Размер.setText(QStringLiteral("-"));
