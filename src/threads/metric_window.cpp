@@ -20,6 +20,14 @@ namespace {
 
 const QColor тёмноКрасный = kit::RGB(192, 0, 0);
 
+// What the tap hole's boxes say where the standard gives no figure.
+const QString нетВГост = QStringLiteral("нет в ГОСТ 19257");
+
+QString отклонениеДля(const QString& поле)
+{
+    return поле.isEmpty() ? QStringLiteral("верхнее откл.") : QStringLiteral("верхнее откл. для ") + поле;
+}
+
 }  // namespace
 
 MetricWindow::MetricWindow()
@@ -54,20 +62,21 @@ MetricWindow::MetricWindow()
       Метка6(&Рамка3, QStringLiteral("Метка6"), {120, 1065, 4470, 255}),
       Метка9(&Рамка3, QStringLiteral("Метка9"), {4650, 1035, 780, 285}),
       Метка10(&Рамка3, QStringLiteral("Метка10"), {5490, 1035, 780, 285}),
-      Метка15(this, QStringLiteral("Метка15"), {120, 5190, 2520, 255}, QStringLiteral("Ø отверстия под резьбу")),
-      Сверло(this, QStringLiteral("Сверло"), {2700, 5160, 900, 285}),
-      СверлоДопуск(this, QStringLiteral("СверлоДопуск"), {3660, 5160, 780, 285}),
-      Метка16(this, QStringLiteral("Метка16"), {4500, 5190, 1980, 255}, QStringLiteral("верхнее откл. для 6H")),
-      Метка12(this, QStringLiteral("Метка12"), {120, 5550, 1500, 255}, QStringLiteral("Примечания:")),
-      Метка13(this, QStringLiteral("Метка13"), {120, 5805, 6360, 255},
+      Метка15(this, QStringLiteral("Метка15"), {240, 5220, 4200, 255}, QStringLiteral("Ø отверстия под резьбу")),
+      Сверло(this, QStringLiteral("Сверло"), {4590, 5190, 1800, 285}),
+      СверлоДопуск(this, QStringLiteral("СверлоДопуск"), {4590, 5550, 1800, 285}),
+      Метка16(this, QStringLiteral("Метка16"), {240, 5580, 4200, 255}, отклонениеДля({})),
+      ролики(*this, 120, 5130, 6360),
+      Метка12(this, QStringLiteral("Метка12"), {120, 6720, 1500, 255}, QStringLiteral("Примечания:")),
+      Метка13(this, QStringLiteral("Метка13"), {120, 6975, 6360, 255},
               QStringLiteral("1. Резьба М14х1,25 применяется только для свечей зажигания")),
-      Метка14(this, QStringLiteral("Метка14"), {120, 6060, 6360, 420},
+      Метка14(this, QStringLiteral("Метка14"), {120, 7230, 6360, 420},
               QStringLiteral("2. Резьба М35х1,5 применяется только для стопорных гаек шарикоподшипников")),
-      Комманда1(this, QStringLiteral("Комманда1"), {5490, 6555, 990, 375}, QStringLiteral("Выход"))
+      Комманда1(this, QStringLiteral("Комманда1"), {5490, 7725, 990, 375}, QStringLiteral("Выход"))
 {
     setCaption(QStringLiteral("Метрическая"));
     setStartCentered(false);
-    setClientSize(6600, 7050);
+    setClientSize(6600, 8220);
     оформитьОкно(*this, 8.25);
     кнопкаВыход(Комманда1, *this);
 
@@ -93,9 +102,14 @@ MetricWindow::MetricWindow()
     for (kit::Label* l : {&Метка11, &Метка1, &Метка4, &Метка2, &Метка5, &Метка6, &Метка12, &Метка13, &Метка14, &Метка3,
                           &Метка15, &Метка16})
         l->setTransparent(true);
-    // The deviation goes to the calculator as its number, without the plus sign.
+    // The deviation goes to the calculator as its number, without the plus
+    // sign; where the standard gives none, nothing goes.
     for (kit::Label* l : {&Сверло, &СверлоДопуск})
-        l->DblClick = [l] { ВКалькулятор(l->Caption().startsWith(u'+') ? l->Caption().mid(1) : l->Caption()); };
+        l->DblClick = [l] {
+            const QString t = l->Caption().startsWith(u'+') ? l->Caption().mid(1) : l->Caption();
+            if (!t.isEmpty() && t != нетВГост) ВКалькулятор(t);
+        };
+    ролики.настроить([this] { AA(); });
 
     shared::filterKeys(Комбо1, НаборПусто);
 
@@ -104,7 +118,7 @@ MetricWindow::MetricWindow()
         Метка5.setCaption(QStringLiteral("Отклонения для наружного диаметра винта, мм"));
         Метка6.setCaption(QStringLiteral("Отклонения для среднего диаметра винта, мм"));
         RR.setVisible(true);
-        показатьСверло(false);
+        показатьСторону(false);
         Комбо1.Clear();
         Комбо1.AddItems(shared::textsOf(поляВинта, [&](std::string_view f) { return текст(f); }));
         Комбо1.setText(QStringLiteral("7h"));
@@ -116,7 +130,7 @@ MetricWindow::MetricWindow()
         Метка5.setCaption(QStringLiteral("Отклонения для внутреннего диаметра гайки, мм"));
         Метка6.setCaption(QStringLiteral("Отклонения для среднего диаметра гайки, мм"));
         RR.setVisible(false);
-        показатьСверло(true);
+        показатьСторону(true);
         Комбо1.Clear();
         Комбо1.AddItems(shared::textsOf(поляГайки, [&](std::string_view f) { return текст(f); }));
         Комбо1.setText(QStringLiteral("7H"));
@@ -185,11 +199,13 @@ void MetricWindow::Shag()
 void MetricWindow::полеИзменено()
 {
     результаты.clear({&Метка7, &Метка8, &Метка9, &Метка10, &Namen, &Сверло, &СверлоДопуск});
+    Метка16.setCaption(отклонениеДля({}));
 }
 
-void MetricWindow::показатьСверло(bool гайка)
+void MetricWindow::показатьСторону(bool гайка)
 {
     for (kit::Label* l : {&Метка15, &Сверло, &СверлоДопуск, &Метка16}) l->setVisible(гайка);
+    ролики.setVisible(!гайка);
 }
 
 void MetricWindow::AA()
@@ -214,12 +230,16 @@ void MetricWindow::AA()
             Метка8.setCaption(число(dev.lower1));
             Метка9.setCaption(число(dev.upper2));
             Метка10.setCaption(число(dev.lower2));
-            if (const auto сверло = metric::tapDrill(поле.toStdString(), d, шаг); сверло && гайка) {
-                Сверло.setCaption(число(сверло->hole));
-                if (!std::isnan(сверло->deviation6H))
-                    СверлоДопуск.setCaption(QStringLiteral("+") + число(сверло->deviation6H));
+            // Where the standard gives no hole or no deviation, the boxes say so.
+            if (гайка) {
+                const auto сверло = metric::tapDrill(поле.toStdString(), d, шаг);
+                Сверло.setCaption(сверло ? число(сверло->hole) : нетВГост);
+                СверлоДопуск.setCaption(сверло && !std::isnan(сверло->deviation)
+                                            ? QStringLiteral("+") + число(сверло->deviation)
+                                            : нетВГост);
             }
         }
+        Метка16.setCaption(отклонениеДля(естьПоле ? поле : QString()));
 
         D2.setCaption(диаметр(metric::pitchDiameter(d, шаг), 2));
         D1.setCaption(диаметр(число(d)));
@@ -231,6 +251,7 @@ void MetricWindow::AA()
             const QString мелкий = Опция3.Value() ? QString() : QStringLiteral("x") + PP.Text();
             Namen.setCaption(QStringLiteral("M") + N.Text() + мелкий + QStringLiteral("-") + поле);
         }
+        if (!гайка) ролики.показать(wires::metric(d, шаг));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
+#include "threads/wire_block.h"
 
 class MetricWindow : public kit::Form {
 public:
@@ -13,8 +14,8 @@ public:
     void Form_Load() override;
     // Recomputes every label from the lists, the field and the options.
     void AA();
-    // Fill the diameter list of the chosen series and the pitches of the
-    // chosen diameter.
+    // Fill the diameter list of the chosen series (keeping the diameter
+    // where the series has it) and the pitches of the chosen diameter.
     void Diametr();
     void Shag();
 
@@ -36,6 +37,8 @@ public:
     kit::Label Метка2, Метка5, Метка7, Метка8, Метка6, Метка9, Метка10;
     // The hole for the tap, shown for the nut alone.
     kit::Label Метка15, Сверло, СверлоДопуск, Метка16;
+    // The size over three wires, shown for the bolt alone.
+    threads::WireBlock ролики;
     kit::Label Метка12, Метка13, Метка14;
     kit::CommandButton Комманда1;
 
@@ -43,11 +46,11 @@ public:
     // hole; the limit deviations lie on either side of the nominal size.
     kit::Results результаты{*this,
                             {&h, &D1, &D2, &D3, &P, &RR, &Метка7, &Метка8, &Метка9, &Метка10, &Namen, &Сверло,
-                             &СверлоДопуск},
+                             &СверлоДопуск, &ролики.Проволока, &ролики.ПоРоликам},
                             kit::inputError,
                             kit::Signed{{&Метка7, &Метка8, &Метка9, &Метка10}}};
 
 private:
     void полеИзменено();
-    void показатьСверло(bool гайка);
+    void показатьСторону(bool гайка);
 };

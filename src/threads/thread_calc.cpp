@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace threads {
@@ -57,13 +58,23 @@ bool isField(std::string_view field, bool internal)
 
 std::optional<TapDrill> tapDrill(std::string_view field, double d, double P)
 {
-    // The standard's two columns: every H field it names has one nominal, 6G and 7G the other.
-    const bool h = field == "5H" || field == "6H" || field == "7H";
-    const bool g = field == "6G" || field == "7G";
-    if (!h && !g) return std::nullopt;
+    // The standard's two columns of holes: every H field it names has one
+    // nominal, 6G and 7G the other; its deviations group the fields otherwise.
+    struct Field {
+        std::string_view name;
+        bool g;
+        TapDeviation column;
+    };
+    static constexpr Field fields[] = {
+        {"5H", false, TapDeviation::Of4H5H5H},  {"6H", false, TapDeviation::Of5H6H6H6G},
+        {"6G", true, TapDeviation::Of5H6H6H6G}, {"7H", false, TapDeviation::Of7H7G},
+        {"7G", true, TapDeviation::Of7H7G},
+    };
+    const auto f = std::find_if(std::begin(fields), std::end(fields), [&](const Field& x) { return x.name == field; });
+    if (f == std::end(fields)) return std::nullopt;
     // Both the table and the list texts are decimal constants: the same text gives the same double.
     for (const TapDrillRow& r : отверстияПодРезьбу)
-        if (r.d == d && r.P == P) return TapDrill{h ? r.holeH : r.holeG, r.deviation6H};
+        if (r.d == d && r.P == P) return TapDrill{f->g ? r.holeG : r.holeH, r.deviations[std::size_t(f->column)]};
     return std::nullopt;
 }
 

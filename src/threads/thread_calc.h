@@ -50,11 +50,11 @@ struct Deviations {
 Deviations deviations(std::string_view field, bool internal, double d, double P);
 
 // The hole drilled for tapping a nut thread of the field: its diameter and
-// the upper deviation of the 6H column (NaN where none is given). None
-// for a diameter and pitch the standard has no row for, or a field it does
-// not give (only 5H, 6H, 7H, 6G and 7G are).
+// the upper deviation of the column the field belongs to (NaN where the
+// standard gives none). None for a diameter and pitch the standard has no
+// row for, or a field it does not name (only 5H, 6H, 7H, 6G and 7G are).
 struct TapDrill {
-    double hole, deviation6H;
+    double hole, deviation;
 };
 std::optional<TapDrill> tapDrill(std::string_view field, double d, double P);
 

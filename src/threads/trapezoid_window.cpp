@@ -29,11 +29,13 @@ TrapezoidWindow::TrapezoidWindow()
       Метка16(&Рисунок4, QStringLiteral("Метка16"), {2040, 1260, 810, 255}, QStringLiteral("Метка16")),
       Метка17(&Рисунок4, QStringLiteral("Метка17"), {2040, 1635, 810, 255}, QStringLiteral("Метка17")),
       Метка18(&Рамка3, QStringLiteral("Метка18"), {1980, 2775, 2880, 420}, QStringLiteral("Метка18")),
-      Комманда1(this, QStringLiteral("Комманда1"), {3960, 3840, 1080, 345}, QStringLiteral("Выход"))
+      ролики(*this, 60, 3810, 4980),
+      Комманда1(this, QStringLiteral("Комманда1"), {3960, 3810 + WireBlock::height + 90, 1080, 345},
+                QStringLiteral("Выход"))
 {
     setCaption(QStringLiteral("Трапецеидальная однозаходная"));
     setStartCentered(false);
-    setClientSize(5100, 4290);
+    setClientSize(5100, 3810 + WireBlock::height + 540);
     оформитьОкно(*this, 9.75);
     кнопкаВыход(Комманда1, *this);
 
@@ -51,6 +53,7 @@ TrapezoidWindow::TrapezoidWindow()
     Метка1.setTransparent(true);
     Метка18.setFont(kit::font(QStringLiteral("Arial"), 15.75, true));
     for (kit::OptionButton* o : {&Опция5, &Опция6}) o->setFont(kit::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    ролики.настроить([this] { ATR(); });
 
     Список2.Click = [this] {
         Шаг();
@@ -71,7 +74,7 @@ TrapezoidWindow::TrapezoidWindow()
 
 void TrapezoidWindow::Form_Load()
 {
-    for (kit::Control* c : std::initializer_list<kit::Control*>{&Рамка3, &Опция5, &Опция6})
+    for (kit::Control* c : std::initializer_list<kit::Control*>{&Рамка3, &Опция5, &Опция6, &ролики.Рамка})
         c->setBackColor(kit::RGB(190, 255, 220));
     выбратьТекст(Список2, QStringLiteral("8"));
     Опция5.setValue(true);
@@ -108,6 +111,8 @@ void TrapezoidWindow::ATR()
             Метка15.setCaption(диаметр(trapezoid::majorInternal(d, P)));
         }
         Метка18.setCaption(QStringLiteral("Tr ") + Список2.Text() + QStringLiteral("x") + Комбо2.Text());
+        // The screw's, whichever side the drawing shows: a nut is gauged by the screw it takes.
+        ролики.показать(wires::trapezoid(d, P));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
+#include "threads/wire_block.h"
 
 class TrapezoidWindow : public kit::Form {
 public:
@@ -26,8 +27,13 @@ public:
     kit::Image Изображение2, Изображение3;
     kit::Label Метка11, Метка12, Метка13, Метка14, Метка15, Метка16, Метка17;
     kit::Label Метка18;
+    // The screw's size over three wires.
+    threads::WireBlock ролики;
     kit::CommandButton Комманда1;
 
-    // The sizes of the picked diameter and pitch, and the designation.
-    kit::Results результаты{*this, {&Метка11, &Метка12, &Метка13, &Метка14, &Метка15, &Метка16, &Метка17, &Метка18}};
+    // The sizes of the picked diameter and pitch, the designation and the
+    // size over the wires.
+    kit::Results результаты{*this,
+                            {&Метка11, &Метка12, &Метка13, &Метка14, &Метка15, &Метка16, &Метка17, &Метка18,
+                             &ролики.Проволока, &ролики.ПоРоликам}};
 };

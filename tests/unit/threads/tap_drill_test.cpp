@@ -1,6 +1,8 @@
 // Holes for tapping metric threads: the table against the standard's data
 // file row by row, every diameter and pitch the window lists from 1 mm on
-// found in it, and the fields each column serves.
+// found in it, and the fields each column serves, read from the file's
+// columns by their names.
+#include "csv_cells.h"
 #include "threads/tap_drill_table.h"
 #include "threads/thread_calc.h"
 
@@ -9,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,22 +21,6 @@ namespace {
 
 using namespace threads;
 
-std::vector<std::string> cells(const std::string& line)
-{
-    std::vector<std::string> out;
-    std::string cell;
-    bool quoted = false;
-    for (char c : line) {
-        if (c == '"') quoted = !quoted;
-        else if (c == ',' && !quoted) {
-            out.push_back(cell);
-            cell.clear();
-        } else cell += c;
-    }
-    out.push_back(cell);
-    return out;
-}
-
 // The data file's numbers are written with a point, whatever the locale.
 double number(const std::string& s)
 {
@@ -42,28 +29,79 @@ double number(const std::string& s)
     return v;
 }
 
-TEST(TapDrills, EveryRowAsTheDataFileGivesIt)
+// The data file's rows, each cell by its column's name; empty when the
+// checkout has no data folder beside it.
+std::vector<std::map<std::string, std::string>> dataRows()
 {
     std::ifstream in(TORVIN_SHARED_DATA "/gost/gost_19257-73_tap_drills.csv");
-    if (!in) GTEST_SKIP() << "no data folder beside the checkout";
+    std::vector<std::map<std::string, std::string>> rows;
     std::string line;
-    std::getline(in, line);
-    ASSERT_EQ(cells(line)[0], "d_mm");
-    std::size_t i = 0;
+    if (!std::getline(in, line)) return rows;
+    const auto names = csvCells(line);
     while (std::getline(in, line)) {
         if (line.empty()) continue;
-        const auto c = cells(line);
-        ASSERT_LT(i, отверстияПодРезьбу.size());
-        const TapDrillRow& r = отверстияПодРезьбу[i++];
-        SCOPED_TRACE(line);
-        EXPECT_EQ(r.d, number(c[0]));
-        EXPECT_EQ(r.P, number(c[1]));
-        EXPECT_EQ(r.holeH, number(c[3]));
-        EXPECT_EQ(r.holeG, number(c[4]));
-        if (c[5].empty()) EXPECT_TRUE(std::isnan(r.deviation6H));
-        else EXPECT_EQ(r.deviation6H, number(c[5]));
+        const auto c = csvCells(line);
+        std::map<std::string, std::string> row;
+        for (std::size_t i = 0; i < names.size() && i < c.size(); ++i) row[names[i]] = c[i];
+        rows.push_back(row);
     }
-    EXPECT_EQ(i, отверстияПодРезьбу.size());
+    return rows;
+}
+
+// A figure of the file, NaN for an empty cell, compared as such.
+void expectFigure(double shown, const std::string& cell)
+{
+    if (cell.empty()) EXPECT_TRUE(std::isnan(shown)) << shown;
+    else EXPECT_EQ(shown, number(cell));
+}
+
+TEST(TapDrills, EveryRowAsTheDataFileGivesIt)
+{
+    const auto rows = dataRows();
+    if (rows.empty()) GTEST_SKIP() << "no data folder beside the checkout";
+    ASSERT_EQ(rows.size(), отверстияПодРезьбу.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& c = rows[i];
+        const TapDrillRow& r = отверстияПодРезьбу[i];
+        SCOPED_TRACE(c.at("d_mm") + " x " + c.at("P_mm"));
+        EXPECT_EQ(r.d, number(c.at("d_mm")));
+        EXPECT_EQ(r.P, number(c.at("P_mm")));
+        EXPECT_EQ(r.holeH, number(c.at("hole_6H_mm")));
+        EXPECT_EQ(r.holeG, number(c.at("hole_other_mm")));
+        expectFigure(r.deviations[std::size_t(TapDeviation::Of4H5H5H)], c.at("deviation_4H5H_5H_mm"));
+        expectFigure(r.deviations[std::size_t(TapDeviation::Of5H6H6H6G)], c.at("deviation_plus_mm"));
+        expectFigure(r.deviations[std::size_t(TapDeviation::Of7H7G)], c.at("deviation_7H_7G_mm"));
+    }
+}
+
+// Every field of the nut's list at every row of the file: the fields the
+// standard's header names take the hole of their column («4H5H; 5H; 5H6H;
+// 6H; 7H» or «6G; 7G») and the deviation of theirs («4H5H; 5H», «5H6H; 6H;
+// 6G», «7H; 7G»); the others have none.
+TEST(TapDrills, EveryFieldOfTheNutTakesItsColumnsOfTheFile)
+{
+    const auto rows = dataRows();
+    if (rows.empty()) GTEST_SKIP() << "no data folder beside the checkout";
+    struct Columns {
+        const char *hole, *deviation;
+    };
+    const std::map<std::string, Columns> named{
+        {"5H", {"hole_6H_mm", "deviation_4H5H_5H_mm"}},  {"6H", {"hole_6H_mm", "deviation_plus_mm"}},
+        {"6G", {"hole_other_mm", "deviation_plus_mm"}},  {"7H", {"hole_6H_mm", "deviation_7H_7G_mm"}},
+        {"7G", {"hole_other_mm", "deviation_7H_7G_mm"}},
+    };
+    for (const auto& c : rows) {
+        const double d = number(c.at("d_mm")), P = number(c.at("P_mm"));
+        for (std::string_view field : поляГайки) {
+            SCOPED_TRACE(std::string(field) + " " + c.at("d_mm") + " x " + c.at("P_mm"));
+            const auto t = metric::tapDrill(field, d, P);
+            const auto it = named.find(std::string(field));
+            ASSERT_EQ(t.has_value(), it != named.end());
+            if (!t) continue;
+            EXPECT_EQ(t->hole, number(c.at(it->second.hole)));
+            expectFigure(t->deviation, c.at(it->second.deviation));
+        }
+    }
 }
 
 // Each hole lies between the nut's minor diameter and d − 0,9·P, the G hole
@@ -92,7 +130,8 @@ TEST(TapDrills, EveryRowIsOneTheWindowLists)
         EXPECT_EQ(metric::tapDrill("6H", d, P).has_value(), d >= 1) << d;
     }
     for (std::string_view text : мелкийРяд)
-        for (std::string_view p : metric::finePitches(tableValue(text))) listed.insert({tableValue(text), tableValue(p)});
+        for (std::string_view p : metric::finePitches(tableValue(text)))
+            listed.insert({tableValue(text), tableValue(p)});
     for (const TapDrillRow& r : отверстияПодРезьбу) EXPECT_TRUE(listed.count({r.d, r.P})) << r.d << " x " << r.P;
 }
 
@@ -104,12 +143,14 @@ TEST(TapDrills, EachFieldTakesItsColumn)
         bool given;
         double hole, deviation;
     };
+    // The standard's figures: M10 and M20 coarse and M20 x 1,5 fine.
     const Case cases[] = {
-        {"6H", 10, 1.5, true, 8.43, 0.22},  {"7H", 10, 1.5, true, 8.43, 0.22}, {"5H", 10, 1.5, true, 8.43, 0.22},
-        {"6G", 10, 1.5, true, 8.50, 0.22},  {"7G", 10, 1.5, true, 8.50, 0.22}, {"6H", 20, 2.5, true, 17.35, 0.40},
-        {"6H", 20, 1.5, true, 18.43, 0.22}, {"4H", 10, 1.5, false, 0, 0},      {"8H", 10, 1.5, false, 0, 0},
-        {"4G", 10, 1.5, false, 0, 0},       {"6h", 10, 1.5, false, 0, 0},      {"6H", 10, 1.75, false, 0, 0},
-        {"6H", 70, 6, false, 0, 0},
+        {"6H", 10, 1.5, true, 8.43, 0.22},  {"7H", 10, 1.5, true, 8.43, 0.30},  {"5H", 10, 1.5, true, 8.43, 0.19},
+        {"6G", 10, 1.5, true, 8.50, 0.22},  {"7G", 10, 1.5, true, 8.50, 0.30},  {"6H", 20, 2.5, true, 17.35, 0.40},
+        {"7H", 20, 2.5, true, 17.35, 0.53}, {"5H", 20, 2.5, true, 17.35, 0.30}, {"6H", 20, 1.5, true, 18.43, 0.22},
+        {"4H", 10, 1.5, false, 0, 0},       {"8H", 10, 1.5, false, 0, 0},       {"9H", 10, 1.5, false, 0, 0},
+        {"4G", 10, 1.5, false, 0, 0},       {"5G", 10, 1.5, false, 0, 0},       {"6h", 10, 1.5, false, 0, 0},
+        {"6H", 10, 1.75, false, 0, 0},      {"6H", 20, 1.25, false, 0, 0},      {"6H", 70, 6, false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.d) + " x " + std::to_string(c.P));
@@ -117,12 +158,17 @@ TEST(TapDrills, EachFieldTakesItsColumn)
         ASSERT_EQ(t.has_value(), c.given);
         if (!t) continue;
         EXPECT_EQ(t->hole, c.hole);
-        EXPECT_EQ(t->deviation6H, c.deviation);
+        EXPECT_EQ(t->deviation, c.deviation);
     }
     // A drill of 8,5 lies within M10's band for 6H.
     const auto m10 = *metric::tapDrill("6H", 10, 1.5);
-    EXPECT_TRUE(m10.hole <= 8.5 && 8.5 <= m10.hole + m10.deviation6H);
-    EXPECT_TRUE(std::isnan(metric::tapDrill("6H", 5, 0.8)->deviation6H));
+    EXPECT_TRUE(m10.hole <= 8.5 && 8.5 <= m10.hole + m10.deviation);
+    // M5 x 0,8 has a hole but no deviation in any column; up to a pitch of 0,45
+    // the 7H one is not given.
+    for (const char* field : {"5H", "6H", "7H", "7G"})
+        EXPECT_TRUE(std::isnan(metric::tapDrill(field, 5, 0.8)->deviation));
+    EXPECT_TRUE(std::isnan(metric::tapDrill("7H", 2, 0.4)->deviation));
+    EXPECT_EQ(metric::tapDrill("6H", 2, 0.4)->deviation, 0.08);
 }
 
 }  // namespace

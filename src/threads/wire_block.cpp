@@ -1,0 +1,100 @@
+#include "threads/wire_block.h"
+
+#include "kit/numtext.h"
+#include "kit/results.h"
+#include "kit/style.h"
+#include "shell/shared/module1.h"
+#include "shell/shared/send_to_calculator.h"
+#include "shell/shared/window_helpers.h"
+#include "threads/thread_texts.h"
+
+namespace threads {
+
+namespace {
+
+// The boxes stand in a column at the frame's right edge, their captions
+// to the left of them.
+constexpr int поле = 780, отступ = 120, справа = 90;
+
+int столбец(int width) { return width - справа - поле; }
+
+kit::Tw подпись(int width, int top) { return {отступ, top + 30, столбец(width) - отступ - 60, 255}; }
+kit::Tw ячейка(int width, int top, int height = 285) { return {столбец(width), top, поле, height}; }
+
+constexpr int ряд1 = 270, ряд2 = 600, ряд3 = 945, ряд4 = 1230;
+
+kit::Failed проволокаНеГодится(wires::Fault f, const wires::Flanks& flanks, kit::Control& box)
+{
+    const auto уточните = [&](const QString& какой) {
+        return kit::Failed{QStringLiteral("Уточните диаметр проволоки, он должен быть ") + какой, &box};
+    };
+    const auto тоньше = [&](const QString& почему) {
+        return уточните(QStringLiteral("не менее %1 мм: тоньше проволока ").arg(число(wires::least(flanks))) + почему);
+    };
+    switch (f) {
+    case wires::Fault::NotPositive: return уточните(QStringLiteral("более 0!"));
+    case wires::Fault::AboveCrest:
+        return уточните(QStringLiteral("не более %1 мм: толще проволока ляжет на вершины витков, а не на боковые "
+                                       "стороны профиля!")
+                            .arg(число(wires::most(flanks))));
+    case wires::Fault::BelowRoot:
+        return тоньше(QStringLiteral("ляжет на дно впадины, а не на боковые стороны профиля!"));
+    case wires::Fault::BelowCrests:
+    case wires::Fault::None: break;
+    }
+    return тоньше(QStringLiteral("не выступит над вершинами витков!"));
+}
+
+}  // namespace
+
+WireBlock::WireBlock(kit::Form& window, int left, int top, int width)
+    : Рамка(&window, QStringLiteral("РамкаРоликов"), {left, top, width, height}, QStringLiteral("Размер по роликам")),
+      МеткаПроволоки(&Рамка, QStringLiteral("МеткаПроволоки"), подпись(width, ряд1),
+                     QStringLiteral("Наилучшая проволока dw, мм")),
+      Проволока(&Рамка, QStringLiteral("Проволока"), ячейка(width, ряд1)),
+      МеткаДиаметраПроволоки(&Рамка, QStringLiteral("МеткаДиаметраПроволоки"), подпись(width, ряд2),
+                             QStringLiteral("Своя проволока dw, мм (пусто: наилучшая)")),
+      ДиаметрПроволоки(&Рамка, QStringLiteral("ДиаметрПроволоки"), ячейка(width, ряд2, 315)),
+      МеткаПоРоликам(&Рамка, QStringLiteral("МеткаПоРоликам"), подпись(width, ряд3),
+                     QStringLiteral("Размер винта по трём роликам M, мм")),
+      ПоРоликам(&Рамка, QStringLiteral("ПоРоликам"), ячейка(width, ряд3)),
+      МеткаПоправки(&Рамка, QStringLiteral("МеткаПоправки"), {отступ, ряд4, width - отступ - справа, 225},
+                    QStringLiteral("без поправки на угол подъёма"))
+{
+}
+
+void WireBlock::настроить(const std::function<void()>& compute)
+{
+    const QFont шрифт = kit::font(QStringLiteral("MS Sans Serif"), 8.25, true);
+    for (QWidget* w : std::initializer_list<QWidget*>{&МеткаПроволоки, &Проволока, &МеткаДиаметраПроволоки,
+                                                      &ДиаметрПроволоки, &МеткаПоРоликам, &ПоРоликам})
+        w->setFont(шрифт);
+    МеткаПоправки.setFont(kit::font(QStringLiteral("MS Sans Serif"), 8.25, false));
+    for (kit::Label* l : {&МеткаПроволоки, &МеткаДиаметраПроволоки, &МеткаПоРоликам, &МеткаПоправки})
+        l->setTransparent(true);
+    МеткаПоправки.setAlignment(kit::AlignRight);
+    for (kit::Label* l : {&Проволока, &ПоРоликам}) {
+        l->setBorder(true);
+        l->setAlignment(kit::AlignCenter);
+        l->DblClick = [l] {
+            if (!l->Caption().isEmpty()) ВКалькулятор(l->Caption());
+        };
+    }
+    ДиаметрПроволоки.setAlignment(kit::AlignCenter);
+    shared::filterKeys(ДиаметрПроволоки, Модуль1::НаборЧисло);
+    ДиаметрПроволоки.Change = compute;
+}
+
+void WireBlock::показать(const wires::Flanks& flanks)
+{
+    const double лучшая = wires::best(flanks);
+    Проволока.setCaption(сЗнаками(лучшая, 3));
+    const double dw = ДиаметрПроволоки.Text().trimmed().isEmpty() ? лучшая : kit::typedNumber(ДиаметрПроволоки);
+    if (const wires::Fault f = wires::fault(flanks, dw); f != wires::Fault::None)
+        throw проволокаНеГодится(f, flanks, ДиаметрПроволоки);
+    ПоРоликам.setCaption(сЗнаками(wires::overWires(flanks, dw), 3));
+}
+
+void WireBlock::setVisible(bool on) { Рамка.setVisible(on); }
+
+}  // namespace threads

@@ -1,0 +1,93 @@
+#include "threads/wire_calc.h"
+
+#include "shell/shared/constants.h"
+#include "threads/thread_calc.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace threads::wires {
+
+namespace {
+
+double halfAngle(const Flanks& f) { return f.alpha / 360 * Модуль1::Пи; }
+
+// The wire whose contact lies at the diameter c: the contact diameter grows
+// with the wire by cos²(α/2)/sin(α/2).
+double wireTouchingAt(const Flanks& f, double c)
+{
+    const double b = halfAngle(f);
+    return (c - f.d2 + f.P / 2 / std::tan(b)) * std::sin(b) / (std::cos(b) * std::cos(b));
+}
+
+// The wire whose top is level with the crests (M = crest).
+double wireLevelWithCrests(const Flanks& f)
+{
+    const double b = halfAngle(f);
+    return (f.crest - f.d2 + f.P / 2 / std::tan(b)) / (1 + 1 / std::sin(b));
+}
+
+double micrometres(long long n) { return double(n) / 1000; }
+
+}  // namespace
+
+Flanks metric(double d, double P)
+{
+    return {60, P, threads::metric::pitchDiameter(d, P), d, threads::metric::minorInternal(d, P)};
+}
+
+Flanks trapezoid(double d, double P)
+{
+    return {30, P, threads::trapezoid::pitchDiameter(d, P), d, threads::trapezoid::minorExternal(d, P)};
+}
+
+double best(const Flanks& f) { return f.P / (2 * std::cos(halfAngle(f))); }
+
+double overWires(const Flanks& f, double dw)
+{
+    const double b = halfAngle(f);
+    return f.d2 + dw * (1 + 1 / std::sin(b)) - f.P / 2 / std::tan(b);
+}
+
+double contactDiameter(const Flanks& f, double dw)
+{
+    const double b = halfAngle(f);
+    return f.d2 + dw * std::cos(b) * std::cos(b) / std::sin(b) - f.P / 2 / std::tan(b);
+}
+
+Fault thinner(const Flanks& f)
+{
+    return wireLevelWithCrests(f) >= wireTouchingAt(f, f.root) ? Fault::BelowCrests : Fault::BelowRoot;
+}
+
+Fault fault(const Flanks& f, double dw)
+{
+    if (!(dw > 0)) return Fault::NotPositive;
+    const double c = contactDiameter(f, dw);
+    if (c > f.crest) return Fault::AboveCrest;
+    const bool onRoot = c < f.root, sunk = overWires(f, dw) < f.crest;
+    if (onRoot && sunk) return thinner(f);
+    if (onRoot) return Fault::BelowRoot;
+    if (sunk) return Fault::BelowCrests;
+    return Fault::None;
+}
+
+// The bounds named in whole micrometres, each one a wire fault() accepts.
+double least(const Flanks& f)
+{
+    const double exact = std::max(wireLevelWithCrests(f), wireTouchingAt(f, f.root));
+    long long n = std::max(1LL, (long long)std::ceil(exact * 1000 - 1e-6));
+    for (int i = 0; i < 1000 && fault(f, micrometres(n)) != Fault::None; ++i) ++n;
+    for (int i = 0; i < 1000 && n > 1 && fault(f, micrometres(n - 1)) == Fault::None; ++i) --n;
+    return micrometres(n);
+}
+
+double most(const Flanks& f)
+{
+    long long n = (long long)std::floor(wireTouchingAt(f, f.crest) * 1000 + 1e-6);
+    for (int i = 0; i < 1000 && n > 1 && fault(f, micrometres(n)) != Fault::None; ++i) --n;
+    for (int i = 0; i < 1000 && fault(f, micrometres(n + 1)) == Fault::None; ++i) ++n;
+    return micrometres(n);
+}
+
+}  // namespace threads::wires
