@@ -13,6 +13,8 @@
 #include <QIcon>
 #include <QPalette>
 
+#include <optional>
+
 using namespace Модуль1;
 
 namespace {
@@ -24,12 +26,9 @@ kit::Failed сообщение(const QString& текст, kit::Control& спис
 
 const QString безИнтервала = QStringLiteral("какие номинальные размеры Вас интересует?");
 
-// "св. 24 до 30" -> "св. 24": where an interval starts.
-QString начало(std::string_view интервал)
-{
-    const QString t = shared::qs(интервал);
-    return t.left(t.indexOf(QStringLiteral(" до")));
-}
+// The client heights of the two sizes: the fit block above, the picture of
+// replaced fields below it in the enlarged one.
+constexpr int высотаКомпактно = 4065, высотаСКартинкой = 7065;
 
 // Opens a window of the form-and-position tolerances, where it exists.
 void открыть(const QString& окно)
@@ -49,9 +48,9 @@ FitsWindow::FitsWindow()
       Комманда4(this, QStringLiteral("Комманда4"), {4320, 2400, 2175, 855},
                 QStringLiteral("Указание на чертежах допусков формы и расположения")),
       Рамка1(this, QStringLiteral("Рамка1"), {120, 120, 3975, 3135}),
-      Метка6(this, QStringLiteral("Метка6"), {6720, 2400, 1935, 855},
+      Метка6(this, QStringLiteral("Метка6"), {8760, высотаКомпактно + 15, 1935, 855},
              QStringLiteral("Замена полей допусков в ранее выпущенной документации")),
-      Изображение1(this, QStringLiteral("Изображение1"), {120, 3360, 8535, 2925}),
+      Изображение1(this, QStringLiteral("Изображение1"), {120, высотаКомпактно + 15, 8535, 2925}),
       Picture1(this, QStringLiteral("Picture1"), {6720, 120, 495, 495}),
       Метка1(&Рамка1, QStringLiteral("Метка1"), {0, 240, 3975, 495},
              QStringLiteral("Допуски гладких цилиндрических и плоских соединений в системе отверстий")),
@@ -69,30 +68,44 @@ FitsWindow::FitsWindow()
       Метка31(&Рамка1, QStringLiteral("Метка31"), {840, 2760, 1095, 255}, QStringLiteral("нижнее (ei)")),
       НО(&Рамка1, QStringLiteral("НО"), {2040, 2760, 855, 255}),
       Комманда5(&Рамка1, QStringLiteral("Комманда5"), {3240, 2400, 615, 580}),
-      Рамка2(this, QStringLiteral("Рамка2"), {6720, 120, 3975, 2235}),
+      Рамка2(this, QStringLiteral("Рамка2"), {6720, 120, 3975, 3825}),
       Метка32(&Рамка2, QStringLiteral("Метка32"), {0, 120, 3975, 255}, QStringLiteral("Посадка")),
-      Метка33(&Рамка2, QStringLiteral("Метка33"), {1440, 390, 1095, 255}, QStringLiteral("отверстие")),
-      Метка34(&Рамка2, QStringLiteral("Метка34"), {2700, 390, 1095, 255}, QStringLiteral("вал")),
-      ПолеОтверстия(&Рамка2, QStringLiteral("ПолеОтверстия"), {1560, 660, 855, 315}),
-      Метка35(&Рамка2, QStringLiteral("Метка35"), {2535, 690, 165, 255}, QStringLiteral("/")),
-      ПолеВала(&Рамка2, QStringLiteral("ПолеВала"), {2820, 660, 855, 315}),
-      Метка36(&Рамка2, QStringLiteral("Метка36"), {1380, 1050, 1215, 255}, QStringLiteral("наибольший")),
-      Метка37(&Рамка2, QStringLiteral("Метка37"), {2640, 1050, 1215, 255}, QStringLiteral("наименьший")),
-      Метка38(&Рамка2, QStringLiteral("Метка38"), {120, 1320, 1215, 255}, QStringLiteral("зазор, мкм")),
-      Зазор1(&Рамка2, QStringLiteral("Зазор1"), {1440, 1320, 1095, 255}),
-      Зазор2(&Рамка2, QStringLiteral("Зазор2"), {2700, 1320, 1095, 255}),
-      Метка39(&Рамка2, QStringLiteral("Метка39"), {120, 1620, 1215, 255}, QStringLiteral("натяг, мкм")),
-      Натяг1(&Рамка2, QStringLiteral("Натяг1"), {1440, 1620, 1095, 255}),
-      Натяг2(&Рамка2, QStringLiteral("Натяг2"), {2700, 1620, 1095, 255}),
-      Метка40(&Рамка2, QStringLiteral("Метка40"), {120, 1920, 1215, 255}, QStringLiteral("вид посадки")),
-      ВидПосадки(&Рамка2, QStringLiteral("ВидПосадки"), {1440, 1920, 2355, 255})
+      Метка41(&Рамка2, QStringLiteral("Метка41"), {0, 450, 2655, 255}, QStringLiteral("Номинальный размер, мм")),
+      Номинал(&Рамка2, QStringLiteral("Номинал"), {2760, 420, 975, 300}),
+      Метка33(&Рамка2, QStringLiteral("Метка33"), {1440, 780, 1095, 255}, QStringLiteral("отверстие")),
+      Метка34(&Рамка2, QStringLiteral("Метка34"), {2700, 780, 1095, 255}, QStringLiteral("вал")),
+      ПолеОтверстия(&Рамка2, QStringLiteral("ПолеОтверстия"), {1560, 1035, 855, 315}),
+      Метка35(&Рамка2, QStringLiteral("Метка35"), {2535, 1065, 165, 255}, QStringLiteral("/")),
+      ПолеВала(&Рамка2, QStringLiteral("ПолеВала"), {2820, 1035, 855, 315}),
+      Метка42(&Рамка2, QStringLiteral("Метка42"), {0, 1440, 1500, 255}, QStringLiteral("верхнее, мкм")),
+      ОтверстиеES(&Рамка2, QStringLiteral("ОтверстиеES"), {1560, 1440, 855, 255}),
+      ВалES(&Рамка2, QStringLiteral("ВалES"), {2820, 1440, 855, 255}),
+      Метка43(&Рамка2, QStringLiteral("Метка43"), {0, 1725, 1500, 255}, QStringLiteral("нижнее, мкм")),
+      ОтверстиеEI(&Рамка2, QStringLiteral("ОтверстиеEI"), {1560, 1725, 855, 255}),
+      ВалEI(&Рамка2, QStringLiteral("ВалEI"), {2820, 1725, 855, 255}),
+      Метка44(&Рамка2, QStringLiteral("Метка44"), {0, 2010, 1500, 255}, QStringLiteral("наибольший, мм")),
+      ОтверстиеMax(&Рамка2, QStringLiteral("ОтверстиеMax"), {1560, 2010, 855, 255}),
+      ВалMax(&Рамка2, QStringLiteral("ВалMax"), {2820, 2010, 855, 255}),
+      Метка45(&Рамка2, QStringLiteral("Метка45"), {0, 2295, 1500, 255}, QStringLiteral("наименьший, мм")),
+      ОтверстиеMin(&Рамка2, QStringLiteral("ОтверстиеMin"), {1560, 2295, 855, 255}),
+      ВалMin(&Рамка2, QStringLiteral("ВалMin"), {2820, 2295, 855, 255}),
+      Метка36(&Рамка2, QStringLiteral("Метка36"), {1440, 2640, 1095, 255}, QStringLiteral("наибольший")),
+      Метка37(&Рамка2, QStringLiteral("Метка37"), {2700, 2640, 1095, 255}, QStringLiteral("наименьший")),
+      Метка38(&Рамка2, QStringLiteral("Метка38"), {0, 2910, 1500, 255}, QStringLiteral("зазор, мкм")),
+      Зазор1(&Рамка2, QStringLiteral("Зазор1"), {1560, 2910, 855, 255}),
+      Зазор2(&Рамка2, QStringLiteral("Зазор2"), {2820, 2910, 855, 255}),
+      Метка39(&Рамка2, QStringLiteral("Метка39"), {0, 3195, 1500, 255}, QStringLiteral("натяг, мкм")),
+      Натяг1(&Рамка2, QStringLiteral("Натяг1"), {1560, 3195, 855, 255}),
+      Натяг2(&Рамка2, QStringLiteral("Натяг2"), {2820, 3195, 855, 255}),
+      Метка40(&Рамка2, QStringLiteral("Метка40"), {0, 3480, 1500, 255}, QStringLiteral("вид посадки")),
+      ВидПосадки(&Рамка2, QStringLiteral("ВидПосадки"), {1560, 3480, 2115, 255})
 {
     setCaption(QStringLiteral("Допуски"));
     setBorderStyle(FixedSingle);
     setMaxButton(false);
     setStartCentered(false);
-    // As wide as the fit block needs, in both sizes.
-    setClientSize(10815, 3330);
+    // As wide and as high as the fit block needs, in both sizes.
+    setClientSize(10815, высотаКомпактно);
     setBackColor(QColor(255, 192, 255));
     setWindowIcon(QIcon(kit::picture(tolerances::pictures::icon()).pixmap()));
 
@@ -108,24 +121,40 @@ FitsWindow::FitsWindow()
     Комманда5.setPicture(kit::picture(tolerances::pictures::replacedFieldsButton()));
     Комманда5.setToolTipText(QStringLiteral("Замена полей допусков в ранее выпущенной документации"));
 
-    for (kit::Label* l : {&Метка1, &Метка27, &Метка2, &Метка4, &Метка29, &Метка3, &Метка30, &Метка31, &Метка32,
-                          &Метка33, &Метка34, &Метка35, &Метка36, &Метка37, &Метка38, &Метка39, &Метка40})
+    // The fit's values: the fields' deviations and limit sizes, the
+    // clearances and interferences.
+    const std::initializer_list<kit::Label*> значения{&ОтверстиеES,  &ВалES,  &ОтверстиеEI,  &ВалEI,
+                                                      &ОтверстиеMax, &ВалMax, &ОтверстиеMin, &ВалMin,
+                                                      &Зазор1,       &Зазор2, &Натяг1,       &Натяг2};
+    for (kit::Label* l :
+         {&Метка1,  &Метка27, &Метка2,  &Метка4,  &Метка29, &Метка3,  &Метка30, &Метка31, &Метка32, &Метка41, &Метка33,
+          &Метка34, &Метка35, &Метка42, &Метка43, &Метка44, &Метка45, &Метка36, &Метка37, &Метка38, &Метка39, &Метка40})
         l->setTransparent(true);
     for (kit::Label* l : {&Метка6, &Метка1, &Метка29}) l->setWordWrap(true);
     for (kit::Label* l : {&Метка6, &Метка1, &Метка27, &Метка5, &ВО, &НО, &Метка32, &Метка33, &Метка34, &Метка35,
-                          &Метка36, &Метка37, &Зазор1, &Зазор2, &Натяг1, &Натяг2, &ВидПосадки})
+                          &Метка36, &Метка37, &ВидПосадки})
         l->setAlignment(kit::AlignCenter);
-    for (kit::Label* l : {&Метка29, &Метка38, &Метка39, &Метка40}) l->setAlignment(kit::AlignRight);
-    for (kit::Label* l : {&Метка6, &Метка5, &ВО, &НО, &Зазор1, &Зазор2, &Натяг1, &Натяг2, &ВидПосадки}) {
+    for (kit::Label* l : значения) l->setAlignment(kit::AlignCenter);
+    for (kit::Label* l : {&Метка29, &Метка41, &Метка42, &Метка43, &Метка44, &Метка45, &Метка38, &Метка39, &Метка40})
+        l->setAlignment(kit::AlignRight);
+    for (kit::Label* l : {&Метка6, &Метка5, &ВО, &НО, &ВидПосадки}) {
         l->setBorder(true);
         l->setBackColor(kit::windowColor());
     }
+    for (kit::Label* l : значения) {
+        l->setBorder(true);
+        l->setBackColor(kit::windowColor());
+    }
+    Номинал.setAlignment(kit::AlignCenter);
     Метка6.setForeColor(kit::windowText());
     Метка5.setForeColor(QApplication::palette().color(QPalette::Highlight));
     const QColor пурпур(128, 0, 128);
-    for (kit::Label* l : {&Метка3, &Метка30, &ВО, &Метка31, &НО, &Метка36, &Метка37, &Метка38, &Зазор1, &Зазор2,
-                          &Метка39, &Натяг1, &Натяг2, &Метка40, &ВидПосадки})
+    for (kit::Label* l : {&Метка3, &Метка30, &ВО, &Метка31, &НО, &Метка42, &Метка43, &Метка44, &Метка45, &Метка36,
+                          &Метка37, &Метка38, &Метка39, &Метка40, &ВидПосадки})
         l->setForeColor(пурпур);
+    for (kit::Label* l : значения) l->setForeColor(пурпур);
+    Метка41.setForeColor(QColor(0, 0, 128));
+    Номинал.setForeColor(QColor(0, 0, 128));
     Метка27.setForeColor(QColor(0, 0, 128));
     НР.setForeColor(QColor(0, 0, 128));
     Метка2.setForeColor(QColor(128, 0, 0));
@@ -141,36 +170,45 @@ FitsWindow::FitsWindow()
     for (const auto& row : tolerances::intervalRows) НР.AddItem(shared::qs(row.text));
     НР.setText(невыбрано);
     for (auto g : tolerances::gradeTexts) Комбо1.AddItem(shared::qs(g));
-    for (const auto& f : tolerances::holeFieldNames()) ПолеОтверстия.AddItem(shared::qs(f));
 
     for (kit::ComboBox* c : {&НР, &Комбо1, &ПД}) {
         shared::filterKeys(*c, НаборПусто);
         // An edited text no longer names what the deviations were shown
         // for, nor, in the grade and field lists, the field shown; an
-        // interval no longer what the fit was shown for.
+        // interval no longer what the fit was shown for, when no size is.
         c->Change = [this, c] {
             результаты.clear();
             if (c != &НР) Метка5.setCaption(QString());
-            if (c == &НР) посадка.clear();
+            if (c == &НР && Номинал.Text().trimmed().isEmpty()) посадка.clear();
         };
     }
     НР.Click = [this] {
-        заполнитьВалы();
-        if (AA() != kit::RunEnd::Failed) {
-            Посадка();
-            return;
-        }
-        // One pick, one word: the deviations have asked; what the fit finds
-        // is said on its next pick.
-        kit::Switching тихо(*this);
-        Посадка();
+        // A size typed takes the fit off the interval list.
+        const bool безРазмера = Номинал.Text().trimmed().isEmpty();
+        if (безРазмера) заполнитьПоля();
+        // One pick, one word: when the deviations have asked, what the fit
+        // finds is said on its own next pick.
+        const bool сказано = AA() == kit::RunEnd::Failed;
+        if (безРазмера) Посадка(сказано ? Слово::Позже : Слово::Сейчас);
+    };
+    shared::filterKeys(Номинал, НаборЧисло);
+    Номинал.Change = [this] {
+        заполнитьПоля();
+        // Emptied while no interval is chosen: nothing to compute, nothing
+        // to ask; the fit goes.
+        if (Номинал.Text().trimmed().isEmpty() && !tolerances::intervalRow(НР.Text().toStdString()))
+            посадка.run([] { throw kit::Incomplete{}; });
+        else Посадка();
     };
     for (kit::ComboBox* c : {&ПолеОтверстия, &ПолеВала}) {
         shared::filterKeys(*c, НаборПусто);
+        // The letters typed find the field ("g6", "N7").
+        c->setTypeAheadPicks(true);
         c->Change = [this] { посадка.clear(); };
         c->Click = [this] { Посадка(); };
     }
-    for (kit::Label* l : {&Зазор1, &Зазор2, &Натяг1, &Натяг2})
+    посадка.keepTitles({&Метка32});
+    for (kit::Label* l : значения)
         l->DblClick = [l] {
             if (!l->Caption().isEmpty()) ВКалькулятор(l->Caption());
         };
@@ -197,10 +235,10 @@ FitsWindow::FitsWindow()
             // Drawn when it first comes into view.
             if (Изображение1.picture().isNull())
                 Изображение1.setPicture(kit::picture(tolerances::pictures::replacedFields()));
-            setHeight(6825);
+            setClientSize(ScaleWidth(), высотаСКартинкой);
             размер = 2;
         } else {
-            setHeight(3810);
+            setClientSize(ScaleWidth(), высотаКомпактно);
             размер = 1;
         }
         показатьРазмер();
@@ -217,7 +255,7 @@ void FitsWindow::Form_Load()
     Метка5.setCaption(QStringLiteral("7H"));
     размер = 1;
     показатьРазмер();
-    заполнитьВалы();
+    заполнитьПоля();
     ПолеОтверстия.setText(QStringLiteral("H7"));
     ПолеВала.setText(QStringLiteral("k6"));
     // Setting the texts above is no edit: the deviations keep their blank,
@@ -230,17 +268,32 @@ void FitsWindow::Form_Paint(QPainter& p) { ФонПлиткой(p, *this, Pictur
 
 void FitsWindow::показатьПоле() { Метка5.setCaption(Комбо1.Text() + ПД.Text()); }
 
-// The heading of the replaced fields shows with their picture alone: the fit
-// block widened the compact window over it.
+// The heading of the replaced fields shows with their picture alone.
 void FitsWindow::показатьРазмер() { Метка6.setVisible(размер == 2); }
 
-void FitsWindow::заполнитьВалы()
+void FitsWindow::заполнитьПоля()
 {
-    QStringList поля;
-    for (const auto& f : tolerances::shaftFieldNames(tolerances::intervalRow(НР.Text().toStdString())))
-        поля.append(shared::qs(f));
-    ПолеВала.Clear();
-    ПолеВала.AddItems(поля);
+    // The size's interval when the size reads and lies in the tables; else
+    // the lists stay as they are until it does. No size: НР's.
+    const QString текст = Номинал.Text();
+    const tolerances::IntervalRow* row = заполнено;
+    if (текст.trimmed().isEmpty()) {
+        row = tolerances::intervalRow(НР.Text().toStdString());
+    } else if (double мм = 0; kit::tryParseNumber(текст, &мм)) {
+        if (const auto* r = tolerances::intervalOfSize(мм)) row = r;
+    }
+    if (заполнены && row == заполнено) return;
+    заполнено = row;
+    заполнены = true;
+    const auto fill = [](kit::ComboBox& list, const std::vector<std::string>& fields) {
+        QStringList names;
+        names.reserve(qsizetype(fields.size()));
+        for (const auto& f : fields) names.append(shared::qs(f));
+        list.Clear();
+        list.AddItems(names);
+    };
+    fill(ПолеОтверстия, tolerances::holeFieldNames(row));
+    fill(ПолеВала, tolerances::shaftFieldNames(row));
 }
 
 void FitsWindow::a()
@@ -277,34 +330,78 @@ kit::RunEnd FitsWindow::AA()
     });
 }
 
-void FitsWindow::Посадка()
+void FitsWindow::Посадка(Слово слово)
 {
-    посадка.run([this] {
-        using tolerances::Fit;
-        const std::string интервал = НР.Text().toStdString(), вал = ПолеВала.Text().toStdString();
-        const Fit f = tolerances::fit(интервал, ПолеОтверстия.Text().toStdString(), вал);
-        switch (f.outcome) {
-        case Fit::Values: break;
-        case Fit::NoInterval: throw сообщение(безИнтервала, НР);
-        case Fit::NoHole: throw сообщение(QStringLiteral("уточните поле отверстия"), ПолеОтверстия);
-        case Fit::NoShaft: throw сообщение(QStringLiteral("уточните поле вала"), ПолеВала);
-        case Fit::ShaftNotHeld:
-            throw сообщение(
-                QStringLiteral("поля вала %1 для размеров %2 мм в таблицах нет; оно есть для размеров %3 мм")
-                    .arg(shared::qs(вал), shared::qs(интервал), начало(f.heldFrom)),
-                ПолеВала);
+    посадка.run([this, слово] {
+        try {
+            посчитатьПосадку();
+        } catch (const kit::Failed&) {
+            // Held back: the results stay empty, and nothing is said.
+            if (слово == Слово::Позже) throw kit::Incomplete{};
+            throw;
         }
-        const auto показать = [](kit::Label& box, const std::optional<double>& мкм) {
-            if (мкм) box.setCaption(kit::formatNumber(*мкм));
-        };
-        показать(Зазор1, f.greatestClearance);
-        показать(Зазор2, f.leastClearance);
-        показать(Натяг1, f.greatestInterference);
-        показать(Натяг2, f.leastInterference);
-        static const QString виды[] = {QStringLiteral("с зазором"), QStringLiteral("переходная"),
-                                       QStringLiteral("с натягом")};
-        ВидПосадки.setCaption(виды[f.kind]);
     });
+}
+
+void FitsWindow::посчитатьПосадку()
+{
+    using tolerances::Fit;
+    std::optional<double> мм;
+    if (!Номинал.Text().trimmed().isEmpty()) мм = kit::typedNumber(Номинал);
+    // The interval list is read only where it decides.
+    const std::string интервал = мм ? std::string() : НР.Text().toStdString();
+    const QString отверстие = ПолеОтверстия.Text(), вал = ПолеВала.Text();
+    const Fit f = tolerances::fit(интервал, отверстие.toStdString(), вал.toStdString(), мм);
+    // What the fit is for: the size, else the interval.
+    kit::Control& размеры = мм ? static_cast<kit::Control&>(Номинал) : НР;
+    const QString для = мм ? QStringLiteral("размера %1 мм").arg(kit::formatNumber(*мм))
+                           : QStringLiteral("размеров %1 мм").arg(НР.Text());
+    const auto нетПоля = [&](const QString& чего, const QString& поле, kit::Control& список) {
+        return kit::Failed{QStringLiteral("поля %1 %2 для %3 в таблицах нет; оно есть для размеров %4 мм")
+                               .arg(чего, поле, для, shared::qs(f.heldFor)),
+                           &список,
+                           заголовок,
+                           kit::vbInformation,
+                           {&размеры}};
+    };
+    switch (f.outcome) {
+    case Fit::Values: break;
+    case Fit::NoInterval: throw сообщение(безИнтервала, НР);
+    case Fit::SizeNotPositive:
+        throw сообщение(QStringLiteral("Уточните номинальный размер, он должен быть более 0!"), Номинал);
+    case Fit::SizeOver500:
+        throw сообщение(QStringLiteral("Уточните номинальный размер, он должен быть не более 500 мм!"), Номинал);
+    case Fit::NoHole: throw сообщение(QStringLiteral("уточните поле отверстия"), ПолеОтверстия);
+    case Fit::NoShaft: throw сообщение(QStringLiteral("уточните поле вала"), ПолеВала);
+    case Fit::HoleNotHeld: throw нетПоля(QStringLiteral("отверстия"), отверстие, ПолеОтверстия);
+    case Fit::ShaftNotHeld: throw нетПоля(QStringLiteral("вала"), вал, ПолеВала);
+    case Fit::SizeTooSmall:
+        throw сообщение(QStringLiteral("Уточните номинальный размер, для посадки %1/%2 он должен быть более %3 мм!")
+                            .arg(отверстие, вал, kit::formatNumber(f.leastSize)),
+                        Номинал);
+    }
+    const QString размер = мм ? QStringLiteral("Ø%1 ").arg(kit::formatNumber(*мм)) : QString();
+    Метка32.setCaption(QStringLiteral("Посадка %1%2/%3").arg(размер, отверстие, вал));
+    const auto показать = [](kit::Label& box, const std::optional<double>& v) {
+        if (v) box.setCaption(kit::formatNumber(*v));
+    };
+    показать(ОтверстиеES, f.hole.upper);
+    показать(ОтверстиеEI, f.hole.lower);
+    показать(ВалES, f.shaft.upper);
+    показать(ВалEI, f.shaft.lower);
+    if (f.holeSize && f.shaftSize) {
+        показать(ОтверстиеMax, f.holeSize->upper);
+        показать(ОтверстиеMin, f.holeSize->lower);
+        показать(ВалMax, f.shaftSize->upper);
+        показать(ВалMin, f.shaftSize->lower);
+    }
+    показать(Зазор1, f.greatestClearance);
+    показать(Зазор2, f.leastClearance);
+    показать(Натяг1, f.greatestInterference);
+    показать(Натяг2, f.leastInterference);
+    static const QString виды[] = {QStringLiteral("с зазором"), QStringLiteral("переходная"),
+                                   QStringLiteral("с натягом")};
+    ВидПосадки.setCaption(виды[f.kind]);
 }
 
 KIT_FORM(FitsWindow, "Форма28")

@@ -1,14 +1,20 @@
 // Limit deviations against ISO 286: every interval, grade and field that the
 // window's lists offer, compared with the standard tolerance plus the
-// fundamental deviation of the standard; the fit of every basic hole with
-// every shaft field, against the limit sizes from the same standard.
+// fundamental deviation of the standard; the hole fields against the
+// standard's data file row by row and against the limit deviations ISO 286-2
+// tabulates; the fit of every hole field with the shaft fields, against the
+// limit sizes from the same standard, and the limit sizes of a nominal size.
 #include "tolerances/fits_calc.h"
+#include "csv_cells.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -91,7 +97,8 @@ Expected iso(int interval, int grade, const std::string& field)
     return {true, fd + IT, double(fd)};
 }
 
-// The fields the program withholds although the standard lists them.
+// The fields the deviations frame shows as "--" although the standard lists
+// them (the fit block gives them).
 bool keptRefusal(int interval, int grade, const std::string& field)
 {
     return (field == "js" && grade == 8) || (interval == 0 && grade == 7 && (field == "k" || field == "m"));
@@ -224,9 +231,8 @@ namespace {
 
 using tolerances::Fit;
 
-// A hole field and a shaft field that the standard gives, by interval: the
-// basic holes of every grade, and every shaft field the window offers whose
-// deviations ISO 286 defines there (bar the kept refusals).
+// The shaft fields that the standard gives, by interval: every shaft field
+// the window's tables hold whose deviations ISO 286 defines there.
 std::vector<std::string> isoShafts(int interval)
 {
     const char* letters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "js", "k",
@@ -235,10 +241,17 @@ std::vector<std::string> isoShafts(int interval)
     for (const std::string letter : letters)
         for (int grade = 5; grade <= 17; ++grade) {
             if (!tolerances::offersField(grade, letter)) continue;
-            if (!iso(interval, grade, letter).exists || keptRefusal(interval, grade, letter)) continue;
+            if (!iso(interval, grade, letter).exists) continue;
             names.push_back(letter + std::to_string(grade));
         }
     return names;
+}
+
+// A field's designation: its letters, then its grade.
+std::string field(std::string letters, int grade)
+{
+    letters += std::to_string(grade);
+    return letters;
 }
 
 std::pair<std::string, int> split(const std::string& field)
@@ -256,12 +269,11 @@ struct BySizes {
     std::optional<double> Smax, Smin, Nmax, Nmin;
 };
 
-BySizes bySizes(int interval, int holeGrade, const std::string& shaft)
+BySizes bySizes(int interval, const Expected& hole, const std::string& shaft)
 {
     const std::array<double, 25> upperBound{3,   6,   10,  14,  18,  24,  30,  40,  50,  65,  80,  100, 120,
                                             140, 160, 180, 200, 225, 250, 280, 315, 355, 400, 450, 500};
     const double D = upperBound[std::size_t(interval)] * 1000;
-    const Expected hole = iso(interval, holeGrade, std::string(tolerances::basicHole));
     const auto [letter, grade] = split(shaft);
     const Expected s = iso(interval, grade, letter);
     const double holeMax = D + hole.upper, holeMin = D + hole.lower;
@@ -273,49 +285,52 @@ BySizes bySizes(int interval, int holeGrade, const std::string& shaft)
 
 }  // namespace
 
-TEST(Fits, EveryPairOfFieldsAgreesWithTheLimitSizes)
+// What a fit of each kind has, and its order.
+void expectShapeOfItsKind(const Fit& f)
 {
-    const auto holes = tolerances::holeFieldNames();
-    ASSERT_EQ(holes.size(), 13u);
+    switch (f.kind) {
+    case Fit::Clearance:
+        ASSERT_TRUE(f.greatestClearance && f.leastClearance);
+        EXPECT_GE(*f.leastClearance, 0);
+        EXPECT_GT(*f.greatestClearance, *f.leastClearance);
+        EXPECT_FALSE(f.greatestInterference || f.leastInterference);
+        break;
+    case Fit::Interference:
+        ASSERT_TRUE(f.greatestInterference && f.leastInterference);
+        EXPECT_GE(*f.leastInterference, 0);
+        EXPECT_GT(*f.greatestInterference, *f.leastInterference);
+        EXPECT_FALSE(f.greatestClearance || f.leastClearance);
+        break;
+    case Fit::Transition:
+        ASSERT_TRUE(f.greatestClearance && f.greatestInterference);
+        EXPECT_GT(*f.greatestClearance, 0);
+        EXPECT_GT(*f.greatestInterference, 0);
+        EXPECT_FALSE(f.leastClearance || f.leastInterference);
+        break;
+    }
+}
+
+TEST(Fits, EveryBasicHoleWithEveryShaftFieldAgreesWithTheLimitSizes)
+{
     int pairs = 0;
     int kinds[3] = {};
     for (int i = 0; i < 25; ++i) {
         const auto& row = tolerances::intervalRows[std::size_t(i)];
         const auto shafts = tolerances::shaftFieldNames(&row);
         EXPECT_EQ(shafts, isoShafts(i)) << row.text;
-        for (int h = 0; h < 13; ++h) {
-            EXPECT_EQ(holes[std::size_t(h)], "H" + std::to_string(5 + h));
+        for (int grade = 5; grade <= 17; ++grade) {
+            const std::string hole = field("H", grade);
             for (const auto& shaft : shafts) {
-                SCOPED_TRACE(std::string(row.text) + " " + holes[std::size_t(h)] + "/" + shaft);
-                const Fit f = tolerances::fit(row.text, holes[std::size_t(h)], shaft);
+                SCOPED_TRACE(std::string(row.text) + " " + hole + "/" + shaft);
+                const Fit f = tolerances::fit(row.text, hole, shaft);
                 ASSERT_EQ(f.outcome, Fit::Values);
-                const BySizes e = bySizes(i, 5 + h, shaft);
+                const BySizes e = bySizes(i, iso(i, grade, std::string(tolerances::basicHole)), shaft);
                 EXPECT_EQ(f.kind, e.kind);
                 EXPECT_EQ(f.greatestClearance, e.Smax);
                 EXPECT_EQ(f.leastClearance, e.Smin);
                 EXPECT_EQ(f.greatestInterference, e.Nmax);
                 EXPECT_EQ(f.leastInterference, e.Nmin);
-                // What a fit of each kind has, and its order.
-                switch (f.kind) {
-                case Fit::Clearance:
-                    ASSERT_TRUE(f.greatestClearance && f.leastClearance);
-                    EXPECT_GE(*f.leastClearance, 0);
-                    EXPECT_GT(*f.greatestClearance, *f.leastClearance);
-                    EXPECT_FALSE(f.greatestInterference || f.leastInterference);
-                    break;
-                case Fit::Interference:
-                    ASSERT_TRUE(f.greatestInterference && f.leastInterference);
-                    EXPECT_GE(*f.leastInterference, 0);
-                    EXPECT_GT(*f.greatestInterference, *f.leastInterference);
-                    EXPECT_FALSE(f.greatestClearance || f.leastClearance);
-                    break;
-                case Fit::Transition:
-                    ASSERT_TRUE(f.greatestClearance && f.greatestInterference);
-                    EXPECT_GT(*f.greatestClearance, 0);
-                    EXPECT_GT(*f.greatestInterference, 0);
-                    EXPECT_FALSE(f.leastClearance || f.leastInterference);
-                    break;
-                }
+                expectShapeOfItsKind(f);
                 ++kinds[f.kind];
                 ++pairs;
             }
@@ -350,6 +365,10 @@ TEST(Fits, CasesByHand)
         {"св. 140 до 160", "H7", "u7", Fit::Interference, none, none, 230, 150},
         {"св. 450 до 500", "H17", "js17", Fit::Transition, 9450, none, 3150, none},
         {"св. 3 до 6", "H5", "z7", Fit::Interference, none, none, 47, 30},
+        // As ISO 286-2 gives them up to 3 mm: k7 +10/0, m7 +12/+2.
+        {"от 1 до 3", "H7", "k7", Fit::Transition, 10, none, 10, none},
+        {"от 1 до 3", "H7", "m7", Fit::Transition, 8, none, 12, none},
+        {"св. 30 до 40", "H8", "js8", Fit::Transition, 58.5, none, 19.5, none},
     };
     const auto opt = [](double v) { return v == none ? std::optional<double>() : std::optional<double>(v); };
     for (const auto& c : cases) {
@@ -371,7 +390,7 @@ TEST(Fits, TextsThatNameNoFieldAndFieldsNotGivenForTheInterval)
         const char* hole;
         const char* shaft;
         Fit::Outcome outcome;
-        const char* heldFrom;
+        const char* heldFor;
     };
     const Case cases[] = {
         {"не выбрано", "H7", "k6", Fit::NoInterval, ""},
@@ -380,9 +399,15 @@ TEST(Fits, TextsThatNameNoFieldAndFieldsNotGivenForTheInterval)
         {"от 1 до 3", "H", "k6", Fit::NoHole, ""},
         {"от 1 до 3", "H1", "k6", Fit::NoHole, ""},
         {"от 1 до 3", "H4", "k6", Fit::NoHole, ""},
+        {"от 1 до 3", "H18", "k6", Fit::NoHole, ""},
         {"от 1 до 3", "H07", "k6", Fit::NoHole, ""},
         {"от 1 до 3", "Н7", "k6", Fit::NoHole, ""},  // the Cyrillic letter
         {"от 1 до 3", "h7", "k6", Fit::NoHole, ""},
+        {"от 1 до 3", "Js7", "k6", Fit::NoHole, ""},
+        {"от 1 до 3", "J5", "k6", Fit::NoHole, ""},  // J is given for grades 6 to 8 alone
+        {"от 1 до 3", "J9", "k6", Fit::NoHole, ""},
+        {"от 1 до 3", "Q7", "k6", Fit::NoHole, ""},
+        {"от 1 до 3", "7H", "k6", Fit::NoHole, ""},
         {"от 1 до 3", "", "t6", Fit::NoHole, ""},  // the hole before the shaft
         {"от 1 до 3", "H7", "", Fit::NoShaft, ""},
         {"от 1 до 3", "H7", "k", Fit::NoShaft, ""},
@@ -391,19 +416,22 @@ TEST(Fits, TextsThatNameNoFieldAndFieldsNotGivenForTheInterval)
         {"от 1 до 3", "H7", "k8", Fit::NoShaft, ""},  // k is offered up to grade 7
         {"от 1 до 3", "H7", "a7", Fit::NoShaft, ""},
         {"от 1 до 3", "H7", "H7", Fit::NoShaft, ""},
-        {"св. 30 до 40", "H7", "js8", Fit::NoShaft, ""},  // given in no interval
-        {"от 1 до 3", "H7", "t6", Fit::ShaftNotHeld, "св. 24 до 30"},
-        {"св. 18 до 24", "H7", "t8", Fit::ShaftNotHeld, "св. 24 до 30"},
-        {"от 1 до 3", "H7", "k7", Fit::ShaftNotHeld, "св. 3 до 6"},
-        {"от 1 до 3", "H8", "m7", Fit::ShaftNotHeld, "св. 3 до 6"},
-        {"св. 10 до 14", "H7", "v6", Fit::ShaftNotHeld, "св. 14 до 18"},
-        {"от 1 до 3", "H7", "v8", Fit::ShaftNotHeld, "св. 14 до 18"},
+        {"от 1 до 3", "H7", "t6", Fit::ShaftNotHeld, "св. 24"},
+        {"св. 18 до 24", "H7", "t8", Fit::ShaftNotHeld, "св. 24"},
+        {"св. 10 до 14", "H7", "v6", Fit::ShaftNotHeld, "св. 14"},
+        {"от 1 до 3", "H7", "v8", Fit::ShaftNotHeld, "св. 14"},
+        {"от 1 до 3", "T7", "h6", Fit::HoleNotHeld, "св. 24"},
+        {"св. 14 до 18", "Y6", "h6", Fit::HoleNotHeld, "св. 18"},
+        {"св. 10 до 14", "V8", "h6", Fit::HoleNotHeld, "св. 14"},
+        {"св. 10 до 14", "CD7", "h6", Fit::HoleNotHeld, "до 10"},  // given up to 10 mm alone
+        {"св. 3 до 6", "K9", "h6", Fit::HoleNotHeld, "до 3"},      // K over IT8: up to 3 mm alone
+        {"св. 10 до 14", "CD7", "t6", Fit::HoleNotHeld, "до 10"},  // the hole before the shaft
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.interval) + "|" + c.hole + "|" + c.shaft);
         const Fit f = tolerances::fit(c.interval, c.hole, c.shaft);
         EXPECT_EQ(f.outcome, c.outcome);
-        EXPECT_EQ(f.heldFrom, c.heldFrom);
+        EXPECT_EQ(f.heldFor, c.heldFor);
         EXPECT_FALSE(f.greatestClearance || f.leastClearance || f.greatestInterference || f.leastInterference);
     }
 }
@@ -414,13 +442,444 @@ TEST(Fits, ShaftListsLetterByLetter)
     const auto all = tolerances::shaftFieldNames();
     EXPECT_EQ(all, tolerances::shaftFieldNames(tolerances::intervalRow("св. 24 до 30")));
     EXPECT_EQ(all, tolerances::shaftFieldNames(tolerances::intervalRow("св. 450 до 500")));
-    ASSERT_EQ(all.size(), 86u);  // 87 shaft fields offered by the grades, js8 given nowhere
+    ASSERT_EQ(all.size(), 87u);  // the shaft fields the grades offer
     const std::vector<std::string> head(all.begin(), all.begin() + 8);
     EXPECT_EQ(head, (std::vector<std::string>{"a9", "a11", "b9", "b11", "b12", "c8", "c9", "c11"}));
     EXPECT_EQ(all.back(), "z8");
-    // Up to 3 mm: no k7, m7, t or v.
+    EXPECT_EQ(std::count(all.begin(), all.end(), "js8"), 1);
+    // Up to 3 mm: no t or v; k7 and m7 are there.
     const auto smallest = tolerances::shaftFieldNames(tolerances::intervalRow("от 1 до 3"));
-    EXPECT_EQ(smallest.size(), 86u - 2 - 4 - 3);
-    for (const char* f : {"k7", "m7", "t5", "t6", "t7", "t8", "v6", "v7", "v8"})
+    EXPECT_EQ(smallest.size(), 87u - 4 - 3);
+    for (const char* f : {"t5", "t6", "t7", "t8", "v6", "v7", "v8"})
         EXPECT_EQ(std::count(smallest.begin(), smallest.end(), f), 0) << f;
+    for (const char* f : {"k7", "m7", "js8"}) EXPECT_EQ(std::count(smallest.begin(), smallest.end(), f), 1) << f;
+}
+
+// ------------------------------------------------------------ hole fields
+
+namespace {
+
+// One row of the standard's data file of hole deviations.
+struct HoleDataRow {
+    int interval;  // index into intervalRows
+    std::string letter, kind, rule, notes;
+    int value;
+};
+
+struct HoleData {
+    std::vector<HoleDataRow> rows;
+    std::array<std::array<double, 6>, 25> delta{};  // Δ of IT3 to IT8 by interval
+};
+
+// Both data files as they stand, beside the checkout (none: skipped).
+std::optional<HoleData> readHoleData()
+{
+    std::ifstream holes(TORVIN_SHARED_DATA "/iso286/iso_286-1_hole_deviations.csv");
+    std::ifstream deltas(TORVIN_SHARED_DATA "/iso286/iso_286-1_delta.csv");
+    if (!holes || !deltas) return std::nullopt;
+    HoleData d;
+    std::vector<std::pair<int, int>> bounds;
+    std::string line;
+    std::getline(deltas, line);
+    while (std::getline(deltas, line)) {
+        if (line.empty()) continue;
+        const auto c = csvCells(line);
+        bounds.emplace_back(std::stoi(c[0]), std::stoi(c[1]));
+        for (std::size_t g = 0; g < 6; ++g) d.delta[bounds.size() - 1][g] = std::stod(c[2 + g]);
+    }
+    EXPECT_EQ(bounds.size(), 25u);
+    std::getline(holes, line);
+    EXPECT_EQ(csvCells(line)[5], "rule");
+    while (std::getline(holes, line)) {
+        if (line.empty()) continue;
+        const auto c = csvCells(line);
+        const auto at = std::find(bounds.begin(), bounds.end(), std::pair{std::stoi(c[0]), std::stoi(c[1])});
+        EXPECT_NE(at, bounds.end()) << line;
+        d.rows.push_back({int(at - bounds.begin()), c[2], c[3], c[5], c[8], std::stoi(c[4])});
+    }
+    return d;
+}
+
+// The deviations of a row's field at a grade as its rule words them, with
+// the standard tolerances above; none where the rule gives the grade none.
+std::optional<Expected> byRule(const HoleDataRow& r, int grade, const HoleData& d)
+{
+    const double IT = isoIT.at(grade)[std::size_t(groupOf[std::size_t(r.interval)])];
+    const double Δ = grade <= 8 ? d.delta[std::size_t(r.interval)][std::size_t(grade - 3)] : 0;
+    const std::string& rule = r.rule;
+    if (rule == "all grades: EI = value; ES = EI + ITn") return Expected{true, r.value + IT, double(r.value)};
+    if (rule.starts_with("J")) {
+        if (grade != r.letter[1] - '0') return std::nullopt;
+        return Expected{true, double(r.value), r.value - IT};
+    }
+    if (rule.starts_with("up to IT8: ")) {
+        double ES = 0;
+        if (grade <= 8) {
+            ES = r.value + (rule.find("+Δ;") != std::string::npos ? Δ : 0);
+            // "SPECIAL CASE M6 here: ES = -9 instead of -11"
+            const std::string special = "SPECIAL CASE " + r.letter + std::to_string(grade) + " here: ES = ";
+            if (const auto at = r.notes.find(special); at != std::string::npos)
+                ES = std::stoi(r.notes.substr(at + special.size()));
+        } else {
+            const std::string above = rule.substr(rule.find("above IT8: ") + 11);
+            if (above.starts_with("not given")) return std::nullopt;
+            ES = std::stoi(above);
+        }
+        return Expected{true, ES, ES - IT};
+    }
+    EXPECT_EQ(rule, "above IT7: ES = value; up to IT7: value + Δ; EI = ES - ITn");
+    const double ES = grade <= 7 ? r.value + Δ : r.value;
+    return Expected{true, ES, ES - IT};
+}
+
+// The letters the program names a row's field by: J6, J7 and J8 are the
+// one letter J.
+std::string lettersOf(const HoleDataRow& r) { return r.letter.starts_with("J") ? "J" : r.letter; }
+
+const char* const holeLetters[] = {"A", "B", "C", "CD", "D", "E", "EF", "F", "FG", "G", "H", "J",  "JS", "K",
+                                   "M", "N", "P", "R",  "S", "T", "U",  "V", "X",  "Y", "Z", "ZA", "ZB", "ZC"};
+
+}  // namespace
+
+TEST(HoleDeviations, EveryRowOfTheDataFileAtEveryGradeItsRuleGives)
+{
+    const auto data = readHoleData();
+    if (!data) GTEST_SKIP() << "no data folder beside the checkout";
+    ASSERT_EQ(data->rows.size(), tolerances::holeRows.size());
+    std::set<std::pair<int, std::string>> given;  // interval, letters
+    int compared = 0, none = 0;
+    for (const HoleDataRow& r : data->rows) {
+        const auto& row = tolerances::intervalRows[std::size_t(r.interval)];
+        given.insert({r.interval, lettersOf(r)});
+        for (int grade = 5; grade <= 17; ++grade) {
+            const auto e = byRule(r, grade, *data);
+            // A J row speaks for its own grade alone; the others are rows of their own.
+            if (!e && r.letter.starts_with("J")) continue;
+            SCOPED_TRACE(std::string(row.text) + " " + r.letter + " grade " + std::to_string(grade));
+            const auto d = tolerances::holeDeviations(row, lettersOf(r), grade);
+            if (!e) {
+                EXPECT_FALSE(d);
+                ++none;
+                continue;
+            }
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->upper, e->upper);
+            EXPECT_EQ(d->lower, e->lower);
+            ++compared;
+        }
+    }
+    // What the file leaves out is no field: T below 24 mm, CD over 10 mm, J
+    // at other grades; JS is ±IT/2 everywhere.
+    for (int i = 0; i < 25; ++i) {
+        const auto& row = tolerances::intervalRows[std::size_t(i)];
+        for (const std::string letters : holeLetters)
+            for (int grade = 5; grade <= 17; ++grade) {
+                SCOPED_TRACE(std::string(row.text) + " " + letters + std::to_string(grade));
+                const auto d = tolerances::holeDeviations(row, letters, grade);
+                if (letters == "JS") {
+                    const double IT = isoIT.at(grade)[std::size_t(groupOf[std::size_t(i)])];
+                    ASSERT_TRUE(d);
+                    EXPECT_EQ(d->upper, IT / 2);
+                    EXPECT_EQ(d->lower, -IT / 2);
+                } else if (!given.count({i, letters}) || (letters == "J" && (grade < 6 || grade > 8))) {
+                    EXPECT_FALSE(d);
+                }
+            }
+        EXPECT_FALSE(tolerances::holeDeviations(row, "H", 4));
+        EXPECT_FALSE(tolerances::holeDeviations(row, "H", 18));
+        EXPECT_FALSE(tolerances::holeDeviations(row, "h", 7));
+    }
+    EXPECT_GT(compared, 7000);
+    EXPECT_EQ(none, 24 * 9);  // K over IT8 above 3 mm
+}
+
+// The limit deviations ISO 286-2 tabulates, µm: where a published table of
+// them was found (the data's spot check), its figures; the others (F8, G7
+// over 80 mm, the rest at 250-280 mm) worked out by hand as ISO 286-1 does,
+// from the fundamental deviation and the standard tolerance.
+TEST(HoleDeviations, LimitDeviationsAsIso286_2TabulatesThem)
+{
+    struct Case {
+        const char* interval;
+        const char* letters;
+        int grade;
+        double ES, EI;
+    };
+    const Case cases[] = {
+        {"св. 10 до 14", "F", 8, 43, 16},
+        {"св. 30 до 40", "F", 8, 64, 25},
+        {"св. 80 до 100", "F", 8, 90, 36},
+        {"св. 250 до 280", "F", 8, 137, 56},
+        {"св. 10 до 14", "G", 7, 24, 6},
+        {"св. 30 до 40", "G", 7, 34, 9},
+        {"св. 80 до 100", "G", 7, 47, 12},
+        {"св. 250 до 280", "G", 7, 69, 17},
+        {"св. 10 до 14", "JS", 7, 9, -9},
+        {"св. 30 до 40", "JS", 7, 12.5, -12.5},
+        {"св. 80 до 100", "JS", 7, 17.5, -17.5},
+        {"св. 250 до 280", "JS", 7, 26, -26},
+        {"св. 10 до 14", "K", 7, 6, -12},
+        {"св. 30 до 40", "K", 7, 7, -18},
+        {"св. 80 до 100", "K", 7, 10, -25},
+        {"св. 250 до 280", "K", 7, 16, -36},
+        {"св. 10 до 14", "M", 7, 0, -18},
+        {"св. 30 до 40", "M", 7, 0, -25},
+        {"св. 80 до 100", "M", 7, 0, -35},
+        {"св. 250 до 280", "M", 7, 0, -52},
+        {"св. 10 до 14", "N", 7, -5, -23},
+        {"св. 30 до 40", "N", 7, -8, -33},
+        {"св. 80 до 100", "N", 7, -10, -45},
+        {"св. 250 до 280", "N", 7, -14, -66},
+        {"св. 10 до 14", "P", 7, -11, -29},
+        {"св. 30 до 40", "P", 7, -17, -42},
+        {"св. 80 до 100", "P", 7, -24, -59},
+        {"св. 250 до 280", "P", 7, -36, -88},
+        {"св. 10 до 14", "R", 7, -16, -34},
+        {"св. 30 до 40", "R", 7, -25, -50},
+        {"св. 80 до 100", "R", 7, -38, -73},
+        {"св. 250 до 280", "R", 7, -74, -126},
+        {"св. 10 до 14", "S", 7, -21, -39},
+        {"св. 30 до 40", "S", 7, -34, -59},
+        {"св. 80 до 100", "S", 7, -58, -93},
+        {"св. 250 до 280", "S", 7, -138, -190},
+        // The grade the standard sets apart: M6 over 250 to 315 mm.
+        {"св. 250 до 280", "M", 6, -9, -41},
+        {"св. 280 до 315", "M", 6, -9, -41},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.interval) + " " + c.letters + std::to_string(c.grade));
+        const auto d = tolerances::holeDeviations(*tolerances::intervalRow(c.interval), c.letters, c.grade);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->upper, c.ES);
+        EXPECT_EQ(d->lower, c.EI);
+    }
+}
+
+// The data's intervals are the window's, and their Δ the step of the
+// window's standard tolerances from the grade below (up to 3 mm the data
+// has none: K, M and N are one there at every grade).
+TEST(HoleDeviations, TheDataFilesIntervalsAreTheWindows)
+{
+    for (std::size_t i = 0; i < 25; ++i) {
+        const auto& in = tolerances::holeIntervals[i];
+        const std::string text =
+            i == 0 ? "от 1 до 3" : "св. " + std::to_string(in.from) + " до " + std::to_string(in.to);
+        EXPECT_EQ(tolerances::intervalRows[i].text, text);
+        if (i > 0) {
+            EXPECT_EQ(in.from, tolerances::holeIntervals[i - 1].to);
+        }
+        for (int grade = 6; grade <= 8; ++grade)
+            EXPECT_EQ(
+                in.delta[std::size_t(grade - 5)],
+                i == 0 ? 0 : isoIT.at(grade)[std::size_t(groupOf[i])] - isoIT.at(grade - 1)[std::size_t(groupOf[i])])
+                << text << " Δ" << grade;
+        EXPECT_EQ(in.first,
+                  i == 0 ? 0 : tolerances::holeIntervals[i - 1].first + tolerances::holeIntervals[i - 1].count);
+    }
+}
+
+// The hole list of an interval: every field the data gives there, by letter
+// as the standard orders them, each letter by grade.
+TEST(HoleDeviations, TheHoleListOfEachInterval)
+{
+    const auto data = readHoleData();
+    if (!data) GTEST_SKIP() << "no data folder beside the checkout";
+    std::vector<std::string> any;
+    for (int i = 0; i < 25; ++i) {
+        const auto& row = tolerances::intervalRows[std::size_t(i)];
+        std::vector<std::string> expected;
+        for (const std::string letters : holeLetters)
+            for (int grade = 5; grade <= 17; ++grade) {
+                bool given = letters == "JS";
+                for (const HoleDataRow& r : data->rows)
+                    if (r.interval == i && lettersOf(r) == letters && byRule(r, grade, *data)) given = true;
+                if (given) expected.push_back(field(letters, grade));
+            }
+        EXPECT_EQ(tolerances::holeFieldNames(&row), expected) << row.text;
+        for (const auto& f : expected)
+            if (std::find(any.begin(), any.end(), f) == any.end()) any.push_back(f);
+    }
+    // No interval: every field some interval gives, in the same order.
+    const auto all = tolerances::holeFieldNames();
+    EXPECT_EQ(std::set<std::string>(all.begin(), all.end()), std::set<std::string>(any.begin(), any.end()));
+    const std::vector<std::string> jays{"J6", "J7", "J8", "JS5"};
+    const auto j = std::find(all.begin(), all.end(), "J6");
+    ASSERT_NE(j, all.end());
+    EXPECT_EQ(std::vector<std::string>(j, j + 4), jays);
+    EXPECT_EQ(all.front(), "A5");
+    EXPECT_EQ(all.back(), "ZC17");
+    const auto small = tolerances::holeFieldNames(tolerances::intervalRow("от 1 до 3"));
+    for (const char* f : {"CD7", "K9", "K17", "N9", "J6"}) EXPECT_EQ(std::count(small.begin(), small.end(), f), 1) << f;
+    const auto mid = tolerances::holeFieldNames(tolerances::intervalRow("св. 10 до 14"));
+    for (const char* f : {"CD7", "K9", "T7", "V7", "Y7"}) EXPECT_EQ(std::count(mid.begin(), mid.end(), f), 0) << f;
+}
+
+// Shaft-basis fits: every hole field with every basic shaft, each interval,
+// judged from the limit sizes of the fields as the data file gives them.
+TEST(Fits, EveryHoleFieldWithEveryBasicShaftAgreesWithTheLimitSizes)
+{
+    const auto data = readHoleData();
+    if (!data) GTEST_SKIP() << "no data folder beside the checkout";
+    int pairs = 0;
+    int kinds[3] = {};
+    for (const HoleDataRow& r : data->rows) {
+        const auto& row = tolerances::intervalRows[std::size_t(r.interval)];
+        for (int grade = 5; grade <= 17; ++grade) {
+            const auto hole = byRule(r, grade, *data);
+            if (!hole) continue;
+            const std::string name = field(lettersOf(r), grade);
+            for (int shaftGrade = 5; shaftGrade <= 17; ++shaftGrade) {
+                const std::string shaft = field("h", shaftGrade);
+                SCOPED_TRACE(std::string(row.text) + " " + name + "/" + shaft);
+                const Fit f = tolerances::fit(row.text, name, shaft);
+                ASSERT_EQ(f.outcome, Fit::Values);
+                EXPECT_EQ(f.hole.upper, hole->upper);
+                EXPECT_EQ(f.hole.lower, hole->lower);
+                const BySizes e = bySizes(r.interval, *hole, shaft);
+                EXPECT_EQ(f.kind, e.kind);
+                EXPECT_EQ(f.greatestClearance, e.Smax);
+                EXPECT_EQ(f.leastClearance, e.Smin);
+                EXPECT_EQ(f.greatestInterference, e.Nmax);
+                EXPECT_EQ(f.leastInterference, e.Nmin);
+                expectShapeOfItsKind(f);
+                EXPECT_FALSE(f.holeSize || f.shaftSize);  // no size, no limit sizes
+                ++kinds[f.kind];
+                ++pairs;
+            }
+        }
+    }
+    EXPECT_GT(pairs, 90000);
+    for (int k : kinds) EXPECT_GT(k, 1000);
+}
+
+// ------------------------------------------------------------ a nominal size
+
+TEST(Fits, ASizeFallsInTheIntervalOfTheStandardsBounds)
+{
+    struct Case {
+        double mm;
+        const char* interval;  // "": none
+    };
+    const Case cases[] = {
+        {0.001, "от 1 до 3"},
+        {1, "от 1 до 3"},
+        {3, "от 1 до 3"},
+        {3.0001, "св. 3 до 6"},
+        {30, "св. 24 до 30"},
+        {30.01, "св. 30 до 40"},
+        {100, "св. 80 до 100"},
+        {450, "св. 400 до 450"},
+        {450.5, "св. 450 до 500"},
+        {500, "св. 450 до 500"},
+        {500.0000001, ""},
+        {0, ""},
+        {-1, ""},
+        {std::nan(""), ""},
+        {1e300, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mm);
+        const tolerances::IntervalRow* row = tolerances::intervalOfSize(c.mm);
+        EXPECT_EQ(row ? std::string(row->text) : std::string(), c.interval);
+    }
+}
+
+TEST(Fits, TheShopsFitsAtANominalSize)
+{
+    constexpr double none = -1e9;
+    struct Case {
+        double mm;
+        const char* hole;
+        const char* shaft;
+        double ES, EI, es, ei;
+        Fit::Kind kind;
+        double Smax, Smin, Nmax, Nmin;
+    };
+    const Case cases[] = {
+        // A bearing housing on a shaft h6, and the shaft-basis fits.
+        {40, "K7", "h6", 7, -18, 0, -16, Fit::Transition, 23, none, 18, none},
+        {30, "F8", "h7", 53, 20, 0, -21, Fit::Clearance, 74, 20, none, none},
+        {50, "N7", "h6", -8, -33, 0, -16, Fit::Transition, 8, none, 33, none},
+        {80, "P7", "h6", -21, -51, 0, -19, Fit::Interference, none, none, 51, 2},
+        {12, "H7", "k7", 18, 0, 19, 1, Fit::Transition, 17, none, 19, none},
+        {40, "H7", "k6", 25, 0, 18, 2, Fit::Transition, 23, none, 18, none},
+        {2, "H7", "k7", 10, 0, 10, 0, Fit::Transition, 10, none, 10, none},
+        {2, "H7", "m7", 10, 0, 12, 2, Fit::Transition, 8, none, 12, none},
+        {20, "JS8", "js8", 16.5, -16.5, 16.5, -16.5, Fit::Transition, 33, none, 33, none},
+    };
+    const auto opt = [](double v) { return v == none ? std::optional<double>() : std::optional<double>(v); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mm) + " " + c.hole + "/" + c.shaft);
+        const Fit f = tolerances::fit("не выбрано", c.hole, c.shaft, c.mm);
+        ASSERT_EQ(f.outcome, Fit::Values);
+        EXPECT_EQ(f.hole.upper, c.ES);
+        EXPECT_EQ(f.hole.lower, c.EI);
+        EXPECT_EQ(f.shaft.upper, c.es);
+        EXPECT_EQ(f.shaft.lower, c.ei);
+        EXPECT_EQ(f.kind, c.kind);
+        EXPECT_EQ(f.greatestClearance, opt(c.Smax));
+        EXPECT_EQ(f.leastClearance, opt(c.Smin));
+        EXPECT_EQ(f.greatestInterference, opt(c.Nmax));
+        EXPECT_EQ(f.leastInterference, opt(c.Nmin));
+        // The limit sizes the inspector gauges to.
+        ASSERT_TRUE(f.holeSize && f.shaftSize);
+        EXPECT_NEAR(f.holeSize->upper, c.mm + c.ES / 1000, 1e-12);
+        EXPECT_NEAR(f.holeSize->lower, c.mm + c.EI / 1000, 1e-12);
+        EXPECT_NEAR(f.shaftSize->upper, c.mm + c.es / 1000, 1e-12);
+        EXPECT_NEAR(f.shaftSize->lower, c.mm + c.ei / 1000, 1e-12);
+    }
+    // The size decides, not the interval text: 40 is in "св. 30 до 40".
+    const Fit f = tolerances::fit("от 1 до 3", "H7", "k6", 40);
+    ASSERT_EQ(f.outcome, Fit::Values);
+    EXPECT_EQ(f.hole.upper, 25);
+    EXPECT_DOUBLE_EQ(f.holeSize->upper, 40.025);
+    EXPECT_DOUBLE_EQ(f.shaftSize->lower, 40.002);
+}
+
+TEST(Fits, SizesThatGiveNoFit)
+{
+    struct Case {
+        double mm;
+        const char* hole;
+        const char* shaft;
+        Fit::Outcome outcome;
+        const char* heldFor;
+        double leastSize;
+    };
+    const Case cases[] = {
+        {0, "H7", "k6", Fit::SizeNotPositive, "", 0},
+        {-40, "H7", "k6", Fit::SizeNotPositive, "", 0},
+        {std::nan(""), "H7", "k6", Fit::SizeNotPositive, "", 0},
+        {500.001, "H7", "k6", Fit::SizeOver500, "", 0},
+        {1e300, "x", "y", Fit::SizeOver500, "", 0},  // the size before the fields
+        {0.5, "x", "h6", Fit::NoHole, "", 0},
+        {12, "T7", "h6", Fit::HoleNotHeld, "св. 24", 0},
+        {24, "T7", "h6", Fit::HoleNotHeld, "св. 24", 0},
+        {12, "CD7", "h6", Fit::HoleNotHeld, "до 10", 0},
+        {12, "H7", "t6", Fit::ShaftNotHeld, "св. 24", 0},
+        // A and B only over 1 mm.
+        {0.5, "A11", "h11", Fit::HoleNotHeld, "св. 1", 0},
+        {1, "B12", "h11", Fit::HoleNotHeld, "св. 1", 0},
+        // A least limit size of 0 or less: the size over which both stay above 0.
+        {1.06, "ZC17", "h6", Fit::SizeTooSmall, "", 1.06},
+        {0.1, "H7", "c11", Fit::SizeTooSmall, "", 0.12},
+        {0.5, "JS17", "js17", Fit::SizeTooSmall, "", 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mm) + " " + c.hole + "/" + c.shaft);
+        const Fit f = tolerances::fit("св. 30 до 40", c.hole, c.shaft, c.mm);
+        EXPECT_EQ(f.outcome, c.outcome);
+        EXPECT_EQ(f.heldFor, c.heldFor);
+        EXPECT_DOUBLE_EQ(f.leastSize, c.leastSize);
+        EXPECT_FALSE(f.holeSize || f.shaftSize || f.greatestClearance || f.greatestInterference);
+    }
+    // Just over those sizes the fits are there, every limit size above 0.
+    const std::pair<const char*, double> justOver[] = {{"A11", 1.0001}, {"ZC17", 1.0601}, {"JS17", 0.5001}};
+    for (const auto& [hole, mm] : justOver) {
+        SCOPED_TRACE(hole);
+        const Fit f = tolerances::fit("", hole, "h6", mm);
+        ASSERT_EQ(f.outcome, Fit::Values);
+        EXPECT_GT(f.holeSize->lower, 0);
+        EXPECT_GT(f.shaftSize->lower, 0);
+    }
 }

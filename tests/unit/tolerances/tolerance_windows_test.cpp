@@ -28,7 +28,7 @@ TEST_F(ToleranceWindows, ClientSizes)
         int width, height;
     };
     const Case cases[] = {
-        {"Форма28", 10815, 3330}, {"Форма62", 2685, 2490}, {"Форма27", 9075, 7785}, {"Sheroch", 4545, 5655}};
+        {"Форма28", 10815, 4065}, {"Форма62", 2685, 2490}, {"Форма27", 9075, 7785}, {"Sheroch", 4545, 5655}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         kit::Form* f = kit::forms::instance(QString::fromUtf8(c.name));
@@ -44,19 +44,19 @@ TEST_F(ToleranceWindows, ThePictureButtonEnlargesAndRestoresTheFitsWindow)
 {
     auto& f = shown<FitsWindow>("Форма28");
     const int left = f.Left(), top = f.Top(), width = f.Width();
-    // Compact: the heading of the replaced fields is hidden (the fit block
-    // widened the window over it), the picture lies below.
+    // Compact: the heading of the replaced fields is hidden, the picture
+    // lies below.
     EXPECT_FALSE(f.Метка6.isVisible());
     EXPECT_LT(f.ScaleHeight(), f.Изображение1.Top() + 15);
     kit::drive::userClick(f.Комманда5);
     EXPECT_EQ(f.Width(), width);
-    EXPECT_EQ(f.Height(), 6825);
+    EXPECT_EQ(f.Height(), 7515);
     EXPECT_TRUE(f.Метка6.isVisible());
     EXPECT_GE(f.ScaleWidth(), f.Метка6.Left() + f.Метка6.Width());
     EXPECT_GE(f.ScaleHeight(), f.Изображение1.Top() + f.Изображение1.Height());
     kit::drive::userClick(f.Комманда5);
     EXPECT_EQ(f.Width(), width);
-    EXPECT_EQ(f.Height(), 3810);
+    EXPECT_EQ(f.Height(), 4515);
     EXPECT_FALSE(f.Метка6.isVisible());
     EXPECT_EQ(f.Left(), left);
     EXPECT_EQ(f.Top(), top);
@@ -67,7 +67,7 @@ TEST_F(ToleranceWindows, ThePictureButtonEnlargesAndRestoresTheFitsWindow)
     EXPECT_NEAR(g.ScaleWidth(), 10815, 15);
     EXPECT_FALSE(g.Метка6.isVisible());
     kit::drive::userClick(g.Комманда5);
-    EXPECT_EQ(g.Height(), 6825);
+    EXPECT_EQ(g.Height(), 7515);
 }
 
 // The fit block lies in the window in both sizes, clear of every control
