@@ -20,11 +20,23 @@ bool единицаВеличины(std::string_view название, std::stri
     return false;
 }
 
-std::optional<double> множительПары(std::string_view из, std::string_view в)
+const Множитель* множительПары(std::string_view из, std::string_view в)
 {
     for (const auto& м : МножителиПеревода)
-        if (м.из == из && м.в == в) return м.множитель;
-    return std::nullopt;
+        if (м.из == из && м.в == в) return &м;
+    return nullptr;
+}
+
+kit::Rational перевести(const kit::Rational& количество, std::string_view из, std::string_view в)
+{
+    if (из == в) return количество;
+    const Множитель* м = множительПары(из, в);
+    if (!м) return kit::Rational();
+    const auto дробь = [](const Дробь& д) { return kit::Rational(д.числитель, д.знаменатель); };
+    kit::Rational r = количество * дробь(м->дробь);
+    for (int k = 0; k < м->степеньПи; ++k) r = r * дробь(ПиДробью);
+    for (int k = 0; k > м->степеньПи; --k) r = r * kit::Rational(ПиДробью.знаменатель, ПиДробью.числитель);
+    return r;
 }
 
 const ФормулаТемпературы* формулаПары(std::string_view из, std::string_view в)

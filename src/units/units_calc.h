@@ -2,6 +2,7 @@
 // temperature formula of a pair of units, full names and prefixes.
 #pragma once
 
+#include "kit/rational.h"
 #include "units/units_tables.h"
 
 #include <optional>
@@ -17,7 +18,12 @@ bool единицаВеличины(std::string_view величина, std::stri
 
 // The factor of the ordered pair of two different units; none when the pair
 // is not in the table.
-std::optional<double> множительПары(std::string_view из, std::string_view в);
+const Множитель* множительПары(std::string_view из, std::string_view в);
+
+// The amount in `из` written in `в`, exactly: the amount times the pair's
+// exact factor (π taken as ПиДробью); the amount itself for the same unit,
+// 0 for a pair the table lacks.
+kit::Rational перевести(const kit::Rational& количество, std::string_view из, std::string_view в);
 const ФормулаТемпературы* формулаПары(std::string_view из, std::string_view в);
 
 // Absolute zero in a temperature scale; none for a text that is no scale.

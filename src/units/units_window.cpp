@@ -2,6 +2,7 @@
 
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
+#include "kit/text_entry.h"
 #include "kit/vb.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/send_to_calculator.h"
@@ -54,8 +55,16 @@ UnitsWindow::UnitsWindow()
     Метка1.setAlignment(kit::AlignCenter);
     for (kit::Label* l : {&Метка3, &Метка4}) l->setForeColor(kit::RGB(0, 0, 128));
 
-    // The minus sign is allowed only while temperatures are chosen.
+    // The amount takes fractions and mixed numbers ("3/8", "1 3/8", "1-3/8"):
+    // the slash and the blank in every quantity. The minus sign only while
+    // temperatures are chosen; a dash after a digit joins a whole number to
+    // its fraction in any quantity.
     Текст1.KeyPress = [this](int& key) {
+        if (key == '/' || key == ' ') return;
+        if (key == '-') {
+            const QString before = kit::textBeforeKey(Текст1);
+            if (!before.isEmpty() && before.back().isDigit()) return;
+        }
         key = ФильтрКлавиш(key, Список2.Text() == qs(units::Температура) ? НаборЧислоЗнак : НаборЧисло);
     };
     for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо1, &Комбо2, &Текст2, &Текст3})
@@ -130,14 +139,16 @@ void UnitsWindow::Перевод()
         const std::string из = str(Комбо1.Text()), в = str(Комбо2.Text()), величина = str(Список2.Text());
         // A unit text that is none of the quantity's units converts nothing.
         if (!units::единицаВеличины(величина, из) || !units::единицаВеличины(величина, в)) throw kit::Incomplete{};
+        // The amount as typed, a fraction of an inch too, exactly.
+        const kit::Rational количество = kit::parseAmount(значение);
         if (величина != units::Температура) {
-            const double множитель = из == в ? 1.0 : units::множительПары(из, в).value_or(0.0);
-            Текст2.setText(kit::formatNumber(kit::parseNumber(значение) * множитель));
+            // The exact product, rounded once as it is written.
+            Текст2.setText(kit::formatExact(units::перевести(количество, из, в)));
             return;
         }
         // The same scale reads the text as any other pair does: a text that
         // is no number is refused, never copied as the result.
-        const double x = kit::parseNumber(значение);
+        const double x = kit::toDouble(количество);
         const std::optional<units::ЗначениеТемпературы> t = units::перевестиТемпературу(из, в, x);
         if (!t) return;
         if (t->нижеАбсолютногоНуля) {

@@ -1,5 +1,5 @@
-// Units window: converts an amount between the units of fourteen
-// quantities, names both units and shows the decimal prefixes.
+// Units window: converts an amount, a fraction too, between the units of
+// fifteen quantities, names both units and shows the decimal prefixes.
 #pragma once
 
 #include "kit/controls.h"
