@@ -24,32 +24,52 @@ void sinCos(double degrees, double& s, double& c)
     c = std::cos(r);
 }
 
+// An angle taken to one turn, 0 up to 360 (fmod is exact).
+double вОборот(double a)
+{
+    a = std::fmod(a, 360.0);
+    if (a < 0) a += 360;
+    if (a >= 360) a -= 360;
+    return a;
+}
+
 }  // namespace
 
-std::vector<Hole> layout(int n, double D, double first, double cx, double cy)
+double шагРаскладки(const Раскладка& р) { return р.шаг > 0 ? р.шаг : 360.0 / р.число; }
+
+double наибольшийШаг(int число) { return 360.0 / число; }
+
+std::vector<Hole> layout(const Раскладка& р)
 {
     std::vector<Hole> out;
-    if (n < 1) return out;
-    out.reserve(std::size_t(n));
-    const double R = D / 2;
-    for (int i = 0; i < n; ++i) {
+    if (р.число < 1) return out;
+    out.reserve(std::size_t(р.число));
+    const double R = р.диаметр / 2;
+    const double первый = вОборот(р.первый);
+    for (int i = 0; i < р.число; ++i) {
         // Each angle from the first by whole steps, so that no step's
         // rounding adds up along the circle.
-        double a = std::fmod(first + 360.0 * i / n, 360.0);
-        if (a < 0) a += 360;
-        if (a >= 360) a -= 360;
+        const double a = вОборот(первый + (р.шаг > 0 ? р.шаг * i : 360.0 * i / р.число));
         double s = 0, c = 0;
         sinCos(a, s, c);
-        out.push_back({a, cx + R * c, cy + R * s});
+        // From 12 o'clock the axes change places; the other way round the
+        // coordinate across the zero line turns.
+        const bool поЧасовой = р.направление == Направление::ПоЧасовой;
+        double x = c, y = поЧасовой ? -s : s;
+        if (р.отсчет == Отсчет::От12) {
+            x = поЧасовой ? s : -s;
+            y = c;
+        }
+        out.push_back({a, р.cx + R * x, р.cy + R * y});
     }
     return out;
 }
 
-double chord(int n, double D)
+double chord(const Раскладка& р)
 {
     double s = 0, c = 0;
-    sinCos(180.0 / n, s, c);
-    return D * s;
+    sinCos(шагРаскладки(р) / 2, s, c);
+    return р.диаметр * s;
 }
 
 }  // namespace geometry::holes

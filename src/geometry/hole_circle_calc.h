@@ -1,5 +1,7 @@
-// Holes evenly spaced on a circle: each hole's angle and centre, and the
-// chord between neighbours. Without Qt.
+// Holes on a circle: each hole's angle and centre, and the chord between
+// neighbours, the holes evenly spaced on the whole circle or at a pitch on
+// an arc, counted from the X axis or from 12 o'clock, either way round.
+// Without Qt.
 #pragma once
 
 #include <vector>
@@ -10,18 +12,41 @@ namespace geometry::holes {
 inline constexpr int наименьшееЧисло = 2;
 inline constexpr int наибольшееЧисло = 360;
 
+// Where 0° is, and which way the angles and the holes go.
+enum class Отсчет { ОтОсиX, От12 };
+enum class Направление { ПротивЧасовой, ПоЧасовой };
+
+struct Раскладка {
+    int число = 0;
+    double диаметр = 0;
+    double первый = 0;  // the first hole's angle, as counted
+    double шаг = 0;     // the angle between neighbours; 0 for the whole circle shared
+    double cx = 0, cy = 0;
+    Отсчет отсчет = Отсчет::ОтОсиX;
+    Направление направление = Направление::ПротивЧасовой;
+
+    bool operator==(const Раскладка&) const = default;
+};
+
 struct Hole {
-    double angle;  // degrees from the X axis, counter-clockwise, 0 up to 360
+    double angle;  // degrees as counted, from 0 up to 360
     double x, y;   // its centre
 };
 
-// n holes on a circle of diameter D about (cx, cy), the first at `first`
-// degrees. Angles that fall on an axis give exact zeros, never a tiny
-// remainder of the sine.
-std::vector<Hole> layout(int n, double D, double first, double cx, double cy);
+// The angle between neighbours: the pitch, or the circle shared.
+double шагРаскладки(const Раскладка& р);
+
+// The most pitch at which the holes stay within one turn: 360°/n.
+double наибольшийШаг(int число);
+
+// The holes in order from the first. Each angle is the first, taken to
+// within one turn, plus whole steps, so that any first angle gives holes
+// evenly spaced. Angles that fall on an axis give exact zeros, never a
+// tiny remainder of the sine.
+std::vector<Hole> layout(const Раскладка& р);
 
 // The straight distance between the centres of two neighbouring holes:
-// D·sin(180°/n).
-double chord(int n, double D);
+// D·sin(step/2).
+double chord(const Раскладка& р);
 
 }  // namespace geometry::holes

@@ -1,5 +1,7 @@
-// Holes on a circle: the angle and centre of each of n holes evenly spaced
-// on a circle, and the chord between neighbours; recomputed on every change.
+// Holes on a circle: the angle and centre of each of n holes, evenly spaced
+// on a circle or at a pitch on an arc, counted from the X axis or from
+// 12 o'clock either way round, and the chord between neighbours;
+// recomputed on every change. Ctrl+C anywhere copies the table.
 #pragma once
 
 #include "geometry/hole_circle_calc.h"
@@ -15,6 +17,8 @@ public:
     HoleCircleWindow();
 
     void Form_Load() override;
+    void Form_KeyDown(int& keyCode, int shift) override;
+    void Form_KeyPress(int& keyAscii) override;
     void AA();
 
     kit::Label Метка1;
@@ -23,6 +27,8 @@ public:
     kit::TextBox Текст2;
     kit::Label Метка3;
     kit::TextBox Текст3;
+    kit::Label Метка8;
+    kit::TextBox Текст7;
     kit::Label Метка4;
     kit::TextBox Текст4;
     kit::Label Метка5;
@@ -30,22 +36,28 @@ public:
     kit::Label Метка6;
     kit::TextBox Текст6;
     kit::PictureBox Рисунок1;
+    kit::Frame Рамка1;
+    kit::OptionButton Опция1;
+    kit::OptionButton Опция2;
+    kit::Frame Рамка2;
+    kit::OptionButton Опция3;
+    kit::OptionButton Опция4;
     kit::Label Метка7;
     kit::ListBox Список1;
     kit::CommandButton Комманда1;
+    kit::CommandButton Комманда2;
 
     // Coordinates lie on either side of the centre.
     kit::Results результаты{*this, {&Список1, &Текст6}, kit::inputError, kit::Signed{{&Список1}}};
 
 private:
+    // The whole table with its header, as a spreadsheet takes it.
+    void копировать();
     // The rows as a spreadsheet takes them, and each row's X to send.
     QStringList m_rows, m_x;
-    // The holes the picture shows (none while the inputs give none), and
-    // their drawing, made again only when they change.
-    int m_n = 0;
-    double m_first = 0;
-    int m_drawnN = -1;
-    double m_drawnFirst = 0;
+    // The layout the picture shows (no holes while the inputs give none),
+    // and its drawing, made again only when it changes.
+    geometry::holes::Раскладка m_shown, m_drawn;
     QPixmap m_holes;
     void нарисоватьОтверстия(QPainter& p);
 };

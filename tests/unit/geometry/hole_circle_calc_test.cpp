@@ -1,6 +1,8 @@
 // Holes on a circle, checked by what the layout must be: every hole on the
 // circle, neighbours a chord apart measured between their centres, the
-// holes balanced about the centre, the first where it was asked for.
+// holes balanced about the centre, the first where it was asked for, and
+// each angle where a protractor laid from the chosen zero, the chosen way
+// round, puts it.
 #include "geometry/hole_circle_calc.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,26 @@
 namespace {
 
 namespace holes = geometry::holes;
+using holes::Направление;
+using holes::Отсчет;
+
+holes::Раскладка круг(int n, double D, double first, double cx = 0, double cy = 0, double pitch = 0,
+                      Отсчет from = Отсчет::ОтОсиX, Направление way = Направление::ПротивЧасовой)
+{
+    return {n, D, first, pitch, cx, cy, from, way};
+}
+
+// Where a hole at `a` degrees as counted lies, by the protractor: the zero's
+// direction turned by a the chosen way.
+void byProtractor(const holes::Раскладка& р, double a, double& x, double& y)
+{
+    const double pi = std::acos(-1.0);
+    const double zero = р.отсчет == Отсчет::ОтОсиX ? 0 : 90;
+    const double sense = р.направление == Направление::ПротивЧасовой ? 1 : -1;
+    const double t = (zero + sense * a) * pi / 180;
+    x = р.cx + р.диаметр / 2 * std::cos(t);
+    y = р.cy + р.диаметр / 2 * std::sin(t);
+}
 
 TEST(HoleCircle, EveryLayoutIsEvenAndOnItsCircle)
 {
@@ -18,40 +40,49 @@ TEST(HoleCircle, EveryLayoutIsEvenAndOnItsCircle)
         double D, first, cx, cy;
     };
     const Case cases[] = {
-        {2, 50, 0, 0, 0},    {3, 100, -30, 10, -5.5}, {8, 120, 0, 0, 0},       {7, 33.3, 12.5, -100, 200},
+        {2, 50, 0, 0, 0},    {3, 100, -30, 10, -5.5},  {8, 120, 0, 0, 0},     {7, 33.3, 12.5, -100, 200},
         {12, 250, 15, 0, 0}, {360, 1000, 359.9, 1, 1}, {5, 0.001, 720, 0, 0}, {17, 1e6, -1e3, 3, 4},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.n << " on " << c.D << " from " << c.first);
-        const auto h = holes::layout(c.n, c.D, c.first, c.cx, c.cy);
-        ASSERT_EQ(int(h.size()), c.n);
-        const double tol = 1e-12 * std::max(1.0, c.D);
-        double sx = 0, sy = 0;
-        for (int i = 0; i < c.n; ++i) {
-            const auto& a = h[std::size_t(i)];
-            const auto& b = h[std::size_t((i + 1) % c.n)];
-            EXPECT_NEAR(std::hypot(a.x - c.cx, a.y - c.cy), c.D / 2, tol);
-            EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), holes::chord(c.n, c.D), tol);
-            EXPECT_GE(a.angle, 0);
-            EXPECT_LT(a.angle, 360);
-            sx += a.x - c.cx;
-            sy += a.y - c.cy;
-        }
-        EXPECT_NEAR(sx, 0, tol * c.n);
-        EXPECT_NEAR(sy, 0, tol * c.n);
-        // the first hole where it was asked for, the rest counter-clockwise
-        const double r = c.first * std::acos(-1.0) / 180;
-        EXPECT_NEAR(h[0].x, c.cx + c.D / 2 * std::cos(r), tol);
-        EXPECT_NEAR(h[0].y, c.cy + c.D / 2 * std::sin(r), tol);
-        const double step = std::fmod(h[1].angle - h[0].angle + 360, 360);
-        EXPECT_NEAR(step, 360.0 / c.n, 1e-9);
-    }
+    for (const Case& c : cases)
+        for (Отсчет from : {Отсчет::ОтОсиX, Отсчет::От12})
+            for (Направление way : {Направление::ПротивЧасовой, Направление::ПоЧасовой}) {
+                SCOPED_TRACE(testing::Message() << c.n << " on " << c.D << " from " << c.first << " zero " << int(from)
+                                                << " way " << int(way));
+                const holes::Раскладка р = круг(c.n, c.D, c.first, c.cx, c.cy, 0, from, way);
+                const auto h = holes::layout(р);
+                ASSERT_EQ(int(h.size()), c.n);
+                const double tol = 1e-12 * std::max(1.0, c.D);
+                double sx = 0, sy = 0;
+                for (int i = 0; i < c.n; ++i) {
+                    const auto& a = h[std::size_t(i)];
+                    const auto& b = h[std::size_t((i + 1) % c.n)];
+                    EXPECT_NEAR(std::hypot(a.x - c.cx, a.y - c.cy), c.D / 2, tol);
+                    EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), holes::chord(р), tol);
+                    EXPECT_GE(a.angle, 0);
+                    EXPECT_LT(a.angle, 360);
+                    double x = 0, y = 0;
+                    byProtractor(р, a.angle, x, y);
+                    EXPECT_NEAR(a.x, x, tol);
+                    EXPECT_NEAR(a.y, y, tol);
+                    sx += a.x - c.cx;
+                    sy += a.y - c.cy;
+                }
+                EXPECT_NEAR(sx, 0, tol * c.n);
+                EXPECT_NEAR(sy, 0, tol * c.n);
+                // the first hole where it was asked for, the rest on by the step
+                double x = 0, y = 0;
+                byProtractor(р, c.first, x, y);
+                EXPECT_NEAR(h[0].x, x, tol);
+                EXPECT_NEAR(h[0].y, y, tol);
+                const double step = std::fmod(h[1].angle - h[0].angle + 360, 360);
+                EXPECT_NEAR(step, 360.0 / c.n, 1e-9);
+            }
 }
 
 // On an axis a coordinate is the centre's exactly: no 3,7E-15 left of a sine.
 TEST(HoleCircle, HolesOnTheAxesLieExactlyOnThem)
 {
-    const auto h = holes::layout(8, 120, 0, 0, 0);
+    const auto h = holes::layout(круг(8, 120, 0));
     EXPECT_EQ(h[0].x, 60);
     EXPECT_EQ(h[0].y, 0);
     EXPECT_EQ(h[2].x, 0);
@@ -61,12 +92,74 @@ TEST(HoleCircle, HolesOnTheAxesLieExactlyOnThem)
     EXPECT_EQ(h[6].x, 0);
     EXPECT_EQ(h[6].y, -60);
     EXPECT_NEAR(h[1].x, 42.426406871192853, 1e-12);
-    EXPECT_EQ(holes::chord(2, 50), 50);
-    EXPECT_NEAR(holes::chord(8, 120), 45.922, 0.0005);
-    const auto turned = holes::layout(4, 10, -90, 1, 1);
+    EXPECT_EQ(holes::chord(круг(2, 50, 0)), 50);
+    EXPECT_NEAR(holes::chord(круг(8, 120, 0)), 45.922, 0.0005);
+    const auto turned = holes::layout(круг(4, 10, -90, 1, 1));
     EXPECT_EQ(turned[0].angle, 270);
     EXPECT_EQ(turned[0].x, 1);
     EXPECT_EQ(turned[0].y, -4);
+}
+
+// As a drawing counts them: from 12 o'clock clockwise, 6 holes on Ø100 put
+// hole 1 at (0; 50) and hole 2 at (43,301; 25); counter-clockwise from 12
+// hole 2 lies left, at (−43,301; 25); clockwise from 3 o'clock hole 2 lies
+// below the axis.
+TEST(HoleCircle, FromTwelveOClockAndClockwise)
+{
+    const auto cw12 = holes::layout(круг(6, 100, 0, 0, 0, 0, Отсчет::От12, Направление::ПоЧасовой));
+    EXPECT_EQ(cw12[0].x, 0);
+    EXPECT_EQ(cw12[0].y, 50);
+    EXPECT_NEAR(cw12[1].x, 43.30127018922193, 1e-12);
+    EXPECT_NEAR(cw12[1].y, 25, 1e-12);
+    EXPECT_NEAR(cw12[1].angle, 60, 1e-12);
+    EXPECT_EQ(cw12[3].y, -50);
+    const auto ccw12 = holes::layout(круг(6, 100, 0, 0, 0, 0, Отсчет::От12, Направление::ПротивЧасовой));
+    EXPECT_NEAR(ccw12[1].x, -43.30127018922193, 1e-12);
+    EXPECT_NEAR(ccw12[1].y, 25, 1e-12);
+    const auto cw3 = holes::layout(круг(4, 100, 0, 0, 0, 0, Отсчет::ОтОсиX, Направление::ПоЧасовой));
+    EXPECT_EQ(cw3[1].x, 0);
+    EXPECT_EQ(cw3[1].y, -50);
+    // a first angle of 90 clockwise from 12 is 3 o'clock
+    const auto at3 = holes::layout(круг(2, 10, 90, 0, 0, 0, Отсчет::От12, Направление::ПоЧасовой));
+    EXPECT_EQ(at3[0].x, 5);
+    EXPECT_EQ(at3[0].y, 0);
+}
+
+// On an arc: n holes at the pitch from the first, the chord between
+// neighbours at the pitch. 5 holes at 15° on Ø200: the last at 60°.
+TEST(HoleCircle, HolesOnAnArcAtAPitch)
+{
+    const holes::Раскладка arc = круг(5, 200, 0, 0, 0, 15);
+    const auto h = holes::layout(arc);
+    ASSERT_EQ(h.size(), 5u);
+    for (std::size_t i = 0; i < h.size(); ++i) EXPECT_NEAR(h[i].angle, 15.0 * double(i), 1e-12);
+    EXPECT_NEAR(h[4].x, 50, 1e-12);
+    EXPECT_NEAR(h[4].y, 86.60254037844386, 1e-12);
+    EXPECT_NEAR(holes::chord(arc), 2 * 100 * std::sin(7.5 * std::acos(-1.0) / 180), 1e-12);
+    EXPECT_NEAR(std::hypot(h[1].x - h[0].x, h[1].y - h[0].y), holes::chord(arc), 1e-12);
+    // past 360° on the way: 3 holes at 100° from 300° are at 300, 40, 140
+    const auto wrap = holes::layout(круг(3, 10, 300, 0, 0, 100));
+    EXPECT_NEAR(wrap[1].angle, 40, 1e-12);
+    EXPECT_NEAR(wrap[2].angle, 140, 1e-12);
+    // the most pitch that keeps the holes within a turn
+    EXPECT_EQ(holes::наибольшийШаг(8), 45);
+    EXPECT_EQ(holes::шагРаскладки(круг(8, 1, 0)), 45);
+    EXPECT_EQ(holes::шагРаскладки(круг(8, 1, 0, 0, 0, 30)), 30);
+}
+
+// A first angle of any size, once taken to one turn, spaces the holes
+// evenly: the window hands the turn over, and the layout's own reduction
+// is exact on a double too.
+TEST(HoleCircle, AnyFirstAngleGivesEvenSpacing)
+{
+    for (double first : {1e16, 1.2345678901234568e17, -1e16, 1e300, 7e22})
+        for (int n : {4, 7, 360}) {
+            const auto h = holes::layout(круг(n, 100, first));
+            for (int i = 0; i < n; ++i) {
+                const double step = std::fmod(h[std::size_t((i + 1) % n)].angle - h[std::size_t(i)].angle + 360, 360);
+                EXPECT_NEAR(step, 360.0 / n, 1e-9) << first << " " << n << " at " << i;
+            }
+        }
 }
 
 }  // namespace
