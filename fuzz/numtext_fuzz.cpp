@@ -96,6 +96,47 @@ void checkRead(const QString& text)
     checkRoundTrip(v);
 }
 
+// The exact read takes what the number read takes and stands for the same
+// number; an amount (fractions too) reads or raises 13, and its exact text
+// reads back as the double nearest to it, or the text overflows.
+void checkExact(const QString& text)
+{
+    double v = 0;
+    const bool ok = kit::tryParseNumber(text, &v);
+    try {
+        const kit::Rational r = kit::parseExactNumber(text);
+        if (!ok) fail("the exact read took what the number read refuses", text);
+        if (kit::toDouble(r) != v) fail("the exact read stands for another number", text);
+    } catch (const kit::RuntimeError& e) {
+        if (ok) fail("the exact read refused what the number read takes", text);
+        if (e.number() != kit::ErrTypeMismatch) fail("the exact read raised an error other than 13", text);
+    }
+    kit::Rational amount;
+    try {
+        amount = kit::parseAmount(text);
+    } catch (const kit::RuntimeError& e) {
+        if (ok) fail("an amount refused a number", text);
+        if (e.number() != kit::ErrTypeMismatch) fail("an amount raised an error other than 13", text);
+        return;
+    }
+    const double near = kit::toDouble(amount);
+    if (ok && near != v) fail("an amount stands for another number than the number read", text);
+    if (std::isnan(near)) fail("an amount is no number", text);
+    QString written;
+    try {
+        written = kit::formatExact(amount);
+    } catch (const kit::RuntimeError& e) {
+        if (e.number() != kit::ErrOverflow || std::fabs(near) < 1.797693134862315e308)
+            fail("an exact amount was not written", text);
+        return;
+    }
+    checkWritten(written, kit::decimalSign(), near);
+    double back = 0;
+    if (!kit::tryParseNumber(written, &back)) fail("an exact text does not read back", written);
+    if (!(std::fabs(back - near) <= std::max(std::fabs(near) * 1e-14, 1e-320)))
+        fail("an exact text reads back as another number", written);
+}
+
 }  // namespace
 
 // The process in the user's locale (scripts/fuzz.sh sets a comma one): the
@@ -112,6 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (QChar sign : {QLatin1Char(','), QLatin1Char('.')}) {
         kit::setDecimalSign(sign);
         checkRead(utf8);
+        checkExact(utf8);
         const QString other = kit::toLocaleSign(utf8);
         if (other.contains(sign == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',')))
             fail("toLocaleSign left the other sign", utf8);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImage>
 #include <QLibraryInfo>
 #include <QPainter>
@@ -28,6 +29,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    // Events of objects in other threads (the D-Bus connection's) are none
+    // of the user's and touch no window: they pass straight through, seen
+    // neither by the cursor's rest nor by the windows' dialogues.
+    if (receiver->thread() != thread()) return QApplication::notify(receiver, event);
     if (m_rest) m_rest->seen(event);
     // A plain function: nothing allocated for each event.
     return Dialogue::handle(receiver, event, [](QObject* r, QEvent* e) {
@@ -94,6 +99,57 @@ private:
     QPalette m_own;
 };
 
+// A standard icon made when it is first drawn or measured. The menu bar's
+// extension button asks for its icon as the bar is made, which reads the
+// icon's files and loads the image format plugins before the window's first
+// paint; the button shows only on a bar too narrow for its menus.
+class IconOnDemand : public QIconEngine {
+public:
+    IconOnDemand(QStyle* style, QStyle::StandardPixmap which, Qt::LayoutDirection direction)
+        : m_style(style), m_which(which), m_direction(direction)
+    {
+    }
+    void paint(QPainter* p, const QRect& r, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(p, r, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return icon().isNull(); }
+    QIconEngine* clone() const override { return new IconOnDemand(*this); }
+
+private:
+    const QIcon& icon()
+    {
+        if (!m_made && m_style) {
+            QStyleOption option;
+            option.direction = m_direction;
+            m_icon = m_style->standardIcon(m_which, &option);
+        }
+        m_made = true;
+        return m_icon;
+    }
+    QPointer<QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    Qt::LayoutDirection m_direction;
+    QIcon m_icon;
+    bool m_made = false;
+};
+
 // Fusion with menu titles side by side without gaps, as the system draws a
 // menu bar: a full bar then fits its window instead of folding its last
 // menus behind an extension button.
@@ -113,6 +169,15 @@ public:
     {
         const SharedPalette shared(option);
         QProxyStyle::drawControl(ce, option, painter, widget);
+    }
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (which != SP_ToolBarHorizontalExtensionButton) return QProxyStyle::standardIcon(which, option, widget);
+        Qt::LayoutDirection direction = QGuiApplication::layoutDirection();
+        if (option) direction = option->direction;
+        else if (widget) direction = widget->layoutDirection();
+        return QIcon(new IconOnDemand(baseStyle(), which, direction));
     }
 
     int pixelMetric(PixelMetric m, const QStyleOption* option, const QWidget* widget) const override
@@ -166,8 +231,9 @@ public:
     }
 };
 
-void initApplication(QApplication& app)
+void initApplication(QApplication& app, void (*inputErrorReport)())
 {
+    Dialogue::setInputErrorReport(inputErrorReport);
     installKeyRouter(app);
     app.setStyle(new ProgramStyle);
     loadQtTranslations(app);
@@ -191,10 +257,10 @@ bool startProgram()
     return true;
 }
 
-int runProgram(int argc, char** argv)
+int runProgram(int argc, char** argv, void (*inputErrorReport)())
 {
     Application app(argc, argv);
-    initApplication(app);
+    initApplication(app, inputErrorReport);
     setDecimalSignFromSystem();
     CursorRest rest;
     app.setCursorRest(&rest);

@@ -9,9 +9,10 @@ class QPalette;
 
 namespace kit {
 
-// The program's application: every event passes the windows' dialogues
-// (kit/dialogue.h) on its way, so that what a user does is read from the
-// event itself. The program, its tests, runner and benchmarks make one.
+// The program's application: every event of the program's own thread
+// passes the windows' dialogues (kit/dialogue.h) on its way, so that what a
+// user does is read from the event itself. The program, its tests, runner
+// and benchmarks make one.
 class CursorRest;
 
 class Application : public QApplication {
@@ -30,7 +31,9 @@ private:
 // locale comes from the system unless a test set one.
 // Also: Qt's Russian translations loaded; keys of message boxes, menus and
 // drop-down lists stay theirs; F10 and a lone Alt take the menu bar.
-void initApplication(QApplication& app);
+// `inputErrorReport` is the program's input-error message, what a failure
+// without a text of its own says (kit::Dialogue::setInputErrorReport).
+void initApplication(QApplication& app, void (*inputErrorReport)());
 
 // The palette the program's style draws with: one object for each set of
 // colours. The style keys the drawings it caches by the palette's identity,
@@ -45,7 +48,7 @@ bool loadQtTranslations(QApplication& app);
 
 // The whole program: the start-up window is loaded and shown, and the
 // event loop runs until the last window is unloaded or End is called.
-int runProgram(int argc, char** argv);
+int runProgram(int argc, char** argv, void (*inputErrorReport)());
 
 // Loads and shows the start-up window, as the program's start does.
 // False when loading ended the program (another copy running, say).

@@ -3,7 +3,6 @@
 #include "kit/edit_menu.h"
 #include "kit/text_box.h"
 #include "kit/text_entry.h"
-#include "kit/type_ahead.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -375,9 +374,19 @@ void ComboBox::keyPressEvent(QKeyEvent* e)
     QComboBox::keyPressEvent(e);
 }
 
+void ComboBox::refusedCharacter(QChar c)
+{
+    if (!m_typeAheadPicks || m_style != DropDownCombo || !c.isPrint() || controlTakesTyping(*this)) return;
+    const int from = ListIndex();
+    const int row = m_search.find(QString(c), from, count(), [this](int i) { return itemText(i); });
+    if (row >= 0 && row != from) pickItem(row);
+}
+
 void ComboBox::wheelEvent(QWheelEvent* e) { e->ignore(); }
 void ComboBox::focusInEvent(QFocusEvent* e)
 {
+    // Letters typed on coming back to the list are a search of their own.
+    m_search.reset();
     QComboBox::focusInEvent(e);
     focusIn(e);
 }

@@ -8,7 +8,13 @@
 //   Up and Down pick the item next to the one the text shows, however the
 //   text came there (one press, one item); none shown: Down picks the first.
 // - Lists and combo boxes find an item by its first letters typed (type-
-//   ahead), its leading blanks skipped.
+//   ahead), its leading blanks skipped. An editable list whose key handler
+//   takes no typed character (a list picked from only) does so where the
+//   window asks for it (setTypeAheadPicks): each letter then picks (Click)
+//   the first item, from the one shown on, that begins with the letters
+//   typed so far (since the list took the focus), as a drop-down list's
+//   letters do. The letters are typing into the list: what their picks
+//   find wrong is said once the list is left (kit/dialogue.h).
 // - Text boxes (an editable list's text too): text pasted, dropped or
 //   committed by an input method goes through KeyPress as if typed, whole
 //   or not at all; the editing shortcuts are the box's commands
@@ -19,6 +25,7 @@
 #pragma once
 
 #include "kit/control.h"
+#include "kit/type_ahead.h"
 
 #include <QComboBox>
 #include <QSize>
@@ -45,6 +52,8 @@ public:
     QStringList items() const;
     QString displayText() const override { return Text(); }
     QLineEdit* lineEditor() override { return lineEdit(); }
+    void setTypeAheadPicks(bool on) { m_typeAheadPicks = on; }
+    void refusedCharacter(QChar c) override;
     void showPopup() override;
     void hidePopup() override;
     QSize sizeHint() const override;
@@ -75,6 +84,8 @@ private:
     QString m_text;                // editable: the text; list: unused
     bool m_popupClosing = false;   // the list closes, on a pick or not: Qt's own rewrite of the text is no edit
     int m_pick = -1;               // the item picked last (for repeated texts)
+    bool m_typeAheadPicks = false;
+    TypedSearch m_search;  // a pick-only list's letters typed
 };
 
 }  // namespace kit

@@ -100,6 +100,10 @@ public:
     // or an editable list's line, or a text area; null in other controls.
     virtual QLineEdit* lineEditor() { return nullptr; }
     virtual QPlainTextEdit* areaEditor() { return nullptr; }
+    // A character typed into the control that its own KeyPress handler
+    // discarded: a list picked from only may still find an item by it
+    // (kit/combo_box.h).
+    virtual void refusedCharacter(QChar) {}
 
 protected:
     // GotFocus and LostFocus: the focus coming from or going to another

@@ -53,7 +53,6 @@ struct Event {
     int depth = 0;            // events being handled, one within another
     quint64 serial = 0;       // counts the outermost events, and what runs between them
     bool input = false;       // the outermost is a user's input
-    bool read = false;        // and what it is for has been read
     QPointer<Form> window;    // the window the user acts in
     bool asks = false;        // a button, an option or a list's item: a computation asked for
     QPointer<QWidget> enterIn; // the box Enter was pressed in
@@ -64,9 +63,6 @@ struct Event {
     bool saying = false;      // a box is being shown
 };
 Event g_event;
-
-// Reports waiting anywhere: the look after each event is skipped when none.
-int g_waiting = 0;
 
 Form* formOf(QWidget* w)
 {
@@ -91,8 +87,6 @@ Control* inputOf(QWidget* w)
     Control* c = controlOf(w);
     return typedInto(c) && editable(*c) ? c : nullptr;
 }
-
-bool within(const QWidget* w, const QWidget* box) { return w && box && (w == box || box->isAncestorOf(w)); }
 
 bool sameWord(const Failed& a, const Failed& b) { return a.text == b.text && a.title == b.title; }
 
@@ -123,14 +117,14 @@ QStringList inputsOf(const Form& form)
     return texts;
 }
 
-// The window's first input that takes the focus now: where the user starts
-// to mend when nothing typed or named can be.
+// The window's first input that takes the focus (as it shows, while it
+// loads): where the user starts to mend when nothing typed or named can be.
 Control* firstInput(const Form* form)
 {
     QWidget* w = form ? form->nextInFocusChain() : nullptr;
     for (int i = 0; w && w != form && i < 1000; w = w->nextInFocusChain(), ++i) {
         Control* c = inputOf(w);
-        if (c && c->form() == form && w->isVisible() && w->isEnabled()) return c;
+        if (c && w->isVisibleTo(form)) return c;
     }
     return nullptr;
 }
@@ -164,8 +158,7 @@ struct Dialogue::Machine {
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
         case QEvent::InputMethod:
-        case QEvent::Drop:
-        case QEvent::ContextMenu: return true;
+        case QEvent::Drop: return true;
         default: return false;
         }
     }
@@ -182,12 +175,10 @@ struct Dialogue::Machine {
 
     // A user's input reaches the program's windows first and then the
     // widget it is for (the focus, the widget under the pointer): it is read
-    // there, once.
+    // there, and again from a key sent in its place (a handler's own).
     static void read(QObject* receiver, QEvent* e)
     {
-        if (g_event.read || !userInput(e->type()) || !receiver->isWidgetType()) return;
-        g_event.read = true;
-        g_event.input = true;
+        if (!userInput(e->type()) || !receiver->isWidgetType()) return;
         auto* w = qobject_cast<QWidget*>(receiver);
         Control* c = controlIn(w);
         Form* f = c && c->form() ? c->form() : formOf(w);
@@ -209,24 +200,21 @@ struct Dialogue::Machine {
             const bool item = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
             const bool leave = key == Qt::Key_Tab || key == Qt::Key_Backtab;
             const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-            if (dynamic_cast<ComboBox*>(c)) {
-                g_event.asks = item || popup;
-                typing = box && !item && !leave && !enter && !popup;
-            } else if (dynamic_cast<ListBox*>(c)) {
-                g_event.asks = !leave;
-            } else if (box) {
-                typing = !leave && !enter && key != Qt::Key_Escape;
-                g_event.key = typing;
-            } else if (c) {
-                g_event.asks = enter;
-            }
+            // Typing into a box or a list one types into: any key but Tab,
+            // Enter and Escape. A list's arrow or a key in its popup picks
+            // (Escape there only closes it).
+            typing = box && !leave && !enter && key != Qt::Key_Escape;
+            g_event.key = typing;
+            if (dynamic_cast<ComboBox*>(c)) g_event.asks = item || (popup && key != Qt::Key_Escape);
+            else if (dynamic_cast<ListBox*>(c)) g_event.asks = !leave;
+            else if (c && !box) g_event.asks = enter;
             if (box && enter) g_event.enterIn = c->widget();
             break;
         }
         case QEvent::KeyRelease:
             // A button pressed with Space clicks as the key comes up.
-            g_event.asks = c && !box && !dynamic_cast<ComboBox*>(c) && !dynamic_cast<ListBox*>(c)
-                && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space;
+            // (A list box asked as the key went down; a drop-down list opens.)
+            g_event.asks = c && !box && !dynamic_cast<ComboBox*>(c) && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space;
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
@@ -255,8 +243,7 @@ struct Dialogue::Machine {
             if (box && !popup && !typing) g_event.clickedInto = c->widget();
             break;
         case QEvent::InputMethod:
-        case QEvent::Drop:
-        case QEvent::ContextMenu: typing = box; break;
+        case QEvent::Drop: typing = box; break;
         case QEvent::Wheel: g_event.asks = dynamic_cast<ComboBox*>(c) || dynamic_cast<ListBox*>(c); break;
         default: break;
         }
@@ -269,13 +256,10 @@ struct Dialogue::Machine {
 
     // After the outermost event: what it changed moves the reports on, and
     // what is due is said.
-    static void end(QEvent* e, bool unwinding)
+    static void end(bool unwinding)
     {
-        if (g_waiting > 0)
-            for (const QPointer<Form>& form : holding())
-                if (form) settle(dialogueOf(*form));
-        if (e->type() == QEvent::MouseButtonRelease)
-            for (Dialogue* d : g_dialogues) d->m_pressed = d->m_pressAsks = d->m_pressTypes = false;
+        for (const QPointer<Form>& form : holding())
+            if (form) settle(dialogueOf(*form));
         // What runs after, outside any event, is apart from it.
         const quint64 serial = g_event.serial + 1;
         g_event = Event{};
@@ -284,7 +268,8 @@ struct Dialogue::Machine {
     }
 
     // The windows whose dialogues hold reports, each guarded: what runs for
-    // one of them (a box said) may close another.
+    // one of them (a box said) may close another. None: nothing is looked
+    // at after the event, and nothing allocated.
     static std::vector<QPointer<Form>> holding()
     {
         std::vector<QPointer<Form>> forms;
@@ -296,16 +281,16 @@ struct Dialogue::Machine {
     // The reports of one window after an event: retyped, left, asked for.
     static void settle(Dialogue& d)
     {
-        if (g_event.typing && g_event.typing->window() == &d.m_window) {
+        if (g_event.typing) {
             Control* c = controlOf(g_event.typing);
             if (c && c->displayText() != g_event.typedBefore) retype(d, g_event.typing);
         }
         QWidget* focus = d.m_window.focusWidget();
         for (const auto& r : d.m_reports) {
             if (!r->waitsIn) continue;
-            if (within(focus, r->waitsIn)) r->entered = true;
+            if (focus == r->waitsIn) r->entered = true;
             else if (r->entered) leave(*r);
-            if (within(g_event.enterIn, r->waitsIn)) leave(*r);
+            if (g_event.enterIn == r->waitsIn) leave(*r);
         }
         if (g_event.asks && g_event.window == &d.m_window) ask(d);
     }
@@ -374,23 +359,23 @@ struct Dialogue::Machine {
     // (a computation refusing first steals it not), else of the first.
     static void say()
     {
-        if (g_event.saying || g_event.depth > 0 || g_waiting == 0 || buttonHeld()) return;
         const QScopedValueRollback<bool> saying(g_event.saying, true);
         for (bool again = true; again;) {
             again = false;
             for (const QPointer<Form>& form : holding()) {
                 if (!form || listOpen(*form)) continue;
                 Dialogue& d = dialogueOf(*form);
+                if (std::all_of(d.m_reports.begin(), d.m_reports.end(), [](const auto& r) { return r->waitsIn; })) continue;
+                // A button held anywhere in the program holds back every word.
+                if (buttonHeld()) return;
                 std::vector<std::unique_ptr<Report>> now;
                 for (auto it = d.m_reports.begin(); it != d.m_reports.end();)
                     if (!(*it)->waitsIn) {
                         now.push_back(std::move(*it));
                         it = d.m_reports.erase(it);
-                        --g_waiting;
                     } else {
                         ++it;
                     }
-                if (now.empty()) continue;
                 auto typed = std::find_if(now.begin(), now.end(), [](const auto& r) { return r->typedIn; });
                 Control* input = inputToMend(typed != now.end() ? **typed : *now.front(), *form);
                 std::vector<const Failed*> said;
@@ -421,12 +406,8 @@ struct Dialogue::Machine {
     static void erase(Dialogue& d, Pred pred)
     {
         for (auto it = d.m_reports.begin(); it != d.m_reports.end();)
-            if (pred(**it)) {
-                it = d.m_reports.erase(it);
-                --g_waiting;
-            } else {
-                ++it;
-            }
+            if (pred(**it)) it = d.m_reports.erase(it);
+            else ++it;
     }
 
     static void remember(Dialogue& d, const Report& r)
@@ -505,8 +486,7 @@ void Dialogue::failed(const Results* from, const Failed& f)
         return;
     }
     QWidget* typing = g_event.typing && g_event.typing->window() == &m_window ? g_event.typing.data() : nullptr;
-    QWidget* clicked =
-        g_event.clickedInto && g_event.clickedInto->window() == &m_window ? g_event.clickedInto.data() : nullptr;
+    QWidget* clicked = g_event.clickedInto;
     // Whether the failure names the box, to mend or among the inputs it blames.
     const auto names = [&f](const Control* box) {
         return f.focus == box || std::find(f.also.begin(), f.also.end(), box) != f.also.end();
@@ -522,7 +502,7 @@ void Dialogue::failed(const Results* from, const Failed& f)
         // focus back in it when the failure concerns it.
         Machine::hold(*r, typing, true);
         if (!f.focus || names(controlOf(typing))) r->typedIn = typing;
-    } else if (clicked && !g_event.asks && names(controlOf(clicked))) {
+    } else if (clicked && names(controlOf(clicked))) {
         // A click into a box asks for nothing: what it finds wrong with that
         // box waits there, as typing's does, whatever was said before.
         Machine::hold(*r, clicked, true);
@@ -547,7 +527,6 @@ void Dialogue::failed(const Results* from, const Failed& f)
     }
     Machine::erase(*this, [from](const Report& p) { return p.from == from; });
     m_reports.push_back(std::move(r));
-    ++g_waiting;
     // Outside any event (code called directly), said at once.
     if (g_event.depth == 0) Machine::say();
 }
@@ -565,9 +544,6 @@ void Dialogue::forget(const Results* from)
 
 bool Dialogue::handle(QObject* receiver, QEvent* e, Deliver deliver)
 {
-    // Events of objects in other threads (the D-Bus connection's) are none
-    // of the user's and touch no window: they pass straight through.
-    if (receiver->thread() != QCoreApplication::instance()->thread()) return deliver(receiver, e);
     switch (e->type()) {
     case QEvent::Show:
         // What the window shows as it opens waits for the user, as what it loads does.
@@ -581,48 +557,41 @@ bool Dialogue::handle(QObject* receiver, QEvent* e, Deliver deliver)
             else Machine::endPress(dialogueOf(*f));
         }
         break;
-    case QEvent::WindowStateChange:
-        if (auto* f = dynamic_cast<Form*>(receiver); f && f->isMinimized()) Machine::endPress(dialogueOf(*f));
-        break;
     case QEvent::FocusIn:
         if (auto* w = qobject_cast<QWidget*>(receiver))
             if (Control* c = inputOf(w); c && c->form()) dialogueOf(*c->form()).m_lastInput = c->widget();
         break;
     case QEvent::WindowActivate:
-    case QEvent::MouseButtonPress:
     case QEvent::KeyPress:
-        if (auto* w = qobject_cast<QWidget*>(receiver)) {
-            if (e->type() != QEvent::KeyPress) bringOpenBoxForward(w->window());
-            // Another window activated or given a key: a button held in one
-            // window holds back no word the keyboard brings in another.
-            if (e->type() != QEvent::MouseButtonPress)
-                for (Dialogue* d : g_dialogues)
-                    if (d->m_pressed && &d->m_window != w->window()) Machine::endPress(*d);
-        }
+        // Another window activated or given a key: a button held in one
+        // window holds back no word the keyboard brings in another.
+        if (auto* w = qobject_cast<QWidget*>(receiver))
+            for (Dialogue* d : g_dialogues)
+                if (d->m_pressed && &d->m_window != w->window()) Machine::endPress(*d);
         break;
     default: break;
     }
     const bool outer = g_event.depth == 0 && !g_event.saying;
     if (outer) Machine::begin(e);
-    if (g_event.input && !g_event.saying) Machine::read(receiver, e);
+    if (g_event.input) Machine::read(receiver, e);
     // The outermost event ends whatever stops its delivery: after the depth
     // is back, its reports moved on and, but while an exception unwinds, said.
     struct End {
-        QEvent* e;
         bool outer;
         ~End()
         {
-            if (outer) Machine::end(e, std::uncaught_exceptions() > 0);
+            if (outer) Machine::end(std::uncaught_exceptions() > 0);
         }
-    } end{e, outer};
+    } end{outer};
     ++g_event.depth;
     struct Depth {
         ~Depth() { --g_event.depth; }
     } depth;
     const bool handled = deliver(receiver, e);
-    // The window has opened once it has been activated (its Activate run) or the user acts.
+    // The window has opened once it has been activated (its Activate run);
+    // what the user does in it before is the user's anyway.
     if (e->type() == QEvent::ActivationChange)
-        if (auto* f = dynamic_cast<Form*>(receiver); f && f->isActiveWindow()) dialogueOf(*f).m_opening = false;
+        if (auto* f = dynamic_cast<Form*>(receiver)) dialogueOf(*f).m_opening = false;
     return handled;
 }
 

@@ -1,78 +1,112 @@
 // What a window says when its computations fail, and when: the dialogue of
 // one window, a small state machine. Each window owns one (kit::Form); a run
 // of a computation (kit::Results) hands it each failure and each end, and
-// every event of the program passes through it (kit::Application), so that
-// what kind of action is under way is read from the event in one place.
+// every event of the program's own thread passes through it
+// (kit::Application), so that what kind of action is under way is read from
+// the event in one place.
 //
 // A failure of a computation is a report, in one of these states: HELD in
 // a box (said once the user leaves it), DUE (said at the event's end), SAID
-// (remembered with the inputs it was said over), or GONE. Each row is one
-// decision of dialogue.cpp, and a case of the kit's table test by its name:
+// (remembered with the inputs it was said over), or GONE. Each row says all
+// one decision of dialogue.cpp does (the last row's is kit::Application's,
+// which hands the dialogue its events), and its case in the kit's table test,
+// by the row's name, fails when that decision alone is taken out:
 //
 //   case            state    on                                              becomes
-//   hold_open       -        a failure while the window loads or opens       HELD in the box it names, else in
-//                                                                                 the first input that takes the focus
+//   hold_open       -        a failure while the window loads, or while it   HELD in the box it names, else in the
+//                            is shown and not yet activated                  first input that takes the focus as the
+//                                                                            window shows, as a box the user has not
+//                                                                            been in; the focus back there after
 //   open_no_input   -        the same, no input able to take the focus       DUE
-//   hold_typing     -        a failure while the user types into a box (or   HELD in that box, the focus back
-//                            pastes into it with the middle button)               there after
+//   hold_typing     -        a failure while the user types into a box, a    HELD in that box, as one the user is in
+//                            list or a text area of its window: a key that   (the program moving the focus on is a
+//                            types (a space too), an input method's text, a  leave); the focus back there after when
+//                            drop, a paste with the middle button (its       the failure names no box or that box
+//                            press and release)
 //   hold_menu       -        a failure from a command of a box's own menu    HELD in that box (typing into it)
-//   hold_click      -        a failure that names the box the user clicks    HELD in that box, whatever was
-//                            into                                                 said before
-//   drop            -        the word said last over the same inputs,        none, and the computation's
-//                            again, and nobody asked                              HELD or DUE report erased
+//   hold_click      -        a failure that names (or blames) the box the    HELD in that box, as one the user is in;
+//                            user clicks into, on the press or the release   the focus back there after
+//   drop            -        the word said last over the same inputs (the    none, and the computation's HELD or DUE
+//                            boxes, lists, options and check boxes; no       report erased
+//                            result, no caption), again, nobody asking
 //   switch          -        a failure with a text of its own while the      none
 //                            program switches what the window computes
-//   due             -        any other failure                               DUE
+//   due             -        any other failure                               DUE, in place of what its computation
+//                                                                            had waiting
 //   code            -        a failure outside any event (code called        SAID at once
-//                            directly)
-//   command         -        a key that leaves its box's text as it was      DUE (a request)
-//                            and yet computes
-//   keep            HELD     its computation fails again with the same       HELD
-//                            word, nobody asking, the box not left
+//                            directly), the window shown or not
+//   command         -        a key in a box or a list one types into that    DUE (a request)
+//                            leaves its text as it was and yet computes
+//                            (Tab, Enter and Escape are no such key)
+//   keep            HELD     its computation fails again with the same       HELD, over the inputs as they are now
+//                            word, nobody asking in any window, the box not
+//                            left
 //   leave           HELD     the user leaves its box after being in it       DUE
-//   enter           HELD     Enter in its box                                DUE
+//   enter           HELD     Enter in its box, whatever takes the key        DUE
 //   click_into      HELD     a click into its own box: no leave              HELD
-//   ask             HELD     a button, option or pick in its window, Space   DUE
-//                            or Enter on a control, a key a list takes
-//   again           -        the same failure found again as the user        DUE, the focus after it back in
-//                            leaves the box or asks                               the box the user typed in
-//   retype          HELD     its box's text changes as the user types        GONE
+//   ask             HELD     in its window, a button, option, check box,     DUE
+//                            caption or list box's item clicked, a pick in
+//                            a list's popup (Escape closing it is none),
+//                            Space or Enter on a control, a key a list box
+//                            takes (not Tab), an arrow in a list one types
+//                            into, the wheel over a list (Space opening a
+//                            drop-down list is none)
+//   again           -        the same failure found again as the user        DUE, the focus after it back in the box
+//                            leaves the box or asks                          the user typed in
+//   retype          HELD     its box's text changes as the user types (a     GONE
+//                            key that moves the cursor changes nothing)
 //   mend            HELD     a run of the same computation that reads its    GONE
-//                            box ends well
+//                            box ends well (what the dialogue looks at is
+//                            no run's reading)
 //   mend_due        DUE      a run of the same computation ends well or      GONE
 //                            quietly
 //   forget          any      the computation goes                            GONE, its word forgotten
-//   close           HELD,DUE the program hides or closes the window          GONE
-//   minimise        HELD     the window manager hides or minimises the       HELD (the window's press ends)
-//                            window
-//   say             DUE      the event under way ends, no button held and    SAID each distinct text once, over
-//                            no list open in its window                           its window; the focus then in the
-//                                                                                 input to mend, its text selected
-//   say_typed       DUE      the same, a report held from typing among       the focus in the box typed in
-//                            them                                                 (a refusal found first steals it not)
+//   close           any      the program hides or closes the window          GONE, its words forgotten, its press
+//                                                                            ended
+//   minimise        HELD     the window manager hides, minimises or          HELD (the window's own press ends);
+//                            restores the window                             restored, the window does not open again
+//   say             DUE      the event under way ends (one an exception      SAID each distinct word (text and title)
+//                            ends: the next one), no button held and no      once, one box at a time, every window's
+//                            list open in its window                         in the order their dialogues came, and
+//                                                                            what the focus moving after finds; a
+//                                                                            failure without a text says the input-
+//                                                                            error message; the focus then in the
+//                                                                            input to mend, its text selected: the
+//                                                                            box typed in, else the input the failure
+//                                                                            names (one that cannot take the focus:
+//                                                                            the first that can), else the text input
+//                                                                            the user is in, else, for the input-
+//                                                                            error message, the one the user was in
+//                                                                            last, else the first input
+//   say_typed       DUE      the same, a report held from typing among them  the focus in the box typed in (a refusal
+//                                                                            found first steals it not)
 //   list_open       DUE      a list or menu of its window open               DUE until it closes
-//   button_held     DUE      a press of the program's held                   DUE until the press ends
-//   unsay           SAID     a good run of its computation, or the inputs    forgotten: the same word is said
-//                            it was said over change                              again
-//   thread          -        an event of an object of another thread         passed on unseen
+//   button_held     DUE      a press of the program's held (a key meanwhile  DUE until the press ends
+//                            changes nothing)
+//   unsay           SAID     a good run of its computation, or a run that    forgotten: the same word is said again
+//                            ends over inputs other than those it was said
+//                            over
+//   thread          -        an event of an object of another thread         passed on unseen (by kit::Application,
+//                                                                            before the dialogue and the cursor's
+//                                                                            rest)
 //
 // A press goes down in a window and ends (case press_ends) with its
-// release, with its window hidden by the program or the window manager
-// (minimised included) or gone, when another window of the program is
-// activated or given a key, or when Qt holds no button.
+// release (Qt holding no button), with its window hidden by the program or
+// the window manager (minimised included) or gone, or when another window of
+// the program is activated or given a key.
 //
 // An event is one user's input (a key, a press or its release, a wheel, a
-// drop, an input method's text, a context menu) or one event of the
-// program's own (a timer, a window switch, a step of code); what runs
-// outside any event (code called directly) is said at once. The user asks
-// for a computation with a button, an option, a list's item (clicked,
-// chosen by key or wheel), Space or Enter on a control, or a key a box
-// takes as a command (one that changes no text and yet computes); a click
-// into a box asks for nothing, and a box's own menu is the box's: its
-// commands are typing into the box, neither Enter in it nor a pick (a press
-// is a pick only in a list's own popup). A window opens from its loading until it
-// has been activated. A switch the program makes itself (kit::Switching) judges nothing but a
-// text that does not read while it lasts.
+// drop, an input method's text) or one event of the program's own (a timer,
+// a window switch, a step of code); what runs outside any event (code called
+// directly) is said at once. The user asks for a computation with a button,
+// an option, a list's item (clicked, chosen by key or wheel), Space or Enter
+// on a control, or a key a box takes as a command (one that changes no text
+// and yet computes); a click into a box asks for nothing, and a box's own
+// menu is the box's: its commands are typing into the box, neither Enter in
+// it nor a pick (a press is a pick only in a list's own popup). A window
+// opens from its loading until it has been activated. A switch the program
+// makes itself (kit::Switching) judges nothing but a text that does not read
+// while it lasts.
 #pragma once
 
 #include "kit/form.h"
@@ -123,8 +157,8 @@ public:
     using InputErrorReport = void (*)();
     static InputErrorReport setInputErrorReport(InputErrorReport report);
 
-    // Every event of the program, handed on by `deliver` between the
-    // dialogue's look at it before and after.
+    // Every event of the program's own thread, handed on by `deliver`
+    // between the dialogue's look at it before and after.
     using Deliver = bool (*)(QObject* receiver, QEvent* event);
     static bool handle(QObject* receiver, QEvent* event, Deliver deliver);
 

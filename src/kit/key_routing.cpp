@@ -221,7 +221,11 @@ private:
             invoke(f, [&] { f->Form_KeyPress(key); });
             handled = takeKeyHandled() && guard;
         }
-        if (guard && c && c->KeyPress && key) c->fire([&] { c->KeyPress(key); });
+        if (guard && c && c->KeyPress && key) {
+            const int offered = key;
+            c->fire([&] { c->KeyPress(key); });
+            if (guard && f->eventsEnabled() && key == 0 && offered >= 32) c->refusedCharacter(fromAnsi(offered));
+        }
         if (!guard || !f->eventsEnabled()) return true;
         if (key == 0) return true;
         // A key the window acted on does not also press the focused button

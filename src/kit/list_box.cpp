@@ -1,8 +1,5 @@
 #include "kit/list_box.h"
 
-#include "kit/type_ahead.h"
-
-#include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
 
@@ -125,32 +122,10 @@ void ListBox::focusOutEvent(QFocusEvent* e)
 // character as well (beginsWithTyped).
 void ListBox::keyboardSearch(const QString& search)
 {
-    const int rows = count();
-    if (rows == 0) return;
-    const qint64 since = m_typedAt.isValid() ? m_typedAt.restart() : -1;
-    if (since < 0) m_typedAt.start();
-    int from = currentRow() >= 0 ? currentRow() : 0;
-    bool skipCurrent = false;
-    if (search.isEmpty() || since < 0 || since > QApplication::keyboardInputInterval()) {
-        m_typed = search;
-        skipCurrent = currentRow() >= 0;
-    } else {
-        m_typed += search;
-    }
-    if (m_typed.isEmpty()) return;
-    // The same letter again and again walks the items that begin with it.
-    const bool sameKey = m_typed.size() > 1 && m_typed.count(m_typed.back()) == m_typed.size();
-    if (sameKey) skipCurrent = true;
-    const QString typed = sameKey ? QString(m_typed.front()) : m_typed;
-    if (skipCurrent) from = (from + 1) % rows;
-    for (int n = 0; n < rows; ++n) {
-        const int row = (from + n) % rows;
-        if (beginsWithTyped(item(row)->text(), typed, Qt::CaseInsensitive)
-            && (item(row)->flags() & Qt::ItemIsEnabled)) {
-            setCurrentRow(row);
-            return;
-        }
-    }
+    const int row = m_search.find(
+        search, currentRow(), count(), [this](int r) { return item(r)->text(); },
+        [this](int r) { return bool(item(r)->flags() & Qt::ItemIsEnabled); });
+    if (row >= 0) setCurrentRow(row);
 }
 
 // Qt repaints a list whenever its window is activated or deactivated, for

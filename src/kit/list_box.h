@@ -8,8 +8,8 @@
 #pragma once
 
 #include "kit/control.h"
+#include "kit/type_ahead.h"
 
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QString>
 #include <QStringList>
@@ -44,8 +44,7 @@ protected:
 
 private:
     bool m_quiet = false;
-    QString m_typed;          // the type-ahead's letters so far
-    QElapsedTimer m_typedAt;  // since the last of them
+    TypedSearch m_search;
 };
 
 }  // namespace kit

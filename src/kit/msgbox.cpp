@@ -14,6 +14,7 @@
 #include <QSpacerItem>
 #include <QTimer>
 
+#include <cstddef>
 #include <optional>
 #include <utility>
 
@@ -47,6 +48,28 @@ public:
     }
 };
 
+// A window of the program activated (through the task bar, say) or clicked
+// while the box holds the program: the box comes forward, restored if it
+// was minimised, never left under a window it blocks.
+class ComesForward : public QObject {
+public:
+    explicit ComesForward(QWidget& box) : m_box(box) { qApp->installEventFilter(this); }
+    ~ComesForward() override { qApp->removeEventFilter(this); }
+    ComesForward(const ComesForward&) = delete;
+    ComesForward& operator=(const ComesForward&) = delete;
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::MouseButtonPress) && o->isWidgetType()
+            && static_cast<QWidget*>(o)->window() != &m_box && QApplication::activeModalWidget() == &m_box)
+            intoSight(m_box);
+        return false;
+    }
+
+private:
+    QWidget& m_box;
+};
+
 // A box the user sent to another desktop would hold the program with
 // nothing in sight: a click or a key in any other window of the program
 // brings the box to the desktop the user is on (X11 only; elsewhere the
@@ -76,10 +99,10 @@ public:
         case XCB_GE_GENERIC: {
             // Qt takes the mouse through the input extension: its press
             // (or a touch) comes as a generic event of that extension.
-            const auto* g = reinterpret_cast<const InputDeviceEvent*>(e);
+            const auto* g = reinterpret_cast<const xcb_ge_generic_event_t*>(e);
             if (g->extension != inputExtension() || (g->event_type != kInputButtonPress && g->event_type != kInputTouchBegin))
                 return false;
-            in = g->event;
+            in = reinterpret_cast<const InputDeviceEvent*>(e)->event;
             break;
         }
         default: return false;
@@ -90,7 +113,10 @@ public:
 
 private:
     // The head of the input extension's device events (its press and
-    // touch), as the protocol lays it out.
+    // touch): the generic event's head, then the device, the time, the
+    // button or touch, the root and the window it came in, at the places the
+    // extension's protocol gives them, all within the event's first 32 bytes
+    // (where the library keeps them; it adds its own after).
     struct InputDeviceEvent {
         quint8 response_type;
         quint8 extension;
@@ -103,6 +129,12 @@ private:
         xcb_window_t root;
         xcb_window_t event;
     };
+    static_assert(offsetof(InputDeviceEvent, extension) == offsetof(xcb_ge_generic_event_t, extension));
+    static_assert(offsetof(InputDeviceEvent, event_type) == offsetof(xcb_ge_generic_event_t, event_type));
+    static_assert(offsetof(InputDeviceEvent, deviceid) == 10 && offsetof(InputDeviceEvent, time) == 12);
+    static_assert(offsetof(InputDeviceEvent, detail) == 16 && offsetof(InputDeviceEvent, root) == 20);
+    static_assert(offsetof(InputDeviceEvent, event) == 24 && sizeof(InputDeviceEvent) <= 32);
+    // The extension's event types of a press and of a touch's start.
     static constexpr quint16 kInputButtonPress = 4;
     static constexpr quint16 kInputTouchBegin = 18;
 
@@ -172,13 +204,6 @@ private:
 }  // namespace
 
 MessageSink* setMessageSink(MessageSink* sink) { return std::exchange(g_sink, sink); }
-
-void bringOpenBoxForward(QWidget* window)
-{
-    QWidget* box = QApplication::activeModalWidget();
-    if (!box || !window || window->window() == box || !qobject_cast<QMessageBox*>(box)) return;
-    intoSight(*box);
-}
 
 int defaultAnswer(int style)
 {
@@ -290,6 +315,7 @@ int MsgBoxOver(QWidget* over, const QString& text, int style, const QString& tit
     }
     StaysInSight inSight;
     box.installEventFilter(&inSight);
+    const ComesForward forward(box);
     FollowsTheUser follows(box);
     {
         const handlers::OwnLoop own;

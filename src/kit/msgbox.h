@@ -56,9 +56,4 @@ public:
 // Sets the sink (nullptr: the screen); returns the one set before.
 MessageSink* setMessageSink(MessageSink* sink);
 
-// A window of the program activated or clicked while a box holds the
-// program: the box comes forward (restored if it was minimised), as every
-// box stays in sight.
-void bringOpenBoxForward(QWidget* window);
-
 }  // namespace kit

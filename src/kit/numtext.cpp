@@ -4,6 +4,7 @@
 #include "kit/vb.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -94,12 +95,8 @@ bool parseWith(const QString& text, QChar sign, double* out)
     return true;
 }
 
-QString formatWith(double value, QChar sign)
+QString formatDigits(bool neg, const DecimalDigits& d, QChar sign)
 {
-    checked(value);
-    if (value == 0) return QStringLiteral("0");
-    const bool neg = value < 0;
-    const DecimalDigits d = decimalDigits(std::abs(value));
     const int exp = d.exp;
     std::string digits = d.digits;
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
@@ -131,6 +128,70 @@ QString formatWith(double value, QChar sign)
     q.replace(QLatin1Char('.'), sign);
     if (neg) q.prepend(QLatin1Char('-'));
     return q;
+}
+
+QString formatWith(double value, QChar sign)
+{
+    checked(value);
+    if (value == 0) return QStringLiteral("0");
+    return formatDigits(value < 0, decimalDigits(std::abs(value)), sign);
+}
+
+// The digits of a text parseWith has read, exactly: [-] digits [sign
+// digits] [(e|E) [+|-] digits], blanks around.
+Rational exactOf(const QString& text, QChar sign)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    const bool minus = i < n && t[i] == QLatin1Char('-');
+    if (minus) ++i;
+    std::string digits;
+    long places = 0;  // digits after the sign
+    auto digit = [&](qsizetype k) { return k < n && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9'); };
+    for (; digit(i); ++i) digits += char(t[i].unicode());
+    if (i < n && t[i] == sign)
+        for (++i; digit(i); ++i, ++places) digits += char(t[i].unicode());
+    long exponent = 0;
+    if (i < n) {
+        ++i;  // the exponent's letter
+        const bool negExp = t[i] == QLatin1Char('-');
+        if (t[i] == QLatin1Char('+') || negExp) ++i;
+        for (; digit(i); ++i) exponent = std::min(exponent * 10 + (t[i].unicode() - '0'), 100000L);
+        if (negExp) exponent = -exponent;
+    }
+    const long power = exponent - places;
+    Natural numerator = Natural::fromDigits(digits), denominator(1);
+    if (power >= 0) numerator = numerator * Natural::powerOfTen(int(power));
+    else denominator = Natural::powerOfTen(int(-power));
+    return Rational(numerator, denominator, minus);
+}
+
+// An exact read of a text parseWith reads, or none.
+std::optional<Rational> exactWith(const QString& text, QChar sign)
+{
+    double v = 0;
+    if (!parseWith(text, sign, &v)) return std::nullopt;
+    if (v == 0) return Rational();  // zero, or too small to hold: zero as the double reads it
+    return exactOf(text, sign);
+}
+
+// A fraction or a mixed number of whole numbers: [-] [whole (blanks | -)] numerator / denominator.
+std::optional<Rational> fractionIn(const QString& text)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^(-?)(?:([0-9]+)(?:[ \\x{00A0}\\x{202F}]+|-))?([0-9]+)/([0-9]+)$"));
+    const QRegularExpressionMatch m = form.match(text.trimmed());
+    if (!m.hasMatch()) return std::nullopt;
+    const auto whole = [&](int group) { return Natural::fromDigits(m.captured(group).toStdString()); };
+    const Natural numerator = whole(3), denominator = whole(4);
+    if (denominator.isZero()) return std::nullopt;
+    const bool mixed = m.capturedLength(2) > 0;
+    if (mixed && numerator >= denominator) return std::nullopt;
+    const Rational part(numerator, denominator);
+    Rational value = mixed ? Rational(whole(2)) + part : part;
+    value.negative = !m.captured(1).isEmpty() && !value.isZero();
+    return value;
 }
 }  // namespace
 
@@ -186,6 +247,68 @@ double parseNumber(const QString& text)
     return v;
 }
 
+namespace {
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isGroupSeparator(QChar c) { return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F); }
+}  // namespace
+
+QString numberAsTyped(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = text[i];
+        if (c == QChar(0x2212)) {
+            out += u'-';
+            ++i;
+            continue;
+        }
+        // A run of digits that starts a whole part: not after another digit
+        // nor after a decimal sign (a fraction's digits are not grouped here).
+        const bool starts =
+            isDigit(c) && (i == 0 || (!isDigit(text[i - 1]) && text[i - 1] != u',' && text[i - 1] != u'.'));
+        if (!starts) {
+            out += c;
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < n && isDigit(text[end])) ++end;
+        QString digits = text.mid(i, end - i);
+        // One to three digits, then groups of exactly three, each after one separator.
+        if (digits.size() <= 3) {
+            while (end + 4 <= n && isGroupSeparator(text[end]) && isDigit(text[end + 1]) && isDigit(text[end + 2])
+                   && isDigit(text[end + 3]) && (end + 4 == n || !isDigit(text[end + 4]))) {
+                digits += text.mid(end + 1, 3);
+                end += 4;
+            }
+        }
+        out += digits;
+        i = end;
+    }
+    return out;
+}
+
+Rational parseExactNumber(const QString& text)
+{
+    if (std::optional<Rational> v = exactWith(text, g_sign)) return *v;
+    g_unread = text;
+    raise(ErrTypeMismatch);
+}
+
+Rational parseAmount(const QString& text)
+{
+    if (std::optional<Rational> v = exactWith(text, g_sign)) return *v;
+    if (std::optional<Rational> v = fractionIn(text)) return *v;
+    const QString ungrouped = numberAsTyped(text.trimmed());
+    if (ungrouped != text.trimmed())
+        if (std::optional<Rational> v = exactWith(ungrouped, g_sign)) return *v;
+    g_unread = text;
+    raise(ErrTypeMismatch);
+}
+
 std::optional<QString> takeUnreadText() { return std::exchange(g_unread, std::nullopt); }
 
 bool hasExponent(const QString& text) { return text.contains(QLatin1Char('E'), Qt::CaseInsensitive); }
@@ -231,6 +354,21 @@ std::optional<double> tableNumberIn(const QString& text)
 }
 
 QString formatNumber(double value) { return formatWith(value, g_sign); }
+
+QString formatExact(const Rational& value)
+{
+    if (value.isZero()) return QStringLiteral("0");
+    const DecimalDigits d = roundedDigits(value);
+    // What is written reads back as it reads anywhere: nothing beyond the
+    // largest double, and what lies below the least is nought.
+    const std::string text = d.digits.substr(0, 1) + "." + d.digits.substr(1) + "e" + std::to_string(d.exp);
+    double v = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), v).ec == std::errc::result_out_of_range) {
+        if (d.exp > 0) raise(ErrOverflow);
+        return QStringLiteral("0");
+    }
+    return formatDigits(value.negative, d, g_sign);
+}
 
 QString formatNumberComma(double value) { return formatWith(value, QLatin1Char(',')); }
 

@@ -3,6 +3,8 @@
 // reading the program's own table texts, and writing results.
 #pragma once
 
+#include "kit/rational.h"
+
 #include <QChar>
 #include <QString>
 #include <optional>
@@ -30,6 +32,25 @@ bool setSystemLocale(const QString& name);
 // separators. Anything else raises run-time error 13.
 double parseNumber(const QString& text);
 bool tryParseNumber(const QString& text, double* value);
+// A number as spreadsheets, web pages and this program's own grouped
+// results write it, in the form typed here: the blank, no-break space or
+// narrow no-break space between groups of three digits of the whole part
+// left out ("12 000" is "12000"), and the typographic minus U+2212 read as
+// "-". Any other character stays as it is.
+QString numberAsTyped(const QString& text);
+
+// The same texts read exactly: the number the digits write, not the
+// double nearest to it (a text that reads as zero above is zero here too).
+Rational parseExactNumber(const QString& text);
+
+// An amount of a measure, exactly: what parseExactNumber reads, a number
+// grouped by blanks as other programs write it ("1 000"), a fraction
+// ("3/8") or a mixed number ("1 3/8", "1-3/8"), each with an optional
+// leading minus. A fraction is of whole numbers, its denominator not 0, and
+// in a mixed number less than one ("1 9/8" is no mixed number). Anything
+// else ("3//8", "3/0", "1 3") raises run-time error 13.
+Rational parseAmount(const QString& text);
+
 // The text the last failed read above (or of a table text) was given, once;
 // nullopt when none failed since the last call.
 std::optional<QString> takeUnreadText();
@@ -56,6 +77,12 @@ std::optional<double> tableNumberIn(const QString& text);
 // sign, no trailing zeros, "0" for zero, exponent form (1,5E+15, 1E-07)
 // from 1E+15 up and below 0,000001. A non-finite value raises error 6.
 QString formatNumber(double value);
+
+// An exact value as formatNumber writes a double: its 15 significant
+// digits rounded once, halves away from zero. A value beyond a double's
+// range raises error 6 (the text could not be read back); one below the
+// least double is written 0, as its text would read.
+QString formatExact(const Rational& value);
 
 // Two figures a message sets side by side, each rounded to `decimals`
 // places, or to as many more as it takes to tell them apart and to show a

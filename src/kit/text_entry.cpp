@@ -2,6 +2,7 @@
 
 #include "kit/control.h"
 #include "kit/keys.h"
+#include "kit/numtext.h"
 #include "kit/platform.h"
 
 #include <QClipboard>
@@ -118,15 +119,41 @@ bool editable(const Control& box)
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+// The text a paste has had taken so far, while it goes through its box's
+// key handler.
+struct Entering {
+    const Control* box = nullptr;
+    const QString* taken = nullptr;
+};
+Entering g_entering;
 
-bool isGroupSeparator(QChar c) { return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F); }
+}  // namespace
+
+QString textBeforeKey(const Control& box)
+{
+    QString before;
+    if (const QLineEdit* le = lineEditOf(box))
+        before = le->text().left(le->hasSelectedText() ? le->selectionStart() : le->cursorPosition());
+    else if (const QPlainTextEdit* a = areaOf(box)) {
+        const QTextCursor c = a->textCursor();
+        before = a->toPlainText().left(c.selectionStart());
+    }
+    if (g_entering.box == &box && g_entering.taken) before += *g_entering.taken;
+    return before;
+}
+
+namespace {
 
 // The text character by character through the box's key handler, as typed.
 std::optional<QString> throughKeyFilter(const Control& box, QStringView text, bool multiLine)
 {
     QString taken;
     taken.reserve(text.size());
+    const Entering outer = std::exchange(g_entering, Entering{&box, &taken});
+    struct Restore {
+        Entering outer;
+        ~Restore() { g_entering = outer; }
+    } restore{outer};
     for (qsizetype i = 0; i < text.size(); ++i) {
         QString piece(text[i]);
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) piece += text[++i];
@@ -162,45 +189,6 @@ std::optional<QString> throughKeyFilter(const Control& box, QStringView text, bo
 }
 
 }  // namespace
-
-QString numberAsTyped(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = text[i];
-        if (c == QChar(0x2212)) {
-            out += u'-';
-            ++i;
-            continue;
-        }
-        // A run of digits that starts a whole part: not after another digit
-        // nor after a decimal sign (a fraction's digits are not grouped here).
-        const bool starts =
-            isDigit(c) && (i == 0 || (!isDigit(text[i - 1]) && text[i - 1] != u',' && text[i - 1] != u'.'));
-        if (!starts) {
-            out += c;
-            ++i;
-            continue;
-        }
-        qsizetype end = i;
-        while (end < n && isDigit(text[end])) ++end;
-        QString digits = text.mid(i, end - i);
-        // One to three digits, then groups of exactly three, each after one separator.
-        if (digits.size() <= 3) {
-            while (end + 4 <= n && isGroupSeparator(text[end]) && isDigit(text[end + 1]) && isDigit(text[end + 2])
-                   && isDigit(text[end + 3]) && (end + 4 == n || !isDigit(text[end + 4]))) {
-                digits += text.mid(end + 1, 3);
-                end += 4;
-            }
-        }
-        out += digits;
-        i = end;
-    }
-    return out;
-}
 
 std::optional<QString> admitted(const Control& box, const QString& whole, Entry how)
 {

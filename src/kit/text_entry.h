@@ -60,20 +60,21 @@ bool editable(const Control& box);
 
 enum class Entry { Pasted, Typed };
 
+// What stands before the character the box's key handler is judging: the
+// box's text left of the caret (or of the selection it replaces), and while
+// a pasted, dropped or committed text goes through the handler, what of
+// that text has been taken before it. A handler that takes a character only
+// after some other asks this, so that a paste is judged as its typing is.
+QString textBeforeKey(const Control& box);
+
 // The text as the box takes it, each character as its key handler leaves it
 // (a replacement taken), or nothing when a character is refused. A one-line
 // box takes a pasted text without the blanks (space, no-break space, narrow
 // no-break space, tab) and line ends at its two ends; a typed one (an input
 // method's) without the line end closing it. A pasted text the box refuses
-// as it stands is taken as numberAsTyped reads it, when the box takes that.
+// as it stands is taken as numberAsTyped (kit/numtext.h) reads it, when the
+// box takes that.
 std::optional<QString> admitted(const Control& box, const QString& text, Entry how);
-
-// A number as spreadsheets, web pages and this program's own grouped
-// results write it, in the form typed here: the blank, no-break space or
-// narrow no-break space between groups of three digits of the whole part
-// left out ("12 000" is "12000"), and the typographic minus U+2212 read as
-// "-". Any other character stays as it is.
-QString numberAsTyped(const QString& text);
 
 // Enters the pasted text at the caret, over the selection, as one edit
 // (one Change) when the box admits it and it fits the box's maximum length;

@@ -2,6 +2,8 @@
 // captured, a private program folder and the number locale read from the
 // environment as the program reads it (ctest runs it under LC_ALL=ru_RU.UTF-8
 // and en_US.UTF-8). TORVIN_TEST_LOCALE=ru|en sets LC_ALL to one of them.
+#include "test_main.h"
+
 #include "kit/app.h"
 #include "kit/datafile.h"
 #include "testing/driver.h"
@@ -22,7 +24,7 @@ class EventsHandled : public testing::EmptyTestEventListener {
 };
 }  // namespace
 
-int main(int argc, char** argv)
+int runTests(int argc, char** argv, void (*inputErrorReport)())
 {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
@@ -30,7 +32,7 @@ int main(int argc, char** argv)
     if (loc == "ru") qputenv("LC_ALL", "ru_RU.UTF-8");
     if (loc == "en") qputenv("LC_ALL", "en_US.UTF-8");
     kit::Application app(argc, argv);  // sets the C library's locale from the environment
-    kit::initApplication(app);
+    kit::initApplication(app, inputErrorReport);
     QTemporaryDir folder;
     kit::drive::prepareHarness(folder.path());
     kit::setDecimalSignFromSystem();

@@ -367,11 +367,11 @@ TEST(Limits, ABoundIsNamedOnTheSideThatWorks)
     };
     for (const Случай& с : случаи) {
         SCOPED_TRACE(с.предел);
-        EXPECT_DOUBLE_EQ(shared::вверхДо(с.предел), с.вверх);
-        EXPECT_DOUBLE_EQ(shared::внизДо(с.предел), с.вниз);
-        EXPECT_GE(shared::вверхДо(с.предел), с.предел - 1e-12);
-        EXPECT_LE(shared::внизДо(с.предел), с.предел + 1e-12);
+        EXPECT_DOUBLE_EQ(shared::граница(с.предел, shared::вверх), с.вверх);
+        EXPECT_DOUBLE_EQ(shared::граница(с.предел, shared::вниз), с.вниз);
+        EXPECT_GE(shared::граница(с.предел, shared::вверх), с.предел - 1e-12);
+        EXPECT_LE(shared::граница(с.предел, shared::вниз), с.предел + 1e-12);
     }
-    EXPECT_DOUBLE_EQ(shared::вверхДо(1.2345, 2), 1.24);
-    EXPECT_DOUBLE_EQ(shared::внизДо(1.2399, 2), 1.23);
+    EXPECT_DOUBLE_EQ(shared::граница(1.2345, shared::вверх, 2), 1.24);
+    EXPECT_DOUBLE_EQ(shared::граница(1.2399, shared::вниз, 2), 1.23);
 }

@@ -1,7 +1,6 @@
 #include "shell/shared/module1.h"
 
 #include "kit/decimal_steps.h"
-#include "kit/dialogue.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/results.h"
@@ -31,11 +30,6 @@ QString ТекстОшибкиВвода()
 }
 
 void ОшибкаВвода() { kit::MsgBox(ТекстОшибкиВвода(), kit::vbInformation, QStringLiteral("Извините, но ...")); }
-
-namespace {
-// Every section window's computation reports a run-time error so.
-[[maybe_unused]] const bool inputErrorReported = (kit::Dialogue::setInputErrorReport(&ОшибкаВвода), true);
-}  // namespace
 
 QStringList НазванияМатериалов59()
 {

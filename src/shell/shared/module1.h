@@ -33,7 +33,9 @@ int ФильтрКлавиш(int код, QStringView допустимые);
 // The text of the input-error message for the current number locale
 // (lines broken by LF then CR).
 QString ТекстОшибкиВвода();
-// Shows it: information box titled "Извините, но ...", OK only.
+// Shows it: information box titled "Извините, но ...", OK only. Every
+// window's computation says a run-time error so (the program gives it to
+// kit::initApplication).
 void ОшибкаВвода();
 
 // ---- materials and units ---------------------------------------------------

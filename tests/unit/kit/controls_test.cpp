@@ -564,6 +564,58 @@ TEST_F(Controls, TypeAheadSkipsLeadingBlanks)
     EXPECT_EQ(f.Комбо2.ListIndex(), 0);
 }
 
+// A list picked from only (an editable one whose key handler takes no
+// character) finds its items by the letters typed where its window asks for
+// it: each letter picks (Click, no Change) the first item from the one shown
+// on that begins with the letters so far, in either case, the same letter
+// again walking them. Elsewhere, and in a list that takes typing, letters
+// pick nothing.
+TEST_F(Controls, APickOnlyListFindsItsItemsByTheLettersTypedWhereAsked)
+{
+    const QStringList fields{QStringLiteral("f7"), QStringLiteral("g5"), QStringLiteral("g6"),
+                             QStringLiteral("g7"), QStringLiteral("h6"), QStringLiteral("N7")};
+    struct Case {
+        const char* typed;
+        bool picks;                          // the window asks for it
+        std::function<void(int&)> keyPress;  // the list's key handler
+        const char* shown;
+        int clicks;
+    };
+    const auto none = [](int& k) {
+        if (k != 8) k = 0;
+    };
+    const auto digits = [](int& k) {
+        if (k != 8 && (k < '0' || k > '9')) k = 0;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"g6", true, none, "g6", 2},     // g5, then g6
+        {"n7", true, none, "N7", 1},
+        {"gg", true, none, "g6", 2},     // g5, then the next g
+        {"x", true, none, "h6", 0},
+        {"h", true, none, "h6", 0},      // the item shown already
+        {"g6", false, none, "h6", 0},
+        {"g", true, digits, "h6", 0},    // a list that takes typing
+    };
+    // clang-format on
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(60000);  // the letters of a case are one search, however slow the run
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.picks ? " asked" : ""));
+        kit::forms::unloadAllSilently();  // each case a list of its own, its search fresh
+        auto& f = withList(fields, QStringLiteral("h6"));
+        f.Комбо1.KeyPress = c.keyPress;
+        f.Комбо1.setTypeAheadPicks(c.picks);
+        f.changes = f.clicks = 0;
+        f.Комбо1.setFocus();
+        for (QChar ch : QString::fromUtf8(c.typed)) pressKey(&f.Комбо1, ch.toUpper().unicode(), QString(ch));
+        EXPECT_EQ(f.Комбо1.Text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(f.clicks, c.clicks);
+        EXPECT_EQ(f.changes, 0);
+    }
+    QApplication::setKeyboardInputInterval(interval);
+}
+
 // A scroll bar of its own is a tab stop, and its keys move it.
 TEST_F(Controls, AScrollBarTakesTheFocusAndItsKeys)
 {

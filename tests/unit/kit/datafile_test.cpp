@@ -410,3 +410,45 @@ TEST_F(DataFile, AFileMadeAnewIsTheUsersAloneWhateverTheUmask)
     EXPECT_TRUE(kit::datafile::writeBytes(1001, QByteArray(8, '\2')));
     EXPECT_EQ(modeOf(kit::datafile::path()), 0600u);
 }
+
+// A file of the user's own that lets others in (left so by an older build)
+// is the user's alone from the moment it is opened, whether the run saves
+// or not: read, or saved with nothing changed, it keeps its records and its
+// place (the same file, not a saved copy) and lets no one else in; the
+// user's own permissions stay, so a read-only file stays read-only.
+TEST_F(DataFile, AFileOpenToOthersIsTheUsersAloneOnceOpened)
+{
+    kit::datafile::writeDouble(1001, 7000.0);
+    const QByteArray path = QFile::encodeName(kit::datafile::path());
+    const QByteArray before = contentsOf(kit::datafile::path());
+    struct stat was {};
+    ASSERT_EQ(::stat(path.constData(), &was), 0);
+    enum How { Read, SavedUnchanged };
+    struct Case {
+        mode_t mode, after;
+        How how;
+    };
+    const Case cases[] = {
+        {0666, 0600, Read},           {0644, 0600, Read},           {0640, 0600, Read},
+        {0606, 0600, Read},           {0777, 0600, Read},           {0666, 0600, SavedUnchanged},
+        {0644, 0600, SavedUnchanged}, {0444, 0400, Read},           {0600, 0600, Read},
+        {0400, 0400, Read},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << c.mode << (c.how == Read ? " read" : " saved unchanged"));
+        ASSERT_EQ(::chmod(path.constData(), c.mode), 0);
+        if (c.how == Read) {
+            EXPECT_EQ(kit::datafile::readDouble(1001), 7000.0);
+        } else {
+            QByteArray same(8, '\0');
+            qToLittleEndian<double>(7000.0, same.data());
+            EXPECT_TRUE(kit::datafile::writeBytes(1001, same));
+        }
+        EXPECT_EQ(modeOf(kit::datafile::path()), c.after);
+        struct stat now {};
+        ASSERT_EQ(::stat(path.constData(), &now), 0);
+        EXPECT_EQ(now.st_ino, was.st_ino);
+        EXPECT_EQ(contentsOf(kit::datafile::path()), before);
+    }
+    ASSERT_EQ(::chmod(path.constData(), 0600), 0);
+}

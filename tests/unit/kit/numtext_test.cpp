@@ -464,3 +464,143 @@ TEST(NumberText, TwoFiguresApartNeverShowAsOne)
     }
 }
 }  // namespace
+
+namespace {
+// An exact value by its first 40 digits (beyond any double's), as
+// "d.ddd…e±x".
+std::string exactText(const kit::Rational& r)
+{
+    const kit::DecimalDigits digits = r.isZero() ? kit::DecimalDigits{"0", 0} : kit::roundedDigits(r, 40);
+    return (r.negative ? "-" : "") + digits.digits.substr(0, 1) + "." + digits.digits.substr(1) + "e"
+        + std::to_string(digits.exp);
+}
+
+// The exact value of an amount, or "" for a text it refuses.
+std::string exactOf(const char* text)
+{
+    try {
+        return exactText(kit::parseAmount(QString::fromUtf8(text)));
+    } catch (const kit::RuntimeError&) {
+        return "";
+    }
+}
+
+// An amount reads a number as parseNumber does, and fractions and mixed
+// numbers besides, exactly.
+TEST(NumberText, AnAmountReadsFractionsAndMixedNumbersExactly)
+{
+    const SignGuard guard;
+    kit::setDecimalSign(QLatin1Char(','));
+    struct Case {
+        const char* text;
+        const char* value;  // 40 digits, or "" for a refusal
+    };
+    const Case cases[] = {
+        {"3/8", "3.750000000000000000000000000000000000000e-1"},
+        {"1 3/8", "1.375000000000000000000000000000000000000e0"},
+        {"1-3/8", "1.375000000000000000000000000000000000000e0"},
+        {" 1  3/8 ", "1.375000000000000000000000000000000000000e0"},
+        {"-1 3/8", "-1.375000000000000000000000000000000000000e0"},
+        {"-1-3/8", "-1.375000000000000000000000000000000000000e0"},
+        {"-3/8", "-3.750000000000000000000000000000000000000e-1"},
+        {"9/8", "1.125000000000000000000000000000000000000e0"},
+        {"0/8", "0.e0"},
+        {"-0/8", "0.e0"},
+        {"1/3", "3.333333333333333333333333333333333333333e-1"},
+        {"2 0/5", "2.000000000000000000000000000000000000000e0"},
+        // decimals, exactly as typed, not the double nearest to them
+        {"0,1", "1.000000000000000000000000000000000000000e-1"},
+        {"123456789012345678", "1.234567890123456780000000000000000000000e17"},
+        {"-1,5E+3", "-1.500000000000000000000000000000000000000e3"},
+        {",5", "5.000000000000000000000000000000000000000e-1"},
+        {"1 000", "1.000000000000000000000000000000000000000e3"},
+        {"12 345,5", "1.234550000000000000000000000000000000000e4"},
+        // what does not read
+        {"3//8", ""},
+        {"3/0", ""},
+        {"1 3", ""},
+        {"1 9/8", ""},
+        {"1 8/8", ""},
+        {"3/8/2", ""},
+        {"1,5/2", ""},
+        {"1/2,5", ""},
+        {"3 /8", ""},
+        {"3/ 8", ""},
+        {"1 - 3/8", ""},
+        {"1--3/8", ""},
+        {"--3/8", ""},
+        {"/8", ""},
+        {"3/", ""},
+        {"1 ", "1.000000000000000000000000000000000000000e0"},
+        {"1 -3/8", ""},
+        {"1e2/3", ""},
+        {"1.5", ""},
+        {"", ""},
+        {"١/٢", ""},  // digits of another script
+    };
+    for (const Case& c : cases) EXPECT_EQ(exactOf(c.text), c.value) << c.text;
+    // A refused text is named to the dialogue, as parseNumber names it.
+    (void)kit::takeUnreadText();
+    EXPECT_EQ(errorOf([] { kit::parseAmount(QStringLiteral("3//8")); }), kit::ErrTypeMismatch);
+    EXPECT_EQ(kit::takeUnreadText(), QStringLiteral("3//8"));
+    // In the point locale only the decimal sign changes.
+    kit::setDecimalSign(QLatin1Char('.'));
+    EXPECT_EQ(exactOf("1.5"), "1.500000000000000000000000000000000000000e0");
+    EXPECT_EQ(exactOf("1 3/8"), "1.375000000000000000000000000000000000000e0");
+    EXPECT_EQ(exactOf("1,5"), "");
+}
+
+// The same texts as parseNumber: whatever it reads, the exact read is the
+// number whose nearest double parseNumber gives; whatever it refuses, so
+// does the exact read.
+TEST(NumberText, TheExactReadTakesWhatTheNumberReadTakes)
+{
+    const SignGuard guard;
+    kit::setDecimalSign(QLatin1Char(','));
+    for (const char* text : {"0",      "-0",     "1",      "0,1",      "2,675", "1E+308", "1,7976931348623157E+308",
+                             "2E+308", "1E-320", "1E-400", "-12,5e-3", "007",   "1,",     ",",
+                             "-",      "1E",     "1e+",    " 4 ",      "1 000", "3/8",    "0x10"}) {
+        const QString t = QString::fromUtf8(text);
+        double v = 0;
+        const bool reads = kit::tryParseNumber(t, &v);
+        try {
+            const kit::Rational r = kit::parseExactNumber(t);
+            EXPECT_TRUE(reads) << text;
+            EXPECT_EQ(kit::toDouble(r), v) << text;
+        } catch (const kit::RuntimeError& e) {
+            EXPECT_FALSE(reads) << text;
+            EXPECT_EQ(e.number(), kit::ErrTypeMismatch) << text;
+        }
+    }
+    EXPECT_EQ(exactText(kit::parseExactNumber(QStringLiteral("0,1"))), "1.000000000000000000000000000000000000000e-1");
+}
+
+// An exact value is written as formatNumber writes a double, rounded once.
+TEST(NumberText, AnExactValueIsWrittenInTheNumbersOwnForm)
+{
+    const SignGuard guard;
+    kit::setDecimalSign(QLatin1Char(','));
+    const auto exact = [](const char* text) { return kit::formatExact(kit::parseAmount(QString::fromUtf8(text))); };
+    // Where the double is the number itself, both write the same text.
+    for (double v : {0.0, 1.0, -2.5, 0.375, 1e15, 1.5e15, 123456789012345.0, 1e-6, 1.5e-7, 1e-7, 1e300, -1e-300,
+                     0.000001, 9.5367431640625e-7})
+        EXPECT_EQ(kit::formatExact(kit::parseExactNumber(kit::formatNumber(v))), kit::formatNumber(v)) << v;
+    EXPECT_EQ(exact("1/3"), QStringLiteral("0,333333333333333"));
+    EXPECT_EQ(exact("2/3"), QStringLiteral("0,666666666666667"));
+    EXPECT_EQ(exact("-2/3"), QStringLiteral("-0,666666666666667"));
+    EXPECT_EQ(exact("1234567890123456789"), QStringLiteral("1,23456789012346E+18"));
+    EXPECT_EQ(exact("999999999999999,5"), QStringLiteral("1E+15"));
+    EXPECT_EQ(exact("0,00000099999999999999995"), QStringLiteral("0,000001"));
+    EXPECT_EQ(exact("1E-400"), QStringLiteral("0"));  // read as nought, as every number text is
+    EXPECT_EQ(kit::formatExact(kit::Rational(1, kit::Natural::powerOfTen(400))), QStringLiteral("0"));
+    EXPECT_EQ(kit::formatExact(kit::Rational(1, kit::Natural::powerOfTen(320))), QStringLiteral("1E-320"));
+    kit::setDecimalSign(QLatin1Char('.'));
+    EXPECT_EQ(exact("1/8"), QStringLiteral("0.125"));
+    // Beyond the largest double: the overflow, never a text that reads as nothing.
+    const kit::Rational most = kit::parseExactNumber(QStringLiteral("1.7976931348623157E+308"));
+    EXPECT_EQ(errorOf([&] { kit::formatExact(most * kit::Rational(2)); }), kit::ErrOverflow);
+    EXPECT_EQ(errorOf([&] { kit::formatExact(most); }), kit::ErrOverflow);  // 1.79769313486232E+308 does not read
+    EXPECT_EQ(kit::formatExact(kit::parseExactNumber(QStringLiteral("1.7976931348623E+308"))),
+              QStringLiteral("1.7976931348623E+308"));
+}
+}  // namespace
