@@ -14,6 +14,7 @@
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BIN=${1:-$ROOT/build/torvin}
+SHOTS=${GUI_CHECK_SHOTS:-${BUILD_DIR:-$ROOT/build}/gui-check}
 TITLE='^Калькулятор Торвин$'
 
 NAME=gui-check
@@ -328,7 +329,8 @@ fi
 # windows are opened from the menus by the keys (F10, Right or Left to the
 # menu, Down to the command; Right past a submenu would open it).
 # GUI_CHECK_SHOT="command" keeps screenshots: it is run with a file name
-# (NAME.png) under the display.
+# (NAME.png) under the display, in the build folder's gui-check/ (or
+# GUI_CHECK_SHOTS), so that nothing lands where the check was started.
 open_by_keys() {  # title "keys to the menu" downs
     xdotool windowactivate "$W"
     sleep 0.3
@@ -356,7 +358,9 @@ text_in() {  # x y: what a box of window F holds
 }
 shot() {  # name
     [ -n "${GUI_CHECK_SHOT:-}" ] || return 0
-    $GUI_CHECK_SHOT "$1.png" || true
+    mkdir -p "$SHOTS"
+    # Run in that folder too: whatever else the command writes stays there.
+    (cd "$SHOTS" && $GUI_CHECK_SHOT "$SHOTS/$1.png") || true
 }
 
 # The body of rotation (the first row's D 208,50, L 269,50 and cone 385,50
@@ -385,7 +389,7 @@ fi
 # "0,5" typed shows no box at its "0"; "0" left with Tab shows one, and the
 # focus is back in the box with its text selected: Ctrl+C copies it, and a
 # 7 typed replaces it.
-open_by_keys '^Эксцентрик$' 'Left Left' 9
+open_by_keys '^Эксцентрик$' 'Left Left' 10
 check "the eccentric window opens" yes "$([ -n "$F" ] && echo yes || echo no)"
 if [ -n "$F" ]; then
     type_over 52 106 50
@@ -617,7 +621,7 @@ if [ -n "$F" ]; then
     check "a count of 2,5 left with Tab shows one box" 1 "$(any_boxes)"
     xdotool key Return
     sleep 0.5
-    open_by_keys '^Эксцентрик$' 'Left Left' 9
+    open_by_keys '^Эксцентрик$' 'Left Left' 10
     if [ -n "$F" ]; then
         type_over 52 106 100
         type_over 52 135 50
@@ -642,7 +646,7 @@ fi
 # client 275,16 px, the sizes at 146,34, 146,60 and 146,86) over a count
 # of 2,5: one box. A click into the eccentric window, open beside it since
 # before, and a Tab there say nothing of it again.
-open_by_keys '^Эксцентрик$' 'Left Left' 9
+open_by_keys '^Эксцентрик$' 'Left Left' 10
 if [ -n "$F" ]; then
     E=$F
     xdotool windowmove "$E" 700 450
@@ -719,7 +723,7 @@ if [ -n "$F" ]; then
     xdotool mousemove 1000 700 mouseup 1
     sleep 0.3
     check "the sheets window closed under the press" 0 "$(xdotool search --onlyvisible --name '^Листы стальные$' 2>/dev/null | wc -l)"
-    open_by_keys '^Эксцентрик$' 'Left Left' 9
+    open_by_keys '^Эксцентрик$' 'Left Left' 10
     if [ -n "$F" ]; then
         type_over 52 106 100
         type_over 52 135 0
@@ -851,20 +855,92 @@ xdotool key Escape
 
 # Holes on a circle from the menu by the keys (Прочее, its fourth item):
 # eight holes on 120 (the count at client 216,18 px, the diameter at
-# 216,47); Ctrl+C in the list (at 200,300) copies every row, hole 2 the
-# second.
+# 216,47); Ctrl+C in the list (at 200,300) copies the table, its header
+# first and hole 2 the third line; Ctrl+C in the diameter's box copies it
+# too. Then 360 holes, the picture labelled where the labels fit.
 open_by_keys '^Отверстия по окружности$' 'Left Left' 3
 check "the holes on a circle open from the menu" yes "$([ -n "$F" ] && echo yes || echo no)"
 if [ -n "$F" ]; then
     type_over 216 18 8
     type_over 216 47 120
     printf '' | xclip -selection clipboard >/dev/null 2>&1
+    xdotool key ctrl+c
+    sleep 0.3
+    check "Ctrl+C in the diameter's box copies the table's header" "№	Угол	X	Y" "$(clipboard | sed -n 1p)"
+    printf '' | xclip -selection clipboard >/dev/null 2>&1
     xdotool mousemove --window "$F" 200 300 click 1
     xdotool key ctrl+c
     sleep 0.3
-    check "eight holes on 120: hole 2 at 42,426; 42,426" "2	45,000	42,426	42,426" "$(clipboard | sed -n 2p)"
+    check "eight holes on 120: hole 2 at 42,426; 42,426" "2	45,000	42,426	42,426" "$(clipboard | sed -n 3p)"
     check "and no box" 0 "$(any_boxes)"
     shot holes-on-a-circle
+    type_over 216 18 360
+    xdotool key Tab
+    sleep 0.5
+    check "360 holes: no box" 0 "$(any_boxes)"
+    shot holes-360
+    xdotool key alt+F4
+    sleep 0.3
+fi
+
+# Меры и единицы (Прочее, its third item): "3/8" typed as inches gives
+# 9,525 mm, "1 3/8" 34,925. The quantity list at client 60,20 px (Down four
+# times to "длина"), the units' lists at 396,66 and 396,154 (Down to
+# "дюйм", the sixth after "км", and to "мм", the fourth), the amount at
+# 256,66 and the result at 256,154.
+open_by_keys '^Меры и единицы$' 'Left Left' 2
+check "the units open from the menu" yes "$([ -n "$F" ] && echo yes || echo no)"
+if [ -n "$F" ]; then
+    xdotool mousemove --window "$F" 60 20 click 1
+    xdotool key Home Down Down Down Down
+    xdotool mousemove --window "$F" 396 66 click 1
+    sleep 0.3
+    xdotool key Escape
+    xdotool key Down Down Down Down Down Down
+    xdotool mousemove --window "$F" 396 154 click 1
+    sleep 0.3
+    xdotool key Escape
+    xdotool key Down Down Down Down
+    type_over 256 66 "3/8"
+    check "3/8 inch in mm" "9,525" "$(text_in 256 154)"
+    type_over 256 66 "1 3/8"
+    check "1 3/8 inch in mm" "34,925" "$(text_in 256 154)"
+    check "and no box" 0 "$(any_boxes)"
+    shot units-fraction
+    xdotool key alt+F4
+    sleep 0.3
+fi
+
+# The cutting conditions from the menu by the keys (Прочее, its fifth item):
+# D 50 (the box at client 446,18 px) and v 120 (446,43) give n 763,944
+# (446,68).
+open_by_keys '^Режимы резания$' 'Left Left' 4
+check "the cutting conditions open from the menu" yes "$([ -n "$F" ] && echo yes || echo no)"
+if [ -n "$F" ]; then
+    type_over 446 18 50
+    type_over 446 43 120
+    check "D 50 and v 120 give n 763,944" "763,944" "$(text_in 446 68)"
+    check "and no box" 0 "$(any_boxes)"
+    shot cutting
+    xdotool key alt+F4
+    sleep 0.3
+fi
+
+# Допуски from the menu by the keys (Прочее, its first item): a nominal size
+# of 40 (the box at client 664,46 px), then "g6" typed into the shaft list
+# (its text at client 650,87) picks g6, as any list finds an item by its
+# letters; no box on the way.
+open_by_keys '^Допуски$' 'Left Left' 0
+check "the fits window opens from the menu" yes "$([ -n "$F" ] && echo yes || echo no)"
+if [ -n "$F" ]; then
+    type_over 664 46 40
+    xdotool mousemove --window "$F" 650 87 click 1
+    sleep 0.3
+    xdotool type --delay 80 g6
+    sleep 0.3
+    check "\"g6\" typed into the shaft list picks g6" g6 "$(text_in 650 87)"
+    check "and shows no box" 0 "$(boxes)"
+    shot fits-g6
     xdotool key alt+F4
     sleep 0.3
 fi

@@ -5,7 +5,9 @@
 # installed program started by its name on Xvfb with openbox, by a user who
 # may not write its folder: its window shows, carries the class the entry
 # names, computes 2+3, and its data file goes to the per-user data folder,
-# made where the new home has none, and is read back at the next start, and
+# made where the new home has none, and is read back at the next start; a
+# data file left open to others is the user's alone once the program has
+# opened it, through a run that saves nothing too; and the data file is kept
 # through a ~/.local that is the user's own link to a folder elsewhere;
 # then installed to a prefix of its own and run by the one who installed it
 # (root too): nothing is written under the prefix. Needs a build (scripts/bootstrap.sh),
@@ -122,6 +124,20 @@ start
 check "the next start reads the width back" "$wider" "$(width)"
 check "the width kept differs from the first" yes "$(yes_no test "$wider" != "$first")"
 stop
+
+# A data file left open to others (0666, as an older build left it) is the
+# user's alone from the moment the program opens it, also through a run
+# that changes nothing in it: started and closed at the same width, its
+# record unchanged, the same file, not a saved copy.
+chmod 666 "$USERFILE"
+record=$(od -An -tx1 "$USERFILE" | tr -d ' \n')
+inode=$(stat -c %i "$USERFILE")
+start
+check "a data file left 0666 is 0600 once the program has started" 600 "$(stat -c %a "$USERFILE")"
+stop
+check "and 0600 after a run that changed nothing" 600 "$(stat -c %a "$USERFILE")"
+check "its record unchanged" "$record" "$(od -An -tx1 "$USERFILE" | tr -d ' \n')"
+check "the same file, not a saved copy" "$inode" "$(stat -c %i "$USERFILE")"
 
 # ---- a home whose ~/.local is the user's own link to a folder of theirs
 # elsewhere, as dotfile managers make them: the data file is kept there.

@@ -186,17 +186,27 @@ bool куётся(const std::array<Размер, 3>& з, const Размеры3& 
             о.до = fВидимые[fпо[k]];
         }
     }
-    double даёт = 0;
-    for (int pass = 0; pass < 2 && даёт == 0; ++pass)
+    // Of the sizes that do not grow and that `берёт` takes, the one whose
+    // upset would give the most; false when there is none.
+    const auto назвать = [&](auto берёт) {
+        double даёт = 0;
         for (std::size_t k = 0; k < 3; ++k) {
             const std::size_t j = по[k];
-            if (!неМенее(з[j].x, f[fпо[k]]) || (pass == 0 && стоит(з, j))) continue;
+            if (!неМенее(з[j].x, f[fпо[k]]) || !берёт(j)) continue;
             if (з[j].x / f[fпо[k]] > даёт) {
                 даёт = з[j].x / f[fпо[k]];
                 о.высота = з[j].t;
                 о.толщина = поперёк(з, j);
             }
         }
+        return даёт > 0;
+    };
+    // A size too tall to stand on its face first: its upset is what the
+    // rule forbids, and its height against the most it may stand says why.
+    if (!назвать([&](std::size_t j) { return !стоит(з, j); }))
+        // Every one may stand: their upsets together fall short, and the
+        // one that would give the most comes nearest to enough.
+        назвать([](std::size_t) { return true; });
     о.предел = осадкаНеДлиннее * о.толщина;
     return о;
 }

@@ -58,7 +58,9 @@ void ravno29(const Inputs& in, Outcome& out)
     case 0:
         L = in.g[2];
         if (d / 2 >= L)
-            return refuse(out, {text("боковое ребро \rдолжно быть более "), number(shared::вверхДо(d / 2)), text("!")},
+            return refuse(out,
+                          {text("боковое ребро \rдолжно быть более "), number(shared::граница(d / 2, shared::вверх)),
+                           text("!")},
                           2);
         H = root(sq(L) - sq(d / 2));
         α = shared::ArcSin(Div(H, L));
@@ -111,7 +113,7 @@ const std::string_view edgeAngle = "Угол между боков. ребром
 // "боковое ребро", a lone CR, "должно быть более " and the bound at three decimals.
 Message edgeTooShort(double bound)
 {
-    return {text("боковое ребро \rдолжно быть более "), number(shared::вверхДо(bound)), text("!")};
+    return {text("боковое ребро \rдолжно быть более "), number(shared::граница(bound, shared::вверх)), text("!")};
 }
 
 const char* const angleBelow90 = "угол  между боковым ребром и  основанием должен быть менее 90°";

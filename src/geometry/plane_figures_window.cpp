@@ -446,15 +446,22 @@ kit::Failed PlaneFiguresWindow::отказ(const figury::Исход& исход)
         текст = QStringLiteral("Такой фигуры нет: ") + названы.join(QStringLiteral(", ")) + QStringLiteral(" и ")
             + последнее + QStringLiteral(" не могут быть вместе. Уточните их.");
     }
-    // The focus to the input among them the user typed in last, else the
-    // first; the others named beside it.
-    const auto& н = исход.несовместны;
-    kit::Control* фокус = std::find(н.begin(), н.end(), последнийВвод) != н.end() ? &Текст2(последнийВвод)
-        : !входы.empty()                                                       ? входы.front()
-        : исход.сN                                                             ? static_cast<kit::Control*>(&Комбо2)
-                                                                               : &Комбо5;
+    // The focus to one input, the others named beside it.
+    kit::Control* фокус = фокусОтказа(исход);
     std::erase(входы, фокус);
     return kit::Failed{текст, фокус, заголовок, kit::vbInformation, входы};
+}
+
+// Where a refusal of inputs that cannot be together puts the focus: the
+// input among them the user typed in last, else the first of them, else
+// N, else m.
+kit::Control* PlaneFiguresWindow::фокусОтказа(const figury::Исход& исход)
+{
+    const std::vector<int>& н = исход.несовместны;
+    if (std::find(н.begin(), н.end(), последнийВвод) != н.end()) return &Текст2(последнийВвод);
+    if (!н.empty()) return &Текст2(н.front());
+    if (исход.сN) return &Комбо2;
+    return &Комбо5;
 }
 
 void PlaneFiguresWindow::показатьИсход(const figury::Исход& исход)

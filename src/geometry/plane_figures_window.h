@@ -92,6 +92,7 @@ private:
     // The refusal of a run: the inputs that cannot stand together named in
     // the window's own captions, or the decimals too few for a result.
     kit::Failed отказ(const figury::Исход& исход);
+    kit::Control* фокусОтказа(const figury::Исход& исход);
     int последнийВвод = -1;  // the input box the user typed in last
     void стрелкаНажата(kit::Image& стрелка, kit::Array<kit::Image>& картинки);
     void стрелкаОтпущена(kit::Image& стрелка, kit::Array<kit::Image>& картинки);

@@ -242,7 +242,7 @@ void ravno11(const Inputs& in, Outcome& out)
         if (sq(AG) - sq(AD) - sq(AB) <= 0)
             return refuse(out,
                           {text("при заданных сторонах основания\n\rдиагональ должна быть более "),
-                           number(shared::вверхДо(root(sq(AD) + sq(AB))))},
+                           number(shared::граница(root(sq(AD) + sq(AB)), shared::вверх))},
                           2);
         AE = root(sq(AG) - sq(AD) - sq(AB));
         edgesGiven();

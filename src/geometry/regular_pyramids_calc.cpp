@@ -214,7 +214,9 @@ void truncatedPyramid(const Inputs& in, Outcome& out)
             return refuse(out, {text("сторона нижнего основания должна быть больше стороны верхнего основания!")}, 1);
         R2 = Div(b / 2, std::sin(φ));
         if (L <= R1 - R2)
-            return refuse(out, {text("боковое ребро \rдолжна быть более "), number(shared::вверхДо(R1 - R2)), text("!")},
+            return refuse(out,
+                          {text("боковое ребро \rдолжна быть более "), number(shared::граница(R1 - R2, shared::вверх)),
+                           text("!")},
                           2);
         H = root(sq(L) - sq(R1 - R2));
         edgeAndFace();

@@ -577,7 +577,7 @@ void truncatedCone17(const Inputs& in, Outcome& out)
         if (in.variant == 3 && r <= R * 1e-12)
             return refuse(out,
                           {text("при заданных радиусе и высоте угол\n\rдолжен быть более "),
-                           number(shared::вверхДо(std::atan(Div(H, R)) * 180 / Пи)), text("°")},
+                           number(shared::граница(std::atan(Div(H, R)) * 180 / Пи, shared::вверх)), text("°")},
                           2);
         break;
     }
@@ -621,7 +621,7 @@ Captions layerCaptions(int v, int)
 
 // An upper bound of the height is cut to three decimals, a lower one rounded.
 double upperBound(double u) { return kit::Fix(1000 * u) / 1000; }
-double lowerBound(double w) { return shared::вверхДо(w); }
+double lowerBound(double w) { return shared::граница(w, shared::вверх); }
 
 void layer19(const Inputs& in, Outcome& out)
 {
@@ -745,7 +745,7 @@ void star21(const Inputs& in, Outcome& out)
             out,
             {text(
                  "при заданном диаметре ''d3'' и количестве зубьев \rдиаметр основания по впадинам должен быть менее "),
-             number(shared::внизДо(tipCircle)), text("!")},
+             number(shared::граница(tipCircle, shared::вниз)), text("!")},
             1);
     if (B > 1.570796326794895) return refuse(out, {text("угол ''В'' должен быть не более 90°")}, 3);
     const double φ = Div(ДваПи, N), half = φ / 2;
@@ -809,7 +809,7 @@ void fillet24(const Inputs& in, Outcome& out)
     if (D / 2 + x >= L)
         return refuse(out,
                       {text("общая длина галтели\rдолжна быть более "),
-                       number(shared::вверхДо(D / 2 + x)), text("!")},
+                       number(shared::граница(D / 2 + x, shared::вверх)), text("!")},
                       2);
     const double L1 = x + D / 2;
     const double L2 = L - L1;

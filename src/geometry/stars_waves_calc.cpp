@@ -197,7 +197,7 @@ void Ravno_29(Расчет& р)
     const auto [D, d] = р.упорядочить(0, true);
     const double N = р.N();
     const double предел = D * std::cos(дел(Пи, N));
-    if (предел - d <= 0) р.отказ(с::диаметрВписанной, shared::внизДо(предел), "!", 1);
+    if (предел - d <= 0) р.отказ(с::диаметрВписанной, shared::граница(предел, shared::вниз), "!", 1);
     const double φ = ДваПи / N / 2;
     const double Z = D * std::sin(φ);
     const double L = корень(кв(D / 2 - d / 2 * std::cos(φ)) + кв(d / 2 * std::sin(φ)));

@@ -41,7 +41,8 @@ void Ravno_33(Расчет& р)
         a = x0, c = x1;
         if (x2 > 90) р.отказ(с::уголАПревышать90, 2);
         A = x2 * Пи / 180;
-        if (a <= c * std::cos(A)) р.отказ(с::основаниеПроизведение, shared::вверхДо(c * std::cos(A)), ")", 0);
+        if (a <= c * std::cos(A))
+            р.отказ(с::основаниеПроизведение, shared::граница(c * std::cos(A), shared::вверх), ")", 0);
         b = a - c * std::cos(A), h = c * std::sin(A), C = Пи - A;
         поКосинусам();
         P = a + c + b + h, S = h * (b / 2 + a / 2);
@@ -104,7 +105,7 @@ void Ravno_34(Расчет& р)
         // The height at which the chord reaches 2r, the diameter of the
         // smaller circle.
         const double hmax = (r + R) - корень(R * R - r * r);
-        if (h > hmax) р.отказ(с::высотаПриРадиусах, shared::внизДо(hmax), "", 2);
+        if (h > hmax) р.отказ(с::высотаПриРадиусах, shared::граница(hmax, shared::вниз), "", 2);
         const double x = дел(2 * r * h - h * h, (2 * R + 2 * r) - 2 * h);
         // At the bound the quotient may round the chord past 2r (0/0 for
         // equal radii).

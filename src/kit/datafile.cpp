@@ -95,14 +95,21 @@ bool writeAll(int fd, const QByteArray& bytes)
 }
 
 // The user's own regular file `name` in the folder, opened; -1 for
-// anything else in its place, another user's file included.
+// anything else in its place, another user's file included. A file whose
+// mode lets others in (left so by an older build or by hand) is the
+// user's alone from this opening on, whether or not anything is saved:
+// the user's own permissions stay as they are, a read-only file stays
+// read-only. Set on the descriptor held, so it is this file that changes.
 int openOwn(int dir, const QByteArray& name, int flags, struct stat& st)
 {
     const int fd = openRegular(dir, name, flags, st);
-    if (fd >= 0 && st.st_uid != ::geteuid()) {
+    if (fd < 0) return -1;
+    if (st.st_uid != ::geteuid()) {
         ::close(fd);
         return -1;
     }
+    if ((st.st_mode & 077) && ::fchmod(fd, st.st_mode & kOwnerOnly) == 0)
+        st.st_mode = (st.st_mode & ~mode_t(07777)) | (st.st_mode & kOwnerOnly);
     return fd;
 }
 

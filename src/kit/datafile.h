@@ -6,8 +6,11 @@
 // Only a regular file at the path itself is ever used: a link, a folder, a
 // device or a pipe in its place is neither read nor written nor changed, and
 // counts as a file that cannot be opened. A file owned by another user is
-// neither read nor written. Every write is whole or absent: the new contents
-// go to a fresh file beside it, which then takes the file's place.
+// neither read nor written. The file is the user's alone: made 0600, saved
+// 0600, and a file of the user's own that lets others in loses their
+// permissions as soon as it is opened, read or written. Every write is
+// whole or absent: the new contents go to a fresh file beside it, which
+// then takes the file's place.
 #pragma once
 
 #include "kit/own_folder.h"

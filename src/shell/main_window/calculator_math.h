@@ -15,7 +15,7 @@ namespace калькулятор {
 // degrees use it.
 using Модуль1::Пи;
 // The inch key.
-constexpr double Дюйм = 25.4;
+using Модуль1::Дюйм;
 
 // ---- operations -------------------------------------------------------------
 

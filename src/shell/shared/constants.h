@@ -16,6 +16,9 @@ inline constexpr double ДваПи = 2 * Пи;
 inline constexpr double ЧетыреПи = 4 * Пи;
 inline constexpr double ЧетыреМинусПи = 4 - Пи;
 
+// The inch in millimetres, exactly: the inch key and the inch threads.
+inline constexpr double Дюйм = 25.4;
+
 // The density of steel in g/cm3 (= kg/dm3). The tabulated masses of rolled
 // sections, pipes and fasteners are steel masses; another material's mass is
 // one of them times its density divided by this.

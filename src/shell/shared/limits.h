@@ -18,25 +18,24 @@ inline double допуск(double предел) { return std::min(допускП
 inline bool неМенее(double размер, double предел) { return размер >= предел - допуск(предел); }
 inline bool неБолее(double размер, double предел) { return размер <= предел + допуск(предел); }
 
+// The side a refusal rounds its limit to: up for "не менее" and "более",
+// down for "не более" and "менее".
+enum Сторона { вверх, вниз };
+
 // A limit as a refusal names it, at `знаков` decimals, on the side that
 // works, so that the figure named is taken: the least figure at or above
-// the limit (for "не менее" and "более"), the most at or below it (for
-// "не более" and "менее").
+// the limit, or the most at or below it.
 // A limit a hair off a figure of those decimals (2,5000000000000004 for
 // 5 · cos 60°) is that figure.
-inline double вверхДо(double предел, int знаков = 3)
+inline double граница(double предел, Сторона сторона, int знаков = 3)
 {
     const double шаг = std::pow(10.0, знаков);
     const double шаги = kit::decimalStepsLiteral(предел, знаков);
-    const bool шум = std::fabs(шаги / шаг - предел) <= 1e-12 * std::max(1.0, std::fabs(предел));
-    return (шаги / шаг < предел && !шум ? шаги + 1 : шаги) / шаг;
-}
-inline double внизДо(double предел, int знаков = 3)
-{
-    const double шаг = std::pow(10.0, знаков);
-    const double шаги = kit::decimalStepsLiteral(предел, знаков);
-    const bool шум = std::fabs(шаги / шаг - предел) <= 1e-12 * std::max(1.0, std::fabs(предел));
-    return (шаги / шаг > предел && !шум ? шаги - 1 : шаги) / шаг;
+    const double ровно = шаги / шаг;
+    if (std::fabs(ровно - предел) <= 1e-12 * std::max(1.0, std::fabs(предел))) return ровно;
+    if (сторона == вверх && ровно < предел) return (шаги + 1) / шаг;
+    if (сторона == вниз && ровно > предел) return (шаги - 1) / шаг;
+    return ровно;
 }
 
 }  // namespace shared
