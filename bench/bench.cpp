@@ -17,6 +17,7 @@
 #include "shown.h"
 
 #include "kit/app.h"
+#include "shell/shared/module1.h"
 #include "kit/controls.h"
 #include "kit/cursor_rest.h"
 #include "kit/dialogue.h"
@@ -1073,7 +1074,7 @@ int main(int argc, char** argv)
 {
     kit::Application app(argc, argv);
     QTemporaryDir folder;
-    kit::initApplication(app);
+    kit::initApplication(app, &Модуль1::ОшибкаВвода);
     kit::setDecimalSignFromSystem();
     kit::drive::prepareHarness(folder.path());
 

@@ -5,6 +5,7 @@
 #include "shown.h"
 
 #include "kit/app.h"
+#include "shell/shared/module1.h"
 #include "kit/datafile.h"
 #include "testing/driver.h"
 #include "kit/form.h"
@@ -59,7 +60,7 @@ int main(int argc, char** argv)
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.filePath(QStringLiteral("windows")));
     QTemporaryDir folder;
-    kit::initApplication(app);
+    kit::initApplication(app, &Модуль1::ОшибкаВвода);
     kit::setDecimalSignFromSystem();
     kit::drive::prepareHarness(folder.path());
 

@@ -7,6 +7,7 @@
 #include "shown.h"
 
 #include "kit/app.h"
+#include "shell/shared/module1.h"
 #include "kit/datafile.h"
 #include "kit/form.h"
 #include "kit/numtext.h"
@@ -24,7 +25,7 @@ int main(int argc, char** argv)
                          + QStringLiteral("/torvin-startup-probe-XXXXXX"));
     kit::setProgramFolder(folder.path());
     kit::setLockFolder(folder.path());
-    kit::initApplication(app);
+    kit::initApplication(app, &Модуль1::ОшибкаВвода);
     kit::setDecimalSignFromSystem();
     const QString startup = kit::forms::startupForm();
     bench::PaintWatch watch([&](QWidget* w) { return w->objectName() == startup && dynamic_cast<kit::Form*>(w); });

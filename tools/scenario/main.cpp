@@ -7,6 +7,7 @@
 #include "runner.h"
 
 #include "kit/app.h"
+#include "shell/shared/module1.h"
 #include "testing/driver.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
@@ -41,7 +42,7 @@ int main(int argc, char** argv)
 {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     kit::Application app(argc, argv);
-    kit::initApplication(app);
+    kit::initApplication(app, &Модуль1::ОшибкаВвода);
     QTemporaryDir folder;
     kit::drive::prepareHarness(folder.path());  // each scenario then takes a folder of its own
 

@@ -76,7 +76,12 @@ QPixmap степень(QChar буква, const QString& индекс, bool ко�
         f.setPixelSize(14);
         QFont мелкий = f;
         мелкий.setPixelSize(9);
-        const QFontMetricsF fm(f), fmм(мелкий);
+        // Measured in the fonts as the painter draws them (completed from
+        // the application's font): measuring then loads no font of its own.
+        p.setFont(мелкий);
+        const QFontMetricsF fmм(p.font());
+        p.setFont(f);
+        const QFontMetricsF fm(p.font());
         const QString b(буква);
         const double wb = fm.horizontalAdvance(b);
         const double wi = индекс.isEmpty() ? 0 : fmм.horizontalAdvance(индекс);

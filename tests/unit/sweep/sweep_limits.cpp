@@ -345,14 +345,40 @@ kit::Form* start(const QString& window, const Setup& setup, const std::vector<Re
     return quietWay ? tryWay(*quietWay).window : nullptr;
 }
 
-// Whether every box holds its good text again.
+// The options and check boxes as the setup left them: a value is tried
+// from them as from the boxes' good texts (a pass over the choices may have
+// clicked them since, and setting the texts back brings no option back).
+std::vector<std::pair<Ref, bool>> g_choicesAtStart;
+
+void rememberChoices(kit::Form* f)
+{
+    g_choicesAtStart.clear();
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        if (auto* o = dynamic_cast<kit::OptionButton*>(w)) g_choicesAtStart.emplace_back(refOf(o), o->Value());
+        else if (auto* c = dynamic_cast<kit::CheckBox*>(w)) g_choicesAtStart.emplace_back(refOf(c), c->Value() != 0);
+    }
+}
+
+bool choicesAtStart(const QString& window)
+{
+    kit::Form* f = kit::forms::loaded(window);
+    if (!f) return false;
+    for (const auto& [r, on] : g_choicesAtStart) {
+        kit::Control* c = kit::findControl(*f, r.name, r.index);
+        if (auto* o = dynamic_cast<kit::OptionButton*>(c); o && o->Value() != on) return false;
+        if (auto* b = dynamic_cast<kit::CheckBox*>(c); b && (b->Value() != 0) != on) return false;
+    }
+    return true;
+}
+
+// Whether every box holds its good text again, every choice as it was set.
 bool atStart(const QString& window, const std::vector<std::pair<Ref, QString>>& start)
 {
     for (const auto& [r, text] : start) {
         kit::Control* c = failed::boxOf(window, r);
         if (!c || c->displayText() != text) return false;
     }
-    return true;
+    return choicesAtStart(window);
 }
 
 void setBack(const QString& window, const Ref& r, const QString& text)
@@ -621,7 +647,9 @@ void impossiblePass(const QStringList& names)
         // Every box under every setup: a choice changes the formula as well
         // as the boxes (a bend's kind, a solid's variant).
         for (const impossible::Setup& setup : impossible::setupsOf(name)) {
+            impossible::g_choicesAtStart.clear();
             if (!(f = impossible::start(name, setup, button))) continue;
+            impossible::rememberChoices(f);
             // The boxes that take a digit, found on the good inputs and
             // their texts set back (the window reopened only where that
             // does not bring them back).
