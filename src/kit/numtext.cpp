@@ -9,6 +9,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -17,76 +18,63 @@ namespace kit {
 namespace {
 QChar g_sign = QLatin1Char(',');
 
-// Accepts [blanks] [-] digits [sign digits] [(e|E) [+|-] digits] [blanks]
-// with at least one digit in the mantissa. The conversion itself never
-// looks at the C library's locale.
-bool parseWith(const QString& text, QChar sign, double* out)
+// The parts of a number text: [blanks] [-] digits [sign digits]
+// [(e|E) [+|-] digits] [blanks], with at least one digit before the
+// exponent; none when the text is not of that form.
+struct NumberText {
+    bool minus = false;
+    std::string digits;  // the whole part's and the fraction's, in their order
+    long places = 0;     // how many of them follow the decimal sign
+    long exponent = 0;   // as written, held within a million either way
+};
+
+std::optional<NumberText> scan(const QString& text, QChar sign)
 {
     const QString t = text.trimmed();
-    if (t.isEmpty()) return false;
-    std::string ascii;
-    ascii.reserve(size_t(t.size()));
-    int i = 0;
-    const int n = int(t.size());
-    auto digit = [&](int k) { return k < n && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9'); };
-    if (t[i] == QLatin1Char('-')) {
-        ascii += '-';
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    const auto digit = [&](qsizetype k) { return k < n && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9'); };
+    NumberText r;
+    r.digits.reserve(size_t(n));
+    if (i < n && t[i] == QLatin1Char('-')) {
+        r.minus = true;
         ++i;
     }
-    int digits = 0;
-    // The power of ten of the first significant digit, for telling an
-    // underflow from an overflow.
-    long order = 0;
-    bool significant = false;
-    while (digit(i)) {
-        if (significant) ++order;
-        else if (t[i] != QLatin1Char('0')) significant = true;
-        ascii += char(t[i].unicode());
-        ++i;
-        ++digits;
-    }
-    if (i < n && t[i] == sign) {
-        ascii += '.';
-        ++i;
-        while (digit(i)) {
-            if (!significant) {
-                --order;
-                if (t[i] != QLatin1Char('0')) significant = true;
-            }
-            ascii += char(t[i].unicode());
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0) return false;
+    for (; digit(i); ++i) r.digits += char(t[i].unicode());
+    if (i < n && t[i] == sign)
+        for (++i; digit(i); ++i, ++r.places) r.digits += char(t[i].unicode());
+    if (r.digits.empty()) return std::nullopt;
     if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
-        ascii += 'e';
         ++i;
-        bool negExp = false;
-        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) {
-            negExp = t[i] == QLatin1Char('-');
-            ascii += char(t[i].unicode());
-            ++i;
-        }
-        int expDigits = 0;
-        long e = 0;
-        while (digit(i)) {
-            if (e < 100000) e = e * 10 + (t[i].unicode() - '0');
-            ascii += char(t[i].unicode());
-            ++i;
-            ++expDigits;
-        }
-        if (expDigits == 0) return false;
-        order += negExp ? -e : e;
+        const bool negExp = i < n && t[i] == QLatin1Char('-');
+        if (i < n && (t[i] == QLatin1Char('+') || negExp)) ++i;
+        if (!digit(i)) return std::nullopt;
+        for (; digit(i); ++i)
+            if (r.exponent < 1000000) r.exponent = r.exponent * 10 + (t[i].unicode() - '0');
+        if (negExp) r.exponent = -r.exponent;
     }
-    if (i != n) return false;
+    if (i != n) return std::nullopt;
+    return r;
+}
+
+// Reads what scan accepts. The conversion itself never looks at the C
+// library's locale.
+bool parseWith(const QString& text, QChar sign, double* out)
+{
+    const std::optional<NumberText> w = scan(text, sign);
+    if (!w) return false;
+    const long power = w->exponent - w->places;
+    const std::string ascii = (w->minus ? "-" : "") + w->digits + "e" + std::to_string(power);
     double v = 0;
     const char* first = ascii.c_str();
     const char* last = first + ascii.size();
     const auto r = std::from_chars(first, last, v, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {
-        if (order >= 0) return false;  // too large to hold
-        v = 0;                         // too small: reads as zero
+        // The power of ten of the first significant digit tells an
+        // underflow from an overflow.
+        const size_t lead = w->digits.find_first_not_of('0');
+        if (lead != std::string::npos && long(w->digits.size() - lead) - 1 + power >= 0) return false;  // too large to hold
+        v = 0;                                                              // too small: reads as zero
     } else if (r.ec != std::errc() || r.ptr != last) {
         return false;
     }
@@ -137,43 +125,18 @@ QString formatWith(double value, QChar sign)
     return formatDigits(value < 0, decimalDigits(std::abs(value)), sign);
 }
 
-// The digits of a text parseWith has read, exactly: [-] digits [sign
-// digits] [(e|E) [+|-] digits], blanks around.
-Rational exactOf(const QString& text, QChar sign)
-{
-    const QString t = text.trimmed();
-    qsizetype i = 0;
-    const qsizetype n = t.size();
-    const bool minus = i < n && t[i] == QLatin1Char('-');
-    if (minus) ++i;
-    std::string digits;
-    long places = 0;  // digits after the sign
-    auto digit = [&](qsizetype k) { return k < n && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9'); };
-    for (; digit(i); ++i) digits += char(t[i].unicode());
-    if (i < n && t[i] == sign)
-        for (++i; digit(i); ++i, ++places) digits += char(t[i].unicode());
-    long exponent = 0;
-    if (i < n) {
-        ++i;  // the exponent's letter
-        const bool negExp = t[i] == QLatin1Char('-');
-        if (t[i] == QLatin1Char('+') || negExp) ++i;
-        for (; digit(i); ++i) exponent = std::min(exponent * 10 + (t[i].unicode() - '0'), 100000L);
-        if (negExp) exponent = -exponent;
-    }
-    const long power = exponent - places;
-    Natural numerator = Natural::fromDigits(digits), denominator(1);
-    if (power >= 0) numerator = numerator * Natural::powerOfTen(int(power));
-    else denominator = Natural::powerOfTen(int(-power));
-    return Rational(numerator, denominator, minus);
-}
-
 // An exact read of a text parseWith reads, or none.
 std::optional<Rational> exactWith(const QString& text, QChar sign)
 {
     double v = 0;
     if (!parseWith(text, sign, &v)) return std::nullopt;
     if (v == 0) return Rational();  // zero, or too small to hold: zero as the double reads it
-    return exactOf(text, sign);
+    const NumberText w = *scan(text, sign);
+    const long power = w.exponent - w.places;
+    Natural numerator = Natural::fromDigits(w.digits), denominator(1);
+    if (power >= 0) numerator = numerator * Natural::powerOfTen(int(power));
+    else denominator = Natural::powerOfTen(int(-power));
+    return Rational(numerator, denominator, w.minus);
 }
 
 // A fraction or a mixed number of whole numbers: [-] [whole (blanks | -)] numerator / denominator.

@@ -127,6 +127,36 @@ TEST(NumberText, FailedReadIsTypeMismatch)
     }
 }
 
+// Beyond a double's range a text is refused when its first significant digit
+// stands too high, and reads as nought when it stands too low, wherever the
+// decimal sign and the exponent put it.
+TEST(NumberText, OutOfRangeIsRefusedAboveAndNoughtBelow)
+{
+    SignGuard g;
+    kit::setDecimalSign(QLatin1Char(','));
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"2E+308", std::nullopt},
+                                                     {"0,002E+311", std::nullopt},
+                                                     {"0,0001E+309", 1e305},
+                                                     {"000123E+307", std::nullopt},
+                                                     {"1E-400", 0.0},
+                                                     {"12345E-324", 1.2345e-320},
+                                                     {"100000E-330", 0.0},
+                                                     {"-0,001E-330", 0.0},
+                                                     {"1E+0000000000000000000000000000000000005", 1e5},
+                                                     {"1E+99999999999", std::nullopt},
+                                                     {"1E-99999999999", 0.0}}) {
+        double v = -1;
+        EXPECT_EQ(kit::tryParseNumber(QString::fromUtf8(c.text), &v), c.value.has_value()) << c.text;
+        if (c.value) {
+            EXPECT_EQ(v, *c.value) << c.text;
+        }
+    }
+}
+
 // A table text reads with the comma whatever the locale; one that names no
 // number reads as none through tableNumberIn, without a run-time error.
 TEST(NumberText, TableTextsAlwaysUseTheComma)
