@@ -134,14 +134,9 @@ FitsWindow::FitsWindow()
     for (kit::Label* l : {&Метка6, &Метка1, &Метка27, &Метка5, &ВО, &НО, &Метка32, &Метка33, &Метка34, &Метка35,
                           &Метка36, &Метка37, &ВидПосадки})
         l->setAlignment(kit::AlignCenter);
-    for (kit::Label* l : значения) l->setAlignment(kit::AlignCenter);
     for (kit::Label* l : {&Метка29, &Метка41, &Метка42, &Метка43, &Метка44, &Метка45, &Метка38, &Метка39, &Метка40})
         l->setAlignment(kit::AlignRight);
     for (kit::Label* l : {&Метка6, &Метка5, &ВО, &НО, &ВидПосадки}) {
-        l->setBorder(true);
-        l->setBackColor(kit::windowColor());
-    }
-    for (kit::Label* l : значения) {
         l->setBorder(true);
         l->setBackColor(kit::windowColor());
     }
@@ -152,7 +147,13 @@ FitsWindow::FitsWindow()
     for (kit::Label* l : {&Метка3, &Метка30, &ВО, &Метка31, &НО, &Метка42, &Метка43, &Метка44, &Метка45, &Метка36,
                           &Метка37, &Метка38, &Метка39, &Метка40, &ВидПосадки})
         l->setForeColor(пурпур);
-    for (kit::Label* l : значения) l->setForeColor(пурпур);
+    // The values show as the deviations do.
+    for (kit::Label* l : значения) {
+        l->setAlignment(kit::AlignCenter);
+        l->setBorder(true);
+        l->setBackColor(kit::windowColor());
+        l->setForeColor(пурпур);
+    }
     Метка41.setForeColor(QColor(0, 0, 128));
     Номинал.setForeColor(QColor(0, 0, 128));
     Метка27.setForeColor(QColor(0, 0, 128));
@@ -276,15 +277,14 @@ void FitsWindow::заполнитьПоля()
     // The size's interval when the size reads and lies in the tables; else
     // the lists stay as they are until it does. No size: НР's.
     const QString текст = Номинал.Text();
-    const tolerances::IntervalRow* row = заполнено;
+    const tolerances::IntervalRow* row = заполнено.value_or(nullptr);
     if (текст.trimmed().isEmpty()) {
         row = tolerances::intervalRow(НР.Text().toStdString());
     } else if (double мм = 0; kit::tryParseNumber(текст, &мм)) {
         if (const auto* r = tolerances::intervalOfSize(мм)) row = r;
     }
-    if (заполнены && row == заполнено) return;
+    if (заполнено == row) return;
     заполнено = row;
-    заполнены = true;
     const auto fill = [](kit::ComboBox& list, const std::vector<std::string>& fields) {
         QStringList names;
         names.reserve(qsizetype(fields.size()));

@@ -10,6 +10,8 @@
 #include "kit/results.h"
 #include "tolerances/fits_calc.h"
 
+#include <optional>
+
 class FitsWindow : public kit::Form {
 public:
     FitsWindow();
@@ -71,7 +73,7 @@ private:
     void заполнитьПоля();
     void показатьРазмер();
     int размер = 1;  // 1 compact, 2 enlarged
-    // The interval the field lists were filled for (null: every interval).
-    const tolerances::IntervalRow* заполнено = nullptr;
-    bool заполнены = false;
+    // The interval the field lists were filled for (null: every interval;
+    // none: not filled yet).
+    std::optional<const tolerances::IntervalRow*> заполнено;
 };
