@@ -1,6 +1,7 @@
 #include "threads/wire_calc.h"
 
 #include "shell/shared/constants.h"
+#include "shell/shared/limits.h"
 #include "threads/thread_calc.h"
 
 #include <algorithm>
@@ -72,11 +73,13 @@ Fault fault(const Flanks& f, double dw)
     return Fault::None;
 }
 
-// The bounds named in whole micrometres, each one a wire fault() accepts.
+// The bounds named in whole micrometres on the side that works, each one a
+// wire fault() accepts (its own rounding may differ from the bound's by a
+// hair).
 double least(const Flanks& f)
 {
-    const double exact = std::max(wireLevelWithCrests(f), wireTouchingAt(f, f.root));
-    long long n = std::max(1LL, (long long)std::ceil(exact * 1000 - 1e-6));
+    const double bound = std::max(wireLevelWithCrests(f), wireTouchingAt(f, f.root));
+    long long n = std::max(1LL, std::llround(shared::граница(bound, shared::вверх) * 1000));
     for (int i = 0; i < 1000 && fault(f, micrometres(n)) != Fault::None; ++i) ++n;
     for (int i = 0; i < 1000 && n > 1 && fault(f, micrometres(n - 1)) == Fault::None; ++i) --n;
     return micrometres(n);
@@ -84,7 +87,7 @@ double least(const Flanks& f)
 
 double most(const Flanks& f)
 {
-    long long n = (long long)std::floor(wireTouchingAt(f, f.crest) * 1000 + 1e-6);
+    long long n = std::llround(shared::граница(wireTouchingAt(f, f.crest), shared::вниз) * 1000);
     for (int i = 0; i < 1000 && n > 1 && fault(f, micrometres(n)) != Fault::None; ++i) --n;
     for (int i = 0; i < 1000 && fault(f, micrometres(n + 1)) == Fault::None; ++i) ++n;
     return micrometres(n);
