@@ -56,6 +56,7 @@ deb=$(ls -t "$BUILD"/"${ID}"_*.deb | head -n1)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "install-check: $(basename "$deb"): $(stat -c %s "$deb") bytes; Depends: $depends"
 check "the package depends on the Qt libraries" yes "$(yes_no grep -q 'libqt6widgets6 (>=' <<<"$depends")"
+check "the package depends on GMP" yes "$(yes_no grep -q 'libgmp10 (>=' <<<"$depends")"
 check "the package has a maintainer" yes "$(yes_no test -n "$(dpkg-deb -f "$deb" Maintainer)")"
 check "the package installs nothing outside /usr" "" "$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '^\./usr/' | grep -v '^\./$' || true)"
 check "the package holds what the install does" "$(cd "$STAGE" && find . -type f | sort)" \

@@ -133,10 +133,10 @@ std::optional<Rational> exactWith(const QString& text, QChar sign)
     if (v == 0) return Rational();  // zero, or too small to hold: zero as the double reads it
     const NumberText w = *scan(text, sign);
     const long power = w.exponent - w.places;
-    Natural numerator = Natural::fromDigits(w.digits), denominator(1);
-    if (power >= 0) numerator = numerator * Natural::powerOfTen(int(power));
-    else denominator = Natural::powerOfTen(int(-power));
-    return Rational(numerator, denominator, w.minus);
+    mpz_class digits(w.digits, 10), scale;
+    mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(power)));
+    const Rational r = power >= 0 ? Rational(mpz_class(digits * scale)) : fraction(digits, scale);
+    return w.minus ? Rational(-r) : r;
 }
 
 // A fraction or a mixed number of whole numbers: [-] [whole (blanks | -)] numerator / denominator.
@@ -146,14 +146,14 @@ std::optional<Rational> fractionIn(const QString& text)
         QStringLiteral("^(-?)(?:([0-9]+)(?:[ \\x{00A0}\\x{202F}]+|-))?([0-9]+)/([0-9]+)$"));
     const QRegularExpressionMatch m = form.match(text.trimmed());
     if (!m.hasMatch()) return std::nullopt;
-    const auto whole = [&](int group) { return Natural::fromDigits(m.captured(group).toStdString()); };
-    const Natural numerator = whole(3), denominator = whole(4);
-    if (denominator.isZero()) return std::nullopt;
+    const auto whole = [&](int group) { return mpz_class(m.captured(group).toStdString(), 10); };
+    const mpz_class numerator = whole(3), denominator = whole(4);
+    if (denominator == 0) return std::nullopt;
     const bool mixed = m.capturedLength(2) > 0;
     if (mixed && numerator >= denominator) return std::nullopt;
-    const Rational part(numerator, denominator);
-    Rational value = mixed ? Rational(whole(2)) + part : part;
-    value.negative = !m.captured(1).isEmpty() && !value.isZero();
+    Rational value = fraction(numerator, denominator);
+    if (mixed) value += whole(2);
+    if (!m.captured(1).isEmpty()) value = -value;
     return value;
 }
 }  // namespace
@@ -320,7 +320,7 @@ QString formatNumber(double value) { return formatWith(value, g_sign); }
 
 QString formatExact(const Rational& value)
 {
-    if (value.isZero()) return QStringLiteral("0");
+    if (sgn(value) == 0) return QStringLiteral("0");
     const DecimalDigits d = roundedDigits(value);
     // What is written reads back as it reads anywhere: nothing beyond the
     // largest double, and what lies below the least is nought.
@@ -330,7 +330,7 @@ QString formatExact(const Rational& value)
         if (d.exp > 0) raise(ErrOverflow);
         return QStringLiteral("0");
     }
-    return formatDigits(value.negative, d, g_sign);
+    return formatDigits(sgn(value) < 0, d, g_sign);
 }
 
 QString formatNumberComma(double value) { return formatWith(value, QLatin1Char(',')); }

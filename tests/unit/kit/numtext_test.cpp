@@ -496,14 +496,8 @@ TEST(NumberText, TwoFiguresApartNeverShowAsOne)
 }  // namespace
 
 namespace {
-// An exact value by its first 40 digits (beyond any double's), as
-// "d.ddd…e±x".
-std::string exactText(const kit::Rational& r)
-{
-    const kit::DecimalDigits digits = r.isZero() ? kit::DecimalDigits{"0", 0} : kit::roundedDigits(r, 40);
-    return (r.negative ? "-" : "") + digits.digits.substr(0, 1) + "." + digits.digits.substr(1) + "e"
-        + std::to_string(digits.exp);
-}
+// An exact value as its fraction in lowest terms ("-11/8", "3").
+std::string exactText(const kit::Rational& r) { return r.get_str(); }
 
 // The exact value of an amount, or "" for a text it refuses.
 std::string exactOf(const char* text)
@@ -523,28 +517,35 @@ TEST(NumberText, AnAmountReadsFractionsAndMixedNumbersExactly)
     kit::setDecimalSign(QLatin1Char(','));
     struct Case {
         const char* text;
-        const char* value;  // 40 digits, or "" for a refusal
+        const char* value;  // the exact fraction, or "" for a refusal
     };
     const Case cases[] = {
-        {"3/8", "3.750000000000000000000000000000000000000e-1"},
-        {"1 3/8", "1.375000000000000000000000000000000000000e0"},
-        {"1-3/8", "1.375000000000000000000000000000000000000e0"},
-        {" 1  3/8 ", "1.375000000000000000000000000000000000000e0"},
-        {"-1 3/8", "-1.375000000000000000000000000000000000000e0"},
-        {"-1-3/8", "-1.375000000000000000000000000000000000000e0"},
-        {"-3/8", "-3.750000000000000000000000000000000000000e-1"},
-        {"9/8", "1.125000000000000000000000000000000000000e0"},
-        {"0/8", "0.e0"},
-        {"-0/8", "0.e0"},
-        {"1/3", "3.333333333333333333333333333333333333333e-1"},
-        {"2 0/5", "2.000000000000000000000000000000000000000e0"},
+        {"3/8", "3/8"},
+        {"1 3/8", "11/8"},
+        {"1-3/8", "11/8"},
+        {" 1  3/8 ", "11/8"},
+        {"-1 3/8", "-11/8"},
+        {"-1-3/8", "-11/8"},
+        {"-3/8", "-3/8"},
+        {"9/8", "9/8"},
+        {"6/8", "3/4"},
+        {"0/8", "0"},
+        {"-0/8", "0"},
+        {"1/3", "1/3"},
+        {"2 0/5", "2"},
+        // a leading nought is no octal number
+        {"010/8", "5/4"},
+        {"1 08/09", "17/9"},
+        {"007", "7"},
+        {"0,08", "2/25"},
         // decimals, exactly as typed, not the double nearest to them
-        {"0,1", "1.000000000000000000000000000000000000000e-1"},
-        {"123456789012345678", "1.234567890123456780000000000000000000000e17"},
-        {"-1,5E+3", "-1.500000000000000000000000000000000000000e3"},
-        {",5", "5.000000000000000000000000000000000000000e-1"},
-        {"1 000", "1.000000000000000000000000000000000000000e3"},
-        {"12 345,5", "1.234550000000000000000000000000000000000e4"},
+        {"0,1", "1/10"},
+        {"123456789012345678", "123456789012345678"},
+        {"-1,5E+3", "-1500"},
+        {",5", "1/2"},
+        {"1 000", "1000"},
+        {"12 345,5", "24691/2"},
+        {"2,5E-20", "1/40000000000000000000"},
         // what does not read
         {"3//8", ""},
         {"3/0", ""},
@@ -561,7 +562,7 @@ TEST(NumberText, AnAmountReadsFractionsAndMixedNumbersExactly)
         {"--3/8", ""},
         {"/8", ""},
         {"3/", ""},
-        {"1 ", "1.000000000000000000000000000000000000000e0"},
+        {"1 ", "1"},
         {"1 -3/8", ""},
         {"1e2/3", ""},
         {"1.5", ""},
@@ -575,8 +576,8 @@ TEST(NumberText, AnAmountReadsFractionsAndMixedNumbersExactly)
     EXPECT_EQ(kit::takeUnreadText(), QStringLiteral("3//8"));
     // In the point locale only the decimal sign changes.
     kit::setDecimalSign(QLatin1Char('.'));
-    EXPECT_EQ(exactOf("1.5"), "1.500000000000000000000000000000000000000e0");
-    EXPECT_EQ(exactOf("1 3/8"), "1.375000000000000000000000000000000000000e0");
+    EXPECT_EQ(exactOf("1.5"), "3/2");
+    EXPECT_EQ(exactOf("1 3/8"), "11/8");
     EXPECT_EQ(exactOf("1,5"), "");
 }
 
@@ -602,7 +603,7 @@ TEST(NumberText, TheExactReadTakesWhatTheNumberReadTakes)
             EXPECT_EQ(e.number(), kit::ErrTypeMismatch) << text;
         }
     }
-    EXPECT_EQ(exactText(kit::parseExactNumber(QStringLiteral("0,1"))), "1.000000000000000000000000000000000000000e-1");
+    EXPECT_EQ(exactText(kit::parseExactNumber(QStringLiteral("0,1"))), "1/10");
 }
 
 // An exact value is written as formatNumber writes a double, rounded once.
@@ -622,13 +623,18 @@ TEST(NumberText, AnExactValueIsWrittenInTheNumbersOwnForm)
     EXPECT_EQ(exact("999999999999999,5"), QStringLiteral("1E+15"));
     EXPECT_EQ(exact("0,00000099999999999999995"), QStringLiteral("0,000001"));
     EXPECT_EQ(exact("1E-400"), QStringLiteral("0"));  // read as nought, as every number text is
-    EXPECT_EQ(kit::formatExact(kit::Rational(1, kit::Natural::powerOfTen(400))), QStringLiteral("0"));
-    EXPECT_EQ(kit::formatExact(kit::Rational(1, kit::Natural::powerOfTen(320))), QStringLiteral("1E-320"));
+    const auto tenTo = [](unsigned long k) {
+        mpz_class p;
+        mpz_ui_pow_ui(p.get_mpz_t(), 10, k);
+        return p;
+    };
+    EXPECT_EQ(kit::formatExact(kit::fraction(1, tenTo(400))), QStringLiteral("0"));
+    EXPECT_EQ(kit::formatExact(kit::fraction(1, tenTo(320))), QStringLiteral("1E-320"));
     kit::setDecimalSign(QLatin1Char('.'));
     EXPECT_EQ(exact("1/8"), QStringLiteral("0.125"));
     // Beyond the largest double: the overflow, never a text that reads as nothing.
     const kit::Rational most = kit::parseExactNumber(QStringLiteral("1.7976931348623157E+308"));
-    EXPECT_EQ(errorOf([&] { kit::formatExact(most * kit::Rational(2)); }), kit::ErrOverflow);
+    EXPECT_EQ(errorOf([&] { kit::formatExact(most * 2); }), kit::ErrOverflow);
     EXPECT_EQ(errorOf([&] { kit::formatExact(most); }), kit::ErrOverflow);  // 1.79769313486232E+308 does not read
     EXPECT_EQ(kit::formatExact(kit::parseExactNumber(QStringLiteral("1.7976931348623E+308"))),
               QStringLiteral("1.7976931348623E+308"));
