@@ -1,11 +1,10 @@
 // Tables of the units window: quantities with their units, decimal
-// prefixes, conversion factors of every ordered pair of units, temperature
-// formulas and the full names of the units. The data is generated into
-// units_tables.cpp by tools/tables/units_tables.py.
+// prefixes, and each unit's exact size in its quantity's base unit with its
+// full names. The data is generated into units_tables.cpp from data/units
+// by tools/tables/units_tables.py.
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string_view>
 
 namespace units {
@@ -27,34 +26,20 @@ struct Приставка {
 };
 extern const std::array<Приставка, 12> ТаблицаПриставок;
 
-struct Дробь {
-    std::uint64_t числитель, знаменатель;
-};
-// π as a fraction, within 1E-36 of it.
-extern const Дробь ПиДробью;
+// π as a fraction ("n/d"), within 1E-36 of it.
+extern const std::string_view ПиДробью;
 
-// The factor of one ordered pair, exactly: a fraction times π to the power
-// `степеньПи` (the angular units), with the expression it was written as.
-struct Множитель {
-    std::string_view из, в;
-    Дробь дробь;
+// A unit of a quantity: an amount x of it is (x + смещение) · множитель ·
+// π^степеньПи of the quantity's base unit, both fractions written "n/d"
+// (the offset only a temperature's). The name under the target list is
+// `названиеЦелевой` where the window writes it otherwise.
+struct Единица {
+    std::string_view величина, единица;
+    std::string_view множитель;
     int степеньПи;
-    std::string_view выражение;
+    std::string_view смещение;
+    std::string_view название, названиеЦелевой;
 };
-extern const std::array<Множитель, 534> МножителиПеревода;
-
-struct ФормулаТемпературы {
-    std::string_view из, в;
-    double (*формула)(double);
-    std::string_view выражение;
-};
-extern const std::array<ФормулаТемпературы, 20> ФормулыТемператур;
-
-struct ПолноеНазвание {
-    std::string_view единица, название;
-};
-extern const std::array<ПолноеНазвание, 91> ПолныеНазванияЕдиниц;
-// The one unit named differently under the target list.
-extern const ПолноеНазвание ИсключениеЦелевогоНазвания;
+extern const std::array<Единица, 94> ЕдиницыМер;
 
 }  // namespace units

@@ -135,30 +135,22 @@ void UnitsWindow::Перевод()
 {
     результаты.run([this] {
         kit::needFilled({&Текст1});
-        const QString значение = Текст1.Text();
         const std::string из = str(Комбо1.Text()), в = str(Комбо2.Text()), величина = str(Список2.Text());
         // A unit text that is none of the quantity's units converts nothing.
         if (!units::единицаВеличины(величина, из) || !units::единицаВеличины(величина, в)) throw kit::Incomplete{};
-        // The amount as typed, a fraction of an inch too, exactly.
-        const kit::Rational количество = kit::parseAmount(значение);
-        if (величина != units::Температура) {
-            // The exact product, rounded once as it is written.
-            Текст2.setText(kit::formatExact(units::перевести(количество, из, в)));
-            return;
+        // The amount as typed, a fraction of an inch too, exactly; the same
+        // scale reads it as any other pair does.
+        const kit::Rational количество = kit::parseAmount(Текст1.Text());
+        if (величина == units::Температура) {
+            const kit::Rational ноль = *units::абсолютныйНуль(из);
+            if (количество < ноль)
+                throw kit::Failed{
+                    QStringLiteral("Уточните количество меры: температура не бывает ниже абсолютного нуля (")
+                        + kit::formatExact(ноль) + QStringLiteral(" ") + Комбо1.Text() + QStringLiteral(")!"),
+                    &Текст1};
         }
-        // The same scale reads the text as any other pair does: a text that
-        // is no number is refused, never copied as the result.
-        const double x = kit::toDouble(количество);
-        const std::optional<units::ЗначениеТемпературы> t = units::перевестиТемпературу(из, в, x);
-        if (!t) return;
-        if (t->нижеАбсолютногоНуля) {
-            const double ноль = *units::абсолютныйНуль(из);
-            throw kit::Failed{QStringLiteral("Уточните количество меры: температура не бывает ниже абсолютного нуля (")
-                                  + kit::formatNumber(ноль) + QStringLiteral(" ") + Комбо1.Text()
-                                  + QStringLiteral(")!"),
-                              &Текст1};
-        }
-        Текст2.setText(kit::formatNumber(t->значение));
+        // The exact result, rounded once as it is written.
+        Текст2.setText(kit::formatExact(*units::перевести(количество, величина, из, в)));
     });
 }
 

@@ -1,7 +1,7 @@
-// Tables of the units window: unit lists, the factors of every pair against
-// their written expressions and, as exact fractions, against the sizes of
-// the units as defined, the conversions of the added units against their
-// exact products, the temperature formulas, the full names and the prefixes.
+// Tables of the units window: unit lists, each unit's exact size in its
+// quantity's base unit against the units' definitions, every conversion
+// against its exact result computed apart, the figures the window has
+// always shown, temperatures and absolute zero, full names and prefixes.
 #include "units/units_calc.h"
 #include "units_conversions_expected.h"
 
@@ -9,81 +9,15 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
-#include <cmath>
 #include <map>
-#include <numbers>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 using namespace std::string_view_literals;
 
 namespace {
-
-// Evaluates a factor as written: 10^k, π, decimal constants, × and / from
-// left to right, a parenthesised part first.
-class Expression {
-public:
-    explicit Expression(std::string_view s) : m_s(s) {}
-    double value()
-    {
-        const double v = product();
-        skip();
-        EXPECT_EQ(m_i, m_s.size()) << m_s;
-        return v;
-    }
-
-private:
-    void skip()
-    {
-        while (m_i < m_s.size() && m_s[m_i] == ' ') ++m_i;
-    }
-    bool take(std::string_view t)
-    {
-        skip();
-        if (m_s.substr(m_i, t.size()) != t) return false;
-        m_i += t.size();
-        return true;
-    }
-    double product()
-    {
-        double v = factor();
-        for (;;) {
-            if (take("×")) v *= factor();
-            else if (take("/")) v /= factor();
-            else return v;
-        }
-    }
-    double factor()
-    {
-        if (take("(")) {
-            const double v = product();
-            EXPECT_TRUE(take(")")) << m_s;
-            return v;
-        }
-        if (take("π")) return std::numbers::pi;
-        skip();
-        std::size_t end = m_i;
-        while (end < m_s.size() && (std::isdigit(static_cast<unsigned char>(m_s[end])) || m_s[end] == '.')) ++end;
-        const std::string number(m_s.substr(m_i, end - m_i));
-        m_i = end;
-        if (number == "10" && take("^")) {
-            std::size_t e = m_i;
-            if (e < m_s.size() && m_s[e] == '-') ++e;
-            while (e < m_s.size() && std::isdigit(static_cast<unsigned char>(m_s[e]))) ++e;
-            const int k = std::stoi(std::string(m_s.substr(m_i, e - m_i)));
-            m_i = e;
-            return std::pow(10.0, k);
-        }
-        EXPECT_FALSE(number.empty()) << m_s;
-        double v = 0;
-        std::from_chars(number.data(), number.data() + number.size(), v);  // the C locale's point
-        return v;
-    }
-    std::string_view m_s;
-    std::size_t m_i = 0;
-};
 
 // The size of each unit in SI units as an exact fraction times a power of
 // π, from the definitions: 1 kgf = 9.80665 N (the technical atmosphere, the
@@ -91,7 +25,8 @@ private:
 // mercury, the international calorie 4.1868 J, the metric horsepower
 // 75 kgf·m/s, 1 km/h = 1/3.6 m/s, 180° = π rad; the international inch
 // 0.0254 m, the US gallon of 231 cubic inches, the avoirdupois pound
-// 0.45359237 kg and its weight under standard gravity.
+// 0.45359237 kg and its weight under standard gravity, the horsepower of 550
+// foot-pounds-force a second.
 using Whole = unsigned __int128;
 
 struct Size {
@@ -126,6 +61,7 @@ const std::map<std::string_view, Size>& sizes()
     const Size pound{45359237, 100000000};
     const Size lbf = pound * kgf;
     const Size minute{60, 1};
+    const Size second{1, 1};
     static const std::map<std::string_view, Size> m{
         {"ч", {3600, 1}},
         {"мин", minute},
@@ -162,6 +98,8 @@ const std::map<std::string_view, Size>& sizes()
         {"кгс•м/с", kgf},
         {"л. с.", hp},
         {"эрг/с", {1, 10000000}},
+        {"кВт", {1000, 1}},
+        {"hp", Size{550, 1} * foot * lbf / second},
         {"куб. м", one},
         {"куб. дм", {1, 1000}},
         {"куб. см", {1, 1000000}},
@@ -218,13 +156,50 @@ const std::map<std::string_view, Size>& sizes()
     return m;
 }
 
-double toKelvin(std::string_view scale, double x)
+std::string text(Whole n)
 {
-    if (scale == "°Ra") return x * 5 / 9;
-    if (scale == "°R") return x * 5 / 4 + 273.15;
-    if (scale == "°F") return (x + 459.67) * 5 / 9;
-    if (scale == "°C") return x + 273.15;
+    std::string s;
+    do {
+        s.insert(s.begin(), char('0' + int(n % 10)));
+        n /= 10;
+    } while (n);
+    return s;
+}
+
+// A fraction as the table writes it: "n/d", or "n" for a whole number.
+std::string text(const Size& s)
+{
+    std::string t = text(s.num);
+    if (s.den != 1) t.append("/").append(text(s.den));
+    return t;
+}
+
+// Kelvins at x degrees of a scale, exactly, from the scales' definitions:
+// the Rankine and Fahrenheit degrees 5/9 of a kelvin, the Réaumur degree
+// 5/4, water freezing at 0 °C, 0 °R, 32 °F and 273,15 K.
+kit::Rational kelvins(std::string_view scale, const kit::Rational& x)
+{
+    const kit::Rational ice = kit::fraction(27315, 100);
+    if (scale == "°Ra") return x * kit::Rational(5, 9);
+    if (scale == "°R") return x * kit::Rational(5, 4) + ice;
+    if (scale == "°F") return (x - 32) * kit::Rational(5, 9) + ice;
+    if (scale == "°C") return x + ice;
     return x;
+}
+
+struct SignGuard {
+    QChar saved = kit::decimalSign();
+    ~SignGuard() { kit::setDecimalSign(saved); }
+};
+
+// The amount in `из` as `в` writes it, with the comma; "none" where the pair is not one.
+std::string shown(std::string_view величина, std::string_view из, std::string_view в, std::string_view amount)
+{
+    SignGuard g;
+    kit::setDecimalSign(QLatin1Char(','));
+    const kit::Rational x = kit::parseAmount(QString::fromUtf8(amount.data(), qsizetype(amount.size())));
+    const std::optional<kit::Rational> r = units::перевести(x, величина, из, в);
+    return r ? kit::formatExact(*r).toStdString() : "none";
 }
 
 TEST(UnitsTables, QuantitiesListTheirUnitsInOrder)
@@ -236,7 +211,7 @@ TEST(UnitsTables, QuantitiesListTheirUnitsInOrder)
          {"Па", "бар", "мм вод. ст.", "мм рт. ст.", "атм", "кгс/кв. см", "Н/кв. мм", "psi", "МПа", "кПа",
           "кгс/кв. мм"}},
         {"масса", {"т", "ц", "кг", "г", "мг", "карат", "т. е. м.", "фунт"}},
-        {"мощность", {"Вт", "кал/с", "кгс•м/с", "л. с.", "эрг/с"}},
+        {"мощность", {"Вт", "кал/с", "кгс•м/с", "л. с.", "эрг/с", "кВт", "hp"}},
         {"площадь", {"кв. км", "га", "а", "кв. м", "кв. дм", "кв. см", "кв. мм", "кв. дюйм", "кв. фут"}},
         {"длина", {"км", "м", "дм", "см", "мм", "мк", "дюйм", "фут"}},
         {"объем", {"куб. м", "куб. дм", "куб. см", "куб. мм", "куб. дюйм", "галлон", "куб. фут"}},
@@ -246,16 +221,20 @@ TEST(UnitsTables, QuantitiesListTheirUnitsInOrder)
         {"момент силы", {"Н•м", "кгс•м", "кгс•см", "фунт-сила•фут", "фунт-сила•дюйм"}},
     };
     // A unit belongs to one quantity, but for the kilogram-force metre, a
-    // work and a torque of one size and name: the pair of texts alone still
-    // picks one factor (see the pairs' test).
+    // work and a torque of one size and name.
     std::multiset<std::string_view> seen;
-    int total = 0;
+    std::size_t total = 0;
     for (const auto& в : units::ЕдиницыВеличин) {
-        total += в.число;
         std::set<std::string_view> own;
         for (int i = 0; i < в.число; ++i) {
             EXPECT_TRUE(own.insert(в.единицы[i]).second) << в.единицы[i];
             seen.insert(в.единицы[i]);
+            // each listed unit is a row of the units, in the lists' order
+            ASSERT_LT(total, units::ЕдиницыМер.size());
+            EXPECT_EQ(units::ЕдиницыМер[total].величина, в.название);
+            EXPECT_EQ(units::ЕдиницыМер[total].единица, в.единицы[i]);
+            EXPECT_EQ(units::единицаВеличины(в.название, в.единицы[i]), &units::ЕдиницыМер[total]);
+            ++total;
         }
         auto it = expected.find(в.название);
         if (it == expected.end()) continue;
@@ -263,257 +242,193 @@ TEST(UnitsTables, QuantitiesListTheirUnitsInOrder)
         for (int i = 0; i < в.число; ++i) EXPECT_EQ(в.единицы[i], it->second[i]);
     }
     for (std::string_view u : seen) EXPECT_EQ(seen.count(u), u == "кгс•м" ? 2u : 1u) << u;
-    EXPECT_EQ(total, 92);
+    EXPECT_EQ(total, 94u);
+    EXPECT_EQ(total, units::ЕдиницыМер.size());
     EXPECT_EQ(units::ЕдиницыВеличин.front().название, "время"sv);
     EXPECT_EQ(units::ЕдиницыВеличин[13].название, "температура"sv);
     EXPECT_EQ(units::ЕдиницыВеличин.back().название, "момент силы"sv);
-    // Latin letters in the scales, U+00B0 and U+2022 as written.
+    // Latin letters in the scales and in hp, U+00B0 and U+2022 as written.
     EXPECT_EQ(units::ЕдиницыВеличин[13].единицы[0], "\u00B0Ra"sv);
     EXPECT_TRUE(units::единицаВеличины("работа и энергия", "\u0412\u0442\u2022\u0447"));
+    EXPECT_TRUE(units::единицаВеличины("мощность", "\x68\x70"));
     EXPECT_FALSE(units::единицаВеличины("площадь", "кв. "));
     EXPECT_FALSE(units::единицаВеличины("площадь", "кв.м/с"));
+    EXPECT_FALSE(units::единицаВеличины("длина", "кг"));
 }
 
-TEST(UnitsTables, EveryFactorIsTheExactRatioOfItsUnitsSizes)
+TEST(UnitsTables, EachUnitIsItsExactSizeInTheBaseUnit)
 {
-    std::set<std::pair<std::string_view, std::string_view>> pairs;
-    for (const auto& м : units::МножителиПеревода) {
-        const std::string pair = std::string(м.из) + " -> " + std::string(м.в) + ": " + std::string(м.выражение);
-        EXPECT_TRUE(pairs.insert({м.из, м.в}).second) << pair;
-        // The fraction, reduced, is the ratio of the sizes to the last digit.
-        const Size ratio = sizes().at(м.из) / sizes().at(м.в);
-        EXPECT_TRUE(м.дробь.числитель == ratio.num && м.дробь.знаменатель == ratio.den && м.степеньПи == ratio.pi)
-            << pair << " is " << м.дробь.числитель << "/" << м.дробь.знаменатель << " π^" << м.степеньПи;
-        // and the expression written beside it says the same number.
-        const double shown =
-            double(м.дробь.числитель) / double(м.дробь.знаменатель) * std::pow(std::numbers::pi, м.степеньПи);
-        EXPECT_NEAR(Expression(м.выражение).value() / shown, 1.0, 1e-15) << pair;
+    for (const auto& е : units::ЕдиницыМер) {
+        if (е.величина == units::Температура) continue;
+        // The fraction, reduced, is the unit's size as defined, to the last digit.
+        const Size& s = sizes().at(е.единица);
+        EXPECT_EQ(е.множитель, text(reduced(s.num, s.den))) << е.единица;
+        EXPECT_EQ(е.степеньПи, s.pi) << е.единица;
+        EXPECT_EQ(е.смещение, "0"sv) << е.единица;
     }
-    int expectedPairs = 0;
-    for (const auto& в : units::ЕдиницыВеличин)
-        if (в.название != units::Температура) expectedPairs += в.число * (в.число - 1);
-    EXPECT_EQ(expectedPairs, 534);
-    EXPECT_EQ(pairs.size(), 534u);
-    EXPECT_FALSE(units::множительПары("ч", "ч"));
-    EXPECT_FALSE(units::множительПары("ч", "м"));
+    // A scale's two points, its zero and one degree, from the definitions.
+    for (const auto& е : units::ЕдиницыМер) {
+        if (е.величина != units::Температура) continue;
+        const kit::Rational factor(std::string(е.множитель), 10), offset(std::string(е.смещение), 10);
+        for (int x : {0, 1}) EXPECT_EQ((x + offset) * factor, kelvins(е.единица, x)) << е.единица << " at " << x;
+        EXPECT_EQ(е.степеньПи, 0);
+    }
     // π held as a fraction within 1E-36 of it: 3,14159265358979323846264338327950288…
-    const auto& π = units::ПиДробью;
-    const Whole shifted = Whole(π.числитель) * 1000000000000000000ull / π.знаменатель;  // π · 10^18, cut
-    EXPECT_EQ(std::uint64_t(shifted), 3141592653589793238ull);
-    const Whole next =
-        (Whole(π.числитель) * 1000000000000000000ull % π.знаменатель) * 1000000000000000000ull / π.знаменатель;
-    EXPECT_EQ(std::uint64_t(next), 462643383279502884ull);
+    const kit::Rational π(std::string(units::ПиДробью), 10);
+    const mpz_class scale("1" + std::string(35, '0'), 10);
+    const kit::Rational digits = kit::fraction(mpz_class("314159265358979323846264338327950288", 10), scale);
+    EXPECT_LT(abs(π - digits), kit::fraction(1, scale));
 }
 
-// A value in `из` as `в` writes it, through the exact conversion.
-double converted(std::string_view из, std::string_view в, std::uint64_t amount = 1)
+// Every pair of two units of a quantity at six amounts, against the exact
+// result rounded once, computed apart (with Python's exact fractions).
+TEST(UnitsConversion, EveryResultIsTheExactOneRoundedOnce)
 {
-    return kit::toDouble(units::перевести(kit::Rational(amount), из, в));
+    std::set<std::tuple<std::string_view, std::string_view, std::string_view>> pairs;
+    for (const ExpectedConversion& c : expectedConversions) {
+        pairs.insert({c.величина, c.из, c.в});
+        EXPECT_EQ(shown(c.величина, c.из, c.в, c.amount), c.result) << c.amount << " " << c.из << " -> " << c.в;
+    }
+    std::size_t expectedPairs = 0;
+    for (const auto& в : units::ЕдиницыВеличин) expectedPairs += std::size_t(в.число * (в.число - 1));
+    EXPECT_EQ(pairs.size(), expectedPairs);
 }
 
-// Values the definitions give, as published: 1 N/mm² = 1 MPa, 1 bar =
-// 0.1 N/mm², the litre-atmosphere 101.325 J, and so on.
-TEST(UnitsTables, FactorsGiveThePublishedValues)
+// What the window showed before each unit had one factor, figure for figure.
+TEST(UnitsConversion, TheFiguresShownStayTheSame)
 {
     struct Case {
-        std::string_view из, в;
-        double value, tolerance;
+        std::string_view величина, из, в, amount, result;
     };
     const Case cases[] = {
-        {"Н/кв. мм", "Па", 1000000, 0},
-        {"Па", "Н/кв. мм", 1e-6, 0},
-        {"бар", "Н/кв. мм", 0.1, 0},
-        {"Н/кв. мм", "бар", 10, 0},
-        {"атм", "Н/кв. мм", 0.101325, 0},
-        {"кгс/кв. см", "Н/кв. мм", 0.0980665, 0},
-        {"Н/кв. мм", "кгс/кв. см", 10.1971621297793, 1e-12},
-        {"л•атм", "Дж", 101.325, 0},
-        {"л•атм", "кгс•м", 10.3323, 0.00005},
-        {"Вт•ч", "л•атм", 35.5292, 0.00005},
-        {"Дж", "л•атм", 0.00986923266716013, 1e-16},
-        {"л.с.ч.", "Дж", 2647795.5, 0},
-        {"л. с.", "Вт", 735.49875, 0},
-        {"кгс•м/с", "л. с.", 1 / 75.0, 1e-17},
-        {"мм рт. ст.", "Па", 133.322368421053, 1e-12},
-        {"атм", "мм рт. ст.", 760, 0},
-        {"мм рт. ст.", "атм", 1 / 760.0, 1e-18},
-        {"Н", "кгс", 0.101971621297793, 1e-15},
-        {"Дж", "кгс•м", 0.101971621297793, 1e-15},
-        {"мин", "ч", 1 / 60.0, 1e-17},
-        {"км/ч", "м/с", 1 / 3.6, 1e-16},
-        {"рад/с", "град/с", 57.2957795130823, 1e-12},
-        {"об/мин", "рад/с", 0.104719755119660, 1e-15},
-        {"кал", "Дж", 4.1868, 0},
-        {"дюйм", "мм", 25.4, 0},
-        {"фут", "м", 0.3048, 0},
-        {"фут", "дюйм", 12, 0},
-        {"кв. дюйм", "кв. мм", 645.16, 0},
-        {"куб. дюйм", "куб. см", 16.387064, 0},
-        {"галлон", "куб. дм", 3.785411784, 0},
-        {"галлон", "куб. дюйм", 231, 0},
-        {"фунт", "кг", 0.45359237, 0},
-        {"фунт-сила", "Н", 4.4482216152605, 1e-15},
-        {"psi", "Па", 6894.75729316836, 1e-10},
-        {"psi", "бар", 0.06894757293168361336, 1e-17},
-        {"кгс/кв. см", "psi", 14.2233433071203, 1e-12},
-        {"мм", "дюйм", 1 / 25.4, 1e-17},
-        {"МПа", "Н/кв. мм", 1, 0},
-        {"кПа", "бар", 0.01, 0},
-        {"кгс/кв. мм", "МПа", 9.80665, 0},
-        {"кгс/кв. мм", "кгс/кв. см", 100, 0},
-        {"МПа", "psi", 145.037737730209, 1e-12},
-        {"м/мин", "м/с", 1 / 60.0, 1e-17},
-        {"мм/мин", "м/мин", 0.001, 0},
-        {"фут/мин", "м/с", 0.00508, 0},
-        {"дюйм/мин", "мм/мин", 25.4, 0},
-        {"фут/мин", "дюйм/мин", 12, 0},
-        {"км/ч", "м/мин", 1000 / 60.0, 1e-13},
-        {"кв. фут", "кв. дюйм", 144, 0},
-        {"кв. фут", "кв. м", 0.09290304, 0},
-        {"куб. фут", "куб. дюйм", 1728, 0},
-        {"куб. фут", "куб. дм", 28.316846592, 0},
-        {"куб. фут", "галлон", 7.48051948051948, 1e-14},
-        {"Н•м", "кгс•м", 0.101971621297793, 1e-15},
-        {"кгс•м", "Н•м", 9.80665, 0},
-        {"кгс•м", "кгс•см", 100, 0},
-        {"фунт-сила•фут", "Н•м", 1.3558179483314, 1e-15},
-        {"фунт-сила•фут", "фунт-сила•дюйм", 12, 0},
-        {"фунт-сила•дюйм", "Н•м", 0.112984829027617, 1e-15},
-    };
-    for (const Case& c : cases) EXPECT_NEAR(converted(c.из, c.в), c.value, c.tolerance) << c.из << " -> " << c.в;
-    // Each pair keeps its own factor; the same unit gives the amount back.
-    EXPECT_EQ(converted("кгс", "Н"), 9.80665);
-    EXPECT_EQ(converted("кг", "т. е. м."), 1 / 9.80665);
-    EXPECT_EQ(converted("кв.м/ч", "Ст"), 100.0 / 36);
-    EXPECT_EQ(converted("фут", "фут", 7), 7);
-    EXPECT_EQ(converted("ч", "м", 7), 0);  // no such pair
-}
-
-struct SignGuard {
-    QChar saved = kit::decimalSign();
-    ~SignGuard() { kit::setDecimalSign(saved); }
-};
-
-// Every pair of the units added to the lists, at six amounts, against the
-// exact product rounded once (computed apart, with exact fractions). The
-// rows a product of two doubles would show with another 15th digit are the
-// near-ties: 1 Н is 0,2248089430997104829… фунт-сила, 0,22480894309971,
-// where the doubles gave 0,224808943099711.
-TEST(UnitsConversion, EveryResultIsTheExactProductRoundedOnce)
-{
-    SignGuard g;
-    kit::setDecimalSign(QLatin1Char(','));
-    int nearTies = 0;
-    for (const ExpectedConversion& c : expectedConversions) {
-        const QString amount = QString::fromUtf8(c.amount.data(), qsizetype(c.amount.size()));
-        const QString result = kit::formatExact(units::перевести(kit::parseAmount(amount), c.из, c.в));
-        EXPECT_EQ(result.toStdString(), c.result) << c.amount << " " << c.из << " -> " << c.в;
-        nearTies += c.doublesMissIt;
-    }
-    EXPECT_EQ(nearTies, doublesMiss);
-    EXPECT_GT(nearTies, 0);
-    // The examples of a machinist's day, fractions of an inch among them.
-    struct Case {
-        const char *amount, *из, *в, *result;
-    };
-    for (const Case& c : {
-             Case{"1", "Н", "фунт-сила", "0,22480894309971"},
-             Case{"1", "атм", "psi", "14,6959487755134"},
-             Case{"123456,789", "psi", "Па", "851204596,348898"},
-             Case{"100", "фунт-сила•фут", "Н•м", "135,58179483314"},
-             Case{"3/8", "дюйм", "мм", "9,525"},
-             Case{"1 3/8", "дюйм", "мм", "34,925"},
-             Case{"1-3/8", "дюйм", "мм", "34,925"},
-             Case{"1/3", "фут", "дюйм", "4"},
-             Case{"2/3", "дюйм", "мм", "16,9333333333333"},
-             Case{"3/8", "дюйм", "дюйм", "0,375"},
-             Case{"1,50", "кг", "кг", "1,5"},
-             // an exact tie at the 15th digit goes away from zero
-             Case{"1234567890123455", "мм", "м", "1234567890123,46"},
-             Case{"0,0000000000000005", "км", "м", "5E-13"},
-         }) {
-        EXPECT_EQ(
-            kit::formatExact(units::перевести(kit::parseAmount(QString::fromUtf8(c.amount)), c.из, c.в)).toStdString(),
-            c.result)
-            << c.amount << " " << c.из << " -> " << c.в;
-    }
-}
-
-TEST(UnitsTables, TemperatureFormulasAgreeWithTheScales)
-{
-    std::set<std::pair<std::string_view, std::string_view>> pairs;
-    for (const auto& ф : units::ФормулыТемператур) {
-        EXPECT_TRUE(pairs.insert({ф.из, ф.в}).second);
-        for (double x : {-40.0, 0.0, 100.0})
-            EXPECT_NEAR(toKelvin(ф.в, ф.формула(x)), toKelvin(ф.из, x), 1e-9) << ф.из << " -> " << ф.в << " at " << x;
-    }
-    EXPECT_EQ(pairs.size(), 20u);
-    struct Case {
-        std::string_view из, в;
-        double x, result;
-    };
-    for (const Case& c : {Case{"°C", "°F", 100, 212}, Case{"°C", "°F", -40, -40}, Case{"°K", "°C", 0, -273.15},
-                          Case{"°C", "°Ra", 0, 491.67}, Case{"°F", "°K", 32, 273.15}, Case{"°F", "°K", 212, 373.15},
-                          Case{"°K", "°F", 273.15, 32}})
-        EXPECT_NEAR(units::формулаПары(c.из, c.в)->формула(c.x), c.result, 1e-12) << c.из << " -> " << c.в;
-    // x × 9 / 5 multiplies first; the fraction in parentheses is taken first.
-    EXPECT_EQ(units::формулаПары("°C", "°F")->формула(0.1), 0.1 * 9 / 5 + 32);
-    EXPECT_EQ(units::формулаПары("°K", "°Ra")->формула(0.1), 0.1 * (9.0 / 5));
-    EXPECT_EQ(units::формулаПары("°F", "°K")->формула(32), 273.15);
-    EXPECT_EQ(units::формулаПары("°C", "°C"), nullptr);
-}
-
-// Absolute zero as each scale defines it: 0 K, 0 °Ra, -273,15 °C, and
-// from there by the size of the degree and the scale's own zero.
-TEST(UnitsTemperatures, NothingIsBelowAbsoluteZero)
-{
-    const std::map<std::string_view, double> zero{
-        {"°K", 0}, {"°Ra", 0}, {"°C", -273.15}, {"°F", -273.15 * 9 / 5 + 32}, {"°R", -273.15 * 4 / 5}};
-    for (const auto& [из, нольИз] : zero) {
-        EXPECT_NEAR(*units::абсолютныйНуль(из), нольИз, 1e-12) << из;
-        for (const auto& [в, нольВ] : zero) {
-            const std::string pair = std::string(из) + " -> " + std::string(в);
-            // absolute zero itself is a temperature, and it is absolute zero in every scale, never below
-            const auto atZero = units::перевестиТемпературу(из, в, нольИз);
-            ASSERT_TRUE(atZero.has_value()) << pair;
-            EXPECT_FALSE(atZero->нижеАбсолютногоНуля) << pair;
-            EXPECT_NEAR(atZero->значение, нольВ, 1e-9) << pair;
-            EXPECT_GE(atZero->значение, *units::абсолютныйНуль(в)) << pair;
-            // a hundredth of a degree below it is refused, whatever the target scale
-            const auto below = units::перевестиТемпературу(из, в, нольИз - 0.01);
-            ASSERT_TRUE(below.has_value()) << pair;
-            EXPECT_TRUE(below->нижеАбсолютногоНуля) << pair;
-        }
-    }
-    struct Case {
-        std::string_view из, в;
-        double x;
-        bool refused;
-    } cases[] = {
-        {"°C", "°K", -300, true}, {"°K", "°C", -10, true},  {"°F", "°Ra", -500, true},
-        {"°C", "°F", -40, false}, {"°C", "°C", -300, true}, {"°R", "°Ra", -218.52, false},
+        // the 13 that a product of doubles once showed with another 15th digit
+        {"давление", "атм", "psi", "0,1", "1,46959487755134"},
+        {"давление", "атм", "psi", "0,5", "7,34797438775672"},
+        {"давление", "атм", "psi", "1", "14,6959487755134"},
+        {"давление", "атм", "psi", "100", "1469,59487755134"},
+        {"давление", "psi", "Па", "123456,789", "851204596,348898"},
+        {"давление", "psi", "бар", "123456,789", "8512,04596348898"},
+        {"давление", "psi", "Н/кв. мм", "123456,789", "851,204596348898"},
+        {"сила", "Н", "фунт-сила", "0,1", "0,022480894309971"},
+        {"сила", "Н", "фунт-сила", "1", "0,22480894309971"},
+        {"сила", "дин", "фунт-сила", "0,1", "2,2480894309971E-07"},
+        {"сила", "дин", "фунт-сила", "1", "0,0000022480894309971"},
+        {"сила", "дин", "фунт-сила", "10", "0,000022480894309971"},
+        {"сила", "дин", "фунт-сила", "100", "0,00022480894309971"},
+        // exact ties at the 15th digit, away from zero
+        {"мощность", "л. с.", "Вт", "123456,789", "90802313,9885138"},
+        {"работа и энергия", "л.с.ч.", "Дж", "123456,789", "326888330358,65"},
+        {"момент силы", "фунт-сила•дюйм", "Н•м", "0,5", "0,0564924145138084"},
+        {"длина", "мм", "м", "1234567890123455", "1234567890123,46"},
+        {"давление", "кПа", "бар", "1234567890123455", "12345678901234,6"},
+        // near ties of the shop's units
+        {"давление", "psi", "МПа", "123456,789", "851,204596348898"},
+        {"момент силы", "Н•м", "фунт-сила•дюйм", "100", "885,074579132718"},
+        {"момент силы", "кгс•см", "фунт-сила•фут", "10", "0,723301385120989"},
+        // π, fractions, the smallest and the largest amounts, the definitions
+        {"скорость угловая", "рад/с", "град/с", "1", "57,2957795130823"},
+        {"скорость угловая", "об/мин", "рад/с", "7", "0,733038285837618"},
+        {"скорость угловая", "град/с", "об/мин", "1", "0,166666666666667"},
+        {"скорость угловая", "рад/с", "об/мин", "2/3", "6,36619772367581"},
+        {"длина", "дюйм", "мм", "3/8", "9,525"},
+        {"длина", "дюйм", "мм", "1 3/8", "34,925"},
+        {"длина", "дюйм", "мм", "2/3", "16,9333333333333"},
+        {"длина", "фут", "дюйм", "1/7", "1,71428571428571"},
+        {"объем", "галлон", "куб. дм", "45,6", "172,6147773504"},
+        {"длина", "км", "мк", "1E+20", "1E+29"},
+        {"длина", "мк", "км", "1E-20", "1E-29"},
+        {"длина", "км", "м", "0,0000000000000005", "5E-13"},
+        {"время", "с", "мс", "99999999999999,5", "9,99999999999995E+16"},
+        {"давление", "мм рт. ст.", "Па", "1", "133,322368421053"},
+        {"давление", "кгс/кв. см", "psi", "1", "14,2233433071196"},
+        {"работа и энергия", "Вт•ч", "л•атм", "17", "603,9970392302"},
+        {"вязкость кинематическая", "кв.м/ч", "Ст", "1", "2,77777777777778"},
+        {"момент силы", "кгс•м", "Н•м", "0,3", "2,941995"},
+        {"момент силы", "фунт-сила•фут", "Н•м", "100", "135,58179483314"},
+        {"объем", "куб. фут", "галлон", "1", "7,48051948051948"},
+        {"скорость линейная", "км/ч", "м/мин", "123456,789", "2057613,15"},
+        // temperatures
+        {"температура", "°C", "°F", "100", "212"},
+        {"температура", "°C", "°F", "-40", "-40"},
+        {"температура", "°F", "°C", "36,6", "2,55555555555556"},
+        {"температура", "°K", "°C", "0", "-273,15"},
+        {"температура", "°R", "°Ra", "-218,52", "0"},
+        {"температура", "°F", "°K", "451", "505,927777777778"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(units::перевестиТемпературу(c.из, c.в, c.x)->нижеАбсолютногоНуля, c.refused) << c.из << " " << c.x;
-    EXPECT_EQ(units::перевестиТемпературу("°C", "°F", -40)->значение, -40);
-    EXPECT_FALSE(units::абсолютныйНуль("°c").has_value());
-    EXPECT_FALSE(units::перевестиТемпературу("°C", "кг", 1).has_value());
+        EXPECT_EQ(shown(c.величина, c.из, c.в, c.amount), c.result) << c.amount << " " << c.из << " -> " << c.в;
+}
+
+TEST(UnitsConversion, PowerInKilowattsAndHorsepower)
+{
+    struct Case {
+        std::string_view из, в, amount, result;
+    };
+    for (const Case& c : {
+             // 550 ft·lbf/s = 745,69987158227022 W, shown to 15 digits
+             Case{"hp", "Вт", "1", "745,69987158227"},
+             Case{"hp", "кВт", "100", "74,569987158227"},
+             Case{"кВт", "hp", "1", "1,34102208959503"},
+             Case{"кВт", "Вт", "7,5", "7500"},
+             Case{"кВт", "л. с.", "1", "1,3596216173039"},
+             Case{"hp", "кгс•м/с", "1", "76,0402249068"},
+             // an exact tie: 10008,79460335755 (doubles give ...5755 short of it)
+             Case{"hp", "кгс•м/с", "131,625", "10008,7946033576"},
+             // a near tie: 0,49316003530976552…, doubles give 0,493160035309765
+             Case{"л. с.", "hp", "0,5", "0,493160035309766"},
+             Case{"hp", "hp", "1,50", "1,5"},
+         })
+        EXPECT_EQ(shown("мощность", c.из, c.в, c.amount), c.result) << c.amount << " " << c.из << " -> " << c.в;
+}
+
+TEST(UnitsConversion, APairThatIsNoneGivesNoResult)
+{
+    EXPECT_EQ(shown("время", "ч", "м", "7"), "none");
+    EXPECT_EQ(shown("длина", "м", "кг", "7"), "none");
+    EXPECT_EQ(shown("мощность", "кВт•ч", "Вт", "7"), "none");
+    EXPECT_EQ(shown("мощность", "hp ", "Вт", "7"), "none");
+    EXPECT_EQ(shown("мощности", "hp", "Вт", "7"), "none");
+    EXPECT_EQ(shown("длина", "°C", "°C", "7"), "none");
+    EXPECT_EQ(shown("длина", "фут", "фут", "7"), "7");
+    // the kilogram-force metre is a work and a torque, of one size
+    EXPECT_EQ(shown("работа и энергия", "кгс•м", "Дж", "1"), "9,80665");
+    EXPECT_EQ(shown("момент силы", "кгс•м", "Н•м", "1"), "9,80665");
+    EXPECT_EQ(shown("момент силы", "кгс•м", "Дж", "1"), "none");
+}
+
+// Absolute zero as each scale defines it: 0 K, 0 °Ra, -273,15 °C, and from
+// there by the size of the degree and the scale's own zero; in every scale
+// it converts to absolute zero exactly.
+TEST(UnitsTemperatures, AbsoluteZeroIsExactInEveryScale)
+{
+    const std::map<std::string_view, kit::Rational> zero{{"°K", 0},
+                                                         {"°Ra", 0},
+                                                         {"°C", kit::fraction(-27315, 100)},
+                                                         {"°F", kit::fraction(-45967, 100)},
+                                                         {"°R", kit::fraction(-21852, 100)}};
+    for (const auto& [из, нольИз] : zero) {
+        ASSERT_TRUE(units::абсолютныйНуль(из)) << из;
+        EXPECT_EQ(*units::абсолютныйНуль(из), нольИз) << из;
+        EXPECT_EQ(kelvins(из, нольИз), 0) << из;
+        for (const auto& [в, нольВ] : zero) {
+            EXPECT_EQ(*units::перевести(нольИз, units::Температура, из, в), нольВ) << из << " -> " << в;
+            // and a degree above it, through kelvins
+            const kit::Rational up = *units::перевести(нольИз + 1, units::Температура, из, в);
+            EXPECT_EQ(kelvins(в, up), kelvins(из, нольИз + 1)) << из << " -> " << в;
+        }
+    }
+    EXPECT_FALSE(units::абсолютныйНуль("°c"));
+    EXPECT_FALSE(units::абсолютныйНуль("кг"));
+    // What the double formulas showed a hair off is exact now.
+    EXPECT_EQ(shown("температура", "°Ra", "°R", "491,67"), "0");
+    EXPECT_EQ(shown("температура", "°K", "°C", "273,16"), "0,01");
+    EXPECT_EQ(shown("температура", "°C", "°Ra", "-218,52"), "98,334");
+    EXPECT_EQ(shown("температура", "°F", "°R", "36,6"), "2,04444444444444");
 }
 
 TEST(UnitsTables, EveryUnitHasItsFullName)
 {
-    ASSERT_EQ(units::ПолныеНазванияЕдиниц.size(), 91u);
-    // One row a unit, in the order of the lists; a unit of two lists named once.
-    std::size_t row = 0;
-    std::set<std::string_view> named;
-    for (const auto& в : units::ЕдиницыВеличин)
-        for (int i = 0; i < в.число; ++i) {
-            EXPECT_FALSE(units::названиеИсходной(в.единицы[i]).empty());
-            if (!named.insert(в.единицы[i]).second) continue;
-            ASSERT_LT(row, units::ПолныеНазванияЕдиниц.size());
-            EXPECT_EQ(units::ПолныеНазванияЕдиниц[row++].единица, в.единицы[i]);
-        }
-    EXPECT_EQ(row, units::ПолныеНазванияЕдиниц.size());
+    for (const auto& е : units::ЕдиницыМер) EXPECT_FALSE(е.название.empty()) << е.единица;
     struct Case {
         std::string_view unit, source, target;
     };
@@ -540,6 +455,8 @@ TEST(UnitsTables, EveryUnitHasItsFullName)
              Case{"Н•м", "ньютон-метр", "ньютон-метр"},
              Case{"кгс•м", "килограмм-сила-метр", "килограмм-сила-метр"},
              Case{"фунт-сила•фут", "фунт-сила-фут", "фунт-сила-фут"},
+             Case{"кВт", "киловатт", "киловатт"},
+             Case{"hp", "британская лошадиная сила", "британская лошадиная сила"},
              Case{"кв. ", "", ""},
              Case{"", "", ""},
          }) {
