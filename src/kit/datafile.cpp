@@ -52,10 +52,7 @@ int openHere(int dir, const QByteArray& name, int flags, mode_t mode = 0)
 // path; what is there is left as it is.
 constexpr const char* kLeftAlone = "it is left as it is, and nothing is read from it or kept in it";
 constexpr const char* kNotKept = "what is changed is not kept";
-void say(const char* why, const char* outcome)
-{
-    ownfolder::sayOnce(native(datafile::path()) + ": " + why, outcome);
-}
+void say(const char* why, const char* outcome) { ownfolder::sayOnce(native(datafile::path()) + ": " + why, outcome); }
 
 // Why what lies in the file's place is not the user's own regular file;
 // null when it is.
@@ -102,8 +99,9 @@ int openOwn(int dir, const QByteArray& name, bool write, struct stat& st, bool& 
     const bool writable = fd.ok();
     if (!writable && refusedByMode(errno)) fd.reset(openHere(dir, name, O_RDONLY));
     if (!fd.ok()) {
-        say(errno == ELOOP ? "it is a link" : refusedByMode(errno) ? "it cannot be read" : "it cannot be opened",
-            kLeftAlone);
+        const char* why = errno == ELOOP ? "it is a link" : "it cannot be opened";
+        if (refusedByMode(errno)) why = "it cannot be read";
+        say(why, kLeftAlone);
         return -1;
     }
     if (::fstat(fd.get(), &st) != 0) {

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <functional>
+
 #include <unistd.h>
 
 inline QByteArray stderrOf(const std::function<void()>& run)

@@ -478,7 +478,8 @@ class OpenWatch {
 public:
     explicit OpenWatch(const QString& path) : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
     {
-        m_ok = m_fd >= 0 && ::inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_OPEN | IN_DONT_FOLLOW) >= 0;
+        m_ok =
+            m_fd >= 0 && ::inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_OPEN | IN_DONT_FOLLOW) >= 0;
     }
     ~OpenWatch() { ::close(m_fd); }
     OpenWatch(const OpenWatch&) = delete;
@@ -537,7 +538,8 @@ TEST_F(DataFile, WhatLiesInItsPlaceIsNamedOnceAndNeverOpened)
         {"a folder", [](const QString& p, const QString&) { return QDir().mkdir(p); }, "it is a folder"},
         // Nothing holds the other end: a pipe opened to be read or written
         // would block the start.
-        {"a pipe", [](const QString& p, const QString&) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+        {"a pipe",
+         [](const QString& p, const QString&) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
          "it is a pipe"},
         {"a socket", [](const QString& p, const QString&) { return plantSocket(p); }, "it is a socket"},
         {"a file of another user",
@@ -591,8 +593,17 @@ TEST_F(DataFile, AReadOnlyFileIsSaidOnceNotToKeepWhatChanges)
 namespace {
 constexpr qint64 MiB = qint64(1) << 20;
 
-// The byte the large test files hold where they hold data; never 0.
-char patternAt(qint64 at) { return char(1 + at % 251); }
+// The `count` bytes (at most a MiB) the large test files hold from `at`
+// where they hold data; never 0.
+QByteArray patternAt(qint64 at, qsizetype count)
+{
+    static const QByteArray period = [] {
+        QByteArray p(MiB + 251, '\0');
+        for (qsizetype i = 0; i < p.size(); ++i) p[i] = char(1 + i % 251);
+        return p;
+    }();
+    return period.mid(qsizetype(at % 251), count);
+}
 
 // What a large test file holds: data where an extent says so (zeros
 // written as data where it says zeros), holes elsewhere.
@@ -608,8 +619,8 @@ bool makeLarge(const QString& path, const std::vector<Extent>& extents, qint64 s
     QByteArray chunk;
     for (const Extent& e : extents) {
         for (qint64 at = e.from; at < e.from + e.size; at += chunk.size()) {
-            chunk.resize(qsizetype(std::min(MiB, e.from + e.size - at)));
-            for (qsizetype i = 0; i < chunk.size(); ++i) chunk[i] = e.zeros ? '\0' : patternAt(at + i);
+            const qsizetype n = qsizetype(std::min(MiB, e.from + e.size - at));
+            chunk = e.zeros ? QByteArray(n, '\0') : patternAt(at, n);
             if (!f.seek(at) || f.write(chunk) != chunk.size()) return false;
         }
     }
@@ -623,8 +634,9 @@ QByteArray expectedAt(const std::vector<Extent>& extents, const std::vector<kit:
 {
     QByteArray out(count, '\0');
     for (const Extent& e : extents) {
-        for (qint64 i = std::max(at, e.from); i < std::min(at + count, e.from + e.size); ++i)
-            out[qsizetype(i - at)] = e.zeros ? '\0' : patternAt(i);
+        const qint64 from = std::max(at, e.from), to = std::min(at + count, e.from + e.size);
+        if (!e.zeros && from < to)
+            out.replace(qsizetype(from - at), qsizetype(to - from), patternAt(from, qsizetype(to - from)));
     }
     for (const auto& p : pieces) {
         for (qsizetype i = 0; i < p.bytes.size(); ++i) {
@@ -673,9 +685,11 @@ TEST_F(DataFile, ASaveAddsBoundedMemoryAndKeepsTheHoles)
         qint64 size;
     };
     const Case cases[] = {
-        {"1 GiB, 2,000 bytes of data then a hole, data at 600 MiB", {{0, 2000, false}, {600 * MiB + 5, 5000, false}},
+        {"1 GiB, 2,000 bytes of data then a hole, data at 600 MiB",
+         {{0, 2000, false}, {600 * MiB + 5, 5000, false}},
          1024 * MiB},
-        {"48 MiB of data, zeros among them", {{0, 16 * MiB, false}, {16 * MiB, 16 * MiB, true}, {32 * MiB, 16 * MiB, false}},
+        {"48 MiB of data, zeros among them",
+         {{0, 16 * MiB, false}, {16 * MiB, 16 * MiB, true}, {32 * MiB, 16 * MiB, false}},
          48 * MiB},
     };
     const QString path = kit::datafile::path();
