@@ -471,12 +471,15 @@ struct HoleData {
     std::array<std::array<double, 6>, 25> delta{};  // Δ of IT3 to IT8 by interval
 };
 
-// Both data files as they stand, beside the checkout (none: skipped).
+// Both data files as they stand (none: a failure).
 std::optional<HoleData> readHoleData()
 {
-    std::ifstream holes(TORVIN_SHARED_DATA "/iso286/iso_286-1_hole_deviations.csv");
-    std::ifstream deltas(TORVIN_SHARED_DATA "/iso286/iso_286-1_delta.csv");
-    if (!holes || !deltas) return std::nullopt;
+    std::ifstream holes(TORVIN_DATA "/iso286/iso_286-1_hole_deviations.csv");
+    std::ifstream deltas(TORVIN_DATA "/iso286/iso_286-1_delta.csv");
+    if (!holes || !deltas) {
+        ADD_FAILURE() << "cannot read the data files in " TORVIN_DATA "/iso286";
+        return std::nullopt;
+    }
     HoleData d;
     std::vector<std::pair<int, int>> bounds;
     std::string line;
@@ -544,7 +547,7 @@ const char* const holeLetters[] = {"A", "B", "C", "CD", "D", "E", "EF", "F", "FG
 TEST(HoleDeviations, EveryRowOfTheDataFileAtEveryGradeItsRuleGives)
 {
     const auto data = readHoleData();
-    if (!data) GTEST_SKIP() << "no data folder beside the checkout";
+    ASSERT_TRUE(data);
     ASSERT_EQ(data->rows.size(), tolerances::holeRows.size());
     std::set<std::pair<int, std::string>> given;  // interval, letters
     int compared = 0, none = 0;
@@ -683,7 +686,7 @@ TEST(HoleDeviations, TheDataFilesIntervalsAreTheWindows)
 TEST(HoleDeviations, TheHoleListOfEachInterval)
 {
     const auto data = readHoleData();
-    if (!data) GTEST_SKIP() << "no data folder beside the checkout";
+    ASSERT_TRUE(data);
     std::vector<std::string> any;
     for (int i = 0; i < 25; ++i) {
         const auto& row = tolerances::intervalRows[std::size_t(i)];
@@ -719,7 +722,7 @@ TEST(HoleDeviations, TheHoleListOfEachInterval)
 TEST(Fits, EveryHoleFieldWithEveryBasicShaftAgreesWithTheLimitSizes)
 {
     const auto data = readHoleData();
-    if (!data) GTEST_SKIP() << "no data folder beside the checkout";
+    ASSERT_TRUE(data);
     int pairs = 0;
     int kinds[3] = {};
     for (const HoleDataRow& r : data->rows) {
