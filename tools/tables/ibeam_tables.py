@@ -12,7 +12,6 @@ the text writes.
 """
 import csv
 import re
-import sys
 from pathlib import Path
 
 import text_part
@@ -122,12 +121,7 @@ def from_text(text):
 
 
 def main():
-    if len(sys.argv) != 5:
-        sys.exit("usage: python3 tools/tables/ibeam_tables.py TEXT|--part DATA_DIR SRC_DIR TEST_DIR")
-    window = text_part.source(__file__, sys.argv[1], from_text)
-    data = Path(sys.argv[2])
-    src_out = Path(sys.argv[3])
-    test_out = Path(sys.argv[4])
+    window, (data, src_out, test_out) = text_part.command_line(__file__, from_text, "DATA_DIR", "SRC_DIR", "TEST_DIR")
     rows8239, rows19425 = window["rows8239"], window["rows19425"]
     seriesM, seriesC, series26020, given = window["seriesM"], window["seriesC"], window["series26020"], window["given"]
     with open(data / "gost_26020-83_ibeams.csv", encoding="utf-8") as f:

@@ -9,6 +9,7 @@ regenerated, and checked, anywhere.
 The part holds the lists, designations and printed figures the tables take
 from the text, as the generated tables hold them too; never the text."""
 import json
+import sys
 from pathlib import Path
 
 FOLDER = Path(__file__).resolve().parent / "text_parts"
@@ -52,3 +53,11 @@ def source(generator, argument, read_text):
     write(generator, part)
     # Read back as the other way reads it, so that both give the same tables.
     return json.loads(json.dumps(part, ensure_ascii=False))
+
+
+def command_line(generator, read_text, *names):
+    """The part (TEXT or --part, the first argument) and the paths named
+    after it on the command line."""
+    if len(sys.argv) != 2 + len(names):
+        sys.exit(f"usage: python3 tools/tables/{Path(generator).name} TEXT|--part {' '.join(names)}")
+    return source(generator, sys.argv[1], read_text), [Path(a) for a in sys.argv[2:]]
