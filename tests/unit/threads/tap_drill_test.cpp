@@ -29,14 +29,17 @@ double number(const std::string& s)
     return v;
 }
 
-// The data file's rows, each cell by its column's name; empty when the
-// checkout has no data folder beside it.
+// The data file's rows, each cell by its column's name (none: a failure).
 std::vector<std::map<std::string, std::string>> dataRows()
 {
-    std::ifstream in(TORVIN_SHARED_DATA "/gost/gost_19257-73_tap_drills.csv");
+    const char* const path = TORVIN_DATA "/gost/gost_19257-73_tap_drills.csv";
+    std::ifstream in(path);
     std::vector<std::map<std::string, std::string>> rows;
     std::string line;
-    if (!std::getline(in, line)) return rows;
+    if (!std::getline(in, line)) {
+        ADD_FAILURE() << "cannot read " << path;
+        return rows;
+    }
     const auto names = csvCells(line);
     while (std::getline(in, line)) {
         if (line.empty()) continue;
@@ -58,7 +61,7 @@ void expectFigure(double shown, const std::string& cell)
 TEST(TapDrills, EveryRowAsTheDataFileGivesIt)
 {
     const auto rows = dataRows();
-    if (rows.empty()) GTEST_SKIP() << "no data folder beside the checkout";
+    ASSERT_FALSE(rows.empty());
     ASSERT_EQ(rows.size(), отверстияПодРезьбу.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& c = rows[i];
@@ -81,7 +84,7 @@ TEST(TapDrills, EveryRowAsTheDataFileGivesIt)
 TEST(TapDrills, EveryFieldOfTheNutTakesItsColumnsOfTheFile)
 {
     const auto rows = dataRows();
-    if (rows.empty()) GTEST_SKIP() << "no data folder beside the checkout";
+    ASSERT_FALSE(rows.empty());
     struct Columns {
         const char *hole, *deviation;
     };
