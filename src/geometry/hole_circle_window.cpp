@@ -63,6 +63,17 @@ QString углом(double a)
 
 QString вСтолбец(const QString& s, int width) { return s.rightJustified(width, u' '); }
 
+// The table's columns by layout, its header and rows alike: the number, the
+// angle on a circle or the row and column in a grid, then X and Y.
+const QList<int> столбцыКруга{4, 12, 15, 15}, столбцыПрямой{4, 15, 15}, столбцыСетки{4, 6, 9, 15, 15};
+
+QString вСтолбцы(const QStringList& поля, const QList<int>& ширины)
+{
+    QString s;
+    for (int i = 0; i < поля.size(); ++i) s += вСтолбец(поля[i], ширины[i]);
+    return s;
+}
+
 // The numbers a picture labels holes by, at least this many apart: the
 // first of these that leaves a label room beside the next.
 int шагПодписей(double пикселейНаОтверстие)
@@ -154,7 +165,8 @@ HoleCircleWindow::HoleCircleWindow()
     for (kit::TextBox* t : {&Текст3, &Текст4, &Текст5, &Угол, &X0, &Y0}) shared::filterKeys(*t, НаборЧислоЗнак);
     shared::filterKeys(Текст6, НаборПусто);
 
-    // The table is copied from anywhere in the window.
+    // The table is copied from anywhere in the window but a box with text
+    // selected.
     KeyPreview = true;
     for (kit::TextBox* t : {&Текст1, &Ряды, &Столбцы}) t->Change = [this] { пересчитать(); };
     for (kit::TextBox* t : {&Текст2, &Текст3, &Текст7, &Шаг, &ШагX, &ШагY, &Угол, &Текст4, &Текст5, &X0, &Y0})
@@ -207,12 +219,11 @@ void HoleCircleWindow::показатьВид()
     Метка12.setCaption(сетка ? QStringLiteral("Поворот сетки, °") : QStringLiteral("Угол к оси X, °"));
     Угол.setToolTipText(сетка ? QStringLiteral("Вокруг первого отверстия, против часовой стрелки")
                               : QStringLiteral("Против часовой стрелки от оси X"));
-    const QString номер = вСтолбец(QStringLiteral("№"), 4),
-                  xy = вСтолбец(QStringLiteral("X, мм"), 15) + вСтолбец(QStringLiteral("Y, мм"), 15);
-    if (круг) Метка7.setCaption(номер + вСтолбец(QStringLiteral("угол, °"), 12) + xy);
-    if (прямая) Метка7.setCaption(номер + xy);
+    const QString номер = QStringLiteral("№"), x = QStringLiteral("X, мм"), y = QStringLiteral("Y, мм");
+    if (круг) Метка7.setCaption(вСтолбцы({номер, QStringLiteral("угол, °"), x, y}, столбцыКруга));
+    if (прямая) Метка7.setCaption(вСтолбцы({номер, x, y}, столбцыПрямой));
     if (сетка)
-        Метка7.setCaption(номер + вСтолбец(QStringLiteral("ряд"), 6) + вСтолбец(QStringLiteral("столбец"), 9) + xy);
+        Метка7.setCaption(вСтолбцы({номер, QStringLiteral("ряд"), QStringLiteral("столбец"), x, y}, столбцыСетки));
     m_copyHeader = круг ? QStringLiteral("№\tУгол\tX\tY")
         : прямая        ? QStringLiteral("№\tX\tY")
                         : QStringLiteral("№\tРяд\tСтолбец\tX\tY");
@@ -313,9 +324,7 @@ void HoleCircleWindow::AA()
         };
         QStringList shown;
         const auto строка = [&](const QStringList& поля, const QList<int>& ширины) {
-            QString s;
-            for (int i = 0; i < поля.size(); ++i) s += вСтолбец(поля[i], ширины[i]);
-            shown << s;
+            shown << вСтолбцы(поля, ширины);
             m_rows << поля.join(u'\t');
             m_x << поля[поля.size() - 2];
         };
@@ -336,7 +345,7 @@ void HoleCircleWindow::AA()
                 п = {m_число, x0, y0, п.шаг, угол};
                 for (int i = 0; const holes::Центр& h : holes::layout(п))
                     строка({QString::number(++i), сТремяЗнаками(kit::checked(h.x)), сТремяЗнаками(kit::checked(h.y))},
-                           {4, 15, 15});
+                           столбцыПрямой);
                 m_shown.прямая = п;
             } else {
                 if (!m_ряды) throw kit::Incomplete{};
@@ -348,7 +357,7 @@ void HoleCircleWindow::AA()
                     строка(
                         {QString::number(i + 1), QString::number(i / с.столбцы + 1), QString::number(i % с.столбцы + 1),
                          сТремяЗнаками(kit::checked(h.x)), сТремяЗнаками(kit::checked(h.y))},
-                        {4, 6, 9, 15, 15});
+                        столбцыСетки);
                     ++i;
                 }
                 m_shown.сетка = с;
@@ -389,7 +398,7 @@ void HoleCircleWindow::AA()
         р.направление = Опция4.Value() ? holes::Направление::ПоЧасовой : holes::Направление::ПротивЧасовой;
 
         for (int i = 0; const holes::Hole& h : holes::layout(р))
-            строка({QString::number(++i), углом(h.angle), сТремяЗнаками(h.x), сТремяЗнаками(h.y)}, {4, 12, 15, 15});
+            строка({QString::number(++i), углом(h.angle), сТремяЗнаками(h.x), сТремяЗнаками(h.y)}, столбцыКруга);
         Текст6.setText(kit::formatNumber(ОкруглитьДо(kit::checked(holes::chord(р)), 3)));
         Список1.AddItems(shown);
         m_shown.круг = р;
