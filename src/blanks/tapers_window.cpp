@@ -25,8 +25,8 @@ constexpr int рядВвода1 = 1860, рядВвода2 = 2220, шагРезу
 
 kit::Tw подпись(int left, int top, int width) { return {left, top + 30, width, 255}; }
 kit::Tw поле(int left, int top, int width) { return {left, top, width, 315}; }
-kit::Tw подписьРезультата(int row) { return подпись(3840, 270 + row * шагРезультатов, 1980); }
-kit::Tw результат(int row) { return поле(5880, 270 + row * шагРезультатов, 1560); }
+kit::Tw подписьРезультата(int row) { return подпись(3780, 270 + row * шагРезультатов, 1920); }
+kit::Tw результат(int row) { return поле(5760, 270 + row * шагРезультатов, 1680); }
 
 }  // namespace
 
@@ -113,18 +113,13 @@ TapersWindow::TapersWindow()
         shared::filterKeys(*t, НаборПусто);
     }
     // The ratio goes as its x; a cylinder's word sends nothing.
-    Конусность.DblClick = [this] {
-        if (Конусность.Text().startsWith(QStringLiteral("1:"))) ВКалькулятор(Конусность.Text().mid(2));
+    const auto послать = [](double value) {
+        if (!std::isnan(value) && !std::isinf(value)) ВКалькулятор(kit::formatNumber(value));
     };
-    Угол.DblClick = [this] {
-        if (!Угол.Text().isEmpty()) отправитьГрадусы(Угол, shared::текстГМСДесятые(kit::parseNumber(Угол.Text())));
-    };
-    УголНаСторону.DblClick = УголНаСторонуГМС.DblClick = [this] {
-        if (!УголНаСторону.Text().isEmpty()) отправитьГрадусы(УголНаСторону, УголНаСторонуГМС.Text());
-    };
-    СмещениеЗадней.DblClick = [this] {
-        if (!СмещениеЗадней.Text().isEmpty()) ВКалькулятор(СмещениеЗадней.Text());
-    };
+    Конусность.DblClick = [this, послать] { послать(показанное.x); };
+    СмещениеЗадней.DblClick = [this, послать] { послать(показанное.смещение); };
+    Угол.DblClick = [this] { отправитьГрадусы(показанное.угол); };
+    УголНаСторону.DblClick = УголНаСторонуГМС.DblClick = [this] { отправитьГрадусы(показанное.наСторону); };
 }
 
 void TapersWindow::Form_Load()
@@ -165,6 +160,7 @@ void TapersWindow::Комманда2_Click()
 
 void TapersWindow::ПоРазмерам()
 {
+    показанное = {};
     деталь.run([this] {
         kit::needFilled({&ДиаметрD, &Диаметрd, &Длина});
         const double D = kit::typedNumber(ДиаметрD);
@@ -184,6 +180,9 @@ void TapersWindow::ПоРазмерам()
         Угол.setText(kit::formatNumber(2 * наСторону));
         УголНаСторону.setText(kit::formatNumber(наСторону));
         УголНаСторонуГМС.setText(shared::текстГМСДесятые(наСторону));
+        показанное.x = t.x;
+        показанное.угол = 2 * наСторону;
+        показанное.наСторону = наСторону;
         // A cylinder has no taper to be near to.
         if (!std::isinf(t.x)) {
             const blanks::TaperRow& ближайшая = blanks::nearestTaper(t.side);
@@ -197,7 +196,8 @@ void TapersWindow::ПоРазмерам()
             throw kit::Failed{QStringLiteral("Уточните длину детали Lд, она должна быть не менее длины L (%1)!")
                                   .arg(kit::formatNumber(L)),
                               &ДлинаДетали};
-        СмещениеЗадней.setText(kit::formatNumber(blanks::tailstockOffset(D, d, L, Lд)));
+        показанное.смещение = blanks::tailstockOffset(D, d, L, Lд);
+        СмещениеЗадней.setText(kit::formatNumber(показанное.смещение));
     });
 }
 
@@ -208,11 +208,12 @@ void TapersWindow::отправить(const kit::TextBox& радианы, const 
     ПоказатьГМСКалькулятора(текст.Text());
 }
 
-void TapersWindow::отправитьГрадусы(const kit::TextBox& градусы, const QString& гмс)
+void TapersWindow::отправитьГрадусы(double градусы)
 {
+    if (std::isnan(градусы)) return;
     const bool вРадианах = КалькуляторВРадианах();
-    ВКалькулятор(вРадианах ? kit::formatNumber(kit::parseNumber(градусы.Text()) * Пи / 180) : градусы.Text());
-    ПоказатьГМСКалькулятора(гмс);
+    ВКалькулятор(kit::formatNumber(вРадианах ? градусы * Пи / 180 : градусы));
+    ПоказатьГМСКалькулятора(shared::текстГМСДесятые(градусы));
 }
 
 KIT_FORM(TapersWindow, "Форма11")

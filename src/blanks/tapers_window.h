@@ -8,6 +8,8 @@
 #include "kit/form.h"
 #include "kit/results.h"
 
+#include <limits>
+
 class TapersWindow : public kit::Form {
 public:
     TapersWindow();
@@ -42,5 +44,14 @@ public:
 
 private:
     void отправить(const kit::TextBox& радианы, const kit::TextBox& текст);
-    void отправитьГрадусы(const kit::TextBox& градусы, const QString& гмс);
+    void отправитьГрадусы(double градусы);
+
+    // What the part's boxes show, as the numbers a double click sends
+    // (NaN where a box shows none): Backspace in a box changes its text,
+    // not what it sends.
+    static constexpr double нет = std::numeric_limits<double>::quiet_NaN();
+    struct Показанное {
+        double x = нет, угол = нет, наСторону = нет, смещение = нет;
+    };
+    Показанное показанное;
 };
