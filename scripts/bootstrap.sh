@@ -15,11 +15,11 @@ esac
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl1-mesa-dev libxcb1-dev libgmp-dev
           fonts-liberation fonts-dejavu-core qt6-translations-l10n file)
 # The tests: GoogleTest, an X server with a window manager and the tools that
-# drive it (setxkbmap for the Russian layout among them), clang with its sanitizer runtime for the fuzzers, the locales, and
-# the menu entry's checker.
+# drive it (setxkbmap for the Russian layout among them), clang with its sanitizer runtime for the fuzzers, the locales,
+# the menu entry's checker, and python3 for the table generators the table checks run.
 if [ "$mode" = test ]; then
     packages+=(qt6-base-private-dev libgtest-dev xvfb xauth clang libclang-rt-14-dev locales openbox xdotool xclip x11-utils
-               x11-xkb-utils desktop-file-utils)
+               x11-xkb-utils desktop-file-utils python3)
 fi
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo

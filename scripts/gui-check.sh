@@ -854,27 +854,32 @@ box_elsewhere key_calculator key
 xdotool key Escape
 
 # Holes on a circle from the menu by the keys (Прочее, its fourth item):
-# eight holes on 120 (the count at client 216,18 px, the diameter at
-# 216,47); Ctrl+C in the list (at 200,300) copies the table, its header
-# first and hole 2 the third line; Ctrl+C in the diameter's box copies it
-# too. Then 360 holes, the picture labelled where the labels fit.
+# eight holes on 120 (the count at client 216,66 px, the diameter at
+# 216,94); Ctrl+C in the diameter's box copies the table, its header
+# first, and so does Ctrl+C in the list (at 200,350), hole 2 the third
+# line; with the diameter's text selected, Ctrl+C copies that text. Then
+# 360 holes, the picture labelled where the labels fit.
 open_by_keys '^Отверстия по окружности$' 'Left Left' 3
 check "the holes on a circle open from the menu" yes "$([ -n "$F" ] && echo yes || echo no)"
 if [ -n "$F" ]; then
-    type_over 216 18 8
-    type_over 216 47 120
+    type_over 216 66 8
+    type_over 216 94 120
     printf '' | xclip -selection clipboard >/dev/null 2>&1
     xdotool key ctrl+c
     sleep 0.3
     check "Ctrl+C in the diameter's box copies the table's header" "№	Угол	X	Y" "$(clipboard | sed -n 1p)"
     printf '' | xclip -selection clipboard >/dev/null 2>&1
-    xdotool mousemove --window "$F" 200 300 click 1
+    xdotool key ctrl+a ctrl+c
+    sleep 0.3
+    check "Ctrl+C with the diameter's text selected copies that text" "120" "$(clipboard)"
+    printf '' | xclip -selection clipboard >/dev/null 2>&1
+    xdotool mousemove --window "$F" 200 350 click 1
     xdotool key ctrl+c
     sleep 0.3
     check "eight holes on 120: hole 2 at 42,426; 42,426" "2	45,000	42,426	42,426" "$(clipboard | sed -n 3p)"
     check "and no box" 0 "$(any_boxes)"
     shot holes-on-a-circle
-    type_over 216 18 360
+    type_over 216 66 360
     xdotool key Tab
     sleep 0.5
     check "360 holes: no box" 0 "$(any_boxes)"

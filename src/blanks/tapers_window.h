@@ -1,10 +1,14 @@
 // Tapers window: the normal tapers with their angles and applications; an
-// angle goes to the calculator in its angle unit.
+// angle goes to the calculator in its angle unit. Below them, the taper of a
+// part from its sizes, with the tailstock offset that turns it and the
+// nearest taper of the list.
 #pragma once
 
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
+
+#include <limits>
 
 class TapersWindow : public kit::Form {
 public:
@@ -13,6 +17,8 @@ public:
     void Form_Load() override;
     void Список1_Click();
     void Комманда2_Click();
+    // Recomputes the part's taper from its boxes.
+    void ПоРазмерам();
 
     kit::ListBox Список1;
     kit::Label Метка1;
@@ -24,9 +30,28 @@ public:
     kit::TextBox Т1, Т2;
     kit::CommandButton Комманда2, Комманда1;
 
+    kit::Frame РамкаДетали;
+    kit::PictureBox РисунокДетали;
+    kit::Label МеткаD, Меткаd, МеткаДлины, МеткаДлиныДетали;
+    kit::TextBox ДиаметрD, Диаметрd, Длина, ДлинаДетали;
+    kit::Label МеткаКонусности, МеткаУгла, МеткаУглаНаСторону, МеткаГМС, МеткаСмещения, МеткаБлижайшей;
+    kit::TextBox Конусность, Угол, УголНаСторону, УголНаСторонуГМС, СмещениеЗадней, Ближайшая;
+
     // The chosen taper's angles, as texts and in radians.
     kit::Results результаты{*this, {&Текст1, &Текст2, &Т1, &Т2}};
+    // The part's taper.
+    kit::Results деталь{*this, {&Конусность, &Угол, &УголНаСторону, &УголНаСторонуГМС, &СмещениеЗадней, &Ближайшая}};
 
 private:
     void отправить(const kit::TextBox& радианы, const kit::TextBox& текст);
+    void отправитьГрадусы(double градусы);
+
+    // What the part's boxes show, as the numbers a double click sends
+    // (NaN where a box shows none): Backspace in a box changes its text,
+    // not what it sends.
+    static constexpr double нет = std::numeric_limits<double>::quiet_NaN();
+    struct Показанное {
+        double x = нет, угол = нет, наСторону = нет, смещение = нет;
+    };
+    Показанное показанное;
 };

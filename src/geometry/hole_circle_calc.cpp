@@ -39,6 +39,9 @@ double шагРаскладки(const Раскладка& р) { return р.шаг
 
 double наибольшийШаг(int число) { return 360.0 / число; }
 
+// A hair for the double a typed pitch becomes, far below a digit anyone types.
+bool шагУмещается(double шаг, int число) { return шаг * число <= 360 * (1 + 1e-12); }
+
 std::vector<Hole> layout(const Раскладка& р)
 {
     std::vector<Hole> out;
@@ -70,6 +73,37 @@ double chord(const Раскладка& р)
     double s = 0, c = 0;
     sinCos(шагРаскладки(р) / 2, s, c);
     return р.диаметр * s;
+}
+
+std::vector<Центр> layout(const Прямая& п)
+{
+    std::vector<Центр> out;
+    if (п.число < 1) return out;
+    out.reserve(std::size_t(п.число));
+    double s = 0, c = 0;
+    sinCos(п.угол, s, c);
+    for (int i = 0; i < п.число; ++i) {
+        // Each from the first by whole pitches: no pitch's rounding adds up.
+        const double d = п.шаг * i;
+        out.push_back({п.x0 + d * c, п.y0 + d * s});
+    }
+    return out;
+}
+
+std::vector<Центр> layout(const Сетка& с)
+{
+    std::vector<Центр> out;
+    if (с.ряды < 1 || с.столбцы < 1) return out;
+    out.reserve(std::size_t(с.ряды) * std::size_t(с.столбцы));
+    double s = 0, c = 0;
+    sinCos(с.угол, s, c);
+    for (int r = 0; r < с.ряды; ++r)
+        for (int k = 0; k < с.столбцы; ++k) {
+            // along the row and across it, then turned about the first
+            const double u = с.шагX * k, v = с.шагY * r;
+            out.push_back({с.x0 + u * c - v * s, с.y0 + u * s + v * c});
+        }
+    return out;
 }
 
 }  // namespace geometry::holes

@@ -1,7 +1,7 @@
 // Holes on a circle: each hole's angle and centre, and the chord between
 // neighbours, the holes evenly spaced on the whole circle or at a pitch on
 // an arc, counted from the X axis or from 12 o'clock, either way round.
-// Without Qt.
+// Holes on a line and in a grid: each hole's centre. Without Qt.
 #pragma once
 
 #include <vector>
@@ -39,6 +39,12 @@ double шагРаскладки(const Раскладка& р);
 // The most pitch at which the holes stay within one turn: 360°/n.
 double наибольшийШаг(int число);
 
+// Whether n holes at the pitch stay within one turn, the last no nearer the
+// first than the pitch: held to 360°/n itself, so that the most pitch named
+// at any number of decimals, rounded down, is taken and one unit of its last
+// digit more is not.
+bool шагУмещается(double шаг, int число);
+
 // The holes in order from the first. Each angle is the first, taken to
 // within one turn, plus whole steps, so that any first angle gives holes
 // evenly spaced. Angles that fall on an axis give exact zeros, never a
@@ -48,5 +54,38 @@ std::vector<Hole> layout(const Раскладка& р);
 // The straight distance between the centres of two neighbouring holes:
 // D·sin(step/2).
 double chord(const Раскладка& р);
+
+// n holes on a line from the first at (x0; y0), at a pitch, the line at an
+// angle in degrees from the X axis, counter-clockwise.
+struct Прямая {
+    int число = 0;
+    double x0 = 0, y0 = 0;
+    double шаг = 0;
+    double угол = 0;
+
+    bool operator==(const Прямая&) const = default;
+};
+
+// Rows along Y at шагY, columns along X at шагX, from the first hole at
+// (x0; y0) (row 1, column 1), the whole grid turned about it by an angle in
+// degrees, counter-clockwise.
+struct Сетка {
+    int ряды = 0, столбцы = 0;
+    double x0 = 0, y0 = 0;
+    double шагX = 0, шагY = 0;
+    double угол = 0;
+
+    bool operator==(const Сетка&) const = default;
+};
+
+struct Центр {
+    double x, y;
+};
+
+// The holes from the first; exact where the line or a grid's side lies on
+// an axis.
+std::vector<Центр> layout(const Прямая& п);
+// Row by row from the first, each row by its columns.
+std::vector<Центр> layout(const Сетка& с);
 
 }  // namespace geometry::holes

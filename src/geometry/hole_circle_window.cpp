@@ -1,5 +1,6 @@
 #include "geometry/hole_circle_window.h"
 
+#include "geometry/hole_rows_picture.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/platform.h"
@@ -12,6 +13,8 @@
 #include "shell/shared/send_to_calculator.h"
 #include "shell/shared/whole_count.h"
 #include "shell/shared/window_helpers.h"
+
+#include <QLineEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +63,17 @@ QString углом(double a)
 
 QString вСтолбец(const QString& s, int width) { return s.rightJustified(width, u' '); }
 
+// The table's columns by layout, its header and rows alike: the number, the
+// angle on a circle or the row and column in a grid, then X and Y.
+const QList<int> столбцыКруга{4, 12, 15, 15}, столбцыПрямой{4, 15, 15}, столбцыСетки{4, 6, 9, 15, 15};
+
+QString вСтолбцы(const QStringList& поля, const QList<int>& ширины)
+{
+    QString s;
+    for (int i = 0; i < поля.size(); ++i) s += вСтолбец(поля[i], ширины[i]);
+    return s;
+}
+
 // The numbers a picture labels holes by, at least this many apart: the
 // first of these that leaves a label room beside the next.
 int шагПодписей(double пикселейНаОтверстие)
@@ -75,64 +89,95 @@ bool заполнено(const kit::TextBox& t) { return !t.Text().trimmed().isEm
 
 HoleCircleWindow::HoleCircleWindow()
     : kit::Form(QStringLiteral("Окружность")),
-      Метка1(this, QStringLiteral("Метка1"), {120, 150, 2520, 255}, QStringLiteral("Число отверстий")),
-      Текст1(this, QStringLiteral("Текст1"), {2700, 120, 1080, 315}),
-      Метка2(this, QStringLiteral("Метка2"), {120, 570, 2520, 255}, QStringLiteral("Диаметр окружности, мм")),
-      Текст2(this, QStringLiteral("Текст2"), {2700, 540, 1080, 315}),
-      Метка3(this, QStringLiteral("Метка3"), {120, 990, 2520, 255}, QStringLiteral("Угол первого отверстия, °")),
-      Текст3(this, QStringLiteral("Текст3"), {2700, 960, 1080, 315}, QStringLiteral("0")),
-      Метка8(this, QStringLiteral("Метка8"), {120, 1410, 2520, 255}, QStringLiteral("Шаг, град")),
-      Текст7(this, QStringLiteral("Текст7"), {2700, 1380, 1080, 315}),
-      Метка4(this, QStringLiteral("Метка4"), {120, 1830, 2520, 255}, QStringLiteral("Центр окружности: X, мм")),
-      Текст4(this, QStringLiteral("Текст4"), {2700, 1800, 1080, 315}, QStringLiteral("0")),
-      Метка5(this, QStringLiteral("Метка5"), {120, 2250, 2520, 255}, QStringLiteral("Центр окружности: Y, мм")),
-      Текст5(this, QStringLiteral("Текст5"), {2700, 2220, 1080, 315}, QStringLiteral("0")),
-      Метка6(this, QStringLiteral("Метка6"), {120, 2640, 2520, 480},
+      Рамка3(this, QStringLiteral("Рамка3"), {120, 60, 6870, 615}, QStringLiteral("Расположение отверстий")),
+      ПоОкружности(&Рамка3, QStringLiteral("ПоОкружности"), {120, 270, 1980, 255}, QStringLiteral("по окружности")),
+      ПоПрямой(&Рамка3, QStringLiteral("ПоПрямой"), {2400, 270, 1740, 255}, QStringLiteral("по прямой")),
+      Сеткой(&Рамка3, QStringLiteral("Сеткой"), {4560, 270, 1740, 255}, QStringLiteral("сеткой")),
+      Метка1(this, QStringLiteral("Метка1"), {120, 870, 2520, 255}, QStringLiteral("Число отверстий")),
+      Текст1(this, QStringLiteral("Текст1"), {2700, 840, 1080, 315}),
+      Метка13(this, QStringLiteral("Метка13"), {120, 870, 2520, 255}, QStringLiteral("Число рядов")),
+      Ряды(this, QStringLiteral("Ряды"), {2700, 840, 1080, 315}),
+      Метка14(this, QStringLiteral("Метка14"), {120, 1290, 2520, 255}, QStringLiteral("Число столбцов")),
+      Столбцы(this, QStringLiteral("Столбцы"), {2700, 1260, 1080, 315}),
+      Метка2(this, QStringLiteral("Метка2"), {120, 1290, 2520, 255}, QStringLiteral("Диаметр окружности, мм")),
+      Текст2(this, QStringLiteral("Текст2"), {2700, 1260, 1080, 315}),
+      Метка3(this, QStringLiteral("Метка3"), {120, 1710, 2520, 255}, QStringLiteral("Угол первого отверстия, °")),
+      Текст3(this, QStringLiteral("Текст3"), {2700, 1680, 1080, 315}, QStringLiteral("0")),
+      Метка8(this, QStringLiteral("Метка8"), {120, 2130, 2520, 255}, QStringLiteral("Шаг, град")),
+      Текст7(this, QStringLiteral("Текст7"), {2700, 2100, 1080, 315}),
+      Метка11(this, QStringLiteral("Метка11"), {120, 1290, 2520, 255}, QStringLiteral("Шаг, мм")),
+      Шаг(this, QStringLiteral("Шаг"), {2700, 1260, 1080, 315}),
+      Метка15(this, QStringLiteral("Метка15"), {120, 1710, 2520, 255}, QStringLiteral("Шаг по X, мм")),
+      ШагX(this, QStringLiteral("ШагX"), {2700, 1680, 1080, 315}),
+      Метка16(this, QStringLiteral("Метка16"), {120, 2130, 2520, 255}, QStringLiteral("Шаг по Y, мм")),
+      ШагY(this, QStringLiteral("ШагY"), {2700, 2100, 1080, 315}),
+      Метка12(this, QStringLiteral("Метка12"), {120, 1710, 2520, 255}, QStringLiteral("Угол к оси X, °")),
+      Угол(this, QStringLiteral("Угол"), {2700, 1680, 1080, 315}, QStringLiteral("0")),
+      Метка4(this, QStringLiteral("Метка4"), {120, 2550, 2520, 255}, QStringLiteral("Центр окружности: X, мм")),
+      Текст4(this, QStringLiteral("Текст4"), {2700, 2520, 1080, 315}, QStringLiteral("0")),
+      Метка5(this, QStringLiteral("Метка5"), {120, 2970, 2520, 255}, QStringLiteral("Центр окружности: Y, мм")),
+      Текст5(this, QStringLiteral("Текст5"), {2700, 2940, 1080, 315}, QStringLiteral("0")),
+      Метка9(this, QStringLiteral("Метка9"), {120, 2130, 2520, 255}, QStringLiteral("Первое отверстие: X0, мм")),
+      X0(this, QStringLiteral("X0"), {2700, 2100, 1080, 315}, QStringLiteral("0")),
+      Метка10(this, QStringLiteral("Метка10"), {120, 2550, 2520, 255}, QStringLiteral("Первое отверстие: Y0, мм")),
+      Y0(this, QStringLiteral("Y0"), {2700, 2520, 1080, 315}, QStringLiteral("0")),
+      Метка6(this, QStringLiteral("Метка6"), {120, 3360, 2520, 480},
              QStringLiteral("Расстояние между соседними отверстиями, мм")),
-      Текст6(this, QStringLiteral("Текст6"), {2700, 2700, 1080, 315}),
-      Рисунок1(this, QStringLiteral("Рисунок1"), {3960, 120, 3030, 3030}),
-      Рамка1(this, QStringLiteral("Рамка1"), {120, 3270, 3420, 615}, QStringLiteral("Угол отсчитывается")),
+      Текст6(this, QStringLiteral("Текст6"), {2700, 3420, 1080, 315}),
+      Рисунок1(this, QStringLiteral("Рисунок1"), {3960, 840, 3030, 3030}),
+      Рамка1(this, QStringLiteral("Рамка1"), {120, 3990, 3420, 615}, QStringLiteral("Угол отсчитывается")),
       Опция1(&Рамка1, QStringLiteral("Опция1"), {120, 270, 1740, 255}, QStringLiteral("от оси X (3 ч)")),
       Опция2(&Рамка1, QStringLiteral("Опция2"), {1980, 270, 1320, 255}, QStringLiteral("от 12 ч")),
-      Рамка2(this, QStringLiteral("Рамка2"), {3660, 3270, 3330, 615}, QStringLiteral("Направление отсчета")),
+      Рамка2(this, QStringLiteral("Рамка2"), {3660, 3990, 3330, 615}, QStringLiteral("Направление отсчета")),
       Опция3(&Рамка2, QStringLiteral("Опция3"), {120, 270, 1800, 255}, QStringLiteral("против часовой")),
       Опция4(&Рамка2, QStringLiteral("Опция4"), {1980, 270, 1260, 255}, QStringLiteral("по часовой")),
-      Метка7(this, QStringLiteral("Метка7"), {120, 4005, 6870, 255}),
-      Список1(this, QStringLiteral("Список1"), {120, 4260, 6870, 2100}),
-      Комманда1(this, QStringLiteral("Комманда1"), {4470, 6480, 1200, 375}, QStringLiteral("Копировать")),
-      Комманда2(this, QStringLiteral("Комманда2"), {5790, 6480, 1200, 375}, QStringLiteral("Выход"))
+      Метка7(this, QStringLiteral("Метка7"), {120, 4725, 6870, 255}),
+      Список1(this, QStringLiteral("Список1"), {120, 4980, 6870, 2100}),
+      Комманда1(this, QStringLiteral("Комманда1"), {4470, 7200, 1200, 375}, QStringLiteral("Копировать")),
+      Комманда2(this, QStringLiteral("Комманда2"), {5790, 7200, 1200, 375}, QStringLiteral("Выход"))
 {
     setCaption(QStringLiteral("Отверстия по окружности"));
     setBorderStyle(FixedSingle);
     setMaxButton(false);
-    setClientSize(7110, 6975);
+    setClientSize(7110, 7695);
 
-    for (kit::Label* l : {&Метка1, &Метка2, &Метка3, &Метка8, &Метка4, &Метка5, &Метка6, &Метка7})
+    for (kit::Label* l : {&Метка1, &Метка13, &Метка14, &Метка2, &Метка3, &Метка8, &Метка11, &Метка15, &Метка16,
+                          &Метка12, &Метка4, &Метка5, &Метка9, &Метка10, &Метка6, &Метка7})
         l->setTransparent(true);
     Метка6.setWordWrap(true);
-    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст7, &Текст4, &Текст5, &Текст6})
+    for (kit::TextBox* t : {&Текст1, &Ряды, &Столбцы, &Текст2, &Текст3, &Текст7, &Шаг, &ШагX, &ШагY, &Угол, &Текст4,
+                            &Текст5, &X0, &Y0, &Текст6})
         t->setAlignment(kit::AlignRight);
     const QFont моноширинный = kit::font(QStringLiteral("Courier New"), 9);
     Список1.setFont(моноширинный);
     Метка7.setFont(kit::font(QStringLiteral("Courier New"), 9, true));
-    Метка7.setCaption(вСтолбец(QStringLiteral("№"), 4) + вСтолбец(QStringLiteral("угол, °"), 12)
-                      + вСтолбец(QStringLiteral("X, мм"), 15) + вСтолбец(QStringLiteral("Y, мм"), 15));
     Список1.setToolTipText(QStringLiteral("Ctrl+C копирует всю таблицу; двойной щелчок передает X в калькулятор"));
     Текст7.setToolTipText(QStringLiteral("Пусто: отверстия делят всю окружность"));
+    Угол.setToolTipText(QStringLiteral("Против часовой стрелки от оси X"));
+    ШагX.setToolTipText(QStringLiteral("Между соседними столбцами"));
+    ШагY.setToolTipText(QStringLiteral("Между соседними рядами"));
 
-    // The count takes what a number is written with, exponent and sign
+    // The counts take what a number is written with, exponent and sign
     // included, so that what is typed is read, or refused, as typed ("1E+9"
     // never becomes 19).
-    shared::filterKeys(Текст1, НаборЧислоЗнак + QStringLiteral("Ee+"));
-    shared::filterKeys(Текст2, НаборЧисло);
-    shared::filterKeys(Текст7, НаборЧисло);
-    for (kit::TextBox* t : {&Текст3, &Текст4, &Текст5}) shared::filterKeys(*t, НаборЧислоЗнак);
+    for (kit::TextBox* t : {&Текст1, &Ряды, &Столбцы}) shared::filterKeys(*t, НаборЧислоЗнак + QStringLiteral("Ee+"));
+    for (kit::TextBox* t : {&Текст2, &Текст7, &Шаг, &ШагX, &ШагY}) shared::filterKeys(*t, НаборЧисло);
+    for (kit::TextBox* t : {&Текст3, &Текст4, &Текст5, &Угол, &X0, &Y0}) shared::filterKeys(*t, НаборЧислоЗнак);
     shared::filterKeys(Текст6, НаборПусто);
 
-    // The table is copied from anywhere in the window.
+    // The table is copied from anywhere in the window but a box with text
+    // selected.
     KeyPreview = true;
-    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст7, &Текст4, &Текст5}) t->Change = [this] { AA(); };
-    for (kit::OptionButton* o : {&Опция1, &Опция2, &Опция3, &Опция4}) o->Click = [this] { AA(); };
+    for (kit::TextBox* t : {&Текст1, &Ряды, &Столбцы}) t->Change = [this] { пересчитать(); };
+    for (kit::TextBox* t : {&Текст2, &Текст3, &Текст7, &Шаг, &ШагX, &ШагY, &Угол, &Текст4, &Текст5, &X0, &Y0})
+        t->Change = [this] { AA(); };
+    for (kit::OptionButton* o : {&ПоОкружности, &ПоПрямой, &Сеткой})
+        o->Click = [this] {
+            показатьВид();
+            пересчитать();
+        };
+    // An option chosen is answered, a count that stands refused too.
+    for (kit::OptionButton* o : {&Опция1, &Опция2, &Опция3, &Опция4}) o->Click = [this] { пересчитать(); };
     Текст6.DblClick = [this] { ВКалькулятор(Текст6.Text()); };
     Список1.DblClick = [this] {
         const int i = Список1.ListIndex();
@@ -143,21 +188,68 @@ HoleCircleWindow::HoleCircleWindow()
     Комманда2.Click = [this] { Unload(); };
 }
 
+HoleCircleWindow::Вид HoleCircleWindow::вид() const
+{
+    return ПоПрямой.Value() ? Вид::Прямая : Сеткой.Value() ? Вид::Сетка : Вид::Окружность;
+}
+
+void HoleCircleWindow::показатьВид()
+{
+    const Вид v = вид();
+    const bool круг = v == Вид::Окружность, прямая = v == Вид::Прямая, сетка = v == Вид::Сетка;
+    for (kit::Control* c :
+         std::initializer_list<kit::Control*>{&Метка2, &Текст2, &Метка3, &Текст3, &Метка8, &Текст7, &Метка4, &Текст4,
+                                              &Метка5, &Текст5, &Метка6, &Текст6, &Рамка1, &Рамка2})
+        c->widget()->setVisible(круг);
+    for (kit::Control* c : std::initializer_list<kit::Control*>{&Метка1, &Текст1}) c->widget()->setVisible(!сетка);
+    for (kit::Control* c : std::initializer_list<kit::Control*>{&Метка11, &Шаг}) c->widget()->setVisible(прямая);
+    for (kit::Control* c :
+         std::initializer_list<kit::Control*>{&Метка13, &Ряды, &Метка14, &Столбцы, &Метка15, &ШагX, &Метка16, &ШагY})
+        c->widget()->setVisible(сетка);
+    // The first hole and the angle: under the pitch on a line, under the
+    // two pitches in a grid.
+    const int ряд = сетка ? 4 : 2;
+    kit::Control* const сдвигаемые[][2] = {{&Метка12, &Угол}, {&Метка9, &X0}, {&Метка10, &Y0}};
+    for (int i = 0; i < 3; ++i) {
+        const int y = 840 + 420 * (ряд + i);
+        сдвигаемые[i][0]->Move(120, y + 30);
+        сдвигаемые[i][1]->Move(2700, y);
+        for (kit::Control* c : сдвигаемые[i]) c->widget()->setVisible(!круг);
+    }
+    Метка12.setCaption(сетка ? QStringLiteral("Поворот сетки, °") : QStringLiteral("Угол к оси X, °"));
+    Угол.setToolTipText(сетка ? QStringLiteral("Вокруг первого отверстия, против часовой стрелки")
+                              : QStringLiteral("Против часовой стрелки от оси X"));
+    const QString номер = QStringLiteral("№"), x = QStringLiteral("X, мм"), y = QStringLiteral("Y, мм");
+    if (круг) Метка7.setCaption(вСтолбцы({номер, QStringLiteral("угол, °"), x, y}, столбцыКруга));
+    if (прямая) Метка7.setCaption(вСтолбцы({номер, x, y}, столбцыПрямой));
+    if (сетка)
+        Метка7.setCaption(вСтолбцы({номер, QStringLiteral("ряд"), QStringLiteral("столбец"), x, y}, столбцыСетки));
+    m_copyHeader = круг ? QStringLiteral("№\tУгол\tX\tY")
+        : прямая        ? QStringLiteral("№\tX\tY")
+                        : QStringLiteral("№\tРяд\tСтолбец\tX\tY");
+}
+
 void HoleCircleWindow::Form_Load()
 {
     setBackColor(kit::RGB(240, 240, 240));
     Рисунок1.setBackColor(Qt::white);
-    Рисунок1.setPicture(kit::picture(QStringLiteral("hole-circle")));
-    for (kit::Control* c : std::initializer_list<kit::Control*>{&Рамка1, &Рамка2, &Опция1, &Опция2, &Опция3, &Опция4})
+    for (kit::Control* c : std::initializer_list<kit::Control*>{&Рамка3, &ПоОкружности, &ПоПрямой, &Сеткой, &Рамка1,
+                                                                &Рамка2, &Опция1, &Опция2, &Опция3, &Опция4})
         c->setBackColor(BackColor());
     Опция1.setValue(true);
     Опция3.setValue(true);
-    AA();
+    ПоОкружности.setValue(true);
+    показатьВид();
+    пересчитать();
+    Текст1.SetFocus();
 }
 
 void HoleCircleWindow::Form_KeyDown(int& keyCode, int shift)
 {
     if (keyCode == 'C' && shift == 2) {
+        // A box with text selected copies that text, as every box does.
+        const auto* box = qobject_cast<const QLineEdit*>(focusWidget());
+        if (box && box->hasSelectedText()) return;
         копировать();
         keyCode = 0;
     }
@@ -171,7 +263,43 @@ void HoleCircleWindow::Form_KeyPress(int& keyAscii)
 void HoleCircleWindow::копировать()
 {
     if (m_rows.isEmpty()) return;
-    kit::setClipboardText(QStringLiteral("№\tУгол\tX\tY\n") + m_rows.join(u'\n'));
+    kit::setClipboardText(m_copyHeader + u'\n' + m_rows.join(u'\n'));
+}
+
+void HoleCircleWindow::пересчитать()
+{
+    m_число = m_ряды = m_столбцы = 0;
+    const kit::RunEnd end = числа.run([this] {
+        const auto число = [](kit::TextBox& t, int least, const QString& что) {
+            if (!заполнено(t)) return 0;
+            const double n = kit::typedNumber(t);
+            if (!shared::целоеКоличество(n) || n < least || n > holes::наибольшееЧисло)
+                throw kit::Failed{QStringLiteral("Уточните ") + что
+                                      + QStringLiteral(": оно должно быть целым, не менее ") + kit::formatNumber(least)
+                                      + QStringLiteral(" и не более ") + kit::formatNumber(holes::наибольшееЧисло)
+                                      + QStringLiteral("!"),
+                                  &t};
+            return int(n);
+        };
+        if (вид() != Вид::Сетка) {
+            m_число = число(Текст1, holes::наименьшееЧисло, QStringLiteral("число отверстий"));
+            return;
+        }
+        const int ряды = число(Ряды, 1, QStringLiteral("число рядов"));
+        const int столбцы = число(Столбцы, 1, QStringLiteral("число столбцов"));
+        if (ряды && столбцы && (ряды * столбцы < holes::наименьшееЧисло || ряды * столбцы > holes::наибольшееЧисло)) {
+            kit::Failed f{QStringLiteral("Уточните число рядов и столбцов: отверстий в сетке должно быть не менее ")
+                              + kit::formatNumber(holes::наименьшееЧисло) + QStringLiteral(" и не более ")
+                              + kit::formatNumber(holes::наибольшееЧисло) + QStringLiteral("!"),
+                          &Столбцы};
+            f.also = {&Ряды};
+            throw f;
+        }
+        m_ряды = ряды;
+        m_столбцы = столбцы;
+    });
+    m_числаОтказаны = end == kit::RunEnd::Failed || end == kit::RunEnd::RunTimeError;
+    AA();
 }
 
 void HoleCircleWindow::AA()
@@ -181,18 +309,65 @@ void HoleCircleWindow::AA()
     m_shown = {};
     Рисунок1.update();
     результаты.run([this] {
+        // The counts are judged apart; while one is refused nothing else is.
+        if (m_числаОтказаны) throw kit::Incomplete{};
+        const Вид v = вид();
         // Each input is judged as soon as it holds something, whatever the
         // others hold.
-        holes::Раскладка р;
-        if (заполнено(Текст1)) {
-            const double n = kit::typedNumber(Текст1);
-            if (!shared::целоеКоличество(n) || n < holes::наименьшееЧисло || n > holes::наибольшееЧисло)
-                throw kit::Failed{QStringLiteral("Уточните число отверстий: оно должно быть целым, не менее ")
-                                      + kit::formatNumber(holes::наименьшееЧисло) + QStringLiteral(" и не более ")
-                                      + kit::formatNumber(holes::наибольшееЧисло) + QStringLiteral("!"),
-                                  &Текст1};
-            р.число = int(n);
+        const auto илиНоль = [](kit::TextBox& t) { return t.Text().isEmpty() ? 0.0 : kit::typedNumber(t); };
+        const auto шаг = [](kit::TextBox& t, const QString& что) {
+            if (!заполнено(t)) return 0.0;
+            const double p = kit::typedNumber(t);
+            if (!(p > 0))
+                throw kit::Failed{QStringLiteral("Уточните ") + что + QStringLiteral(", он должен быть более 0!"), &t};
+            return p;
+        };
+        QStringList shown;
+        const auto строка = [&](const QStringList& поля, const QList<int>& ширины) {
+            shown << вСтолбцы(поля, ширины);
+            m_rows << поля.join(u'\t');
+            m_x << поля[поля.size() - 2];
+        };
+        if (v != Вид::Окружность) {
+            holes::Прямая п;
+            holes::Сетка с;
+            if (v == Вид::Прямая) п.шаг = шаг(Шаг, QStringLiteral("шаг"));
+            else {
+                с.шагX = шаг(ШагX, QStringLiteral("шаг по X"));
+                с.шагY = шаг(ШагY, QStringLiteral("шаг по Y"));
+            }
+            const double угол =
+                илиНоль(Угол) == 0 ? 0.0 : kit::toDouble(kit::remainderOfTurn(kit::parseExactNumber(Угол.Text()), 360));
+            const double x0 = илиНоль(X0), y0 = илиНоль(Y0);
+            if (v == Вид::Прямая) {
+                kit::needFilled({&Шаг});
+                if (!m_число) throw kit::Incomplete{};
+                п = {m_число, x0, y0, п.шаг, угол};
+                for (int i = 0; const holes::Центр& h : holes::layout(п))
+                    строка({QString::number(++i), сТремяЗнаками(kit::checked(h.x)), сТремяЗнаками(kit::checked(h.y))},
+                           столбцыПрямой);
+                m_shown.прямая = п;
+            } else {
+                if (!m_ряды) throw kit::Incomplete{};
+                // A pitch is needed only where there are holes to space by it.
+                if (m_столбцы > 1) kit::needFilled({&ШагX});
+                if (m_ряды > 1) kit::needFilled({&ШагY});
+                с = {m_ряды, m_столбцы, x0, y0, с.шагX, с.шагY, угол};
+                for (int i = 0; const holes::Центр& h : holes::layout(с)) {
+                    строка(
+                        {QString::number(i + 1), QString::number(i / с.столбцы + 1), QString::number(i % с.столбцы + 1),
+                         сТремяЗнаками(kit::checked(h.x)), сТремяЗнаками(kit::checked(h.y))},
+                        столбцыСетки);
+                    ++i;
+                }
+                m_shown.сетка = с;
+            }
+            Список1.AddItems(shown);
+            m_shown.вид = v;
+            return;
         }
+        holes::Раскладка р;
+        р.число = m_число;
         if (заполнено(Текст2)) {
             р.диаметр = kit::typedNumber(Текст2);
             if (!(р.диаметр > 0))
@@ -203,18 +378,18 @@ void HoleCircleWindow::AA()
             if (!(р.шаг > 0)) throw kit::Failed{QStringLiteral("Уточните шаг, он должен быть более 0!"), &Текст7};
             // n holes at the pitch stay within one turn, the last no nearer
             // the first than the pitch.
-            if (р.число && !shared::неБолее(р.шаг, holes::наибольшийШаг(р.число)))
+            if (р.число && !holes::шагУмещается(р.шаг, р.число))
                 throw kit::Failed{QStringLiteral("Уточните шаг: при ") + kit::formatNumber(р.число)
                                       + QStringLiteral(" отверстиях он должен быть не более ")
                                       + kit::formatNumber(shared::граница(holes::наибольшийШаг(р.число), shared::вниз))
                                       + QStringLiteral("°!"),
                                   &Текст7};
         }
-        kit::needFilled({&Текст1, &Текст2});
+        kit::needFilled({&Текст2});
+        if (!р.число) throw kit::Incomplete{};
         // An emptied angle or centre is the default, 0. The first angle is
         // taken to one turn from its digits as typed, exactly, whatever its
         // size.
-        const auto илиНоль = [](kit::TextBox& t) { return t.Text().isEmpty() ? 0.0 : kit::typedNumber(t); };
         р.первый =
             илиНоль(Текст3) == 0 ? 0.0 : kit::toDouble(kit::remainderOfTurn(kit::parseExactNumber(Текст3.Text()), 360));
         р.cx = илиНоль(Текст4);
@@ -222,70 +397,81 @@ void HoleCircleWindow::AA()
         р.отсчет = Опция2.Value() ? holes::Отсчет::От12 : holes::Отсчет::ОтОсиX;
         р.направление = Опция4.Value() ? holes::Направление::ПоЧасовой : holes::Направление::ПротивЧасовой;
 
-        QStringList shown;
-        for (int i = 0; const holes::Hole& h : holes::layout(р)) {
-            const QString номер = QString::number(++i), угол = углом(h.angle), x = сТремяЗнаками(h.x),
-                          y = сТремяЗнаками(h.y);
-            shown << вСтолбец(номер, 4) + вСтолбец(угол, 12) + вСтолбец(x, 15) + вСтолбец(y, 15);
-            m_rows << номер + u'\t' + угол + u'\t' + x + u'\t' + y;
-            m_x << x;
-        }
+        for (int i = 0; const holes::Hole& h : holes::layout(р))
+            строка({QString::number(++i), углом(h.angle), сТремяЗнаками(h.x), сТремяЗнаками(h.y)}, столбцыКруга);
         Текст6.setText(kit::formatNumber(ОкруглитьДо(kit::checked(holes::chord(р)), 3)));
         Список1.AddItems(shown);
-        m_shown = р;
+        m_shown.круг = р;
     });
     Комманда1.setEnabled(!m_rows.isEmpty());
+    // On a line or a grid, what the inputs measure until there are holes to
+    // show in their place.
+    const Вид v = вид();
+    Рисунок1.setPicture(v == Вид::Окружность    ? kit::picture(QStringLiteral("hole-circle"))
+                            : !m_rows.isEmpty() ? kit::Picture()
+                                                : kit::picture(QString::fromLatin1(
+                                                    v == Вид::Прямая ? holes::рисунокПрямой : holes::рисунокСетки)));
 }
 
 void HoleCircleWindow::нарисоватьОтверстия(QPainter& p)
 {
-    if (m_shown.число == 0) return;
     if (m_drawn != m_shown) {
         m_drawn = m_shown;
-        holes::Раскладка р = m_shown;
-        р.диаметр = 2 * kRadius;
-        р.cx = kCentre.x();
-        р.cy = kCentre.y();
-        const std::vector<holes::Hole> h = holes::layout(р);
-        const double шаг = holes::шагРаскладки(р) * Пи / 180;  // between neighbours, radians
-        const double r = std::min(6.0, kRadius * шаг * 0.3);
-        const double доПодписи = kRadius + std::max(r, 2.5) + 9;
-        // Labels only where they fit: the first always, then every hole
-        // whose number is a multiple of the step, unless it would crowd a
-        // label already drawn (the first, round the circle).
-        const int подписи = шагПодписей(доПодписи * шаг);
-        // A label a little ahead of its hole: half a step, but never so
-        // little that an axis through the hole runs through its number.
-        const double вперед = (р.направление == holes::Направление::ПоЧасовой ? -1 : 1)
-            * std::min(10.0, std::max(шаг / 2, kLabelRoom / 2 / доПодписи) * 180 / Пи);
-        m_holes = Sketch::make(
-            kSize, kSize,
-            [&](Sketch& s) {
-                s.setFont(kit::font(QStringLiteral("Arial"), 7));
-                std::vector<double> подписаны;  // the labels' angles, degrees
-                for (std::size_t i = 0; i < h.size(); ++i) {
-                    const double dx = h[i].x - kCentre.x(), dy = h[i].y - kCentre.y();
-                    // y grows downwards on the picture
-                    const QPointF c{h[i].x, 2 * kCentre.y() - h[i].y};
-                    // the first is marked, and seen however small the holes
-                    if (i == 0) s.circle(c, std::max(r, 2.5), LineKind::Contour, QColor(192, 0, 0));
-                    else s.circle(c, r, LineKind::Contour, QColor(255, 255, 255));
-                    if (i != 0 && (i + 1) % std::size_t(подписи) != 0) continue;
-                    const double угол = std::atan2(dy, dx) * 180 / Пи + вперед;
-                    const auto тесно = [&](double a) {
-                        const double d = std::fabs(std::remainder(угол - a, 360.0));
-                        return d * Пи / 180 * доПодписи < kLabelRoom;
-                    };
-                    if (std::any_of(подписаны.begin(), подписаны.end(), тесно)) continue;
-                    подписаны.push_back(угол);
-                    const double a = угол * Пи / 180;
-                    s.text({kCentre.x() + доПодписи * std::cos(a), kCentre.y() - доПодписи * std::sin(a)},
-                           QString::number(i + 1));
-                }
-            },
-            Qt::transparent);
+        m_holes = QPixmap();
+        const Показано& к = m_shown;
+        if (к.вид == Вид::Окружность && к.круг.число) нарисоватьНаКруге();
+        if (к.вид == Вид::Прямая && к.прямая.число)
+            m_holes = holes::рядыОтверстий(holes::layout(к.прямая), 1, к.прямая.число, kSize);
+        if (к.вид == Вид::Сетка && к.сетка.ряды)
+            m_holes = holes::рядыОтверстий(holes::layout(к.сетка), к.сетка.ряды, к.сетка.столбцы, kSize);
     }
-    p.drawPixmap(0, 0, m_holes);
+    if (!m_holes.isNull()) p.drawPixmap(0, 0, m_holes);
+}
+
+void HoleCircleWindow::нарисоватьНаКруге()
+{
+    holes::Раскладка р = m_shown.круг;
+    р.диаметр = 2 * kRadius;
+    р.cx = kCentre.x();
+    р.cy = kCentre.y();
+    const std::vector<holes::Hole> h = holes::layout(р);
+    const double шаг = holes::шагРаскладки(р) * Пи / 180;  // between neighbours, radians
+    const double r = std::min(6.0, kRadius * шаг * 0.3);
+    const double доПодписи = kRadius + std::max(r, 2.5) + 9;
+    // Labels only where they fit: the first always, then every hole
+    // whose number is a multiple of the step, unless it would crowd a
+    // label already drawn (the first, round the circle).
+    const int подписи = шагПодписей(доПодписи * шаг);
+    // A label a little ahead of its hole: half a step, but never so
+    // little that an axis through the hole runs through its number.
+    const double вперед = (р.направление == holes::Направление::ПоЧасовой ? -1 : 1)
+        * std::min(10.0, std::max(шаг / 2, kLabelRoom / 2 / доПодписи) * 180 / Пи);
+    m_holes = Sketch::make(
+        kSize, kSize,
+        [&](Sketch& s) {
+            s.setFont(kit::font(QStringLiteral("Arial"), 7));
+            std::vector<double> подписаны;  // the labels' angles, degrees
+            for (std::size_t i = 0; i < h.size(); ++i) {
+                const double dx = h[i].x - kCentre.x(), dy = h[i].y - kCentre.y();
+                // y grows downwards on the picture
+                const QPointF c{h[i].x, 2 * kCentre.y() - h[i].y};
+                // the first is marked, and seen however small the holes
+                if (i == 0) s.circle(c, std::max(r, 2.5), LineKind::Contour, QColor(192, 0, 0));
+                else s.circle(c, r, LineKind::Contour, QColor(255, 255, 255));
+                if (i != 0 && (i + 1) % std::size_t(подписи) != 0) continue;
+                const double угол = std::atan2(dy, dx) * 180 / Пи + вперед;
+                const auto тесно = [&](double a) {
+                    const double d = std::fabs(std::remainder(угол - a, 360.0));
+                    return d * Пи / 180 * доПодписи < kLabelRoom;
+                };
+                if (std::any_of(подписаны.begin(), подписаны.end(), тесно)) continue;
+                подписаны.push_back(угол);
+                const double a = угол * Пи / 180;
+                s.text({kCentre.x() + доПодписи * std::cos(a), kCentre.y() - доПодписи * std::sin(a)},
+                       QString::number(i + 1));
+            }
+        },
+        Qt::transparent);
 }
 
 KIT_FORM(HoleCircleWindow, "Окружность")

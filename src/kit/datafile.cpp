@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -48,45 +48,105 @@ int openHere(int dir, const QByteArray& name, int flags, mode_t mode = 0)
     return fd;
 }
 
-// The regular file `name` in the folder, opened; -1 for anything else in
-// its place. What lies there is looked at first, so that no device or pipe
-// is opened, and the opened descriptor is checked again, since the entry
-// may have changed in between.
-int openRegular(int dir, const QByteArray& name, int flags, struct stat& st)
+// What cannot be used is named once a run on standard error, with the
+// path; what is there is left as it is.
+constexpr const char* kLeftAlone = "it is left as it is, and nothing is read from it or kept in it";
+constexpr const char* kNotKept = "what is changed is not kept";
+void say(const char* why, const char* outcome) { ownfolder::sayOnce(native(datafile::path()) + ": " + why, outcome); }
+
+// Why what lies in the file's place is not the user's own regular file;
+// null when it is.
+const char* notOwnFile(const struct stat& st)
 {
-    if (::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return -1;
-    const int fd = openHere(dir, name, flags);
-    if (fd < 0) return -1;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    if (S_ISLNK(st.st_mode)) return "it is a link";
+    if (S_ISDIR(st.st_mode)) return "it is a folder";
+    if (S_ISFIFO(st.st_mode)) return "it is a pipe";
+    if (S_ISSOCK(st.st_mode)) return "it is a socket";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "it is a device";
+    if (!S_ISREG(st.st_mode)) return "it is not a file";
+    // What another user left there is not taken for the user's own.
+    if (st.st_uid != ::geteuid()) return "it belongs to another user";
+    return nullptr;
+}
+
+bool refusedByMode(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+// The user's own regular file `name` in the folder, opened for reading, and
+// for writing too when it may be written; with `write`, only when it may.
+// -1 for anything else in its place (`absent` tells when nothing is there),
+// and why is said. What lies there is looked at first, so that no link is
+// followed and no device or pipe opened, and the opened descriptor is
+// looked at again, since the entry may have changed in between.
+//
+// A file whose mode lets others in (left so by an older build or by hand)
+// is the user's alone from this opening on, whether or not anything is
+// saved: the user's own permissions stay as they are, a read-only file
+// stays read-only. Set on the descriptor held, so it is this file that
+// changes.
+int openOwn(int dir, const QByteArray& name, bool write, struct stat& st, bool& absent)
+{
+    absent = false;
+    if (::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        absent = errno == ENOENT;
+        if (!absent) say("it cannot be looked at", kLeftAlone);
         return -1;
     }
-    return fd;
+    if (const char* why = notOwnFile(st)) {
+        say(why, kLeftAlone);
+        return -1;
+    }
+    Descriptor fd(openHere(dir, name, O_RDWR));
+    const bool writable = fd.ok();
+    if (!writable && refusedByMode(errno)) fd.reset(openHere(dir, name, O_RDONLY));
+    if (!fd.ok()) {
+        const char* why = errno == ELOOP ? "it is a link" : "it cannot be opened";
+        if (refusedByMode(errno)) why = "it cannot be read";
+        say(why, kLeftAlone);
+        return -1;
+    }
+    if (::fstat(fd.get(), &st) != 0) {
+        say("it cannot be opened", kLeftAlone);
+        return -1;
+    }
+    if (const char* why = notOwnFile(st)) {
+        say(why, kLeftAlone);
+        return -1;
+    }
+    if ((st.st_mode & 077) && ::fchmod(fd.get(), st.st_mode & kOwnerOnly) == 0)
+        st.st_mode = (st.st_mode & ~mode_t(07777)) | (st.st_mode & kOwnerOnly);
+    if (!writable) {
+        say("it may not be written", kNotKept);
+        if (write) return -1;
+    }
+    return fd.release();
 }
 
-bool readAll(int fd, QByteArray& out)
+// Up to `count` bytes from `at`, fewer at the end of the file; -1 on an
+// error (what was read before it is in `out`).
+qsizetype readAt(int fd, char* out, qsizetype count, off_t at)
 {
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) return true;
+    qsizetype got = 0;
+    while (got < count) {
+        const ssize_t n = ::pread(fd, out + got, size_t(count - got), at + got);
         if (n > 0) {
-            out.append(buffer, qsizetype(n));
+            got += n;
+        } else if (n == 0) {
+            break;
         } else if (errno != EINTR) {
-            return false;
+            return -1;
         }
     }
+    return got;
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
+bool writeAt(int fd, const char* p, qsizetype count, off_t at)
 {
-    const char* p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
+    while (count > 0) {
+        const ssize_t n = ::pwrite(fd, p, size_t(count), at);
         if (n > 0) {
             p += n;
-            left -= n;
+            count -= n;
+            at += n;
         } else if (n < 0 && errno != EINTR) {
             return false;
         }
@@ -94,23 +154,48 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-// The user's own regular file `name` in the folder, opened; -1 for
-// anything else in its place, another user's file included. A file whose
-// mode lets others in (left so by an older build or by hand) is the
-// user's alone from this opening on, whether or not anything is saved:
-// the user's own permissions stay as they are, a read-only file stays
-// read-only. Set on the descriptor held, so it is this file that changes.
-int openOwn(int dir, const QByteArray& name, int flags, struct stat& st)
+// The first `size` bytes of `from` into `to`, which is as long already and
+// holds zeros: in pieces of a fixed size, whatever the size of the file, and
+// only where `from` holds data, so that its holes stay holes; a piece of
+// zeros is left a hole too.
+bool copyContents(int from, int to, off_t size)
 {
-    const int fd = openRegular(dir, name, flags, st);
-    if (fd < 0) return -1;
-    if (st.st_uid != ::geteuid()) {
-        ::close(fd);
-        return -1;
+    constexpr qsizetype kPiece = 64 * 1024;
+    std::vector<char> buffer(kPiece);
+    for (off_t at = 0; at < size;) {
+        off_t data = ::lseek(from, at, SEEK_DATA);
+        off_t hole = data < 0 ? -1 : ::lseek(from, data, SEEK_HOLE);
+        if (data < 0 && errno == ENXIO) return true;  // holes to the end
+        if (data < 0 || hole < 0) {
+            // A file that cannot tell: all of it is data.
+            data = at;
+            hole = size;
+        }
+        hole = std::min(hole, size);
+        while (data < hole) {
+            const qsizetype n = readAt(from, buffer.data(), qsizetype(std::min<off_t>(kPiece, hole - data)), data);
+            if (n < 0) return false;
+            if (n == 0) return true;  // shortened meanwhile: the rest is zeros
+            const bool zeros = std::all_of(buffer.begin(), buffer.begin() + n, [](char c) { return c == 0; });
+            if (!zeros && !writeAt(to, buffer.data(), n, data)) return false;
+            data += n;
+        }
+        at = hole;
     }
-    if ((st.st_mode & 077) && ::fchmod(fd, st.st_mode & kOwnerOnly) == 0)
-        st.st_mode = (st.st_mode & ~mode_t(07777)) | (st.st_mode & kOwnerOnly);
-    return fd;
+    return true;
+}
+
+// Whether the file holds every piece already, so that a save would change
+// nothing.
+bool holdsAlready(int fd, off_t size, std::initializer_list<datafile::Piece> pieces)
+{
+    for (const datafile::Piece& piece : pieces) {
+        const off_t from = off_t(piece.position - 1);
+        if (from + piece.bytes.size() > size) return false;
+        QByteArray there(piece.bytes.size(), '\0');
+        if (readAt(fd, there.data(), there.size(), from) != there.size() || there != piece.bytes) return false;
+    }
+    return true;
 }
 
 QByteArray tempStem() { return native(QLatin1Char('.') + datafile::fileName() + QLatin1Char('.')); }
@@ -149,8 +234,10 @@ int (*g_syncFolder)(int) = syncFolder;
 // The new contents in a fresh file beside the old one, flushed to the disk,
 // then put in its place in one step: a save cut short leaves the old file
 // whole, and the fresh file a kill left behind is removed at the next save.
-// `old` is the file read, or null when there was none.
-bool replaceWhole(int d, const QByteArray& name, const QByteArray& contents, const struct stat* old)
+// The new contents are the old file's (`from`, described by `old`; -1 and
+// null when there was none) with the pieces written over them.
+bool replaceWhole(int d, const QByteArray& name, std::initializer_list<datafile::Piece> pieces, int from,
+                  const struct stat* old)
 {
     removeLeftovers(d);
 
@@ -171,8 +258,16 @@ bool replaceWhole(int d, const QByteArray& name, const QByteArray& contents, con
     if (old) {
         [[maybe_unused]] const int kept = ::fchown(temp.get(), uid_t(-1), old->st_gid);
     }
-    bool ok = ownerOnly(temp.get());
-    ok = ok && writeAll(temp.get(), contents) && ::fsync(temp.get()) == 0;
+    off_t size = old ? old->st_size : 0;
+    for (const datafile::Piece& piece : pieces) size = std::max(size, off_t(piece.position - 1 + piece.bytes.size()));
+    // Made as long as it will be first: whatever nothing is written into
+    // reads as zeros and takes no room.
+    bool ok = ownerOnly(temp.get()) && ::ftruncate(temp.get(), size) == 0;
+    ok = ok && (!old || copyContents(from, temp.get(), old->st_size));
+    for (const datafile::Piece& piece : pieces) {
+        ok = ok && writeAt(temp.get(), piece.bytes.constData(), piece.bytes.size(), off_t(piece.position - 1));
+    }
+    ok = ok && ::fsync(temp.get()) == 0;
     ok = temp.close() && ok;
 
     // What was read must still be there: a link or anything else put in its
@@ -247,56 +342,38 @@ QByteArray readBytes(qint64 position, int count)
     const int dir = g_dir.get();
     const QByteArray name = native(fileName());
     struct stat st;
-    if (::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        // Created empty when absent, so that from the first start the file
-        // shows where the settings are kept; only at its own path.
-        if (errno == ENOENT) {
-            Descriptor made(openHere(dir, name, O_WRONLY | O_CREAT | O_EXCL, kOwnerOnly));
-            if (made.ok()) ownerOnly(made.get());
-        }
-        return out;
+    bool absent = false;
+    Descriptor fd(openOwn(dir, name, false, st, absent));
+    // Created empty when absent, so that from the first start the file
+    // shows where the settings are kept; only at its own path.
+    if (absent) {
+        Descriptor made(openHere(dir, name, O_WRONLY | O_CREAT | O_EXCL, kOwnerOnly));
+        if (made.ok()) ownerOnly(made.get());
     }
-    // What another user left there is not taken for the user's own.
-    Descriptor fd(openOwn(dir, name, O_RDONLY, st));
-    if (!fd.ok() || position < 1) return out;
-    qsizetype got = 0;
-    while (got < count) {
-        const ssize_t n = ::pread(fd.get(), out.data() + got, size_t(count - got), off_t(position - 1 + got));
-        if (n > 0) {
-            got += n;
-        } else if (n == 0 || errno != EINTR) {
-            break;
-        }
-    }
+    if (!fd.ok() || position < 1 || position - 1 > std::numeric_limits<off_t>::max() - count) return out;
+    readAt(fd.get(), out.data(), count, off_t(position - 1));
     return out;
 }
 
 bool writePieces(std::initializer_list<Piece> pieces)
 {
     for (const Piece& piece : pieces) {
-        if (piece.position < 1) return false;
+        if (piece.position < 1 || piece.position - 1 > std::numeric_limits<off_t>::max() - piece.bytes.size())
+            return false;
     }
     if (programFolder().isEmpty() || !g_dir.ok()) return false;
     const int dir = g_dir.get();
     const QByteArray name = native(fileName());
-    QByteArray contents;
     struct stat st;
-    const bool present = ::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!present && errno != ENOENT) return false;
-    if (present) {
-        // Opened for writing only to learn whether this user may write it; a
-        // file that is another user's is left to them.
-        Descriptor fd(openOwn(dir, name, O_RDWR, st));
-        if (!fd.ok() || !readAll(fd.get(), contents)) return false;
-    }
-    QByteArray next = contents;
-    for (const Piece& piece : pieces) {
-        const qint64 end = piece.position - 1 + piece.bytes.size();
-        if (next.size() < end) next.append(QByteArray(qsizetype(end - next.size()), '\0'));
-        std::memcpy(next.data() + piece.position - 1, piece.bytes.constData(), size_t(piece.bytes.size()));
-    }
-    if (present && next == contents) return true;
-    return replaceWhole(dir, name, next, present ? &st : nullptr);
+    bool absent = false;
+    // Opened for writing too, though only read, to learn whether this user
+    // may write it.
+    Descriptor old(openOwn(dir, name, true, st, absent));
+    if (!old.ok() && !absent) return false;
+    if (old.ok() && holdsAlready(old.get(), st.st_size, pieces)) return true;
+    if (replaceWhole(dir, name, pieces, old.get(), old.ok() ? &st : nullptr)) return true;
+    say("it cannot be saved", kNotKept);
+    return false;
 }
 
 bool writeBytes(qint64 position, const QByteArray& bytes) { return writePieces({{position, bytes}}); }

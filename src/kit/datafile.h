@@ -4,13 +4,16 @@
 // may be read but not written is read as usual; writes to it are skipped.
 //
 // Only a regular file at the path itself is ever used: a link, a folder, a
-// device or a pipe in its place is neither read nor written nor changed, and
-// counts as a file that cannot be opened. A file owned by another user is
-// neither read nor written. The file is the user's alone: made 0600, saved
-// 0600, and a file of the user's own that lets others in loses their
-// permissions as soon as it is opened, read or written. Every write is
-// whole or absent: the new contents go to a fresh file beside it, which
-// then takes the file's place.
+// device or a pipe in its place is neither opened nor read nor written nor
+// changed, and counts as a file that cannot be opened. A file owned by
+// another user is neither read nor written. Why the file cannot be used (or
+// written, or saved) is said once a run on standard error, with its path.
+// The file is the user's alone: made 0600, saved 0600, and a file of the
+// user's own that lets others in loses their permissions as soon as it is
+// opened, read or written. Every write is whole or absent: the new contents
+// go to a fresh file beside it, which then takes the file's place; the old
+// contents are copied in pieces of a fixed size, holes kept as holes, so
+// that a save holds little memory whatever the size of the file.
 #pragma once
 
 #include "kit/own_folder.h"

@@ -68,7 +68,7 @@ double decimalStepsLiteral(double value, int places)
     return value < 0 ? std::min(n + 1, 0.0) : n;
 }
 
-Sexagesimal sexagesimal(double size)
+Sexagesimal sexagesimal(double size, int secondPlaces)
 {
     size = std::abs(size);
     if (size == 0 || !std::isfinite(size)) return {size, 0, 0};
@@ -81,19 +81,22 @@ Sexagesimal sexagesimal(double size)
         std::from_chars(s.c_str(), s.c_str() + s.size(), whole);
         return {whole, 0, 0};
     }
-    // Below 1E-5 of a degree nothing reaches half a second.
-    if (q > 19) return {};
+    // Far below the last place of the seconds nothing reaches its half.
+    if (q > 22) return {};
     std::uint64_t n = 0;
     std::from_chars(d.digits.c_str(), d.digits.c_str() + d.digits.size(), n);
-    std::uint64_t p = 1;
+    // Whole numbers throughout, wide enough for the fraction f < 10^15
+    // times 60 · 60 · 10^3 and for p <= 10^22.
+    using Wide = unsigned __int128;
+    Wide p = 1;
     for (int i = 0; i < q; ++i) p *= 10;
-    // Whole numbers throughout: the fraction f < 10^15 and p <= 10^19 keep
-    // every product below 2^64.
-    const std::uint64_t f = n % p;
-    const std::uint64_t minutes = f * 60 / p;
-    const std::uint64_t rest = f * 60 - minutes * p;  // the minute's fraction times p
-    const std::uint64_t seconds = (rest * 60 + p / 2) / p;
-    return {double(n / p), double(minutes), double(seconds)};
+    Wide places = 1;
+    for (int i = 0; i < std::clamp(secondPlaces, 0, 3); ++i) places *= 10;
+    const Wide f = n % p;
+    const Wide minutes = f * 60 / p;
+    const Wide rest = f * 60 - minutes * p;  // the minute's fraction times p
+    const Wide seconds = (rest * 60 * places + p / 2) / p;
+    return {double(n / p), double(minutes), double(std::uint64_t(seconds)) / double(std::uint64_t(places))};
 }
 
 }  // namespace kit

@@ -28,14 +28,15 @@ double decimalSteps(double value, int places);
 double decimalStepsLiteral(double value, int places);
 
 // The size of an angle in degrees split as its 15 digits read: whole
-// degrees and minutes cut, the seconds left over rounded to whole ones with
-// halves up, so that they may reach 60 (the caller carries). 26,00125 gives
-// 26° 0' 5", where the double's own seconds come out 4,49999999999591.
+// degrees and minutes cut, the seconds left over rounded to whole ones (or
+// to `secondPlaces` decimals, at most 3) with halves up, so that they may
+// reach 60 (the caller carries). 26,00125 gives 26° 0' 5", where the
+// double's own seconds come out 4,49999999999591.
 struct Sexagesimal {
     double degrees = 0;
     double minutes = 0;
     double seconds = 0;
 };
-Sexagesimal sexagesimal(double size);
+Sexagesimal sexagesimal(double size, int secondPlaces = 0);
 
 }  // namespace kit

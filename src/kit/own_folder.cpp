@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <deque>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -322,8 +323,6 @@ int openExecutablesFolder(const QString& folder)
     return dir.release();
 }
 
-QByteArray g_said;
-
 // The per-user data folder opened (see userDataFolder), -1 when there is
 // none; `folder` is its path. Why it is refused is said once.
 int openDataFolder(QString& folder)
@@ -342,10 +341,7 @@ int openDataFolder(QString& folder)
     folder = QDir::cleanPath(data);
     QByteArray why;
     const int fd = openOwnPath(folder, true, keep, &why);
-    if (fd < 0 && why != g_said) {
-        g_said = why;
-        std::fprintf(stderr, "torvin: %s; no data file is kept\n", why.constData());
-    }
+    if (fd < 0) ownfolder::sayOnce(why, "no data file is kept");
     return fd;
 }
 }  // namespace
@@ -353,6 +349,13 @@ int openDataFolder(QString& folder)
 namespace ownfolder {
 int executablesFolder(const QString& folder) { return openExecutablesFolder(folder); }
 int dataFolder(QString& folder) { return openDataFolder(folder); }
+
+void sayOnce(const QByteArray& what, const char* outcome)
+{
+    static std::set<QByteArray> said;
+    const QByteArray line = "torvin: " + what + "; " + outcome + '\n';
+    if (said.insert(line).second) std::fputs(line.constData(), stderr);
+}
 }  // namespace ownfolder
 
 int openOwnFolder(const QString& folder) { return folder.isEmpty() ? -1 : openOwnPath(folder, false); }

@@ -4,6 +4,7 @@
 // root's.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace kit {
@@ -38,6 +39,9 @@ namespace ownfolder {
 // `folder`); -1 otherwise. The caller closes them.
 int executablesFolder(const QString& folder);
 int dataFolder(QString& folder);
+// One line on standard error, "torvin: <what>; <outcome>", said once a run:
+// `what` names the path and why it cannot be used.
+void sayOnce(const QByteArray& what, const char* outcome);
 }  // namespace ownfolder
 
 }  // namespace kit

@@ -158,7 +158,7 @@ void Results::empty(size_t i) const
     else if (auto* lb = dynamic_cast<ListBox*>(c)) lb->Clear();
 }
 
-RunEnd Results::run(const std::function<void()>& body) const
+RunEnd Results::run(const std::function<void()>& body, Failure held) const
 {
     clear();
     // What the body wrote before it stopped came from inputs it had read
@@ -201,7 +201,9 @@ RunEnd Results::run(const std::function<void()>& body) const
         }
     }
     Dialogue& dialogue = dialogueOf(m_form);
-    if (failure) {
+    if (failure && held == Failure::Held) {
+        dialogue.ended(this, false, {});
+    } else if (failure) {
         dialogue.failed(this, *failure);
     } else {
         std::vector<const QWidget*> widgets;

@@ -87,13 +87,19 @@ public:
     // ("Масса " + the mass): emptied, they show that title again.
     void keepTitles(std::initializer_list<Label*> labels);
 
+    // Whether a run's failure is reported or held back. Held, it empties
+    // the results as any failure does and is said by no one: a second
+    // computation of one action whose first has had its word (one action,
+    // one word), found and said again when the user asks for it.
+    enum class Failure { Reported, Held };
+
     // Empties the results, runs the body and reports what stopped it: a
     // run-time error as declared, Failed with its own message and focus,
     // Incomplete with nothing. The failure goes to the window's dialogue,
     // replacing this computation's earlier one; a run that ends well or
-    // quietly takes its earlier one back. Returns how the body ended (Done,
-    // RunTimeError, Failed or Incomplete).
-    RunEnd run(const std::function<void()>& body) const;
+    // quietly, or whose failure is held, takes its earlier one back. Returns
+    // how the body ended (Done, RunTimeError, Failed or Incomplete).
+    RunEnd run(const std::function<void()>& body, Failure failure = Failure::Reported) const;
 
     // Empties the results without computing (a window that resets its
     // results when an input changes and computes on a button).

@@ -29,11 +29,12 @@ InchWindow::InchWindow()
       Метка4(&Рисунок5, QStringLiteral("Метка4"), {1970, 1440, 1095, 255}),
       Метка5(this, QStringLiteral("Метка5"), {1560, 3600, 1815, 375}),
       Комманда1(this, QStringLiteral("Комманда1"), {3480, 3600, 1335, 350}, QStringLiteral("Выход")),
-      Picture1(this, QStringLiteral("Picture1"), {120, 4560, 615, 495})
+      Picture1(this, QStringLiteral("Picture1"), {120, 4560, 615, 495}),
+      ролики(*this, 120, 4080, 4695)
 {
     setCaption(QStringLiteral("Дюймовая"));
     setStartCentered(false);
-    setClientSize(4950, 4095);
+    setClientSize(4950, 4080 + WireBlock::height + 120);
     оформитьОкно(*this, 9.75);
     кнопкаВыход(Комманда1, *this);
 
@@ -53,6 +54,7 @@ InchWindow::InchWindow()
     Метка19.setAlignment(kit::AlignCenter);
     Метка5.setFont(kit::font(QStringLiteral("MS Sans Serif"), 13.5, true));
     Picture1.setVisible(false);
+    ролики.настроить([this] { AA(); });
 
     Список1.Click = [this] { AA(); };
     Опция7.Click = [this] {
@@ -94,6 +96,8 @@ void InchWindow::AA()
         // Rounded as computed: 25,4·3/16 lies just below 4,7625.
         Метка2.setCaption(диаметр(округлённое(d, 3)));
         Метка5.setCaption(размер + QStringLiteral("''"));
+        // The screw's, whichever side the drawing shows: a nut is gauged by the screw it takes.
+        ролики.показать(wires::pipe55(d, pipe::pitch(n), pipe::pitchDiameter(d, n)));
     });
 }
 

@@ -4,6 +4,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
+#include "threads/wire_block.h"
 
 class InchWindow : public kit::Form {
 public:
@@ -23,7 +24,11 @@ public:
     kit::Label Метка5;
     kit::CommandButton Комманда1;
     kit::Image Picture1;
+    // The screw's size over three wires.
+    threads::WireBlock ролики;
 
-    // The sizes of the picked size and its designation.
-    kit::Results результаты{*this, {&Метка19, &Метка20, &Метка2, &Метка3, &Метка4, &Метка5}};
+    // The sizes of the picked size, its designation and the size over the wires.
+    kit::Results результаты{*this,
+                            {&Метка19, &Метка20, &Метка2, &Метка3, &Метка4, &Метка5, &ролики.Проволока,
+                             &ролики.ПоРоликам}};
 };

@@ -23,6 +23,9 @@ const QColor тёмноКрасный = kit::RGB(192, 0, 0);
 // What the tap hole's boxes say where the standard gives no figure.
 const QString нетВГост = QStringLiteral("нет в ГОСТ 19257");
 
+// The wire block's row of limits pushes the notes and the exit down.
+constexpr int сдвиг = threads::WireBlock::рядПределов;
+
 QString отклонениеДля(const QString& поле)
 {
     return поле.isEmpty() ? QStringLiteral("верхнее откл.") : QStringLiteral("верхнее откл. для ") + поле;
@@ -66,17 +69,24 @@ MetricWindow::MetricWindow()
       Сверло(this, QStringLiteral("Сверло"), {4590, 5190, 1800, 285}),
       СверлоДопуск(this, QStringLiteral("СверлоДопуск"), {4590, 5550, 1800, 285}),
       Метка16(this, QStringLiteral("Метка16"), {240, 5580, 4200, 255}, отклонениеДля({})),
-      ролики(*this, 120, 5130, 6360),
-      Метка12(this, QStringLiteral("Метка12"), {120, 6720, 1500, 255}, QStringLiteral("Примечания:")),
-      Метка13(this, QStringLiteral("Метка13"), {120, 6975, 6360, 255},
+      МеткаПроцента(this, QStringLiteral("МеткаПроцента"), {240, 5970, 3120, 255},
+                    QStringLiteral("Ø сверла для профиля резьбы, %")),
+      ПроцентПрофиля(this, QStringLiteral("ПроцентПрофиля"), {3480, 5925, 900, 315}, QStringLiteral("75")),
+      СверлоПоПроценту(this, QStringLiteral("СверлоПоПроценту"), {4590, 5940, 1800, 285}),
+      МеткаПроцентаГОСТ(this, QStringLiteral("МеткаПроцентаГОСТ"), {240, 6330, 4200, 255},
+                        QStringLiteral("профиль резьбы у отверстия по ГОСТ, %")),
+      ПроцентГОСТ(this, QStringLiteral("ПроцентГОСТ"), {4590, 6300, 1800, 285}),
+      ролики(*this, 120, 5130, 6360, true),
+      Метка12(this, QStringLiteral("Метка12"), {120, 6720 + сдвиг, 1500, 255}, QStringLiteral("Примечания:")),
+      Метка13(this, QStringLiteral("Метка13"), {120, 6975 + сдвиг, 6360, 255},
               QStringLiteral("1. Резьба М14х1,25 применяется только для свечей зажигания")),
-      Метка14(this, QStringLiteral("Метка14"), {120, 7230, 6360, 420},
+      Метка14(this, QStringLiteral("Метка14"), {120, 7230 + сдвиг, 6360, 420},
               QStringLiteral("2. Резьба М35х1,5 применяется только для стопорных гаек шарикоподшипников")),
-      Комманда1(this, QStringLiteral("Комманда1"), {5490, 7725, 990, 375}, QStringLiteral("Выход"))
+      Комманда1(this, QStringLiteral("Комманда1"), {5490, 7725 + сдвиг, 990, 375}, QStringLiteral("Выход"))
 {
     setCaption(QStringLiteral("Метрическая"));
     setStartCentered(false);
-    setClientSize(6600, 8220);
+    setClientSize(6600, 8220 + сдвиг);
     оформитьОкно(*this, 8.25);
     кнопкаВыход(Комманда1, *this);
 
@@ -95,16 +105,18 @@ MetricWindow::MetricWindow()
     Метка3.setForeColor(тёмноКрасный);
     Namen.setFont(kit::font(QStringLiteral("Arial"), 18, true));
     Namen.setForeColor(тёмноКрасный);
-    for (kit::Label* l : {&Метка7, &Метка8, &Метка9, &Метка10, &Сверло, &СверлоДопуск}) {
+    for (kit::Label* l : {&Метка7, &Метка8, &Метка9, &Метка10, &Сверло, &СверлоДопуск, &СверлоПоПроценту, &ПроцентГОСТ}) {
         l->setBorder(true);
         l->setAlignment(kit::AlignCenter);
     }
     for (kit::Label* l : {&Метка11, &Метка1, &Метка4, &Метка2, &Метка5, &Метка6, &Метка12, &Метка13, &Метка14, &Метка3,
-                          &Метка15, &Метка16})
+                          &Метка15, &Метка16, &МеткаПроцента, &МеткаПроцентаГОСТ})
         l->setTransparent(true);
+    ПроцентПрофиля.setAlignment(kit::AlignCenter);
+    ПроцентПрофиля.setToolTipText(QStringLiteral("Процент профиля резьбы: 100 % - глубина 1,299·P"));
     // The deviation goes to the calculator as its number, without the plus
     // sign; where the standard gives none, nothing goes.
-    for (kit::Label* l : {&Сверло, &СверлоДопуск})
+    for (kit::Label* l : {&Сверло, &СверлоДопуск, &СверлоПоПроценту, &ПроцентГОСТ})
         l->DblClick = [l] {
             const QString t = l->Caption().startsWith(u'+') ? l->Caption().mid(1) : l->Caption();
             if (!t.isEmpty() && t != нетВГост) ВКалькулятор(t);
@@ -112,6 +124,8 @@ MetricWindow::MetricWindow()
     ролики.настроить([this] { AA(); });
 
     shared::filterKeys(Комбо1, НаборПусто);
+    shared::filterKeys(ПроцентПрофиля, НаборЧисло);
+    ПроцентПрофиля.Change = [this] { AA(); };
 
     Опция1.Click = [this] {
         Изображение1.setVisible(true);
@@ -198,13 +212,17 @@ void MetricWindow::Shag()
 
 void MetricWindow::полеИзменено()
 {
-    результаты.clear({&Метка7, &Метка8, &Метка9, &Метка10, &Namen, &Сверло, &СверлоДопуск});
+    результаты.clear({&Метка7, &Метка8, &Метка9, &Метка10, &Namen, &Сверло, &СверлоДопуск, &ПроцентГОСТ,
+                      &ролики.ПоРоликамMax, &ролики.ПоРоликамMin});
     Метка16.setCaption(отклонениеДля({}));
 }
 
 void MetricWindow::показатьСторону(bool гайка)
 {
-    for (kit::Label* l : {&Метка15, &Сверло, &СверлоДопуск, &Метка16}) l->setVisible(гайка);
+    for (QWidget* w : std::initializer_list<QWidget*>{&Метка15, &Сверло, &СверлоДопуск, &Метка16, &МеткаПроцента,
+                                                       &ПроцентПрофиля, &СверлоПоПроценту, &МеткаПроцентаГОСТ,
+                                                       &ПроцентГОСТ})
+        w->setVisible(гайка);
     ролики.setVisible(!гайка);
 }
 
@@ -224,8 +242,11 @@ void MetricWindow::AA()
 
         const QString поле = Комбо1.Text();
         const bool естьПоле = metric::isField(поле.toStdString(), гайка);
+        // M over the wires at the limits of d2 as the window shows them; none without a field.
+        std::optional<WireBlock::ОтклоненияD2> пределыD2;
         if (естьПоле) {
             const metric::Deviations dev = metric::deviations(поле.toStdString(), гайка, d, шаг);
+            пределыD2 = WireBlock::ОтклоненияD2{dev.upper2, dev.lower2};
             Метка7.setCaption(число(dev.upper1));
             Метка8.setCaption(число(dev.lower1));
             Метка9.setCaption(число(dev.upper2));
@@ -237,6 +258,7 @@ void MetricWindow::AA()
                 СверлоДопуск.setCaption(сверло && !std::isnan(сверло->deviation)
                                             ? QStringLiteral("+") + число(сверло->deviation)
                                             : нетВГост);
+                ПроцентГОСТ.setCaption(сверло ? сЗнаками(metric::percentOfThread(d, шаг, сверло->hole), 2) : нетВГост);
             }
         }
         Метка16.setCaption(отклонениеДля(естьПоле ? поле : QString()));
@@ -251,7 +273,16 @@ void MetricWindow::AA()
             const QString мелкий = Опция3.Value() ? QString() : QStringLiteral("x") + PP.Text();
             Namen.setCaption(QStringLiteral("M") + N.Text() + мелкий + QStringLiteral("-") + поле);
         }
-        if (!гайка) ролики.показать(wires::metric(d, шаг));
+        if (!гайка) {
+            ролики.показать(wires::metric(d, шаг), пределыD2);
+            return;
+        }
+        // Last, so that a percent refused leaves every other result written.
+        const double процент = kit::typedIfAny(ПроцентПрофиля);
+        if (!(процент > 0 && процент <= 100))
+            throw kit::Failed{QStringLiteral("Уточните процент профиля резьбы, он должен быть более 0 и не более 100!"),
+                              &ПроцентПрофиля};
+        СверлоПоПроценту.setCaption(сЗнаками(metric::drillForPercent(d, шаг, процент), 3));
     });
 }
 

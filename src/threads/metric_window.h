@@ -35,18 +35,24 @@ public:
     kit::Label Метка4;
     kit::ComboBox Комбо1;
     kit::Label Метка2, Метка5, Метка7, Метка8, Метка6, Метка9, Метка10;
-    // The hole for the tap, shown for the nut alone.
+    // The hole for the tap, shown for the nut alone, and the drill for a
+    // percent of thread beside it.
     kit::Label Метка15, Сверло, СверлоДопуск, Метка16;
+    kit::Label МеткаПроцента;
+    kit::TextBox ПроцентПрофиля;
+    kit::Label СверлоПоПроценту, МеткаПроцентаГОСТ, ПроцентГОСТ;
     // The size over three wires, shown for the bolt alone.
     threads::WireBlock ролики;
     kit::Label Метка12, Метка13, Метка14;
     kit::CommandButton Комманда1;
 
-    // The sizes, the deviations of the field, the designation and the tap
-    // hole; the limit deviations lie on either side of the nominal size.
+    // The sizes, the deviations of the field, the designation, the tap hole
+    // and the sizes over the wires; the limit deviations lie on either side
+    // of the nominal size.
     kit::Results результаты{*this,
                             {&h, &D1, &D2, &D3, &P, &RR, &Метка7, &Метка8, &Метка9, &Метка10, &Namen, &Сверло,
-                             &СверлоДопуск, &ролики.Проволока, &ролики.ПоРоликам},
+                             &СверлоДопуск, &СверлоПоПроценту, &ПроцентГОСТ, &ролики.Проволока, &ролики.ПоРоликам,
+                             &ролики.ПоРоликамMax, &ролики.ПоРоликамMin},
                             kit::inputError,
                             kit::Signed{{&Метка7, &Метка8, &Метка9, &Метка10}}};
 

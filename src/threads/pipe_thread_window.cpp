@@ -30,11 +30,12 @@ PipeThreadWindow::PipeThreadWindow()
       Метка24(&Рамка4, QStringLiteral("Метка24"), {1920, 3120, 2175, 495}),
       Нитки(&Рамка4, QStringLiteral("Нитки"), {1440, 3720, 600, 255}),
       Метка25(&Рамка4, QStringLiteral("Метка25"), {2100, 3720, 1860, 255}, QStringLiteral("ниток на 1 дюйм")),
-      Комманда1(this, QStringLiteral("Комманда1"), {4080, 3720, 975, 350}, QStringLiteral("Выход"))
+      Комманда1(this, QStringLiteral("Комманда1"), {4080, 3720, 975, 350}, QStringLiteral("Выход")),
+      ролики(*this, 120, 4290, 5175)
 {
     setCaption(QStringLiteral("Трубная цилиндрическая"));
     setStartCentered(false);
-    setClientSize(5430, 4380);
+    setClientSize(5430, 4290 + WireBlock::height + 120);
     оформитьОкно(*this, 9.75);
     кнопкаВыход(Комманда1, *this);
     Опция7.setFont(kit::font(QStringLiteral("MS Sans Serif"), 8.25, true));
@@ -50,6 +51,7 @@ PipeThreadWindow::PipeThreadWindow()
     Нитки.DblClick = [this] { ВКалькулятор(Нитки.Caption()); };
     Метка19.setAlignment(kit::AlignCenter);
     Метка24.setFont(kit::font(QStringLiteral("Arial"), 15.75, true));
+    ролики.настроить([this] { ATRZ(); });
 
     Список3.Click = [this] { ATRZ(); };
     Опция7.Click = [this] {
@@ -69,6 +71,7 @@ void PipeThreadWindow::Form_Load()
     Рамка4.setBackColor(kit::RGB(205, 235, 255));
     Опция7.setBackColor(kit::RGB(205, 235, 255));
     Опция8.setBackColor(kit::RGB(205, 235, 255));
+    ролики.Рамка.setBackColor(kit::RGB(205, 235, 255));
     выбратьТекст(Список3, QStringLiteral("   1/16"));
     Опция7.setValue(true);
     Изображение5.setVisible(false);
@@ -83,14 +86,17 @@ void PipeThreadWindow::ATRZ()
         // The standard's diameters come from the working height rounded first:
         // d1 of 3/4 is 24,117, not the 24,118 of d − 1,280654·P.
         const double h = ОкруглитьДо(pipe::height(n), 3);
+        const double d2 = pipe::pitchDiameterH(r->d, h);
         Метка19.setCaption(сЗнаками(pipe::pitch(n), 3));
-        Метка22.setCaption(диаметр(pipe::pitchDiameterH(r->d, h), 3));
+        Метка22.setCaption(диаметр(d2, 3));
         Метка23.setCaption(диаметр(pipe::minorDiameterH(r->d, h), 3));
         Метка21.setCaption(диаметр(r->d, 3));
         // The profile's depth, which the dimension on the drawing shows.
         Метка20.setCaption(сЗнаками(h, 3));
         Метка24.setCaption(QStringLiteral("G") + текст(r->designation));
         Нитки.setCaption(сЗнаками(pipe::threadsPerInch(pipe::pitch(n)), 1));
+        // The screw's, whichever side the drawing shows: a nut is gauged by the screw it takes.
+        ролики.показать(wires::pipe55(r->d, pipe::pitch(n), d2));
     });
 }
 

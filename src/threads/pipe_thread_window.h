@@ -5,6 +5,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
+#include "threads/wire_block.h"
 
 class PipeThreadWindow : public kit::Form {
 public:
@@ -22,7 +23,12 @@ public:
     kit::Label Метка24;
     kit::Label Нитки, Метка25;
     kit::CommandButton Комманда1;
+    // The screw's size over three wires.
+    threads::WireBlock ролики;
 
-    // The sizes of the picked size, its designation and threads per inch.
-    kit::Results результаты{*this, {&Метка19, &Метка20, &Метка21, &Метка22, &Метка23, &Метка24, &Нитки}};
+    // The sizes of the picked size, its designation, threads per inch and
+    // the size over the wires.
+    kit::Results результаты{*this,
+                            {&Метка19, &Метка20, &Метка21, &Метка22, &Метка23, &Метка24, &Нитки, &ролики.Проволока,
+                             &ролики.ПоРоликам}};
 };

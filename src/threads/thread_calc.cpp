@@ -30,6 +30,13 @@ double minorInternal(double d, double P) { return d - 1.082531755 * P; }
 double minorExternal(double d, double P) { return d - 1.226869322 * P; }
 double rootRadius(double P) { return 0.144337567 * P; }
 
+namespace {
+double fullThreadDepth(double P) { return 3 * std::sqrt(3.0) / 4 * P; }
+}  // namespace
+
+double drillForPercent(double d, double P, double percent) { return d - fullThreadDepth(P) * percent / 100; }
+double percentOfThread(double d, double P, double hole) { return (d - hole) / fullThreadDepth(P) * 100; }
+
 std::string_view coarsePitch(std::string_view diameter)
 {
     for (const CoarseRow& r : крупныйРяд)

@@ -19,6 +19,12 @@ double minorInternal(double d, double P);  // D1 = d − 1.082531755·P
 double minorExternal(double d, double P);  // d3 = d − 1.226869322·P
 double rootRadius(double P);               // R = 0.144337567·P
 
+// The shop's percent of thread: 100 % is a depth of twice 3H/4, 3√3/4·P
+// (1,29903810567666·P). The drill that leaves p percent, d − 3√3/4·P·p/100,
+// and the percent a hole of the diameter leaves.
+double drillForPercent(double d, double P, double percent);
+double percentOfThread(double d, double P, double hole);
+
 // The coarse pitch of a diameter text, or empty for a text of no row.
 std::string_view coarsePitch(std::string_view diameter);
 // The fine pitches of a diameter (by value), smallest first; the last is the

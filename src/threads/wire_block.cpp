@@ -22,6 +22,15 @@ kit::Tw подпись(int width, int top) { return {отступ, top + 30, с�
 kit::Tw ячейка(int width, int top, int height = 285) { return {столбец(width), top, поле, height}; }
 
 constexpr int ряд1 = 270, ряд2 = 600, ряд3 = 945, ряд4 = 1230;
+// The limits' row under M: Mmax to the left of Mmin.
+constexpr int рядM = ряд3 + WireBlock::рядПределов;
+constexpr int промежуток = 60;
+
+kit::Tw слеваОтЯчейки(int width, int top) { return {столбец(width) - поле - промежуток, top, поле, 285}; }
+kit::Tw подписьПределов(int width, int top)
+{
+    return {отступ, top + 30, столбец(width) - поле - промежуток - отступ - 60, 255};
+}
 
 kit::Failed проволокаНеГодится(wires::Fault f, const wires::Flanks& flanks, kit::Control& box)
 {
@@ -47,8 +56,9 @@ kit::Failed проволокаНеГодится(wires::Fault f, const wires::Fl
 
 }  // namespace
 
-WireBlock::WireBlock(kit::Form& window, int left, int top, int width)
-    : Рамка(&window, QStringLiteral("РамкаРоликов"), {left, top, width, height}, QStringLiteral("Размер по роликам")),
+WireBlock::WireBlock(kit::Form& window, int left, int top, int width, bool сПределами)
+    : Рамка(&window, QStringLiteral("РамкаРоликов"), {left, top, width, height + (сПределами ? рядПределов : 0)},
+            QStringLiteral("Размер по роликам")),
       МеткаПроволоки(&Рамка, QStringLiteral("МеткаПроволоки"), подпись(width, ряд1),
                      QStringLiteral("Наилучшая проволока dw, мм")),
       Проволока(&Рамка, QStringLiteral("Проволока"), ячейка(width, ряд1)),
@@ -58,22 +68,32 @@ WireBlock::WireBlock(kit::Form& window, int left, int top, int width)
       МеткаПоРоликам(&Рамка, QStringLiteral("МеткаПоРоликам"), подпись(width, ряд3),
                      QStringLiteral("Размер винта по трём роликам M, мм")),
       ПоРоликам(&Рамка, QStringLiteral("ПоРоликам"), ячейка(width, ряд3)),
-      МеткаПоправки(&Рамка, QStringLiteral("МеткаПоправки"), {отступ, ряд4, width - отступ - справа, 225},
-                    QStringLiteral("без поправки на угол подъёма"))
+      МеткаПределов(&Рамка, QStringLiteral("МеткаПределов"), подписьПределов(width, рядM),
+                    QStringLiteral("M по пределам d2: Mmax, Mmin, мм")),
+      ПоРоликамMax(&Рамка, QStringLiteral("ПоРоликамMax"), слеваОтЯчейки(width, рядM)),
+      ПоРоликамMin(&Рамка, QStringLiteral("ПоРоликамMin"), ячейка(width, рядM)),
+      МеткаПоправки(&Рамка, QStringLiteral("МеткаПоправки"),
+                    {отступ, ряд4 + (сПределами ? рядПределов : 0), width - отступ - справа, 225},
+                    QStringLiteral("без поправки на угол подъёма")),
+      пределы(сПределами)
 {
+    for (kit::Label* l : {&МеткаПределов, &ПоРоликамMax, &ПоРоликамMin}) l->setVisible(сПределами);
 }
 
 void WireBlock::настроить(const std::function<void()>& compute)
 {
     const QFont шрифт = kit::font(QStringLiteral("MS Sans Serif"), 8.25, true);
-    for (QWidget* w : std::initializer_list<QWidget*>{&МеткаПроволоки, &Проволока, &МеткаДиаметраПроволоки,
-                                                      &ДиаметрПроволоки, &МеткаПоРоликам, &ПоРоликам})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{&МеткаПроволоки, &Проволока, &МеткаДиаметраПроволоки, &ДиаметрПроволоки,
+                                         &МеткаПоРоликам, &ПоРоликам, &МеткаПределов, &ПоРоликамMax, &ПоРоликамMin})
         w->setFont(шрифт);
     МеткаПоправки.setFont(kit::font(QStringLiteral("MS Sans Serif"), 8.25, false));
-    for (kit::Label* l : {&МеткаПроволоки, &МеткаДиаметраПроволоки, &МеткаПоРоликам, &МеткаПоправки})
+    for (kit::Label* l : {&МеткаПроволоки, &МеткаДиаметраПроволоки, &МеткаПоРоликам, &МеткаПределов, &МеткаПоправки})
         l->setTransparent(true);
     МеткаПоправки.setAlignment(kit::AlignRight);
-    for (kit::Label* l : {&Проволока, &ПоРоликам}) {
+    ПоРоликамMax.setToolTipText(QStringLiteral("M при наибольшем среднем диаметре d2"));
+    ПоРоликамMin.setToolTipText(QStringLiteral("M при наименьшем среднем диаметре d2"));
+    for (kit::Label* l : {&Проволока, &ПоРоликам, &ПоРоликамMax, &ПоРоликамMin}) {
         l->setBorder(true);
         l->setAlignment(kit::AlignCenter);
         l->DblClick = [l] {
@@ -85,14 +105,18 @@ void WireBlock::настроить(const std::function<void()>& compute)
     ДиаметрПроволоки.Change = compute;
 }
 
-void WireBlock::показать(const wires::Flanks& flanks)
+void WireBlock::показать(const wires::Flanks& flanks, std::optional<ОтклоненияD2> d2)
 {
     const double лучшая = wires::best(flanks);
     Проволока.setCaption(сЗнаками(лучшая, 3));
     const double dw = ДиаметрПроволоки.Text().trimmed().isEmpty() ? лучшая : kit::typedNumber(ДиаметрПроволоки);
     if (const wires::Fault f = wires::fault(flanks, dw); f != wires::Fault::None)
         throw проволокаНеГодится(f, flanks, ДиаметрПроволоки);
-    ПоРоликам.setCaption(сЗнаками(wires::overWires(flanks, dw), 3));
+    const double M = wires::overWires(flanks, dw);
+    ПоРоликам.setCaption(сЗнаками(M, 3));
+    if (!пределы || !d2) return;
+    ПоРоликамMax.setCaption(сЗнаками(M + d2->верхнее, 3));
+    ПоРоликамMin.setCaption(сЗнаками(M + d2->нижнее, 3));
 }
 
 void WireBlock::setVisible(bool on) { Рамка.setVisible(on); }

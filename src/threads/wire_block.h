@@ -1,7 +1,9 @@
 // The block "Размер по роликам" of the external thread windows: the best
-// wire, a box for the wire of the user's own set (empty: the best one), and
-// the size over three wires from it. The window declares the two results in
-// its own kit::Results and shows the block from its own computation.
+// wire, a box for the wire of the user's own set (empty: the best one), the
+// size over three wires from it and, in a window that gives the limits of
+// d2, the sizes over the wires at those limits. The window declares the
+// results in its own kit::Results and shows the block from its own
+// computation.
 #pragma once
 
 #include "kit/controls.h"
@@ -9,24 +11,33 @@
 #include "threads/wire_calc.h"
 
 #include <functional>
+#include <optional>
 
 namespace threads {
 
 class WireBlock {
 public:
     // A frame of `width` twips with its top left corner at (left, top);
-    // its height is WireBlock::height.
-    WireBlock(kit::Form& window, int left, int top, int width);
+    // its height is WireBlock::height, and a row more with the limits.
+    WireBlock(kit::Form& window, int left, int top, int width, bool сПределами = false);
     static constexpr int height = 1500;
+    static constexpr int рядПределов = 345;
+
+    // The limit deviations of d2 the window shows, mm.
+    struct ОтклоненияD2 {
+        double верхнее, нижнее;
+    };
 
     // After the window's fonts are set: the block's own, its key filter,
     // the computation a change of the box runs and the double clicks.
     void настроить(const std::function<void()>& compute);
 
     // Writes the best wire and, from the box's wire or the best, the size
-    // over the wires. A wire that cannot measure the thread fails by name,
-    // after the best wire is written.
-    void показать(const wires::Flanks& flanks);
+    // over the wires, and at the limits of d2 where the block has them and
+    // the window gives them (M moves one to one with d2). A wire that
+    // cannot measure the thread fails by name, after the best wire is
+    // written.
+    void показать(const wires::Flanks& flanks, std::optional<ОтклоненияD2> d2 = std::nullopt);
 
     void setVisible(bool on);
 
@@ -34,7 +45,12 @@ public:
     kit::Label МеткаПроволоки, Проволока;
     kit::Label МеткаДиаметраПроволоки;
     kit::TextBox ДиаметрПроволоки;
-    kit::Label МеткаПоРоликам, ПоРоликам, МеткаПоправки;
+    kit::Label МеткаПоРоликам, ПоРоликам;
+    kit::Label МеткаПределов, ПоРоликамMax, ПоРоликамMin;
+    kit::Label МеткаПоправки;
+
+private:
+    bool пределы;
 };
 
 }  // namespace threads

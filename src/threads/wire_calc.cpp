@@ -21,11 +21,11 @@ double wireTouchingAt(const Flanks& f, double c)
     return (c - f.d2 + f.P / 2 / std::tan(b)) * std::sin(b) / (std::cos(b) * std::cos(b));
 }
 
-// The wire whose top is level with the crests (M = crest).
+// The wire whose top is level with the crests (M = outside).
 double wireLevelWithCrests(const Flanks& f)
 {
     const double b = halfAngle(f);
-    return (f.crest - f.d2 + f.P / 2 / std::tan(b)) / (1 + 1 / std::sin(b));
+    return (f.outside - f.d2 + f.P / 2 / std::tan(b)) / (1 + 1 / std::sin(b));
 }
 
 double micrometres(long long n) { return double(n) / 1000; }
@@ -34,12 +34,25 @@ double micrometres(long long n) { return double(n) / 1000; }
 
 Flanks metric(double d, double P)
 {
-    return {60, P, threads::metric::pitchDiameter(d, P), d, threads::metric::minorInternal(d, P)};
+    return {60, P, threads::metric::pitchDiameter(d, P), d, threads::metric::minorInternal(d, P), d};
 }
 
 Flanks trapezoid(double d, double P)
 {
-    return {30, P, threads::trapezoid::pitchDiameter(d, P), d, threads::trapezoid::minorExternal(d, P)};
+    return {30, P, threads::trapezoid::pitchDiameter(d, P), d, threads::trapezoid::minorExternal(d, P), d};
+}
+
+Flanks pipe55(double d, double P, double d2)
+{
+    Flanks f{55, P, d2, 0, 0, d};
+    const double b = halfAngle(f);
+    // The round of radius r touches the flanks where they stand r·cos²(α/2)/sin(α/2)
+    // from the sharp corner, H/6 beyond the rounded top: H·sin(α/2)/6 inside it.
+    const double H = P / (2 * std::tan(b));
+    const double inside = H * std::sin(b) / 6;
+    f.crest = d - 2 * inside;
+    f.root = d - 2 * (d - d2) + 2 * inside;
+    return f;
 }
 
 double best(const Flanks& f) { return f.P / (2 * std::cos(halfAngle(f))); }
@@ -66,7 +79,7 @@ Fault fault(const Flanks& f, double dw)
     if (!(dw > 0)) return Fault::NotPositive;
     const double c = contactDiameter(f, dw);
     if (c > f.crest) return Fault::AboveCrest;
-    const bool onRoot = c < f.root, sunk = overWires(f, dw) < f.crest;
+    const bool onRoot = c < f.root, sunk = overWires(f, dw) < f.outside;
     if (onRoot && sunk) return thinner(f);
     if (onRoot) return Fault::BelowRoot;
     if (sunk) return Fault::BelowCrests;

@@ -6,16 +6,22 @@
 namespace threads::wires {
 
 // The straight flanks of a symmetric external profile: the profile angle α
-// in degrees, the pitch, the pitch diameter, and the diameters the flanks
-// run between (the crest, and where the root begins).
+// in degrees, the pitch, the pitch diameter, the diameters the flanks run
+// between (the crest, and where the root begins), and the outside diameter
+// a micrometer rests on when the wires sink (the crest itself where the
+// crest is flat).
 struct Flanks {
-    double alpha, P, d2, crest, root;
+    double alpha, P, d2, crest, root, outside;
 };
 
 // 60°: from d down to D1, where the root radius H/6 meets the flanks.
 Flanks metric(double d, double P);
 // 30°: from d down to the root d3.
 Flanks trapezoid(double d, double P);
+// 55°, with the d2 of the window's table (d − d2 its working height): the
+// crest and the root rounded off H/6 deep, so that the straight flank ends
+// H·sin(α/2)/6 inside d and d1 = d − 2·(d − d2).
+Flanks pipe55(double d, double P, double d2);
 
 // dw = P / (2·cos(α/2)): the wire that touches the flanks at d2.
 double best(const Flanks& f);

@@ -1,6 +1,7 @@
 #include "tolerances/fits_calc.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace tolerances {
 
@@ -20,40 +21,44 @@ double standardTolerance(const IntervalRow& row, int grade)
     return standardTolerances[std::size_t(row.group)][std::size_t(grade - lowestGrade)];
 }
 
-// Shaft fields the standard does not define at this size, at any grade: no
-// t below 24 mm, no v below 14 mm.
-bool undefinedHere(const IntervalRow& row, std::string_view field)
+// The hole letters as the standard orders them, JS among them.
+constexpr std::array<std::string_view, 28> holeLetters{"A", "B", "C",  "CD", "D", "E",  "EF", "F", "FG", "G",
+                                                       "H", "J", "JS", "K",  "M", "N",  "P",  "R", "S",  "T",
+                                                       "U", "V", "X",  "Y",  "Z", "ZA", "ZB", "ZC"};
+
+// The shaft letters of the window's tables, in the standard's order, h and
+// js among them.
+constexpr std::array<std::string_view, 20> shaftLetters{"a", "b", "c", "d", "e", "f", "g", "h", "js", "k",
+                                                        "m", "n", "p", "r", "s", "t", "u", "v", "x",  "z"};
+
+// The hole's letters of a shaft's ("zc": "ZC").
+std::string capitals(std::string_view letters)
 {
-    const std::size_t i = indexOf(row);
-    if (field == "t") return i <= 5;  // up to 24 mm
-    if (field == "v") return i <= 3;  // up to 14 mm
-    return false;
+    std::string s(letters);
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return s;
 }
 
-// The deviations frame has a rule of its own for three fields the standard
-// defines: js8 in every interval, and k7 and m7 up to 3 mm, show "--"
-// there. The fit block gives them as the standard does.
-bool frameShowsNone(const IntervalRow& row, int grade, std::string_view field)
+// The fields on the zero line and about it, one rule for holes and shafts
+// (the letters in capitals): H and h from it, JS and js symmetric.
+std::optional<Limits> onTheZeroLine(std::string_view capitalLetters, bool shaft, double IT)
 {
-    if (field == "js") return grade == 8;
-    if (field == "k" || field == "m") return indexOf(row) == 0 && grade == 7;
-    return false;
+    if (capitalLetters == "H") return shaft ? Limits{0, -IT} : Limits{IT, 0};
+    if (capitalLetters == "JS") return Limits{IT / 2, -IT / 2};
+    return std::nullopt;
 }
 
-// A field of the frame's lists (the basic hole or a shaft letter) the
-// standard defines here.
-Limits frameField(const IntervalRow& row, int grade, std::string_view field)
+// The row of the letters in the interval's part of the hole table.
+const HoleRow* holeRow(const IntervalRow& row, std::string_view letters, int grade)
 {
-    const double IT = standardTolerance(row, grade);
-    if (field == basicHole) return {IT, 0};
-    if (field == "h") return {0, -IT};
-    if (field == "js") return {IT / 2, IT / 2 - IT};
-    if (const int u = indexIn(upperLetters, field); u >= 0) {
-        const double es = row.upper[std::size_t(u)];
-        return {es, es - IT};
+    const HoleInterval& in = holeIntervals[indexOf(row)];
+    for (int i = in.first; i < in.first + in.count; ++i) {
+        const HoleRow& h = holeRows[std::size_t(i)];
+        // J6, J7 and J8 are rows of their own.
+        if (h.letters == letters && (h.rule != HoleRule::OneGrade || h.grade == grade)) return &h;
     }
-    const double ei = row.lower[std::size_t(indexIn(lowerLetters, field))];
-    return {ei + IT, ei};
+    return nullptr;
 }
 
 }  // namespace
@@ -93,21 +98,13 @@ Deviations limitDeviations(std::string_view interval, std::string_view gradeText
     const int grade = gradeOf(gradeText);
     if (!grade) return {Deviations::NoGrade};
     if (!offersField(grade, field)) return {Deviations::NoField};
-    if (undefinedHere(*row, field) || frameShowsNone(*row, grade, field)) return {Deviations::NoSuchField};
-    const Limits l = frameField(*row, grade, field);
-    return {Deviations::Values, l.upper, l.lower};
+    // The basic hole is the hole H; the frame shows what the fit block does.
+    const auto l = field == basicHole ? holeDeviations(*row, "H", grade) : shaftDeviations(*row, field, grade);
+    if (!l) return {Deviations::NoSuchField};
+    return {Deviations::Values, l->upper, l->lower};
 }
 
 namespace {
-
-// The hole letters as the standard orders them, JS among them.
-constexpr std::array<std::string_view, 28> holeLetters{"A", "B", "C",  "CD", "D", "E",  "EF", "F", "FG", "G",
-                                                       "H", "J", "JS", "K",  "M", "N",  "P",  "R", "S",  "T",
-                                                       "U", "V", "X",  "Y",  "Z", "ZA", "ZB", "ZC"};
-
-// The shaft letters as the standard orders them, h and js among them.
-constexpr std::array<std::string_view, 20> shaftLetters{"a", "b", "c", "d", "e", "f", "g", "h", "js", "k",
-                                                        "m", "n", "p", "r", "s", "t", "u", "v", "x",  "z"};
 
 // A designation's letters and its grade's digits ("js6": "js", "6").
 std::pair<std::string_view, std::string_view> lettersAndGrade(std::string_view field)
@@ -125,23 +122,12 @@ std::string designation(std::string_view letters, std::string_view grade)
     return s;
 }
 
-// A shaft field of the window's tables (the grade offers the letter).
-std::optional<Limits> shaftDeviations(const IntervalRow& row, int grade, std::string_view letter)
+// The size up to which the standard does not give a field its interval
+// holds, holes and shafts alike (A, B, a and b: 1 mm); 0: none.
+int givenOnlyOver(const IntervalRow& row, std::string_view letters, int grade)
 {
-    if (undefinedHere(row, letter)) return std::nullopt;
-    return frameField(row, grade, letter);
-}
-
-// The row of the letters in the interval's part of the hole table.
-const HoleRow* holeRow(const IntervalRow& row, std::string_view letters, int grade)
-{
-    const HoleInterval& in = holeIntervals[indexOf(row)];
-    for (int i = in.first; i < in.first + in.count; ++i) {
-        const HoleRow& h = holeRows[std::size_t(i)];
-        // J6, J7 and J8 are rows of their own.
-        if (h.letters == letters && (h.rule != HoleRule::OneGrade || h.grade == grade)) return &h;
-    }
-    return nullptr;
+    const HoleRow* h = holeRow(row, capitals(letters), grade);
+    return h ? h->over : 0;
 }
 
 // Where the tables give a field: "св. 24" (from an interval on), "до 10" (up
@@ -197,7 +183,7 @@ bool givesHole(const IntervalRow& row, std::string_view letters, int grade)
 
 bool givesShaft(const IntervalRow& row, std::string_view letter, int grade)
 {
-    return offersField(grade, letter) && shaftDeviations(row, grade, letter).has_value();
+    return shaftDeviations(row, letter, grade).has_value();
 }
 
 }  // namespace
@@ -206,7 +192,7 @@ std::optional<Limits> holeDeviations(const IntervalRow& row, std::string_view le
 {
     if (grade < lowestGrade || grade > highestGrade) return std::nullopt;
     const double IT = standardTolerance(row, grade);
-    if (letters == "JS") return Limits{IT / 2, -IT / 2};
+    if (const auto zero = onTheZeroLine(letters, false, IT)) return zero;
     const HoleRow* h = holeRow(row, letters, grade);
     if (!h) return std::nullopt;
     const auto delta = [&] { return holeIntervals[indexOf(row)].delta[std::size_t(grade - 5)]; };
@@ -225,6 +211,23 @@ std::optional<Limits> holeDeviations(const IntervalRow& row, std::string_view le
         break;
     }
     return Limits{ES, ES - IT};
+}
+
+std::optional<Limits> shaftDeviations(const IntervalRow& row, std::string_view letters, int grade)
+{
+    if (grade < lowestGrade || grade > highestGrade || indexIn(shaftLetters, letters) < 0) return std::nullopt;
+    const double IT = standardTolerance(row, grade);
+    if (const auto zero = onTheZeroLine(capitals(letters), true, IT)) return zero;
+    // The standard has a shaft field where it has the hole field of the
+    // same letter (T and t over 24 mm, V and v over 14 mm).
+    if (!holeRow(row, capitals(letters), grade)) return std::nullopt;
+    if (const int u = indexIn(upperLetters, letters); u >= 0) {
+        const double es = row.upper[std::size_t(u)];
+        return Limits{es, es - IT};
+    }
+    // k lies on the zero line above IT7.
+    const double ei = letters == "k" && grade > 7 ? 0 : row.lower[std::size_t(indexIn(lowerLetters, letters))];
+    return Limits{ei + IT, ei};
 }
 
 std::vector<std::string> holeFieldNames(const IntervalRow* row) { return fieldNames(holeLetters, row, givesHole); }
@@ -253,8 +256,8 @@ Fit fit(std::string_view interval, std::string_view hole, std::string_view shaft
 
     const auto [letter, shaftGradeText] = lettersAndGrade(shaft);
     const int shaftGrade = gradeOf(shaftGradeText);
-    if (indexIn(shaftLetters, letter) < 0 || !offersField(shaftGrade, letter)) return {Fit::NoShaft};
-    const auto s = shaftDeviations(*row, shaftGrade, letter);
+    if (indexIn(shaftLetters, letter) < 0 || !shaftGrade) return {Fit::NoShaft};
+    const auto s = shaftDeviations(*row, letter, shaftGrade);
     if (!s)
         return notHeld(Fit::ShaftNotHeld, Fit::NoShaft,
                        [&](const IntervalRow& r) { return givesShaft(r, letter, shaftGrade); });
@@ -263,12 +266,14 @@ Fit fit(std::string_view interval, std::string_view hole, std::string_view shaft
     f.hole = *h;
     f.shaft = *s;
     if (size) {
-        // A and B are given only over 1 mm (JS has no row).
-        if (const HoleRow* given = holeRow(*row, holeLetter, holeGrade); given && *size <= given->over) {
-            Fit over{Fit::HoleNotHeld};
-            over.heldFor = "св. " + std::to_string(given->over);
-            return over;
-        }
+        // A field the standard gives only over a size its interval holds.
+        for (const auto& [outcome, letters, grade] :
+             {std::tuple{Fit::HoleNotHeld, holeLetter, holeGrade}, std::tuple{Fit::ShaftNotHeld, letter, shaftGrade}})
+            if (const int over = givenOnlyOver(*row, letters, grade); *size <= over) {
+                Fit refused{outcome};
+                refused.heldFor = "св. " + std::to_string(over);
+                return refused;
+            }
         const double least = -std::min(h->lower, s->lower) / 1000;
         if (*size <= least) {
             Fit small{Fit::SizeTooSmall};

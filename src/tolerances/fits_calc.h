@@ -111,10 +111,15 @@ struct Limits {
 // here (fit() does).
 std::optional<Limits> holeDeviations(const IntervalRow& row, std::string_view letters, int grade);
 
+// The same for a shaft field of the window's tables ("h", "js", a to g, k to
+// z), at every grade 5 to 17: given where the hole field of its letter is,
+// k at IT8 and above on the zero line.
+std::optional<Limits> shaftDeviations(const IntervalRow& row, std::string_view letters, int grade);
+
 // The fields of the fit block, named as drawings write them, letter first
 // ("H7", "JS7", "k6", "js6"), by letter from A to ZC (a to z) and within a
-// letter by grade: those the tables give for the interval (none: for some
-// interval).
+// letter by grade 5 to 17: those the tables give for the interval (none: for
+// some interval).
 std::vector<std::string> holeFieldNames(const IntervalRow* row = nullptr);
 std::vector<std::string> shaftFieldNames(const IntervalRow* row = nullptr);
 
@@ -125,9 +130,9 @@ struct Fit {
         SizeNotPositive,  // a size of 0 or less
         SizeOver500,      // a size over 500 mm
         NoHole,           // the hole text is no field the tables give anywhere
-        NoShaft,          // the shaft text is no field the tables give anywhere
+        NoShaft,          // the shaft text is no field the tables give anywhere (j6: the tables hold no j)
         HoleNotHeld,      // a hole field the tables do not give for this interval or size
-        ShaftNotHeld,     // a shaft field the tables do not give for this interval
+        ShaftNotHeld,     // a shaft field likewise
         SizeTooSmall,     // a limit size would be 0 or less
     };
     enum Kind { Clearance, Transition, Interference };

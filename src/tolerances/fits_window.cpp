@@ -190,7 +190,7 @@ FitsWindow::FitsWindow()
         // One pick, one word: when the deviations have asked, what the fit
         // finds is said on its own next pick.
         const bool сказано = AA() == kit::RunEnd::Failed;
-        if (безРазмера) Посадка(сказано ? Слово::Позже : Слово::Сейчас);
+        if (безРазмера) Посадка(сказано ? kit::Results::Failure::Held : kit::Results::Failure::Reported);
     };
     shared::filterKeys(Номинал, НаборЧисло);
     Номинал.Change = [this] {
@@ -330,17 +330,9 @@ kit::RunEnd FitsWindow::AA()
     });
 }
 
-void FitsWindow::Посадка(Слово слово)
+void FitsWindow::Посадка(kit::Results::Failure отказ)
 {
-    посадка.run([this, слово] {
-        try {
-            посчитатьПосадку();
-        } catch (const kit::Failed&) {
-            // Held back: the results stay empty, and nothing is said.
-            if (слово == Слово::Позже) throw kit::Incomplete{};
-            throw;
-        }
-    });
+    посадка.run([this] { посчитатьПосадку(); }, отказ);
 }
 
 void FitsWindow::посчитатьПосадку()
@@ -390,10 +382,15 @@ void FitsWindow::посчитатьПосадку()
     показать(ВалES, f.shaft.upper);
     показать(ВалEI, f.shaft.lower);
     if (f.holeSize && f.shaftSize) {
-        показать(ОтверстиеMax, f.holeSize->upper);
-        показать(ОтверстиеMin, f.holeSize->lower);
-        показать(ВалMax, f.shaftSize->upper);
-        показать(ВалMin, f.shaftSize->lower);
+        // To the micrometre, as gauged (40,000), and the half micrometre
+        // of a symmetric field: a limit is never rounded.
+        const auto предел = [](kit::Label& box, double v) {
+            box.setCaption(kit::formatPicture(v, QStringLiteral("0.000#")));
+        };
+        предел(ОтверстиеMax, f.holeSize->upper);
+        предел(ОтверстиеMin, f.holeSize->lower);
+        предел(ВалMax, f.shaftSize->upper);
+        предел(ВалMin, f.shaftSize->lower);
     }
     показать(Зазор1, f.greatestClearance);
     показать(Зазор2, f.leastClearance);

@@ -22,12 +22,10 @@ public:
     void a();
     // Computes and shows the deviations; returns how the run ended.
     kit::RunEnd AA();
-    // Whether the fit's refusal is said now or held back, its results empty,
-    // until the fit is asked for again (a pick that has had its word).
-    enum class Слово { Сейчас, Позже };
     // Computes and shows the fit of the two fields for the nominal size, or
-    // without one for the interval of НР.
-    void Посадка(Слово слово = Слово::Сейчас);
+    // without one for the interval of НР; its refusal held back where the
+    // action has had its word.
+    void Посадка(kit::Results::Failure отказ = kit::Results::Failure::Reported);
 
     kit::CommandButton Комманда3, Комманда1, Комманда2, Комманда4;
     kit::Frame Рамка1;

@@ -618,7 +618,7 @@ const std::array<HoleRow, 644> holeRows{{
     {"T", HoleRule::UpToIT7, -294, std::nullopt, 0, 0, 0},
     {"U", HoleRule::UpToIT7, -435, std::nullopt, 0, 0, 0},
     {"V", HoleRule::UpToIT7, -530, std::nullopt, 0, 0, 0},
-    {"X", HoleRule::UpToIT7, -650, std::nullopt, 0, 0, 0},
+    {"X", HoleRule::UpToIT7, -660, std::nullopt, 0, 0, 0},
     {"Y", HoleRule::UpToIT7, -820, std::nullopt, 0, 0, 0},
     {"Z", HoleRule::UpToIT7, -1000, std::nullopt, 0, 0, 0},
     {"ZA", HoleRule::UpToIT7, -1300, std::nullopt, 0, 0, 0},

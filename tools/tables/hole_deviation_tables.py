@@ -4,7 +4,7 @@ files of the fundamental deviations of holes (one CSV row per interval and
 letter, its `rule` saying how the grade enters) and of the Δ values (one row
 per interval, Δ of IT3 to IT8).
 
-    python3 tools/tables/hole_deviation_tables.py DATA_DIR/iso286 src/tolerances/hole_deviation_tables.cpp
+    python3 tools/tables/hole_deviation_tables.py data/iso286 src/tolerances/hole_deviation_tables.cpp
 
 Every row is written as the file gives it, its one-source and disputed
 values included; a cell the file leaves out (T below 24 mm, K above IT8

@@ -4,12 +4,17 @@ window texts and, for the parallel-flange rows the windows leave to the
 standard, from its data file; and the reference areas the unit tests
 compare the windows' areas with.
 
-    python3 tools/tables/ibeam_tables.py TEXT DATA_DIR src/sections tests/unit/sections
+    python3 tools/tables/ibeam_tables.py TEXT data/gost src/sections tests/unit/sections
+
+With --part in place of TEXT it reads what it took from the text from
+tools/tables/text_parts/ibeam_tables.json (text_part.py), which a run with
+the text writes.
 """
 import csv
 import re
-import sys
 from pathlib import Path
+
+import text_part
 
 
 def part(text, title):
@@ -81,12 +86,7 @@ def escaped(s):
     return '"' + out + '"'
 
 
-def main():
-    text = Path(sys.argv[1]).read_text(encoding="utf-8")
-    data = Path(sys.argv[2])
-    src_out = Path(sys.argv[3])
-    test_out = Path(sys.argv[4])
-
+def from_text(text):
     p110 = part(text, "I-beams window, ГОСТ 8239-89")
     p111 = part(text, "Special I-beams window, ГОСТ 19425-74")
     p112 = part(text, "Parallel-flange I-beams window, ГОСТ 26020-83")
@@ -116,6 +116,14 @@ def main():
     assert sum(d != same_letters(d) for d in quoted(p112[p112.index("- series Ш,"):p112.index("- series Д,")])) == 13
     given = {same_letters(r[0]): r[1:] for r in table(p112, "| Designation | h | b | s | t | r |")}
     assert len(given) == 19
+    return dict(rows8239=rows8239, rows19425=rows19425, seriesM=seriesM, seriesC=seriesC, series26020=series26020,
+                given=given)
+
+
+def main():
+    window, (data, src_out, test_out) = text_part.command_line(__file__, from_text, "DATA_DIR", "SRC_DIR", "TEST_DIR")
+    rows8239, rows19425 = window["rows8239"], window["rows19425"]
+    seriesM, seriesC, series26020, given = window["seriesM"], window["seriesC"], window["series26020"], window["given"]
     with open(data / "gost_26020-83_ibeams.csv", encoding="utf-8") as f:
         csvrows = {r["designation"]: r for r in csv.DictReader(f)}
     rows26020 = []

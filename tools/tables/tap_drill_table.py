@@ -5,7 +5,7 @@ pitch: the hole for the H fields, the hole for 6G and 7G, and the upper
 deviations of the columns «4H5H; 5H», «5H6H; 6H; 6G» and «7H; 7G», each
 empty where the standard gives none).
 
-    python3 tools/tables/tap_drill_table.py DATA_DIR/gost_19257-73_tap_drills.csv src/threads/tap_drill_table.cpp
+    python3 tools/tables/tap_drill_table.py data/gost/gost_19257-73_tap_drills.csv src/threads/tap_drill_table.cpp
 """
 import csv
 import sys

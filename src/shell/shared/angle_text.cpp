@@ -1,5 +1,6 @@
 #include "shell/shared/angle_text.h"
 
+#include "kit/decimal_steps.h"
 #include "kit/numtext.h"
 
 namespace shared {
@@ -12,5 +13,13 @@ QString текстГМС(const ЧастиУгла& части)
 }
 
 QString текстГМС(double degrees) { return текстГМС(разобратьУгол(degrees)); }
+
+QString текстГМСДесятые(double degrees)
+{
+    const kit::Sexagesimal г = kit::sexagesimal(degrees, 1);
+    const ПодписьУгла п = подписьУгла({false, degrees < 0, degrees < 0 ? -г.degrees : г.degrees, г.minutes, г.seconds});
+    return (п.минусПередНулём ? QStringLiteral("-") : QString()) + kit::formatNumber(п.градусы) + QStringLiteral("° ")
+        + kit::formatNumber(п.минуты) + QStringLiteral("′ ") + kit::formatNumber(п.секунды) + QStringLiteral("″");
+}
 
 }  // namespace shared

@@ -5,9 +5,12 @@
 // round, puts it.
 #include "geometry/hole_circle_calc.h"
 
+#include "shell/shared/limits.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 
 namespace {
 
@@ -160,6 +163,133 @@ TEST(HoleCircle, AnyFirstAngleGivesEvenSpacing)
                 EXPECT_NEAR(step, 360.0 / n, 1e-9) << first << " " << n << " at " << i;
             }
         }
+}
+
+// The most pitch a refusal names, at three decimals rounded down, is taken;
+// one unit of its last digit more is not, at every count.
+TEST(HoleCircle, TheMostPitchNamedIsTheMostThatWorks)
+{
+    for (int n = holes::наименьшееЧисло; n <= holes::наибольшееЧисло; ++n) {
+        const double named = shared::граница(holes::наибольшийШаг(n), shared::вниз);
+        EXPECT_TRUE(holes::шагУмещается(named, n)) << n;
+        EXPECT_TRUE(holes::шагУмещается(360.0 / n, n)) << n;
+        EXPECT_FALSE(holes::шагУмещается(named + 0.001, n)) << n;
+    }
+    EXPECT_EQ(shared::граница(holes::наибольшийШаг(7), shared::вниз), 51.428);
+}
+
+const double pi = std::acos(-1.0);
+
+// A hole's place as a point on the complex plane: the first, then the
+// offset turned by the angle.
+std::complex<double> turned(double x0, double y0, std::complex<double> offset, double degrees)
+{
+    return std::complex<double>(x0, y0) + offset * std::polar(1.0, degrees * pi / 180);
+}
+
+TEST(HoleLine, EachHoleAWholeNumberOfPitchesFromTheFirstAlongTheAngle)
+{
+    struct Case {
+        int n;
+        double x0, y0, pitch, angle;
+    };
+    const Case cases[] = {
+        {5, 10, 20, 25, 30},        {2, 0, 0, 1, 0},   {360, -5, 7, 0.001, 123.4}, {12, 1e3, -1e3, 7.5, -45},
+        {7, 0.5, 0.25, 1e4, 359.9}, {3, 0, 0, 2, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n << " at " << c.pitch << " along " << c.angle);
+        const auto h = holes::layout(holes::Прямая{c.n, c.x0, c.y0, c.pitch, c.angle});
+        ASSERT_EQ(int(h.size()), c.n);
+        const double tol = 1e-12 * std::max({1.0, std::fabs(c.x0), std::fabs(c.y0), c.pitch * c.n});
+        for (int i = 0; i < c.n; ++i) {
+            const auto z = turned(c.x0, c.y0, c.pitch * i, c.angle);
+            EXPECT_NEAR(h[std::size_t(i)].x, z.real(), tol) << i;
+            EXPECT_NEAR(h[std::size_t(i)].y, z.imag(), tol) << i;
+            if (i == 0) continue;
+            const auto& a = h[std::size_t(i - 1)];
+            const auto& b = h[std::size_t(i)];
+            EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), c.pitch, tol);
+            // the way from each hole to the next is the line's
+            EXPECT_NEAR(std::remainder(std::atan2(b.y - a.y, b.x - a.x) * 180 / pi - c.angle, 360.0), 0, 1e-6);
+        }
+    }
+    // 5 from 10; 20 at 25 along 30°: hole 3 at 10 + 50·√3/2; 20 + 50/2
+    const auto h = holes::layout(holes::Прямая{5, 10, 20, 25, 30});
+    EXPECT_NEAR(h[2].x, 53.3012701892219, 1e-12);
+    EXPECT_NEAR(h[2].y, 45, 1e-12);
+}
+
+// Along an axis a coordinate stays the first hole's exactly.
+TEST(HoleLine, AlongAnAxisTheOtherCoordinateIsExact)
+{
+    const struct {
+        double angle, dx, dy;
+    } cases[] = {{0, 1, 0}, {90, 0, 1}, {180, -1, 0}, {270, 0, -1}, {-90, 0, -1}, {450, 0, 1}, {-3690, 0, -1}};
+    for (const auto& c : cases) {
+        const auto h = holes::layout(holes::Прямая{4, 10, 20, 2.5, c.angle});
+        for (std::size_t i = 0; i < h.size(); ++i) {
+            EXPECT_EQ(h[i].x, 10 + c.dx * 2.5 * double(i)) << c.angle;
+            EXPECT_EQ(h[i].y, 20 + c.dy * 2.5 * double(i)) << c.angle;
+        }
+    }
+}
+
+TEST(HoleGrid, RowsAndColumnsAtTheirPitchesSquareToEachOther)
+{
+    struct Case {
+        int rows, columns;
+        double x0, y0, px, py, angle;
+    };
+    const Case cases[] = {
+        {3, 4, 0, 0, 20, 15, 0},      {3, 4, 0, 0, 20, 15, 30},    {1, 2, 5, 5, 1, 0, 0},
+        {18, 20, -10, 3, 2.5, 4, 17}, {360, 1, 0, 0, 0, 0.5, -60}, {2, 3, 1e3, 1e3, 0.01, 1e3, 359},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " x " << c.columns << " turned " << c.angle);
+        const auto h = holes::layout(holes::Сетка{c.rows, c.columns, c.x0, c.y0, c.px, c.py, c.angle});
+        ASSERT_EQ(int(h.size()), c.rows * c.columns);
+        const double tol = 1e-12 * std::max({1.0, std::fabs(c.x0), std::fabs(c.y0), c.px * c.columns, c.py * c.rows});
+        const auto at = [&](int r, int k) { return h[std::size_t(r * c.columns + k)]; };
+        for (int r = 0; r < c.rows; ++r)
+            for (int k = 0; k < c.columns; ++k) {
+                // row by row, each row by its columns
+                const auto z = turned(c.x0, c.y0, {c.px * k, c.py * r}, c.angle);
+                EXPECT_NEAR(at(r, k).x, z.real(), tol);
+                EXPECT_NEAR(at(r, k).y, z.imag(), tol);
+                if (k > 0) {
+                    EXPECT_NEAR(std::hypot(at(r, k).x - at(r, k - 1).x, at(r, k).y - at(r, k - 1).y), c.px, tol);
+                }
+                if (r > 0) {
+                    EXPECT_NEAR(std::hypot(at(r, k).x - at(r - 1, k).x, at(r, k).y - at(r - 1, k).y), c.py, tol);
+                }
+            }
+        if (c.rows > 1 && c.columns > 1) {
+            const double ux = at(0, 1).x - at(0, 0).x, uy = at(0, 1).y - at(0, 0).y;
+            const double vx = at(1, 0).x - at(0, 0).x, vy = at(1, 0).y - at(0, 0).y;
+            EXPECT_NEAR(ux * vx + uy * vy, 0, tol * std::max(c.px, c.py));
+            // the rows go up from the first when the grid is not turned
+            EXPECT_GT(ux * vy - uy * vx, 0);
+        }
+    }
+}
+
+TEST(HoleGrid, TheExampleAndQuarterTurnsAreExact)
+{
+    // 3 × 4 at 20 and 15 from 0; 0: the last hole at 60; 30
+    const auto h = holes::layout(holes::Сетка{3, 4, 0, 0, 20, 15, 0});
+    EXPECT_EQ(h.back().x, 60);
+    EXPECT_EQ(h.back().y, 30);
+    EXPECT_EQ(h[4].x, 0);
+    EXPECT_EQ(h[4].y, 15);
+    // a quarter turn counter-clockwise takes the rows to −X
+    const auto q = holes::layout(holes::Сетка{3, 4, 100, 0, 20, 15, 90});
+    EXPECT_EQ(q.back().x, 70);
+    EXPECT_EQ(q.back().y, 60);
+    const auto half = holes::layout(holes::Сетка{3, 4, 0, 0, 20, 15, -180});
+    EXPECT_EQ(half.back().x, -60);
+    EXPECT_EQ(half.back().y, -30);
+    EXPECT_TRUE(holes::layout(holes::Сетка{0, 4, 0, 0, 1, 1, 0}).empty());
 }
 
 }  // namespace

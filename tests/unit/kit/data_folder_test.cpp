@@ -5,6 +5,7 @@
 #include "each_user.h"
 #include "kit/datafile.h"
 #include "kit/platform.h"
+#include "standard_error.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -62,22 +63,6 @@ int failedSync(int)
     return -1;
 }
 
-// What `run` writes on standard error.
-QByteArray stderrOf(const std::function<void()>& run)
-{
-    std::fflush(stderr);
-    QTemporaryFile file;
-    if (!file.open()) return "<no file>";
-    const int saved = ::dup(2);
-    ::dup2(file.handle(), 2);
-    run();
-    std::fflush(stderr);
-    ::dup2(saved, 2);
-    ::close(saved);
-    file.seek(0);
-    return file.readAll();
-}
-
 // The program folder pointed at a folder for a scope.
 class ProgramFolder {
 public:
@@ -91,7 +76,8 @@ private:
 // Every way a save goes, for each user: the first save makes the file, a
 // later one replaces it keeping its permissions and removes what killed
 // saves left, a folder that cannot be flushed after the file was replaced
-// fails no save, and an unwritable folder fails it and changes nothing.
+// fails no save, and an unwritable folder fails it, changes nothing and
+// says so once.
 TEST(DataFileSave, EveryPathWorksForEachUser)
 {
     each_user::forEach(nullptr, [](const User& u, const QString& base) {
@@ -120,7 +106,10 @@ TEST(DataFileSave, EveryPathWorksForEachUser)
 
         if (u.uid != 0) {
             ASSERT_EQ(::chmod(QFile::encodeName(base).constData(), 0500), 0);
-            EXPECT_FALSE(kit::datafile::writeBytes(1, QByteArray("w")));
+            EXPECT_EQ(stderrOf([] { EXPECT_FALSE(kit::datafile::writeBytes(1, QByteArray("w"))); }),
+                      "torvin: " + QFile::encodeName(file) + ": it cannot be saved; what is changed is not kept\n");
+            EXPECT_EQ(stderrOf([] { EXPECT_FALSE(kit::datafile::writeBytes(1, QByteArray("v"))); }), QByteArray())
+                << "said once";
             EXPECT_EQ(bytesOf(file), QByteArray("zyab\0q", 6));
             ASSERT_EQ(::chmod(QFile::encodeName(base).constData(), 0700), 0);
             EXPECT_EQ(entries(base), QStringList{kit::datafile::fileName()});

@@ -2,20 +2,34 @@
 
 #include "each_user.h"
 #include "read_only_file.h"
+#include "standard_error.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
-#include <sys/xattr.h>
+#include <sys/inotify.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -451,4 +465,325 @@ TEST_F(DataFile, AFileOpenToOthersIsTheUsersAloneOnceOpened)
         EXPECT_EQ(contentsOf(kit::datafile::path()), before);
     }
     ASSERT_EQ(::chmod(path.constData(), 0600), 0);
+}
+
+// ---- What keeps the file from being used is said, once.
+
+namespace {
+const QByteArray kLeftAlone = "it is left as it is, and nothing is read from it or kept in it";
+
+// What opened the entry at `path` (or anything in it) since the watch
+// began; links are watched themselves, not followed.
+class OpenWatch {
+public:
+    explicit OpenWatch(const QString& path) : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        m_ok =
+            m_fd >= 0 && ::inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_OPEN | IN_DONT_FOLLOW) >= 0;
+    }
+    ~OpenWatch() { ::close(m_fd); }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+    bool ok() const { return m_ok; }
+    bool opened() const
+    {
+        alignas(inotify_event) char buffer[4096];
+        return ::read(m_fd, buffer, sizeof buffer) > 0;
+    }
+
+private:
+    int m_fd;
+    bool m_ok = false;
+};
+
+bool plantSocket(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (size_t(name.size()) >= sizeof address.sun_path) return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+bool plantFile(const QString& path, const QByteArray& contents)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(contents) == contents.size();
+}
+}  // namespace
+
+// Whatever lies in the file's place that is not the user's own file is
+// named on standard error with the path and why, at the first access (the
+// main window's read at the start) and never again in the run, however
+// often the program reads and saves; it is never opened.
+TEST_F(DataFile, WhatLiesInItsPlaceIsNamedOnceAndNeverOpened)
+{
+    struct Case {
+        const char* what;
+        std::function<bool(const QString& path, const QString& folder)> plant;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a link to a file of the user's own",
+         [](const QString& p, const QString& f) {
+             return plantFile(f + "/notes.txt", "bolts M8") && QFile::link(f + "/notes.txt", p);
+         },
+         "it is a link"},
+        {"a dangling link", [](const QString& p, const QString& f) { return QFile::link(f + "/planted", p); },
+         "it is a link"},
+        {"a folder", [](const QString& p, const QString&) { return QDir().mkdir(p); }, "it is a folder"},
+        // Nothing holds the other end: a pipe opened to be read or written
+        // would block the start.
+        {"a pipe",
+         [](const QString& p, const QString&) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+         "it is a pipe"},
+        {"a socket", [](const QString& p, const QString&) { return plantSocket(p); }, "it is a socket"},
+        {"a file of another user",
+         [](const QString& p, const QString&) {
+             return ::geteuid() == 0 && plantFile(p, QByteArray(1008, '\x7f'))
+                 && ::chown(QFile::encodeName(p).constData(), 65534, 65534) == 0;
+         },
+         "it belongs to another user"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = m_dir.filePath(QString::number(++n));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        kit::setProgramFolder(folder);
+        const QString path = kit::datafile::path();
+        if (!c.plant(path, folder)) {
+            std::printf("note: %s cannot be made here: not tried\n", c.what);
+            continue;
+        }
+        const OpenWatch entry(path);
+        const OpenWatch notes(folder + "/notes.txt");
+        ASSERT_TRUE(entry.ok());
+        EXPECT_EQ(stderrOf([] { kit::datafile::readDouble(1001); }),
+                  "torvin: " + QFile::encodeName(path) + ": " + c.why + "; " + kLeftAlone + "\n");
+        EXPECT_EQ(stderrOf(readAndWriteEverything), QByteArray());
+        EXPECT_FALSE(entry.opened());
+        EXPECT_FALSE(notes.ok() && notes.opened());
+    }
+}
+
+// A file the user may not write is read, and said once not to keep what
+// changes.
+TEST_F(DataFile, AReadOnlyFileIsSaidOnceNotToKeepWhatChanges)
+{
+    kit::datafile::writeDouble(1001, 11880.0);
+    ReadOnlyFile readOnly(kit::datafile::path());
+    if (!readOnly.holds()) GTEST_SKIP() << "this process may write any file";
+    EXPECT_EQ(stderrOf([] { EXPECT_EQ(kit::datafile::readDouble(1001), 11880.0); }),
+              "torvin: " + QFile::encodeName(kit::datafile::path())
+                  + ": it may not be written; what is changed is not kept\n");
+    EXPECT_EQ(stderrOf([] {
+                  EXPECT_FALSE(kit::datafile::writeBytes(1001, QByteArray(8, '\x7f')));
+                  kit::datafile::readDouble(1001);
+              }),
+              QByteArray());
+}
+
+// ---- A save copies the file in pieces.
+
+namespace {
+constexpr qint64 MiB = qint64(1) << 20;
+
+// The `count` bytes (at most a MiB) the large test files hold from `at`
+// where they hold data; never 0.
+QByteArray patternAt(qint64 at, qsizetype count)
+{
+    static const QByteArray period = [] {
+        QByteArray p(MiB + 251, '\0');
+        for (qsizetype i = 0; i < p.size(); ++i) p[i] = char(1 + i % 251);
+        return p;
+    }();
+    return period.mid(qsizetype(at % 251), count);
+}
+
+// What a large test file holds: data where an extent says so (zeros
+// written as data where it says zeros), holes elsewhere.
+struct Extent {
+    qint64 from, size;
+    bool zeros;
+};
+
+bool makeLarge(const QString& path, const std::vector<Extent>& extents, qint64 size)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QByteArray chunk;
+    for (const Extent& e : extents) {
+        for (qint64 at = e.from; at < e.from + e.size; at += chunk.size()) {
+            const qsizetype n = qsizetype(std::min(MiB, e.from + e.size - at));
+            chunk = e.zeros ? QByteArray(n, '\0') : patternAt(at, n);
+            if (!f.seek(at) || f.write(chunk) != chunk.size()) return false;
+        }
+    }
+    return f.resize(size);
+}
+
+// The bytes a large test file holds from `at`: its extents' with the
+// pieces over them.
+QByteArray expectedAt(const std::vector<Extent>& extents, const std::vector<kit::datafile::Piece>& pieces, qint64 at,
+                      qsizetype count)
+{
+    QByteArray out(count, '\0');
+    for (const Extent& e : extents) {
+        const qint64 from = std::max(at, e.from), to = std::min(at + count, e.from + e.size);
+        if (!e.zeros && from < to)
+            out.replace(qsizetype(from - at), qsizetype(to - from), patternAt(from, qsizetype(to - from)));
+    }
+    for (const auto& p : pieces) {
+        for (qsizetype i = 0; i < p.bytes.size(); ++i) {
+            const qint64 o = p.position - 1 + i;
+            if (o >= at && o < at + count) out[qsizetype(o - at)] = p.bytes[i];
+        }
+    }
+    return out;
+}
+
+// A figure of /proc/self/status, in KiB; -1 when it cannot be read.
+qint64 statusKib(const QByteArray& key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.startsWith(key + ':')) return line.mid(key.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// The highest memory the process held, from now on, starts at what it holds.
+bool resetPeakMemory()
+{
+    const int fd = ::open("/proc/self/clear_refs", O_WRONLY | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::write(fd, "5", 1) == 1;
+    if (fd >= 0) ::close(fd);
+    return ok;
+}
+
+qint64 allocatedBytes(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? qint64(st.st_blocks) * 512 : -1;
+}
+}  // namespace
+
+// However large the file, a save adds under 16 MiB of memory and takes no
+// time to speak of; the file keeps its holes, and what it held stays, data
+// beyond the first hole included. Zeros written as data may become holes.
+TEST_F(DataFile, ASaveAddsBoundedMemoryAndKeepsTheHoles)
+{
+    struct Case {
+        const char* what;
+        std::vector<Extent> extents;
+        qint64 size;
+    };
+    const Case cases[] = {
+        {"1 GiB, 2,000 bytes of data then a hole, data at 600 MiB",
+         {{0, 2000, false}, {600 * MiB + 5, 5000, false}},
+         1024 * MiB},
+        {"48 MiB of data, zeros among them",
+         {{0, 16 * MiB, false}, {16 * MiB, 16 * MiB, true}, {32 * MiB, 16 * MiB, false}},
+         48 * MiB},
+    };
+    const QString path = kit::datafile::path();
+    ASSERT_TRUE(makeLarge(path, {}, MiB));
+    const bool holes = allocatedBytes(path) == 0;
+    if (!holes) std::printf("note: %s keeps no holes: only the memory is tried\n", qPrintable(m_dir.path()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(makeLarge(path, c.extents, c.size));
+        const qint64 allocated = allocatedBytes(path);
+
+        QByteArray width(8, '\0');
+        qToLittleEndian<double>(8123.0, width.data());
+        const std::vector<kit::datafile::Piece> pieces{{1001, width}, {c.size - 2, QByteArray("end")}};
+        ASSERT_TRUE(resetPeakMemory());
+        const qint64 held = statusKib("VmRSS");
+        QElapsedTimer took;
+        took.start();
+        EXPECT_TRUE(kit::datafile::writePieces({pieces[0], pieces[1]}));
+        const qint64 ms = took.elapsed();
+        const qint64 added = statusKib("VmHWM") - held;
+        ASSERT_GE(held, 0);
+        EXPECT_LT(added, 16 * 1024) << "KiB added";
+        EXPECT_LT(ms, 3000);
+
+        EXPECT_EQ(QFileInfo(path).size(), c.size);
+        if (holes) {
+            EXPECT_LE(allocatedBytes(path), allocated + 64 * 1024) << "a block for each piece at most";
+        }
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        // The data and the pieces, with a margin of hole around each; in a
+        // file that keeps its holes, what else it holds are holes.
+        std::vector<std::pair<qint64, qint64>> ranges;
+        for (const Extent& e : c.extents) ranges.emplace_back(std::max<qint64>(0, e.from - 4096), e.size + 8192);
+        for (const auto& p : pieces) ranges.emplace_back(std::max<qint64>(0, p.position - 4097), 8192);
+        for (qint64 at = 0; at < c.size; at += 64 * MiB) ranges.emplace_back(at + 12345, 4096);
+        for (const auto& [from, count] : ranges) {
+            for (qint64 at = from; at < std::min(from + count, c.size); at += MiB) {
+                const qsizetype n = qsizetype(std::min({MiB, from + count - at, c.size - at}));
+                ASSERT_TRUE(f.seek(at));
+                ASSERT_EQ(f.read(n), expectedAt(c.extents, pieces, at, n)) << "from " << at;
+            }
+        }
+    }
+}
+
+// A save cut short by a kill leaves the file whole: as it was before the
+// save or as the save made it, every piece of the save in it or none, and
+// all else it held as it was. The next save removes what the kill left.
+TEST_F(DataFile, AKillDuringASaveLeavesTheFileOldOrNew)
+{
+    const QString path = kit::datafile::path();
+    constexpr qint64 size = MiB;
+    ASSERT_TRUE(makeLarge(path, {{0, size, false}}, size));
+    const auto piecesOf = [](quint64 n) {
+        QByteArray b(8, '\0');
+        qToLittleEndian<quint64>(n, b.data());
+        return std::vector<kit::datafile::Piece>{{701, b}, {1001, b}};
+    };
+    {
+        const auto first = piecesOf(0);
+        ASSERT_TRUE(kit::datafile::writePieces({first[0], first[1]}));
+    }
+    quint64 last = 0;
+    int cutShort = 0;
+    for (int round = 0; round < 12; ++round) {
+        std::fflush(nullptr);
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (quint64 n = last + 1;; ++n) {
+                const auto p = piecesOf(n);
+                kit::datafile::writePieces({p[0], p[1]});
+            }
+        }
+        ::usleep(useconds_t(QRandomGenerator::global()->bounded(2000, 30000)));
+        ASSERT_EQ(::kill(saver, SIGKILL), 0);
+        int status = 0;
+        while (::waitpid(saver, &status, 0) < 0 && errno == EINTR) {
+        }
+        ASSERT_TRUE(WIFSIGNALED(status));
+        if (entries(m_dir.path()).size() > 1) ++cutShort;
+
+        const QByteArray now = contentsOf(path);
+        ASSERT_EQ(now.size(), size);
+        const quint64 n = qFromLittleEndian<quint64>(now.constData() + 700);
+        EXPECT_EQ(qFromLittleEndian<quint64>(now.constData() + 1000), n) << "one piece of a save without the other";
+        EXPECT_GE(n, last);
+        last = n;
+        const auto p = piecesOf(n);
+        EXPECT_TRUE(now == expectedAt({{0, size, false}}, p, 0, qsizetype(size)));
+    }
+    EXPECT_GT(cutShort, 0) << "no kill came during a save";
+    EXPECT_TRUE(kit::datafile::writeBytes(1, QByteArray("x")));
+    EXPECT_EQ(entries(m_dir.path()), QStringList{kit::datafile::fileName()});
 }

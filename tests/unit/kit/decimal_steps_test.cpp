@@ -114,4 +114,34 @@ TEST(DecimalSteps, SexagesimalPartsReadOffTheShownDigits)
     }
 }
 
+// The seconds to a tenth or a thousandth, halves up on the shown digits,
+// 60 left for the caller to carry, and far below a second the wide
+// arithmetic holding the small angle's many places.
+TEST(DecimalSteps, SexagesimalSecondsToDecimals)
+{
+    struct Case {
+        double size;
+        int places;
+        double degrees, minutes, seconds;
+    };
+    const Case cases[] = {
+        {2.86240522611175, 1, 2, 51, 44.7},  // 44,65881...
+        {26.00125, 1, 26, 0, 4.5},
+        {26.000125, 1, 26, 0, 0.5},  // 0,45" exactly: up
+        {26.0001249, 1, 26, 0, 0.4},
+        {1 + 59 / 60.0 + 59.96 / 3600, 1, 1, 59, 60},
+        {2.5e-7, 3, 0, 0, 0.001},  // 0,0009"
+        {1e-12, 3, 0, 0, 0},
+        {45, 1, 45, 0, 0},
+        {5.724810452223496, 3, 5, 43, 29.318},  // 29,31762...
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.size);
+        const kit::Sexagesimal s = kit::sexagesimal(c.size, c.places);
+        EXPECT_EQ(s.degrees, c.degrees);
+        EXPECT_EQ(s.minutes, c.minutes);
+        EXPECT_DOUBLE_EQ(s.seconds, c.seconds);
+    }
+}
+
 }  // namespace

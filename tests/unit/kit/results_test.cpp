@@ -270,6 +270,32 @@ TEST_F(ResultsRun, OneActionShowsAMessageOnce)
     EXPECT_EQ(kit::msgcapture::pending().size(), 1u);
 }
 
+// A failure held back (the action's word already said by another
+// computation) empties the results as any failure does but says nothing,
+// takes its computation's waiting word back, and is said when the user asks
+// again.
+TEST_F(ResultsRun, AHeldFailureEmptiesTheResultsAndSaysNothing)
+{
+    ОкноИтогов w(kit::inputError);
+    w.Show();
+    kit::drive::activate(&w);
+    int послеОтказа = 0;
+    w.результаты.onFailure = [&] { ++послеОтказа; };
+    const auto отказ = [&] { throw kit::Failed{QStringLiteral("Уточните размер"), &w.Поле}; };
+    w.прежние();
+    kit::testing::inOneEvent([&] {
+        w.результаты.run(отказ);
+        EXPECT_EQ(w.результаты.run(отказ, kit::Results::Failure::Held), kit::RunEnd::Failed);
+    });
+    EXPECT_EQ(w.Итог.Text(), QString());
+    EXPECT_EQ(w.Подпись.Caption(), QString());
+    EXPECT_EQ(послеОтказа, 2);
+    EXPECT_TRUE(kit::msgcapture::pending().empty());
+    kit::testing::inOneEvent([&] { w.результаты.run(отказ); });
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_EQ(kit::msgcapture::pending()[0].text, QStringLiteral("Уточните размер"));
+}
+
 // A switch of what the window computes refuses nothing aloud: the results
 // are emptied and no message shows; a text that does not read is still
 // said, and once the switch is over the same refusal shows.

@@ -29,14 +29,17 @@ double number(const std::string& s)
     return v;
 }
 
-// The data file's rows, each cell by its column's name; empty when the
-// checkout has no data folder beside it.
+// The data file's rows, each cell by its column's name (none: a failure).
 std::vector<std::map<std::string, std::string>> dataRows()
 {
-    std::ifstream in(TORVIN_SHARED_DATA "/gost/gost_19257-73_tap_drills.csv");
+    const char* const path = TORVIN_DATA "/gost/gost_19257-73_tap_drills.csv";
+    std::ifstream in(path);
     std::vector<std::map<std::string, std::string>> rows;
     std::string line;
-    if (!std::getline(in, line)) return rows;
+    if (!std::getline(in, line)) {
+        ADD_FAILURE() << "cannot read " << path;
+        return rows;
+    }
     const auto names = csvCells(line);
     while (std::getline(in, line)) {
         if (line.empty()) continue;
@@ -58,7 +61,7 @@ void expectFigure(double shown, const std::string& cell)
 TEST(TapDrills, EveryRowAsTheDataFileGivesIt)
 {
     const auto rows = dataRows();
-    if (rows.empty()) GTEST_SKIP() << "no data folder beside the checkout";
+    ASSERT_FALSE(rows.empty());
     ASSERT_EQ(rows.size(), отверстияПодРезьбу.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& c = rows[i];
@@ -81,7 +84,7 @@ TEST(TapDrills, EveryRowAsTheDataFileGivesIt)
 TEST(TapDrills, EveryFieldOfTheNutTakesItsColumnsOfTheFile)
 {
     const auto rows = dataRows();
-    if (rows.empty()) GTEST_SKIP() << "no data folder beside the checkout";
+    ASSERT_FALSE(rows.empty());
     struct Columns {
         const char *hole, *deviation;
     };
@@ -172,3 +175,25 @@ TEST(TapDrills, EachFieldTakesItsColumn)
 }
 
 }  // namespace
+
+// The drill for a percent of thread: 100 % is twice three quarters of the
+// sharp triangle's height H = P/(2·tg 30°); the percent a hole gives is the
+// depth it leaves over that.
+TEST(TapDrills, TheDrillForAPercentOfThread)
+{
+    const double fullDepth = 2 * 0.75 * 1.5 / (2 * std::tan(std::acos(-1.0) / 6));
+    // M10 × 1,5 at 75 %; the shop's 8,53858213075 is the same rule with 2 · 0,649519053
+    EXPECT_NEAR(metric::drillForPercent(10, 1.5, 75), 10 - 0.75 * fullDepth, 1e-13);
+    EXPECT_NEAR(metric::drillForPercent(10, 1.5, 75), 8.53858213075, 5e-9);
+    EXPECT_NEAR(metric::drillForPercent(10, 1.5, 100), 10 - fullDepth, 1e-13);
+    EXPECT_NEAR(metric::percentOfThread(10, 1.5, 8.5), 76.98, 0.005);
+    for (const TapDrillRow& r : отверстияПодРезьбу) {
+        for (double p : {0.01, 50.0, 75.0, 100.0})
+            EXPECT_NEAR(metric::percentOfThread(r.d, r.P, metric::drillForPercent(r.d, r.P, p)), p, 1e-9)
+                << r.d << " x " << r.P;
+        // The standard's holes leave from a half to near all of the thread.
+        const double ofHole = metric::percentOfThread(r.d, r.P, r.holeH);
+        EXPECT_GT(ofHole, 50) << r.d << " x " << r.P;
+        EXPECT_LE(ofHole, 100) << r.d << " x " << r.P;
+    }
+}

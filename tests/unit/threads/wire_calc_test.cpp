@@ -22,9 +22,11 @@ struct Point {
 };
 
 // The groove's right flank, from its top (the crest) down to where the
-// straight flank ends at the root.
+// straight flank ends at the root, and the radius of the crests a
+// micrometer rests on.
 struct Flank {
     Point top, bottom;
+    double outside;
 };
 
 // Metric 60°: H = P·√3/2; the groove is 7P/8 wide at d (the crest flat is
@@ -32,7 +34,24 @@ struct Flank {
 Flank metricFlank(double d, double P)
 {
     const double H = P * std::sqrt(3.0) / 2;
-    return {{7 * P / 16, d / 2}, {P / 8, d / 2 - 5 * H / 8}};
+    return {{7 * P / 16, d / 2}, {P / 8, d / 2 - 5 * H / 8}, d / 2};
+}
+
+// The 55° profile as its standard draws it: working height h = 0,640327·P,
+// crest and root rounded with r = 0,137329·P. The flank runs through the
+// pitch line P/4 from the groove's middle; it ends where the rounds touch
+// it, the feet of the perpendiculars from their centres (the crest's at
+// P/2, r below d/2; the root's on the middle, r above d1/2).
+Flank flank55(double d, double P)
+{
+    const double b = 27.5 * pi / 180, h = 0.640327 * P, r = 0.137329 * P;
+    const Point through{P / 4, (d - h) / 2};
+    const Point along{std::sin(b), std::cos(b)};
+    const auto foot = [&](Point c) {
+        const double s = (c.x - through.x) * along.x + (c.y - through.y) * along.y;
+        return Point{through.x + s * along.x, through.y + s * along.y};
+    };
+    return {foot({P / 2, d / 2 - r}), foot({0, d / 2 - h + r}), d / 2};
 }
 
 // Trapezoidal 30°: the crest flat P/2·(1 − tg 15°), the flank straight down
@@ -42,7 +61,7 @@ Flank trapezoidFlank(double d, double P, double ac)
     const double t = std::tan(pi / 12);
     const double crestFlat = P / 2 * (1 - t);
     const double top = (P - crestFlat) / 2, depth = P / 2 + ac;
-    return {{top, d / 2}, {top - depth * t, d / 2 - depth}};
+    return {{top, d / 2}, {top - depth * t, d / 2 - depth}, d / 2};
 }
 
 double halve(const std::function<bool(double)>& below, double lo, double hi)
@@ -85,6 +104,9 @@ double wireLevelWith(const Flank& f, double y)
     return halve([&](double dw) { return overWires(f, dw) / 2 < y; }, 1e-9, 10 * f.top.x);
 }
 
+// The 55° flanks with d2 at the working height from d.
+wires::Flanks pipe55(double d, double P) { return wires::pipe55(d, P, d - 0.640327 * P); }
+
 struct Case {
     const char* name;
     wires::Flanks flanks;
@@ -103,6 +125,9 @@ std::vector<Case> cases()
         {"Tr 40 x 7", wires::trapezoid(40, 7), trapezoidFlank(40, 7, 0.5)},
         {"Tr 20 x 4", wires::trapezoid(20, 4), trapezoidFlank(20, 4, 0.25)},
         {"Tr 300 x 44", wires::trapezoid(300, 44), trapezoidFlank(300, 44, 1)},
+        {"G 1/2", pipe55(20.955, 25.4 / 14), flank55(20.955, 25.4 / 14)},
+        {"G 1/8", pipe55(9.728, 25.4 / 28), flank55(9.728, 25.4 / 28)},
+        {"2 inch", pipe55(50.8, 25.4 / 4.5), flank55(50.8, 25.4 / 4.5)},
     };
 }
 
@@ -127,6 +152,24 @@ TEST(ThreeWires, TheExamplesAsTheShopComputesThem)
     // The factors of the best wire: 0,57735·P at 60°, 0,51764·P at 30°.
     EXPECT_NEAR(wires::best(wires::metric(10, 1)), 0.57735, 5e-6);
     EXPECT_NEAR(wires::best(wires::trapezoid(10, 1)), 0.51764, 5e-6);
+}
+
+// G 1/2 over the best wire, with the d2 of the standard's table, and the
+// shop's factors of 55°: dw = 0,56369097·P, M = d2 + 3,16568057·dw − 0,96049106·P.
+TEST(ThreeWires, The55DegreeProfile)
+{
+    const wires::Flanks g12 = wires::pipe55(20.955, 25.4 / 14, 19.793);
+    const double dw = wires::best(g12);
+    EXPECT_NEAR(dw, 1.02269648037161, 1e-13);
+    EXPECT_NEAR(wires::overWires(g12, dw), 21.2879251619436, 1e-12);
+
+    const wires::Flanks unit = wires::pipe55(1, 1, 0);
+    EXPECT_NEAR(wires::best(unit), 0.56369097, 5e-9);
+    EXPECT_NEAR(wires::overWires(unit, 1) - wires::overWires(unit, 0), 3.16568057, 5e-9);
+    EXPECT_NEAR(-wires::overWires(unit, 0), 0.96049106, 5e-9);
+    // A micrometer rests on d itself, not where the flank ends under the crest's round.
+    EXPECT_EQ(g12.outside, 20.955);
+    EXPECT_LT(g12.crest, 20.955);
 }
 
 // The size over the wires and the contact of any wire between the limits
@@ -155,7 +198,7 @@ TEST(ThreeWires, TheLeastAndTheMostWireFromTheProfile)
         SCOPED_TRACE(c.name);
         const double most = wireTouchingAt(c.flank, c.flank.top.y);
         const double onRoot = wireTouchingAt(c.flank, c.flank.bottom.y);
-        const double level = wireLevelWith(c.flank, c.flank.top.y);
+        const double level = wireLevelWith(c.flank, c.flank.outside);
         EXPECT_GT(level, onRoot);
         EXPECT_EQ(wires::thinner(c.flanks), wires::Fault::BelowCrests);
         const double least = std::max(level, onRoot);
@@ -188,13 +231,13 @@ TEST(ThreeWires, TheLeastAndTheMostWireFromTheProfile)
 TEST(ThreeWires, AShortFlankRefusesByTheRoot)
 {
     const wires::Flanks full = wires::metric(10, 1.5);
-    const wires::Flanks shortFlank{full.alpha, full.P, full.d2, full.crest, full.d2};
-    const Flank f{metricFlank(10, 1.5).top, {1.5 / 4, full.d2 / 2}};
+    const wires::Flanks shortFlank{full.alpha, full.P, full.d2, full.crest, full.d2, full.outside};
+    const Flank f{metricFlank(10, 1.5).top, {1.5 / 4, full.d2 / 2}, 5};
     const double onRoot = wireTouchingAt(f, f.bottom.y);
     EXPECT_NEAR(onRoot, wires::best(full), 1e-9);
     EXPECT_EQ(wires::thinner(shortFlank), wires::Fault::BelowRoot);
     EXPECT_EQ(wires::fault(shortFlank, onRoot * (1 - 1e-9)), wires::Fault::BelowRoot);
-    EXPECT_EQ(wires::fault(shortFlank, wireLevelWith(f, f.top.y) * 0.99), wires::Fault::BelowRoot);
+    EXPECT_EQ(wires::fault(shortFlank, wireLevelWith(f, f.outside) * 0.99), wires::Fault::BelowRoot);
     EXPECT_EQ(wires::least(shortFlank), std::ceil(onRoot * 1000) / 1000);
     EXPECT_EQ(wires::fault(shortFlank, wires::least(shortFlank)), wires::Fault::None);
 }

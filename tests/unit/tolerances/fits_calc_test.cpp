@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -45,7 +46,7 @@ const std::map<int, std::array<int, 13>> isoIT{
 const std::array<int, 25> groupOf{0, 1, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10, 11, 11, 12, 12};
 
 // ISO 286-1 fundamental deviations of the shafts, µm, by interval: es of
-// a..g, ei of k..z (k as for IT4 to IT7, the grades that offer it here).
+// a..g, ei of k..z (k as for IT4 to IT7; above IT7 k is 0).
 const std::map<std::string, std::array<int, 25>> isoFundamental{
     {"a", {-270, -270, -280, -290, -290, -300, -300, -310,  -320,  -340,  -360,  -380, -410,
            -460, -520, -580, -660, -740, -820, -920, -1050, -1200, -1350, -1500, -1650}},
@@ -91,20 +92,15 @@ Expected iso(int interval, int grade, const std::string& field)
     if (field == tolerances::basicHole) return {true, IT, 0};
     if (field == "h") return {true, 0, -IT};
     if (field == "js") return {true, IT / 2, -IT / 2};
-    const int fd = isoFundamental.at(field)[std::size_t(interval)];
+    const int fd = field == "k" && grade > 7 ? 0 : isoFundamental.at(field)[std::size_t(interval)];
     if (fd == none) return {false, 0, 0};
     if (field < "h") return {true, double(fd), fd - IT};
     return {true, fd + IT, double(fd)};
 }
 
-// The fields the deviations frame shows as "--" although the standard lists
-// them (the fit block gives them).
-bool keptRefusal(int interval, int grade, const std::string& field)
-{
-    return (field == "js" && grade == 8) || (interval == 0 && grade == 7 && (field == "k" || field == "m"));
-}
-
-TEST(LimitDeviations, EveryOfferedFieldAgreesWithIso286ButTheKeptRefusals)
+// The frame shows what the fit block does: "--" only where the standard has
+// no such field.
+TEST(LimitDeviations, EveryOfferedFieldAgreesWithIso286)
 {
     int compared = 0, refused = 0;
     for (int i = 0; i < 25; ++i) {
@@ -114,22 +110,33 @@ TEST(LimitDeviations, EveryOfferedFieldAgreesWithIso286ButTheKeptRefusals)
                 const std::string field(list.items[std::size_t(f)]);
                 SCOPED_TRACE(std::string(tolerances::intervalRows[std::size_t(i)].text) + " " + std::to_string(grade)
                              + field);
-                const auto d = tolerances::limitDeviations(tolerances::intervalRows[std::size_t(i)].text,
-                                                           tolerances::gradeTexts[std::size_t(grade - 5)], field);
+                const std::string_view gradeText = tolerances::gradeTexts[std::size_t(grade - 5)];
+                const auto d = tolerances::limitDeviations(tolerances::intervalRows[std::size_t(i)].text, gradeText,
+                                                           field);
                 const Expected e = iso(i, grade, field);
-                if (!e.exists || keptRefusal(i, grade, field)) {
+                if (!e.exists) {
                     EXPECT_EQ(d.outcome, tolerances::Deviations::NoSuchField);
-                    refused += e.exists;
+                    ++refused;
                     continue;
                 }
                 ASSERT_EQ(d.outcome, tolerances::Deviations::Values);
                 EXPECT_EQ(d.upper, e.upper);
                 EXPECT_EQ(d.lower, e.lower);
+                // The same field in the fit block: the basic hole as the
+                // hole H, a shaft field with it.
+                const bool basic = field == tolerances::basicHole;
+                std::string hole = "H", shaft = basic ? "h" : field;
+                hole += gradeText;
+                shaft += gradeText;
+                const auto fit = tolerances::fit(tolerances::intervalRows[std::size_t(i)].text, hole, shaft);
+                ASSERT_EQ(fit.outcome, tolerances::Fit::Values);
+                EXPECT_EQ(basic ? fit.hole.upper : fit.shaft.upper, e.upper);
+                EXPECT_EQ(basic ? fit.hole.lower : fit.shaft.lower, e.lower);
                 ++compared;
             }
         }
     }
-    EXPECT_EQ(refused, 25 + 2);  // js8 in every interval, k7 and m7 up to 3 mm
+    EXPECT_EQ(refused, 6 * 4 + 4 * 3);  // t5 to t8 up to 24 mm, v6 to v8 up to 14 mm
     EXPECT_GT(compared, 2000);
 }
 
@@ -149,6 +156,9 @@ TEST(LimitDeviations, CasesAsTheWindowShowsThem)
         {"св. 3 до 6", "6", "k", 9, 1},         {"от 1 до 3", "6", "m", 8, 2},
         {"св. 24 до 30", "7", "t", 62, 41},     {"св. 14 до 18", "7", "v", 57, 39},
         {"св. 14 до 18", "8", "v", 66, 39},     {"св. 400 до 450", "17", "js", 3150, -3150},
+        // As ISO 286-2 gives them, and the fit block beside the frame.
+        {"от 1 до 3", "7", "k", 10, 0},         {"от 1 до 3", "7", "m", 12, 2},
+        {"от 1 до 3", "8", "js", 7, -7},        {"св. 30 до 40", "8", "js", 19.5, -19.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.interval) + " " + c.grade + c.field);
@@ -169,9 +179,6 @@ TEST(LimitDeviations, WithheldFieldsAndTextsThatAreNoItem)
         D::Outcome outcome;
     };
     const Case cases[] = {
-        {"от 1 до 3", "8", "js", D::NoSuchField},
-        {"от 1 до 3", "7", "k", D::NoSuchField},
-        {"от 1 до 3", "7", "m", D::NoSuchField},
         {"от 1 до 3", "6", "t", D::NoSuchField},
         {"от 1 до 3", "8", "t", D::NoSuchField},
         {"св. 18 до 24", "8", "t", D::NoSuchField},
@@ -231,8 +238,8 @@ namespace {
 
 using tolerances::Fit;
 
-// The shaft fields that the standard gives, by interval: every shaft field
-// the window's tables hold whose deviations ISO 286 defines there.
+// The shaft fields that the standard gives, by interval: every letter of the
+// window's tables at every grade 5 to 17 where ISO 286 defines it.
 std::vector<std::string> isoShafts(int interval)
 {
     const char* letters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "js", "k",
@@ -240,7 +247,6 @@ std::vector<std::string> isoShafts(int interval)
     std::vector<std::string> names;
     for (const std::string letter : letters)
         for (int grade = 5; grade <= 17; ++grade) {
-            if (!tolerances::offersField(grade, letter)) continue;
             if (!iso(interval, grade, letter).exists) continue;
             names.push_back(letter + std::to_string(grade));
         }
@@ -367,6 +373,10 @@ TEST(Fits, CasesByHand)
         {"св. 3 до 6", "H5", "z7", Fit::Interference, none, none, 47, 30},
         // As ISO 286-2 gives them up to 3 mm: k7 +10/0, m7 +12/+2.
         {"от 1 до 3", "H7", "k7", Fit::Transition, 10, none, 10, none},
+        // k above IT7 on the zero line: k8 +18/0 over 3 to 6 mm, as K8 is offered.
+        {"св. 3 до 6", "H8", "k8", Fit::Transition, 18, none, 18, none},
+        {"св. 3 до 6", "K8", "h8", Fit::Transition, 23, none, 13, none},
+        {"св. 30 до 40", "H11", "k11", Fit::Transition, 160, none, 160, none},
         {"от 1 до 3", "H7", "m7", Fit::Transition, 8, none, 12, none},
         {"св. 30 до 40", "H8", "js8", Fit::Transition, 58.5, none, 19.5, none},
     };
@@ -413,9 +423,17 @@ TEST(Fits, TextsThatNameNoFieldAndFieldsNotGivenForTheInterval)
         {"от 1 до 3", "H7", "k", Fit::NoShaft, ""},
         {"от 1 до 3", "H7", "j", Fit::NoShaft, ""},
         {"от 1 до 3", "H7", "js1", Fit::NoShaft, ""},
-        {"от 1 до 3", "H7", "k8", Fit::NoShaft, ""},  // k is offered up to grade 7
-        {"от 1 до 3", "H7", "a7", Fit::NoShaft, ""},
+        {"от 1 до 3", "H7", "js18", Fit::NoShaft, ""},
         {"от 1 до 3", "H7", "H7", Fit::NoShaft, ""},
+        {"от 1 до 3", "H7", "Js7", Fit::NoShaft, ""},
+        {"от 1 до 3", "H7", "q7", Fit::NoShaft, ""},
+        // Shaft fields the window's tables do not hold, refused alike in
+        // either system.
+        {"от 1 до 3", "H7", "j6", Fit::NoShaft, ""},
+        {"св. 30 до 40", "H8", "j7", Fit::NoShaft, ""},
+        {"св. 30 до 40", "J7", "j6", Fit::NoShaft, ""},
+        {"св. 30 до 40", "H7", "zc8", Fit::NoShaft, ""},
+        {"св. 3 до 6", "H7", "cd7", Fit::NoShaft, ""},
         {"от 1 до 3", "H7", "t6", Fit::ShaftNotHeld, "св. 24"},
         {"св. 18 до 24", "H7", "t8", Fit::ShaftNotHeld, "св. 24"},
         {"св. 10 до 14", "H7", "v6", Fit::ShaftNotHeld, "св. 14"},
@@ -442,17 +460,18 @@ TEST(Fits, ShaftListsLetterByLetter)
     const auto all = tolerances::shaftFieldNames();
     EXPECT_EQ(all, tolerances::shaftFieldNames(tolerances::intervalRow("св. 24 до 30")));
     EXPECT_EQ(all, tolerances::shaftFieldNames(tolerances::intervalRow("св. 450 до 500")));
-    ASSERT_EQ(all.size(), 87u);  // the shaft fields the grades offer
-    const std::vector<std::string> head(all.begin(), all.begin() + 8);
-    EXPECT_EQ(head, (std::vector<std::string>{"a9", "a11", "b9", "b11", "b12", "c8", "c9", "c11"}));
-    EXPECT_EQ(all.back(), "z8");
-    EXPECT_EQ(std::count(all.begin(), all.end(), "js8"), 1);
-    // Up to 3 mm: no t or v; k7 and m7 are there.
+    ASSERT_EQ(all.size(), 20u * 13);  // every letter of the tables at every grade, as the holes
+    const std::vector<std::string> head(all.begin(), all.begin() + 3);
+    EXPECT_EQ(head, (std::vector<std::string>{"a5", "a6", "a7"}));
+    EXPECT_EQ(all[13], "b5");
+    EXPECT_EQ(all.back(), "z17");
+    // Up to 3 mm: no t or v; k7, m7, js8 and k8 are there.
     const auto smallest = tolerances::shaftFieldNames(tolerances::intervalRow("от 1 до 3"));
-    EXPECT_EQ(smallest.size(), 87u - 4 - 3);
-    for (const char* f : {"t5", "t6", "t7", "t8", "v6", "v7", "v8"})
+    EXPECT_EQ(smallest.size(), 20u * 13 - 2 * 13);
+    for (const char* f : {"t5", "t8", "t17", "v6", "v8", "v17"})
         EXPECT_EQ(std::count(smallest.begin(), smallest.end(), f), 0) << f;
-    for (const char* f : {"k7", "m7", "js8"}) EXPECT_EQ(std::count(smallest.begin(), smallest.end(), f), 1) << f;
+    for (const char* f : {"k7", "m7", "js8", "k8", "k17"})
+        EXPECT_EQ(std::count(smallest.begin(), smallest.end(), f), 1) << f;
 }
 
 // ------------------------------------------------------------ hole fields
@@ -471,12 +490,15 @@ struct HoleData {
     std::array<std::array<double, 6>, 25> delta{};  // Δ of IT3 to IT8 by interval
 };
 
-// Both data files as they stand, beside the checkout (none: skipped).
+// Both data files as they stand (none: a failure).
 std::optional<HoleData> readHoleData()
 {
-    std::ifstream holes(TORVIN_SHARED_DATA "/iso286/iso_286-1_hole_deviations.csv");
-    std::ifstream deltas(TORVIN_SHARED_DATA "/iso286/iso_286-1_delta.csv");
-    if (!holes || !deltas) return std::nullopt;
+    std::ifstream holes(TORVIN_DATA "/iso286/iso_286-1_hole_deviations.csv");
+    std::ifstream deltas(TORVIN_DATA "/iso286/iso_286-1_delta.csv");
+    if (!holes || !deltas) {
+        ADD_FAILURE() << "cannot read the data files in " TORVIN_DATA "/iso286";
+        return std::nullopt;
+    }
     HoleData d;
     std::vector<std::pair<int, int>> bounds;
     std::string line;
@@ -544,7 +566,7 @@ const char* const holeLetters[] = {"A", "B", "C", "CD", "D", "E", "EF", "F", "FG
 TEST(HoleDeviations, EveryRowOfTheDataFileAtEveryGradeItsRuleGives)
 {
     const auto data = readHoleData();
-    if (!data) GTEST_SKIP() << "no data folder beside the checkout";
+    ASSERT_TRUE(data);
     ASSERT_EQ(data->rows.size(), tolerances::holeRows.size());
     std::set<std::pair<int, std::string>> given;  // interval, letters
     int compared = 0, none = 0;
@@ -642,6 +664,9 @@ TEST(HoleDeviations, LimitDeviationsAsIso286_2TabulatesThem)
         {"св. 30 до 40", "S", 7, -34, -59},
         {"св. 80 до 100", "S", 7, -58, -93},
         {"св. 250 до 280", "S", 7, -138, -190},
+        // X over 355 to 400 mm, ES −660 above IT7 (the shaft x is +660 there).
+        {"св. 355 до 400", "X", 8, -660, -749},
+        {"св. 355 до 400", "X", 7, -639, -696},
         // The grade the standard sets apart: M6 over 250 to 315 mm.
         {"св. 250 до 280", "M", 6, -9, -41},
         {"св. 280 до 315", "M", 6, -9, -41},
@@ -653,6 +678,47 @@ TEST(HoleDeviations, LimitDeviationsAsIso286_2TabulatesThem)
         EXPECT_EQ(d->upper, c.ES);
         EXPECT_EQ(d->lower, c.EI);
     }
+}
+
+// The window's shaft table and the standard's hole data are one standard:
+// by its general rule a shaft's fundamental deviation mirrors the hole's
+// (es = −EI for a to g, ei = −ES for k to z as the rule words the hole's
+// value, before any Δ), and the shaft field is where its hole field is (the
+// table's t and v hold 0 where no T or V is).
+TEST(HoleDeviations, TheWindowsShaftTableMirrorsTheHoleData)
+{
+    const auto data = readHoleData();
+    ASSERT_TRUE(data);
+    const auto value = [&](int interval, std::string_view letters) -> std::optional<int> {
+        for (const HoleDataRow& r : data->rows)
+            if (r.interval == interval && r.letter == letters) return r.value;
+        return std::nullopt;
+    };
+    const auto capitals = [](std::string_view s) {
+        std::string c(s);
+        for (char& ch : c) ch = char(ch - 'a' + 'A');
+        return c;
+    };
+    int compared = 0;
+    for (int i = 0; i < 25; ++i) {
+        const auto& row = tolerances::intervalRows[std::size_t(i)];
+        SCOPED_TRACE(row.text);
+        for (std::size_t u = 0; u < tolerances::upperLetters.size(); ++u) {
+            const auto EI = value(i, capitals(tolerances::upperLetters[u]));
+            ASSERT_TRUE(EI) << tolerances::upperLetters[u];
+            EXPECT_EQ(row.upper[u], -*EI) << tolerances::upperLetters[u];
+            ++compared;
+        }
+        for (std::size_t l = 0; l < tolerances::lowerLetters.size(); ++l) {
+            const std::string_view letter = tolerances::lowerLetters[l];
+            const auto ES = value(i, capitals(letter));
+            const bool given = tolerances::shaftDeviations(row, letter, 8).has_value();
+            EXPECT_EQ(given, ES.has_value()) << letter;
+            EXPECT_EQ(row.lower[l], ES ? -*ES : 0) << letter;
+            compared += ES.has_value();
+        }
+    }
+    EXPECT_EQ(compared, 25 * 18 - 6 - 4);
 }
 
 // The data's intervals are the window's, and their Δ the step of the
@@ -683,7 +749,7 @@ TEST(HoleDeviations, TheDataFilesIntervalsAreTheWindows)
 TEST(HoleDeviations, TheHoleListOfEachInterval)
 {
     const auto data = readHoleData();
-    if (!data) GTEST_SKIP() << "no data folder beside the checkout";
+    ASSERT_TRUE(data);
     std::vector<std::string> any;
     for (int i = 0; i < 25; ++i) {
         const auto& row = tolerances::intervalRows[std::size_t(i)];
@@ -719,7 +785,7 @@ TEST(HoleDeviations, TheHoleListOfEachInterval)
 TEST(Fits, EveryHoleFieldWithEveryBasicShaftAgreesWithTheLimitSizes)
 {
     const auto data = readHoleData();
-    if (!data) GTEST_SKIP() << "no data folder beside the checkout";
+    ASSERT_TRUE(data);
     int pairs = 0;
     int kinds[3] = {};
     for (const HoleDataRow& r : data->rows) {
@@ -857,9 +923,12 @@ TEST(Fits, SizesThatGiveNoFit)
         {24, "T7", "h6", Fit::HoleNotHeld, "св. 24", 0},
         {12, "CD7", "h6", Fit::HoleNotHeld, "до 10", 0},
         {12, "H7", "t6", Fit::ShaftNotHeld, "св. 24", 0},
-        // A and B only over 1 mm.
+        // A and B, a and b only over 1 mm.
         {0.5, "A11", "h11", Fit::HoleNotHeld, "св. 1", 0},
         {1, "B12", "h11", Fit::HoleNotHeld, "св. 1", 0},
+        {0.5, "H11", "a11", Fit::ShaftNotHeld, "св. 1", 0},
+        {1, "H12", "b12", Fit::ShaftNotHeld, "св. 1", 0},
+        {0.5, "A11", "a11", Fit::HoleNotHeld, "св. 1", 0},  // the hole first
         // A least limit size of 0 or less: the size over which both stay above 0.
         {1.06, "ZC17", "h6", Fit::SizeTooSmall, "", 1.06},
         {0.1, "H7", "c11", Fit::SizeTooSmall, "", 0.12},
@@ -874,10 +943,11 @@ TEST(Fits, SizesThatGiveNoFit)
         EXPECT_FALSE(f.holeSize || f.shaftSize || f.greatestClearance || f.greatestInterference);
     }
     // Just over those sizes the fits are there, every limit size above 0.
-    const std::pair<const char*, double> justOver[] = {{"A11", 1.0001}, {"ZC17", 1.0601}, {"JS17", 0.5001}};
-    for (const auto& [hole, mm] : justOver) {
-        SCOPED_TRACE(hole);
-        const Fit f = tolerances::fit("", hole, "h6", mm);
+    const std::tuple<const char*, const char*, double> justOver[] = {
+        {"A11", "h6", 1.0001}, {"H11", "a11", 1.0001}, {"ZC17", "h6", 1.0601}, {"JS17", "h6", 0.5001}};
+    for (const auto& [hole, shaft, mm] : justOver) {
+        SCOPED_TRACE(std::string(hole) + "/" + shaft);
+        const Fit f = tolerances::fit("", hole, shaft, mm);
         ASSERT_EQ(f.outcome, Fit::Values);
         EXPECT_GT(f.holeSize->lower, 0);
         EXPECT_GT(f.shaftSize->lower, 0);

@@ -1,0 +1,54 @@
+# The tables generated from the standards' data files in data/: each check
+# runs its generator into the build folder and compares what it writes with
+# the committed file, failing with the generator's name where they differ (a
+# data file changed and its table not regenerated, or a table edited by
+# hand). ctest -L tables runs them alone.
+find_package(Python3 COMPONENTS Interpreter REQUIRED)
+
+set(TABLE_CHECKS ${CMAKE_CURRENT_BINARY_DIR}/table-checks)
+
+# torvin_table_check(NAME name COMMAND generator args... OUTPUTS files...)
+# The command runs from the repository's root, a generator ending in .py
+# under python3. In its arguments <DATA> stands for the data folder and
+# <OUT> for the folder it writes into; each of OUTPUTS (a path from the
+# root) is looked for there at the same path.
+function(torvin_table_check)
+  cmake_parse_arguments(PARSE_ARGV 0 T "" NAME "COMMAND;OUTPUTS")
+  if(NOT T_NAME OR NOT T_COMMAND OR NOT T_OUTPUTS OR T_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "torvin_table_check(NAME name COMMAND generator args... OUTPUTS files...)")
+  endif()
+  set(check ${TABLE_CHECKS}/${T_NAME}.cmake)
+  file(WRITE ${check} "set(NAME [==[${T_NAME}]==])\nset(PYTHON [==[${Python3_EXECUTABLE}]==])\n"
+                      "set(COMMAND [==[${T_COMMAND}]==])\nset(OUTPUTS [==[${T_OUTPUTS}]==])\n")
+  add_test(NAME tables-${T_NAME}
+           COMMAND ${CMAKE_COMMAND} -DCHECK=${check} -DSOURCE=${PROJECT_SOURCE_DIR} -DDATA=${PROJECT_SOURCE_DIR}/data
+                   -DOUT=${TABLE_CHECKS}/${T_NAME} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check.cmake)
+  set_tests_properties(tables-${T_NAME} PROPERTIES LABELS tables)
+endfunction()
+
+torvin_table_check(NAME hole_deviations
+  COMMAND tools/tables/hole_deviation_tables.py <DATA>/iso286 <OUT>/src/tolerances/hole_deviation_tables.cpp
+  OUTPUTS src/tolerances/hole_deviation_tables.cpp)
+torvin_table_check(NAME tap_drills
+  COMMAND tools/tables/tap_drill_table.py <DATA>/gost/gost_19257-73_tap_drills.csv <OUT>/src/threads/tap_drill_table.cpp
+  OUTPUTS src/threads/tap_drill_table.cpp)
+torvin_table_check(NAME units
+  COMMAND tools/tables/units_tables.py <DATA>/units <OUT>/src/units/units_tables.cpp
+          <OUT>/tests/unit/units/units_conversions_expected.h
+  OUTPUTS src/units/units_tables.cpp tests/unit/units/units_conversions_expected.h)
+# These two take the rest of their tables from the window's text, read here
+# from what they kept of it (tools/tables/text_parts/).
+torvin_table_check(NAME sections
+  COMMAND tools/tables/section_tables.py --part <DATA>/gost <OUT>/src/sections
+  OUTPUTS src/sections/channels_data.cpp src/sections/angles_data.cpp src/sections/rails_data.cpp)
+torvin_table_check(NAME ibeams
+  COMMAND tools/tables/ibeam_tables.py --part <DATA>/gost <OUT>/src/sections <OUT>/tests/unit/sections
+  OUTPUTS src/sections/ibeams_data.cpp tests/unit/sections/ibeams_reference.inc)
+
+# The check itself: on a copy of the data with one figure of the hole
+# deviations changed, it fails naming the generator, and passes once the
+# copy's table is regenerated.
+add_test(NAME tables-a-changed-value-fails
+         COMMAND ${CMAKE_COMMAND} -DCHECK=${TABLE_CHECKS}/hole_deviations.cmake -DSOURCE=${PROJECT_SOURCE_DIR}
+                 -DSCRATCH=${TABLE_CHECKS}/changed-value -P ${CMAKE_CURRENT_LIST_DIR}/changed_value.cmake)
+set_tests_properties(tables-a-changed-value-fails PROPERTIES LABELS tables)
