@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -100,10 +101,8 @@ std::vector<Dialogue*> g_dialogues;
 QStringList inputsOf(const Form& form)
 {
     // Looking at the inputs reads none of them for the run under way.
-    struct Pause {
-        std::vector<const Control*>* outer = setReadRecord(nullptr);
-        ~Pause() { setReadRecord(outer); }
-    } pause;
+    std::vector<const Control*>* const outer = setReadRecord(nullptr);
+    const auto resume = qScopeGuard([outer] { setReadRecord(outer); });
     const std::vector<const Control*>& results = form.resultControls();
     QStringList texts;
     for (QWidget* w : form.findChildren<QWidget*>()) {
@@ -223,7 +222,7 @@ struct Dialogue::Machine {
                 // A click into a box asks for nothing; the middle button
                 // pastes into it.
                 typing = m->button() == Qt::MiddleButton;
-                if (!typing) g_event.clickedInto = c->widget();
+                g_event.clickedInto = c->widget();
             } else {
                 g_event.asks = c != nullptr;
             }
@@ -240,7 +239,7 @@ struct Dialogue::Machine {
                 g_event.asks = dialogueOf(*f).m_pressAsks;
                 typing = box && !popup && dialogueOf(*f).m_pressTypes;
             }
-            if (box && !popup && !typing) g_event.clickedInto = c->widget();
+            if (box && !popup) g_event.clickedInto = c->widget();
             break;
         case QEvent::InputMethod:
         case QEvent::Drop: typing = box; break;
@@ -476,7 +475,6 @@ void Dialogue::failed(const Results* from, const Failed& f)
     // command the window gives it (Space, a function key): a request.
     if (g_event.key && g_event.typing && controlOf(g_event.typing)->displayText() == g_event.typedBefore) {
         g_event.typing = nullptr;
-        g_event.key = false;
         g_event.asks = true;
     }
     auto r = std::make_unique<Report>(Report{from, f, inputsOf(m_window), {}, {}, false, g_event.serial});
