@@ -138,7 +138,7 @@ struct Failed {
     std::vector<Control*> also = {};
 };
 
-class Dialogue : public Form::Part {
+class Dialogue : public Form::Extension {
 public:
     explicit Dialogue(Form& window);
     ~Dialogue();
