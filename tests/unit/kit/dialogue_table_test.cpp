@@ -33,6 +33,7 @@
 #include <memory>
 #include <string>
 #include <new>
+#include <tuple>
 #include <stdexcept>
 
 namespace {
@@ -308,24 +309,22 @@ const Row kRows[] = {
          EXPECT_EQ(t.said(), QStringList{kAngle}) << "a failure of another box";
          t.expectMending(t.w->Угол);
          t.w->Угол.LostFocus = nullptr;
-         // What the box's own click (its release) finds waits there too.
-         t.w->Размер.Click = [w = t.w] {
-             w->итоги.run([w] { throw kit::Failed{QStringLiteral("Уточните марку"), &w->Размер}; });
+         // What the box's own click (its release) or a double click's second
+         // press finds waits there too.
+         using Handler = std::function<void()> kit::Control::*;
+         const std::vector<std::tuple<const char*, Handler, void (*)(kit::Control*), QString>> own = {
+             {"the box's own click", &kit::Control::Click, kit::drive::click, QStringLiteral("Уточните марку")},
+             {"a double click", &kit::Control::DblClick, kit::drive::dblclick, QStringLiteral("Уточните ход")},
          };
-         kit::drive::click(&t.w->Размер);
-         EXPECT_EQ(t.said(), QStringList()) << "said on the box's own click";
-         t.key(t.w->Размер, Qt::Key_Tab);
-         EXPECT_EQ(t.said(), QStringList{QStringLiteral("Уточните марку")});
-         t.w->Размер.Click = nullptr;
-         // A double click's second press is a click into the box too.
-         t.w->Размер.DblClick = [w = t.w] {
-             w->итоги.run([w] { throw kit::Failed{QStringLiteral("Уточните ход"), &w->Размер}; });
-         };
-         kit::drive::dblclick(&t.w->Размер);
-         EXPECT_EQ(t.said(), QStringList()) << "said on the double click into the box";
-         t.key(t.w->Размер, Qt::Key_Tab);
-         EXPECT_EQ(t.said(), QStringList{QStringLiteral("Уточните ход")});
-         t.w->Размер.DblClick = nullptr;
+         for (const auto& [how, handler, act, word] : own) {
+             SCOPED_TRACE(how);
+             t.w->Размер.*handler = [w = t.w, word] { w->итоги.run([&] { throw kit::Failed{word, &w->Размер}; }); };
+             act(&t.w->Размер);
+             EXPECT_EQ(t.said(), QStringList()) << "said on the click";
+             t.key(t.w->Размер, Qt::Key_Tab);
+             EXPECT_EQ(t.said(), QStringList{word});
+             t.w->Размер.*handler = nullptr;
+         }
          // The program moving the focus on from the box clicked into is the
          // box left: what the click found is said then.
          t.w->Размер.Click = [w = t.w] {
@@ -948,8 +947,8 @@ const Row kRows[] = {
              std::unique_ptr<kit::Form> other(t.another());
              kit::drive::focus(&t.w->Считать);
              kit::drive::focus(kit::findControl(*other, QStringLiteral("Поле")));
-             kit::testing::inOneEvent([&] { t.w->вторые.run([] { throw kit::Failed{QStringLiteral("Уточните марку")}; }); });
-             EXPECT_EQ(t.said(), QStringList{QStringLiteral("Уточните марку")});
+             kit::testing::inOneEvent([&] { t.w->вторые.run([] { throw kit::Failed{kAngle}; }); });
+             EXPECT_EQ(t.said(), QStringList{kAngle});
              EXPECT_EQ(t.w->focusWidget(), &t.w->Размер) << "the input to mend is not this window's";
          }
      }},
