@@ -6,7 +6,6 @@
 #include "kit/picture.h"
 #include "kit/vb.h"
 #include "shell/shared/constants.h"
-#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
 
@@ -36,24 +35,24 @@ SheetBlankWindow::SheetBlankWindow()
       Изображение2(&Рамка1, QStringLiteral("Изображение2"), {1560, 2760, 1035, 435}),
       Изображение3(&Рамка1, QStringLiteral("Изображение3"), {1560, 2760, 1035, 435}),
       Изображение4(&Рамка1, QStringLiteral("Изображение4"), {1560, 2760, 1035, 435}),
-      Комманда3(this, QStringLiteral("Комманда3"), {2880, 60, 2505, 375}, QStringLiteral("Теоретическая заготовка")),
-      Рамка2(this, QStringLiteral("Рамка2"), {2880, 495, 2505, 2760}, QStringLiteral("Заготовка")),
-      Метка7(&Рамка2, QStringLiteral("Метка7"), {120, 345, 1200, 255}, QStringLiteral("Толщина (h)")),
-      Метка8(&Рамка2, QStringLiteral("Метка8"), {120, 735, 1200, 255}, QStringLiteral("Ширина (B)")),
-      Метка9(&Рамка2, QStringLiteral("Метка9"), {120, 1125, 1200, 255}, QStringLiteral("Длина (L)")),
-      Метка10(&Рамка2, QStringLiteral("Метка10"), {120, 1605, 1200, 255}, QStringLiteral("Вес заготовки")),
-      Метка11(&Рамка2, QStringLiteral("Метка11"), {120, 2085, 1200, 480}, QStringLiteral("Вес 1 шт. для калькуляции")),
-      Текст6(&Рамка2, QStringLiteral("Текст6"), {1380, 300, 1020, 300}),
-      Текст7(&Рамка2, QStringLiteral("Текст7"), {1380, 690, 1020, 300}),
-      Текст8(&Рамка2, QStringLiteral("Текст8"), {1380, 1080, 1020, 300}),
-      Текст9(&Рамка2, QStringLiteral("Текст9"), {1380, 1560, 1020, 300}),
-      Текст10(&Рамка2, QStringLiteral("Текст10"), {1380, 2130, 1020, 300}),
-      Комманда2(this, QStringLiteral("Комманда2"), {2880, 3300, 1200, 375}, QStringLiteral("Считать")),
-      Комманда1(this, QStringLiteral("Комманда1"), {4185, 3300, 1200, 375}, QStringLiteral("Выход")),
-      Метка12(this, QStringLiteral("Метка12"), {60, 3690, 5325, 630},
-              QStringLiteral("Примечание: после расчета теоретической заготовки, отредактируйте (при необходимости) ее "
-                             "размеры и нажмите кнопку ''Считать''.")),
-      Проверка1(this, QStringLiteral("Проверка1"), {0, 0, 200, 200})
+      блок(this,
+           {.теория = {2880, 60, 2505, 375},
+            .рамка = {2880, 495, 2505, 2760},
+            .строки = {{
+                {"Метка7", {120, 345, 1200, 255}, "Толщина (h)", "Текст6", {1380, 300, 1020, 300}},
+                {"Метка8", {120, 735, 1200, 255}, "Ширина (B)", "Текст7", {1380, 690, 1020, 300}},
+                {"Метка9", {120, 1125, 1200, 255}, "Длина (L)", "Текст8", {1380, 1080, 1020, 300}},
+                {"Метка10", {120, 1605, 1200, 255}, "Вес заготовки", "Текст9", {1380, 1560, 1020, 300}},
+                {"Метка11", {120, 2085, 1200, 480}, "Вес 1 шт. для калькуляции", "Текст10", {1380, 2130, 1020, 300}},
+            }},
+            .считать = {2880, 3300, 1200, 375},
+            .выход = {4185, 3300, 1200, 375},
+            .примечание = {60, 3690, 5325, 630},
+            .текстПримечания =
+                QStringLiteral("Примечание: после расчета теоретической заготовки, отредактируйте (при необходимости) "
+                               "ее размеры и нажмите кнопку ''Считать''."),
+            .фонРамки = QColor(192, 255, 255),
+            .фонСчитать = QColor(192, 255, 192)})
 {
     setCaption(QStringLiteral("Лист (заготовка)"));
     setBorderStyle(FixedSingle);
@@ -63,39 +62,27 @@ SheetBlankWindow::SheetBlankWindow()
 
     shared::useFontEverywhere(*this, shared::boldSansSerif());
     Рамка1.setBackColor(QColor(255, 255, 192));
-    Рамка2.setBackColor(QColor(192, 255, 255));
-    for (kit::Label* l :
-         {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6, &Метка7, &Метка8, &Метка9, &Метка10, &Метка11})
-        l->setTransparent(true);
-    for (kit::Label* l : {&Метка6, &Метка11, &Метка12}) l->setWordWrap(true);
-    Метка12.setBackColor(QColor(0, 0, 128));
-    Метка12.setForeColor(QColor(255, 255, 255));
+    for (kit::Label* l : {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6}) l->setTransparent(true);
+    Метка6.setWordWrap(true);
+    блок.Метка12.setBackColor(QColor(0, 0, 128));
     for (kit::OptionButton* o : {&Опция1, &Опция2}) o->setBackColor(QColor(255, 255, 192));
-    Комманда3.setBackColor(QColor(255, 192, 192));
-    Комманда2.setBackColor(QColor(192, 255, 192));
-    Комманда1.setBackColor(QColor(255, 128, 128));
-    Проверка1.setVisible(false);
     // A blank that failed leaves nothing for "Считать" to recompute.
-    заготовка.onFailure = [this] { Проверка1.setValue(0); };
+    заготовка.onFailure = [this] { блок.Проверка1.setValue(0); };
     Изображение2.setPicture(kit::picture(QStringLiteral("blank-sheet-one")));
     Изображение3.setPicture(kit::picture(QStringLiteral("blank-sheet-width")));
     Изображение4.setPicture(kit::picture(QStringLiteral("blank-sheet-length")));
     Изображение1.setPicture(Изображение2.picture());
     for (kit::Image* i : {&Изображение2, &Изображение3, &Изображение4}) i->setVisible(false);
     Текст4.setText(kit::formatNumber(ПлотностьСтали));
-    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст6, &Текст7, &Текст8, &Текст9, &Текст10})
+    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5}) {
         t->setAlignment(kit::AlignCenter);
-
-    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст6, &Текст7, &Текст8})
         shared::filterKeys(*t, НаборЧисло);
-    for (kit::TextBox* t : {&Текст9, &Текст10}) shared::filterKeys(*t, НаборПусто);
+    }
 
     Опция1.Click = Опция2.Click = [this] { Опция_Click(); };
     Текст5.LostFocus = [this] { Текст5_LostFocus(); };
-    Комманда3.Click = [this] { Теория(); };
-    Комманда2.Click = [this] { Комманда2_Click(); };
-    Комманда1.Click = [this] { Unload(); };
-    for (kit::TextBox* t : {&Текст9, &Текст10}) t->DblClick = [t] { ВКалькулятор(t->Text()); };
+    блок.Комманда3.Click = [this] { Теория(); };
+    блок.Комманда2.Click = [this] { Комманда2_Click(); };
 }
 
 void SheetBlankWindow::Form_Load()
@@ -103,7 +90,7 @@ void SheetBlankWindow::Form_Load()
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3}) t->setText(QString());
     заготовка.clear();
     for (kit::TextBox* t : {&Текст6, &Текст9, &Текст10}) t->setText(QStringLiteral("0"));
-    Проверка1.setValue(0);
+    блок.Проверка1.setValue(0);
 }
 
 int SheetBlankWindow::количество(kit::Failed нечисло)
@@ -239,7 +226,7 @@ void SheetBlankWindow::Теория()
         const double ho = kit::parseNumber(Текст1.Text());
         массы(kit::inputError);
         деталь = Деталь{ho, Bo, Lo, Опция2.Value() ? Раскладка::поДлине : Раскладка::поШирине, n};
-        Проверка1.setValue(1);
+        блок.Проверка1.setValue(1);
     });
 }
 
@@ -251,7 +238,7 @@ void SheetBlankWindow::нетЗаготовки()
 
 void SheetBlankWindow::Комманда2_Click()
 {
-    if (Проверка1.Value() == 0) {
+    if (блок.Проверка1.Value() == 0) {
         Теория();
         return;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "blanks/blank_window_util.h"
+#include "blanks/sheet_blank_block.h"
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
@@ -29,13 +30,11 @@ public:
     kit::Label Метка6;
     kit::OptionButton Опция1, Опция2;
     kit::Image Изображение1, Изображение2, Изображение3, Изображение4;
-    kit::CommandButton Комманда3;
-    kit::Frame Рамка2;
-    kit::Label Метка7, Метка8, Метка9, Метка10, Метка11;
-    kit::TextBox Текст6, Текст7, Текст8, Текст9, Текст10;
-    kit::CommandButton Комманда2, Комманда1;
-    kit::Label Метка12;
-    kit::CheckBox Проверка1;
+    // Комманда3 … Проверка1, its rows Метка7–Метка11 and Текст6–Текст10.
+    blanks::БлокЗаготовкиЛиста блок;
+    // The blank's thickness, width and length, its mass and one part's mass for costing.
+    kit::TextBox &Текст6 = блок.поля[0], &Текст7 = блок.поля[1], &Текст8 = блок.поля[2], &Текст9 = блок.поля[3],
+                 &Текст10 = блок.поля[4];
 
     // The theoretical blank, and the masses "Считать" recomputes from its sizes.
     kit::Results заготовка{*this, {&Текст6, &Текст7, &Текст8, &Текст9, &Текст10}};

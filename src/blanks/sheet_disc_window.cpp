@@ -5,7 +5,6 @@
 #include "kit/numtext.h"
 #include "kit/vb.h"
 #include "shell/shared/constants.h"
-#include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
 
@@ -34,24 +33,24 @@ SheetDiscWindow::SheetDiscWindow()
       Текст2(&Рамка1, QStringLiteral("Текст2"), {1560, 1350, 1080, 300}),
       Текст3(&Рамка1, QStringLiteral("Текст3"), {1560, 1770, 1080, 300}),
       Текст4(&Рамка1, QStringLiteral("Текст4"), {1560, 2190, 1080, 300}),
-      Комманда3(this, QStringLiteral("Комманда3"), {60, 2910, 2760, 375}, QStringLiteral("Теоретическая заготовка")),
-      Рамка2(this, QStringLiteral("Рамка2"), {2880, 60, 2760, 2760}, QStringLiteral("Заготовка")),
-      Метка6(&Рамка2, QStringLiteral("Метка6"), {120, 345, 1380, 255}, QStringLiteral("Толщина")),
-      Метка7(&Рамка2, QStringLiteral("Метка7"), {120, 765, 1380, 255}, QStringLiteral("D наружный")),
-      Метка8(&Рамка2, QStringLiteral("Метка8"), {120, 1185, 1380, 255}, QStringLiteral("D внутренний")),
-      Метка9(&Рамка2, QStringLiteral("Метка9"), {120, 1650, 1380, 255}, QStringLiteral("Вес заготовки")),
-      Метка10(&Рамка2, QStringLiteral("Метка10"), {120, 2070, 1380, 480}, QStringLiteral("Вес для калькуляции")),
-      Текст5(&Рамка2, QStringLiteral("Текст5"), {1560, 300, 1080, 300}),
-      Текст6(&Рамка2, QStringLiteral("Текст6"), {1560, 720, 1080, 300}),
-      Текст7(&Рамка2, QStringLiteral("Текст7"), {1560, 1140, 1080, 300}),
-      Текст8(&Рамка2, QStringLiteral("Текст8"), {1560, 1605, 1080, 300}),
-      Текст9(&Рамка2, QStringLiteral("Текст9"), {1560, 2100, 1080, 300}),
-      Комманда2(this, QStringLiteral("Комманда2"), {2880, 2910, 1320, 375}, QStringLiteral("Считать")),
-      Комманда1(this, QStringLiteral("Комманда1"), {4320, 2910, 1320, 375}, QStringLiteral("Выход")),
-      Метка12(this, QStringLiteral("Метка12"), {60, 3315, 5580, 585},
-              QStringLiteral("Примечание: После расчета теоретической заготовки, отредактируйте (при необходимости) ее "
-                             "размеры и нажмите кнопку ''Считать''.")),
-      Проверка1(this, QStringLiteral("Проверка1"), {0, 0, 200, 200})
+      блок(this,
+           {.теория = {60, 2910, 2760, 375},
+            .рамка = {2880, 60, 2760, 2760},
+            .строки = {{
+                {"Метка6", {120, 345, 1380, 255}, "Толщина", "Текст5", {1560, 300, 1080, 300}},
+                {"Метка7", {120, 765, 1380, 255}, "D наружный", "Текст6", {1560, 720, 1080, 300}},
+                {"Метка8", {120, 1185, 1380, 255}, "D внутренний", "Текст7", {1560, 1140, 1080, 300}},
+                {"Метка9", {120, 1650, 1380, 255}, "Вес заготовки", "Текст8", {1560, 1605, 1080, 300}},
+                {"Метка10", {120, 2070, 1380, 480}, "Вес для калькуляции", "Текст9", {1560, 2100, 1080, 300}},
+            }},
+            .считать = {2880, 2910, 1320, 375},
+            .выход = {4320, 2910, 1320, 375},
+            .примечание = {60, 3315, 5580, 585},
+            .текстПримечания =
+                QStringLiteral("Примечание: После расчета теоретической заготовки, отредактируйте (при необходимости) "
+                               "ее размеры и нажмите кнопку ''Считать''."),
+            .фонРамки = QColor(192, 255, 192),
+            .фонСчитать = QColor(255, 255, 192)})
 {
     setCaption(QStringLiteral("Лист (круг, кольцо)"));
     setBorderStyle(FixedSingle);
@@ -61,37 +60,23 @@ SheetDiscWindow::SheetDiscWindow()
 
     shared::useFontEverywhere(*this, shared::boldSansSerif());
     Рамка1.setBackColor(QColor(255, 255, 192));
-    Рамка2.setBackColor(QColor(192, 255, 192));
-    for (kit::Label* l :
-         {&Метка5, &Метка1, &Метка2, &Метка3, &Метка4, &Метка6, &Метка7, &Метка8, &Метка9, &Метка10, &Метка12})
-        l->setTransparent(true);
-    Метка10.setWordWrap(true);
-    Метка12.setWordWrap(true);
-    Метка12.setForeColor(QColor(255, 255, 255));  // the title-bar text colour of the classic scheme
+    for (kit::Label* l : {&Метка5, &Метка1, &Метка2, &Метка3, &Метка4, &блок.Метка12}) l->setTransparent(true);
     // In bold the note takes three lines, more than the window leaves it.
-    Метка12.setFont(kit::font(QStringLiteral("MS Sans Serif"), 8.25));
+    блок.Метка12.setFont(kit::font(QStringLiteral("MS Sans Serif"), 8.25));
     for (kit::OptionButton* o : {&Опция1, &Опция2}) {
         o->setBackColor(QColor(255, 255, 192));
         o->setForeColor(тёмноСиний);
     }
-    Комманда3.setBackColor(QColor(255, 192, 192));
-    Комманда2.setBackColor(QColor(255, 255, 192));
-    Комманда1.setBackColor(QColor(255, 128, 128));
-    Проверка1.setVisible(false);
     // A blank that failed leaves nothing for "Считать" to recompute.
-    заготовка.onFailure = [this] { Проверка1.setValue(0); };
-    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст6, &Текст7, &Текст8, &Текст9})
+    заготовка.onFailure = [this] { блок.Проверка1.setValue(0); };
+    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4}) {
         t->setAlignment(kit::AlignCenter);
-
-    for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст6, &Текст7})
         shared::filterKeys(*t, НаборЧисло);
-    for (kit::TextBox* t : {&Текст8, &Текст9}) shared::filterKeys(*t, НаборПусто);
+    }
 
     Опция1.Click = Опция2.Click = [this] { Форма(); };
-    Комманда3.Click = [this] { Теория(); };
-    Комманда2.Click = [this] { Комманда2_Click(); };
-    Комманда1.Click = [this] { Unload(); };
-    for (kit::TextBox* t : {&Текст8, &Текст9}) t->DblClick = [t] { ВКалькулятор(t->Text()); };
+    блок.Комманда3.Click = [this] { Теория(); };
+    блок.Комманда2.Click = [this] { Комманда2_Click(); };
 }
 
 void SheetDiscWindow::Form_Load()
@@ -101,7 +86,7 @@ void SheetDiscWindow::Form_Load()
     for (kit::TextBox* t : {&Текст1, &Текст2, &Текст3}) t->setText(QString());
     заготовка.clear();
     Текст4.setText(kit::formatNumber(ПлотностьСтали));
-    Проверка1.setValue(0);
+    блок.Проверка1.setValue(0);
 }
 
 void SheetDiscWindow::Форма()
@@ -168,7 +153,7 @@ void SheetDiscWindow::Теория()
         }
         массы(a, kit::inputError);
         деталь = Деталь{!disc, h, D, disc ? 0 : kit::parseNumber(Текст3.Text())};
-        Проверка1.setValue(1);
+        блок.Проверка1.setValue(1);
     });
 }
 
@@ -176,7 +161,7 @@ void SheetDiscWindow::Комманда2_Click()
 {
     const kit::Failed нечисло = Ошибка(QStringLiteral("Уточните исходные данные!"));
     // The blank thickness is read first, whatever the flag.
-    if (Проверка1.Value() == 0 && kit::tryParseNumber(Текст5.Text(), nullptr)) {
+    if (блок.Проверка1.Value() == 0 && kit::tryParseNumber(Текст5.Text(), nullptr)) {
         Теория();
         return;
     }
@@ -199,7 +184,7 @@ void SheetDiscWindow::Комманда2_Click()
             }
         }
         массы(ПолуширинаРеза(t), нечисло);
-        Проверка1.setValue(1);
+        блок.Проверка1.setValue(1);
     });
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "blanks/blank_window_util.h"
+#include "blanks/sheet_blank_block.h"
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
@@ -26,13 +27,13 @@ public:
     kit::OptionButton Опция1, Опция2;
     kit::Label Метка1, Метка2, Метка3, Метка4;
     kit::TextBox Текст1, Текст2, Текст3, Текст4;
-    kit::CommandButton Комманда3;
-    kit::Frame Рамка2;
-    kit::Label Метка6, Метка7, Метка8, Метка9, Метка10;
-    kit::TextBox Текст5, Текст6, Текст7, Текст8, Текст9;
-    kit::CommandButton Комманда2, Комманда1;
-    kit::Label Метка12;
-    kit::CheckBox Проверка1;
+    // Комманда3 … Проверка1, its rows Метка6–Метка10 and Текст5–Текст9.
+    blanks::БлокЗаготовкиЛиста блок;
+    // The blank's thickness, outer and inner diameters (the inner one's
+    // caption too), its mass and the mass for costing.
+    kit::TextBox &Текст5 = блок.поля[0], &Текст6 = блок.поля[1], &Текст7 = блок.поля[2], &Текст8 = блок.поля[3],
+                 &Текст9 = блок.поля[4];
+    kit::Label& Метка8 = блок.подписи[2];
 
     // The theoretical blank (a disc's leaves no hole of an earlier ring), and
     // the masses "Считать" recomputes from its sizes.

@@ -10,7 +10,9 @@
 // (remembered with the inputs it was said over), or GONE. Each row says all
 // one decision of dialogue.cpp does (the last row's is kit::Application's,
 // which hands the dialogue its events), and its case in the kit's table test,
-// by the row's name, fails when that decision alone is taken out:
+// by the row's name, fails when that decision alone is taken out (a marker
+// "removal ROW" above each line that holds one gives the edit that takes it
+// out; scripts/dialogue-removals.sh makes each and runs the cases):
 //
 //   case            state    on                                              becomes
 //   hold_open       -        a failure while the window loads, or while it   HELD in the box it names, else in the
@@ -138,7 +140,7 @@ struct Failed {
     std::vector<Control*> also = {};
 };
 
-class Dialogue : public Form::Part {
+class Dialogue : public Form::Extension {
 public:
     explicit Dialogue(Form& window);
     ~Dialogue();

@@ -58,11 +58,11 @@ private:
 
 class Form : public QWidget, public MenuOwner {
 public:
-    // What a layer above the window keeps in it (its dialogue,
+    // An extension of the window by a layer above it (its dialogue,
     // kit/dialogue.h): made there, owned here, gone with the window.
-    class Part {
+    class Extension {
     public:
-        virtual ~Part() = default;
+        virtual ~Extension() = default;
     };
 
     explicit Form(const QString& name);
@@ -204,7 +204,7 @@ private:
     void runLoad();
 
     QString m_name;
-    std::unique_ptr<Part> m_dialogue;
+    std::unique_ptr<Extension> m_dialogue;
     FormKeeper* m_keeper = nullptr;
     std::vector<const Results*> m_results;
     std::vector<const Control*> m_resultControls;

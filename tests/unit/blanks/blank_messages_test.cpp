@@ -148,10 +148,11 @@ TEST_F(BlankMessages, RingRecomputationRefusesAHoleWiderThanTheBlank)
     f.Текст1.setText(QStringLiteral("25"));
     f.Текст2.setText(QStringLiteral("600"));
     f.Текст3.setText(QStringLiteral("300"));
-    kit::drive::userClick(f.Комманда3);
+    kit::drive::userClick(f.блок.Комманда3);
     ASSERT_EQ(f.Текст8.Text(), n("46,06"));
     f.Текст7.setText(QStringLiteral("700"));
-    const AtMessage seen = watch({&f.Текст6, &f.Текст7, &f.Текст8, &f.Текст9}, [&] { kit::drive::userClick(f.Комманда2); });
+    const AtMessage seen =
+        watch({&f.Текст6, &f.Текст7, &f.Текст8, &f.Текст9}, [&] { kit::drive::userClick(f.блок.Комманда2); });
     ASSERT_EQ(seen.messages, QStringList{QStringLiteral("Уточните размеры заготовки!")});
     // The blank sizes are the user's own.
     EXPECT_EQ(seen.boxes[0], (QStringList{QStringLiteral("616"), QStringLiteral("700"), QString(), QString()}));

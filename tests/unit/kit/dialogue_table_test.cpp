@@ -33,6 +33,7 @@
 #include <memory>
 #include <string>
 #include <new>
+#include <tuple>
 #include <stdexcept>
 
 namespace {
@@ -85,8 +86,9 @@ const Row kRows[] = {
          t.key(t.w->Угол, Qt::Key_Tab);
          EXPECT_EQ(t.said(), QStringList{kAngle});
          t.expectMending(t.w->Угол);
-         // One naming no box waits in the first input and sends the focus
-         // back there.
+         // One naming no box waits in the first input that takes the focus
+         // (the hidden one before it takes none) and sends the focus back
+         // there.
          t.open([](ОкноНабора& w) { w.вторые.run([] { throw kit::Failed{kCount}; }); });
          kit::drive::click(&t.w->Угол);
          EXPECT_EQ(t.said(), QStringList{kCount});
@@ -307,14 +309,31 @@ const Row kRows[] = {
          EXPECT_EQ(t.said(), QStringList{kAngle}) << "a failure of another box";
          t.expectMending(t.w->Угол);
          t.w->Угол.LostFocus = nullptr;
-         // What the box's own click (its release) finds waits there too.
+         // What the box's own click (its release) or a double click's second
+         // press finds waits there too.
+         using Handler = std::function<void()> kit::Control::*;
+         const std::vector<std::tuple<const char*, Handler, void (*)(kit::Control*), QString>> own = {
+             {"the box's own click", &kit::Control::Click, kit::drive::click, QStringLiteral("Уточните марку")},
+             {"a double click", &kit::Control::DblClick, kit::drive::dblclick, QStringLiteral("Уточните ход")},
+         };
+         for (const auto& [how, handler, act, word] : own) {
+             SCOPED_TRACE(how);
+             t.w->Размер.*handler = [w = t.w, word] { w->итоги.run([&] { throw kit::Failed{word, &w->Размер}; }); };
+             act(&t.w->Размер);
+             EXPECT_EQ(t.said(), QStringList()) << "said on the click";
+             t.key(t.w->Размер, Qt::Key_Tab);
+             EXPECT_EQ(t.said(), QStringList{word});
+             t.w->Размер.*handler = nullptr;
+         }
+         // The program moving the focus on from the box clicked into is the
+         // box left: what the click found is said then.
          t.w->Размер.Click = [w = t.w] {
-             w->итоги.run([w] { throw kit::Failed{QStringLiteral("Уточните марку"), &w->Размер}; });
+             w->итоги.run([w] { throw kit::Failed{QStringLiteral("Уточните шаг"), &w->Размер}; });
+             w->Угол.SetFocus();
          };
          kit::drive::click(&t.w->Размер);
-         EXPECT_EQ(t.said(), QStringList()) << "said on the box's own click";
-         t.key(t.w->Размер, Qt::Key_Tab);
-         EXPECT_EQ(t.said(), QStringList{QStringLiteral("Уточните марку")});
+         EXPECT_EQ(t.said(), QStringList{QStringLiteral("Уточните шаг")}) << "the program took the user out of the box";
+         t.expectMending(t.w->Размер);
          t.w->Размер.Click = nullptr;
      }},
     {"drop",
@@ -412,6 +431,15 @@ const Row kRows[] = {
          };
          t.key(t.w->Размер, Qt::Key_F5);
          EXPECT_EQ(t.said(), QStringList{kSize6});
+         // What it finds is due at once, not held as typing: a good run of
+         // the same computation after it in the same event takes it.
+         t.w->Размер.KeyDown = [w = t.w](int& code, int) {
+             if (code != kit::vbKeyF1 + 4) return;
+             w->счёт();
+             w->итоги.run([w] { w->Итог.setText(QStringLiteral("1")); });
+         };
+         t.key(t.w->Размер, Qt::Key_F5);
+         EXPECT_EQ(t.said(), QStringList()) << "held as typing past the good run";
          t.w->Размер.KeyDown = nullptr;
          // In a list one types into too.
          t.w->Список.Change = [w = t.w] { w->счёт(w->Список, w->Итог, w->итоги); };
@@ -466,6 +494,10 @@ const Row kRows[] = {
          t.typeOver(t.w->Размер, QStringLiteral("6"));
          kit::drive::click(кнопка);
          EXPECT_EQ(t.said(), QStringList{kSize6}) << "a request";
+         // Another word found while it waits is due in its place.
+         t.typeOver(t.w->Размер, QStringLiteral("7"));
+         kit::testing::inOneEvent([&] { t.w->итоги.run([] { throw kit::Failed{QStringLiteral("Уточните марку")}; }); });
+         EXPECT_EQ(t.said(), QStringList{QStringLiteral("Уточните марку")}) << "kept waiting as the word before";
      }},
     {"leave",
      [](DialogueTable& t) {
@@ -475,6 +507,13 @@ const Row kRows[] = {
          t.expectMending(t.w->Размер);
          kit::drive::click(&t.w->Угол);
          EXPECT_EQ(t.said(), QStringList()) << "said again on a second leave";
+         // One the user was not in as it was found (the window opened with
+         // it) is said once the user has been in its box and leaves it.
+         t.open([](ОкноНабора& w) { w.вторые.run([&] { throw kit::Failed{kAngle, &w.Угол}; }); });
+         t.key(t.w->Размер, Qt::Key_Tab);
+         EXPECT_EQ(t.said(), QStringList()) << "said before the user was in its box";
+         t.key(t.w->Угол, Qt::Key_Tab);
+         EXPECT_EQ(t.said(), QStringList{kAngle});
      }},
     {"enter",
      [](DialogueTable& t) {
@@ -552,6 +591,7 @@ const Row kRows[] = {
              {"Down in the list one types into",
               [&t] { t.keyIn(t.w->Список, Qt::Key_Down); }},
              {"the wheel over the list one types into", [&t, wheel] { wheel(&t.w->Список); }},
+             {"the wheel over the list box", [&t, wheel] { wheel(&t.w->Выбор); }},
          };
          for (const auto& [how, ask] : asks) {
              SCOPED_TRACE(how);
@@ -651,6 +691,13 @@ const Row kRows[] = {
          kit::drive::click(&t.w->Считать);
          EXPECT_EQ(t.said(), QStringList{kCount});
          t.expectMending(t.w->Угол);
+         // Another word of the same computation then is none of the typing:
+         // it takes the first input, the focus being on the button.
+         t.w->Считать.Click = [w = t.w] { w->вторые.run([] { throw kit::Failed{QStringLiteral("Уточните марку")}; }); };
+         t.typeOver(t.w->Угол, QStringLiteral("-1"));
+         kit::drive::click(&t.w->Считать);
+         EXPECT_EQ(t.said(), QStringList{QStringLiteral("Уточните марку")});
+         t.expectMending(t.w->Размер);
      }},
     {"retype",
      [](DialogueTable& t) {
@@ -860,6 +907,13 @@ const Row kRows[] = {
          kit::testing::inOneEvent([&] { t.w->итоги.run([&] { throw kit::Failed{QStringLiteral("Уточните высоту"), &t.w->Угол}; }); });
          EXPECT_EQ(t.said(), (QStringList{QStringLiteral("Уточните высоту"), QStringLiteral("Уточните ход")}));
          t.w->Размер.LostFocus = nullptr;
+         // The input to mend: the box typed in, when the failure concerns
+         // it, wherever the focus went since.
+         t.typeOver(t.w->Угол, QStringLiteral("-1"));
+         t.key(t.w->Угол, Qt::Key_Tab);
+         EXPECT_EQ(t.said(), QStringList{kCount});
+         t.expectMending(t.w->Угол);
+         kit::invoke(t.w, [&] { t.w->Угол.setText(QStringLiteral("28")); });
          // The input to mend, when the failure names none: the text input
          // the user is in; for the input-error message, the one the user
          // was in last; else the window's first input.
@@ -888,6 +942,15 @@ const Row kRows[] = {
          kit::testing::inOneEvent([&] { t.w->итоги.run([&] { throw kit::Failed{QStringLiteral("Уточните толщину"), &t.w->Список}; }); });
          EXPECT_EQ(t.said(), QStringList{QStringLiteral("Уточните толщину")});
          t.expectMending(t.w->Список);
+         // A text input of another window is none of this window's.
+         {
+             std::unique_ptr<kit::Form> other(t.another());
+             kit::drive::focus(&t.w->Считать);
+             kit::drive::focus(kit::findControl(*other, QStringLiteral("Поле")));
+             kit::testing::inOneEvent([&] { t.w->вторые.run([] { throw kit::Failed{kAngle}; }); });
+             EXPECT_EQ(t.said(), QStringList{kAngle});
+             EXPECT_EQ(t.w->focusWidget(), &t.w->Размер) << "the input to mend is not this window's";
+         }
      }},
     {"say_typed",
      [](DialogueTable& t) {

@@ -1,7 +1,7 @@
-// The window the dialogue's tests drive (two boxes, an editable list, a
-// list box, a drop-down list, a text area, a button, a caption, an option,
-// a check box and two computations), and what those tests do with it as a
-// user and look at.
+// The window the dialogue's tests drive (a hidden box first, two boxes, an
+// editable list, a list box, a drop-down list, a text area, a button, a
+// caption, an option, a check box and two computations), and what those
+// tests do with it as a user and look at.
 #pragma once
 
 #include "kit/controls.h"
@@ -21,6 +21,8 @@ namespace dialogue_window {
 // size; an emptied size gives nothing.
 class ОкноНабора : public kit::Form {
 public:
+    // First in the focus chain and never shown: no word waits in it.
+    kit::TextBox Скрытое{this, "Скрытое", {1800, 2450, 1500, 285}};
     kit::TextBox Размер{this, "Размер", {120, 120, 1500, 285}, QStringLiteral("50")};
     kit::TextBox Угол{this, "Угол", {120, 480, 1500, 285}, QStringLiteral("28")};
     kit::ComboBox Список{this, "Список", {120, 840, 1500, 315}};
@@ -39,6 +41,7 @@ public:
     ОкноНабора() : kit::Form(QStringLiteral("ОкноНабора"))
     {
         setClientSize(3600, 2550);
+        Скрытое.setVisible(false);
         Список.AddItems({QStringLiteral("60"), QStringLiteral("80")});
         Выбор.AddItems({QStringLiteral("Сталь"), QStringLiteral("Медь")});
         Марка.AddItems({QStringLiteral("Ст3"), QStringLiteral("Ст20")});
