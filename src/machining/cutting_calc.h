@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace blanks::cutting {
+namespace machining::cutting {
 
 enum class Units { Metric, Inch };
 
@@ -46,4 +46,4 @@ double millingRemoval(double ae, double ap, double vf, Units units);
 double cuttingPower(double Q, double kc, Units units);
 double motorPower(double Pc, double efficiency);
 
-}  // namespace blanks::cutting
+}  // namespace machining::cutting

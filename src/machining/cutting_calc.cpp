@@ -1,8 +1,8 @@
-#include "blanks/cutting_calc.h"
+#include "machining/cutting_calc.h"
 
 #include "shell/shared/constants.h"
 
-namespace blanks::cutting {
+namespace machining::cutting {
 
 namespace {
 
@@ -63,4 +63,4 @@ double cuttingPower(double Q, double kc, Units units) { return cubicCentimetres(
 
 double motorPower(double Pc, double efficiency) { return Pc / efficiency; }
 
-}  // namespace blanks::cutting
+}  // namespace machining::cutting

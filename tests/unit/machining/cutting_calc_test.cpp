@@ -2,7 +2,7 @@
 // figure to the thousandth it is given to; the spindle speed and the
 // cutting speed inverse to each other; an inch cut the same cut as its
 // metric twin once every size is converted by the inch's definition.
-#include "blanks/cutting_calc.h"
+#include "machining/cutting_calc.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-namespace cutting = blanks::cutting;
+namespace cutting = machining::cutting;
 using cutting::Units;
 
 constexpr double kThousandth = 5e-4;
