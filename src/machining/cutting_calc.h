@@ -1,6 +1,9 @@
 // Cutting conditions of turning, drilling, milling and threading: the
 // spindle speed for a cutting speed and back, the feed rate, the cutting
-// time, the metal removed and the power it takes. Without Qt.
+// time, the metal removed, the power and the torque it takes; the finish a
+// turning feed leaves, the chip of a narrow milling cut and a ball-nose
+// cutter's scallop, a drill's point and a countersink's depth; a figure
+// between millimetres and inches exactly. Without Qt.
 //
 // Metric sizes are in mm, speeds in m/min, feeds in mm/rev (mm/tooth) and
 // mm/min, the metal removed in cm³/min; inch sizes in inches, speeds in
@@ -45,5 +48,59 @@ double millingRemoval(double ae, double ap, double vf, Units units);
 // turned into it), kc in N/mm²; the motor's Pc / η.
 double cuttingPower(double Q, double kc, Units units);
 double motorPower(double Pc, double efficiency);
+// The torque at the spindle, M = 30 000·Pc / (π·n) N·m, Pc in kW.
+double spindleTorque(double Pc, double n);
+// Kilowatts in horsepower of 745,69987158227022 W.
+double horsepower(double kW);
+
+// The length of cut whose i passes at feed rate vf take time T, T·vf / i:
+// the most a time allows.
+double lengthForTime(double T, double passes, double vf);
+
+// The theoretical roughness a tool of nose radius r leaves at feed f (f
+// and r in the units' length), in µm: the height of the cusps,
+// Rz = f² / (8·r), and their mean deviation Ra = f² / (18·√3·r).
+double roughnessRz(double f, double r, Units units);
+double roughnessRa(double f, double r, Units units);
+// The feed that leaves Ra µm: f = √(18·√3·r·Ra).
+double feedForRoughness(double Ra, double r, Units units);
+
+// The feed per tooth of a typed feed rate: fz = vf / (z·n).
+double chipLoad(double vf, double z, double n);
+// The chip's greatest thickness over the feed per tooth in a cut of width
+// ae with a cutter of diameter D: √(1 − (1 − 2·ae/D)²) below half the
+// cutter, 1 from half on.
+double chipThinning(double ae, double D);
+// The thickest chip of feed fz, hex = fz · thinning, and the fz that gives
+// a wanted hex.
+double thinnedChip(double fz, double ae, double D);
+double feedForChip(double hex, double ae, double D);
+// The scallop a ball-nose cutter of diameter D leaves between passes a
+// stepover s apart: h = R − √(R² − (s/2)²), R = D/2.
+double scallopHeight(double D, double s);
+
+// The length of a drill's point of angle σ°: (D/2) / tg(σ/2).
+double drillPointLength(double D, double angle);
+// The depth of a countersink of diameter Dk and angle β° at the mouth of
+// a hole of diameter D: (Dk − D)/2 / tg(β/2); from its point, D = 0.
+double countersinkDepth(double Dk, double D, double angle);
+
+// ---- millimetres and inches
+
+// What a figure measures, for its conversion: a length (a feed is a length
+// per turn, per tooth or per minute), a cutting speed (m/min, ft/min), or a
+// thread's pitch, in mm one way and in threads per inch the other.
+enum class Quantity { Length, Speed, Pitch };
+
+// A figure in `from` units exactly in `to` units: the figure as its 15
+// significant digits write it, times the exact factor (an inch is 25,4 mm,
+// a foot 12 inches; P mm is 25,4/P threads per inch and back).
+struct Converted {
+    double shown;  // the product rounded once to 15 significant digits, halves away from zero
+    double value;  // the product itself, to a double
+};
+Converted convert(double figure, Quantity quantity, Units from, Units to);
+// The pitch in inches of `tpi` threads per inch, 1/tpi exactly.
+Converted pitchOfThreadsPerInch(double tpi);
 
 }  // namespace machining::cutting

@@ -1,6 +1,9 @@
-// The four sketches of the cutting window, 260 x 144 px: the tool in the
-// part, the turn of the work or the tool (v), the feed (f) and the depth of
-// cut (ap), or the pitch of a thread.
+// The sketches of the cutting window. The four of the operations, 260 x 144
+// px: the tool in the part, the turn of the work or the tool (v), the feed
+// (f) and the depth of cut (ap), or the pitch of a thread. The three of the
+// operations' blocks, 208 x 100 px: the marks of a turning tool's nose, a
+// drill's point and a countersink, a milling cutter's chip and a ball's
+// scallop.
 #include "kit/picture.h"
 #include "kit/sketch.h"
 
@@ -152,6 +155,157 @@ const kit::PictureRegistration threading(QStringLiteral("cutting-threading"), []
         s.text({179, 16}, QStringLiteral("f = P"), kit::Anchor::Bottom);
         const double crest = start + 4 * pitch;
         s.dimHorizontal({crest, kAxis + kR}, {crest + pitch, kAxis + kR}, 134, QStringLiteral("P"));
+    });
+});
+
+}  // namespace
+
+// ---------------------------------------------------------------- the blocks' sketches, 208 x 100 px
+
+namespace {
+
+constexpr int kBlockWidth = 208, kBlockHeight = 100;
+
+// The lower arc of a circle of radius r about c between the abscissas
+// c.x − half and c.x + half: the mark a round tool leaves.
+QPainterPath bowl(QPointF c, double r, double half)
+{
+    QPainterPath p;
+    const double a = qRadiansToDegrees(std::asin(half / r));
+    p.arcMoveTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 270 - a);
+    p.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 270 - a, 2 * a);
+    return p;
+}
+
+// Turning: the marks of the nose, a feed apart, their height Rz, the nose
+// radius rε in one of them.
+const kit::PictureRegistration roughness(QStringLiteral("cutting-roughness"), [] {
+    return Sketch::make(kBlockWidth, kBlockHeight, [](Sketch& s) {
+        const double r = 26, f = 40, valley = 66, left = 14;
+        const double cusp = valley - (r - std::sqrt(r * r - f * f / 4));
+        QPainterPath surface;
+        surface.moveTo(left, kBlockHeight - 6);
+        surface.lineTo(left, cusp);
+        for (double x = left + f / 2; x < 180; x += f) surface.connectPath(bowl({x, valley - r}, r, f / 2));
+        const double right = surface.currentPosition().x();
+        surface.lineTo(right, kBlockHeight - 6);
+        surface.closeSubpath();
+        s.hatch(surface);
+        s.path(surface);
+        // The nose in the third mark.
+        const QPointF nose(left + 2.5 * f, valley - r);
+        s.circle(nose, r, LineKind::Phantom);
+        s.dimRadius(nose, r, 135);
+        s.text({nose.x() + 3, nose.y() + 3}, QStringLiteral("rε"), kit::Anchor::Left);
+        s.dimHorizontal({left + f, cusp}, {left + 2 * f, cusp}, 18, QStringLiteral("f"));
+        s.line({right, cusp}, {right + 10, cusp}, LineKind::Thin);
+        s.line({right - f / 2, valley}, {right + 10, valley}, LineKind::Thin);
+        s.dimNarrow({right + 6, cusp}, {right + 6, valley}, 6);
+        s.text({right + 12, (cusp + valley) / 2}, QStringLiteral("Rz"), kit::Anchor::Left);
+    });
+});
+
+// Drilling: the drill's point, its angle σ and length l; a countersink of
+// diameter Dк and angle β at a hole's mouth, h deep from its edge.
+const kit::PictureRegistration drillPoint(QStringLiteral("cutting-drill-point"), [] {
+    return Sketch::make(kBlockWidth, kBlockHeight, [](Sketch& s) {
+        const double left = 24, right = 64, mid = (left + right) / 2, shank = 58;
+        const double tip = shank + (right - left) / 2 / std::tan(qDegreesToRadians(59.0));
+        s.polygon(QPolygonF({{left, 10}, {right, 10}, {right, shank}, {mid, tip}, {left, shank}}), LineKind::Contour,
+                  kTool);
+        s.centreLine({mid, 4}, {mid, tip + 6});
+        s.line({right, shank}, {right + 16, shank}, LineKind::Thin);
+        s.line({mid, tip}, {right + 16, tip}, LineKind::Thin);
+        s.dimNarrow({right + 10, shank}, {right + 10, tip}, 6);
+        s.text({right + 14, (shank + tip) / 2}, QStringLiteral("l"), kit::Anchor::Left);
+        s.dimAngle({mid, tip}, 16, 31, 118);
+        s.text({mid - 3, tip - 22}, QStringLiteral("σ"), kit::Anchor::Right);
+
+        // The part in section: a hole 40 px across, a 90° countersink 68 px
+        // across its mouth.
+        const double top = 40, bottom = 94, hole = 20, sink = 34, axis = 154, depth = sink - hole;
+        QPainterPath part, cut;
+        part.addRect(102, top, 104, bottom - top);
+        cut.addPolygon(QPolygonF({{axis - sink, top - 1},
+                                  {axis + sink, top - 1},
+                                  {axis + hole, top + depth},
+                                  {axis + hole, bottom + 1},
+                                  {axis - hole, bottom + 1},
+                                  {axis - hole, top + depth}}));
+        cut.closeSubpath();
+        part = part.subtracted(cut);
+        s.hatch(part);
+        s.path(part);
+        s.centreLine({axis, top - 6}, {axis, bottom});
+        s.dimHorizontal({axis - sink, top}, {axis + sink, top}, 16, QStringLiteral("Dк"));
+        // h inside the hole, from the mouth to the countersink's end.
+        s.line({axis - sink, top}, {axis - 4, top}, LineKind::Thin);
+        s.line({axis - hole, top + depth}, {axis - 4, top + depth}, LineKind::Thin);
+        s.dimNarrow({axis - 12, top}, {axis - 12, top + depth}, 5);
+        s.text({axis - 9, top + depth / 2}, QStringLiteral("h"), kit::Anchor::Left);
+        // β between the countersink's sides, met below the mouth.
+        const QPointF apex(axis, top + sink);
+        s.line({axis + hole, top + depth}, apex, LineKind::Phantom);
+        s.line({axis - hole, top + depth}, apex, LineKind::Phantom);
+        s.dimAngle(apex, 22, 45, 90);
+        s.text({axis + 5, apex.y() - 11}, QStringLiteral("β"), kit::Anchor::Left);
+    });
+});
+
+// Milling, in plan: a cutter of diameter D a width ae into the work, the
+// chip its tooth cuts between its path and the path of the tooth before,
+// thickest (hex) where it leaves the work; from the side, the scallop h a
+// ball nose leaves between passes s apart.
+const kit::PictureRegistration chip(QStringLiteral("cutting-chip"), [] {
+    return Sketch::make(kBlockWidth, kBlockHeight, [](Sketch& s) {
+        const QPointF c(44, 50);
+        const double r = 28, ae = 10, fz = 7;
+        const double cut = c.y() + r, edge = cut - ae;
+        const double reach = std::sqrt(r * r - (edge - c.y()) * (edge - c.y()));
+        const double engaged = qRadiansToDegrees(std::atan2(reach, edge - c.y()));
+        // The work: milled to the cutter's reach behind it, its face ahead.
+        QPainterPath work;
+        work.moveTo(6, cut);
+        work.lineTo(c.x(), cut);
+        work.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 270, engaged);
+        work.lineTo(104, edge);
+        work.lineTo(104, kBlockHeight - 4);
+        work.lineTo(6, kBlockHeight - 4);
+        work.closeSubpath();
+        // The chip: in the work, in the cutter, out of the path before.
+        QPainterPath now, before, face, chipArea;
+        now.addEllipse(c, r, r);
+        before.addEllipse({c.x() - fz, c.y()}, r, r);
+        face.addRect(c.x(), edge, r, ae);
+        chipArea = now.intersected(face).subtracted(before);
+        s.path(chipArea, LineKind::Thin, kTool);
+        s.path(work);
+        s.circle(c, r, LineKind::Thin);
+        s.centreCross(c, r);
+        s.arc({c.x() - fz, c.y()}, r, 270, engaged + 4, LineKind::Hidden);
+        s.dimHorizontal({c.x() - r, c.y()}, {c.x() + r, c.y()}, 12, kit::diameterText(QStringLiteral("D")));
+        s.line({c.x(), cut}, {96, cut}, LineKind::Thin);
+        s.dimNarrow({92, edge}, {92, cut}, 5);
+        s.text({88, (edge + cut) / 2}, QStringLiteral("ae"), kit::Anchor::Right);
+        s.leader({c.x() + reach - 2, edge + 2}, {c.x() + reach + 14, edge - 12}, 16, QStringLiteral("hex"));
+
+        // Two passes of a ball nose s apart and the scallop between them.
+        const double R = 20, step = 36, x1 = 134, x2 = x1 + step, centres = 40;
+        const double bottom = centres + R, crest = centres + std::sqrt(R * R - step * step / 4);
+        QPainterPath surface;
+        surface.moveTo(x1 - step / 2, kBlockHeight - 4);
+        surface.lineTo(x1 - step / 2, crest);
+        surface.connectPath(bowl({x1, centres}, R, step / 2));
+        surface.connectPath(bowl({x2, centres}, R, step / 2));
+        surface.lineTo(x2 + step / 2, kBlockHeight - 4);
+        surface.closeSubpath();
+        s.path(surface);
+        for (double x : {x1, x2}) s.circle({x, centres}, R, LineKind::Phantom);
+        s.dimHorizontal({x1, centres}, {x2, centres}, 12, QStringLiteral("s"));
+        s.line({x2, bottom}, {x2 + step / 2 + 10, bottom}, LineKind::Thin);
+        s.line({x1 + step / 2, crest}, {x2 + step / 2 + 10, crest}, LineKind::Thin);
+        s.dimNarrow({x2 + step / 2 + 6, crest}, {x2 + step / 2 + 6, bottom}, 5);
+        s.text({x2 + step / 2 + 11, (crest + bottom) / 2}, QStringLiteral("h"), kit::Anchor::Left);
     });
 });
 

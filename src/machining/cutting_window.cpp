@@ -3,18 +3,20 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/constants.h"
+#include "shell/shared/limits.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/send_to_calculator.h"
 #include "shell/shared/whole_count.h"
 #include "shell/shared/window_helpers.h"
 
-#include <array>
 #include <cmath>
-#include <optional>
+#include <initializer_list>
 #include <utility>
 
 using namespace Модуль1;
 namespace cutting = machining::cutting;
+using cutting::Quantity;
 using cutting::Units;
 
 namespace {
@@ -22,87 +24,181 @@ namespace {
 // Four significant digits at least, three decimals from 1 up.
 const ЛестницаОкругления лестница{{{1e-6, 12}, {1e-5, 9}, {1e-4, 8}, {1e-3, 7}, {0.01, 6}, {0.1, 5}, {1, 4}}, 3, false};
 
+QString число(double x) { return kit::formatNumber(ОкруглитьПоВеличине(kit::checked(x), лестница)); }
+
+// ---------------------------------------------------------------- what each box means
+
 // A unit as the captions name it in millimetres and in inches.
 struct Единица {
     QStringView мм, дюймы;
 };
 constexpr Единица длина{u"мм", u"дюйм"}, скорость{u"м/мин", u"фут/мин"}, наОборот{u"мм/об", u"дюйм/об"},
-    наЗуб{u"мм/зуб", u"дюйм/зуб"}, минутная{u"мм/мин", u"дюйм/мин"}, съём{u"куб. см/мин", u"куб. дюйм/мин"};
+    наЗуб{u"мм/зуб", u"дюйм/зуб"}, минутная{u"мм/мин", u"дюйм/мин"}, съём{u"куб. см/мин", u"куб. дюйм/мин"},
+    обороты{u"об/мин", u"об/мин"}, сила{u"Н/кв. мм", u"Н/кв. мм"}, микроны{u"мкм", u"мкм"}, градусы{u"°", u"°"},
+    киловатты{u"кВт", u"кВт"}, лс{u"hp", u"hp"}, ньютонМетры{u"Н•м", u"Н•м"}, минуты{u"мин", u"мин"}, безЕдиницы{};
 
-// A box whose meaning follows the operation: its caption, unit and the
-// refusal of a figure it cannot take.
-struct Поле {
+// A shop's range of a typed figure, in millimetres and metres a minute
+// (a figure in inches is held to the same sizes).
+struct Предел {
+    double наименьшее, наибольшее;
+    bool целое = false;
+};
+constexpr Предел диаметры{0.01, 10000}, скорости{0.1, 10000}, частоты{0.1, 500000}, пределы{1, 500000},
+    подачи{0.0001, 50}, зубья{1, 1000, true}, глубины{0.001, 1000}, длины{0.001, 1000000}, проходы{1, 10000, true},
+    силы{100, 20000}, кпд{0.1, 1}, минутные{0.001, 100000}, шероховатости{0.001, 1000}, углы{60, 180},
+    // a pitch of 50 mm to 0,0001 mm as threads per inch
+    нитки{0.508, 254000};
+
+// What a box is given: a length (a feed is one a turn, a tooth or a
+// minute), a cutting speed, a thread's pitch (in mm, or as threads per
+// inch), or a figure the units leave alone.
+enum class Мера { Длина, Скорость, Шаг, Нет };
+
+// A typed box: its caption and unit, what it measures, its range and the
+// beginning of its refusal, which the range's figure completes.
+struct Вход {
+    kit::TextBox CuttingWindow::*поле;
+    kit::Label CuttingWindow::*метка;
     QStringView подпись;
     Единица единица;
+    Мера мера;
+    Предел предел;
     QStringView отказ;
 };
 
-// Each operation: its option's caption, its picture, what its diameter and
-// its feed box are, and which of the teeth, the depth and width of cut and
-// the power it uses.
+// The boxes every operation reads alike (the diameter's and the feed's
+// captions are the operation's).
+const std::array<Вход, 20> входы{{
+    {&CuttingWindow::Диаметр, &CuttingWindow::МеткаДиаметра, u"", длина, Мера::Длина, диаметры,
+     u"Уточните диаметр D, он должен быть"},
+    {&CuttingWindow::Скорость, &CuttingWindow::МеткаСкорости, u"Скорость резания v", скорость, Мера::Скорость, скорости,
+     u"Уточните скорость резания v, она должна быть"},
+    {&CuttingWindow::Обороты, &CuttingWindow::МеткаОборотов, u"Частота вращения n", обороты, Мера::Нет, частоты,
+     u"Уточните частоту вращения n, она должна быть"},
+    {&CuttingWindow::Зубья, &CuttingWindow::МеткаЗубьев, u"Число зубьев фрезы z", безЕдиницы, Мера::Нет, зубья,
+     u"Уточните число зубьев z: оно должно быть целым,"},
+    {&CuttingWindow::Глубина, &CuttingWindow::МеткаГлубины, u"Глубина резания ap", длина, Мера::Длина, глубины,
+     u"Уточните глубину резания ap, она должна быть"},
+    {&CuttingWindow::Ширина, &CuttingWindow::МеткаШирины, u"Ширина фрезерования ae", длина, Мера::Длина, глубины,
+     u"Уточните ширину фрезерования ae, она должна быть"},
+    {&CuttingWindow::Длина, &CuttingWindow::МеткаДлины, u"Длина резания L", длина, Мера::Длина, длины,
+     u"Уточните длину резания L, она должна быть"},
+    {&CuttingWindow::Проходы, &CuttingWindow::МеткаПроходов, u"Число проходов i", безЕдиницы, Мера::Нет, проходы,
+     u"Уточните число проходов i: оно должно быть целым,"},
+    {&CuttingWindow::Nmax, &CuttingWindow::МеткаNmax, u"Предел станка nmax", обороты, Мера::Нет, пределы,
+     u"Уточните предел станка nmax, он должен быть"},
+    {&CuttingWindow::Kc, &CuttingWindow::МеткаKc, u"Удельная сила резания kc", сила, Мера::Нет, силы,
+     u"Уточните удельную силу резания kc, она должна быть"},
+    {&CuttingWindow::Кпд, &CuttingWindow::МеткаКпд, u"КПД станка η", безЕдиницы, Мера::Нет, кпд,
+     u"Уточните КПД η: он должен быть"},
+    {&CuttingWindow::МинутнаяПодача, &CuttingWindow::МеткаМинутнойПодачи, u"Минутная подача vf", минутная, Мера::Длина,
+     минутные, u"Уточните минутную подачу vf, она должна быть"},
+    {&CuttingWindow::РадиусВершины, &CuttingWindow::МеткаРадиусаВершины, u"Радиус при вершине rε", длина, Мера::Длина,
+     глубины, u"Уточните радиус при вершине rε, он должен быть"},
+    {&CuttingWindow::Ra, &CuttingWindow::МеткаRa, u"Шероховатость Ra", микроны, Мера::Нет, шероховатости,
+     u"Уточните шероховатость Ra, она должна быть"},
+    {&CuttingWindow::ТолщинаСтружки, &CuttingWindow::МеткаТолщиныСтружки, u"Нужная толщина стружки hex", длина,
+     Мера::Длина, подачи, u"Уточните толщину стружки hex, она должна быть"},
+    {&CuttingWindow::ШагСтрок, &CuttingWindow::МеткаШагаСтрок, u"Шаг строк s", длина, Мера::Длина, глубины,
+     u"Уточните шаг строк s, он должен быть"},
+    {&CuttingWindow::УголСверла, &CuttingWindow::МеткаУглаСверла, u"Угол при вершине σ", градусы, Мера::Нет, углы,
+     u"Уточните угол при вершине σ, он должен быть"},
+    {&CuttingWindow::Зенковка, &CuttingWindow::МеткаЗенковки, u"Диаметр зенковки Dк", длина, Мера::Длина, диаметры,
+     u"Уточните диаметр зенковки Dк, он должен быть"},
+    {&CuttingWindow::УголЗенковки, &CuttingWindow::МеткаУглаЗенковки, u"Угол зенковки β", градусы, Мера::Нет, углы,
+     u"Уточните угол зенковки β, он должен быть"},
+    {&CuttingWindow::Tpi, &CuttingWindow::МеткаTpi, u"Ниток на дюйм", безЕдиницы, Мера::Шаг, нитки,
+     u"Уточните число ниток на дюйм, оно должно быть"},
+}};
+
+// A result: its caption and unit.
+struct Результат {
+    kit::Label CuttingWindow::*метка;
+    QStringView подпись;
+    Единица единица;
+};
+const std::array<Результат, 14> подписиРезультатов{{
+    {&CuttingWindow::МеткаВремени, u"Время резания T", минуты},
+    {&CuttingWindow::МеткаСъёма, u"Съём металла Q", съём},
+    {&CuttingWindow::МеткаМощности, u"Мощность резания Pc", киловатты},
+    {&CuttingWindow::МеткаМощностиHp, u"Мощность резания Pc", лс},
+    {&CuttingWindow::МеткаМощностиДвигателя, u"Мощность двигателя Pc/η", киловатты},
+    {&CuttingWindow::МеткаМомента, u"Крутящий момент M", ньютонМетры},
+    {&CuttingWindow::МеткаRz, u"Высота неровностей Rz", микроны},
+    {&CuttingWindow::МеткаДлиныКонуса, u"Длина конуса l", длина},
+    {&CuttingWindow::МеткаГлубиныЗенковки, u"Глубина от кромки", длина},
+    {&CuttingWindow::МеткаГлубиныОтВершины, u"Глубина от вершины", длина},
+    {&CuttingWindow::МеткаУтонения, u"Толщина стружки hex", длина},
+    {&CuttingWindow::МеткаПодачиНаЗуб, u"Подача на зуб для hex", наЗуб},
+    {&CuttingWindow::МеткаГребешка, u"Высота гребешка h", длина},
+    {&CuttingWindow::МеткаВремениМинС, u"Время резания", {u"мин:с", u"мин:с"}},
+}};
+
+// Each operation: its option's caption, its picture, its block of boxes,
+// what its diameter and its feed box are, and which of the teeth, the
+// depth and width of cut and the power it uses.
 struct Операция {
     QStringView название;
     QStringView рисунок;
+    kit::Frame CuttingWindow::*блок;
     QStringView диаметр;
-    Поле подача;
+    QStringView подача;
+    Единица единицаПодачи;
+    Мера мераПодачи;
+    QStringView отказПодачи;
     bool зубья, глубина, ширина, мощность;
 };
-constexpr std::array<Операция, 4> операции{{
-    {u"точение",
-     u"cutting-turning",
-     u"Диаметр детали D",
-     {u"Подача f", наОборот, u"Уточните подачу f, она должна быть более 0!"},
-     false,
-     true,
-     false,
-     true},
-    {u"сверление",
-     u"cutting-drilling",
-     u"Диаметр сверла D",
-     {u"Подача f", наОборот, u"Уточните подачу f, она должна быть более 0!"},
-     false,
-     false,
-     false,
-     true},
-    {u"фрезерование",
-     u"cutting-milling",
-     u"Диаметр фрезы D",
-     {u"Подача на зуб fz", наЗуб, u"Уточните подачу на зуб fz, она должна быть более 0!"},
-     true,
-     true,
-     true,
-     true},
-    {u"нарезание резьбы",
-     u"cutting-threading",
-     u"Диаметр резьбы D",
-     {u"Шаг резьбы P", длина, u"Уточните шаг резьбы P, он должен быть более 0!"},
-     false,
-     false,
-     false,
-     false},
+const std::array<Операция, 4> операции{{
+    {u"точение", u"cutting-turning", &CuttingWindow::РамкаШероховатости, u"Диаметр детали D", u"Подача f", наОборот,
+     Мера::Длина, u"Уточните подачу f, она должна быть", false, true, false, true},
+    {u"сверление", u"cutting-drilling", &CuttingWindow::РамкаСверла, u"Диаметр сверла D", u"Подача f", наОборот,
+     Мера::Длина, u"Уточните подачу f, она должна быть", false, false, false, true},
+    {u"фрезерование", u"cutting-milling", &CuttingWindow::РамкаСтружки, u"Диаметр фрезы D", u"Подача на зуб fz", наЗуб,
+     Мера::Длина, u"Уточните подачу на зуб fz, она должна быть", true, true, true, true},
+    {u"нарезание резьбы", u"cutting-threading", &CuttingWindow::РамкаРезьбы, u"Диаметр резьбы D", u"Шаг резьбы P",
+     длина, Мера::Шаг, u"Уточните шаг резьбы P, он должен быть", false, false, false, false},
 }};
 enum { точение, сверление, фрезерование, резьба };
 
-QString число(double x) { return kit::formatNumber(ОкруглитьПоВеличине(kit::checked(x), лестница)); }
+// No result of 1E+12 or more: the longest time a cut is held to, in
+// minutes.
+constexpr double kДольшеНельзя = 1e12;
 
-// A box the cut may do without: 0 while it is empty; a number not above 0
-// is refused by the box's name.
-double большеНуля(kit::TextBox& box, const QString& refusal)
+// The units' figure of a metric size or speed.
+double вЕдиницах(double metric, Мера мера, Units u)
 {
-    if (box.Text().trimmed().isEmpty()) return 0;
-    const double x = kit::typedNumber(box);
-    if (!(x > 0)) throw kit::Failed{refusal, &box};
-    return x;
+    if (u == Units::Metric || (мера != Мера::Длина && мера != Мера::Скорость)) return metric;
+    return metric / (мера == Мера::Скорость ? 0.3048 : Дюйм);
 }
 
-// The same for a count: whole, 1 or more.
-double целоеОтОдного(kit::TextBox& box, const QString& refusal)
+Quantity величина(Мера мера)
 {
-    if (box.Text().trimmed().isEmpty()) return 0;
-    const double x = kit::typedNumber(box);
-    if (!shared::целоеКоличество(x) || x < 1) throw kit::Failed{refusal, &box};
-    return x;
+    return мера == Мера::Скорость ? Quantity::Speed : мера == Мера::Шаг ? Quantity::Pitch : Quantity::Length;
 }
+
+// A limit as a refusal names it: to four significant digits, on the side
+// that works.
+double названо(double предел, shared::Сторона сторона)
+{
+    const int знаков = предел > 0 ? std::max(0, 3 - int(std::floor(std::log10(предел)))) : 3;
+    return shared::граница(предел, сторона, знаков);
+}
+
+// Twips of the rows: the boxes down the middle and down the right, and the
+// two columns of a block.
+constexpr int строка(int i) { return 120 + 375 * i; }
+constexpr int рядБлока(int i) { return 270 + 375 * i; }
+constexpr kit::Tw меткаСлева(int i) { return {3000, строка(i) + 30, 3060, 255}; }
+constexpr kit::Tw полеСлева(int i) { return {6120, строка(i), 1560, 315}; }
+constexpr kit::Tw меткаСправа(int i) { return {7800, строка(i) + 30, 2760, 255}; }
+constexpr kit::Tw полеСправа(int i) { return {10620, строка(i), 1140, 315}; }
+constexpr kit::Tw меткаБлокаA(int i) { return {120, рядБлока(i) + 30, 2460, 255}; }
+constexpr kit::Tw полеБлокаA(int i) { return {2640, рядБлока(i), 1560, 315}; }
+constexpr kit::Tw меткаБлокаB(int i) { return {4380, рядБлока(i) + 30, 2400, 255}; }
+constexpr kit::Tw полеБлокаB(int i) { return {6840, рядБлока(i), 1440, 315}; }
+constexpr kit::Tw флажокБлока(int i) { return {120, рядБлока(i) + 30, 4080, 255}; }
+constexpr kit::Tw блок{120, 5760, 11640, 1830};
+constexpr kit::Tw рисунокБлока{8400, 210, 3120, 1500};
 
 }  // namespace
 
@@ -124,134 +220,242 @@ CuttingWindow::CuttingWindow()
       РамкаЕдиниц(this, QStringLiteral("РамкаЕдиниц"), {120, 2700, 2760, 630}, QStringLiteral("Единицы")),
       Мм(&РамкаЕдиниц, QStringLiteral("Мм"), {180, 270, 1080, 255}, QStringLiteral("мм")),
       Дюймы(&РамкаЕдиниц, QStringLiteral("Дюймы"), {1380, 270, 1260, 255}, QStringLiteral("дюймы")),
-      МеткаДиаметра(this, QStringLiteral("МеткаДиаметра"), {3000, 150, 3060, 255}),
-      Диаметр(this, QStringLiteral("Диаметр"), {6120, 120, 1140, 315}),
-      МеткаСкорости(this, QStringLiteral("МеткаСкорости"), {3000, 525, 3060, 255}),
-      Скорость(this, QStringLiteral("Скорость"), {6120, 495, 1140, 315}),
-      МеткаОборотов(this, QStringLiteral("МеткаОборотов"), {3000, 900, 3060, 255},
-                    QStringLiteral("Частота вращения n, об/мин")),
-      Обороты(this, QStringLiteral("Обороты"), {6120, 870, 1140, 315}),
-      МеткаПодачи(this, QStringLiteral("МеткаПодачи"), {3000, 1275, 3060, 255}),
-      Подача(this, QStringLiteral("Подача"), {6120, 1245, 1140, 315}),
-      МеткаЗубьев(this, QStringLiteral("МеткаЗубьев"), {3000, 1650, 3060, 255}, QStringLiteral("Число зубьев фрезы z")),
-      Зубья(this, QStringLiteral("Зубья"), {6120, 1620, 1140, 315}),
-      МеткаГлубины(this, QStringLiteral("МеткаГлубины"), {3000, 2025, 3060, 255}),
-      Глубина(this, QStringLiteral("Глубина"), {6120, 1995, 1140, 315}),
-      МеткаШирины(this, QStringLiteral("МеткаШирины"), {3000, 2400, 3060, 255}),
-      Ширина(this, QStringLiteral("Ширина"), {6120, 2370, 1140, 315}),
-      МеткаДлины(this, QStringLiteral("МеткаДлины"), {3000, 2775, 3060, 255}),
-      Длина(this, QStringLiteral("Длина"), {6120, 2745, 1140, 315}),
-      МеткаПроходов(this, QStringLiteral("МеткаПроходов"), {3000, 3150, 3060, 255}, QStringLiteral("Число проходов i")),
-      Проходы(this, QStringLiteral("Проходы"), {6120, 3120, 1140, 315}, QStringLiteral("1")),
-      МеткаNmax(this, QStringLiteral("МеткаNmax"), {3000, 3525, 3060, 255},
-                QStringLiteral("Предел станка nmax, об/мин")),
-      Nmax(this, QStringLiteral("Nmax"), {6120, 3495, 1140, 315}),
-      МеткаKc(this, QStringLiteral("МеткаKc"), {3000, 3900, 3060, 255},
-              QStringLiteral("Удельная сила резания kc, Н/кв. мм")),
-      Kc(this, QStringLiteral("Kc"), {6120, 3870, 1140, 315}),
-      МеткаКпд(this, QStringLiteral("МеткаКпд"), {3000, 4275, 3060, 255}, QStringLiteral("КПД станка η")),
+      МеткаДиаметра(this, QStringLiteral("МеткаДиаметра"), меткаСлева(0)),
+      Диаметр(this, QStringLiteral("Диаметр"), полеСлева(0)),
+      МеткаСкорости(this, QStringLiteral("МеткаСкорости"), меткаСлева(1)),
+      Скорость(this, QStringLiteral("Скорость"), полеСлева(1)),
+      МеткаОборотов(this, QStringLiteral("МеткаОборотов"), меткаСлева(2)),
+      Обороты(this, QStringLiteral("Обороты"), полеСлева(2)),
+      МеткаПодачи(this, QStringLiteral("МеткаПодачи"), меткаСлева(3)),
+      Подача(this, QStringLiteral("Подача"), полеСлева(3)),
+      МеткаЗубьев(this, QStringLiteral("МеткаЗубьев"), меткаСлева(4)),
+      Зубья(this, QStringLiteral("Зубья"), полеСлева(4)),
+      МеткаГлубины(this, QStringLiteral("МеткаГлубины"), меткаСлева(5)),
+      Глубина(this, QStringLiteral("Глубина"), полеСлева(5)),
+      МеткаШирины(this, QStringLiteral("МеткаШирины"), меткаСлева(6)),
+      Ширина(this, QStringLiteral("Ширина"), полеСлева(6)),
+      МеткаДлины(this, QStringLiteral("МеткаДлины"), меткаСлева(7)),
+      Длина(this, QStringLiteral("Длина"), полеСлева(7)),
+      МеткаПроходов(this, QStringLiteral("МеткаПроходов"), меткаСлева(8)),
+      Проходы(this, QStringLiteral("Проходы"), полеСлева(8), QStringLiteral("1")),
+      МеткаNmax(this, QStringLiteral("МеткаNmax"), меткаСлева(9)),
+      Nmax(this, QStringLiteral("Nmax"), полеСлева(9)),
+      МеткаKc(this, QStringLiteral("МеткаKc"), меткаСлева(10)),
+      Kc(this, QStringLiteral("Kc"), полеСлева(10)),
+      МеткаКпд(this, QStringLiteral("МеткаКпд"), меткаСлева(11)),
       // in the user's own writing of numbers, as if typed
-      Кпд(this, QStringLiteral("Кпд"), {6120, 4245, 1140, 315}, kit::formatNumber(0.8)),
-      МеткаМинутнойПодачи(this, QStringLiteral("МеткаМинутнойПодачи"), {7500, 150, 2760, 255}),
-      МинутнаяПодача(this, QStringLiteral("МинутнаяПодача"), {10320, 120, 1140, 315}),
-      МеткаВремени(this, QStringLiteral("МеткаВремени"), {7500, 525, 2760, 255},
-                   QStringLiteral("Время резания T, мин")),
-      Время(this, QStringLiteral("Время"), {10320, 495, 1140, 315}),
-      МеткаВремениМинС(this, QStringLiteral("МеткаВремениМинС"), {7500, 900, 2760, 255},
-                       QStringLiteral("Время резания, мин:с")),
-      ВремяМинС(this, QStringLiteral("ВремяМинС"), {10320, 870, 1140, 315}),
-      МеткаСъёма(this, QStringLiteral("МеткаСъёма"), {7500, 1275, 2760, 255}),
-      Съём(this, QStringLiteral("Съём"), {10320, 1245, 1140, 315}),
-      МеткаМощности(this, QStringLiteral("МеткаМощности"), {7500, 1650, 2760, 255},
-                    QStringLiteral("Мощность резания Pc, кВт")),
-      Мощность(this, QStringLiteral("Мощность"), {10320, 1620, 1140, 315}),
-      МеткаМощностиДвигателя(this, QStringLiteral("МеткаМощностиДвигателя"), {7500, 2025, 2760, 255},
-                             QStringLiteral("Мощность двигателя Pc/η, кВт")),
-      МощностьДвигателя(this, QStringLiteral("МощностьДвигателя"), {10320, 1995, 1140, 315}),
-      Ограничено(this, QStringLiteral("Ограничено"), {7500, 2430, 3960, 255}),
-      Рисунок(this, QStringLiteral("Рисунок"), {7500, 2820, 3960, 2220}),
-      Выход(this, QStringLiteral("Выход"), {10260, 5190, 1200, 375}, QStringLiteral("Выход"))
+      Кпд(this, QStringLiteral("Кпд"), полеСлева(11), kit::formatNumber(0.8)),
+      МеткаМинутнойПодачи(this, QStringLiteral("МеткаМинутнойПодачи"), меткаСправа(0)),
+      МинутнаяПодача(this, QStringLiteral("МинутнаяПодача"), полеСправа(0)),
+      МеткаВремени(this, QStringLiteral("МеткаВремени"), меткаСправа(1)),
+      Время(this, QStringLiteral("Время"), полеСправа(1)),
+      МеткаВремениМинС(this, QStringLiteral("МеткаВремениМинС"), меткаСправа(2)),
+      ВремяМинС(this, QStringLiteral("ВремяМинС"), полеСправа(2)),
+      МеткаСъёма(this, QStringLiteral("МеткаСъёма"), меткаСправа(3)),
+      Съём(this, QStringLiteral("Съём"), полеСправа(3)),
+      МеткаМощности(this, QStringLiteral("МеткаМощности"), меткаСправа(4)),
+      Мощность(this, QStringLiteral("Мощность"), полеСправа(4)),
+      МеткаМощностиHp(this, QStringLiteral("МеткаМощностиHp"), меткаСправа(5)),
+      МощностьHp(this, QStringLiteral("МощностьHp"), полеСправа(5)),
+      МеткаМощностиДвигателя(this, QStringLiteral("МеткаМощностиДвигателя"), меткаСправа(6)),
+      МощностьДвигателя(this, QStringLiteral("МощностьДвигателя"), полеСправа(6)),
+      МеткаМомента(this, QStringLiteral("МеткаМомента"), меткаСправа(7)),
+      Момент(this, QStringLiteral("Момент"), полеСправа(7)),
+      Ограничено(this, QStringLiteral("Ограничено"), {7800, 3150, 3960, 255}),
+      Рисунок(this, QStringLiteral("Рисунок"), {7800, 3480, 3960, 2160}),
+      РамкаШероховатости(this, QStringLiteral("РамкаШероховатости"), блок,
+                         QStringLiteral("Шероховатость после точения (расчётная)")),
+      МеткаРадиусаВершины(&РамкаШероховатости, QStringLiteral("МеткаРадиусаВершины"), меткаБлокаA(0)),
+      РадиусВершины(&РамкаШероховатости, QStringLiteral("РадиусВершины"), полеБлокаA(0)),
+      ЗаданаШероховатость(&РамкаШероховатости, QStringLiteral("ЗаданаШероховатость"), флажокБлока(1),
+                          QStringLiteral("задана Ra: подача по ней")),
+      МеткаRa(&РамкаШероховатости, QStringLiteral("МеткаRa"), меткаБлокаB(0)),
+      Ra(&РамкаШероховатости, QStringLiteral("Ra"), полеБлокаB(0)),
+      МеткаRz(&РамкаШероховатости, QStringLiteral("МеткаRz"), меткаБлокаB(1)),
+      Rz(&РамкаШероховатости, QStringLiteral("Rz"), полеБлокаB(1)),
+      РисунокШероховатости(&РамкаШероховатости, QStringLiteral("РисунокШероховатости"), рисунокБлока),
+      РамкаСверла(this, QStringLiteral("РамкаСверла"), блок, QStringLiteral("Конус сверла и зенковка")),
+      МеткаУглаСверла(&РамкаСверла, QStringLiteral("МеткаУглаСверла"), меткаБлокаA(0)),
+      УголСверла(&РамкаСверла, QStringLiteral("УголСверла"), полеБлокаA(0), QStringLiteral("118")),
+      МеткаДлиныКонуса(&РамкаСверла, QStringLiteral("МеткаДлиныКонуса"), меткаБлокаA(1)),
+      ДлинаКонуса(&РамкаСверла, QStringLiteral("ДлинаКонуса"), полеБлокаA(1)),
+      СКонусом(&РамкаСверла, QStringLiteral("СКонусом"), флажокБлока(2), QStringLiteral("время на L + l")),
+      МеткаЗенковки(&РамкаСверла, QStringLiteral("МеткаЗенковки"), меткаБлокаB(0)),
+      Зенковка(&РамкаСверла, QStringLiteral("Зенковка"), полеБлокаB(0)),
+      МеткаУглаЗенковки(&РамкаСверла, QStringLiteral("МеткаУглаЗенковки"), меткаБлокаB(1)),
+      УголЗенковки(&РамкаСверла, QStringLiteral("УголЗенковки"), полеБлокаB(1), QStringLiteral("90")),
+      МеткаГлубиныЗенковки(&РамкаСверла, QStringLiteral("МеткаГлубиныЗенковки"), меткаБлокаB(2)),
+      ГлубинаЗенковки(&РамкаСверла, QStringLiteral("ГлубинаЗенковки"), полеБлокаB(2)),
+      МеткаГлубиныОтВершины(&РамкаСверла, QStringLiteral("МеткаГлубиныОтВершины"), меткаБлокаB(3)),
+      ГлубинаОтВершины(&РамкаСверла, QStringLiteral("ГлубинаОтВершины"), полеБлокаB(3)),
+      РисунокСверла(&РамкаСверла, QStringLiteral("РисунокСверла"), рисунокБлока),
+      РамкаСтружки(this, QStringLiteral("РамкаСтружки"), блок, QStringLiteral("Стружка и гребешок")),
+      ЗаданаМинутная(&РамкаСтружки, QStringLiteral("ЗаданаМинутная"), флажокБлока(3),
+                     QStringLiteral("задана vf: подача на зуб по ней")),
+      МеткаУтонения(&РамкаСтружки, QStringLiteral("МеткаУтонения"), меткаБлокаA(0)),
+      Утонение(&РамкаСтружки, QStringLiteral("Утонение"), полеБлокаA(0)),
+      МеткаТолщиныСтружки(&РамкаСтружки, QStringLiteral("МеткаТолщиныСтружки"), меткаБлокаA(1)),
+      ТолщинаСтружки(&РамкаСтружки, QStringLiteral("ТолщинаСтружки"), полеБлокаA(1)),
+      МеткаПодачиНаЗуб(&РамкаСтружки, QStringLiteral("МеткаПодачиНаЗуб"), меткаБлокаA(2)),
+      ПодачаНаЗуб(&РамкаСтружки, QStringLiteral("ПодачаНаЗуб"), полеБлокаA(2)),
+      МеткаШагаСтрок(&РамкаСтружки, QStringLiteral("МеткаШагаСтрок"), меткаБлокаB(0)),
+      ШагСтрок(&РамкаСтружки, QStringLiteral("ШагСтрок"), полеБлокаB(0)),
+      МеткаГребешка(&РамкаСтружки, QStringLiteral("МеткаГребешка"), меткаБлокаB(1)),
+      Гребешок(&РамкаСтружки, QStringLiteral("Гребешок"), полеБлокаB(1)),
+      РисунокСтружки(&РамкаСтружки, QStringLiteral("РисунокСтружки"), рисунокБлока),
+      РамкаРезьбы(this, QStringLiteral("РамкаРезьбы"), блок, QStringLiteral("Резьба в дюймах")),
+      МеткаTpi(&РамкаРезьбы, QStringLiteral("МеткаTpi"), меткаБлокаA(0)),
+      Tpi(&РамкаРезьбы, QStringLiteral("Tpi"), полеБлокаA(0)),
+      Выход(this, QStringLiteral("Выход"), {10560, 7680, 1200, 375}, QStringLiteral("Выход"))
 {
     setCaption(QStringLiteral("Режимы резания"));
     setBorderStyle(FixedSingle);
     setMaxButton(false);
-    setClientSize(11580, 5685);
+    setClientSize(11880, 8175);
 
     Точение.setValue(true);
     ЗаданаСкорость.setValue(true);
     Мм.setValue(true);
-    for (kit::Label* l :
-         {&МеткаДиаметра, &МеткаСкорости, &МеткаОборотов, &МеткаПодачи, &МеткаЗубьев, &МеткаГлубины, &МеткаШирины,
-          &МеткаДлины, &МеткаПроходов, &МеткаNmax, &МеткаKc, &МеткаКпд, &МеткаМинутнойПодачи, &МеткаВремени,
-          &МеткаВремениМинС, &МеткаСъёма, &МеткаМощности, &МеткаМощностиДвигателя, &Ограничено})
+    for (kit::Label* l : {&МеткаДиаметра,
+                          &МеткаСкорости,
+                          &МеткаОборотов,
+                          &МеткаПодачи,
+                          &МеткаЗубьев,
+                          &МеткаГлубины,
+                          &МеткаШирины,
+                          &МеткаДлины,
+                          &МеткаПроходов,
+                          &МеткаNmax,
+                          &МеткаKc,
+                          &МеткаКпд,
+                          &МеткаМинутнойПодачи,
+                          &МеткаВремени,
+                          &МеткаВремениМинС,
+                          &МеткаСъёма,
+                          &МеткаМощности,
+                          &МеткаМощностиHp,
+                          &МеткаМощностиДвигателя,
+                          &МеткаМомента,
+                          &Ограничено,
+                          &МеткаРадиусаВершины,
+                          &МеткаRa,
+                          &МеткаRz,
+                          &МеткаУглаСверла,
+                          &МеткаДлиныКонуса,
+                          &МеткаЗенковки,
+                          &МеткаУглаЗенковки,
+                          &МеткаГлубиныЗенковки,
+                          &МеткаГлубиныОтВершины,
+                          &МеткаУтонения,
+                          &МеткаТолщиныСтружки,
+                          &МеткаПодачиНаЗуб,
+                          &МеткаШагаСтрок,
+                          &МеткаГребешка,
+                          &МеткаTpi})
         l->setTransparent(true);
     Ограничено.setForeColor(QColor(255, 0, 0));
-    for (kit::TextBox* t : {&Диаметр, &Скорость, &Обороты, &Подача, &Зубья, &Глубина, &Ширина, &Длина, &Проходы, &Nmax,
-                            &Kc, &Кпд, &МинутнаяПодача, &Время, &ВремяМинС, &Съём, &Мощность, &МощностьДвигателя})
-        t->setAlignment(kit::AlignRight);
     Nmax.setToolTipText(QStringLiteral("Пусто: без ограничения"));
     Kc.setToolTipText(QStringLiteral("Пусто: мощность не считается"));
 
-    for (kit::TextBox* t : {&Диаметр, &Подача, &Зубья, &Глубина, &Ширина, &Длина, &Проходы, &Nmax, &Kc, &Кпд})
-        shared::filterKeys(*t, НаборЧисло);
-    // Of v and n the one given takes numbers; the other is a result.
-    Скорость.KeyPress = [this](int& key) { key = ФильтрКлавиш(key, ЗаданаСкорость.Value() ? НаборЧисло : НаборПусто); };
-    Обороты.KeyPress = [this](int& key) { key = ФильтрКлавиш(key, ЗаданыОбороты.Value() ? НаборЧисло : НаборПусто); };
-    // Results take no key, Backspace included, which the filter lets through.
-    for (kit::TextBox* t : {&МинутнаяПодача, &Время, &ВремяМинС, &Съём, &Мощность, &МощностьДвигателя}) {
+    // The typed boxes take numbers; a box that is typed or computed as the
+    // options say takes them while it is typed. Results take no key,
+    // Backspace included, which the filter lets through.
+    for (const Вход& в : входы) {
+        kit::TextBox& box = this->*в.поле;
+        box.setAlignment(kit::AlignRight);
+        box.KeyPress = [this, &box](int& key) { key = ФильтрКлавиш(key, вычисляется(box) ? НаборПусто : НаборЧисло); };
+        box.Change = [this, &box] {
+            if (m_пишу || вычисляется(box)) return;
+            набранное(box) = {box.Text(), единицы(), std::nullopt};
+            пересчитать();
+        };
+        box.DblClick = [this, &box] {
+            if (вычисляется(box)) ВКалькулятор(box.Text());
+        };
+    }
+    Подача.setAlignment(kit::AlignRight);
+    Подача.KeyPress = [this](int& key) { key = ФильтрКлавиш(key, вычисляется(Подача) ? НаборПусто : НаборЧисло); };
+    Подача.Change = [this] {
+        if (m_пишу || вычисляется(Подача)) return;
+        набранное(Подача) = {Подача.Text(), единицы(), std::nullopt};
+        пересчитать();
+    };
+    Подача.DblClick = [this] {
+        if (вычисляется(Подача)) ВКалькулятор(Подача.Text());
+    };
+    for (kit::Control* c : результаты.controls()) {
+        auto* t = dynamic_cast<kit::TextBox*>(c);
+        if (!t) continue;
+        t->setAlignment(kit::AlignRight);
         shared::filterKeys(*t, НаборПусто);
         t->setLocked(true);
+        if (t != &ВремяМинС) t->DblClick = [t] { ВКалькулятор(t->Text()); };
     }
+    Ограничено.DblClick = [this] {
+        if (!m_ограничение.isEmpty()) ВКалькулятор(m_ограничение);
+    };
 
-    const auto aa = [this] { пересчитать(); };
-    for (kit::TextBox* t : {&Диаметр, &Подача, &Зубья, &Глубина, &Ширина, &Длина, &Проходы, &Nmax, &Kc, &Кпд})
-        t->Change = aa;
-    // The computed one of the two changes as AA writes it.
-    Скорость.Change = [this] {
-        if (ЗаданаСкорость.Value()) пересчитать();
-    };
-    Обороты.Change = [this] {
-        if (ЗаданыОбороты.Value()) пересчитать();
-    };
-    for (kit::OptionButton* o : {&Точение, &Сверление, &Фрезерование, &Резьба, &Мм, &Дюймы})
+    for (kit::OptionButton* o : {&Точение, &Сверление, &Фрезерование, &Резьба})
+        o->Click = [this] {
+            // The boxes the operation computes start afresh; v and n keep
+            // what they hold.
+            for (const kit::TextBox* b : {&Подача, &Ra, &МинутнаяПодача}) m_ждёт.erase(b);
+            подписи();
+            пересчитать();
+        };
+    for (kit::OptionButton* o : {&Мм, &Дюймы})
         o->Click = [this] {
             подписи();
             пересчитать();
         };
-    for (kit::OptionButton* o : {&ЗаданаСкорость, &ЗаданыОбороты})
-        o->Click = [this] {
-            режимСкорости();
-            пересчитать();
-        };
-
-    for (kit::TextBox* t : {&Скорость, &Обороты})
-        t->DblClick = [this, t] {
-            if (t == &вычисленная()) ВКалькулятор(t->Text());
-        };
-    for (kit::TextBox* t : {&МинутнаяПодача, &Время, &Съём, &Мощность, &МощностьДвигателя})
-        t->DblClick = [t] { ВКалькулятор(t->Text()); };
-    Ограничено.DblClick = [this] {
-        if (!m_ограничение.isEmpty()) ВКалькулятор(m_ограничение);
+    // A switch between a typed figure and a computed one: the box that
+    // becomes typed keeps the figure computed last, unrounded, or shows the
+    // one it was given; the one that becomes computed keeps its figure
+    // until it can be computed.
+    const auto переключить = [this](kit::TextBox& typed, kit::TextBox& computed) {
+        const auto it = m_вычислено.find(&typed);
+        if (!m_ждёт[&typed] && it != m_вычислено.end() && typed.Text() == it->second.first)
+            набранное(typed) = {typed.Text(), единицы(), it->second.second};
+        m_ждёт.erase(&typed);
+        m_ждёт[&computed] = !computed.Text().trimmed().isEmpty();
+        подписи();
+        пересчитать();
     };
+    ЗаданаСкорость.Click = [this, переключить] { переключить(Скорость, Обороты); };
+    ЗаданыОбороты.Click = [this, переключить] { переключить(Обороты, Скорость); };
+    ЗаданаШероховатость.Click = [this, переключить] {
+        if (ЗаданаШероховатость.Value()) переключить(Ra, Подача);
+        else переключить(Подача, Ra);
+    };
+    ЗаданаМинутная.Click = [this, переключить] {
+        if (ЗаданаМинутная.Value()) переключить(МинутнаяПодача, Подача);
+        else переключить(Подача, МинутнаяПодача);
+    };
+    СКонусом.Click = [this] { пересчитать(); };
     Выход.Click = [this] { Unload(); };
 }
 
 void CuttingWindow::Form_Load()
 {
     setBackColor(kit::RGB(240, 240, 240));
-    for (kit::Frame* f : {&РамкаОперации, &РамкаСкорости, &РамкаЕдиниц}) f->setBackColor(kit::RGB(220, 240, 220));
+    const QColor зелёный = kit::RGB(220, 240, 220);
+    for (kit::Frame* f : {&РамкаОперации, &РамкаСкорости, &РамкаЕдиниц}) f->setBackColor(зелёный);
     for (kit::OptionButton* o :
          {&Точение, &Сверление, &Фрезерование, &Резьба, &ЗаданаСкорость, &ЗаданыОбороты, &Мм, &Дюймы})
-        o->setBackColor(kit::RGB(220, 240, 220));
-    Рисунок.setBackColor(Qt::white);
+        o->setBackColor(зелёный);
+    for (kit::PictureBox* p : {&Рисунок, &РисунокШероховатости, &РисунокСверла, &РисунокСтружки})
+        p->setBackColor(Qt::white);
+    РисунокШероховатости.setPicture(kit::picture(QStringLiteral("cutting-roughness")));
+    РисунокСверла.setPicture(kit::picture(QStringLiteral("cutting-drill-point")));
+    РисунокСтружки.setPicture(kit::picture(QStringLiteral("cutting-chip")));
+    // What the boxes hold as the window opens counts as typed in mm.
+    for (const Вход& в : входы) {
+        const kit::TextBox& box = this->*в.поле;
+        if (&box != &Tpi) m_набранное[&box] = {box.Text(), Units::Metric, std::nullopt};
+    }
     подписи();
-    режимСкорости();
     пересчитать();
 }
-
-Units CuttingWindow::единицы() const { return Дюймы.Value() ? Units::Inch : Units::Metric; }
-
-kit::TextBox& CuttingWindow::вычисленная() { return ЗаданаСкорость.Value() ? Обороты : Скорость; }
 
 int CuttingWindow::операция() const
 {
@@ -261,23 +465,71 @@ int CuttingWindow::операция() const
     return 0;
 }
 
+Units CuttingWindow::единицы() const { return Дюймы.Value() ? Units::Inch : Units::Metric; }
+
+bool CuttingWindow::вычисляется(const kit::TextBox& box) const
+{
+    const int о = операция();
+    if (&box == &Скорость) return ЗаданыОбороты.Value();
+    if (&box == &Обороты) return ЗаданаСкорость.Value();
+    if (&box == &Подача)
+        return (о == точение && ЗаданаШероховатость.Value()) || (о == фрезерование && ЗаданаМинутная.Value())
+            || (о == резьба && единицы() == Units::Inch);
+    if (&box == &Ra) return !(о == точение && ЗаданаШероховатость.Value());
+    if (&box == &МинутнаяПодача) return !(о == фрезерование && ЗаданаМинутная.Value());
+    return false;
+}
+
+CuttingWindow::Набранное& CuttingWindow::набранное(const kit::TextBox& box)
+{
+    if (&box == &Подача) return m_подача[size_t(операция())];
+    if (&box == &Tpi) return m_подача[резьба];
+    return m_набранное[&box];
+}
+
+QString CuttingWindow::показ(const kit::TextBox& box)
+{
+    const Набранное& н = набранное(box);
+    const Units u = единицы();
+    const Мера мера = &box == &Подача
+        ? операции[size_t(операция())].мераПодачи
+        : std::find_if(входы.begin(), входы.end(), [&](const Вход& в) { return &(this->*в.поле) == &box; })->мера;
+    double x = 0;
+    if (н.единицы == u || мера == Мера::Нет || !kit::tryParseNumber(н.текст, &x)) return н.текст;
+    if (н.точно) x = *н.точно;
+    return kit::formatNumber(cutting::convert(x, величина(мера), н.единицы, u).shown);
+}
+
+void CuttingWindow::показатьНабранное()
+{
+    const bool пишу = std::exchange(m_пишу, true);
+    for (const Вход& в : входы) {
+        kit::TextBox& box = this->*в.поле;
+        if (&box == &Tpi) continue;
+        if (!вычисляется(box) || m_ждёт[&box]) box.setText(показ(box));
+    }
+    if (!вычисляется(Подача) || m_ждёт[&Подача]) Подача.setText(показ(Подача));
+    const bool дюймовая = операция() == резьба && единицы() == Units::Inch;
+    Tpi.setText(дюймовая ? показ(Tpi) : QString());
+    m_пишу = пишу;
+}
+
 void CuttingWindow::подписи()
 {
-    const bool дюймы = единицы() == Units::Inch;
-    const Операция& оп = операции[операция()];
+    const Units u = единицы();
+    const bool дюймы = u == Units::Inch;
+    const int о = операция();
+    const Операция& оп = операции[size_t(о)];
     const auto подпись = [дюймы](QStringView текст, const Единица& е) {
-        return текст.toString() + QStringLiteral(", ") + (дюймы ? е.дюймы : е.мм).toString();
+        const QStringView единица = дюймы ? е.дюймы : е.мм;
+        return единица.isEmpty() ? текст.toString() : текст.toString() + QStringLiteral(", ") + единица.toString();
     };
+    for (const Вход& в : входы) (this->*в.метка).setCaption(подпись(в.подпись, в.единица));
+    for (const Результат& р : подписиРезультатов) (this->*р.метка).setCaption(подпись(р.подпись, р.единица));
     МеткаДиаметра.setCaption(подпись(оп.диаметр, длина));
-    МеткаСкорости.setCaption(подпись(u"Скорость резания v", скорость));
-    МеткаПодачи.setCaption(подпись(оп.подача.подпись, оп.подача.единица));
-    МеткаГлубины.setCaption(подпись(u"Глубина резания ap", длина));
-    МеткаШирины.setCaption(подпись(u"Ширина фрезерования ae", длина));
-    МеткаДлины.setCaption(подпись(u"Длина резания L", длина));
-    МеткаМинутнойПодачи.setCaption(подпись(u"Минутная подача vf", минутная));
-    МеткаСъёма.setCaption(подпись(u"Съём металла Q", съём));
+    МеткаПодачи.setCaption(подпись(оп.подача, оп.единицаПодачи));
 
-    // What the operation does not use stands greyed.
+    // What the operation does not use stands greyed; its own block shows.
     const auto используется = [](bool on, std::initializer_list<QWidget*> controls) {
         for (QWidget* w : controls) w->setEnabled(on);
     };
@@ -286,111 +538,313 @@ void CuttingWindow::подписи()
     используется(оп.глубина, {&МеткаГлубины, &Глубина});
     используется(оп.мощность,
                  {&МеткаKc, &Kc, &МеткаКпд, &Кпд, &МеткаСъёма, &Съём, &МеткаМощности, &Мощность,
-                  &МеткаМощностиДвигателя, &МощностьДвигателя});
+                  &МеткаМощностиДвигателя, &МощностьДвигателя, &МеткаМомента, &Момент});
+    используется(оп.мощность && дюймы, {&МеткаМощностиHp, &МощностьHp});
+    используется(дюймы, {&МеткаTpi, &Tpi});
+    for (kit::Frame CuttingWindow::*б : {&CuttingWindow::РамкаШероховатости, &CuttingWindow::РамкаСверла,
+                                         &CuttingWindow::РамкаСтружки, &CuttingWindow::РамкаРезьбы})
+        (this->*б).setVisible(б == оп.блок);
     Рисунок.setPicture(kit::picture(оп.рисунок.toString()));
+
+    for (kit::TextBox* t : {&Скорость, &Обороты, &Подача, &Ra, &МинутнаяПодача}) t->setLocked(вычисляется(*t));
+    показатьНабранное();
 }
 
-void CuttingWindow::режимСкорости()
+double CuttingWindow::прочитать(kit::TextBox& box)
 {
-    Скорость.setLocked(!ЗаданаСкорость.Value());
-    Обороты.setLocked(!ЗаданыОбороты.Value());
+    if (box.Text().trimmed().isEmpty()) return 0;
+    double x = kit::typedNumber(box);
+    const Units u = единицы();
+    const auto it = std::find_if(входы.begin(), входы.end(), [&](const Вход& в) { return &(this->*в.поле) == &box; });
+    const bool подача = &box == &Подача;
+    const Операция& оп = операции[size_t(операция())];
+    const Мера мера = подача ? оп.мераПодачи : it->мера;
+    const Предел& предел = подача ? подачи : it->предел;
+    const Единица& е = подача ? оп.единицаПодачи : it->единица;
+    const QStringView отказ = подача ? оп.отказПодачи : it->отказ;
+
+    // The figure given, not its rounding: the exact conversion of the one
+    // typed in the other units, or the one computed before it was given.
+    const Набранное& н = набранное(box);
+    double typed = 0;
+    if (box.Text() == показ(box) && kit::tryParseNumber(н.текст, &typed)) {
+        if (н.точно) typed = *н.точно;
+        x = н.единицы == u || мера == Мера::Нет ? typed : cutting::convert(typed, величина(мера), н.единицы, u).value;
+    }
+
+    // A figure that hits its range's end to the last digits typed is on it.
+    const double наименьшее = вЕдиницах(предел.наименьшее, мера, u), наибольшее = вЕдиницах(предел.наибольшее, мера, u);
+    const QString единица = (u == Units::Inch ? е.дюймы : е.мм).toString();
+    const auto отказать = [&](shared::Сторона сторона, double граница) {
+        return kit::Failed{
+            отказ.toString() + (сторона == shared::вверх ? QStringLiteral(" не менее ") : QStringLiteral(" не более "))
+                + kit::formatNumber(названо(граница, сторона)) + (единица.isEmpty() ? QString() : u' ' + единица)
+                + u'!',
+            &box};
+    };
+    if (x > наибольшее * (1 + 1e-12)) throw отказать(shared::вниз, наибольшее);
+    if (x < наименьшее * (1 - 1e-12) || (предел.целое && !shared::целоеКоличество(x)))
+        throw отказать(shared::вверх, наименьшее);
+    return x;
+}
+
+void CuttingWindow::записатьВычисленное(kit::TextBox& box, double value, const QString& text)
+{
+    box.setText(text);
+    m_вычислено[&box] = {text, value};
+    m_ждёт.erase(&box);
+}
+
+void CuttingWindow::неВычислено(kit::TextBox& box)
+{
+    m_вычислено.erase(&box);
+    if (!m_ждёт[&box]) box.setText(QString());
 }
 
 void CuttingWindow::пересчитать()
 {
     m_ограничение.clear();
+    const bool пишу = std::exchange(m_пишу, true);
     результаты.run([this] {
-        // A switch of the options keeps the cut: the figure computed last,
-        // now given, counts unrounded while its box shows it unchanged.
-        const Вычислено прежнее = std::exchange(m_вычислено, {});
-        вычисленная().setText(QString());
+        // The computed boxes are emptied first, but for one that still
+        // shows the figure it was given.
+        for (kit::TextBox* t : {&Скорость, &Обороты, &Подача, &Ra, &МинутнаяПодача})
+            if (вычисляется(*t)) неВычислено(*t);
         const Units u = единицы();
-        const bool поСкорости = ЗаданаСкорость.Value();
         const int о = операция();
-        const Операция& оп = операции[о];
-        const bool сверло = о == сверление, фреза = о == фрезерование;
+        const Операция& оп = операции[size_t(о)];
+        const bool поСкорости = ЗаданаСкорость.Value();
+        const bool сверло = о == сверление, фреза = о == фрезерование, резьба_ = о == резьба;
+        const QString мм = (u == Units::Inch ? длина.дюймы : длина.мм).toString();
+        // A refusal of a figure that does not go with another: the most or
+        // the least that works, named in the units' figure.
+        const auto неВместе = [&](kit::TextBox& box, shared::Сторона сторона, double граница, const QString& ед,
+                                  const QString& почему, std::vector<kit::Control*> also) {
+            const Вход* в = nullptr;
+            for (const Вход& x : входы)
+                if (&(this->*x.поле) == &box) в = &x;
+            const QString начало = в ? в->отказ.toString() : оп.отказПодачи.toString();
+            return kit::Failed{
+                начало + (сторона == shared::вверх ? QStringLiteral(" не менее ") : QStringLiteral(" не более "))
+                    + kit::formatNumber(названо(граница, сторона)) + (ед.isEmpty() ? QString() : u' ' + ед) + почему,
+                &box, QStringLiteral("Извините, но ..."), kit::vbInformation, std::move(also)};
+        };
 
         // Each box is read, and refused, in its turn; a result is written as
         // soon as its boxes are given (0: a box left empty).
-        const double D = большеНуля(Диаметр, QStringLiteral("Уточните диаметр D, он должен быть более 0!"));
+        const double D = прочитать(Диаметр);
         kit::TextBox& данная = поСкорости ? Скорость : Обороты;
-        double задано =
-            большеНуля(данная,
-                       поСкорости ? QStringLiteral("Уточните скорость резания v, она должна быть более 0!")
-                                  : QStringLiteral("Уточните частоту вращения n, она должна быть более 0!"));
-        if (задано > 0 && прежнее.box == &данная && данная.Text() == прежнее.text) задано = прежнее.value;
-        const double nmax = большеНуля(Nmax, QStringLiteral("Уточните предел станка nmax, он должен быть более 0!"));
+        kit::TextBox& вычисленная = поСкорости ? Обороты : Скорость;
+        const double задано = прочитать(данная);
+        const double nmax = прочитать(Nmax);
         std::optional<cutting::Speeds> с;
         if (D > 0 && задано > 0) {
             const auto предел = nmax > 0 ? std::optional<double>(nmax) : std::nullopt;
             с = поСкорости ? cutting::fromCuttingSpeed(задано, D, предел, u)
                            : cutting::fromSpindleSpeed(задано, D, предел, u);
+            // The computed one of v and n within its own range: the typed
+            // one refused by the figure that gives its end.
+            const QString приD = QStringLiteral(" при этом диаметре D!");
+            const std::vector<kit::Control*> сD{&Диаметр};
+            const QString ед = (u == Units::Inch ? скорость.дюймы : скорость.мм).toString();
+            if (поСкорости) {
+                const double n = cutting::spindleSpeed(задано, D, u);
+                if (!предел && n > частоты.наибольшее)
+                    throw неВместе(Скорость, shared::вниз, cutting::cuttingSpeed(частоты.наибольшее, D, u), ед, приD,
+                                   сD);
+                if (n < частоты.наименьшее)
+                    throw неВместе(Скорость, shared::вверх, cutting::cuttingSpeed(частоты.наименьшее, D, u), ед, приD,
+                                   сD);
+            } else {
+                const double наибольшая = вЕдиницах(скорости.наибольшее, Мера::Скорость, u);
+                const double наименьшая = вЕдиницах(скорости.наименьшее, Мера::Скорость, u);
+                const QString обм = QStringLiteral("об/мин");
+                if (с->v > наибольшая * (1 + 1e-12))
+                    throw неВместе(Обороты, shared::вниз, cutting::spindleSpeed(наибольшая, D, u), обм, приD, сD);
+                if (с->v < наименьшая * (1 - 1e-12))
+                    throw неВместе(Обороты, shared::вверх, cutting::spindleSpeed(наименьшая, D, u), обм, приD, сD);
+            }
             const double x = поСкорости ? с->n : с->v;
-            вычисленная().setText(число(x));
-            m_вычислено = {&вычисленная(), вычисленная().Text(), x};
+            записатьВычисленное(вычисленная, x, число(x));
             if (с->limited) {
                 // The figure that takes the place of the one typed.
                 m_ограничение = число(поСкорости ? с->v : с->n);
-                Ограничено.setCaption(
-                    поСкорости ? QStringLiteral("ограничено nmax: v = %1 %2")
-                                     .arg(m_ограничение,
-                                          u == Units::Inch ? QStringLiteral("фут/мин") : QStringLiteral("м/мин"))
-                               : QStringLiteral("ограничено nmax: n = %1 об/мин").arg(m_ограничение));
+                Ограничено.setCaption(поСкорости ? QStringLiteral("ограничено nmax: v = %1 %2").arg(m_ограничение, ед)
+                                                 : QStringLiteral("ограничено nmax: n = %1 об/мин").arg(m_ограничение));
             }
         }
 
-        const double f = большеНуля(Подача, оп.подача.отказ.toString());
-        const double z = фреза
-            ? целоеОтОдного(Зубья, QStringLiteral("Уточните число зубьев z: оно должно быть целым, не менее 1!"))
-            : 1;
-        double vf = 0;
-        if (с && f > 0 && z > 0) {
-            vf = kit::checked(фреза ? cutting::millingFeedRate(f, z, с->n) : cutting::feedRate(f, с->n));
-            МинутнаяПодача.setText(число(vf));
+        // The feed: typed, or computed from what the operation's options
+        // say is given.
+        const double наименьшаяПодача = вЕдиницах(подачи.наименьшее, Мера::Длина, u);
+        const double наибольшаяПодача = вЕдиницах(подачи.наибольшее, Мера::Длина, u);
+        const bool поШероховатости = о == точение && ЗаданаШероховатость.Value();
+        const bool поМинутной = фреза && ЗаданаМинутная.Value();
+        double rε = 0, z = 1, vf = 0, f = 0;
+        if (поШероховатости) {
+            rε = прочитать(РадиусВершины);
+            const double Ra_ = прочитать(Ra);
+            if (rε > 0 && Ra_ > 0) {
+                // The nose takes a feed up to its width.
+                const double наибольшая = std::min(наибольшаяПодача, 2 * rε);
+                const QString приR = QStringLiteral(" при этом радиусе rε!");
+                const std::vector<kit::Control*> сR{&РадиусВершины};
+                if (Ra_ > cutting::roughnessRa(наибольшая, rε, u) * (1 + 1e-12))
+                    throw неВместе(Ra, shared::вниз, cutting::roughnessRa(наибольшая, rε, u), QStringLiteral("мкм"),
+                                   приR, сR);
+                if (Ra_ < cutting::roughnessRa(наименьшаяПодача, rε, u) * (1 - 1e-12))
+                    throw неВместе(Ra, shared::вверх, cutting::roughnessRa(наименьшаяПодача, rε, u),
+                                   QStringLiteral("мкм"), приR, сR);
+                f = cutting::feedForRoughness(Ra_, rε, u);
+                записатьВычисленное(Подача, f, число(f));
+            }
+        } else if (поМинутной) {
+            z = прочитать(Зубья);
+            const double typedVf = прочитать(МинутнаяПодача);
+            if (с && z > 0 && typedVf > 0) {
+                const QString приZn = QStringLiteral(" при этих z и n!");
+                const std::vector<kit::Control*> сZn{&Зубья, &данная};
+                const QString ед = (u == Units::Inch ? минутная.дюймы : минутная.мм).toString();
+                const double наибольшая = cutting::millingFeedRate(наибольшаяПодача, z, с->n);
+                const double наименьшая = cutting::millingFeedRate(наименьшаяПодача, z, с->n);
+                if (typedVf > наибольшая * (1 + 1e-12))
+                    throw неВместе(МинутнаяПодача, shared::вниз, наибольшая, ед, приZn, сZn);
+                if (typedVf < наименьшая * (1 - 1e-12))
+                    throw неВместе(МинутнаяПодача, shared::вверх, наименьшая, ед, приZn, сZn);
+                vf = typedVf;
+                f = cutting::chipLoad(vf, z, с->n);
+                записатьВычисленное(Подача, f, число(f));
+            }
+        } else if (резьба_ && u == Units::Inch) {
+            const double tpi = прочитать(Tpi);
+            if (tpi > 0) {
+                // The pitch as the threads per inch give it, exactly.
+                const Набранное& н = набранное(Tpi);
+                double given = 0;
+                const cutting::Converted P =
+                    н.единицы == Units::Metric && kit::tryParseNumber(н.текст, &given) && Tpi.Text() == показ(Tpi)
+                    ? cutting::convert(given, Quantity::Length, Units::Metric, Units::Inch)
+                    : cutting::pitchOfThreadsPerInch(tpi);
+                f = P.value;
+                записатьВычисленное(Подача, f, kit::formatNumber(P.shown));
+            }
+        } else {
+            f = прочитать(Подача);
+        }
+        if (фреза && !поМинутной) z = прочитать(Зубья);
+        if (!поМинутной) {
+            if (с && f > 0 && z > 0) {
+                vf = kit::checked(фреза ? cutting::millingFeedRate(f, z, с->n) : cutting::feedRate(f, с->n));
+                записатьВычисленное(МинутнаяПодача, vf, число(vf));
+            }
         }
 
-        const double L = большеНуля(Длина, QStringLiteral("Уточните длину резания L, она должна быть более 0!"));
-        const double i =
-            целоеОтОдного(Проходы, QStringLiteral("Уточните число проходов i: оно должно быть целым, не менее 1!"));
+        // Turning: the finish the nose leaves at that feed.
+        if (о == точение) {
+            if (!поШероховатости) rε = прочитать(РадиусВершины);
+            if (f > 0 && rε > 0) {
+                if (!поШероховатости && f > 2 * rε * (1 + 1e-12))
+                    throw неВместе(РадиусВершины, shared::вверх, f / 2, мм, QStringLiteral(" при этой подаче f!"),
+                                   {&Подача});
+                Rz.setText(число(cutting::roughnessRz(f, rε, u)));
+                if (!поШероховатости) {
+                    const double Ra_ = cutting::roughnessRa(f, rε, u);
+                    записатьВычисленное(Ra, Ra_, число(Ra_));
+                }
+            }
+        }
+
+        const double L = прочитать(Длина);
+        const double i = прочитать(Проходы);
+        // Drilling: the point's length, in the time when asked.
+        double l = 0;
+        if (сверло) {
+            const double σ = прочитать(УголСверла);
+            if (D > 0 && σ > 0) {
+                l = cutting::drillPointLength(D, σ);
+                ДлинаКонуса.setText(число(l));
+            }
+        }
+        const double доля = сверло && СКонусом.Value() ? l : 0;
         if (vf > 0 && L > 0 && i > 0) {
-            const double T = kit::checked(cutting::cuttingTime(L, i, vf));
+            const double T = kit::checked(cutting::cuttingTime(L + доля, i, vf));
+            if (T >= kДольшеНельзя) {
+                const double наибольшая = cutting::lengthForTime(kДольшеНельзя * (1 - 1e-9), i, vf) - доля;
+                const QString приVf = QStringLiteral(" при этой минутной подаче vf!");
+                if (наибольшая >= вЕдиницах(длины.наименьшее, Мера::Длина, u))
+                    throw неВместе(Длина, shared::вниз, наибольшая, мм, приVf, {});
+                throw неВместе(Проходы, shared::вниз, std::floor(kДольшеНельзя * (1 - 1e-9) * vf / (L + доля)),
+                               QString(), приVf, {&Длина});
+            }
             Время.setText(число(T));
             // Minutes and seconds to a tenth, the tenths carried into them.
             const double десятые = ОкруглитьДо(T * 600, 0);
-            const double минуты = std::floor(десятые / 600);
-            ВремяМинС.setText(kit::formatPicture(минуты, QStringLiteral("0")) + u':'
-                              + kit::formatPicture((десятые - минуты * 600) / 10, QStringLiteral("00.0")));
+            const double минутыЦелые = std::floor(десятые / 600);
+            ВремяМинС.setText(kit::formatPicture(минутыЦелые, QStringLiteral("0")) + u':'
+                              + kit::formatPicture((десятые - минутыЦелые * 600) / 10, QStringLiteral("00.0")));
+        }
+
+        // Drilling: a countersink at the mouth, from the hole's edge and
+        // from its own point.
+        if (сверло) {
+            const double Dк = прочитать(Зенковка);
+            const double β = прочитать(УголЗенковки);
+            if (Dк > 0 && β > 0) {
+                if (D > 0) {
+                    if (Dк < D * (1 - 1e-12))
+                        throw неВместе(Зенковка, shared::вверх, D, мм, QStringLiteral(", диаметра сверла D!"),
+                                       {&Диаметр});
+                    ГлубинаЗенковки.setText(число(cutting::countersinkDepth(Dк, D, β)));
+                }
+                ГлубинаОтВершины.setText(число(cutting::countersinkDepth(Dк, 0, β)));
+            }
         }
 
         if (оп.мощность) {
-            const double ap = сверло
-                ? 0
-                : большеНуля(Глубина, QStringLiteral("Уточните глубину резания ap, она должна быть более 0!"));
-            const QString шире = QStringLiteral("Уточните ширину фрезерования ae: она должна быть более 0 и не более "
-                                                "диаметра фрезы D!");
-            const double ae = фреза ? большеНуля(Ширина, шире) : 0;
-            if (ae > 0 && D > 0 && ae > D)
-                throw kit::Failed{шире, &Ширина, QStringLiteral("Извините, но ..."), kit::vbInformation, {&Диаметр}};
+            const double ap = сверло ? 0 : прочитать(Глубина);
+            const double ae = фреза ? прочитать(Ширина) : 0;
+            if (ae > 0 && D > 0 && ae > D * (1 + 1e-12))
+                throw неВместе(Ширина, shared::вниз, D, мм, QStringLiteral(", диаметра фрезы D!"), {&Диаметр});
             double Q = 0;
             if (сверло && vf > 0) Q = cutting::drillingRemoval(D, vf, u);
             if (фреза && vf > 0 && ap > 0 && ae > 0) Q = cutting::millingRemoval(ae, ap, vf, u);
             if (о == точение && с && f > 0 && ap > 0) Q = cutting::turningRemoval(с->v, ap, f, u);
             if (Q > 0) Съём.setText(число(Q));
 
-            const double kc =
-                большеНуля(Kc, QStringLiteral("Уточните удельную силу резания kc, она должна быть более 0!"));
-            const QString кпд = QStringLiteral("Уточните КПД η: он должен быть более 0 и не более 1!");
-            const double η = большеНуля(Кпд, кпд);
-            if (η > 1) throw kit::Failed{кпд, &Кпд};
+            const double kc = прочитать(Kc);
+            const double η = прочитать(Кпд);
             if (Q > 0 && kc > 0) {
                 const double Pc = kit::checked(cutting::cuttingPower(Q, kc, u));
                 Мощность.setText(число(Pc));
+                if (u == Units::Inch) МощностьHp.setText(число(cutting::horsepower(Pc)));
                 if (η > 0) МощностьДвигателя.setText(число(cutting::motorPower(Pc, η)));
+                Момент.setText(число(cutting::spindleTorque(Pc, с->n)));
+            }
+
+            // Milling: the chip of a narrow cut, and the scallop.
+            if (фреза) {
+                if (f > 0 && ae > 0 && D > 0) Утонение.setText(число(cutting::thinnedChip(f, ae, D)));
+                const double hex = прочитать(ТолщинаСтружки);
+                if (hex > 0 && ae > 0 && D > 0) {
+                    const double наибольшая = cutting::thinnedChip(наибольшаяПодача, ae, D);
+                    if (hex > наибольшая * (1 + 1e-12))
+                        throw неВместе(ТолщинаСтружки, shared::вниз, наибольшая, мм,
+                                       QStringLiteral(" при этих ae и D!"), {&Ширина, &Диаметр});
+                    ПодачаНаЗуб.setText(число(cutting::feedForChip(hex, ae, D)));
+                }
+                const double s = прочитать(ШагСтрок);
+                if (s > 0 && D > 0) {
+                    if (s > D * (1 + 1e-12))
+                        throw неВместе(ШагСтрок, shared::вниз, D, мм, QStringLiteral(", диаметра фрезы D!"),
+                                       {&Диаметр});
+                    Гребешок.setText(число(cutting::scallopHeight(D, s)));
+                }
             }
         }
         // Nothing is computed before the diameter and the speed are given.
         if (!с) throw kit::Incomplete{};
     });
+    m_пишу = пишу;
 }
 
 KIT_FORM(CuttingWindow, "Резание")

@@ -1,7 +1,9 @@
 // Cutting conditions: the spindle speed for a cutting speed (or the speed
 // for a spindle speed) of turning, drilling, milling and threading, the
-// feed rate, the time of the cut, the metal removed and the power;
-// recomputed on every change.
+// feed rate, the time of the cut, the metal removed, the power and the
+// torque; the finish of a turning feed, the chip and the scallop of a
+// milling cut, a drill's point and a countersink; in millimetres or inches,
+// every typed figure kept as typed. Recomputed on every change.
 #pragma once
 
 #include "kit/controls.h"
@@ -9,16 +11,18 @@
 #include "kit/results.h"
 #include "machining/cutting_calc.h"
 
+#include <array>
+#include <map>
+#include <optional>
+
 class CuttingWindow : public kit::Form {
 public:
     CuttingWindow();
 
     void Form_Load() override;
-    // Captions, boxes in use and the picture for the operation and units
-    // chosen.
+    // Captions, boxes in use, the block and the pictures for the operation
+    // and units chosen, and which boxes are typed and which computed.
     void подписи();
-    // Which of v and n is typed, and which computed.
-    void режимСкорости();
     // Recomputes every result from the boxes.
     void пересчитать();
 
@@ -62,30 +66,112 @@ public:
     kit::TextBox Съём;
     kit::Label МеткаМощности;
     kit::TextBox Мощность;
+    kit::Label МеткаМощностиHp;
+    kit::TextBox МощностьHp;
     kit::Label МеткаМощностиДвигателя;
     kit::TextBox МощностьДвигателя;
+    kit::Label МеткаМомента;
+    kit::TextBox Момент;
     kit::Label Ограничено;
     kit::PictureBox Рисунок;
+
+    // Turning: the finish the nose leaves.
+    kit::Frame РамкаШероховатости;
+    kit::Label МеткаРадиусаВершины;
+    kit::TextBox РадиусВершины;
+    kit::CheckBox ЗаданаШероховатость;
+    kit::Label МеткаRa;
+    kit::TextBox Ra;
+    kit::Label МеткаRz;
+    kit::TextBox Rz;
+    kit::PictureBox РисунокШероховатости;
+
+    // Drilling: the drill's point and a countersink at the mouth.
+    kit::Frame РамкаСверла;
+    kit::Label МеткаУглаСверла;
+    kit::TextBox УголСверла;
+    kit::Label МеткаДлиныКонуса;
+    kit::TextBox ДлинаКонуса;
+    kit::CheckBox СКонусом;
+    kit::Label МеткаЗенковки;
+    kit::TextBox Зенковка;
+    kit::Label МеткаУглаЗенковки;
+    kit::TextBox УголЗенковки;
+    kit::Label МеткаГлубиныЗенковки;
+    kit::TextBox ГлубинаЗенковки;
+    kit::Label МеткаГлубиныОтВершины;
+    kit::TextBox ГлубинаОтВершины;
+    kit::PictureBox РисунокСверла;
+
+    // Milling: the feed per tooth of a typed feed rate, the chip of a
+    // narrow cut and a ball-nose cutter's scallop.
+    kit::Frame РамкаСтружки;
+    kit::CheckBox ЗаданаМинутная;
+    kit::Label МеткаУтонения;
+    kit::TextBox Утонение;
+    kit::Label МеткаТолщиныСтружки;
+    kit::TextBox ТолщинаСтружки;
+    kit::Label МеткаПодачиНаЗуб;
+    kit::TextBox ПодачаНаЗуб;
+    kit::Label МеткаШагаСтрок;
+    kit::TextBox ШагСтрок;
+    kit::Label МеткаГребешка;
+    kit::TextBox Гребешок;
+    kit::PictureBox РисунокСтружки;
+
+    // Threading in inches: the pitch as threads per inch.
+    kit::Frame РамкаРезьбы;
+    kit::Label МеткаTpi;
+    kit::TextBox Tpi;
+
     kit::CommandButton Выход;
 
     // The red note that nmax held the speed back is a result, not a fault.
-    // The computed one of v and n is emptied by the computation itself:
-    // which box it is follows the option.
-    kit::Results результаты{*this,
-                            {&МинутнаяПодача, &Время, &ВремяМинС, &Съём, &Мощность, &МощностьДвигателя, &Ограничено}};
+    // The boxes that are typed or computed as the options say (v and n,
+    // the feed, Ra, the feed rate) are emptied by the computation itself.
+    kit::Results результаты{
+        *this,
+        {&Время, &ВремяМинС, &Съём, &Мощность, &МощностьHp, &МощностьДвигателя, &Момент, &Ограничено, &Rz, &ДлинаКонуса,
+         &ГлубинаЗенковки, &ГлубинаОтВершины, &Утонение, &ПодачаНаЗуб, &Гребешок}};
 
 private:
-    // The operation chosen: its row of the operations' table.
+    // A figure as the user gave it: its text, the units it was typed in
+    // and, for a figure the window computed before it was given, its value
+    // unrounded.
+    struct Набранное {
+        QString текст;
+        machining::cutting::Units единицы = machining::cutting::Units::Metric;
+        std::optional<double> точно;
+    };
+
     int операция() const;
     machining::cutting::Units единицы() const;
-    // The box of v or n that shows a result.
-    kit::TextBox& вычисленная();
+    // Whether a box that can be typed or computed is computed now.
+    bool вычисляется(const kit::TextBox& box) const;
+    // What the box was given: the feed box's of the operation chosen.
+    Набранное& набранное(const kit::TextBox& box);
+    // The box's figure as given, in the units chosen.
+    QString показ(const kit::TextBox& box);
+    // Writes every typed box's figure in the units chosen, without taking
+    // it for a new one.
+    void показатьНабранное();
+    // The figure of a box read, refused by its range: 0 while it is empty.
+    double прочитать(kit::TextBox& box);
+    // A computed box's figure; one that cannot be computed yet is emptied,
+    // or keeps the figure it was given until it can be.
+    void записатьВычисленное(kit::TextBox& box, double value, const QString& text);
+    void неВычислено(kit::TextBox& box);
+
+    std::map<const kit::TextBox*, Набранное> m_набранное;
+    // The feed box of each operation, as typed (a thread's pitch in inches
+    // as threads per inch).
+    std::array<Набранное, 4> m_подача;
+    // The boxes computed now, and those among them that still show the
+    // figure they were given, kept until they can be computed.
+    std::map<const kit::TextBox*, bool> m_ждёт;
+    // The computed boxes as last written, with their values unrounded.
+    std::map<const kit::TextBox*, std::pair<QString, double>> m_вычислено;
+    bool m_пишу = false;
     // The figure the note on nmax names, to send to the calculator.
     QString m_ограничение;
-    // The computed one of v and n as last written, and its value unrounded.
-    struct Вычислено {
-        const kit::TextBox* box = nullptr;
-        QString text;
-        double value = 0;
-    } m_вычислено;
 };

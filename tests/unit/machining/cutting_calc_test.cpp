@@ -4,6 +4,8 @@
 // metric twin once every size is converted by the inch's definition.
 #include "machining/cutting_calc.h"
 
+#include "kit/numtext.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -127,3 +129,166 @@ TEST(CuttingCalc, AnInchCutIsItsMetricTwin)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- the torque and the horsepower
+
+// The turning example: 1,6 kW at 763,944 rev/min is 20 N·m, the power over
+// the angular speed 2π·n/60.
+TEST(CuttingCalc, TorqueIsThePowerOverTheAngularSpeed)
+{
+    const double n = cutting::spindleSpeed(120, 50, Units::Metric);
+    EXPECT_NEAR(cutting::spindleTorque(1.6, n), 20, 1e-12);
+    for (double Pc : {0.01, 1.6, 37.5})
+        for (double rpm : {0.5, 100.0, 763.944, 24000.0})
+            EXPECT_NEAR(cutting::spindleTorque(Pc, rpm), Pc * 1000 / (2 * M_PI * rpm / 60),
+                        1e-12 * cutting::spindleTorque(Pc, rpm));
+}
+
+// A horsepower is 550 foot-pounds-force a second: 550 · 0,3048 m ·
+// 0,45359237 kg · 9,80665 m/s².
+TEST(CuttingCalc, AHorsepowerIs550FootPoundsForceASecond)
+{
+    const double hp = 550 * 0.3048 * 0.45359237 * 9.80665;  // W
+    EXPECT_NEAR(cutting::horsepower(hp / 1000), 1, 1e-15);
+    EXPECT_NEAR(cutting::horsepower(1.6), 1600 / hp, 1e-14);
+}
+
+// ---------------------------------------------------------------- turning: the finish a feed leaves
+
+// f 0,2 with a nose radius of 0,8: Rz 6,25 µm, Ra 1,60375074774896 µm;
+// Ra 1,6 is left by f 0,199765989613815.
+TEST(CuttingCalc, TheRoughnessOfTheIssuesExample)
+{
+    EXPECT_NEAR(cutting::roughnessRz(0.2, 0.8, Units::Metric), 6.25, 1e-13);
+    EXPECT_NEAR(cutting::roughnessRa(0.2, 0.8, Units::Metric), 1.60375074774896, 1e-14);
+    EXPECT_NEAR(cutting::feedForRoughness(1.6, 0.8, Units::Metric), 0.199765989613815, 1e-15);
+    // The same cut in inches gives the same micrometres.
+    EXPECT_NEAR(cutting::roughnessRa(0.2 / 25.4, 0.8 / 25.4, Units::Inch), 1.60375074774896, 1e-13);
+    EXPECT_NEAR(cutting::feedForRoughness(1.6, 0.8 / 25.4, Units::Inch) * 25.4, 0.199765989613815, 1e-14);
+}
+
+// The nose leaves arcs of radius r a feed apart. Their height from crest to
+// valley is r − √(r² − f²/4), which the parabola f²/(8r) follows to f⁴; the
+// mean deviation of that parabola from its mean line, integrated, is Ra.
+TEST(CuttingCalc, RzAndRaAreTheCuspsOfTheNose)
+{
+    for (double r : {0.2, 0.8, 1.6})
+        for (double f : {0.01, 0.05, 0.2, 0.4}) {
+            const double exact = (r - std::sqrt(r * r - f * f / 4)) * 1000;
+            EXPECT_NEAR(cutting::roughnessRz(f, r, Units::Metric), exact, 1000 * std::pow(f, 4) / (r * r * r)) << f;
+
+            constexpr int steps = 200000;
+            const auto y = [&](double x) { return x * x / (2 * r); };
+            double mean = 0, deviation = 0;
+            for (int k = 0; k < steps; ++k) mean += y(-f / 2 + (k + 0.5) * f / steps);
+            mean /= steps;
+            for (int k = 0; k < steps; ++k) deviation += std::fabs(y(-f / 2 + (k + 0.5) * f / steps) - mean);
+            const double Ra = deviation / steps * 1000;
+            EXPECT_NEAR(cutting::roughnessRa(f, r, Units::Metric), Ra, 1e-6 * Ra) << f;
+            EXPECT_NEAR(cutting::feedForRoughness(Ra, r, Units::Metric), f, 1e-6 * f) << f;
+        }
+}
+
+// ---------------------------------------------------------------- milling: the chip and the scallop
+
+// A typed feed rate over the teeth and the turns: 397,887 mm/min on four
+// teeth at 1989,437 rev/min is 0,05 a tooth.
+TEST(CuttingCalc, TheChipLoadOfAFeedRate)
+{
+    const double n = cutting::spindleSpeed(100, 16, Units::Metric);
+    EXPECT_NEAR(cutting::chipLoad(cutting::millingFeedRate(0.05, 4, n), 4, n), 0.05, 1e-15);
+    EXPECT_NEAR(cutting::chipLoad(400, 4, 2000), 0.05, 1e-15);
+}
+
+// D 16, ae 2, fz 0,05: hex 0,0330718913883074; hex 0,05 wants fz
+// 0,0755928946018454. The tooth meets the work over an angle φ with
+// cos φ = 1 − 2·ae/D, and the chip is thickest where it leaves: fz·sin φ.
+TEST(CuttingCalc, TheChipThinsInANarrowCut)
+{
+    EXPECT_NEAR(cutting::thinnedChip(0.05, 2, 16), 0.0330718913883074, 1e-16);
+    EXPECT_NEAR(cutting::feedForChip(0.05, 2, 16), 0.0755928946018454, 1e-16);
+    for (double D : {6.0, 16.0, 80.0})
+        for (double ae : {0.001, 0.1, 1.0, 2.0, 2.999, 3.0})
+            if (ae < D / 2) {
+                const double φ = std::acos(1 - 2 * ae / D);
+                EXPECT_NEAR(cutting::thinnedChip(0.1, ae, D), 0.1 * std::sin(φ), 1e-9 * 0.1 * std::sin(φ)) << D << ae;
+                EXPECT_NEAR(cutting::feedForChip(cutting::thinnedChip(0.1, ae, D), ae, D), 0.1, 1e-15) << D << ae;
+            }
+    // From half the cutter on, the tooth cuts its whole feed somewhere.
+    for (double ae : {8.0, 10.0, 16.0}) {
+        EXPECT_EQ(cutting::chipThinning(ae, 16), 1) << ae;
+        EXPECT_EQ(cutting::thinnedChip(0.05, ae, 16), 0.05) << ae;
+    }
+}
+
+// Two passes of a ball of radius R a step s apart cross at √(R² − (s/2)²)
+// below the centres; the scallop is what is left above that. A fine step
+// keeps its digits: s²/(8R) for s far below R.
+TEST(CuttingCalc, TheScallopOfABallNoseCutter)
+{
+    for (double D : {2.0, 10.0, 16.0})
+        for (double s : {0.1, 0.5, 1.0, 2.0}) {
+            const double R = D / 2, crossing = std::sqrt(R * R - s * s / 4);
+            EXPECT_NEAR(cutting::scallopHeight(D, s), R - crossing, 1e-13) << D << " " << s;
+        }
+    EXPECT_NEAR(cutting::scallopHeight(10, 10), 5, 1e-15);
+    EXPECT_NEAR(cutting::scallopHeight(16, 1e-4), 1e-8 / (8 * 8), 1e-20);
+}
+
+// ---------------------------------------------------------------- drilling: the point and the countersink
+
+// D 10 at 118°: a point 3,0043030951378 long; Dк 12 at 90° over a 6,6
+// hole is 2,7 deep, from its point 6.
+TEST(CuttingCalc, TheDrillsPointAndTheCountersinksDepth)
+{
+    EXPECT_NEAR(cutting::drillPointLength(10, 118), 3.0043030951378, 1e-13);
+    EXPECT_NEAR(cutting::countersinkDepth(12, 6.6, 90), 2.7, 1e-14);
+    EXPECT_NEAR(cutting::countersinkDepth(12, 0, 90), 6, 1e-14);
+    // The cone's half angle, seen from its length and radius, is the one
+    // given; a flat point has no length.
+    for (double σ : {60.0, 90.0, 118.0, 135.0, 140.0})
+        EXPECT_NEAR(2 * std::atan2(5, cutting::drillPointLength(10, σ)) * 180 / M_PI, σ, 1e-12) << σ;
+    EXPECT_NEAR(cutting::drillPointLength(10, 180), 0, 1e-14);
+}
+
+// ---------------------------------------------------------------- millimetres and inches exactly
+
+// The product of a typed figure and the unit's exact factor, rounded once.
+QString shown(const cutting::Converted& c) { return kit::formatNumberComma(c.shown); }
+
+TEST(CuttingCalc, AFigureIsConvertedExactly)
+{
+    using cutting::Quantity;
+    constexpr Units mm = Units::Metric, in = Units::Inch;
+    struct Case {
+        double figure;
+        Quantity quantity;
+        Units from, to;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {50, Quantity::Length, mm, in, "1,96850393700787"},
+        {120, Quantity::Speed, mm, in, "393,700787401575"},
+        {0.2, Quantity::Length, mm, in, "0,0078740157480315"},
+        {1, Quantity::Length, in, mm, "25,4"},
+        {300, Quantity::Speed, in, mm, "91,44"},
+        {13, Quantity::Pitch, in, mm, "1,95384615384615"},
+        {1.5, Quantity::Pitch, mm, in, "16,9333333333333"},
+        {25.4, Quantity::Pitch, mm, in, "1"},
+        // 5,0000000000025 in is 127,0000000000635 mm exactly: a half in the
+        // sixteenth digit, rounded away from zero.
+        {5.0000000000025, Quantity::Length, in, mm, "127,000000000064"},
+        {-2, Quantity::Length, in, mm, "-50,8"},
+        {0, Quantity::Length, in, mm, "0"},
+        {0.75, Quantity::Length, mm, mm, "0,75"},
+        {10000, Quantity::Length, mm, in, "393,700787401575"},
+    };
+    for (const Case& c : cases) {
+        const cutting::Converted r = cutting::convert(c.figure, c.quantity, c.from, c.to);
+        EXPECT_EQ(shown(r), QString::fromUtf8(c.shown)) << c.figure;
+    }
+    EXPECT_EQ(shown(cutting::pitchOfThreadsPerInch(13)), QStringLiteral("0,0769230769230769"));
+    // The value is the product itself, not its rounding.
+    EXPECT_NEAR(cutting::convert(10000, Quantity::Length, mm, in).value * 25.4, 10000, 1e-11);
+    EXPECT_NEAR(cutting::convert(1.5, Quantity::Pitch, mm, in).value, 25.4 / 1.5, 1e-14);
+}
