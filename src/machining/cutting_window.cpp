@@ -768,12 +768,13 @@ void CuttingWindow::пересчитать()
         const double доля = сверло && СКонусом.Value() ? l : 0;
         if (vf > 0 && L > 0 && i > 0) {
             const double T = kit::checked(cutting::cuttingTime(L + доля, i, vf));
-            if (T >= kДольшеНельзя) {
-                const double наибольшая = cutting::lengthForTime(kДольшеНельзя * (1 - 1e-9), i, vf) - доля;
+            // Held a hair below, so that no time shown rounds up to it.
+            if (T >= kДольшеНельзя * (1 - 1e-9)) {
+                const double наибольшая = cutting::lengthForTime(kДольшеНельзя * (1 - 2e-9), i, vf) - доля;
                 const QString приVf = QStringLiteral(" при этой минутной подаче vf!");
                 if (наибольшая >= вЕдиницах(длины.наименьшее, Мера::Длина, u))
                     throw неВместе(Длина, shared::вниз, наибольшая, мм, приVf, {});
-                throw неВместе(Проходы, shared::вниз, std::floor(kДольшеНельзя * (1 - 1e-9) * vf / (L + доля)),
+                throw неВместе(Проходы, shared::вниз, std::floor(kДольшеНельзя * (1 - 2e-9) * vf / (L + доля)),
                                QString(), приVf, {&Длина});
             }
             Время.setText(число(T));
