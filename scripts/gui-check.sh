@@ -917,14 +917,30 @@ if [ -n "$F" ]; then
 fi
 
 # The cutting conditions from the menu by the keys (Прочее, its fifth item):
-# D 50 (the box at client 446,18 px) and v 120 (446,43) give n 763,944
-# (446,68).
+# D 50 (the box at client 468,18 px), v 120 (468,43) and f 0,2 (468,93)
+# typed under the Russian layout give n 763,944 (468,68); "дюймы" (client
+# 110,206) shows D as 1,96850393700787 inches, n the same; "мм" (25,206)
+# shows the 50 typed.
 open_by_keys '^Режимы резания$' 'Left Left' 4
 check "the cutting conditions open from the menu" yes "$([ -n "$F" ] && echo yes || echo no)"
 if [ -n "$F" ]; then
-    type_over 446 18 50
-    type_over 446 43 120
-    check "D 50 and v 120 give n 763,944" "763,944" "$(text_in 446 68)"
+    setxkbmap -layout ru -option '' 2>/dev/null || echo "gui-check: setxkbmap cannot set ru: the comma typed as under us"
+    sleep 0.3
+    type_over 468 18 50
+    type_over 468 43 120
+    type_over 468 93 0,2
+    setxkbmap -layout us -option '' 2>/dev/null || true
+    sleep 0.3
+    check "D 50 and v 120 give n 763,944" "763,944" "$(text_in 468 68)"
+    check "f reads 0,2" "0,2" "$(text_in 468 93)"
+    xdotool mousemove --window "$F" 110 206 click 1
+    sleep 0.5
+    check "in inches D shows 1,96850393700787" "1,96850393700787" "$(text_in 468 18)"
+    check "and n stays 763,944" "763,944" "$(text_in 468 68)"
+    shot cutting-inches
+    xdotool mousemove --window "$F" 25 206 click 1
+    sleep 0.5
+    check "in millimetres again D shows the 50 typed" 50 "$(text_in 468 18)"
     check "and no box" 0 "$(any_boxes)"
     shot cutting
     xdotool key alt+F4
