@@ -43,8 +43,8 @@ struct Предел {
     double наименьшее, наибольшее;
     bool целое = false;
 };
-constexpr Предел диаметры{0.01, 10000}, скорости{0.1, 10000}, частоты{0.1, 500000}, пределы{1, 500000},
-    подачи{0.0001, 50}, зубья{1, 1000, true}, глубины{0.001, 1000}, длины{0.001, 1000000}, проходы{1, 10000, true},
+constexpr Предел диаметры{0.01, 10000}, скоростиРезания{0.1, 10000}, частоты{0.1, 500000}, пределы{1, 500000},
+    подачиИШаги{0.0001, 50}, зубья{1, 1000, true}, глубины{0.001, 1000}, длины{0.001, 1000000}, проходы{1, 10000, true},
     силы{100, 20000}, кпд{0.1, 1}, минутные{0.001, 100000}, шероховатости{0.001, 1000}, углы{60, 180},
     // a pitch of 50 mm to 0,0001 mm as threads per inch
     нитки{0.508, 254000};
@@ -71,8 +71,8 @@ struct Вход {
 const std::array<Вход, 20> входы{{
     {&CuttingWindow::Диаметр, &CuttingWindow::МеткаДиаметра, u"", длина, Мера::Длина, диаметры,
      u"Уточните диаметр D, он должен быть"},
-    {&CuttingWindow::Скорость, &CuttingWindow::МеткаСкорости, u"Скорость резания v", скорость, Мера::Скорость, скорости,
-     u"Уточните скорость резания v, она должна быть"},
+    {&CuttingWindow::Скорость, &CuttingWindow::МеткаСкорости, u"Скорость резания v", скорость, Мера::Скорость,
+     скоростиРезания, u"Уточните скорость резания v, она должна быть"},
     {&CuttingWindow::Обороты, &CuttingWindow::МеткаОборотов, u"Частота вращения n", обороты, Мера::Нет, частоты,
      u"Уточните частоту вращения n, она должна быть"},
     {&CuttingWindow::Зубья, &CuttingWindow::МеткаЗубьев, u"Число зубьев фрезы z", безЕдиницы, Мера::Нет, зубья,
@@ -98,7 +98,7 @@ const std::array<Вход, 20> входы{{
     {&CuttingWindow::Ra, &CuttingWindow::МеткаRa, u"Шероховатость Ra", микроны, Мера::Нет, шероховатости,
      u"Уточните шероховатость Ra, она должна быть"},
     {&CuttingWindow::ТолщинаСтружки, &CuttingWindow::МеткаТолщиныСтружки, u"Нужная толщина стружки hex", длина,
-     Мера::Длина, подачи, u"Уточните толщину стружки hex, она должна быть"},
+     Мера::Длина, подачиИШаги, u"Уточните толщину стружки hex, она должна быть"},
     {&CuttingWindow::ШагСтрок, &CuttingWindow::МеткаШагаСтрок, u"Шаг строк s", длина, Мера::Длина, глубины,
      u"Уточните шаг строк s, он должен быть"},
     {&CuttingWindow::УголСверла, &CuttingWindow::МеткаУглаСверла, u"Угол при вершине σ", градусы, Мера::Нет, углы,
@@ -142,21 +142,48 @@ struct Операция {
     QStringView рисунок;
     kit::Frame CuttingWindow::*блок;
     QStringView диаметр;
-    QStringView подача;
-    Единица единицаПодачи;
-    Мера мераПодачи;
-    QStringView отказПодачи;
+    Вход подача;
     bool зубья, глубина, ширина, мощность;
 };
+constexpr auto поле = &CuttingWindow::Подача;
+constexpr auto метка = &CuttingWindow::МеткаПодачи;
 const std::array<Операция, 4> операции{{
-    {u"точение", u"cutting-turning", &CuttingWindow::РамкаШероховатости, u"Диаметр детали D", u"Подача f", наОборот,
-     Мера::Длина, u"Уточните подачу f, она должна быть", false, true, false, true},
-    {u"сверление", u"cutting-drilling", &CuttingWindow::РамкаСверла, u"Диаметр сверла D", u"Подача f", наОборот,
-     Мера::Длина, u"Уточните подачу f, она должна быть", false, false, false, true},
-    {u"фрезерование", u"cutting-milling", &CuttingWindow::РамкаСтружки, u"Диаметр фрезы D", u"Подача на зуб fz", наЗуб,
-     Мера::Длина, u"Уточните подачу на зуб fz, она должна быть", true, true, true, true},
-    {u"нарезание резьбы", u"cutting-threading", &CuttingWindow::РамкаРезьбы, u"Диаметр резьбы D", u"Шаг резьбы P",
-     длина, Мера::Шаг, u"Уточните шаг резьбы P, он должен быть", false, false, false, false},
+    {u"точение",
+     u"cutting-turning",
+     &CuttingWindow::РамкаШероховатости,
+     u"Диаметр детали D",
+     {поле, метка, u"Подача f", наОборот, Мера::Длина, подачиИШаги, u"Уточните подачу f, она должна быть"},
+     false,
+     true,
+     false,
+     true},
+    {u"сверление",
+     u"cutting-drilling",
+     &CuttingWindow::РамкаСверла,
+     u"Диаметр сверла D",
+     {поле, метка, u"Подача f", наОборот, Мера::Длина, подачиИШаги, u"Уточните подачу f, она должна быть"},
+     false,
+     false,
+     false,
+     true},
+    {u"фрезерование",
+     u"cutting-milling",
+     &CuttingWindow::РамкаСтружки,
+     u"Диаметр фрезы D",
+     {поле, метка, u"Подача на зуб fz", наЗуб, Мера::Длина, подачиИШаги, u"Уточните подачу на зуб fz, она должна быть"},
+     true,
+     true,
+     true,
+     true},
+    {u"нарезание резьбы",
+     u"cutting-threading",
+     &CuttingWindow::РамкаРезьбы,
+     u"Диаметр резьбы D",
+     {поле, метка, u"Шаг резьбы P", длина, Мера::Шаг, подачиИШаги, u"Уточните шаг резьбы P, он должен быть"},
+     false,
+     false,
+     false,
+     false},
 }};
 enum { точение, сверление, фрезерование, резьба };
 
@@ -182,6 +209,27 @@ double названо(double предел, shared::Сторона сторона
 {
     const int знаков = предел > 0 ? std::max(0, 3 - int(std::floor(std::log10(предел)))) : 3;
     return shared::граница(предел, сторона, знаков);
+}
+
+// The row of a typed box; the feed box's is the operation's.
+const Вход& входПоля(const CuttingWindow& w, const kit::TextBox& box, int операция)
+{
+    if (&box == &w.Подача) return операции[size_t(операция)].подача;
+    return *std::find_if(входы.begin(), входы.end(), [&](const Вход& в) { return &(w.*в.поле) == &box; });
+}
+
+// A refusal of a box's figure that names the least (up) or the most (down)
+// figure that works, in the units shown; `после` says what else the limit
+// follows, `also` the boxes it reads.
+kit::Failed отказ(const Вход& в, kit::TextBox& box, Units u, shared::Сторона сторона, double граница,
+                  QStringView после = u"!", std::vector<kit::Control*> also = {})
+{
+    const QStringView единица = u == Units::Inch ? в.единица.дюймы : в.единица.мм;
+    return kit::Failed{в.отказ.toString()
+                           + (сторона == shared::вверх ? QStringLiteral(" не менее ") : QStringLiteral(" не более "))
+                           + kit::formatNumber(названо(граница, сторона))
+                           + (единица.isEmpty() ? QString() : u' ' + единица.toString()) + после.toString(),
+                       &box, QStringLiteral("Извините, но ..."), kit::vbInformation, std::move(also)};
 }
 
 // Twips of the rows: the boxes down the middle and down the right, and the
@@ -363,8 +411,7 @@ CuttingWindow::CuttingWindow()
     // The typed boxes take numbers; a box that is typed or computed as the
     // options say takes them while it is typed. Results take no key,
     // Backspace included, which the filter lets through.
-    for (const Вход& в : входы) {
-        kit::TextBox& box = this->*в.поле;
+    const auto typed = [this](kit::TextBox& box) {
         box.setAlignment(kit::AlignRight);
         box.KeyPress = [this, &box](int& key) { key = ФильтрКлавиш(key, вычисляется(box) ? НаборПусто : НаборЧисло); };
         box.Change = [this, &box] {
@@ -375,17 +422,9 @@ CuttingWindow::CuttingWindow()
         box.DblClick = [this, &box] {
             if (вычисляется(box)) ВКалькулятор(box.Text());
         };
-    }
-    Подача.setAlignment(kit::AlignRight);
-    Подача.KeyPress = [this](int& key) { key = ФильтрКлавиш(key, вычисляется(Подача) ? НаборПусто : НаборЧисло); };
-    Подача.Change = [this] {
-        if (m_пишу || вычисляется(Подача)) return;
-        набранное(Подача) = {Подача.Text(), единицы(), std::nullopt};
-        пересчитать();
     };
-    Подача.DblClick = [this] {
-        if (вычисляется(Подача)) ВКалькулятор(Подача.Text());
-    };
+    for (const Вход& в : входы) typed(this->*в.поле);
+    typed(Подача);
     for (kit::Control* c : результаты.controls()) {
         auto* t = dynamic_cast<kit::TextBox*>(c);
         if (!t) continue;
@@ -496,9 +535,7 @@ QString CuttingWindow::показ(const kit::TextBox& box)
 {
     const Набранное& н = набранное(box);
     const Units u = единицы();
-    const Мера мера = &box == &Подача
-        ? операции[size_t(операция())].мераПодачи
-        : std::find_if(входы.begin(), входы.end(), [&](const Вход& в) { return &(this->*в.поле) == &box; })->мера;
+    const Мера мера = входПоля(*this, box, операция()).мера;
     double x = 0;
     if (н.единицы == u || мера == Мера::Нет || !kit::tryParseNumber(н.текст, &x)) return н.текст;
     if (н.точно) x = *н.точно;
@@ -532,7 +569,7 @@ void CuttingWindow::подписи()
     for (const Вход& в : входы) (this->*в.метка).setCaption(подпись(в.подпись, в.единица));
     for (const Результат& р : подписиРезультатов) (this->*р.метка).setCaption(подпись(р.подпись, р.единица));
     МеткаДиаметра.setCaption(подпись(оп.диаметр, длина));
-    МеткаПодачи.setCaption(подпись(оп.подача, оп.единицаПодачи));
+    МеткаПодачи.setCaption(подпись(оп.подача.подпись, оп.подача.единица));
 
     // What the operation does not use stands greyed; its own block shows.
     const auto используется = [](bool on, std::initializer_list<QWidget*> controls) {
@@ -563,13 +600,8 @@ double CuttingWindow::прочитать(kit::TextBox& box)
     if (box.Text().trimmed().isEmpty()) return 0;
     double x = kit::typedNumber(box);
     const Units u = единицы();
-    const auto it = std::find_if(входы.begin(), входы.end(), [&](const Вход& в) { return &(this->*в.поле) == &box; });
-    const bool подача = &box == &Подача;
-    const Операция& оп = операции[size_t(операция())];
-    const Мера мера = подача ? оп.мераПодачи : it->мера;
-    const Предел& предел = подача ? подачи : it->предел;
-    const Единица& е = подача ? оп.единицаПодачи : it->единица;
-    const QStringView отказ = подача ? оп.отказПодачи : it->отказ;
+    const Вход& в = входПоля(*this, box, операция());
+    const Мера мера = в.мера;
 
     // The figure given, not its rounding: the exact conversion of the one
     // typed in the other units, or the one computed before it was given.
@@ -581,18 +613,11 @@ double CuttingWindow::прочитать(kit::TextBox& box)
     }
 
     // A figure that hits its range's end to the last digits typed is on it.
-    const double наименьшее = вЕдиницах(предел.наименьшее, мера, u), наибольшее = вЕдиницах(предел.наибольшее, мера, u);
-    const QString единица = (u == Units::Inch ? е.дюймы : е.мм).toString();
-    const auto отказать = [&](shared::Сторона сторона, double граница) {
-        return kit::Failed{
-            отказ.toString() + (сторона == shared::вверх ? QStringLiteral(" не менее ") : QStringLiteral(" не более "))
-                + kit::formatNumber(названо(граница, сторона)) + (единица.isEmpty() ? QString() : u' ' + единица)
-                + u'!',
-            &box};
-    };
-    if (x > наибольшее * (1 + 1e-12)) throw отказать(shared::вниз, наибольшее);
-    if (x < наименьшее * (1 - 1e-12) || (предел.целое && !shared::целоеКоличество(x)))
-        throw отказать(shared::вверх, наименьшее);
+    const double наименьшее = вЕдиницах(в.предел.наименьшее, мера, u);
+    const double наибольшее = вЕдиницах(в.предел.наибольшее, мера, u);
+    if (x > наибольшее * (1 + 1e-12)) throw отказ(в, box, u, shared::вниз, наибольшее);
+    if (x < наименьшее * (1 - 1e-12) || (в.предел.целое && !shared::целоеКоличество(x)))
+        throw отказ(в, box, u, shared::вверх, наименьшее);
     return x;
 }
 
@@ -609,6 +634,119 @@ void CuttingWindow::неВычислено(kit::TextBox& box)
     if (!m_ждёт[&box]) box.setText(QString());
 }
 
+kit::Failed CuttingWindow::неВместе(kit::TextBox& box, shared::Сторона сторона, double граница, QStringView почему,
+                                    std::vector<kit::Control*> also)
+{
+    return отказ(входПоля(*this, box, операция()), box, единицы(), сторона, граница, почему, std::move(also));
+}
+
+std::optional<cutting::Speeds> CuttingWindow::скорости(double D)
+{
+    const Units u = единицы();
+    const bool поСкорости = ЗаданаСкорость.Value();
+    kit::TextBox& данная = поСкорости ? Скорость : Обороты;
+    const double задано = прочитать(данная);
+    const double nmax = прочитать(Nmax);
+    if (!(D > 0 && задано > 0)) return std::nullopt;
+    const auto предел = nmax > 0 ? std::optional<double>(nmax) : std::nullopt;
+    const cutting::Speeds с =
+        поСкорости ? cutting::fromCuttingSpeed(задано, D, предел, u) : cutting::fromSpindleSpeed(задано, D, предел, u);
+    // The computed one of v and n within its own range: the typed one
+    // refused by the figure that gives its end.
+    const QStringView приD = u" при этом диаметре D!";
+    if (поСкорости) {
+        const double n = cutting::spindleSpeed(задано, D, u);
+        if (!предел && n > частоты.наибольшее)
+            throw неВместе(Скорость, shared::вниз, cutting::cuttingSpeed(частоты.наибольшее, D, u), приD, {&Диаметр});
+        if (n < частоты.наименьшее)
+            throw неВместе(Скорость, shared::вверх, cutting::cuttingSpeed(частоты.наименьшее, D, u), приD, {&Диаметр});
+    } else {
+        const double наибольшая = вЕдиницах(скоростиРезания.наибольшее, Мера::Скорость, u);
+        const double наименьшая = вЕдиницах(скоростиРезания.наименьшее, Мера::Скорость, u);
+        if (с.v > наибольшая * (1 + 1e-12))
+            throw неВместе(Обороты, shared::вниз, cutting::spindleSpeed(наибольшая, D, u), приD, {&Диаметр});
+        if (с.v < наименьшая * (1 - 1e-12))
+            throw неВместе(Обороты, shared::вверх, cutting::spindleSpeed(наименьшая, D, u), приD, {&Диаметр});
+    }
+    const double x = поСкорости ? с.n : с.v;
+    записатьВычисленное(поСкорости ? Обороты : Скорость, x, число(x));
+    if (с.limited) {
+        // The figure that takes the place of the one typed.
+        m_ограничение = число(поСкорости ? с.v : с.n);
+        const QStringView ед = u == Units::Inch ? скорость.дюймы : скорость.мм;
+        Ограничено.setCaption(поСкорости
+                                  ? QStringLiteral("ограничено nmax: v = %1 %2").arg(m_ограничение, ед.toString())
+                                  : QStringLiteral("ограничено nmax: n = %1 об/мин").arg(m_ограничение));
+    }
+    return с;
+}
+
+CuttingWindow::Подачи CuttingWindow::подачи(const std::optional<cutting::Speeds>& с)
+{
+    const Units u = единицы();
+    const int о = операция();
+    const double наименьшая = вЕдиницах(подачиИШаги.наименьшее, Мера::Длина, u);
+    const double наибольшая = вЕдиницах(подачиИШаги.наибольшее, Мера::Длина, u);
+    Подачи п;
+    if (о == точение && ЗаданаШероховатость.Value()) {
+        // The feed that leaves the finish typed; the nose takes a feed up
+        // to its width.
+        п.rε = прочитать(РадиусВершины);
+        const double Ra_ = прочитать(Ra);
+        if (п.rε > 0 && Ra_ > 0) {
+            const double широчайшая = std::min(наибольшая, 2 * п.rε);
+            const QStringView приR = u" при этом радиусе rε!";
+            if (Ra_ > cutting::roughnessRa(широчайшая, п.rε, u) * (1 + 1e-12))
+                throw неВместе(Ra, shared::вниз, cutting::roughnessRa(широчайшая, п.rε, u), приR, {&РадиусВершины});
+            if (Ra_ < cutting::roughnessRa(наименьшая, п.rε, u) * (1 - 1e-12))
+                throw неВместе(Ra, shared::вверх, cutting::roughnessRa(наименьшая, п.rε, u), приR, {&РадиусВершины});
+            п.f = cutting::feedForRoughness(Ra_, п.rε, u);
+            записатьВычисленное(Подача, п.f, число(п.f));
+        }
+    } else if (о == фрезерование && ЗаданаМинутная.Value()) {
+        // The feed per tooth of the feed rate typed.
+        п.z = прочитать(Зубья);
+        const double vf = прочитать(МинутнаяПодача);
+        if (с && п.z > 0 && vf > 0) {
+            const QStringView приZn = u" при этих z и n!";
+            kit::TextBox& n = ЗаданаСкорость.Value() ? Скорость : Обороты;
+            if (vf > cutting::millingFeedRate(наибольшая, п.z, с->n) * (1 + 1e-12))
+                throw неВместе(МинутнаяПодача, shared::вниз, cutting::millingFeedRate(наибольшая, п.z, с->n), приZn,
+                               {&Зубья, &n});
+            if (vf < cutting::millingFeedRate(наименьшая, п.z, с->n) * (1 - 1e-12))
+                throw неВместе(МинутнаяПодача, shared::вверх, cutting::millingFeedRate(наименьшая, п.z, с->n), приZn,
+                               {&Зубья, &n});
+            п.vf = vf;
+            п.f = cutting::chipLoad(vf, п.z, с->n);
+            записатьВычисленное(Подача, п.f, число(п.f));
+        }
+        return п;
+    } else if (о == резьба && u == Units::Inch) {
+        // The pitch as the threads per inch give it, exactly: a pitch typed
+        // in mm converted, threads per inch typed inverted.
+        const double tpi = прочитать(Tpi);
+        if (tpi > 0) {
+            const Набранное& н = набранное(Tpi);
+            double мм = 0;
+            const cutting::Converted P =
+                н.единицы == Units::Metric && Tpi.Text() == показ(Tpi) && kit::tryParseNumber(н.текст, &мм)
+                ? cutting::convert(мм, Quantity::Length, Units::Metric, Units::Inch)
+                : cutting::pitchOfThreadsPerInch(tpi);
+            п.f = P.value;
+            записатьВычисленное(Подача, п.f, kit::formatNumber(P.shown));
+        }
+    } else {
+        п.f = прочитать(Подача);
+    }
+    if (о == фрезерование) п.z = прочитать(Зубья);
+    if (с && п.f > 0 && п.z > 0) {
+        п.vf =
+            kit::checked(о == фрезерование ? cutting::millingFeedRate(п.f, п.z, с->n) : cutting::feedRate(п.f, с->n));
+        записатьВычисленное(МинутнаяПодача, п.vf, число(п.vf));
+    }
+    return п;
+}
+
 void CuttingWindow::пересчитать()
 {
     m_ограничение.clear();
@@ -620,140 +758,22 @@ void CuttingWindow::пересчитать()
             if (вычисляется(*t)) неВычислено(*t);
         const Units u = единицы();
         const int о = операция();
-        const Операция& оп = операции[size_t(о)];
-        const bool поСкорости = ЗаданаСкорость.Value();
-        const bool сверло = о == сверление, фреза = о == фрезерование, резьба_ = о == резьба;
-        const QString мм = (u == Units::Inch ? длина.дюймы : длина.мм).toString();
-        // A refusal of a figure that does not go with another: the most or
-        // the least that works, named in the units' figure.
-        const auto неВместе = [&](kit::TextBox& box, shared::Сторона сторона, double граница, const QString& ед,
-                                  const QString& почему, std::vector<kit::Control*> also) {
-            const Вход* в = nullptr;
-            for (const Вход& x : входы)
-                if (&(this->*x.поле) == &box) в = &x;
-            const QString начало = в ? в->отказ.toString() : оп.отказПодачи.toString();
-            return kit::Failed{
-                начало + (сторона == shared::вверх ? QStringLiteral(" не менее ") : QStringLiteral(" не более "))
-                    + kit::formatNumber(названо(граница, сторона)) + (ед.isEmpty() ? QString() : u' ' + ед) + почему,
-                &box, QStringLiteral("Извините, но ..."), kit::vbInformation, std::move(also)};
-        };
+        const bool сверло = о == сверление, фреза = о == фрезерование;
 
         // Each box is read, and refused, in its turn; a result is written as
         // soon as its boxes are given (0: a box left empty).
         const double D = прочитать(Диаметр);
-        kit::TextBox& данная = поСкорости ? Скорость : Обороты;
-        kit::TextBox& вычисленная = поСкорости ? Обороты : Скорость;
-        const double задано = прочитать(данная);
-        const double nmax = прочитать(Nmax);
-        std::optional<cutting::Speeds> с;
-        if (D > 0 && задано > 0) {
-            const auto предел = nmax > 0 ? std::optional<double>(nmax) : std::nullopt;
-            с = поСкорости ? cutting::fromCuttingSpeed(задано, D, предел, u)
-                           : cutting::fromSpindleSpeed(задано, D, предел, u);
-            // The computed one of v and n within its own range: the typed
-            // one refused by the figure that gives its end.
-            const QString приD = QStringLiteral(" при этом диаметре D!");
-            const std::vector<kit::Control*> сD{&Диаметр};
-            const QString ед = (u == Units::Inch ? скорость.дюймы : скорость.мм).toString();
-            if (поСкорости) {
-                const double n = cutting::spindleSpeed(задано, D, u);
-                if (!предел && n > частоты.наибольшее)
-                    throw неВместе(Скорость, shared::вниз, cutting::cuttingSpeed(частоты.наибольшее, D, u), ед, приD,
-                                   сD);
-                if (n < частоты.наименьшее)
-                    throw неВместе(Скорость, shared::вверх, cutting::cuttingSpeed(частоты.наименьшее, D, u), ед, приD,
-                                   сD);
-            } else {
-                const double наибольшая = вЕдиницах(скорости.наибольшее, Мера::Скорость, u);
-                const double наименьшая = вЕдиницах(скорости.наименьшее, Мера::Скорость, u);
-                const QString обм = QStringLiteral("об/мин");
-                if (с->v > наибольшая * (1 + 1e-12))
-                    throw неВместе(Обороты, shared::вниз, cutting::spindleSpeed(наибольшая, D, u), обм, приD, сD);
-                if (с->v < наименьшая * (1 - 1e-12))
-                    throw неВместе(Обороты, shared::вверх, cutting::spindleSpeed(наименьшая, D, u), обм, приD, сD);
-            }
-            const double x = поСкорости ? с->n : с->v;
-            записатьВычисленное(вычисленная, x, число(x));
-            if (с->limited) {
-                // The figure that takes the place of the one typed.
-                m_ограничение = число(поСкорости ? с->v : с->n);
-                Ограничено.setCaption(поСкорости ? QStringLiteral("ограничено nmax: v = %1 %2").arg(m_ограничение, ед)
-                                                 : QStringLiteral("ограничено nmax: n = %1 об/мин").arg(m_ограничение));
-            }
-        }
-
-        // The feed: typed, or computed from what the operation's options
-        // say is given.
-        const double наименьшаяПодача = вЕдиницах(подачи.наименьшее, Мера::Длина, u);
-        const double наибольшаяПодача = вЕдиницах(подачи.наибольшее, Мера::Длина, u);
-        const bool поШероховатости = о == точение && ЗаданаШероховатость.Value();
-        const bool поМинутной = фреза && ЗаданаМинутная.Value();
-        double rε = 0, z = 1, vf = 0, f = 0;
-        if (поШероховатости) {
-            rε = прочитать(РадиусВершины);
-            const double Ra_ = прочитать(Ra);
-            if (rε > 0 && Ra_ > 0) {
-                // The nose takes a feed up to its width.
-                const double наибольшая = std::min(наибольшаяПодача, 2 * rε);
-                const QString приR = QStringLiteral(" при этом радиусе rε!");
-                const std::vector<kit::Control*> сR{&РадиусВершины};
-                if (Ra_ > cutting::roughnessRa(наибольшая, rε, u) * (1 + 1e-12))
-                    throw неВместе(Ra, shared::вниз, cutting::roughnessRa(наибольшая, rε, u), QStringLiteral("мкм"),
-                                   приR, сR);
-                if (Ra_ < cutting::roughnessRa(наименьшаяПодача, rε, u) * (1 - 1e-12))
-                    throw неВместе(Ra, shared::вверх, cutting::roughnessRa(наименьшаяПодача, rε, u),
-                                   QStringLiteral("мкм"), приR, сR);
-                f = cutting::feedForRoughness(Ra_, rε, u);
-                записатьВычисленное(Подача, f, число(f));
-            }
-        } else if (поМинутной) {
-            z = прочитать(Зубья);
-            const double typedVf = прочитать(МинутнаяПодача);
-            if (с && z > 0 && typedVf > 0) {
-                const QString приZn = QStringLiteral(" при этих z и n!");
-                const std::vector<kit::Control*> сZn{&Зубья, &данная};
-                const QString ед = (u == Units::Inch ? минутная.дюймы : минутная.мм).toString();
-                const double наибольшая = cutting::millingFeedRate(наибольшаяПодача, z, с->n);
-                const double наименьшая = cutting::millingFeedRate(наименьшаяПодача, z, с->n);
-                if (typedVf > наибольшая * (1 + 1e-12))
-                    throw неВместе(МинутнаяПодача, shared::вниз, наибольшая, ед, приZn, сZn);
-                if (typedVf < наименьшая * (1 - 1e-12))
-                    throw неВместе(МинутнаяПодача, shared::вверх, наименьшая, ед, приZn, сZn);
-                vf = typedVf;
-                f = cutting::chipLoad(vf, z, с->n);
-                записатьВычисленное(Подача, f, число(f));
-            }
-        } else if (резьба_ && u == Units::Inch) {
-            const double tpi = прочитать(Tpi);
-            if (tpi > 0) {
-                // The pitch as the threads per inch give it, exactly.
-                const Набранное& н = набранное(Tpi);
-                double given = 0;
-                const cutting::Converted P =
-                    н.единицы == Units::Metric && kit::tryParseNumber(н.текст, &given) && Tpi.Text() == показ(Tpi)
-                    ? cutting::convert(given, Quantity::Length, Units::Metric, Units::Inch)
-                    : cutting::pitchOfThreadsPerInch(tpi);
-                f = P.value;
-                записатьВычисленное(Подача, f, kit::formatNumber(P.shown));
-            }
-        } else {
-            f = прочитать(Подача);
-        }
-        if (фреза && !поМинутной) z = прочитать(Зубья);
-        if (!поМинутной) {
-            if (с && f > 0 && z > 0) {
-                vf = kit::checked(фреза ? cutting::millingFeedRate(f, z, с->n) : cutting::feedRate(f, с->n));
-                записатьВычисленное(МинутнаяПодача, vf, число(vf));
-            }
-        }
+        const std::optional<cutting::Speeds> с = скорости(D);
+        const Подачи п = подачи(с);
+        const double f = п.f, vf = п.vf;
 
         // Turning: the finish the nose leaves at that feed.
         if (о == точение) {
-            if (!поШероховатости) rε = прочитать(РадиусВершины);
+            const bool поШероховатости = ЗаданаШероховатость.Value();
+            const double rε = поШероховатости ? п.rε : прочитать(РадиусВершины);
             if (f > 0 && rε > 0) {
                 if (!поШероховатости && f > 2 * rε * (1 + 1e-12))
-                    throw неВместе(РадиусВершины, shared::вверх, f / 2, мм, QStringLiteral(" при этой подаче f!"),
-                                   {&Подача});
+                    throw неВместе(РадиусВершины, shared::вверх, f / 2, u" при этой подаче f!", {&Подача});
                 Rz.setText(число(cutting::roughnessRz(f, rε, u)));
                 if (!поШероховатости) {
                     const double Ra_ = cutting::roughnessRa(f, rε, u);
@@ -776,21 +796,22 @@ void CuttingWindow::пересчитать()
         const double доля = сверло && СКонусом.Value() ? l : 0;
         if (vf > 0 && L > 0 && i > 0) {
             const double T = kit::checked(cutting::cuttingTime(L + доля, i, vf));
-            // Held a hair below, so that no time shown rounds up to it.
+            // Held a hair below, so that no time shown rounds up to it: the
+            // length named, or the passes where no length would do.
             if (T >= kДольшеНельзя * (1 - 1e-9)) {
                 const double наибольшая = cutting::lengthForTime(kДольшеНельзя * (1 - 2e-9), i, vf) - доля;
-                const QString приVf = QStringLiteral(" при этой минутной подаче vf!");
+                const QStringView приVf = u" при этой минутной подаче vf!";
                 if (наибольшая >= вЕдиницах(длины.наименьшее, Мера::Длина, u))
-                    throw неВместе(Длина, shared::вниз, наибольшая, мм, приVf, {});
-                throw неВместе(Проходы, shared::вниз, std::floor(kДольшеНельзя * (1 - 2e-9) * vf / (L + доля)),
-                               QString(), приVf, {&Длина});
+                    throw неВместе(Длина, shared::вниз, наибольшая, приVf, {});
+                throw неВместе(Проходы, shared::вниз, std::floor(kДольшеНельзя * (1 - 2e-9) * vf / (L + доля)), приVf,
+                               {&Длина});
             }
             Время.setText(число(T));
             // Minutes and seconds to a tenth, the tenths carried into them.
             const double десятые = ОкруглитьДо(T * 600, 0);
-            const double минутыЦелые = std::floor(десятые / 600);
-            ВремяМинС.setText(kit::formatPicture(минутыЦелые, QStringLiteral("0")) + u':'
-                              + kit::formatPicture((десятые - минутыЦелые * 600) / 10, QStringLiteral("00.0")));
+            const double минуты = std::floor(десятые / 600);
+            ВремяМинС.setText(kit::formatPicture(минуты, QStringLiteral("0")) + u':'
+                              + kit::formatPicture((десятые - минуты * 600) / 10, QStringLiteral("00.0")));
         }
 
         // Drilling: a countersink at the mouth, from the hole's edge and
@@ -801,19 +822,18 @@ void CuttingWindow::пересчитать()
             if (Dк > 0 && β > 0) {
                 if (D > 0) {
                     if (Dк < D * (1 - 1e-12))
-                        throw неВместе(Зенковка, shared::вверх, D, мм, QStringLiteral(", диаметра сверла D!"),
-                                       {&Диаметр});
+                        throw неВместе(Зенковка, shared::вверх, D, u", диаметра сверла D!", {&Диаметр});
                     ГлубинаЗенковки.setText(число(cutting::countersinkDepth(Dк, D, β)));
                 }
                 ГлубинаОтВершины.setText(число(cutting::countersinkDepth(Dк, 0, β)));
             }
         }
 
-        if (оп.мощность) {
+        if (операции[size_t(о)].мощность) {
             const double ap = сверло ? 0 : прочитать(Глубина);
             const double ae = фреза ? прочитать(Ширина) : 0;
             if (ae > 0 && D > 0 && ae > D * (1 + 1e-12))
-                throw неВместе(Ширина, shared::вниз, D, мм, QStringLiteral(", диаметра фрезы D!"), {&Диаметр});
+                throw неВместе(Ширина, shared::вниз, D, u", диаметра фрезы D!", {&Диаметр});
             double Q = 0;
             if (сверло && vf > 0) Q = cutting::drillingRemoval(D, vf, u);
             if (фреза && vf > 0 && ap > 0 && ae > 0) Q = cutting::millingRemoval(ae, ap, vf, u);
@@ -835,17 +855,17 @@ void CuttingWindow::пересчитать()
                 if (f > 0 && ae > 0 && D > 0) Утонение.setText(число(cutting::thinnedChip(f, ae, D)));
                 const double hex = прочитать(ТолщинаСтружки);
                 if (hex > 0 && ae > 0 && D > 0) {
-                    const double наибольшая = cutting::thinnedChip(наибольшаяПодача, ae, D);
+                    const double наибольшая =
+                        cutting::thinnedChip(вЕдиницах(подачиИШаги.наибольшее, Мера::Длина, u), ae, D);
                     if (hex > наибольшая * (1 + 1e-12))
-                        throw неВместе(ТолщинаСтружки, shared::вниз, наибольшая, мм,
-                                       QStringLiteral(" при этих ae и D!"), {&Ширина, &Диаметр});
+                        throw неВместе(ТолщинаСтружки, shared::вниз, наибольшая, u" при этих ae и D!",
+                                       {&Ширина, &Диаметр});
                     ПодачаНаЗуб.setText(число(cutting::feedForChip(hex, ae, D)));
                 }
                 const double s = прочитать(ШагСтрок);
                 if (s > 0 && D > 0) {
                     if (s > D * (1 + 1e-12))
-                        throw неВместе(ШагСтрок, shared::вниз, D, мм, QStringLiteral(", диаметра фрезы D!"),
-                                       {&Диаметр});
+                        throw неВместе(ШагСтрок, shared::вниз, D, u", диаметра фрезы D!", {&Диаметр});
                     Гребешок.setText(число(cutting::scallopHeight(D, s)));
                 }
             }

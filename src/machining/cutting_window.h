@@ -10,6 +10,7 @@
 #include "kit/form.h"
 #include "kit/results.h"
 #include "machining/cutting_calc.h"
+#include "shell/shared/limits.h"
 
 #include <array>
 #include <map>
@@ -161,6 +162,18 @@ private:
     // or keeps the figure it was given until it can be.
     void записатьВычисленное(kit::TextBox& box, double value, const QString& text);
     void неВычислено(kit::TextBox& box);
+    // A refusal of a box's figure that does not go with another's: the
+    // least (up) or the most (down) that works with it.
+    kit::Failed неВместе(kit::TextBox& box, shared::Сторона сторона, double граница, QStringView почему,
+                         std::vector<kit::Control*> also);
+    // The speeds from D and the typed one of v and n, the other written.
+    std::optional<machining::cutting::Speeds> скорости(double D);
+    // The feed (typed, or computed from what the options say is given),
+    // the teeth, the feed rate, and the nose radius read for the feed.
+    struct Подачи {
+        double f = 0, z = 1, vf = 0, rε = 0;
+    };
+    Подачи подачи(const std::optional<machining::cutting::Speeds>& speeds);
 
     std::map<const kit::TextBox*, Набранное> m_набранное;
     // The feed box of each operation, as typed (a thread's pitch in inches
