@@ -146,7 +146,9 @@ double fifteenDigits(const mpq_class& q)
 {
     if (q == 0) return 0;
     const mpq_class a = abs(q);
-    int e = int(std::floor(std::log10(a.get_d())));
+    // The decimal exponent from the digits of the numerator and the
+    // denominator (a double would overflow past its range), then mended.
+    int e = int(mpz_sizeinbase(a.get_num_mpz_t(), 10)) - int(mpz_sizeinbase(a.get_den_mpz_t(), 10));
     while (a >= powerOfTen(e + 1)) ++e;
     while (a < powerOfTen(e)) --e;
     const mpq_class half = a * powerOfTen(14 - e) + mpq_class(1, 2);

@@ -539,7 +539,10 @@ QString CuttingWindow::показ(const kit::TextBox& box)
     double x = 0;
     if (н.единицы == u || мера == Мера::Нет || !kit::tryParseNumber(н.текст, &x)) return н.текст;
     if (н.точно) x = *н.точно;
-    return kit::formatNumber(cutting::convert(x, величина(мера), н.единицы, u).shown);
+    // A figure past a double's range in the other units stays as typed: it
+    // is refused by its range as it is read.
+    const double shown = cutting::convert(x, величина(мера), н.единицы, u).shown;
+    return std::isfinite(shown) ? kit::formatNumber(shown) : н.текст;
 }
 
 void CuttingWindow::показатьНабранное()

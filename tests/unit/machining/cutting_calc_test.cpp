@@ -292,3 +292,15 @@ TEST(CuttingCalc, AFigureIsConvertedExactly)
     EXPECT_NEAR(cutting::convert(10000, Quantity::Length, mm, in).value * 25.4, 10000, 1e-11);
     EXPECT_NEAR(cutting::convert(1.5, Quantity::Pitch, mm, in).value, 25.4 / 1.5, 1e-14);
 }
+
+// A figure whose product lies past a double's range is rounded as well,
+// and comes out an infinity; one far below it, a tiny figure.
+TEST(CuttingCalc, AFigurePastADoublesRangeIsConvertedToo)
+{
+    using cutting::Quantity;
+    EXPECT_TRUE(std::isinf(cutting::convert(1e307, Quantity::Length, Units::Inch, Units::Metric).shown));
+    EXPECT_EQ(kit::formatNumberComma(cutting::convert(1e-300, Quantity::Length, Units::Inch, Units::Metric).shown),
+              QStringLiteral("2,54E-299"));
+    EXPECT_EQ(kit::formatNumberComma(cutting::convert(1e300, Quantity::Pitch, Units::Metric, Units::Inch).shown),
+              QStringLiteral("2,54E-299"));
+}
