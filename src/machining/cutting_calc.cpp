@@ -1,9 +1,6 @@
 #include "machining/cutting_calc.h"
 
-#include "kit/decimal_steps.h"
 #include "shell/shared/constants.h"
-
-#include <gmpxx.h>
 
 #include <cmath>
 
@@ -123,62 +120,19 @@ double countersinkDepth(double Dk, double D, double angle) { return (Dk - D) / 2
 
 namespace {
 
-mpq_class powerOfTen(int k)
-{
-    mpz_class p;
-    mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(k)));
-    return k >= 0 ? mpq_class(p) : mpq_class(mpz_class(1), p);
-}
-
-// The figure as its 15 significant digits write it.
-mpq_class exactly(double x)
-{
-    if (x == 0 || !std::isfinite(x)) return 0;
-    const kit::DecimalDigits d = kit::decimalDigits(std::fabs(x));
-    mpq_class q = mpz_class(d.digits) * powerOfTen(d.exp - int(d.digits.size()) + 1);
-    q.canonicalize();
-    return x < 0 ? mpq_class(-q) : q;
-}
-
-// The exact figure rounded once to 15 significant digits, halves away
-// from zero, and the double of those digits.
-double fifteenDigits(const mpq_class& q)
-{
-    if (q == 0) return 0;
-    const mpq_class a = abs(q);
-    // The decimal exponent from the digits of the numerator and the
-    // denominator (a double would overflow past its range), then mended.
-    int e = int(mpz_sizeinbase(a.get_num_mpz_t(), 10)) - int(mpz_sizeinbase(a.get_den_mpz_t(), 10));
-    while (a >= powerOfTen(e + 1)) ++e;
-    while (a < powerOfTen(e)) --e;
-    const mpq_class half = a * powerOfTen(14 - e) + mpq_class(1, 2);
-    mpz_class whole;
-    mpz_fdiv_q(whole.get_mpz_t(), half.get_num_mpz_t(), half.get_den_mpz_t());
-    mpq_class r = whole * powerOfTen(e - 14);
-    r.canonicalize();
-    return q < 0 ? -r.get_d() : r.get_d();
-}
-
-Converted of(const mpq_class& q) { return {fifteenDigits(q), q.get_d()}; }
-
-// Millimetres of an inch and metres of a foot, exactly.
-const mpq_class kInch(127, 5), kFoot(381, 1250);
+// Millimetres of an inch and metres of a foot.
+const kit::Rational kInch = kit::fraction(254, 10), kFoot = kit::fraction(3048, 10000);
 
 }  // namespace
 
-Converted convert(double figure, Quantity quantity, Units from, Units to)
+kit::Rational convert(const kit::Rational& figure, Quantity quantity, Units from, Units to)
 {
-    const mpq_class x = exactly(figure);
-    if (from == to) return of(x);
-    if (quantity == Quantity::Pitch) return x == 0 ? of(x) : of(kInch / x);
-    const mpq_class& factor = quantity == Quantity::Speed ? kFoot : kInch;
-    return of(from == Units::Inch ? mpq_class(x * factor) : mpq_class(x / factor));
+    if (from == to) return figure;
+    if (quantity == Quantity::Pitch) return figure == 0 ? figure : kit::Rational(kInch / figure);
+    const kit::Rational& factor = quantity == Quantity::Speed ? kFoot : kInch;
+    return from == Units::Inch ? kit::Rational(figure * factor) : kit::Rational(figure / factor);
 }
 
-Converted pitchOfThreadsPerInch(double tpi)
-{
-    const mpq_class x = exactly(tpi);
-    return of(x == 0 ? x : mpq_class(1 / x));
-}
+kit::Rational pitchOfThreadsPerInch(const kit::Rational& tpi) { return tpi == 0 ? tpi : kit::Rational(1 / tpi); }
 
 }  // namespace machining::cutting

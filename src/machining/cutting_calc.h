@@ -11,6 +11,8 @@
 // specific cutting force is in N/mm² and the power in kW either way.
 #pragma once
 
+#include "kit/rational.h"
+
 #include <optional>
 
 namespace machining::cutting {
@@ -92,15 +94,11 @@ double countersinkDepth(double Dk, double D, double angle);
 // thread's pitch, in mm one way and in threads per inch the other.
 enum class Quantity { Length, Speed, Pitch };
 
-// A figure in `from` units exactly in `to` units: the figure as its 15
-// significant digits write it, times the exact factor (an inch is 25,4 mm,
-// a foot 12 inches; P mm is 25,4/P threads per inch and back).
-struct Converted {
-    double shown;  // the product rounded once to 15 significant digits, halves away from zero
-    double value;  // the product itself, to a double
-};
-Converted convert(double figure, Quantity quantity, Units from, Units to);
-// The pitch in inches of `tpi` threads per inch, 1/tpi exactly.
-Converted pitchOfThreadsPerInch(double tpi);
+// A figure in `from` units exactly in `to` units: times the exact factor
+// (an inch is 25,4 mm, a foot 12 inches), a pitch P mm as 25,4/P threads
+// per inch and back.
+kit::Rational convert(const kit::Rational& figure, Quantity quantity, Units from, Units to);
+// The pitch in inches of `tpi` threads per inch, 1/tpi.
+kit::Rational pitchOfThreadsPerInch(const kit::Rational& tpi);
 
 }  // namespace machining::cutting

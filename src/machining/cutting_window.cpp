@@ -531,18 +531,31 @@ CuttingWindow::Набранное& CuttingWindow::набранное(const kit::
     return m_набранное[&box];
 }
 
+std::optional<kit::Rational> CuttingWindow::какДано(const Набранное& н)
+{
+    double x = 0;
+    if (!kit::tryParseNumber(н.текст, &x)) return std::nullopt;
+    return н.точно ? kit::Rational(*н.точно) : kit::parseExactNumber(н.текст);
+}
+
+std::optional<kit::Rational> CuttingWindow::точно(const kit::TextBox& box)
+{
+    const Набранное& н = набранное(box);
+    const std::optional<kit::Rational> x = какДано(н);
+    const Мера мера = входПоля(*this, box, операция()).мера;
+    if (!x || мера == Мера::Нет) return x;
+    return cutting::convert(*x, величина(мера), н.единицы, единицы());
+}
+
 QString CuttingWindow::показ(const kit::TextBox& box)
 {
     const Набранное& н = набранное(box);
-    const Units u = единицы();
-    const Мера мера = входПоля(*this, box, операция()).мера;
-    double x = 0;
-    if (н.единицы == u || мера == Мера::Нет || !kit::tryParseNumber(н.текст, &x)) return н.текст;
-    if (н.точно) x = *н.точно;
+    if (н.единицы == единицы() || входПоля(*this, box, операция()).мера == Мера::Нет) return н.текст;
     // A figure past a double's range in the other units stays as typed: it
     // is refused by its range as it is read.
-    const double shown = cutting::convert(x, величина(мера), н.единицы, u).shown;
-    return std::isfinite(shown) ? kit::formatNumber(shown) : н.текст;
+    const std::optional<kit::Rational> x = точно(box);
+    if (!x || !std::isfinite(kit::toDouble(*x))) return н.текст;
+    return kit::formatExact(*x);
 }
 
 void CuttingWindow::показатьНабранное()
@@ -608,12 +621,8 @@ double CuttingWindow::прочитать(kit::TextBox& box)
 
     // The figure given, not its rounding: the exact conversion of the one
     // typed in the other units, or the one computed before it was given.
-    const Набранное& н = набранное(box);
-    double typed = 0;
-    if (box.Text() == показ(box) && kit::tryParseNumber(н.текст, &typed)) {
-        if (н.точно) typed = *н.точно;
-        x = н.единицы == u || мера == Мера::Нет ? typed : cutting::convert(typed, величина(мера), н.единицы, u).value;
-    }
+    if (box.Text() == показ(box))
+        if (const std::optional<kit::Rational> t = точно(box)) x = kit::toDouble(*t);
 
     // A figure that hits its range's end to the last digits typed is on it.
     const double наименьшее = вЕдиницах(в.предел.наименьшее, мера, u);
@@ -730,13 +739,12 @@ CuttingWindow::Подачи CuttingWindow::подачи(const std::optional<cutt
         const double tpi = прочитать(Tpi);
         if (tpi > 0) {
             const Набранное& н = набранное(Tpi);
-            double мм = 0;
-            const cutting::Converted P =
-                н.единицы == Units::Metric && Tpi.Text() == показ(Tpi) && kit::tryParseNumber(н.текст, &мм)
-                ? cutting::convert(мм, Quantity::Length, Units::Metric, Units::Inch)
-                : cutting::pitchOfThreadsPerInch(tpi);
-            п.f = P.value;
-            записатьВычисленное(Подача, п.f, kit::formatNumber(P.shown));
+            const std::optional<kit::Rational> мм = какДано(н);
+            const kit::Rational P = н.единицы == Units::Metric && Tpi.Text() == показ(Tpi) && мм
+                ? cutting::convert(*мм, Quantity::Length, Units::Metric, Units::Inch)
+                : cutting::pitchOfThreadsPerInch(kit::parseExactNumber(Tpi.Text()));
+            п.f = kit::toDouble(P);
+            записатьВычисленное(Подача, п.f, kit::formatExact(P));
         }
     } else {
         п.f = прочитать(Подача);

@@ -151,7 +151,12 @@ private:
     bool вычисляется(const kit::TextBox& box) const;
     // What the box was given: the feed box's of the operation chosen.
     Набранное& набранное(const kit::TextBox& box);
-    // The box's figure as given, in the units chosen.
+    // A figure as given, exactly: as its digits write it, or the value it
+    // was computed as; none for a text that does not read.
+    static std::optional<kit::Rational> какДано(const Набранное& given);
+    // The box's figure as given, in the units chosen: exactly, and as the
+    // box shows it.
+    std::optional<kit::Rational> точно(const kit::TextBox& box);
     QString показ(const kit::TextBox& box);
     // Writes every typed box's figure in the units chosen, without taking
     // it for a new one.

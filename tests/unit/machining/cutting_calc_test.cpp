@@ -128,8 +128,6 @@ TEST(CuttingCalc, AnInchCutIsItsMetricTwin)
                 cutting::millingRemoval(ae * in, ap * in, vfm * in, Units::Metric), 1e-9);
 }
 
-}  // namespace
-
 // ---------------------------------------------------------------- the torque and the horsepower
 
 // The turning example: 1,6 kW at 763,944 rev/min is 20 N·m, the power over
@@ -253,54 +251,63 @@ TEST(CuttingCalc, TheDrillsPointAndTheCountersinksDepth)
 
 // ---------------------------------------------------------------- millimetres and inches exactly
 
-// The product of a typed figure and the unit's exact factor, rounded once.
-QString shown(const cutting::Converted& c) { return kit::formatNumberComma(c.shown); }
+// A figure as the user types it, read exactly.
+kit::Rational typed(const char* text) { return kit::parseExactNumber(kit::toLocaleSign(QString::fromUtf8(text))); }
+
+// The exact product as the window shows it, rounded once: with the comma.
+QString shown(const kit::Rational& x) { return kit::formatExact(x).replace(kit::decimalSign(), u','); }
 
 TEST(CuttingCalc, AFigureIsConvertedExactly)
 {
     using cutting::Quantity;
     constexpr Units mm = Units::Metric, in = Units::Inch;
     struct Case {
-        double figure;
+        const char* figure;
         Quantity quantity;
         Units from, to;
         const char* shown;
     };
     const Case cases[] = {
-        {50, Quantity::Length, mm, in, "1,96850393700787"},
-        {120, Quantity::Speed, mm, in, "393,700787401575"},
-        {0.2, Quantity::Length, mm, in, "0,0078740157480315"},
-        {1, Quantity::Length, in, mm, "25,4"},
-        {300, Quantity::Speed, in, mm, "91,44"},
-        {13, Quantity::Pitch, in, mm, "1,95384615384615"},
-        {1.5, Quantity::Pitch, mm, in, "16,9333333333333"},
-        {25.4, Quantity::Pitch, mm, in, "1"},
+        {"50", Quantity::Length, mm, in, "1,96850393700787"},
+        {"120", Quantity::Speed, mm, in, "393,700787401575"},
+        {"0,2", Quantity::Length, mm, in, "0,0078740157480315"},
+        {"1", Quantity::Length, in, mm, "25,4"},
+        {"300", Quantity::Speed, in, mm, "91,44"},
+        {"13", Quantity::Pitch, in, mm, "1,95384615384615"},
+        {"1,5", Quantity::Pitch, mm, in, "16,9333333333333"},
+        {"25,4", Quantity::Pitch, mm, in, "1"},
         // 5,0000000000025 in is 127,0000000000635 mm exactly: a half in the
         // sixteenth digit, rounded away from zero.
-        {5.0000000000025, Quantity::Length, in, mm, "127,000000000064"},
-        {-2, Quantity::Length, in, mm, "-50,8"},
-        {0, Quantity::Length, in, mm, "0"},
-        {0.75, Quantity::Length, mm, mm, "0,75"},
-        {10000, Quantity::Length, mm, in, "393,700787401575"},
+        {"5,0000000000025", Quantity::Length, in, mm, "127,000000000064"},
+        {"-2", Quantity::Length, in, mm, "-50,8"},
+        {"0", Quantity::Length, in, mm, "0"},
+        {"0", Quantity::Pitch, in, mm, "0"},
+        {"0,75", Quantity::Length, mm, mm, "0,75"},
+        {"10000", Quantity::Length, mm, in, "393,700787401575"},
+        // 20 digits typed are 20 digits converted
+        {"1,0000000000000000005", Quantity::Length, in, mm, "25,4"},
     };
-    for (const Case& c : cases) {
-        const cutting::Converted r = cutting::convert(c.figure, c.quantity, c.from, c.to);
-        EXPECT_EQ(shown(r), QString::fromUtf8(c.shown)) << c.figure;
-    }
-    EXPECT_EQ(shown(cutting::pitchOfThreadsPerInch(13)), QStringLiteral("0,0769230769230769"));
-    // The value is the product itself, not its rounding.
-    EXPECT_NEAR(cutting::convert(10000, Quantity::Length, mm, in).value * 25.4, 10000, 1e-11);
-    EXPECT_NEAR(cutting::convert(1.5, Quantity::Pitch, mm, in).value, 25.4 / 1.5, 1e-14);
+    for (const Case& c : cases)
+        EXPECT_EQ(shown(cutting::convert(typed(c.figure), c.quantity, c.from, c.to)), QString::fromUtf8(c.shown))
+            << c.figure;
+    EXPECT_EQ(shown(cutting::pitchOfThreadsPerInch(typed("13"))), QStringLiteral("0,0769230769230769"));
+    // There and back is the figure itself, not its rounding.
+    for (const char* f : {"50", "0,2", "1,96850393700787", "7"})
+        for (Quantity q : {Quantity::Length, Quantity::Speed, Quantity::Pitch})
+            EXPECT_EQ(cutting::convert(cutting::convert(typed(f), q, mm, in), q, in, mm), typed(f)) << f;
 }
 
-// A figure whose product lies past a double's range is rounded as well,
-// and comes out an infinity; one far below it, a tiny figure.
+// A figure whose product lies past a double's range is converted as well;
+// the window then keeps its text.
 TEST(CuttingCalc, AFigurePastADoublesRangeIsConvertedToo)
 {
     using cutting::Quantity;
-    EXPECT_TRUE(std::isinf(cutting::convert(1e307, Quantity::Length, Units::Inch, Units::Metric).shown));
-    EXPECT_EQ(kit::formatNumberComma(cutting::convert(1e-300, Quantity::Length, Units::Inch, Units::Metric).shown),
+    EXPECT_TRUE(
+        std::isinf(kit::toDouble(cutting::convert(typed("1E+307"), Quantity::Length, Units::Inch, Units::Metric))));
+    EXPECT_EQ(shown(cutting::convert(typed("1E-300"), Quantity::Length, Units::Inch, Units::Metric)),
               QStringLiteral("2,54E-299"));
-    EXPECT_EQ(kit::formatNumberComma(cutting::convert(1e300, Quantity::Pitch, Units::Metric, Units::Inch).shown),
+    EXPECT_EQ(shown(cutting::convert(typed("1E+300"), Quantity::Pitch, Units::Metric, Units::Inch)),
               QStringLiteral("2,54E-299"));
 }
+
+}  // namespace
