@@ -6,6 +6,7 @@
 #include "kit/form.h"
 #include "kit/edit_menu.h"
 #include "kit/msgbox.h"
+#include "kit/kept_pictures.h"
 #include "kit/platform.h"
 #include "kit/print.h"
 #include "testing/capture.h"
@@ -64,6 +65,7 @@ void prepareHarness(const QString& folder)
 {
     setProgramFolder(folder);
     setLockFolder(folder);
+    setCacheFolder(folder);
 #ifdef TORVIN_PRINT_LIBRARY_FOLDER
     setPrintLibraryFolder(QStringLiteral(TORVIN_PRINT_LIBRARY_FOLDER));
 #endif
