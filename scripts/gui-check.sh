@@ -212,17 +212,10 @@ xdotool key Right Right
 sleep 0.3
 for _ in $(seq 9); do xdotool key Down; done
 xdotool key Return
-C=""
-for _ in $(seq 50); do
-    C=$(xdotool search --onlyvisible --name '^Швеллеры стальные горячекатаные$' 2>/dev/null | head -n1 || true)
-    [ -n "$C" ] && break
-    sleep 0.1
-done
+await_window '^Швеллеры стальные горячекатаные$'
+C=$F
 check "the channel window opens" yes "$([ -n "$C" ] && echo yes || echo no)"
 if [ -n "$C" ]; then
-    xdotool windowmove "$C" 0 0
-    xdotool windowactivate "$C"
-    sleep 0.5
     # What a box holds: clicked, all selected, copied.
     box_text() {  # x y
         # xclip stays to serve the clipboard: not on this substitution's output.
@@ -264,37 +257,6 @@ if [ -n "$C" ]; then
     sleep 0.3
 fi
 
-# Waits for the window titled $1 to show, then puts it at the corner with
-# the focus (F is its id, empty when it did not open).
-await_window() {  # title
-    F=""
-    for _ in $(seq 50); do
-        F=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-        [ -n "$F" ] && break
-        sleep 0.1
-    done
-    if [ -n "$F" ]; then
-        xdotool windowmove "$F" 0 0
-        xdotool windowactivate "$F"
-        sleep 0.5
-    fi
-}
-
-# A window of the program opened from the main window's menu: a click on
-# the menu's title in the bar (client x px, 10 px down), Down the given
-# times, Enter; moved to the screen's corner and activated. Sets F to it,
-# empty when it did not open.
-open_window() {  # title x downs
-    xdotool windowactivate "$W"
-    sleep 0.3
-    xdotool key Escape
-    xdotool mousemove --window "$W" "$2" 10 click 1
-    sleep 0.5
-    local i
-    for ((i = 0; i < $3; i++)); do xdotool key Down; done
-    xdotool key Return
-    await_window "$1"
-}
 primary() { xclip -o -selection primary 2>/dev/null || true; }
 
 # ---- The editing keys in a list one may type into (the sheet window's

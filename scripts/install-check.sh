@@ -137,21 +137,10 @@ check "the width kept differs from the first" yes "$(yes_no test "$wider" != "$f
 # client 112,66, 98, 130 and 162 px, the print key at 429,260) loads the
 # installed print library. No printer here: the program says it could not
 # print, and Enter closes its box.
-xdotool windowactivate --sync "$W" 2>/dev/null || true
-xdotool key Escape
-xdotool mousemove --window "$W" 277 10 click 1
-sleep 0.5
-xdotool key Down Down Down Down Down Return
-S=""
-for _ in $(seq 50); do
-    S=$(xdotool search --onlyvisible --name '^Пружина$' 2>/dev/null | head -n1 || true)
-    [ -n "$S" ] && break
-    sleep 0.1
-done
+open_window '^Пружина$' 277 5
+S=$F
 check "the spring window opens" yes "$(yes_no test -n "$S")"
 if [ -n "$S" ]; then
-    xdotool windowactivate --sync "$S" 2>/dev/null || true
-    sleep 0.3
     for field in "66 20" "98 2" "130 50" "162 6"; do
         read -r y text <<<"$field"
         xdotool mousemove --window "$S" 112 "$y" click 1
