@@ -67,8 +67,9 @@ QByteArray buildId()
 // The key a set is kept under at this start: empty when the build cannot be
 // told (nothing is kept then). The witness font's face is told by its
 // header table (its revision, dates and the whole file's checksum), its
-// rendering by a sample of the glyphs the keys show, drawn as the pictures
-// draw: a changed font file, hinting or smoothing gives another key.
+// rendering by a sample, a digit drawn as the pictures draw (one the window
+// draws anyway, so that its glyph is made once): a changed font file,
+// hinting or smoothing gives another key.
 QByteArray keyOf(QFont (*witness)())
 {
     const QByteArray build = buildId();
@@ -88,7 +89,7 @@ QByteArray keyOf(QFont (*witness)())
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setFont(f);
         p.setPen(QColor(20, 20, 20));
-        p.drawText(QRectF(0, 0, 24, 20), Qt::AlignCenter, QStringLiteral("8π"));
+        p.drawText(QRectF(0, 0, 24, 20), Qt::AlignCenter, QStringLiteral("0"));
         p.end();
         key += "sample "
             + QCryptographicHash::hash(QByteArrayView(sample.constBits(), sample.sizeInBytes()),

@@ -26,9 +26,10 @@ struct KeptPicture {
 
 // Registers the pictures under their ids (as registerPicture does) as one
 // set kept in the file `file` of the cache folder. `witness` gives a font
-// the program draws its own texts in anyway, of the face the pictures'
-// texts are drawn in: that face and a sample of its rendering stand in the
-// key for the fonts of the pictures, whose sizes are then never loaded.
+// the program draws its own texts in anyway, a "0" among them, of the face
+// the pictures' texts are drawn in: that face and a sample of its rendering
+// stand in the key for the fonts of the pictures, whose sizes are then
+// never loaded.
 void registerKeptPictures(const QString& file, QFont (*witness)(), std::vector<KeptPicture> pictures);
 
 // The cache folder the sets are kept in: unset (nullopt), the user's

@@ -51,7 +51,11 @@ QFont font(const QString& family, double points, bool bold, bool italic, bool un
     return pixelFont(family, int(points * 96.0 / 72.0 + 0.5), bold, italic, underline);
 }
 
-// Every control starts with it.
-QFont defaultFont() { return font(QStringLiteral("MS Sans Serif"), 8.25); }
+// Every control starts with it: looked up once.
+QFont defaultFont()
+{
+    static const QFont* const f = new QFont(font(QStringLiteral("MS Sans Serif"), 8.25));
+    return *f;
+}
 
 }  // namespace kit

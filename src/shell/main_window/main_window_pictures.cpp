@@ -116,9 +116,9 @@ QPixmap степень(QChar буква, const QString& индекс, bool ко�
     });
 }
 
-// The registers' labels and the sign box are drawn in it (main_window.cpp):
-// loaded at every start, of the face the keys' symbols are drawn in.
-QFont шрифтРегистров() { return kit::font(QStringLiteral("Arial"), 12, true); }
+// The registers are drawn in it (main_window.cpp), their "0" at every
+// start: of the face the keys' symbols are drawn in.
+QFont шрифтРегистров() { return kit::font(QStringLiteral("MS Sans Serif"), 9.75, true); }
 
 KIT_PICTURES(регистрацияРисунков)
 {
