@@ -1,7 +1,7 @@
 #include "kit/msgbox.h"
 
-#include "kit/handlers.h"
 #include "kit/desktop.h"
+#include "kit/handlers.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -16,7 +16,6 @@
 #include <QTimer>
 
 #include <cstddef>
-#include <optional>
 #include <utility>
 
 #include <xcb/xcb.h>

@@ -1,8 +1,5 @@
 #include "kit/style.h"
 
-#include <map>
-#include <tuple>
-
 namespace kit {
 
 QColor buttonFace() { return QColor(212, 208, 200); }
@@ -27,23 +24,13 @@ QString installedFamily(const QString& family)
 
 QFont pixelFont(const QString& family, int pixels, bool bold, bool italic, bool underline)
 {
-    // Made once and never destroyed, so that no font outlives the font
-    // system at exit. A font copied from one made here shares what the font
-    // system found for it.
-    using Key = std::tuple<QString, int, bool, bool, bool>;
-    static auto* const made = new std::map<Key, QFont>;
-    Key key{installedFamily(family), qMax(1, pixels), bold, italic, underline};
-    auto it = made->find(key);
-    if (it == made->end()) {
-        QFont q(std::get<0>(key));
-        q.setPixelSize(std::get<1>(key));
-        q.setBold(bold);
-        q.setItalic(italic);
-        q.setUnderline(underline);
-        q.setStyleHint(QFont::SansSerif);
-        it = made->emplace(std::move(key), q).first;
-    }
-    return it->second;
+    QFont q(installedFamily(family));
+    q.setPixelSize(qMax(1, pixels));
+    q.setBold(bold);
+    q.setItalic(italic);
+    q.setUnderline(underline);
+    q.setStyleHint(QFont::SansSerif);
+    return q;
 }
 
 QFont font(const QString& family, double points, bool bold, bool italic, bool underline)
@@ -51,7 +38,8 @@ QFont font(const QString& family, double points, bool bold, bool italic, bool un
     return pixelFont(family, int(points * 96.0 / 72.0 + 0.5), bold, italic, underline);
 }
 
-// Every control starts with it: looked up once.
+// Every control starts with it: made once, and never destroyed, so that it
+// does not outlive the font cache at exit.
 QFont defaultFont()
 {
     static const QFont* const f = new QFont(font(QStringLiteral("MS Sans Serif"), 8.25));
