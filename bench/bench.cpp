@@ -36,6 +36,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -50,7 +51,7 @@
 
 namespace {
 
-constexpr double kStartupRatioTarget = 1.30;
+constexpr double kStartupRatioTarget = 1.20;
 constexpr double kMemoryTargetMb = 10;             // above the minimal window, after start-up
 constexpr double kMemoryEveryWindowTargetMb = 25;  // after every window opened once and closed
 constexpr double kMemoryDayGrowthTargetMb = 1;     // from the fifth pass over every window to the last
@@ -84,10 +85,11 @@ struct Launch {
 };
 
 // From starting the process to its line "shown": the main window painted.
-Launch launch(const QString& program)
+Launch launch(const QString& program, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     Launch r;
     QProcess p;
+    p.setProcessEnvironment(env);
     p.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer t;
     t.start();
@@ -150,14 +152,20 @@ void startup(int runs, Pass& pass)
     const QString dir = QCoreApplication::applicationDirPath();
     const QString program = dir + QStringLiteral("/torvin-startup-probe");
     const QString minimal = dir + QStringLiteral("/minimal-window");
-    // Warm the file cache for both first, then alternate them.
+    // The program keeps what it draws once in a cache folder of the bench's
+    // own, as a user's start finds it after the first.
+    QTemporaryDir cache;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), cache.path());
+    // Warm the file cache for both first (and the program's own), then
+    // alternate them.
     for (int i = 0; i < 2; ++i) {
-        launch(program);
+        launch(program, env);
         launch(minimal);
     }
     std::vector<double> pt, mt, pm, mm, ratios;
     for (int i = 0; i < runs; ++i) {
-        const Launch a = launch(program), b = launch(minimal);
+        const Launch a = launch(program, env), b = launch(minimal);
         if (!a.ok || !b.ok) {
             std::fprintf(stderr, "start-up: a probe did not report its window (%s)\n",
                          a.ok ? "minimal window" : "program");

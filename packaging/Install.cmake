@@ -27,6 +27,17 @@ add_custom_target(torvin-icon-files DEPENDS ${TORVIN_ICON_FILES})
 add_dependencies(torvin torvin-icon-files)
 
 install(TARGETS torvin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The print library in a folder of the program's own; the program looks for
+# it there from its own folder.
+set(TORVIN_PRINT_DESTINATION ${CMAKE_INSTALL_LIBDIR}/${TORVIN_APP_ID})
+install(TARGETS torvin-print LIBRARY DESTINATION ${TORVIN_PRINT_DESTINATION})
+if(IS_ABSOLUTE ${CMAKE_INSTALL_LIBDIR})
+  set(TORVIN_PRINT_FOLDER ${CMAKE_INSTALL_FULL_LIBDIR}/${TORVIN_APP_ID})
+else()
+  file(RELATIVE_PATH TORVIN_PRINT_FOLDER ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/${TORVIN_APP_ID})
+endif()
+set_property(SOURCE src/kit/print.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+             TORVIN_PRINT_FOLDER="${TORVIN_PRINT_FOLDER}" TORVIN_PRINT_LIBRARY="${TORVIN_PRINT_LIBRARY}")
 # The menu entry tells the program it is installed: it then keeps its data
 # file in the per-user data folder, never beside itself.
 file(RELATIVE_PATH TORVIN_INSTALL_MARK ${CMAKE_INSTALL_FULL_BINDIR}

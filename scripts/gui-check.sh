@@ -7,9 +7,13 @@
 # layouts too: needs setxkbmap), a paste comes without the blanks around
 # it, a box's context menu is no loss of focus, typing is never interrupted
 # by a box (a failure shows once the box is left, the focus back in it, its
-# text selected), and a box shows above a window kept on top. Needs Xvfb,
-# openbox, xdotool and xclip (scripts/bootstrap.sh test installs them);
-# without them it says so and skips, unless GUI_CHECK_REQUIRED=1.
+# text selected), a box shows above a window kept on top, and a window's
+# menu command brings it to the user's desktop. Needs Xvfb, openbox,
+# xdotool and xclip (scripts/bootstrap.sh test installs them);
+# without them it says so and skips, unless GUI_CHECK_REQUIRED=1. The main
+# window's look is compared pixel for pixel: with its keys' faces drawn, read
+# from the cache and against the reference look (GUI_CHECK_REFERENCE=1 makes
+# the reference from the program given instead, shot by WINDOW_SHOT, and ends).
 #   scripts/gui-check.sh [path/to/torvin]
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,14 +35,84 @@ fi
 
 desktop_start
 # The program from a folder of its own, with a home of its own: whichever
-# folder keeps its data file, none of the real user's is written.
+# folder keeps its data file or its cache, none of the real user's is
+# written. Its print library goes with it.
 mkdir -p "$TMP/prog" "$TMP/xdg" "$TMP/home"
 chmod 700 "$TMP/xdg" "$TMP/home"
 cp "$BIN" "$TMP/prog/torvin"
-# On the X server whatever platform the tests around it chose.
-QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR="$TMP/xdg" HOME="$TMP/home" XDG_DATA_HOME= "$TMP/prog/torvin" >"$TMP/prog.log" 2>&1 &
-PIDS+=($!)
-wait_for_window "$TITLE" "$TMP/prog.log"
+[ -f "$(dirname "$BIN")/libtorvin-print.so" ] && cp "$(dirname "$BIN")/libtorvin-print.so" "$TMP/prog/"
+# Starts the program (with the environment given, NAME=value each) and
+# waits for its main window: W. On the X server whatever platform the tests
+# around it chose.
+start_program() {
+    env QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 XDG_RUNTIME_DIR="$TMP/xdg" HOME="$TMP/home" XDG_DATA_HOME= \
+        XDG_CACHE_HOME= "$@" "$TMP/prog/torvin" >"$TMP/prog.log" 2>&1 &
+    PROG=$!
+    PIDS+=("$PROG")
+    wait_for_window "$TITLE" "$TMP/prog.log"
+}
+stop_program() {
+    kill "$PROG" 2>/dev/null || true
+    wait "$PROG" 2>/dev/null || true
+    for _ in $(seq 50); do
+        [ -z "$(xdotool search --onlyvisible --name "$TITLE" 2>/dev/null || true)" ] && break
+        sleep 0.1
+    done
+}
+
+# ---- The look: the main window as a start paints it, no key pressed and
+# the pointer away, the same pixels whether the keys' faces are drawn (the
+# first start, and a start that may keep nothing: its cache folder one
+# others may write in) or read from the cache (the start after), and the
+# same as the window before the faces were kept (tests/gui/main-window.png,
+# compared where the machine has the Qt and the font files it was made
+# with, which tests/gui/main-window.stamp names).
+SHOT=${WINDOW_SHOT:-$(dirname "$BIN")/window-shot}
+REFERENCE=$ROOT/tests/gui/main-window
+look_stamp() {
+    echo "Qt $("$SHOT" --qt)"
+    local style
+    for style in Regular Bold; do sha256sum "$(fc-match -f '%{file}' "Liberation Sans:style=$style")" | cut -d' ' -f1; done
+}
+shoot_main() {  # file
+    xdotool mousemove 0 0
+    sleep 0.5
+    "$SHOT" "$W" "$1"
+}
+if [ -x "$SHOT" ]; then
+    mkdir -p "$SHOTS" "$TMP/open-cache"
+    chmod 777 "$TMP/open-cache"
+    start_program
+    shoot_main "$SHOTS/main-window-drawn.png"
+    stop_program
+    if [ "${GUI_CHECK_REFERENCE:-0}" = 1 ]; then
+        cp "$SHOTS/main-window-drawn.png" "$REFERENCE.png"
+        look_stamp >"$REFERENCE.stamp"
+        echo "gui-check: the reference look made from $BIN"
+        exit 0
+    fi
+    check "a first start keeps the keys' faces" yes \
+        "$([ -f "$TMP/home/.cache/torvin/torvin/key-faces" ] && echo yes || echo no)"
+    start_program
+    shoot_main "$SHOTS/main-window-read.png"
+    stop_program
+    start_program XDG_CACHE_HOME="$TMP/open-cache"
+    shoot_main "$SHOTS/main-window-uncached.png"
+    stop_program
+    same() { "$SHOT" --same "$1" "$2" && echo same || true; }
+    check "the keys read from the cache look as drawn" same "$(same "$SHOTS/main-window-drawn.png" "$SHOTS/main-window-read.png")"
+    check "the keys drawn where nothing is kept look the same" same \
+        "$(same "$SHOTS/main-window-drawn.png" "$SHOTS/main-window-uncached.png")"
+    if [ "$(look_stamp)" = "$(cat "$REFERENCE.stamp" 2>/dev/null)" ]; then
+        check "the main window looks as before the keys were kept" same "$(same "$REFERENCE.png" "$SHOTS/main-window-drawn.png")"
+    else
+        echo "gui-check: the reference look was made with another Qt or other fonts: not compared"
+    fi
+else
+    echo "gui-check: no $SHOT (a build with the tests makes it): the look is not compared"
+fi
+
+start_program
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 boxes() { xdotool search --name '^Извините, но \.\.\.$' 2>/dev/null | wc -l; }
@@ -138,17 +212,10 @@ xdotool key Right Right
 sleep 0.3
 for _ in $(seq 9); do xdotool key Down; done
 xdotool key Return
-C=""
-for _ in $(seq 50); do
-    C=$(xdotool search --onlyvisible --name '^Швеллеры стальные горячекатаные$' 2>/dev/null | head -n1 || true)
-    [ -n "$C" ] && break
-    sleep 0.1
-done
+await_window '^Швеллеры стальные горячекатаные$'
+C=$F
 check "the channel window opens" yes "$([ -n "$C" ] && echo yes || echo no)"
 if [ -n "$C" ]; then
-    xdotool windowmove "$C" 0 0
-    xdotool windowactivate "$C"
-    sleep 0.5
     # What a box holds: clicked, all selected, copied.
     box_text() {  # x y
         # xclip stays to serve the clipboard: not on this substitution's output.
@@ -190,37 +257,6 @@ if [ -n "$C" ]; then
     sleep 0.3
 fi
 
-# Waits for the window titled $1 to show, then puts it at the corner with
-# the focus (F is its id, empty when it did not open).
-await_window() {  # title
-    F=""
-    for _ in $(seq 50); do
-        F=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
-        [ -n "$F" ] && break
-        sleep 0.1
-    done
-    if [ -n "$F" ]; then
-        xdotool windowmove "$F" 0 0
-        xdotool windowactivate "$F"
-        sleep 0.5
-    fi
-}
-
-# A window of the program opened from the main window's menu: a click on
-# the menu's title in the bar (client x px, 10 px down), Down the given
-# times, Enter; moved to the screen's corner and activated. Sets F to it,
-# empty when it did not open.
-open_window() {  # title x downs
-    xdotool windowactivate "$W"
-    sleep 0.3
-    xdotool key Escape
-    xdotool mousemove --window "$W" "$2" 10 click 1
-    sleep 0.5
-    local i
-    for ((i = 0; i < $3; i++)); do xdotool key Down; done
-    xdotool key Return
-    await_window "$1"
-}
 primary() { xclip -o -selection primary 2>/dev/null || true; }
 
 # ---- The editing keys in a list one may type into (the sheet window's
@@ -852,6 +888,33 @@ key_calculator() { xdotool windowactivate "$W" 2>/dev/null || true; sleep 0.3; x
 box_elsewhere click_calculator click
 box_elsewhere key_calculator key
 xdotool key Escape
+
+# A window's menu command brings it to the user: the sheet window sent to
+# another desktop comes to the user's when its command is chosen again,
+# active there; minimised, it is restored.
+sheets_again() {  # "what was done to it"
+    open_window '^Листы стальные$' 130 2
+    check "the sheet window's command shows it again ($1)" "$((S0))" "$((${F:-0}))"
+    check "on the user's desktop ($1)" "$(xdotool get_desktop)" "$(xprop -id "$S0" _NET_WM_DESKTOP | awk '{print $3}')"
+    check "and active there ($1)" "$((S0))" "$(($(xdotool getactivewindow 2>/dev/null || echo 0)))"
+}
+open_window '^Листы стальные$' 130 2
+S0=$F
+check "the sheet window opens for the desktops" yes "$([ -n "$S0" ] && echo yes || echo no)"
+if [ -n "$S0" ]; then
+    xdotool set_desktop_for_window "$S0" 1 2>/dev/null || true
+    sleep 0.5
+    check "the sheet window sent to another desktop is out of sight" "" \
+        "$(xdotool search --onlyvisible --name '^Листы стальные$' 2>/dev/null || true)"
+    sheets_again "sent to another desktop"
+    xdotool windowminimize "$S0"
+    sleep 0.5
+    check "the sheet window minimised is out of sight" "" \
+        "$(xdotool search --onlyvisible --name '^Листы стальные$' 2>/dev/null || true)"
+    sheets_again minimised
+    xdotool key alt+F4
+    sleep 0.3
+fi
 
 # Holes on a circle from the menu by the keys (Прочее, its fourth item):
 # eight holes on 120 (the count at client 216,66 px, the diameter at

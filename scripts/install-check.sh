@@ -4,12 +4,14 @@
 # in every size, the Debian package's dependencies and paths; then the
 # installed program started by its name on Xvfb with openbox, by a user who
 # may not write its folder: its window shows, carries the class the entry
-# names, computes 2+3, and its data file goes to the per-user data folder,
-# made where the new home has none, and is read back at the next start; a
-# data file left open to others is the user's alone once the program has
-# opened it, through a run that saves nothing too; and the data file is kept
-# through a ~/.local that is the user's own link to a folder elsewhere;
-# then installed to a prefix of its own and run by the one who installed it
+# names, loads no printing, computes 2+3, keeps its keys' faces in the
+# per-user cache folder, and its data file goes to the per-user data folder,
+# made where the new home has none, and is read back at the next start,
+# where a print loads the installed print library; a data file left open to
+# others is the user's alone once the program has opened it, through a run
+# that saves nothing too; and the data file is kept through a ~/.local that
+# is the user's own link to a folder elsewhere; then installed to a prefix
+# of its own and run by the one who installed it
 # (root too): nothing is written under the prefix. Needs a build (scripts/bootstrap.sh),
 # and desktop-file-validate, Xvfb, openbox, xdotool and xclip
 # (scripts/bootstrap.sh test installs them).
@@ -104,6 +106,10 @@ width() { xwininfo -id "$W" | awk '/^ *Width:/ {print $2}'; }
 start
 check "the window's class is the entry's StartupWMClass" "\"$ID\", \"$(key StartupWMClass)\"" \
     "$(xprop -id "$W" WM_CLASS | sed 's/^WM_CLASS(STRING) = //')"
+# A start loads none of the printing: Qt's and the program's print library
+# come with the first print.
+maps() { cat "/proc/$PROG/maps" 2>/dev/null || true; }
+check "a start loads no printing" 0 "$(maps | grep -c 'libQt6PrintSupport\|libtorvin-print' || true)"
 xdotool type --delay 50 "2+3"
 xdotool key Return
 xdotool key ctrl+c
@@ -120,10 +126,39 @@ check "the data file is in the per-user data folder" yes "$(yes_no test -s "$USE
 check "the data folder is made for the user alone" "700 700 700 700 $user" \
     "$(cd "$HOMEDIR" && stat -c %a .local .local/share .local/share/torvin .local/share/torvin/torvin | xargs) $(stat -c %U "$HOMEDIR/.local")"
 check "no data file beside the installed program" no "$(yes_no test -e "$PREFIX/bin/$DATAFILE")"
+check "the keys' faces are kept in the per-user cache folder" yes \
+    "$(yes_no test -s "$HOMEDIR/.cache/torvin/torvin/key-faces")"
+check "the cache folder and file are the user's alone" "700 700 700 600 $user" \
+    "$(cd "$HOMEDIR" && stat -c %a .cache .cache/torvin .cache/torvin/torvin .cache/torvin/torvin/key-faces | xargs) $(stat -c %U "$HOMEDIR/.cache")"
 
 start
 check "the next start reads the width back" "$wider" "$(width)"
 check "the width kept differs from the first" yes "$(yes_no test "$wider" != "$first")"
+# The spring window's print (Заготовки, its fifth item; D, d, H and t at
+# client 112,66, 98, 130 and 162 px, the print key at 429,260) loads the
+# installed print library. No printer here: the program says it could not
+# print, and Enter closes its box.
+open_window '^Пружина$' 277 5
+S=$F
+check "the spring window opens" yes "$(yes_no test -n "$S")"
+if [ -n "$S" ]; then
+    for field in "66 20" "98 2" "130 50" "162 6"; do
+        read -r y text <<<"$field"
+        xdotool mousemove --window "$S" 112 "$y" click 1
+        xdotool key ctrl+a
+        xdotool type --delay 50 "$text"
+    done
+    xdotool mousemove --window "$S" 429 260 click 1
+    sleep 1.5
+    library=$(cd "$PREFIX" && find . -name libtorvin-print.so | sed 's|^\.||')
+    check "the print library is installed" yes "$(yes_no test -n "$library")"
+    check "a print loads it from where it was installed" yes "$(yes_no grep -q " $PREFIX$library\$" <(maps))"
+    check "and finds it" "" "$(grep 'print library' "$TMP/prog.log" || true)"
+    xdotool key Return
+    sleep 0.3
+    xdotool key alt+F4
+    sleep 0.3
+fi
 stop
 
 # A data file left open to others (0666, as an older build left it) is the

@@ -1,6 +1,6 @@
 # Sourced by gui-check.sh and install-check.sh, not run: a display of their
-# own with a window manager, the program's main window waited for, and the
-# tally of their checks. The script sets NAME (the prefix of its messages)
+# own with a window manager, the program's main window waited for, a window
+# opened from its menus, and the tally of their checks. The script sets NAME (the prefix of its messages)
 # before sourcing; sourcing makes TMP, a folder removed with every process
 # started into PIDS when the script ends.
 
@@ -66,6 +66,37 @@ wait_for_window() {  # TITLE LOG
     sleep 0.3
 }
 
+# Waits for the window titled $1 to show, then puts it at the corner with
+# the focus (F is its id, empty when it did not open).
+await_window() {  # title
+    F=""
+    for _ in $(seq 50); do
+        F=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+        [ -n "$F" ] && break
+        sleep 0.1
+    done
+    if [ -n "$F" ]; then
+        xdotool windowmove "$F" 0 0
+        xdotool windowactivate "$F"
+        sleep 0.5
+    fi
+}
+
+# A window of the program opened from the main window's menu: a click on
+# the menu's title in the bar (client x px, 10 px down), Down the given
+# times, Enter; moved to the screen's corner and activated. Sets F to it,
+# empty when it did not open.
+open_window() {  # title x downs
+    xdotool windowactivate "$W"
+    sleep 0.3
+    xdotool key Escape
+    xdotool mousemove --window "$W" "$2" 10 click 1
+    sleep 0.5
+    local i
+    for ((i = 0; i < $3; i++)); do xdotool key Down; done
+    xdotool key Return
+    await_window "$1"
+}
 passed=0
 failed=0
 check() {  # name, expected, actual

@@ -1,7 +1,7 @@
 #include "blanks/window_printing.h"
 
 #include "kit/msgbox.h"
-#include "kit/platform.h"
+#include "kit/print.h"
 #include "kit/style.h"
 
 #include <QPointer>

@@ -1,5 +1,6 @@
 #include "kit/form.h"
 
+#include "kit/desktop.h"
 #include "kit/drawing_caches.h"
 #include "kit/handlers.h"
 #include "kit/keys.h"
@@ -415,8 +416,11 @@ void Form::Show()
         m_shownOnce = true;
         keepInsideScreen();
         show();
-    } else if (isMinimized()) {
-        showNormal();
+    } else {
+        if (isMinimized()) showNormal();
+        // Shown already, perhaps on another desktop the user sent it to: it
+        // comes to the user's desktop, or raising it would show nothing.
+        bringToCurrentDesktop(*this);
     }
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         raise();

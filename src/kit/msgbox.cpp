@@ -1,5 +1,6 @@
 #include "kit/msgbox.h"
 
+#include "kit/desktop.h"
 #include "kit/handlers.h"
 
 #include <QAbstractNativeEventFilter>
@@ -15,7 +16,6 @@
 #include <QTimer>
 
 #include <cstddef>
-#include <optional>
 #include <utility>
 
 #include <xcb/xcb.h>
@@ -150,51 +150,9 @@ private:
         return m_input;
     }
 
-    // What the root window or the box holds under a 32-bit property.
-    std::optional<quint32> cardinal(xcb_window_t w, const char* name)
-    {
-        const xcb_atom_t a = atom(name);
-        if (a == XCB_NONE) return std::nullopt;
-        xcb_get_property_reply_t* r =
-            xcb_get_property_reply(m_x, xcb_get_property(m_x, 0, w, a, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-        std::optional<quint32> v;
-        if (r && r->format == 32 && xcb_get_property_value_length(r) >= 4)
-            v = *static_cast<const quint32*>(xcb_get_property_value(r));
-        free(r);
-        return v;
-    }
-
-    xcb_atom_t atom(const char* name)
-    {
-        xcb_intern_atom_reply_t* r =
-            xcb_intern_atom_reply(m_x, xcb_intern_atom(m_x, 1, quint16(qstrlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_NONE);
-        free(r);
-        return a;
-    }
-
     void bring()
     {
-        const xcb_window_t box = xcb_window_t(m_box.winId());
-        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_x)).data;
-        if (!screen) return;
-        const auto now = cardinal(screen->root, "_NET_CURRENT_DESKTOP");
-        const auto its = cardinal(box, "_NET_WM_DESKTOP");
-        // On every desktop (0xFFFFFFFF) or already here: nothing to bring.
-        if (!now || !its || *its == *now || *its == 0xFFFFFFFFu) return;
-        // The window manager moves a window between desktops on this request.
-        xcb_client_message_event_t m{};
-        m.response_type = XCB_CLIENT_MESSAGE;
-        m.format = 32;
-        m.window = box;
-        m.type = atom("_NET_WM_DESKTOP");
-        m.data.data32[0] = *now;
-        m.data.data32[1] = 2;  // asked for by the user
-        xcb_send_event(m_x, 0, screen->root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&m));
-        xcb_flush(m_x);
-        QTimer::singleShot(0, &m_box, [b = &m_box] { intoSight(*b); });
+        if (bringToCurrentDesktop(m_box)) QTimer::singleShot(0, &m_box, [b = &m_box] { intoSight(*b); });
     }
 
     QWidget& m_box;

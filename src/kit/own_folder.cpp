@@ -323,26 +323,34 @@ int openExecutablesFolder(const QString& folder)
     return dir.release();
 }
 
-// The per-user data folder opened (see userDataFolder), -1 when there is
-// none; `folder` is its path. Why it is refused is said once.
-int openDataFolder(QString& folder)
+// One of the user's own folders by the XDG base-directory rule: torvin/torvin
+// in the folder `variable` names when that is an absolute path (a relative
+// one is ignored, as the rule has it), else in `underHome` in HOME; opened
+// as userDataFolder says, -1 when there is none. `folder` is its path. Why
+// it is refused is said once, with what is `lost` then.
+int openUserFolder(const char* variable, const char* underHome, const char* lost, QString& folder)
 {
     const QString home = QFile::decodeName(qgetenv("HOME"));
     const QByteArray keep = QDir::isAbsolutePath(home) ? native(QDir::cleanPath(home)) : QByteArray();
-    // A relative XDG_DATA_HOME is ignored, as the XDG base-directory rule has it.
-    QString data = QFile::decodeName(qgetenv("XDG_DATA_HOME"));
-    if (!QDir::isAbsolutePath(data)) {
+    QString path = QFile::decodeName(qgetenv(variable));
+    if (!QDir::isAbsolutePath(path)) {
         if (keep.isEmpty()) return -1;
-        data = home + QStringLiteral("/.local/share");
+        path = home + QLatin1Char('/') + QLatin1String(underHome);
     }
     for (const QString& name : {QCoreApplication::organizationName(), QCoreApplication::applicationName()}) {
-        if (!name.isEmpty()) data += QLatin1Char('/') + name;
+        if (!name.isEmpty()) path += QLatin1Char('/') + name;
     }
-    folder = QDir::cleanPath(data);
+    folder = QDir::cleanPath(path);
     QByteArray why;
     const int fd = openOwnPath(folder, true, keep, &why);
-    if (fd < 0) ownfolder::sayOnce(why, "no data file is kept");
+    if (fd < 0) ownfolder::sayOnce(why, lost);
     return fd;
+}
+
+// The per-user data folder opened (see userDataFolder).
+int openDataFolder(QString& folder)
+{
+    return openUserFolder("XDG_DATA_HOME", ".local/share", "no data file is kept", folder);
 }
 }  // namespace
 
@@ -359,6 +367,12 @@ void sayOnce(const QByteArray& what, const char* outcome)
 }  // namespace ownfolder
 
 int openOwnFolder(const QString& folder) { return folder.isEmpty() ? -1 : openOwnPath(folder, false); }
+
+int openUserCacheFolder()
+{
+    QString folder;
+    return openUserFolder("XDG_CACHE_HOME", ".cache", "no cache is kept", folder);
+}
 
 int openUserDataFolder()
 {

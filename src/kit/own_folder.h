@@ -29,6 +29,10 @@ QString userDataFolder();
 // The same folder opened for reading, -1 when there is none. The caller
 // closes it.
 int openUserDataFolder();
+// The per-user cache folder: torvin/torvin in XDG_CACHE_HOME when that is
+// an absolute path, else in ~/.cache; made and judged as the data folder
+// is, opened for reading; -1 when there is none. The caller closes it.
+int openUserCacheFolder();
 // A folder that passes the same rule, opened for reading; nothing is made.
 // -1 otherwise. The caller closes it.
 int openOwnFolder(const QString& folder);

@@ -41,10 +41,13 @@ void keep(PictureEntry& e, QPixmap p)
 
 PictureGroup::PictureGroup(void (*registerAll)()) { registerAll(); }
 
-void registerPicture(const QString& id, PictureMaker maker)
+void registerPicture(const QString& id, PictureMaker maker) { registerPicture(id, std::move(maker), {}); }
+
+void registerPicture(const QString& id, PictureMaker maker, PictureMaker draw)
 {
     PictureEntry& e = registry()[id];
     e.maker = std::move(maker);
+    e.draw = std::move(draw);
     letGo(e);
     e.size = QSize();
 }
@@ -106,7 +109,8 @@ void drawPixmapInStrips(QPainter& p, QPoint at, const QPixmap& pixmap)
 QPixmap drawPictureAfresh(const QString& id)
 {
     auto it = registry().find(id);
-    return it == registry().end() ? QPixmap() : it->second.maker();
+    if (it == registry().end()) return QPixmap();
+    return it->second.draw ? it->second.draw() : it->second.maker();
 }
 
 QStringList pictureIds()

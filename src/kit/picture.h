@@ -22,6 +22,7 @@ using PictureMaker = std::function<QPixmap()>;
 // draw it again).
 struct PictureEntry {
     PictureMaker maker;
+    PictureMaker draw;  // draws it afresh, where the maker hands out a kept drawing
     std::optional<QPixmap> made;
     QSize size;
     quint64 lastUse = 0;
@@ -52,6 +53,9 @@ private:
 // Registers a maker under an id; a later registration of an id replaces an
 // earlier one.
 void registerPicture(const QString& id, PictureMaker maker);
+// The same for a picture whose maker hands out a drawing kept from before
+// (kit/kept_pictures.h), which `draw` draws afresh.
+void registerPicture(const QString& id, PictureMaker maker, PictureMaker draw);
 // Registers each id with its maker, in turn.
 template <std::size_t N>
 void registerPictures(std::pair<QString, PictureMaker> (&&pictures)[N])

@@ -7,12 +7,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QPainter>
-#include <QPrinter>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QWidget>
-#include <memory>
 #include <utility>
 
 #include <fcntl.h>
@@ -31,7 +28,6 @@ int g_lockFolderFd = -1;
 pid_t g_lockTaker = 0;
 UrlOpener* g_urlOpener = nullptr;
 NotifyArea* g_notifyArea = nullptr;
-PrintTarget* g_printTarget = nullptr;
 }  // namespace
 
 namespace {
@@ -194,31 +190,6 @@ void NotifyIcon::hide()
     m_shown = false;
     if (m_area) std::exchange(m_area, nullptr)->hide(*this);
     if (m_icon) m_icon->hide();
-}
-
-// ---------------------------------------------------------------- printing
-
-PrintTarget* setPrintTarget(PrintTarget* target) { return std::exchange(g_printTarget, target); }
-
-bool printShot(QPrinter& printer, const QPixmap& shot)
-{
-    QPainter p;
-    if (!p.begin(&printer)) return false;
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double scale = qMin(double(page.width()) / shot.width(), double(page.height()) / shot.height());
-    const double s = qMin(scale, printer.resolution() / 96.0);
-    p.scale(s, s);
-    p.drawPixmap(0, 0, shot);
-    p.end();
-    return true;
-}
-
-bool printWidget(QWidget* w)
-{
-    const QPixmap shot = w->grab();
-    if (g_printTarget) return g_printTarget->print(shot);
-    QPrinter printer(QPrinter::HighResolution);
-    return printShot(printer, shot);
 }
 
 }  // namespace kit

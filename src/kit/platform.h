@@ -1,5 +1,5 @@
-// Platform pieces: the single-copy test, clipboard text, opening a link,
-// the notification-area icon and printing a window.
+// Platform pieces: the single-copy test, clipboard text, opening a link and
+// the notification-area icon.
 #pragma once
 
 #include <QIcon>
@@ -8,10 +8,7 @@
 #include <QUrl>
 #include <functional>
 
-class QPixmap;
-class QPrinter;
 class QSystemTrayIcon;
-class QWidget;
 
 namespace kit {
 
@@ -76,19 +73,5 @@ private:
     QString m_tip;
     QIcon m_qicon;
 };
-
-// Where printing goes: the default printer, or another target (a test's
-// prints into a file of its own and keeps the picture).
-class PrintTarget {
-public:
-    virtual ~PrintTarget() = default;
-    virtual bool print(const QPixmap& shot) = 0;
-};
-// Sets the target (nullptr: the default printer); returns the one set before.
-PrintTarget* setPrintTarget(PrintTarget* target);
-// Prints a window: its picture, scaled to the page.
-bool printWidget(QWidget* w);
-// Prints a window's picture on a printer, scaled to its page.
-bool printShot(QPrinter& printer, const QPixmap& shot);
 
 }  // namespace kit

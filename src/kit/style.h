@@ -31,7 +31,11 @@ QColor windowText();
 // A font by the family name a window's layout gives. "MS Sans Serif" and
 // "Arial" map to the metric twin installed with the program, so that texts
 // fit the places laid out for them; sizes are points at 96 dpi.
+// Every font of the program is made here, the one way: one family, size and
+// style is then one font to the font system's cache, drawn by one engine.
 QFont font(const QString& family, double points, bool bold = false, bool italic = false, bool underline = false);
+// The same font by its size in pixels (a picture drawn on a pixel grid).
+QFont pixelFont(const QString& family, int pixels, bool bold = false, bool italic = false, bool underline = false);
 QFont defaultFont();  // MS Sans Serif 8.25
 
 }  // namespace kit

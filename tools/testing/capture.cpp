@@ -2,12 +2,12 @@
 
 #include "kit/msgbox.h"
 #include "kit/platform.h"
+#include "kit/print.h"
 #include "kit/timer.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPixmap>
-#include <QPrinter>
 #include <QTimer>
 
 #include <algorithm>
@@ -54,10 +54,8 @@ class PrintFile : public PrintTarget {
 public:
     bool print(const QPixmap& shot) override
     {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        if (!printShot(printer, shot)) return false;
+        // Through the print library, as the program prints.
+        if (!printShot(shot, file)) return false;
         last = shot.toImage();
         return true;
     }

@@ -6,7 +6,9 @@
 #include "kit/form.h"
 #include "kit/edit_menu.h"
 #include "kit/msgbox.h"
+#include "kit/kept_pictures.h"
 #include "kit/platform.h"
+#include "kit/print.h"
 #include "testing/capture.h"
 
 #include <linux/input-event-codes.h>
@@ -63,6 +65,10 @@ void prepareHarness(const QString& folder)
 {
     setProgramFolder(folder);
     setLockFolder(folder);
+    setCacheFolder(folder);
+#ifdef TORVIN_PRINT_LIBRARY_FOLDER
+    setPrintLibraryFolder(QStringLiteral(TORVIN_PRINT_LIBRARY_FOLDER));
+#endif
     msgcapture::setCapturing(true);
     testing::setUrlCapture(true);
     testing::setPrintToFile(QDir(folder).filePath(QStringLiteral("print.pdf")));

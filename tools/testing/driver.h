@@ -15,10 +15,11 @@ class Form;
 
 namespace drive {
 
-// A run of the program driven by code: its data file and single-copy lock
-// in `folder`, message boxes captured, links recorded, printing into a PDF
-// file in `folder`, timers ticking only when a test ticks them, and the end
-// of the program recorded instead of quitting.
+// A run of the program driven by code: its data file, single-copy lock and
+// cache in `folder`, message boxes captured, links recorded, printing into a
+// PDF file in `folder` through the build's print library, timers ticking
+// only when a test ticks them, and the end of the program recorded instead
+// of quitting.
 void prepareHarness(const QString& folder);
 
 // Runs what the actions queued: pending events and windows being destroyed.

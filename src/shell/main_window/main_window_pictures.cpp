@@ -1,6 +1,9 @@
 // Pictures of the main window's keys (the symbol on each key face, on a
 // transparent ground so the key's face colour shows), the memory-2 drag
-// picture and the program icon.
+// picture and the program icon. The keys' and the drag picture are drawn
+// once and kept in the user's cache: a start reads them instead of loading
+// the fonts of their sizes.
+#include "kit/kept_pictures.h"
 #include "kit/picture.h"
 #include "kit/style.h"
 #include "shell/main_window/program_icon.h"
@@ -10,6 +13,7 @@
 #include <QPolygonF>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -32,10 +36,7 @@ QPixmap холст(int w, int h, const Рисунок& рисовать)
 
 void надпись(QPainter& p, const QRectF& r, const QString& t, int пикселей, const QColor& цвет, bool жирный = true)
 {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(пикселей);
-    f.setBold(жирный);
-    p.setFont(f);
+    p.setFont(kit::pixelFont(QStringLiteral("Arial"), пикселей, жирный));
     p.setPen(цвет);
     p.drawText(r, Qt::AlignCenter, t);
 }
@@ -71,11 +72,8 @@ QPixmap линии16(const std::function<void(QPainter&)>& рисовать)
 QPixmap степень(QChar буква, const QString& индекс, bool корень)
 {
     return холст(36, 18, [&](QPainter& p) {
-        QFont f(QStringLiteral("Liberation Sans"));
-        f.setBold(true);
-        f.setPixelSize(14);
-        QFont мелкий = f;
-        мелкий.setPixelSize(9);
+        const QFont f = kit::pixelFont(QStringLiteral("Arial"), 14, true);
+        const QFont мелкий = kit::pixelFont(QStringLiteral("Arial"), 9, true);
         // Measured in the fonts as the painter draws them (completed from
         // the application's font): measuring then loads no font of its own.
         p.setFont(мелкий);
@@ -118,31 +116,36 @@ QPixmap степень(QChar буква, const QString& индекс, bool ко�
     });
 }
 
-void регистрация(const char* id, kit::PictureMaker сделать)
-{
-    kit::registerPicture(QString::fromUtf8(id), std::move(сделать));
-}
+// The registers are drawn in it (main_window.cpp), their "0" at every
+// start: of the face the keys' symbols are drawn in.
+QFont шрифтРегистров() { return kit::font(QStringLiteral("MS Sans Serif"), 9.75, true); }
 
 KIT_PICTURES(регистрацияРисунков)
 {
+    const QSize клавиша(16, 16), функция(36, 18);
+    std::vector<kit::KeptPicture> клавиши;
+    const auto кнопка = [&](const char* id, QSize размер, kit::PictureMaker сделать) {
+        клавиши.push_back({QString::fromUtf8(id), размер, std::move(сделать)});
+    };
     for (int d = 0; d < 10; ++d)
-        kit::registerPicture(QStringLiteral("Форма1.цифра") + QString::number(d),
-                             [d] { return знак16(QString::number(d)); });
+        клавиши.push_back(
+            {QStringLiteral("Форма1.цифра") + QString::number(d), клавиша, [d] { return знак16(QString::number(d)); }});
 
-    регистрация("Форма1.плюс", [] {
+    кнопка("Форма1.плюс", клавиша, [] {
         return линии16([](QPainter& p) {
             p.drawLine(QPointF(3, 8), QPointF(13, 8));
             p.drawLine(QPointF(8, 3), QPointF(8, 13));
         });
     });
-    регистрация("Форма1.минус", [] { return линии16([](QPainter& p) { p.drawLine(QPointF(3, 8), QPointF(13, 8)); }); });
-    регистрация("Форма1.умножить", [] {
+    кнопка("Форма1.минус", клавиша,
+           [] { return линии16([](QPainter& p) { p.drawLine(QPointF(3, 8), QPointF(13, 8)); }); });
+    кнопка("Форма1.умножить", клавиша, [] {
         return линии16([](QPainter& p) {
             p.drawLine(QPointF(4, 4), QPointF(12, 12));
             p.drawLine(QPointF(12, 4), QPointF(4, 12));
         });
     });
-    регистрация("Форма1.делить", [] {
+    кнопка("Форма1.делить", клавиша, [] {
         return линии16([](QPainter& p) {
             p.drawLine(QPointF(3, 8), QPointF(13, 8));
             p.setPen(Qt::NoPen);
@@ -150,19 +153,19 @@ KIT_PICTURES(регистрацияРисунков)
             p.drawEllipse(QPointF(8, 12), 1.6, 1.6);
         });
     });
-    регистрация("Форма1.процент", [] { return знак16(QStringLiteral("%"), 13, Синий); });
-    регистрация("Форма1.равно", [] {
+    кнопка("Форма1.процент", клавиша, [] { return знак16(QStringLiteral("%"), 13, Синий); });
+    кнопка("Форма1.равно", клавиша, [] {
         return линии16([](QPainter& p) {
             p.setPen(QPen(Красный, 2.2, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(3, 6), QPointF(13, 6));
             p.drawLine(QPointF(3, 11), QPointF(13, 11));
         });
     });
-    регистрация("Форма1.пи", [] {
+    кнопка("Форма1.пи", клавиша, [] {
         return холст(16, 16, [](QPainter& p) { надпись(p, QRectF(0, 0, 16, 16), QStringLiteral("π"), 16, Чернила); });
     });
-    регистрация("Форма1.дюйм", [] { return знак16(QStringLiteral("\""), 16); });
-    регистрация("Форма1.запятая", [] {
+    кнопка("Форма1.дюйм", клавиша, [] { return знак16(QStringLiteral("\""), 16); });
+    кнопка("Форма1.запятая", клавиша, [] {
         return холст(16, 16, [](QPainter& p) {
             p.setPen(Qt::NoPen);
             p.setBrush(Чернила);
@@ -171,7 +174,7 @@ KIT_PICTURES(регистрацияРисунков)
             p.drawLine(QPointF(9.5, 11.5), QPointF(7, 15));
         });
     });
-    регистрация("Форма1.плюсминус", [] {
+    кнопка("Форма1.плюсминус", клавиша, [] {
         return линии16([](QPainter& p) {
             p.setPen(QPen(Чернила, 1.8, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(3, 6), QPointF(13, 6));
@@ -179,7 +182,7 @@ KIT_PICTURES(регистрацияРисунков)
             p.drawLine(QPointF(3, 14), QPointF(13, 14));
         });
     });
-    регистрация("Форма1.возврат", [] {
+    кнопка("Форма1.возврат", QSize(30, 14), [] {
         // An arrow pointing left into a key cap with a cross: delete back.
         return холст(30, 14, [](QPainter& p) {
             p.setPen(QPen(Красный, 1.4));
@@ -190,7 +193,7 @@ KIT_PICTURES(регистрацияРисунков)
             p.drawLine(QPointF(20, 4), QPointF(13, 10));
         });
     });
-    регистрация("Форма1.строка", [] {
+    кнопка("Форма1.строка", клавиша, [] {
         // A line of an expression: a small screen strip over two rows of keys.
         return холст(16, 16, [](QPainter& p) {
             p.setPen(QPen(Чернила, 1));
@@ -203,18 +206,18 @@ KIT_PICTURES(регистрацияРисунков)
                 for (int c = 0; c < 3; ++c) p.drawRect(QRectF(2 + c * 4.5, 9 + r * 3.5, 3, 2.5));
         });
     });
-    регистрация("Форма1.X2", [] { return степень(u'X', QStringLiteral("2"), false); });
-    регистрация("Форма1.Y2", [] { return степень(u'Y', QStringLiteral("2"), false); });
-    регистрация("Форма1.X3", [] { return степень(u'X', QStringLiteral("3"), false); });
-    регистрация("Форма1.Y3", [] { return степень(u'Y', QStringLiteral("3"), false); });
-    регистрация("Форма1.Xa", [] { return степень(u'X', QStringLiteral("a"), false); });
-    регистрация("Форма1.Ya", [] { return степень(u'Y', QStringLiteral("a"), false); });
-    регистрация("Форма1.корень.X", [] { return степень(u'X', QString(), true); });
-    регистрация("Форма1.корень.Y", [] { return степень(u'Y', QString(), true); });
-    регистрация("Форма1.кубкорень.X", [] { return степень(u'X', QStringLiteral("3"), true); });
-    регистрация("Форма1.кубкорень.Y", [] { return степень(u'Y', QStringLiteral("3"), true); });
+    кнопка("Форма1.X2", функция, [] { return степень(u'X', QStringLiteral("2"), false); });
+    кнопка("Форма1.Y2", функция, [] { return степень(u'Y', QStringLiteral("2"), false); });
+    кнопка("Форма1.X3", функция, [] { return степень(u'X', QStringLiteral("3"), false); });
+    кнопка("Форма1.Y3", функция, [] { return степень(u'Y', QStringLiteral("3"), false); });
+    кнопка("Форма1.Xa", функция, [] { return степень(u'X', QStringLiteral("a"), false); });
+    кнопка("Форма1.Ya", функция, [] { return степень(u'Y', QStringLiteral("a"), false); });
+    кнопка("Форма1.корень.X", функция, [] { return степень(u'X', QString(), true); });
+    кнопка("Форма1.корень.Y", функция, [] { return степень(u'Y', QString(), true); });
+    кнопка("Форма1.кубкорень.X", функция, [] { return степень(u'X', QStringLiteral("3"), true); });
+    кнопка("Форма1.кубкорень.Y", функция, [] { return степень(u'Y', QStringLiteral("3"), true); });
 
-    регистрация("Форма1.документ", [] {
+    кнопка("Форма1.документ", QSize(32, 32), [] {
         // A sheet with a folded corner and lines of numbers.
         return холст(32, 32, [](QPainter& p) {
             p.setPen(QPen(Чернила, 1.2));
@@ -226,8 +229,12 @@ KIT_PICTURES(регистрацияРисунков)
             for (int i = 0; i < 5; ++i) p.drawLine(QPointF(9, 13 + i * 3.5), QPointF(i % 2 ? 20 : 24, 13 + i * 3.5));
         });
     });
-    регистрация("Форма1.значок",
-                [] { return холст(shell::ProgramIconGrid, shell::ProgramIconGrid, shell::paintProgramIcon); });
+    kit::registerKeptPictures(QStringLiteral("key-faces"), шрифтРегистров, std::move(клавиши));
+
+    // The program's icon, asked for as the application is made ready,
+    // before any window: drawn at every start (it draws no text).
+    kit::registerPicture(QStringLiteral("Форма1.значок"),
+                         [] { return холст(shell::ProgramIconGrid, shell::ProgramIconGrid, shell::paintProgramIcon); });
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "shell/main_window/main_window.h"
 
 #include "kit/datafile.h"
+#include "kit/kept_pictures.h"
+#include "kit/picture.h"
 #include "testing/driver.h"
 #include "kit/msgbox.h"
 #include "testing/capture.h"
@@ -693,6 +695,36 @@ TEST_F(Form1Test, PictureOfTheWindow)
     settle();
     EXPECT_TRUE(f->grab().toImage().save(galleryDir() + QStringLiteral("/Форма1-мини.png")));
     kit::msgcapture::clear();
+}
+
+// The keys' faces are kept for the next start, each at its size, and read
+// back as drawn: the window then looks as it did with them drawn.
+TEST_F(Form1Test, TheKeysReadAtTheNextStartLookAsDrawn)
+{
+    const QString faces = QStringLiteral("key-faces");
+    kit::setCacheFolder(m_folder.path());
+    kit::forgetKeptPictures();
+    MainWindow* f = load();
+    ASSERT_NE(f, nullptr);
+    settle();
+    const QImage drawn = f->grab().toImage();
+    EXPECT_EQ(kit::keptPicturesFrom(faces), kit::KeptFrom::Drawing);
+    EXPECT_TRUE(QFileInfo::exists(m_folder.filePath(faces)));
+
+    kit::forms::unloadAllSilently();
+    settle();
+    kit::forgetKeptPictures();
+    f = load();
+    ASSERT_NE(f, nullptr);
+    settle();
+    EXPECT_EQ(kit::keptPicturesFrom(faces), kit::KeptFrom::File);
+    EXPECT_EQ(f->grab().toImage(), drawn);
+    // The hidden keys too.
+    for (const QString& id : kit::pictureIds()) {
+        if (!id.startsWith(QStringLiteral("Форма1."))) continue;
+        EXPECT_EQ(kit::picture(id).pixmap().toImage(), kit::drawPictureAfresh(id).toImage()) << id.toStdString();
+    }
+    kit::setCacheFolder(QString());
 }
 
 }  // namespace
