@@ -2,6 +2,7 @@
 
 #include "shell/shared/constants.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace machining::cutting {
@@ -81,6 +82,12 @@ const double kRaFactor = 18 * std::sqrt(3.0);
 
 double radians(double degrees) { return degrees * Модуль1::Пи / 180; }
 
+// 1 / tg(σ/2) as the tangent of half what σ lacks of 180°: exactly 0 for a
+// flat 180° (where π's digits leave 1 / tg(90°) at 6E-17, shown as a
+// length), true to its digits near it, and 0 for a hair past 180°, which
+// the windows take as 180°.
+double cotangentOfHalf(double degrees) { return std::tan(radians(std::max(0.0, 180 - degrees)) / 2); }
+
 }  // namespace
 
 double roughnessRz(double f, double r, Units units) { return f * f / (8 * r) * micrometres(units); }
@@ -108,13 +115,15 @@ double scallopHeight(double D, double s)
 {
     // R − √(R² − (s/2)²) as (s/2)² / (R + √(R² − (s/2)²)): the same
     // height, without the difference of two near figures for a fine step.
-    const double R = D / 2, half = s / 2;
-    return half * half / (R + std::sqrt(R * R - half * half));
+    // A step as wide as the cutter, or a hair wider, leaves its radius.
+    const double R = D / 2, half = std::min(s / 2, R);
+    return half * half / (R + std::sqrt((R - half) * (R + half)));
 }
 
-double drillPointLength(double D, double angle) { return D / 2 / std::tan(radians(angle) / 2); }
+double drillPointLength(double D, double angle) { return D / 2 * cotangentOfHalf(angle); }
 
-double countersinkDepth(double Dk, double D, double angle) { return (Dk - D) / 2 / std::tan(radians(angle) / 2); }
+// A countersink no wider than its hole (to a hair) leaves no depth.
+double countersinkDepth(double Dk, double D, double angle) { return std::max(0.0, Dk - D) / 2 * cotangentOfHalf(angle); }
 
 // ---- millimetres and inches
 

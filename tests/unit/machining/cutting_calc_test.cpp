@@ -249,6 +249,34 @@ TEST(CuttingCalc, TheDrillsPointAndTheCountersinksDepth)
     EXPECT_NEAR(cutting::drillPointLength(10, 180), 0, 1e-14);
 }
 
+// The windows take a figure within 1E-12 of its range's end, or of the
+// limit another box sets it, as on it. A flat point is no cone at any
+// diameter (π's digits once left a Ø10000 drill 8E-12 long at 180°, shown
+// so), nor a negative one a hair past 180°; near 180° the length keeps its
+// digits, the tangent of the small angle the point lacks of flat. A
+// countersink a hair narrower than its hole has no depth, not a negative
+// one; a step a hair wider than the ball leaves its radius, not NaN.
+TEST(CuttingCalc, OnTheEndsOfTheirRangesTheSizesStaySound)
+{
+    for (double D : {0.01, 10.0, 10000.0}) {
+        EXPECT_EQ(cutting::drillPointLength(D, 180), 0) << D;
+        EXPECT_EQ(cutting::drillPointLength(D, 180 * (1 + 1e-13)), 0) << D;
+        EXPECT_EQ(cutting::countersinkDepth(2 * D, D, 180), 0) << D;
+        EXPECT_EQ(cutting::countersinkDepth(D * (1 - 5e-13), D, 60), 0) << D;
+        EXPECT_EQ(cutting::countersinkDepth(D * (1 - 5e-13), D, 180 * (1 + 1e-13)), 0) << D;
+        EXPECT_NEAR(cutting::scallopHeight(D, D * (1 + 1e-13)), D / 2, 1e-15 * D) << D;
+    }
+    // 179,99999999° on Ø10000: half of what it lacks of 180°, in radians,
+    // is the tangent to 1E-21 of itself.
+    const double σ = 179.99999999, lacks = (180 - σ) / 2 * M_PI / 180;
+    EXPECT_NEAR(cutting::drillPointLength(10000, σ), 5000 * lacks, 1e-13 * 5000 * lacks);
+    EXPECT_NEAR(cutting::countersinkDepth(10000, 0, σ), 5000 * lacks, 1e-13 * 5000 * lacks);
+    // A step just short of the cutter: the root of the difference of two
+    // near squares, kept to its digits.
+    const double R = 500, half = R * (1 - 1e-13);
+    EXPECT_NEAR(cutting::scallopHeight(2 * R, 2 * half), R - std::sqrt((R - half) * (R + half)), 4e-16 * R);
+}
+
 // ---------------------------------------------------------------- millimetres and inches exactly
 
 // A figure as the user types it, read exactly.
