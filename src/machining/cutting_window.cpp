@@ -3,6 +3,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "machining/cutting_ranges.h"
 #include "shell/shared/constants.h"
 #include "shell/shared/limits.h"
 #include "shell/shared/module1.h"
@@ -18,6 +19,7 @@ using namespace Модуль1;
 namespace cutting = machining::cutting;
 using cutting::Quantity;
 using cutting::Units;
+using namespace cutting::ranges;
 
 namespace {
 
@@ -36,18 +38,6 @@ constexpr Единица длина{u"мм", u"дюйм"}, скорость{u"м
     наЗуб{u"мм/зуб", u"дюйм/зуб"}, минутная{u"мм/мин", u"дюйм/мин"}, съём{u"куб. см/мин", u"куб. дюйм/мин"},
     обороты{u"об/мин", u"об/мин"}, сила{u"Н/кв. мм", u"Н/кв. мм"}, микроны{u"мкм", u"мкм"}, градусы{u"°", u"°"},
     киловатты{u"кВт", u"кВт"}, лс{u"hp", u"hp"}, ньютонМетры{u"Н•м", u"Н•м"}, минуты{u"мин", u"мин"}, безЕдиницы{};
-
-// A shop's range of a typed figure, in millimetres and metres a minute
-// (a figure in inches is held to the same sizes).
-struct Предел {
-    double наименьшее, наибольшее;
-    bool целое = false;
-};
-constexpr Предел диаметры{0.01, 10000}, скоростиРезания{0.1, 10000}, частоты{0.1, 500000}, пределы{1, 500000},
-    подачиИШаги{0.0001, 50}, зубья{1, 1000, true}, глубины{0.001, 1000}, длины{0.001, 1000000}, проходы{1, 10000, true},
-    силы{100, 20000}, кпд{0.1, 1}, минутные{0.001, 100000}, шероховатости{0.001, 1000}, углы{60, 180},
-    // a pitch of 50 mm to 0,0001 mm as threads per inch
-    нитки{0.508, 254000};
 
 // What a box is given: a length (a feed is one a turn, a tooth or a
 // minute), a cutting speed, a thread's pitch (in mm, or as threads per
@@ -187,20 +177,15 @@ const std::array<Операция, 4> операции{{
 }};
 enum { точение, сверление, фрезерование, резьба };
 
-// No result of 1E+12 or more: the longest time a cut is held to, in
-// minutes.
-constexpr double kДольшеНельзя = 1e12;
+Quantity величина(Мера мера)
+{
+    return мера == Мера::Скорость ? Quantity::Speed : мера == Мера::Шаг ? Quantity::Pitch : Quantity::Length;
+}
 
 // The units' figure of a metric size or speed.
 double вЕдиницах(double metric, Мера мера, Units u)
 {
-    if (u == Units::Metric || (мера != Мера::Длина && мера != Мера::Скорость)) return metric;
-    return metric / (мера == Мера::Скорость ? 0.3048 : Дюйм);
-}
-
-Quantity величина(Мера мера)
-{
-    return мера == Мера::Скорость ? Quantity::Speed : мера == Мера::Шаг ? Quantity::Pitch : Quantity::Length;
+    return мера == Мера::Нет ? metric : cutting::ranges::вЕдиницах(metric, величина(мера), u);
 }
 
 // A limit as a refusal names it: to four significant digits, on the side

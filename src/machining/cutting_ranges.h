@@ -1,0 +1,37 @@
+// The shop's ranges of the cutting window's typed figures, and the longest
+// time a cut is held to. Without Qt: the window refuses a figure outside
+// them, and the fuzzer keeps to them what must hold of every figure shown.
+#pragma once
+
+#include "machining/cutting_calc.h"
+#include "shell/shared/constants.h"
+
+namespace machining::cutting::ranges {
+
+// A range in millimetres and metres a minute (a figure in inches is held to
+// the same sizes).
+struct Предел {
+    double наименьшее, наибольшее;
+    bool целое = false;
+};
+inline constexpr Предел диаметры{0.01, 10000}, скоростиРезания{0.1, 10000}, частоты{0.1, 500000},
+    пределы{1, 500000}, подачиИШаги{0.0001, 50}, зубья{1, 1000, true}, глубины{0.001, 1000}, длины{0.001, 1000000},
+    проходы{1, 10000, true}, силы{100, 20000}, кпд{0.1, 1}, минутные{0.001, 100000}, шероховатости{0.001, 1000},
+    углы{60, 180},
+    // a pitch of 50 mm to 0,0001 mm as threads per inch
+    нитки{0.508, 254000};
+
+// No result of 1E+12 or more: the longest time a cut is held to, in
+// minutes.
+inline constexpr double kДольшеНельзя = 1e12;
+
+// A range's end in the units shown: a length in inches, a speed in feet a
+// minute; a pitch's range is the millimetres' either way (an inch thread
+// is given by its threads per inch).
+inline constexpr double вЕдиницах(double metric, Quantity quantity, Units units)
+{
+    if (units == Units::Metric || quantity == Quantity::Pitch) return metric;
+    return metric / (quantity == Quantity::Speed ? 0.3048 : Модуль1::Дюйм);
+}
+
+}  // namespace machining::cutting::ranges
