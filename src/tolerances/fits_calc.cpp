@@ -250,9 +250,11 @@ Fit fit(std::string_view interval, std::string_view hole, std::string_view shaft
     const int holeGrade = gradeOf(holeGradeText);
     if (indexIn(holeLetters, holeLetter) < 0 || !holeGrade) return {Fit::NoHole};
     const auto h = holeDeviations(*row, holeLetter, holeGrade);
+    // The letters are captured by copy: clang 14, which builds the fuzzers,
+    // captures no structured binding by reference.
     if (!h)
         return notHeld(Fit::HoleNotHeld, Fit::NoHole,
-                       [&](const IntervalRow& r) { return givesHole(r, holeLetter, holeGrade); });
+                       [&, l = holeLetter](const IntervalRow& r) { return givesHole(r, l, holeGrade); });
 
     const auto [letter, shaftGradeText] = lettersAndGrade(shaft);
     const int shaftGrade = gradeOf(shaftGradeText);
@@ -260,7 +262,7 @@ Fit fit(std::string_view interval, std::string_view hole, std::string_view shaft
     const auto s = shaftDeviations(*row, letter, shaftGrade);
     if (!s)
         return notHeld(Fit::ShaftNotHeld, Fit::NoShaft,
-                       [&](const IntervalRow& r) { return givesShaft(r, letter, shaftGrade); });
+                       [&, l = letter](const IntervalRow& r) { return givesShaft(r, l, shaftGrade); });
 
     Fit f;
     f.hole = *h;
