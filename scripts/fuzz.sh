@@ -5,7 +5,7 @@
 # report, a leak or running out of memory; the input that did it is kept
 # under <build>/artifacts/. New inputs found go to a scratch folder, never
 # into the repository's seeds.
-#   scripts/fuzz.sh [target...]      targets: numtext calc scenario
+#   scripts/fuzz.sh [target...]      targets: numtext calc scenario measures
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,7 +13,7 @@ BUILD=${FUZZ_BUILD_DIR:-$ROOT/build/fuzz}
 SECONDS_EACH=${FUZZ_SECONDS:-60}
 TIMEOUT=${FUZZ_TIMEOUT:-10}
 TARGETS=("$@")
-[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(numtext calc scenario)
+[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(numtext calc scenario measures)
 
 command -v clang++ >/dev/null || { echo "fuzz: clang++ is missing (apt-get install clang libclang-rt-14-dev)" >&2; exit 1; }
 
@@ -48,7 +48,7 @@ for t in "${TARGETS[@]}"; do
   else
     failed=$((failed + 1))
     echo "fuzz $t: FAILED (log $BUILD/logs/$t.log, inputs in $BUILD/artifacts/)"
-    grep -E 'ERROR|runtime error|SUMMARY|Test unit written|numtext:|calc:|scenario:' "$BUILD/logs/$t.log" | head -20 || true
+    grep -E 'ERROR|runtime error|SUMMARY|Test unit written|numtext:|calc:|scenario:|measures:' "$BUILD/logs/$t.log" | head -20 || true
   fi
 done
 echo "$(( ${#TARGETS[@]} - failed )) passed, $failed failed"
