@@ -29,6 +29,9 @@ desktop_start() {
     for _ in $(seq 100); do [ -s "$TMP/display" ] && break; sleep 0.1; done
     [ -s "$TMP/display" ] || { echo "$NAME: Xvfb did not start" >&2; cat "$TMP/xvfb.log" >&2; exit 1; }
     export DISPLAY=":$(head -n1 "$TMP/display")"
+    # Every Qt program started on this desktop is a client of its X server,
+    # whatever platform the caller's tests run on (CI's are offscreen).
+    export QT_QPA_PLATFORM=xcb
     openbox >"$TMP/openbox.log" 2>&1 &
     PIDS+=($!)
     # A desktop's window manager runs before any program starts: a window
