@@ -24,6 +24,7 @@
 #include "kit/datafile.h"
 #include "testing/driver.h"
 #include "kit/form.h"
+#include "kit/kept_pictures.h"
 #include "kit/msgbox.h"
 #include "testing/capture.h"
 #include "kit/numtext.h"
@@ -1085,6 +1086,15 @@ int main(int argc, char** argv)
     kit::initApplication(app, &Модуль1::ОшибкаВвода);
     kit::setDecimalSignFromSystem();
     kit::drive::prepareHarness(folder.path());
+    // What the program draws once and keeps (kit/kept_pictures.h) is kept in
+    // one folder for the whole run, as a user's session finds it after the
+    // first: the pass that warms the server draws it, the passes read it.
+    std::optional<QTemporaryDir> kept;
+    if (!qEnvironmentVariableIsSet("TORVIN_BENCH_KEPT")) {
+        kept.emplace();
+        qputenv("TORVIN_BENCH_KEPT", QFile::encodeName(kept->path()));
+    }
+    kit::setCacheFolder(qEnvironmentVariable("TORVIN_BENCH_KEPT"));
 
     int passes = 3, startupRuns = 25, repeat = 7, idleSeconds = 120, dayPasses = 60;
     bool dayOnly = false;

@@ -4,8 +4,10 @@
 // operations' blocks, 208 x 100 px: the marks of a turning tool's nose, a
 // drill's point and a countersink, a milling cutter's chip and a ball's
 // scallop.
+#include "kit/kept_pictures.h"
 #include "kit/picture.h"
 #include "kit/sketch.h"
+#include "kit/style.h"
 
 #include <QtMath>
 
@@ -15,6 +17,18 @@ using kit::LineKind;
 using kit::Sketch;
 
 constexpr int kWidth = 260, kHeight = 144;
+
+// Each sketch is drawn once and kept in a file of its own in the user's
+// cache, read when the window first shows it: drawing one outlines its
+// letters in fonts nothing else loads, which costs the window's first show
+// more than all the rest. Its letters are in the controls' font.
+struct Kept {
+    Kept(const char* id, QSize size, kit::PictureMaker make)
+    {
+        const QString name = QString::fromLatin1(id);
+        kit::registerKeptPictures(name, kit::defaultFont, {{name, size, std::move(make)}});
+    }
+};
 const QColor kTool(205, 205, 205);
 
 // A turn about an axis seen from the side: part of an ellipse round it
@@ -66,7 +80,7 @@ void toolTurning(Sketch& s, double left, double right, double top, double bottom
     s.text({right + 14, at - 2}, QStringLiteral("v"), kit::Anchor::Left);
 }
 
-const kit::PictureRegistration turning(QStringLiteral("cutting-turning"), [] {
+const Kept turning("cutting-turning", {kWidth, kHeight}, [] {
     return Sketch::make(kWidth, kHeight, [](Sketch& s) {
         // Turned from 40 to 32 px in radius right of the tool, which feeds
         // towards the chuck.
@@ -92,7 +106,7 @@ const kit::PictureRegistration turning(QStringLiteral("cutting-turning"), [] {
     });
 });
 
-const kit::PictureRegistration drilling(QStringLiteral("cutting-drilling"), [] {
+const Kept drilling("cutting-drilling", {kWidth, kHeight}, [] {
     return Sketch::make(kWidth, kHeight, [](Sketch& s) {
         // The part in section, the drill a third of its way down into it.
         const double top = 76, left = 112, right = 152, mid = (left + right) / 2, lip = 112, point = 124;
@@ -113,7 +127,7 @@ const kit::PictureRegistration drilling(QStringLiteral("cutting-drilling"), [] {
     });
 });
 
-const kit::PictureRegistration milling(QStringLiteral("cutting-milling"), [] {
+const Kept milling("cutting-milling", {kWidth, kHeight}, [] {
     return Sketch::make(kWidth, kHeight, [](Sketch& s) {
         // An end mill feeding to the right, cutting ap off the top of the
         // part: the milled top at the left, the part's top as it was drawn
@@ -132,7 +146,7 @@ const kit::PictureRegistration milling(QStringLiteral("cutting-milling"), [] {
     });
 });
 
-const kit::PictureRegistration threading(QStringLiteral("cutting-threading"), [] {
+const Kept threading("cutting-threading", {kWidth, kHeight}, [] {
     return Sketch::make(kWidth, kHeight, [](Sketch& s) {
         // The thread from x 110 to the end, crests 16 px apart; the tool in
         // a groove, advancing a pitch each turn.
@@ -179,7 +193,7 @@ QPainterPath bowl(QPointF c, double r, double half)
 
 // Turning: the marks of the nose, a feed apart, their height Rz, the nose
 // radius rε in one of them.
-const kit::PictureRegistration roughness(QStringLiteral("cutting-roughness"), [] {
+const Kept roughness("cutting-roughness", {kBlockWidth, kBlockHeight}, [] {
     return Sketch::make(kBlockWidth, kBlockHeight, [](Sketch& s) {
         const double r = 26, f = 40, valley = 66, left = 14;
         const double cusp = valley - (r - std::sqrt(r * r - f * f / 4));
@@ -207,7 +221,7 @@ const kit::PictureRegistration roughness(QStringLiteral("cutting-roughness"), []
 
 // Drilling: the drill's point, its angle σ and length l; a countersink of
 // diameter Dк and angle β at a hole's mouth, h deep from its edge.
-const kit::PictureRegistration drillPoint(QStringLiteral("cutting-drill-point"), [] {
+const Kept drillPoint("cutting-drill-point", {kBlockWidth, kBlockHeight}, [] {
     return Sketch::make(kBlockWidth, kBlockHeight, [](Sketch& s) {
         const double left = 24, right = 64, mid = (left + right) / 2, shank = 58;
         const double tip = shank + (right - left) / 2 / std::tan(qDegreesToRadians(59.0));
@@ -256,7 +270,7 @@ const kit::PictureRegistration drillPoint(QStringLiteral("cutting-drill-point"),
 // chip its tooth cuts between its path and the path of the tooth before,
 // thickest (hex) where it leaves the work; from the side, the scallop h a
 // ball nose leaves between passes s apart.
-const kit::PictureRegistration chip(QStringLiteral("cutting-chip"), [] {
+const Kept chip("cutting-chip", {kBlockWidth, kBlockHeight}, [] {
     return Sketch::make(kBlockWidth, kBlockHeight, [](Sketch& s) {
         const QPointF c(44, 50);
         const double r = 28, ae = 10, fz = 7;
