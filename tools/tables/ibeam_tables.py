@@ -149,7 +149,7 @@ def main():
             return out
 
     ref8239 = reference("gost_8239-89_ibeams.csv")
-    ref19425 = reference("gost_19425-74_special_ibeams_channels.csv", "I-beam")
+    ref19425 = reference("gost_19425-74_ibeams_channels.csv", "I-beam")
 
     def array(name, rows):
         body = "\n".join("    IBeamRow{%s, %s}," % (escaped(d), cpp(t)) for d, t in rows)
