@@ -19,7 +19,8 @@ long long basicPitchDiameter(double d, double P) { return std::llround((d - 3 * 
 
 std::optional<Limits> externalPitchDiameter(std::string_view cls, double d, double P)
 {
-    if (cls.size() != 2 || cls[0] < '1' || cls[0] > '9' || std::string_view("efgh").find(cls[1]) == std::string_view::npos)
+    if (cls.size() != 2 || cls[0] < '1' || cls[0] > '9'
+        || std::string_view("efgh").find(cls[1]) == std::string_view::npos)
         return std::nullopt;
     const int grade = cls[0] - '0';
     const char position = cls[1];
