@@ -2,7 +2,8 @@
 // wires and the exact unit conversions, driven with random inputs: the
 // operation or quantity, the units, figures inside the windows' ranges, on
 // their ends, just past them and anywhere at all, and typed texts for the
-// exact reads. The last byte picks the calculation and the decimal sign.
+// exact reads. The last byte picks the calculation and the decimal sign
+// (its fourth bit the drill for a percent of thread).
 // What must hold (a line on stderr and an abort when it does not):
 //
 // Cutting, for figures the window takes (its ranges of cutting_ranges.h and
@@ -38,6 +39,14 @@
 // every wire accepted gives a finite M above the crests with its contact on
 // the flanks, and a larger wire a larger M; M at the limits of d2 in their
 // order. Threads off the tables: the same of the least and the most.
+//
+// The nut's drill for a percent of thread, for the threads of the
+// window's lists and every field of the nut: a percent outside (0; 100] is
+// refused, every other gives a finite drill not above d nor below the
+// full profile's, shown as a number; the field's D1 limits are finite, in
+// their order, and the drill shown to the micrometre lies between them or
+// is noted above D1max or below D1min, the note's figure a number; a larger
+// percent a drill no larger, still below D1min where this one is.
 //
 // Units, every pair of a quantity: the conversion exact there and back and
 // through any third unit, growing with the amount, absolute zero to
@@ -929,6 +938,86 @@ void unitsConversion(FuzzedDataProvider& in)
         fail(kUnits, "a result shown and converted back is past its rounding", pair + " " + text(*x) + " " + shownText.toStdString());
 }
 
+// ---------------------------------------------------------------- drill by percent
+
+const char* const kDrill = "drill";
+
+// A percent as the box would hold it: inside (0; 100], on its ends, a hair
+// past them, anything, or typed.
+std::optional<double> percentTyped(FuzzedDataProvider& in)
+{
+    switch (in.ConsumeIntegralInRange<int>(0, 9)) {
+    case 0: return 100;
+    case 1: return 100 * (1 + DBL_EPSILON);
+    case 2: return 0;
+    case 3: return in.ConsumeBool() ? DBL_TRUE_MIN : -DBL_TRUE_MIN;
+    case 4: return in.ConsumeFloatingPoint<double>();
+    case 5: {
+        double v = 0;
+        if (!kit::tryParseNumber(typedText(in), &v)) return std::nullopt;
+        return v;
+    }
+    default: return 100 * in.ConsumeProbability<double>();
+    }
+}
+
+void drillByPercent(FuzzedDataProvider& in)
+{
+    using namespace threads;
+    double d = 0, P = 0;
+    std::string name;
+    if (in.ConsumeBool()) {
+        const auto& r = крупныйРяд[in.ConsumeIntegralInRange<size_t>(0, крупныйРяд.size() - 1)];
+        d = tableValue(r.diameter);
+        P = tableValue(r.pitch);
+        name = "M" + std::string(r.diameter);
+    } else {
+        const auto& b = пределыМелкихШагов[in.ConsumeIntegralInRange<size_t>(0, пределыМелкихШагов.size() - 1)];
+        const auto pitches = metric::finePitches(b.diameter);
+        if (pitches.empty()) return;
+        const std::string_view p = pitches[in.ConsumeIntegralInRange<size_t>(0, pitches.size() - 1)];
+        d = b.diameter;
+        P = tableValue(p);
+        name = "M" + g(d) + "x" + std::string(p);
+    }
+    const std::string_view field = поляГайки[in.ConsumeIntegralInRange<size_t>(0, поляГайки.size() - 1)];
+    name += "-" + std::string(field);
+    const std::optional<double> percent = percentTyped(in);
+    // The window refuses the rest by name and shows no drill.
+    if (!percent || !(*percent > 0 && *percent <= 100)) return;
+    name += " " + g(*percent) + " %";
+
+    const double drill = metric::drillForPercent(d, P, *percent);
+    size(kDrill, "the drill", drill);
+    if (!(drill <= d) || !(drill >= metric::drillForPercent(d, P, 100)))
+        fail(kDrill, "a drill past d or the full profile's", name + " " + g(drill));
+
+    const metric::MinorLimits D1 = metric::minorLimits(field, d, P);
+    size(kDrill, "D1min", double(D1.min) / 1000);
+    size(kDrill, "D1max", double(D1.max) / 1000);
+    if (!(D1.min <= D1.max)) fail(kDrill, "D1max below D1min", name);
+    const long long shownUm = std::llround(drill * 1000);
+    const metric::Against where = metric::against(drill, D1);
+    switch (where) {
+    case metric::Against::Within:
+        if (shownUm < D1.min || shownUm > D1.max) fail(kDrill, "a drill outside D1 without a note", name + " " + g(drill));
+        break;
+    case metric::Against::AboveMax:
+        if (!(shownUm > D1.max)) fail(kDrill, "a note above D1max for a drill within", name + " " + g(drill));
+        break;
+    case metric::Against::BelowMin:
+        if (!(shownUm < D1.min)) fail(kDrill, "a note below D1min for a drill within", name + " " + g(drill));
+        break;
+    }
+
+    // More thread, a smaller drill: below D1min it stays there.
+    const double more = std::min(100.0, *percent * (1 + in.ConsumeProbability<double>()));
+    const double smaller = metric::drillForPercent(d, P, more);
+    if (!(smaller <= drill)) fail(kDrill, "a larger percent a larger drill", name + " " + g(more));
+    if (where == metric::Against::BelowMin && metric::against(smaller, D1) != metric::Against::BelowMin)
+        fail(kDrill, "a larger percent back within D1", name + " " + g(more));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -937,6 +1026,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzedDataProvider in(data, size);
     const uint8_t head = in.ConsumeIntegral<uint8_t>();
     kit::setDecimalSign((head & 4) ? QLatin1Char('.') : QLatin1Char(','));
+    if (head & 8) {
+        drillByPercent(in);
+        return 0;
+    }
     switch (head & 3) {
     case 0: cuttingConditions(in); break;
     case 1: theFit(in); break;

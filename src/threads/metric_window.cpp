@@ -6,6 +6,7 @@
 #include "shell/shared/module1.h"
 #include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_helpers.h"
+#include "threads/iso965.h"
 #include "threads/profile_drawings.h"
 #include "threads/thread_calc.h"
 #include "threads/thread_texts.h"
@@ -22,6 +23,8 @@ const QColor тёмноКрасный = kit::RGB(192, 0, 0);
 
 // What the tap hole's boxes say where the standard gives no figure.
 const QString нетВГост = QStringLiteral("нет в ГОСТ 19257");
+// What the wire block says where the limits of d2 are not in the tables.
+const QString нетВISO = QStringLiteral("нет в ISO 965-1");
 
 // The wire block's row of limits pushes the notes and the exit down.
 constexpr int сдвиг = threads::WireBlock::рядПределов;
@@ -73,9 +76,10 @@ MetricWindow::MetricWindow()
                     QStringLiteral("Ø сверла для профиля резьбы, %")),
       ПроцентПрофиля(this, QStringLiteral("ПроцентПрофиля"), {3480, 5925, 900, 315}, QStringLiteral("75")),
       СверлоПоПроценту(this, QStringLiteral("СверлоПоПроценту"), {4590, 5940, 1800, 285}),
-      МеткаПроцентаГОСТ(this, QStringLiteral("МеткаПроцентаГОСТ"), {240, 6330, 4200, 255},
+      СверлоВнеD1(this, QStringLiteral("СверлоВнеD1"), {2400, 6270, 3990, 255}),
+      МеткаПроцентаГОСТ(this, QStringLiteral("МеткаПроцентаГОСТ"), {240, 6630, 4200, 255},
                         QStringLiteral("профиль резьбы у отверстия по ГОСТ, %")),
-      ПроцентГОСТ(this, QStringLiteral("ПроцентГОСТ"), {4590, 6300, 1800, 285}),
+      ПроцентГОСТ(this, QStringLiteral("ПроцентГОСТ"), {4590, 6600, 1800, 285}),
       ролики(*this, 120, 5130, 6360, true),
       Метка12(this, QStringLiteral("Метка12"), {120, 6720 + сдвиг, 1500, 255}, QStringLiteral("Примечания:")),
       Метка13(this, QStringLiteral("Метка13"), {120, 6975 + сдвиг, 6360, 255},
@@ -110,10 +114,13 @@ MetricWindow::MetricWindow()
         l->setAlignment(kit::AlignCenter);
     }
     for (kit::Label* l : {&Метка11, &Метка1, &Метка4, &Метка2, &Метка5, &Метка6, &Метка12, &Метка13, &Метка14, &Метка3,
-                          &Метка15, &Метка16, &МеткаПроцента, &МеткаПроцентаГОСТ})
+                          &Метка15, &Метка16, &МеткаПроцента, &МеткаПроцентаГОСТ, &СверлоВнеD1})
         l->setTransparent(true);
+    СверлоВнеD1.setAlignment(kit::AlignRight);
+    СверлоВнеD1.setForeColor(тёмноКрасный);
     ПроцентПрофиля.setAlignment(kit::AlignCenter);
-    ПроцентПрофиля.setToolTipText(QStringLiteral("Процент профиля резьбы: 100 % - глубина 1,299·P"));
+    ПроцентПрофиля.setToolTipText(
+        QStringLiteral("Процент профиля резьбы: 100 % - сверло D − 1,299·P, полный исходный профиль"));
     // The deviation goes to the calculator as its number, without the plus
     // sign; where the standard gives none, nothing goes.
     for (kit::Label* l : {&Сверло, &СверлоДопуск, &СверлоПоПроценту, &ПроцентГОСТ})
@@ -213,15 +220,16 @@ void MetricWindow::Shag()
 void MetricWindow::полеИзменено()
 {
     результаты.clear({&Метка7, &Метка8, &Метка9, &Метка10, &Namen, &Сверло, &СверлоДопуск, &ПроцентГОСТ,
-                      &ролики.ПоРоликамMax, &ролики.ПоРоликамMin});
+                      &СверлоВнеD1, &ролики.ПоРоликамMax, &ролики.ПоРоликамMin, &ролики.НетПределов});
+    ролики.безПределов();
     Метка16.setCaption(отклонениеДля({}));
 }
 
 void MetricWindow::показатьСторону(bool гайка)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{&Метка15, &Сверло, &СверлоДопуск, &Метка16, &МеткаПроцента,
-                                                       &ПроцентПрофиля, &СверлоПоПроценту, &МеткаПроцентаГОСТ,
-                                                       &ПроцентГОСТ})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{&Метка15, &Сверло, &СверлоДопуск, &Метка16, &МеткаПроцента, &ПроцентПрофиля,
+                                         &СверлоПоПроценту, &СверлоВнеD1, &МеткаПроцентаГОСТ, &ПроцентГОСТ})
         w->setVisible(гайка);
     ролики.setVisible(!гайка);
 }
@@ -242,11 +250,15 @@ void MetricWindow::AA()
 
         const QString поле = Комбо1.Text();
         const bool естьПоле = metric::isField(поле.toStdString(), гайка);
-        // M over the wires at the limits of d2 as the window shows them; none without a field.
-        std::optional<WireBlock::ОтклоненияD2> пределыD2;
+        // M over the wires at the limits of d2 by the standard's tables; none without a field.
+        std::optional<WireBlock::ПределыD2> пределыD2;
         if (естьПоле) {
             const metric::Deviations dev = metric::deviations(поле.toStdString(), гайка, d, шаг);
-            пределыD2 = WireBlock::ОтклоненияD2{dev.upper2, dev.lower2};
+            if (!гайка) {
+                const auto iso = iso965::externalPitchDiameter(поле.toStdString(), d, шаг);
+                пределыD2 = iso ? WireBlock::ПределыD2{double(iso->max) / 1000, double(iso->min) / 1000, {}}
+                                : WireBlock::ПределыD2{0, 0, нетВISO};
+            }
             Метка7.setCaption(число(dev.upper1));
             Метка8.setCaption(число(dev.lower1));
             Метка9.setCaption(число(dev.upper2));
@@ -282,7 +294,20 @@ void MetricWindow::AA()
         if (!(процент > 0 && процент <= 100))
             throw kit::Failed{QStringLiteral("Уточните процент профиля резьбы, он должен быть более 0 и не более 100!"),
                               &ПроцентПрофиля};
-        СверлоПоПроценту.setCaption(сЗнаками(metric::drillForPercent(d, шаг, процент), 3));
+        const double сверло = metric::drillForPercent(d, шаг, процент);
+        СверлоПоПроценту.setCaption(сЗнаками(сверло, 3));
+        // Against the field's D1 as its deviations above give it; no field, no limits.
+        if (!естьПоле) return;
+        const metric::MinorLimits D1 = metric::minorLimits(поле.toStdString(), d, шаг);
+        switch (metric::against(сверло, D1)) {
+        case metric::Against::AboveMax:
+            СверлоВнеD1.setCaption(QStringLiteral("больше D1max ") + число(double(D1.max) / 1000));
+            break;
+        case metric::Against::BelowMin:
+            СверлоВнеD1.setCaption(QStringLiteral("меньше D1min ") + число(double(D1.min) / 1000));
+            break;
+        case metric::Against::Within: break;
+        }
     });
 }
 

@@ -123,6 +123,22 @@ Deviations deviations(std::string_view field, bool internal, double d, double P)
     return {es, es - toMm(Td(k, P)), es, es - toMm(Td2(k, P, m))};
 }
 
+MinorLimits minorLimits(std::string_view field, double d, double P)
+{
+    // The deviations are whole hundredths: to the micrometre they are exact.
+    const Deviations dev = deviations(field, true, d, P);
+    const long long D1 = std::llround(minorInternal(d, P) * 1000);
+    return {D1 + std::llround(dev.lower1 * 1000), D1 + std::llround(dev.upper1 * 1000)};
+}
+
+Against against(double drill, const MinorLimits& limits)
+{
+    const long long shown = std::llround(drill * 1000);
+    if (shown > limits.max) return Against::AboveMax;
+    if (shown < limits.min) return Against::BelowMin;
+    return Against::Within;
+}
+
 }  // namespace metric
 
 // ---- instruments ---------------------------------------------------------------------

@@ -55,6 +55,17 @@ struct Deviations {
 };
 Deviations deviations(std::string_view field, bool internal, double d, double P);
 
+// The limits of a nut's minor diameter D1 for one of its fields, µm: D1 of
+// the basic profile to the micrometre with the field's deviations as the
+// window shows them. And where a drill, shown to the micrometre, stands
+// against them.
+struct MinorLimits {
+    long long min, max;
+};
+MinorLimits minorLimits(std::string_view field, double d, double P);
+enum class Against { Within, AboveMax, BelowMin };
+Against against(double drill, const MinorLimits& limits);
+
 // The hole drilled for tapping a nut thread of the field: its diameter and
 // the upper deviation of the column the field belongs to (NaN where the
 // standard gives none). None for a diameter and pitch the standard has no

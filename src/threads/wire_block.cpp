@@ -72,12 +72,15 @@ WireBlock::WireBlock(kit::Form& window, int left, int top, int width, bool сП�
                     QStringLiteral("M по пределам d2: Mmax, Mmin, мм")),
       ПоРоликамMax(&Рамка, QStringLiteral("ПоРоликамMax"), слеваОтЯчейки(width, рядM)),
       ПоРоликамMin(&Рамка, QStringLiteral("ПоРоликамMin"), ячейка(width, рядM)),
+      НетПределов(&Рамка, QStringLiteral("НетПределов"),
+                  {слеваОтЯчейки(width, рядM).left, рядM, 2 * поле + промежуток, 285}),
       МеткаПоправки(&Рамка, QStringLiteral("МеткаПоправки"),
                     {отступ, ряд4 + (сПределами ? рядПределов : 0), width - отступ - справа, 225},
                     QStringLiteral("без поправки на угол подъёма")),
       пределы(сПределами)
 {
     for (kit::Label* l : {&МеткаПределов, &ПоРоликамMax, &ПоРоликамMin}) l->setVisible(сПределами);
+    НетПределов.setVisible(false);
 }
 
 void WireBlock::настроить(const std::function<void()>& compute)
@@ -85,7 +88,8 @@ void WireBlock::настроить(const std::function<void()>& compute)
     const QFont шрифт = kit::font(QStringLiteral("MS Sans Serif"), 8.25, true);
     for (QWidget* w :
          std::initializer_list<QWidget*>{&МеткаПроволоки, &Проволока, &МеткаДиаметраПроволоки, &ДиаметрПроволоки,
-                                         &МеткаПоРоликам, &ПоРоликам, &МеткаПределов, &ПоРоликамMax, &ПоРоликамMin})
+                                         &МеткаПоРоликам, &ПоРоликам, &МеткаПределов, &ПоРоликамMax, &ПоРоликамMin,
+                                         &НетПределов})
         w->setFont(шрифт);
     МеткаПоправки.setFont(kit::font(QStringLiteral("MS Sans Serif"), 8.25, false));
     for (kit::Label* l : {&МеткаПроволоки, &МеткаДиаметраПроволоки, &МеткаПоРоликам, &МеткаПределов, &МеткаПоправки})
@@ -100,23 +104,42 @@ void WireBlock::настроить(const std::function<void()>& compute)
             if (!l->Caption().isEmpty()) ВКалькулятор(l->Caption());
         };
     }
+    НетПределов.setBorder(true);
+    НетПределов.setAlignment(kit::AlignCenter);
     ДиаметрПроволоки.setAlignment(kit::AlignCenter);
     shared::filterKeys(ДиаметрПроволоки, Модуль1::НаборЧисло);
     ДиаметрПроволоки.Change = compute;
 }
 
-void WireBlock::показать(const wires::Flanks& flanks, std::optional<ОтклоненияD2> d2)
+void WireBlock::показать(const wires::Flanks& flanks, std::optional<ПределыD2> d2)
 {
     const double лучшая = wires::best(flanks);
     Проволока.setCaption(сЗнаками(лучшая, 3));
+    // What the standard lacks needs no wire: it is said whatever the box holds.
+    const bool нет = пределы && d2 && !d2->нет.isEmpty();
+    показатьНет(нет);
+    if (нет) НетПределов.setCaption(d2->нет);
     const double dw = ДиаметрПроволоки.Text().trimmed().isEmpty() ? лучшая : kit::typedNumber(ДиаметрПроволоки);
     if (const wires::Fault f = wires::fault(flanks, dw); f != wires::Fault::None)
         throw проволокаНеГодится(f, flanks, ДиаметрПроволоки);
-    const double M = wires::overWires(flanks, dw);
-    ПоРоликам.setCaption(сЗнаками(M, 3));
-    if (!пределы || !d2) return;
-    ПоРоликамMax.setCaption(сЗнаками(M + d2->верхнее, 3));
-    ПоРоликамMin.setCaption(сЗнаками(M + d2->нижнее, 3));
+    ПоРоликам.setCaption(сЗнаками(wires::overWires(flanks, dw), 3));
+    if (!пределы || !d2 || нет) return;
+    // The same wire over the thread whose d2 is at its limit.
+    wires::Flanks at = flanks;
+    at.d2 = d2->наибольший;
+    ПоРоликамMax.setCaption(сЗнаками(wires::overWires(at, dw), 3));
+    at.d2 = d2->наименьший;
+    ПоРоликамMin.setCaption(сЗнаками(wires::overWires(at, dw), 3));
+}
+
+void WireBlock::безПределов() { показатьНет(false); }
+
+void WireBlock::показатьНет(bool нет)
+{
+    if (!пределы) return;
+    НетПределов.setVisible(нет);
+    ПоРоликамMax.setVisible(!нет);
+    ПоРоликамMin.setVisible(!нет);
 }
 
 void WireBlock::setVisible(bool on) { Рамка.setVisible(on); }

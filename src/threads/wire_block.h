@@ -23,9 +23,11 @@ public:
     static constexpr int height = 1500;
     static constexpr int рядПределов = 345;
 
-    // The limit deviations of d2 the window shows, mm.
-    struct ОтклоненияD2 {
-        double верхнее, нижнее;
+    // The limits of d2 of the window's field, mm; where the standard they
+    // are taken from gives none, `нет` says so in their place instead.
+    struct ПределыD2 {
+        double наибольший = 0, наименьший = 0;
+        QString нет;
     };
 
     // After the window's fonts are set: the block's own, its key filter,
@@ -35,9 +37,11 @@ public:
     // Writes the best wire and, from the box's wire or the best, the size
     // over the wires, and at the limits of d2 where the block has them and
     // the window gives them (M moves one to one with d2). A wire that
-    // cannot measure the thread fails by name, after the best wire is
-    // written.
-    void показать(const wires::Flanks& flanks, std::optional<ОтклоненияD2> d2 = std::nullopt);
+    // cannot measure the thread fails by name, after the best wire and the
+    // word that the standard gives no limits are written.
+    void показать(const wires::Flanks& flanks, std::optional<ПределыD2> d2 = std::nullopt);
+    // The limits' boxes back in their place, for a field that is none yet.
+    void безПределов();
 
     void setVisible(bool on);
 
@@ -47,9 +51,13 @@ public:
     kit::TextBox ДиаметрПроволоки;
     kit::Label МеткаПоРоликам, ПоРоликам;
     kit::Label МеткаПределов, ПоРоликамMax, ПоРоликамMin;
+    // In the limits' place where the standard gives none.
+    kit::Label НетПределов;
     kit::Label МеткаПоправки;
 
 private:
+    void показатьНет(bool нет);
+
     bool пределы;
 };
 

@@ -32,6 +32,9 @@ torvin_table_check(NAME hole_deviations
 torvin_table_check(NAME tap_drills
   COMMAND tools/tables/tap_drill_table.py <DATA>/gost/gost_19257-73_tap_drills.csv <OUT>/src/threads/tap_drill_table.cpp
   OUTPUTS src/threads/tap_drill_table.cpp)
+torvin_table_check(NAME iso965
+  COMMAND tools/tables/iso965_tables.py <DATA>/iso965 <OUT>/src/threads/iso965_tables.cpp
+  OUTPUTS src/threads/iso965_tables.cpp)
 torvin_table_check(NAME units
   COMMAND tools/tables/units_tables.py <DATA>/units <OUT>/src/units/units_tables.cpp
           <OUT>/tests/unit/units/units_conversions_expected.h
