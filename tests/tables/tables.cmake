@@ -45,6 +45,27 @@ torvin_table_check(NAME ibeams
   COMMAND tools/tables/ibeam_tables.py --part <DATA>/gost <OUT>/src/sections <OUT>/tests/unit/sections
   OUTPUTS src/sections/ibeams_data.cpp tests/unit/sections/ibeams_reference.inc)
 
+# The fastener, blank and material tables, each from its data folder
+# (data/fasteners, data/blanks, data/materials), and the exact numbers the
+# kit's tests expect, which the generator works out from nothing.
+torvin_table_check(NAME forgings
+  COMMAND tools/tables/forging_tables.py <DATA>/blanks <OUT>/src/blanks/forging_tables.inc
+  OUTPUTS src/blanks/forging_tables.inc)
+torvin_table_check(NAME gas_cutting
+  COMMAND tools/tables/gas_cutting_tables.py <DATA>/blanks <OUT>/src/blanks/gas_cutting_tables.inc
+  OUTPUTS src/blanks/gas_cutting_tables.inc)
+torvin_table_check(NAME normal_tapers
+  COMMAND tools/tables/tapers_table.py <DATA>/blanks/normal_tapers.csv <OUT>/src/blanks/tapers_table.cpp
+          <OUT>/tests/unit/blanks/tapers_expected.h
+  OUTPUTS src/blanks/tapers_table.cpp tests/unit/blanks/tapers_expected.h)
+torvin_table_check(NAME mass_window_materials
+  COMMAND tools/tables/materials59.py <DATA>/materials/mass_window_materials.csv <OUT>/src/shell/shared/materials59.h
+  OUTPUTS src/shell/shared/materials59.h)
+torvin_table_check(NAME exact_numbers_expected
+  COMMAND tools/tables/exact_numbers_expected.py <OUT>/tests/unit/kit/exact_numbers_expected.h
+  OUTPUTS tests/unit/kit/exact_numbers_expected.h)
+# End of the fastener, blank and material tables.
+
 # The check itself: on a copy of the data with one figure of the hole
 # deviations changed, it fails naming the generator, and passes once the
 # copy's table is regenerated.
