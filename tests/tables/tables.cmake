@@ -48,6 +48,15 @@ torvin_table_check(NAME ibeams
 # The fastener, blank and material tables, each from its data folder
 # (data/fasteners, data/blanks, data/materials), and the exact numbers the
 # kit's tests expect, which the generator works out from nothing.
+torvin_table_check(NAME metiz
+  COMMAND tools/tables/metiz_tables.py <DATA>/fasteners <OUT>/src/fasteners/metiz_tables.cpp
+  OUTPUTS src/fasteners/metiz_tables.cpp)
+torvin_table_check(NAME screw_lengths
+  COMMAND tools/tables/screw_length_tables.py <DATA>/fasteners <OUT>/src/fasteners/screw_length_tables.cpp
+  OUTPUTS src/fasteners/screw_length_tables.cpp)
+torvin_table_check(NAME bolt_lengths
+  COMMAND tools/tables/bolt_length_tables.py <DATA>/fasteners <OUT>/src/fasteners/bolt_length_tables.cpp
+  OUTPUTS src/fasteners/bolt_length_tables.cpp)
 torvin_table_check(NAME forgings
   COMMAND tools/tables/forging_tables.py <DATA>/blanks <OUT>/src/blanks/forging_tables.inc
   OUTPUTS src/blanks/forging_tables.inc)
