@@ -57,6 +57,10 @@ torvin_table_check(NAME screw_lengths
 torvin_table_check(NAME bolt_lengths
   COMMAND tools/tables/bolt_length_tables.py <DATA>/fasteners <OUT>/src/fasteners/bolt_length_tables.cpp
   OUTPUTS src/fasteners/bolt_length_tables.cpp)
+torvin_table_check(NAME cotter_pins
+  COMMAND tools/tables/cotter_tables.py <DATA>/fasteners <OUT>/src/fasteners/cotter_tables.cpp
+          <OUT>/tests/unit/fasteners/cotter_printed.h
+  OUTPUTS src/fasteners/cotter_tables.cpp tests/unit/fasteners/cotter_printed.h)
 torvin_table_check(NAME forgings
   COMMAND tools/tables/forging_tables.py <DATA>/blanks <OUT>/src/blanks/forging_tables.inc
   OUTPUTS src/blanks/forging_tables.inc)
