@@ -61,6 +61,10 @@ torvin_table_check(NAME cotter_pins
   COMMAND tools/tables/cotter_tables.py <DATA>/fasteners <OUT>/src/fasteners/cotter_tables.cpp
           <OUT>/tests/unit/fasteners/cotter_printed.h
   OUTPUTS src/fasteners/cotter_tables.cpp tests/unit/fasteners/cotter_printed.h)
+torvin_table_check(NAME retaining_rings
+  COMMAND tools/tables/retaining_rings_tables.py <DATA>/fasteners <OUT>/src/fasteners/retaining_rings_tables.cpp
+          <OUT>/tests/unit/fasteners/retaining_rings_printed_rows.h
+  OUTPUTS src/fasteners/retaining_rings_tables.cpp tests/unit/fasteners/retaining_rings_printed_rows.h)
 torvin_table_check(NAME forgings
   COMMAND tools/tables/forging_tables.py <DATA>/blanks <OUT>/src/blanks/forging_tables.inc
   OUTPUTS src/blanks/forging_tables.inc)
