@@ -65,6 +65,10 @@ torvin_table_check(NAME retaining_rings
   COMMAND tools/tables/retaining_rings_tables.py <DATA>/fasteners <OUT>/src/fasteners/retaining_rings_tables.cpp
           <OUT>/tests/unit/fasteners/retaining_rings_printed_rows.h
   OUTPUTS src/fasteners/retaining_rings_tables.cpp tests/unit/fasteners/retaining_rings_printed_rows.h)
+torvin_table_check(NAME solid_rivets
+  COMMAND tools/tables/rivets_tables.py <DATA>/fasteners <OUT>/src/fasteners/rivet_tables.cpp
+          <OUT>/tests/unit/fasteners/rivets_printed_rows.h
+  OUTPUTS src/fasteners/rivet_tables.cpp tests/unit/fasteners/rivets_printed_rows.h)
 torvin_table_check(NAME forgings
   COMMAND tools/tables/forging_tables.py <DATA>/blanks <OUT>/src/blanks/forging_tables.inc
   OUTPUTS src/blanks/forging_tables.inc)
