@@ -69,6 +69,10 @@ torvin_table_check(NAME solid_rivets
   COMMAND tools/tables/rivets_tables.py <DATA>/fasteners <OUT>/src/fasteners/rivet_tables.cpp
           <OUT>/tests/unit/fasteners/rivets_printed_rows.h
   OUTPUTS src/fasteners/rivet_tables.cpp tests/unit/fasteners/rivets_printed_rows.h)
+torvin_table_check(NAME semitubular_rivets
+  COMMAND tools/tables/semitubular_rivets_tables.py <DATA>/fasteners <OUT>/src/fasteners/semitubular_rivet_tables.cpp
+          <OUT>/tests/unit/fasteners/semitubular_rivets_printed_rows.h
+  OUTPUTS src/fasteners/semitubular_rivet_tables.cpp tests/unit/fasteners/semitubular_rivets_printed_rows.h)
 torvin_table_check(NAME forgings
   COMMAND tools/tables/forging_tables.py <DATA>/blanks <OUT>/src/blanks/forging_tables.inc
   OUTPUTS src/blanks/forging_tables.inc)
