@@ -73,6 +73,10 @@ torvin_table_check(NAME semitubular_rivets
   COMMAND tools/tables/semitubular_rivets_tables.py <DATA>/fasteners <OUT>/src/fasteners/semitubular_rivet_tables.cpp
           <OUT>/tests/unit/fasteners/semitubular_rivets_printed_rows.h
   OUTPUTS src/fasteners/semitubular_rivet_tables.cpp tests/unit/fasteners/semitubular_rivets_printed_rows.h)
+torvin_table_check(NAME tubular_rivets
+  COMMAND tools/tables/tubular_rivets_tables.py <DATA>/fasteners <OUT>/src/fasteners/tubular_rivet_tables.cpp
+          <OUT>/tests/unit/fasteners/tubular_rivets_printed.h
+  OUTPUTS src/fasteners/tubular_rivet_tables.cpp tests/unit/fasteners/tubular_rivets_printed.h)
 torvin_table_check(NAME forgings
   COMMAND tools/tables/forging_tables.py <DATA>/blanks <OUT>/src/blanks/forging_tables.inc
   OUTPUTS src/blanks/forging_tables.inc)
