@@ -77,6 +77,10 @@ torvin_table_check(NAME tubular_rivets
   COMMAND tools/tables/tubular_rivets_tables.py <DATA>/fasteners <OUT>/src/fasteners/tubular_rivet_tables.cpp
           <OUT>/tests/unit/fasteners/tubular_rivets_printed.h
   OUTPUTS src/fasteners/tubular_rivet_tables.cpp tests/unit/fasteners/tubular_rivets_printed.h)
+torvin_table_check(NAME pins
+  COMMAND tools/tables/pins_tables.py <DATA>/fasteners <OUT>/src/fasteners/pin_tables.cpp
+          <OUT>/tests/unit/fasteners/pins_printed_rows.h
+  OUTPUTS src/fasteners/pin_tables.cpp tests/unit/fasteners/pins_printed_rows.h)
 torvin_table_check(NAME forgings
   COMMAND tools/tables/forging_tables.py <DATA>/blanks <OUT>/src/blanks/forging_tables.inc
   OUTPUTS src/blanks/forging_tables.inc)
