@@ -81,6 +81,10 @@ torvin_table_check(NAME pins
   COMMAND tools/tables/pins_tables.py <DATA>/fasteners <OUT>/src/fasteners/pin_tables.cpp
           <OUT>/tests/unit/fasteners/pins_printed_rows.h
   OUTPUTS src/fasteners/pin_tables.cpp tests/unit/fasteners/pins_printed_rows.h)
+torvin_table_check(NAME tapping_wood_screws
+  COMMAND tools/tables/tapping_wood_tables.py <DATA>/fasteners <OUT>/src/fasteners/tapping_wood_tables.cpp
+          <OUT>/tests/unit/fasteners/tapping_wood_printed.h
+  OUTPUTS src/fasteners/tapping_wood_tables.cpp tests/unit/fasteners/tapping_wood_printed.h)
 torvin_table_check(NAME forgings
   COMMAND tools/tables/forging_tables.py <DATA>/blanks <OUT>/src/blanks/forging_tables.inc
   OUTPUTS src/blanks/forging_tables.inc)
