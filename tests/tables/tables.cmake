@@ -85,6 +85,10 @@ torvin_table_check(NAME tapping_wood_screws
   COMMAND tools/tables/tapping_wood_tables.py <DATA>/fasteners <OUT>/src/fasteners/tapping_wood_tables.cpp
           <OUT>/tests/unit/fasteners/tapping_wood_printed.h
   OUTPUTS src/fasteners/tapping_wood_tables.cpp tests/unit/fasteners/tapping_wood_printed.h)
+torvin_table_check(NAME bolts
+  COMMAND tools/tables/bolts_tables.py <DATA>/fasteners <OUT>/src/fasteners/bolts_tables.cpp
+          <OUT>/tests/unit/fasteners/bolts_printed_rows.h
+  OUTPUTS src/fasteners/bolts_tables.cpp tests/unit/fasteners/bolts_printed_rows.h)
 torvin_table_check(NAME forgings
   COMMAND tools/tables/forging_tables.py <DATA>/blanks <OUT>/src/blanks/forging_tables.inc
   OUTPUTS src/blanks/forging_tables.inc)
