@@ -89,6 +89,10 @@ torvin_table_check(NAME bolts
   COMMAND tools/tables/bolts_tables.py <DATA>/fasteners <OUT>/src/fasteners/bolts_tables.cpp
           <OUT>/tests/unit/fasteners/bolts_printed_rows.h
   OUTPUTS src/fasteners/bolts_tables.cpp tests/unit/fasteners/bolts_printed_rows.h)
+torvin_table_check(NAME nuts_washers
+  COMMAND tools/tables/nuts_washers_tables.py <DATA>/fasteners <OUT>/src/fasteners/nuts_tables.cpp
+          <OUT>/src/fasteners/washers_tables.cpp <OUT>/tests/unit/fasteners/nuts_washers_printed_rows.h
+  OUTPUTS src/fasteners/nuts_tables.cpp src/fasteners/washers_tables.cpp tests/unit/fasteners/nuts_washers_printed_rows.h)
 torvin_table_check(NAME forgings
   COMMAND tools/tables/forging_tables.py <DATA>/blanks <OUT>/src/blanks/forging_tables.inc
   OUTPUTS src/blanks/forging_tables.inc)
