@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Writes the hex and T-slot bolt tables as C++ data from their data files in
-data/fasteners: bolt_thread_lengths.csv (the length fields by coarse and
-fine size), bolt_length_series.csv, bolt_heads_by_size.csv and
-_by_diameter.csv, bolt_sub_head_lengths.csv, bolt_cross_holes_by_size.csv
+data/fasteners: hex_bolt_thread_lengths.csv (the length fields by coarse and
+fine size), hex_bolt_standard_lengths.csv, hex_bolt_heads_by_size.csv and
+_by_diameter.csv, hex_bolt_sub_head_lengths.csv, hex_bolt_cross_holes_by_size.csv
 and _by_diameter.csv, tslot_bolt_sizes.csv (the sizes of each T-slot
 standard: codes, lengths, fields and the thread-length rule),
 tslot_bolt_masses.csv (field G by standard, size and length) and
 tslot_swing_bolt_enlarged_thread.csv; and, for the tests, the whole rows as
-printed: bolt_thread_length_rows.csv, tslot_bolt_rows.csv and
+printed: hex_bolt_thread_length_rows.csv, tslot_bolt_rows.csv and
 tslot_bolt_execution_pairs.csv.
 
 Usage: python3 tools/tables/bolts_tables.py data/fasteners src/fasteners/bolts_tables.cpp tests/unit/fasteners/bolts_printed_rows.h"""
@@ -33,7 +33,7 @@ w("")
 
 # ---- thread-length rows ----
 sizes = []
-for coarse, p, fine, pf, lmin, lmins, lmax, lfull, b1, b2 in csv_rows(folder / "bolt_thread_lengths.csv"):
+for coarse, p, fine, pf, lmin, lmins, lmax, lfull, b1, b2 in csv_rows(folder / "hex_bolt_thread_lengths.csv"):
     sizes.append((coarse, p, fine if fine != "-" else None, pf, lmin, lmins, lmax, lfull, b1, b2))
 assert len(sizes) == 21, len(sizes)
 
@@ -55,14 +55,14 @@ for r in rows:
 w("}};")
 w("")
 
-series = [int(r[0]) for r in csv_rows(folder / "bolt_length_series.csv")]
+series = [int(r[0]) for r in csv_rows(folder / "hex_bolt_standard_lengths.csv")]
 assert len(series) == 50
 w("const std::array<int, 50> РядДлин{%s};" % ", ".join(map(str, series)))
 w("")
 
 # ---- head rows ----
-stage1 = [tuple(r) for r in csv_rows(folder / "bolt_heads_by_size.csv")]
-stage2 = [tuple(r) for r in csv_rows(folder / "bolt_heads_by_diameter.csv")]
+stage1 = [tuple(r) for r in csv_rows(folder / "hex_bolt_heads_by_size.csv")]
+stage2 = [tuple(r) for r in csv_rows(folder / "hex_bolt_heads_by_diameter.csv")]
 assert len(stage1) == 9 and len(stage2) == 13, (len(stage1), len(stage2))
 def head(row):
     """'S 10H  4M0,0027193' -> {"10", "4", "0,0027193"}; '' -> no head."""
@@ -85,9 +85,9 @@ w("}};")
 w("")
 
 # ---- sub-head lengths and cross holes ----
-k_rows = [tuple(r) for r in csv_rows(folder / "bolt_sub_head_lengths.csv")]
-holes_exact = [tuple(r) for r in csv_rows(folder / "bolt_cross_holes_by_size.csv")]
-holes_by_d = [tuple(r) for r in csv_rows(folder / "bolt_cross_holes_by_diameter.csv")]
+k_rows = [tuple(r) for r in csv_rows(folder / "hex_bolt_sub_head_lengths.csv")]
+holes_exact = [tuple(r) for r in csv_rows(folder / "hex_bolt_cross_holes_by_size.csv")]
+holes_by_d = [tuple(r) for r in csv_rows(folder / "hex_bolt_cross_holes_by_diameter.csv")]
 assert len(k_rows) == 29, len(k_rows)
 w("const std::array<Подголовок, %d> ДлинаПодголовка{{" % len(k_rows))
 for n, k in k_rows:
@@ -192,7 +192,7 @@ t.append("#include <string_view>")
 t.append("")
 t.append("struct PrintedLengthRow { bool subHead; std::string_view size, row; };")
 t.append("inline constexpr PrintedLengthRow printedLengthRows[] = {")
-for group, size, row in csv_rows(folder / "bolt_thread_length_rows.csv"):
+for group, size, row in csv_rows(folder / "hex_bolt_thread_length_rows.csv"):
     t.append("    {%s, %s, %s}," % ("true" if "Подголовком" in group else "false", cstr(size), cstr(row)))
 t.append("};")
 t.append("")
