@@ -93,6 +93,10 @@ torvin_table_check(NAME nuts_washers
   COMMAND tools/tables/nuts_washers_tables.py <DATA>/fasteners <OUT>/src/fasteners/nuts_tables.cpp
           <OUT>/src/fasteners/washers_tables.cpp <OUT>/tests/unit/fasteners/nuts_washers_printed_rows.h
   OUTPUTS src/fasteners/nuts_tables.cpp src/fasteners/washers_tables.cpp tests/unit/fasteners/nuts_washers_printed_rows.h)
+torvin_table_check(NAME screws_studs
+  COMMAND tools/tables/screws_studs_tables.py <DATA>/fasteners <OUT>/src/fasteners/screw_tables.cpp
+          <OUT>/src/fasteners/stud_tables.cpp <OUT>/tests/unit/fasteners/screws_printed_rows.h
+  OUTPUTS src/fasteners/screw_tables.cpp src/fasteners/stud_tables.cpp tests/unit/fasteners/screws_printed_rows.h)
 torvin_table_check(NAME forgings
   COMMAND tools/tables/forging_tables.py <DATA>/blanks <OUT>/src/blanks/forging_tables.inc
   OUTPUTS src/blanks/forging_tables.inc)
