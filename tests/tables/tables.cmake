@@ -110,6 +110,9 @@ torvin_table_check(NAME normal_tapers
 torvin_table_check(NAME mass_window_materials
   COMMAND tools/tables/materials59.py <DATA>/materials/mass_window_materials.csv <OUT>/src/shell/shared/materials59.h
   OUTPUTS src/shell/shared/materials59.h)
+torvin_table_check(NAME materials
+  COMMAND tools/tables/materials_tables.py <DATA>/materials <OUT>/src/materials
+  OUTPUTS src/materials/densities_data.cpp src/materials/steels_data.cpp src/materials/hardness_data.cpp)
 torvin_table_check(NAME exact_numbers_expected
   COMMAND tools/tables/exact_numbers_expected.py <OUT>/tests/unit/kit/exact_numbers_expected.h
   OUTPUTS tests/unit/kit/exact_numbers_expected.h)
