@@ -113,6 +113,9 @@ torvin_table_check(NAME mass_window_materials
 torvin_table_check(NAME materials
   COMMAND tools/tables/materials_tables.py <DATA>/materials <OUT>/src/materials
   OUTPUTS src/materials/densities_data.cpp src/materials/steels_data.cpp src/materials/hardness_data.cpp)
+torvin_table_check(NAME brazed_tips
+  COMMAND tools/tables/tips_catalogue.py <DATA>/materials <OUT>/src/materials/tips_data.cpp
+  OUTPUTS src/materials/tips_data.cpp)
 torvin_table_check(NAME exact_numbers_expected
   COMMAND tools/tables/exact_numbers_expected.py <OUT>/tests/unit/kit/exact_numbers_expected.h
   OUTPUTS tests/unit/kit/exact_numbers_expected.h)
