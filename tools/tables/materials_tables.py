@@ -34,6 +34,14 @@ def sv_list(name, items, per_line=6):
     return out
 
 
+def constant_initialised(lines):
+    """Every table definition made constinit: without it the compiler builds
+    these tables of string views and spans at start-up; with it, a table it
+    cannot initialise as a constant does not compile."""
+    return ['constinit ' + l if l.startswith('const ') else
+            'static constinit ' + l[len('static '):] if l.startswith('static const ') else l for l in lines]
+
+
 # ---- general materials and grade groups ------------------------------------------
 general = csv_rows(folder / 'general_materials.csv')
 assert len(general) == 95, len(general)
@@ -89,7 +97,7 @@ out.append('const std::array<МаркаИПлотность, %d> Плотнос�
 out += ['    {%s, %s},' % (q(k), q(v)) for k, v in density.items()]
 out.append('}};\n')
 out.append('}  // namespace materials')
-open(OUT + 'densities_data.cpp', 'w', encoding='utf-8').write('\n'.join(out) + '\n')
+open(OUT + 'densities_data.cpp', 'w', encoding='utf-8').write('\n'.join(constant_initialised(out)) + '\n')
 
 # ---- steels and alloys ------------------------------------------------------------
 steels = json_data(folder / 'steel_grades.json')
@@ -114,7 +122,7 @@ for label, pairs in labels.items():
     out.append('    ' + ', '.join(q(x) for x in pairs) + ',')
     out.append('}};')
 out.append('\n}  // namespace materials')
-open(OUT + 'steels_data.cpp', 'w', encoding='utf-8').write('\n'.join(out) + '\n')
+open(OUT + 'steels_data.cpp', 'w', encoding='utf-8').write('\n'.join(constant_initialised(out)) + '\n')
 
 # ---- hardness and heating -----------------------------------------------------------
 ROWS = 162
