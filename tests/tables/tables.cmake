@@ -48,6 +48,82 @@ torvin_table_check(NAME ibeams
   COMMAND tools/tables/ibeam_tables.py --part <DATA>/gost <OUT>/src/sections <OUT>/tests/unit/sections
   OUTPUTS src/sections/ibeams_data.cpp tests/unit/sections/ibeams_reference.inc)
 
+# The fastener, blank and material tables, each from its data folder
+# (data/fasteners, data/blanks, data/materials), and the exact numbers the
+# kit's tests expect, which the generator works out from nothing.
+torvin_table_check(NAME metiz
+  COMMAND tools/tables/metiz_tables.py <DATA>/fasteners <OUT>/src/fasteners/metiz_tables.cpp
+  OUTPUTS src/fasteners/metiz_tables.cpp)
+torvin_table_check(NAME screw_lengths
+  COMMAND tools/tables/screw_length_tables.py <DATA>/fasteners <OUT>/src/fasteners/screw_length_tables.cpp
+  OUTPUTS src/fasteners/screw_length_tables.cpp)
+torvin_table_check(NAME bolt_lengths
+  COMMAND tools/tables/bolt_length_tables.py <DATA>/fasteners <OUT>/src/fasteners/bolt_length_tables.cpp
+  OUTPUTS src/fasteners/bolt_length_tables.cpp)
+torvin_table_check(NAME cotter_pins
+  COMMAND tools/tables/cotter_tables.py <DATA>/fasteners <OUT>/src/fasteners/cotter_tables.cpp
+          <OUT>/tests/unit/fasteners/cotter_printed.h
+  OUTPUTS src/fasteners/cotter_tables.cpp tests/unit/fasteners/cotter_printed.h)
+torvin_table_check(NAME retaining_rings
+  COMMAND tools/tables/retaining_rings_tables.py <DATA>/fasteners <OUT>/src/fasteners/retaining_rings_tables.cpp
+          <OUT>/tests/unit/fasteners/retaining_rings_printed_rows.h
+  OUTPUTS src/fasteners/retaining_rings_tables.cpp tests/unit/fasteners/retaining_rings_printed_rows.h)
+torvin_table_check(NAME solid_rivets
+  COMMAND tools/tables/rivets_tables.py <DATA>/fasteners <OUT>/src/fasteners/rivet_tables.cpp
+          <OUT>/tests/unit/fasteners/rivets_printed_rows.h
+  OUTPUTS src/fasteners/rivet_tables.cpp tests/unit/fasteners/rivets_printed_rows.h)
+torvin_table_check(NAME semitubular_rivets
+  COMMAND tools/tables/semitubular_rivets_tables.py <DATA>/fasteners <OUT>/src/fasteners/semitubular_rivet_tables.cpp
+          <OUT>/tests/unit/fasteners/semitubular_rivets_printed_rows.h
+  OUTPUTS src/fasteners/semitubular_rivet_tables.cpp tests/unit/fasteners/semitubular_rivets_printed_rows.h)
+torvin_table_check(NAME tubular_rivets
+  COMMAND tools/tables/tubular_rivets_tables.py <DATA>/fasteners <OUT>/src/fasteners/tubular_rivet_tables.cpp
+          <OUT>/tests/unit/fasteners/tubular_rivets_printed.h
+  OUTPUTS src/fasteners/tubular_rivet_tables.cpp tests/unit/fasteners/tubular_rivets_printed.h)
+torvin_table_check(NAME pins
+  COMMAND tools/tables/pins_tables.py <DATA>/fasteners <OUT>/src/fasteners/pin_tables.cpp
+          <OUT>/tests/unit/fasteners/pins_printed_rows.h
+  OUTPUTS src/fasteners/pin_tables.cpp tests/unit/fasteners/pins_printed_rows.h)
+torvin_table_check(NAME tapping_wood_screws
+  COMMAND tools/tables/tapping_wood_tables.py <DATA>/fasteners <OUT>/src/fasteners/tapping_wood_tables.cpp
+          <OUT>/tests/unit/fasteners/tapping_wood_printed.h
+  OUTPUTS src/fasteners/tapping_wood_tables.cpp tests/unit/fasteners/tapping_wood_printed.h)
+torvin_table_check(NAME bolts
+  COMMAND tools/tables/bolts_tables.py <DATA>/fasteners <OUT>/src/fasteners/bolts_tables.cpp
+          <OUT>/tests/unit/fasteners/bolts_printed_rows.h
+  OUTPUTS src/fasteners/bolts_tables.cpp tests/unit/fasteners/bolts_printed_rows.h)
+torvin_table_check(NAME nuts_washers
+  COMMAND tools/tables/nuts_washers_tables.py <DATA>/fasteners <OUT>/src/fasteners/nuts_tables.cpp
+          <OUT>/src/fasteners/washers_tables.cpp <OUT>/tests/unit/fasteners/nuts_washers_printed_rows.h
+  OUTPUTS src/fasteners/nuts_tables.cpp src/fasteners/washers_tables.cpp tests/unit/fasteners/nuts_washers_printed_rows.h)
+torvin_table_check(NAME screws_studs
+  COMMAND tools/tables/screws_studs_tables.py <DATA>/fasteners <OUT>/src/fasteners/screw_tables.cpp
+          <OUT>/src/fasteners/stud_tables.cpp <OUT>/tests/unit/fasteners/screws_printed_rows.h
+  OUTPUTS src/fasteners/screw_tables.cpp src/fasteners/stud_tables.cpp tests/unit/fasteners/screws_printed_rows.h)
+torvin_table_check(NAME forgings
+  COMMAND tools/tables/forging_tables.py <DATA>/blanks <OUT>/src/blanks/forging_tables.inc
+  OUTPUTS src/blanks/forging_tables.inc)
+torvin_table_check(NAME gas_cutting
+  COMMAND tools/tables/gas_cutting_tables.py <DATA>/blanks <OUT>/src/blanks/gas_cutting_tables.inc
+  OUTPUTS src/blanks/gas_cutting_tables.inc)
+torvin_table_check(NAME normal_tapers
+  COMMAND tools/tables/tapers_table.py <DATA>/blanks/normal_tapers.csv <OUT>/src/blanks/tapers_table.cpp
+          <OUT>/tests/unit/blanks/tapers_expected.h
+  OUTPUTS src/blanks/tapers_table.cpp tests/unit/blanks/tapers_expected.h)
+torvin_table_check(NAME mass_window_materials
+  COMMAND tools/tables/materials59.py <DATA>/materials/mass_window_materials.csv <OUT>/src/shell/shared/materials59.h
+  OUTPUTS src/shell/shared/materials59.h)
+torvin_table_check(NAME materials
+  COMMAND tools/tables/materials_tables.py <DATA>/materials <OUT>/src/materials
+  OUTPUTS src/materials/densities_data.cpp src/materials/steels_data.cpp src/materials/hardness_data.cpp)
+torvin_table_check(NAME brazed_tips
+  COMMAND tools/tables/tips_catalogue.py <DATA>/materials <OUT>/src/materials/tips_data.cpp
+  OUTPUTS src/materials/tips_data.cpp)
+torvin_table_check(NAME exact_numbers_expected
+  COMMAND tools/tables/exact_numbers_expected.py <OUT>/tests/unit/kit/exact_numbers_expected.h
+  OUTPUTS tests/unit/kit/exact_numbers_expected.h)
+# End of the fastener, blank and material tables.
+
 # The check itself: on a copy of the data with one figure of the hole
 # deviations changed, it fails naming the generator, and passes once the
 # copy's table is regenerated.

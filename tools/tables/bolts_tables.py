@@ -1,22 +1,26 @@
 #!/usr/bin/env python3
-"""Extracts the bolt tables from the bolts text and writes them as C++ data.
+"""Writes the hex and T-slot bolt tables as C++ data from their data files in
+data/fasteners: hex_bolt_thread_lengths.csv (the length fields by coarse and
+fine size), hex_bolt_standard_lengths.csv, hex_bolt_heads_by_size.csv and
+_by_diameter.csv, hex_bolt_sub_head_lengths.csv, hex_bolt_cross_holes_by_size.csv
+and _by_diameter.csv, tslot_bolt_sizes.csv (the sizes of each T-slot
+standard: codes, lengths, fields and the thread-length rule),
+tslot_bolt_masses.csv (field G by standard, size and length) and
+tslot_swing_bolt_enlarged_thread.csv; and, for the tests, the whole rows as
+printed: hex_bolt_thread_length_rows.csv, tslot_bolt_rows.csv and
+tslot_bolt_execution_pairs.csv.
 
-Usage: python3 tools/tables/bolts_tables.py TEXT
-Writes src/fasteners/bolts_tables.cpp and tests/unit/fasteners/bolts_printed_rows.h
-(the whole rows the text prints, for the table tests)."""
+Usage: python3 tools/tables/bolts_tables.py data/fasteners src/fasteners/bolts_tables.cpp tests/unit/fasteners/bolts_printed_rows.h"""
 import re
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from source_text import read, section, cells, cstr  # noqa: E402
+from data_file import csv_rows, cstr  # noqa: E402
 
-ROOT = Path(__file__).resolve().parents[2]
-text = read(sys.argv[1])
-
-
-def q(s):
-    return s.strip().strip('"')
+if len(sys.argv) != 4:
+    sys.exit("usage: python3 tools/tables/bolts_tables.py DATA_FOLDER OUT_CPP OUT_PRINTED_H")
+folder = Path(sys.argv[1])
 
 
 out = []
@@ -28,13 +32,9 @@ w("namespace fasteners {")
 w("")
 
 # ---- thread-length rows ----
-lengths = section(text, "Hex bolt thread-length rows")
 sizes = []
-for line in lengths.splitlines():
-    c = cells(line)
-    if len(c) == 10 and c[0].startswith('"М'):
-        coarse, p, fine, pf, lmin, lmins, lmax, lfull, b1, b2 = c
-        sizes.append((q(coarse), p, q(fine) if fine != "-" else None, pf, lmin, lmins, lmax, lfull, b1, b2))
+for coarse, p, fine, pf, lmin, lmins, lmax, lfull, b1, b2 in csv_rows(folder / "hex_bolt_thread_lengths.csv"):
+    sizes.append((coarse, p, fine if fine != "-" else None, pf, lmin, lmins, lmax, lfull, b1, b2))
 assert len(sizes) == 21, len(sizes)
 
 
@@ -55,27 +55,14 @@ for r in rows:
 w("}};")
 w("")
 
-m = re.search(r"\*\*`РядДлин`\*\*[^:]*: ([0-9, ]+) \(50", lengths)
-series = [int(x) for x in m.group(1).split(",")]
+series = [int(r[0]) for r in csv_rows(folder / "hex_bolt_standard_lengths.csv")]
 assert len(series) == 50
 w("const std::array<int, 50> РядДлин{%s};" % ", ".join(map(str, series)))
 w("")
 
 # ---- head rows ----
-heads = section(text, "Hex bolt head rows")
-stage1 = []
-stage2 = []
-for line in heads.splitlines():
-    c = cells(line)
-    if len(c) == 3 and c[0].startswith('"М'):
-        names = re.findall(r'"([^"]+)"', c[0])
-        ordinary = re.match(r'"([^"]+)"', c[1]).group(1)
-        reduced = re.match(r'"([^"]+)"', c[2])
-        reduced = reduced.group(1) if reduced else ""
-        for n in names:
-            stage1.append((n, ordinary, reduced))
-    elif len(c) == 3 and re.fullmatch(r"\d+", c[0]) and c[1].startswith('"S'):
-        stage2.append((c[0], q(c[1]), q(c[2])))
+stage1 = [tuple(r) for r in csv_rows(folder / "hex_bolt_heads_by_size.csv")]
+stage2 = [tuple(r) for r in csv_rows(folder / "hex_bolt_heads_by_diameter.csv")]
 assert len(stage1) == 9 and len(stage2) == 13, (len(stage1), len(stage2))
 def head(row):
     """'S 10H  4M0,0027193' -> {"10", "4", "0,0027193"}; '' -> no head."""
@@ -98,23 +85,9 @@ w("}};")
 w("")
 
 # ---- sub-head lengths and cross holes ----
-mass = section(text, "Hex bolt mass and designation")
-k_rows = []
-holes_exact = []
-holes_by_d = []
-for line in mass.splitlines():
-    c = cells(line)
-    if len(c) == 2 and c[0].startswith('"М') and re.fullmatch(r"\d+", c[1]):
-        for n in re.findall(r'"([^"]+)"', c[0]):
-            k_rows.append((n, c[1]))
-    elif len(c) == 4 and c[1].startswith('"С'):
-        row = q(c[1])
-        if c[0].startswith('"'):
-            for n in re.findall(r'"([^"]+)"', c[0]):
-                holes_exact.append((n, row))
-        else:
-            for d in re.findall(r"\d+", c[0]):
-                holes_by_d.append((d, row))
+k_rows = [tuple(r) for r in csv_rows(folder / "hex_bolt_sub_head_lengths.csv")]
+holes_exact = [tuple(r) for r in csv_rows(folder / "hex_bolt_cross_holes_by_size.csv")]
+holes_by_d = [tuple(r) for r in csv_rows(folder / "hex_bolt_cross_holes_by_diameter.csv")]
 assert len(k_rows) == 29, len(k_rows)
 w("const std::array<Подголовок, %d> ДлинаПодголовка{{" % len(k_rows))
 for n, k in k_rows:
@@ -136,9 +109,6 @@ w("}};")
 w("")
 
 # ---- T-slot rows ----
-tslot = section(text, "T-slot bolt rows")
-
-
 def expand(items):
     """'40 to 100 by 10, 125' -> [40, 50, ..., 100, 125]."""
     out = []
@@ -166,35 +136,13 @@ def thread_length(rule, L):
 
 
 standards = {}
-current = None
-for line in tslot.splitlines():
-    m = re.match(r"ГОСТ (\d+-\d+), codes 7002-(\d+) to 7002-(\d+) \((\d+)", line)
-    if m:
-        current = m.group(1)
-        standards[current] = []
-        continue
-    c = cells(line)
-    if current and len(c) == 8 and c[0].startswith('"М'):
-        thread = c[0][1:-1]
-        first, last = re.match(r"7002-(\d+) to (\d+)", c[1]).groups()
-        count = int(c[2])
-        Ls = expand(c[3])
-        standards[current].append(dict(thread=thread, first=int(first), count=count, L=Ls, b=c[4], D=c[5], H=c[6],
-                                       I=c[7]))
-    if line.startswith("*Field G.*"):
-        current = None
+for std, thread, first, last, count, L, b, D, H, I in csv_rows(folder / "tslot_bolt_sizes.csv"):
+    standards.setdefault(std, []).append(dict(thread=thread, first=int(first), count=int(count), L=expand(L),
+                                              b=b, D=D, H=H, I=I))
 
 gmass = {}
-for line in tslot.splitlines():
-    c = cells(line)
-    if len(c) == 4 and c[0].startswith("ГОСТ") and c[2].startswith("7002-"):
-        std = c[0].split()[1]
-        first = int(re.match(r"7002-(\d+)", c[2]).group(1))
-        pairs = []
-        for part in re.split(r"[;,] ", c[3]) if "/" not in c[3] else c[3].split("; "):
-            L, g = part.split(": ")
-            pairs.append((int(L), [int(x) for x in g.split(" / ")]))
-        gmass[(std, first)] = pairs
+for std, first, L, g, g2 in csv_rows(folder / "tslot_bolt_masses.csv"):
+    gmass.setdefault((std, int(first)), []).append((int(L), [int(g)] + ([int(g2)] if g2 else [])))
 
 records = []
 for std in ("12201-66", "14724-69", "13152-67"):
@@ -224,12 +172,7 @@ w("}};")
 w("")
 
 # ---- enlarged thread of the swing bolts ----
-result = section(text, "T-slot bolt mass and designation")
-enlarged = []
-for line in result.splitlines():
-    c = cells(line)
-    if len(c) == 3 and re.fullmatch(r"7002-\d{4}", c[0]):
-        enlarged.append((int(c[0][5:]), c[1], c[2]))
+enlarged = [(int(code), L, g) for code, L, g in csv_rows(folder / "tslot_swing_bolt_enlarged_thread.csv")]
 assert len(enlarged) == 81, len(enlarged)
 w("const std::array<УвеличеннаяРезьбаЗапись, 81> УвеличеннаяРезьба{{")
 for code, L, g in enlarged:
@@ -237,9 +180,9 @@ for code, L, g in enlarged:
 w("}};")
 w("")
 w("}  // namespace fasteners")
-(ROOT / "src/fasteners/bolts_tables.cpp").write_text("\n".join(out) + "\n", encoding="utf-8")
+Path(sys.argv[2]).write_text("\n".join(out) + "\n", encoding="utf-8")
 
-# ---- the whole rows the text prints, for the tests ----
+# ---- the whole rows as printed, for the tests ----
 t = []
 t.append("// generated by tools/tables/bolts_tables.py — edit the generator, not this file")
 t.append("// The whole rows the bolt tables print.")
@@ -249,29 +192,20 @@ t.append("#include <string_view>")
 t.append("")
 t.append("struct PrintedLengthRow { bool subHead; std::string_view size, row; };")
 t.append("inline constexpr PrintedLengthRow printedLengthRows[] = {")
-for line in lengths.splitlines():
-    c = cells(line)
-    if len(c) == 3 and c[2].startswith('"') and c[1].startswith('"М'):
-        t.append("    {%s, %s, %s}," % ("true" if "Подголовком" in c[0] else "false", cstr(q(c[1])), cstr(q(c[2]))))
+for group, size, row in csv_rows(folder / "hex_bolt_thread_length_rows.csv"):
+    t.append("    {%s, %s, %s}," % ("true" if "Подголовком" in group else "false", cstr(size), cstr(row)))
 t.append("};")
 t.append("")
 t.append("struct PrintedSlotRow { int code; std::string_view row; };")
 t.append("inline constexpr PrintedSlotRow printedSlotRows[] = {")
-for line in tslot.splitlines():
-    c = cells(line)
-    if len(c) == 2 and re.fullmatch(r"7002-\d{4}", c[0]):
-        t.append("    {%s, %s}," % (int(c[0][5:]), cstr(q(c[1]))))
-for code, row in re.findall(r'"?7002-(\d{4})"? (?:is|gives) "([^"]+)"', tslot):
+for code, row in csv_rows(folder / "tslot_bolt_rows.csv"):
     t.append("    {%d, %s}," % (int(code), cstr(row)))
 t.append("};")
 t.append("")
 t.append("// ГОСТ 13152-67 М10 and М48: codes of the two executions, L, I, G of each.")
 t.append("struct PrintedPairRow { int code1, code2, L, I, g1, g2; };")
 t.append("inline constexpr PrintedPairRow printedPairRows[] = {")
-for line in tslot.splitlines():
-    c = cells(line)
-    m = re.fullmatch(r"7002-(\d{4}), (\d{4})", c[0]) if c else None
-    if m and len(c) == 5:
-        t.append("    {%d, %d, %s, %s, %s, %s}," % (int(m.group(1)), int(m.group(2)), *c[1:]))
+for code1, code2, *fields in csv_rows(folder / "tslot_bolt_execution_pairs.csv"):
+    t.append("    {%d, %d, %s, %s, %s, %s}," % (int(code1), int(code2), *fields))
 t.append("};")
-(ROOT / "tests/unit/fasteners/bolts_printed_rows.h").write_text("\n".join(t) + "\n", encoding="utf-8")
+Path(sys.argv[3]).write_text("\n".join(t) + "\n", encoding="utf-8")

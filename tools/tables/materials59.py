@@ -1,23 +1,24 @@
 #!/usr/bin/env python3
 """Writes src/shell/shared/materials59.h, the 59 materials of the mass
-windows' material lists with their densities, from the window's text.
+windows' material lists with their densities, from
+data/materials/mass_window_materials.csv (position, name, density in g/cm³).
 
-Usage: python3 tools/tables/materials59.py TEXT src/shell/shared/materials59.h"""
-import re
+Usage: python3 tools/tables/materials59.py data/materials/mass_window_materials.csv src/shell/shared/materials59.h"""
 import sys
+from pathlib import Path
 
-text = open(sys.argv[1], encoding='utf-8').read()
-at = text.index('| position | name | density, g/cm³ |')
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from data_file import csv_rows  # noqa: E402
+
+if len(sys.argv) != 3:
+    sys.exit('usage: python3 tools/tables/materials59.py MATERIALS_CSV OUT')
 rows = []
-for line in text[at:].split('\n')[2:]:
-    if not line.startswith('|'):
-        break
-    pos, name, density = [c.strip() for c in line.strip('|').split('|')]
+for pos, name, density in csv_rows(sys.argv[1]):
     assert int(pos) == len(rows)
-    rows.append([re.fullmatch(r'"(.*)"', name).group(1), density])
+    rows.append([name, density])
 assert len(rows) == 59
 
-# Densities of the text that the handbooks do not bear out, mended: lead is
+# Densities of the list that the handbooks do not bear out, mended: lead is
 # 11,34; Р18 is 8,8, as in the grade table of the densities window.
 FIXES = {'Свинец': ('11.37', '11.34'), 'Сталь быстрорежущая Р18': ('8.9', '8.8')}
 for r in rows:

@@ -1,22 +1,24 @@
 #!/usr/bin/env python3
-"""Extracts the nut and washer tables from the nuts-and-washers text and writes
-them as C++ data.
+"""Writes the nut and washer tables as C++ data from their data files in
+data/fasteners: hex_nut_standards.csv (the standards in the list's order,
+their tooltips and whether field H has four characters), hex_nut_rows.csv
+(the records by standard and size, a fine size's own record where it has
+one), hex_nut_fine_pitch_corrections.csv, special_nut_standards.csv,
+special_nut_rows.csv, washer_records.csv and washer_kinds.json (the kinds of
+washer with their list items, and the record of a size the tables lack).
 
-Usage: python3 tools/tables/nuts_washers_tables.py TEXT
-Writes src/fasteners/nuts_tables.cpp, src/fasteners/washers_tables.cpp and
-tests/unit/fasteners/nuts_washers_printed_rows.h (every record as the text
-prints it, for the table tests). Two records are mended on the way (see
-MENDED); the printed rows keep them as printed."""
-import re
+Usage: python3 tools/tables/nuts_washers_tables.py data/fasteners src/fasteners/nuts_tables.cpp src/fasteners/washers_tables.cpp tests/unit/fasteners/nuts_washers_printed_rows.h
+The last is every record as printed, for the table tests. Three records are
+mended on the way (see MENDED); the printed rows keep them as printed."""
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from source_text import read, cells, cstr  # noqa: E402
+from data_file import csv_rows, cstr, json_data  # noqa: E402
 
-ROOT = Path(__file__).resolve().parents[2]
-text = read(sys.argv[1])
-lines = text.split("\n")
+if len(sys.argv) != 5:
+    sys.exit("usage: python3 tools/tables/nuts_washers_tables.py DATA_FOLDER OUT_NUTS_CPP OUT_WASHERS_CPP OUT_PRINTED_H")
+folder = Path(sys.argv[1])
 
 # Records whose printed mass is impossible: (standard, record) -> record stored.
 MENDED = {
@@ -28,124 +30,59 @@ MENDED = {
 }
 
 
-def quoted(cell):
-    """The text between the first and the last double quote of a cell."""
-    a, b = cell.find('"'), cell.rfind('"')
-    return cell[a + 1:b] if 0 <= a < b else None
-
-
-def table_after(i):
-    """The data rows of the markdown table that starts at or after line i."""
-    while not lines[i].startswith("|"):
-        i += 1
-    header = cells(lines[i])
-    rows = []
-    i += 2
-    while i < len(lines) and lines[i].startswith("|"):
-        rows.append(cells(lines[i]))
-        i += 1
-    return header, rows
-
-
-def table_with_header(*names):
-    for i, l in enumerate(lines):
-        if l.startswith("|") and cells(l)[:len(names)] == list(names):
-            return table_after(i)[1]
-    raise SystemExit("no table with header %r" % (names,))
-
-
 # ---- hex nuts ------------------------------------------------------------------
 
 # The standards in the list's order, with their tooltips.
-tooltips = {quoted(r[0]): quoted(r[1]) for r in table_with_header("standard", "tooltip")}
-four_char = []
-for l in lines:
-    if l.startswith("| H of 4 characters |"):
-        four_char = re.findall(r'"([0-9]+-70)"', cells(l)[1])
+nut_standards = csv_rows(folder / "hex_nut_standards.csv")
+standard_list = [r[0] for r in nut_standards]
+tooltips = {r[0]: r[1] for r in nut_standards}
+four_char = [r[0] for r in nut_standards if r[2] == "yes"]
 assert len(four_char) == 7, four_char
+assert len(standard_list) == 13, standard_list
 
-list_line = next(l for l in lines if l.startswith("| `Комбо1` | combo box |"))
-standard_list = re.findall(r'"([0-9]+-70)"', list_line)
-assert len(standard_list) == 13 and set(standard_list) == set(tooltips), standard_list
-
-heading = re.compile(r'^(?:"([0-9]+-70)"|ГОСТ ([0-9]+-70))(?::| \()[^\n]*rows')
 hex_lines = []   # (standard, coarse, fine, record, fine record)
 printed_hex = []  # (standard, size, record) in table order
 order = []
-for i, l in enumerate(lines):
-    m = heading.match(l)
-    if not m:
-        continue
-    std = m.group(1) or m.group(2)
-    _, rows = table_after(i + 1)
-    order.append(std)
-    coarse_rows, fine_rows = [], []
-    for r in rows:
-        # Every quoted text of the line: sizes begin with "М", records with
-        # "S"; a second record ("with the record ...") is the fine size's own.
-        qs = [t for c in r for t in re.findall(r'"([^"]*)"', c)]
-        sizes = [s for s in qs if s.startswith("М")]
-        records = [s for s in qs if s.startswith("S")]
-        coarse = sizes[0]
-        fine = next((s for s in sizes[1:] if "х" in s), "")
-        rec = records[0]
-        fine_rec = records[1] if len(records) > 1 else ""
-        hex_lines.append((std, coarse, fine, MENDED.get((std, rec), rec), MENDED.get((std, fine_rec), fine_rec)))
-        coarse_rows.append((coarse, rec))
-        if fine:
-            fine_rows.append((fine, fine_rec or rec))
+by_standard = {}
+for std, coarse, rec, fine, fine_rec in csv_rows(folder / "hex_nut_rows.csv"):
+    if std not in by_standard:
+        order.append(std)
+        by_standard[std] = ([], [])
+    coarse_rows, fine_rows = by_standard[std]
+    hex_lines.append((std, coarse, fine, MENDED.get((std, rec), rec), MENDED.get((std, fine_rec), fine_rec)))
+    coarse_rows.append((coarse, rec))
+    if fine:
+        fine_rows.append((fine, fine_rec or rec))
+for std in order:
+    coarse_rows, fine_rows = by_standard[std]
     for s, rec in coarse_rows + fine_rows:
         printed_hex.append((std, s, rec))
 assert order == ["2524-70", "2526-70", "5915-70", "5916-70", "5927-70", "5929-70", "5931-70", "15521-70",
                  "15522-70", "15523-70", "15524-70", "15525-70", "15526-70"], order
 assert len(printed_hex) == 402, len(printed_hex)
 
-corrections = [(quoted(r[0]), quoted(r[1])) for r in table_with_header("size", "c")]
+corrections = [tuple(r) for r in csv_rows(folder / "hex_nut_fine_pitch_corrections.csv")]
 assert len(corrections) == 17
 
 # ---- special nuts ------------------------------------------------------------------
 
-special_heading = re.compile(r"^ГОСТ ([0-9]+-[0-9]+) \(([0-9]+) records\):")
-special = []  # (standard, key, record)
-special_order = []
-for i, l in enumerate(lines):
-    m = special_heading.match(l)
-    if not m:
-        continue
-    std = m.group(1)
-    special_order.append(std)
-    _, rows = table_after(i + 1)
-    assert len(rows) == int(m.group(2)), std
-    for r in rows:
-        special.append((std, quoted(r[0]), quoted(r[1])))
+special = [tuple(r) for r in csv_rows(folder / "special_nut_rows.csv")]  # (standard, key, record)
+special_order = list(dict.fromkeys(r[0] for r in special))
 assert special_order == ["3032-76", "6393-73", "8918-69", "11860-85", "11871-88"], special_order
 assert len(special) == 97
 
-special_tips = {}
-for r in table_with_header("option", "place", "picture", "ГОСТ label (caption)", "tooltip"):
-    special_tips[re.search(r'"([0-9]+-[0-9]+)"', r[3]).group(1)] = quoted(r[4])
+special_tips = dict(csv_rows(folder / "special_nut_standards.csv"))
 assert list(special_tips) == ["3032-76", "6393-73", "8918-69", "11860-85", "11871-88"]
 
 # ---- washers ---------------------------------------------------------------------------
 
-block_heading = re.compile(r"^Block ([0-9]+): ГОСТ ([0-9-]+), [^(]*\(`ВидШайбы` ([0-9]), position ([0-9]) of `Комбо1`\); ([0-9]+) records of ([0-9]+) characters")
-washers = []  # (kind, position, key, record)
-for i, l in enumerate(lines):
-    m = block_heading.match(l)
-    if not m:
-        continue
-    _, rows = table_after(i + 1)
-    assert len(rows) == int(m.group(5)), l
-    for r in rows:
-        rec = quoted(r[1])
-        assert len(rec) == int(m.group(6)), (l, rec)
-        washers.append((int(m.group(3)), int(m.group(4)), quoted(r[0]), rec))
+washers = [(int(kind), int(position), key, rec)  # (kind, position, key, record)
+           for _, kind, position, key, rec in csv_rows(folder / "washer_records.csv")]
 assert len(washers) == 225, len(washers)
-kinds = []  # (number, tooltip, list items)
-for r in table_with_header("`ВидШайбы`", "caption of `М1`"):
-    kinds.append((quoted(r[1]), quoted(r[2]), re.findall(r'"([^"]*)"', r[4])))
+washer_kinds = json_data(folder / "washer_kinds.json")
+kinds = [(k["number"], k["tooltip"], k["items"]) for k in washer_kinds["kinds"]]  # (number, tooltip, list items)
 assert len(kinds) == 4, kinds
-fallback = re.search(r'The fallback record "([0-9]+)"', text).group(1)
+fallback = washer_kinds["record_of_no_size"]
 
 # ---- output ------------------------------------------------------------------------------
 
@@ -182,7 +119,7 @@ for std, k, rec in special:
 w("}};")
 w("")
 w("}  // namespace fasteners")
-(ROOT / "src/fasteners/nuts_tables.cpp").write_text("\n".join(out) + "\n", encoding="utf-8")
+Path(sys.argv[2]).write_text("\n".join(out) + "\n", encoding="utf-8")
 
 out = []
 w = out.append
@@ -204,7 +141,7 @@ for number, tip, items in kinds:
 w("}};")
 w("")
 w("}  // namespace fasteners")
-(ROOT / "src/fasteners/washers_tables.cpp").write_text("\n".join(out) + "\n", encoding="utf-8")
+Path(sys.argv[3]).write_text("\n".join(out) + "\n", encoding="utf-8")
 
 out = []
 w = out.append
@@ -233,6 +170,6 @@ w("inline constexpr PrintedWasherRow printedWasherRows[] = {")
 for k, p, key, rec in washers:
     w("    {%d, %d, %s, %s}," % (k, p, cstr(key), cstr(rec)))
 w("};")
-(ROOT / "tests/unit/fasteners/nuts_washers_printed_rows.h").write_text("\n".join(out) + "\n", encoding="utf-8")
+Path(sys.argv[4]).write_text("\n".join(out) + "\n", encoding="utf-8")
 print("hex lines %d (rows %d), corrections %d, special %d, washers %d" %
       (len(hex_lines), len(printed_hex), len(corrections), len(special), len(washers)))

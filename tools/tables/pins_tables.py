@@ -1,20 +1,24 @@
 #!/usr/bin/env python3
-"""Extracts the pin tables from the pins text and writes them as C++ data.
+"""Writes the pin tables as C++ data from their data files in data/fasteners:
+pin_standards.csv (title, kind, execution caption and items, row width and
+length series of each standard), pin_rows_NNNN-YY.csv (the rows of a
+standard by diameter, their fields as printed), pin_length_series.csv,
+pin_accuracy_classes.csv, pin_mass_values.csv and pin_field_places.csv
+(where each field stands in a row, by standard).
 
-Usage: python3 tools/tables/pins_tables.py TEXT
-Writes src/fasteners/pin_tables.cpp (standards, packed rows by diameter,
-length series, accuracy classes and the mass values by diameter of the pins
-window) and tests/unit/fasteners/pins_printed_rows.h (the rows with their
-fields as printed, for the tests)."""
-import re
+Usage: python3 tools/tables/pins_tables.py data/fasteners src/fasteners/pin_tables.cpp tests/unit/fasteners/pins_printed_rows.h
+Writes the standards, packed rows by diameter, length series, accuracy
+classes and the mass values by diameter of the pins window, and the rows
+with their fields as printed, for the tests."""
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from source_text import read, section, cells, raw_cells, table_after, unq, quoted, cstr  # noqa: E402
+from data_file import csv_rows, csv_table, cstr  # noqa: E402
 
-ROOT = Path(__file__).resolve().parents[2]
-text = read(sys.argv[1])
+if len(sys.argv) != 4:
+    sys.exit("usage: python3 tools/tables/pins_tables.py DATA_FOLDER OUT_CPP OUT_PRINTED_H")
+folder = Path(sys.argv[1])
 
 
 def num(s):
@@ -23,49 +27,38 @@ def num(s):
     return None if s == "-" else s
 
 
-window = section(text, "Pins window")
-rows_part = section(text, "Pin dimension rows")
-
 # Standards: titles, kinds, the caption of the execution list and its items.
-standards = table_after(window, "Standards. The index of the set option")
+standards = csv_rows(folder / "pin_standards.csv")
 assert len(standards) == 6
 STD = []
-for r in standards:
-    STD.append(dict(title=unq(r[1]), kind=unq(r[2]), caption=unq(r[3]), items=quoted(r[4])))
-
-# Rows of each standard: "ГОСТ 3128-70, rows of 14 characters:".
 SERIES_OF = {}
-for r in table_after(rows_part, "| `Опция1` index | standard |"):
-    SERIES_OF[int(r[0])] = r[5]
 rows = []
-for k, s in enumerate(STD):
-    m = re.search(r"^" + re.escape(s["title"]) + r", rows of (\d+) characters:", rows_part, re.M)
-    width = int(m.group(1))
-    tab = table_after(rows_part[m.start():], "|", raw=True)
-    head = cells(rows_part[m.start():].split("\n|", 1)[1].split("\n", 1)[0])
+for k, (index, title, kind, caption, items, width, series_name) in enumerate(standards):
+    assert int(index) == k
+    STD.append(dict(title=title, kind=kind, caption=caption, items=items.split("; ")))
+    SERIES_OF[k] = series_name
+    # The rows of the standard, each of `width` characters.
+    head, tab = csv_table(folder / f"pin_rows_{title.removeprefix('ГОСТ ')}.csv")
     got = []
     for r in tab:
-        d, row = r[0].strip(), unq(r[1])
-        assert len(row) == width, (s["title"], d, row)
-        got.append((d, row, [c.strip() for c in r[2:]]))
-    rows.append((width, got, head[2:]))
+        d, row = r[0], r[1]
+        assert len(row) == int(width), (title, d, row)
+        got.append((d, row, r[2:]))
+    rows.append((int(width), got, head[2:]))
 
-# Length series: "general (44 lengths)".
+# Length series: "general" and the others, each a row per length.
 series = {}
-for r in table_after(rows_part, "| series | standards | lengths |"):
-    m = re.match(r"(\S+) \((\d+) lengths\)", r[0])
-    vals = [v.strip() for v in r[2].split(";")]
-    assert len(vals) == int(m.group(2)), r[0]
-    series[m.group(1)] = vals
+for name, length in csv_rows(folder / "pin_length_series.csv"):
+    series.setdefault(name, []).append(length)
 SERIES = list(series)
 
 # Accuracy classes by standard and execution.
-classes = table_after(window, "Accuracy class shown in `Метка5`")
+classes = csv_rows(folder / "pin_accuracy_classes.csv")
 assert len(classes) == 3
-CLASS = [[unq(c) for c in r[1:] if c.strip()] for r in classes]
+CLASS = [[c for c in r[1:] if c] for r in classes]
 
 # Mass values by diameter: k of 9464-79, m0, c, v of 9465-79.
-values = table_after(window, "Values by diameter (a dash")
+values = csv_rows(folder / "pin_mass_values.csv")
 VAL = [(r[0], num(r[1]), num(r[2]), num(r[3]), num(r[4])) for r in values]
 
 # Field places by standard: "1-4" gives (1, 4), a dash (0, 0).
@@ -73,7 +66,7 @@ FIELD_NAMES = {"chamfer": "фаска", "rounding": "скругление", "nec
                "thread depth": "глубинаРезьбы", "stem length": "цапфа", "bore depth": "глубинаОтверстия",
                "bore diameter": "диаметрОтверстия", "end-view size": "торец", "shortest length": "мин",
                "longest length": "макс"}
-fields = table_after(rows_part, "| field | meaning |")
+fields = csv_rows(folder / "pin_field_places.csv")
 assert [f[0] for f in fields] == list(FIELD_NAMES), [f[0] for f in fields]
 PLACES = []
 for k in range(6):
@@ -86,6 +79,15 @@ for k in range(6):
             a, b = (int(x) for x in c.split("-"))
             p.append(f"{{{a}, {b - a + 1}}}")
     PLACES.append(p)
+
+
+def constant_initialised(lines):
+    """Every table definition made constinit: without it the compiler builds
+    these tables of string views and spans at start-up; with it, a table it
+    cannot initialise as a constant does not compile."""
+    return ["constinit " + l if l.startswith("const ") else
+            "static constinit " + l[len("static "):] if l.startswith("static const ") else l for l in lines]
+
 
 out = ["// generated by tools/tables/pins_tables.py — edit the generator, not this file",
        '#include "fasteners/pin_tables.h"', "", "namespace fasteners {", "", "namespace {"]
@@ -128,7 +130,7 @@ for d, k9464, m0, c, v in VAL:
 out.append("}};")
 out.append("")
 out.append("}  // namespace fasteners")
-(ROOT / "src/fasteners/pin_tables.cpp").write_text("\n".join(out) + "\n", encoding="utf-8")
+Path(sys.argv[2]).write_text("\n".join(constant_initialised(out)) + "\n", encoding="utf-8")
 
 # The rows as printed, with their fields, for the tests.
 t = ["// generated by tools/tables/pins_tables.py — edit the generator, not this file",
@@ -149,4 +151,4 @@ for k, (width, got, _) in enumerate(rows):
         f = f + [""] * (6 - len(f))
         t.append(f"    {{{k}, {cstr(d)}, {cstr(row)}, {{{', '.join(cstr(x) for x in f)}}}}},")
 t.append("};")
-(ROOT / "tests/unit/fasteners/pins_printed_rows.h").write_text("\n".join(t) + "\n", encoding="utf-8")
+Path(sys.argv[3]).write_text("\n".join(t) + "\n", encoding="utf-8")

@@ -1,42 +1,36 @@
 #!/usr/bin/env python3
-"""Writes src/fasteners/screw_length_tables.cpp from the window's text: the eight
-screws of the screw length window (caption and standard), the thread sizes of
-each and the six-character limits rows by screw and size.
-Usage: python3 tools/tables/screw_length_tables.py TEXT > src/fasteners/screw_length_tables.cpp"""
-import re, sys
+"""Writes src/fasteners/screw_length_tables.cpp from the screw length tables in
+data/fasteners: the eight screws of the screw length window, caption and
+standard (screw_length_screws.csv), the thread sizes of each in the order
+offered (screw_length_thread_sizes.csv) and the minimum–maximum lengths by
+size and standard (screw_length_limits.csv, a column naming one standard or
+several).
+Usage: python3 tools/tables/screw_length_tables.py data/fasteners src/fasteners/screw_length_tables.cpp"""
+import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from source_text import read, table_below, quoted  # noqa: E402
+from data_file import csv_rows, csv_table  # noqa: E402
 
-lines = read(sys.argv[1]).split('\n')
-
+if len(sys.argv) != 3:
+    sys.exit('usage: python3 tools/tables/screw_length_tables.py DATA_FOLDER OUT')
+folder = Path(sys.argv[1])
 
 # The screws: index, caption, standard.
-head, rows = table_below(lines, 'The eight screws;')
-assert head[:3] == ['index', 'caption', 'standard in the designation'], head
 screws = {}
-for r in rows:
-    screws[int(r[0])] = (quoted(r[1])[0], quoted(r[2])[0])
+for i, caption, standard in csv_rows(folder / 'screw_length_screws.csv'):
+    screws[int(i)] = (caption, standard)
 assert sorted(screws) == list(range(8))
 index_of = {std: i for i, (cap, std) in screws.items()}
 
-# Thread sizes: a row may name several indexes and refer to another's list.
-head, rows = table_below(lines, 'Thread sizes offered per screw')
-sizes = {}
-for r in rows:
-    own = quoted(r[1])
-    ref = re.search(r'the sizes of index (\d)', r[1])
-    for i in (int(x) for x in r[0].split(',')):
-        sizes[i] = (own, int(ref.group(1)) if ref else None)
 lists = {}
-for i, (own, ref) in sizes.items():
-    lists[i] = own + (sizes[ref][0] if ref is not None else [])
+for i, size in csv_rows(folder / 'screw_length_thread_sizes.csv'):
+    lists.setdefault(int(i), []).append(size)
 assert sorted(lists) == list(range(8))
 
 # Limits: a "min–max" cell becomes the row, each number written with a comma
 # and padded with blanks to three characters.
-head, rows = table_below(lines, 'Limits rows: six characters')
+head, rows = csv_table(folder / 'screw_length_limits.csv')
 columns = []
 for h in head[1:]:
     columns.append([index_of[s.strip()] for s in h.split(',')])
@@ -72,5 +66,5 @@ for i, size, row in limits:
 out.append('}};')
 out.append('')
 out.append('}  // namespace fasteners')
-print('\n'.join(out))
+Path(sys.argv[2]).write_text('\n'.join(out) + '\n', encoding='utf-8')
 print('// %d sizes a list at most, %d limits rows' % (width, len(limits)), file=sys.stderr)

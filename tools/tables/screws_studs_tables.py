@@ -1,84 +1,49 @@
 #!/usr/bin/env python3
-"""Extracts the screw and stud tables from the screws-and-studs text and writes them as C++ data.
+"""Writes the screw and stud tables as C++ data from their data files in
+data/fasteners: screw_standards.csv (tooltips of option and thumbnail, the
+suffix of the designation), screw_size_lists.csv, screw_standard_lengths.csv,
+screw_lengths_not_offered.csv, screw_dimension_rows.csv (the rows of every
+printed table, by table and layout), screw_extended_thread_lengths.csv;
+stud_standards.csv, stud_coarse_sizes.csv, stud_rows.csv,
+stud_screw_in_ends.csv, stud_reduced_shanks.csv; and, for the tests,
+screw_row_examples.csv, screw_row_length_ranges.csv and stud_row_examples.csv.
 
-Usage: python3 tools/tables/screws_studs_tables.py TEXT
-Writes src/fasteners/screw_tables.cpp, src/fasteners/stud_tables.cpp and
-tests/unit/fasteners/screws_printed_rows.h (the rows and examples the text prints)."""
-import re
+Usage: python3 tools/tables/screws_studs_tables.py data/fasteners src/fasteners/screw_tables.cpp src/fasteners/stud_tables.cpp tests/unit/fasteners/screws_printed_rows.h"""
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from source_text import read, section, cells, table_after, quoted, cstr  # noqa: E402
+from data_file import csv_rows, cstr  # noqa: E402
 
-ROOT = Path(__file__).resolve().parents[2]
-text = read(sys.argv[1])
-
-
-def series(sec, lead, count):
-    m = re.search(re.escape(lead) + r"[^:]*: ([0-9, ]+?)\.", sec)
-    vals = [v.strip() for v in re.split(r", (?=\d)", m.group(1).strip())]
-    assert len(vals) == count, (lead, len(vals))
-    return vals
+if len(sys.argv) != 5:
+    sys.exit("usage: python3 tools/tables/screws_studs_tables.py DATA_FOLDER OUT_SCREWS_CPP OUT_STUDS_CPP OUT_PRINTED_H")
+folder = Path(sys.argv[1])
 
 
 # ============================== screws ==============================
-window = section(text, "Screws window")
-sizes_sec = section(text, "Screw sizes, lengths and designation")
-records = section(text, "Screw dimension records")
-
-# Titles: standard, option, thumbnail, label, drawing, title.
-titles = []
-for c in table_after(window, "| Standard | Option | Thumbnail"):
-    std = c[0]
-    t = c[5]
-    if std == "1488":
-        opt, thumb = quoted(t)[0], quoted(t)[1]
-    elif std == "11738":
-        # The title holds the words под ключ in double quotes.
-        m = re.match(r'^"(.*)" \(the words', t)
-        opt = thumb = m.group(1)
-    else:
-        opt = thumb = quoted(t)[0]
-    titles.append((std, opt, thumb))
+standards = csv_rows(folder / "screw_standards.csv")
+titles = [(std, opt, thumb) for std, opt, thumb, _ in standards]
 assert len(titles) == 12
-
-suffixes = {c[0]: quoted(c[1])[0] for c in table_after(sizes_sec, "| Standard | Suffix |")}
-assert len(suffixes) == 12
+suffixes = {std: suffix for std, _, _, suffix in standards}
 
 size_lists = []  # (standards, pitch, sizes)
-for c in table_after(sizes_sec, "Size lists (`DD`)"):
-    stds = [s.strip() for s in c[0].split(",")]
-    size_lists.append((stds, c[1], quoted(re.sub(r"\([^)]*\)", "", c[2]))))
+for stds, pitch, sizes in csv_rows(folder / "screw_size_lists.csv"):
+    size_lists.append(([s.strip() for s in stds.split(",")], pitch, sizes.split()))
 
-screw_series = series(sizes_sec, "Length series. Lengths are in millimetres, 52 values", 52)
-exclusions = []
-for c in table_after(sizes_sec, "| Length | Not offered for |"):
-    lens = [v.strip() for v in c[0].split(", ")]
-    stds = re.findall(r"\d+", c[1])
-    for l in lens:
-        exclusions.append((l, stds))
+screw_series = [r[0] for r in csv_rows(folder / "screw_standard_lengths.csv")]
+assert len(screw_series) == 52
+exclusions = [(length, stds.split()) for length, stds in csv_rows(folder / "screw_lengths_not_offered.csv")]
 
-# Plain rows of every printed table, by caption.
+# Plain rows of every printed table, by table.
 printed = {}
-for m in re.finditer(r"^Rows of (ГОСТ [^\n]*?), layout (\d)(, normal kind)?:\s*$", records, re.M):
-    caption = m.group(1)
-    rows = []
-    for line in records[m.end():].splitlines()[1:]:
-        if not line.startswith("|"):
-            if rows:
-                break
-            continue
-        c = cells(line)
-        if c[0].startswith('"М'):
-            rows.append((c[0].strip('"'), c[1][1:-1]))
-    printed[caption] = (int(m.group(2)), rows)
+for caption, layout, size, row in csv_rows(folder / "screw_dimension_rows.csv"):
+    printed.setdefault(caption, (int(layout), []))[1].append((size, row))
 assert len(printed) == 10, printed.keys()
 
 # Extended thread lengths.
 ext_b = {}
-for c in table_after(records, "| size | `b`, layouts 1 and 2"):
-    ext_b[c[0].strip('"')] = (c[1].strip('"') if c[1] != "—" else None, c[2].strip('"') if c[2] != "—" else None)
+for size, b12, b3 in csv_rows(folder / "screw_extended_thread_lengths.csv"):
+    ext_b[size] = (b12 or None, b3 or None)
 
 fine_sizes = ["М8x1", "М10x1,25", "М12x1,25", "М14x1,5", "М16x1,5", "М18x1,5", "М20x1,5"]
 
@@ -141,6 +106,15 @@ tables += [("Г1482", printed["ГОСТ 1482-75 and ГОСТ 1485-75"][1])]
 tables += [("Г1488", printed["ГОСТ 1488-75"][1])]
 assert sum(len(t[1]) for t in tables) == 241
 
+
+def constant_initialised(lines):
+    """Every table definition made constinit: without it the compiler builds
+    these tables of string views and spans at start-up; with it, a table it
+    cannot initialise as a constant does not compile."""
+    return ["constinit " + l if l.startswith("const ") else
+            "static constinit " + l[len("static "):] if l.startswith("static const ") else l for l in lines]
+
+
 out = []
 w = out.append
 w("// generated by tools/tables/screws_studs_tables.py — edit the generator, not this file")
@@ -155,7 +129,7 @@ w("}};")
 w("")
 w("const std::array<СписокРазмеровВинтов, %d> спискиРазмеровВинтов{{" % len(size_lists))
 for stds, pitch, sizes in size_lists:
-    kind = {"\"Крупный\"": "Шаг::Крупный", "\"Мелкий\"": "Шаг::Мелкий", "either": "Шаг::Любой"}[pitch]
+    kind = {"Крупный": "Шаг::Крупный", "Мелкий": "Шаг::Мелкий", "either": "Шаг::Любой"}[pitch]
     w("    {{%s}, %s, {%s}}," % (", ".join(cstr(s) for s in stds), kind, ", ".join(cstr(s) for s in sizes)))
 w("}};")
 w("")
@@ -178,7 +152,7 @@ for name, _ in tables:
 w("}};")
 w("")
 w("}  // namespace fasteners")
-(ROOT / "src/fasteners/screw_tables.cpp").write_text("\n".join(out) + "\n", encoding="utf-8")
+Path(sys.argv[2]).write_text("\n".join(constant_initialised(out)) + "\n", encoding="utf-8")
 
 # Printed rows and examples for the tests.
 pr = []
@@ -199,65 +173,38 @@ p("")
 # Examples of the records part: option, kind, size: row.
 p("struct PrintedScrewExample { std::string_view standard; bool extended; std::string_view size, row; };")
 p("inline constexpr PrintedScrewExample printedScrewExamples[] = {")
-ex = 0
-for m in re.finditer(r"^- `О(\d+)`(?: with `Опция(\d)`)? and \"([^\"]+)\": \"([^\"]+)\"", records, re.M):
-    p("    {%s, %s, %s, %s}," % (cstr(m.group(1)), "true" if m.group(2) == "4" else "false", cstr(m.group(3)),
-                                cstr(m.group(4))))
-    ex += 1
-m = re.search(r"^- `О(\d+)` with `Опция(\d)` and \"([^\"]+)\": `Параметры` holds \"([^\"]+)\"", records, re.M)
-p("    {%s, %s, %s, %s}," % (cstr(m.group(1)), "true" if m.group(2) == "4" else "false", cstr(m.group(3)),
-                            cstr(m.group(4))))
+examples = csv_rows(folder / "screw_row_examples.csv")
+for std, extended, size, row in examples:
+    p("    {%s, %s, %s, %s}," % (cstr(std), "true" if extended == "yes" else "false", cstr(size), cstr(row)))
 p("};")
-assert ex >= 4, ex
+assert len(examples) >= 5, examples
 
 # The index of the tables: every plain size with its shortest and longest length.
 p("")
 p("struct PrintedScrewRange { std::string_view standard, size, lmin, lmax; };")
 p("inline constexpr PrintedScrewRange printedScrewRanges[] = {")
 n = 0
-for c in table_after(records, "| table | chosen by |"):
-    std = re.search(r"ГОСТ (\d+)", c[0]).group(1)
-    for item in c[2].split(";")[0].split(", "):
-        size, rng = item.split(" ")
-        lo, hi = rng.split("–")
-        p("    {%s, %s, %s, %s}," % (cstr(std), cstr(size), cstr(lo), cstr(hi)))
-        n += 1
+for std, size, lo, hi in csv_rows(folder / "screw_row_length_ranges.csv"):
+    p("    {%s, %s, %s, %s}," % (cstr(std), cstr(size), cstr(lo), cstr(hi)))
+    n += 1
 p("};")
 assert n == 18 * 4 + 9 + 9 + 5 + 17 + 6 + 7, n
 
 # ============================== studs ==============================
-studs_win = section(text, "Studs window")
-studs_rec = section(text, "Stud dimension records")
-studs_aa = section(text, "Stud mass, screw-in end and designation")
-
-stud_titles = [(c[0].strip('"'), c[1][1:-1]) for c in table_after(studs_win, "| standard | tooltip |")]
+stud_titles = [tuple(r) for r in csv_rows(folder / "stud_standards.csv")]
 assert len(stud_titles) == 12
-m = re.search(r"coarse pitch, 20 sizes: (.*?);\n", studs_win)
-coarse = quoted(m.group(1))
+coarse = [r[0] for r in csv_rows(folder / "stud_coarse_sizes.csv")]
 assert len(coarse) == 20
-# The length series of `LL` is the stud series of the module Метиз (metiz_tables.py):
-# the text repeats it, the program holds it once.
-stud_series = series(studs_win, "Length series of `LL`: 54 values", 54)
-m = re.search(r"- Stud length series, 54 values[^:]*: ([0-9, ]+?)\.", text)
-assert m and [v.strip() for v in m.group(1).split(",")] == stud_series, "the two stud series differ"
 
-stud_rows = []
-for c in table_after(studs_rec, "| size | through row"):
-    stud_rows.append((c[0].strip('"'), c[1][1:-1], c[2][1:-1]))
+stud_rows = [tuple(r) for r in csv_rows(folder / "stud_rows.csv")]
 assert len(stud_rows) == 34
 for s, t, h in stud_rows:
     assert len(t) == 35 and len(h) == 39, s
 
-screw_in = []
-for c in table_after(studs_aa, "| d | 1d:"):
-    screw_in.append(c)
+screw_in = csv_rows(folder / "stud_screw_in_ends.csv")
 assert len(screw_in) == 20
 
-reduced = []
-for c in table_after(studs_aa, "| coarse size | diameter |"):
-    for i in range(0, 8, 2):
-        if c[i]:
-            reduced.append((c[i].strip('"'), c[i + 1]))
+reduced = [tuple(r) for r in csv_rows(folder / "stud_reduced_shanks.csv")]
 assert len(reduced) == 34
 
 out = []
@@ -291,15 +238,14 @@ for s, d in reduced:
 w("}};")
 w("")
 w("}  // namespace fasteners")
-(ROOT / "src/fasteners/stud_tables.cpp").write_text("\n".join(out) + "\n", encoding="utf-8")
+Path(sys.argv[3]).write_text("\n".join(out) + "\n", encoding="utf-8")
 
 # Stud examples for the tests.
 p("")
 p("struct PrintedStudExample { std::string_view standard, size, row, lmin, lmax; };")
 p("inline constexpr PrintedStudExample printedStudExamples[] = {")
-for m in re.finditer(r"^- Standard \"([^\"]+)\", size \"([^\"]+)\": `Параметры` becomes \"([^\"]+)\", `Lmin` \"(\d+)\", `Lmax` \"(\d+)\"",
-                     studs_rec, re.M):
-    p("    {%s, %s, %s, %s, %s}," % tuple(cstr(g) for g in m.groups()))
+for example in csv_rows(folder / "stud_row_examples.csv"):
+    p("    {%s, %s, %s, %s, %s}," % tuple(cstr(g) for g in example))
 p("};")
-(ROOT / "tests/unit/fasteners/screws_printed_rows.h").write_text("\n".join(pr) + "\n", encoding="utf-8")
+Path(sys.argv[4]).write_text("\n".join(pr) + "\n", encoding="utf-8")
 print("ok", sum(len(t[1]) for t in tables), "screw rows,", len(stud_rows) * 2, "stud rows")

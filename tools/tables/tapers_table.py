@@ -1,22 +1,21 @@
 #!/usr/bin/env python3
 """Generates the normal-tapers table (items, their ratios' numbers, shown angles,
-application texts) from the window's text: the table whose header starts with
-"| Item | Full angle".
+application texts) from data/blanks/normal_tapers.csv: a row per taper, its
+full angle and angle per side in degrees, minutes and seconds (the degrees
+cell alone holding a fixed text for the tapers given by angle) and its
+application text.
 
-Usage: python3 tools/tables/tapers_table.py TEXT src/blanks/tapers_table.cpp tests/unit/blanks/tapers_expected.h"""
+Usage: python3 tools/tables/tapers_table.py data/blanks/normal_tapers.csv src/blanks/tapers_table.cpp tests/unit/blanks/tapers_expected.h"""
 import re
 import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from data_file import csv_rows  # noqa: E402
 
 
 def cpp(s):
     return '"' + s.replace('\\', '\\\\').replace('"', '\\"') + '"'
-
-
-def quoted(cell):
-    m = re.match(r'^"(.*)"(.*)$', cell.strip())
-    if not m:
-        return cell.strip(), ''
-    return m.group(1), m.group(2).strip()
 
 
 def ratio(item):
@@ -28,19 +27,9 @@ def ratio(item):
 
 
 def main():
-    text = open(sys.argv[1], encoding='utf-8').read().splitlines()
-    start = next(i for i, l in enumerate(text) if l.startswith('| Item | Full angle'))
-    rows = []
-    for line in text[start + 2:]:
-        if not line.startswith('|'):
-            break
-        cells = [c.strip() for c in line.strip().strip('|').split('|')]
-        item, _ = quoted(cells[0])
-        angles = cells[1:7]
-        app, note = quoted(cells[7])
-        if 'double-quote' in note:
-            app += '"'
-        rows.append((item, angles, app))
+    if len(sys.argv) != 4:
+        sys.exit('usage: python3 tools/tables/tapers_table.py TAPERS_CSV OUT_CPP OUT_EXPECTED_H')
+    rows = [(r[0], r[1:7], r[7]) for r in csv_rows(sys.argv[1])]
     if len(rows) != 37:
         sys.exit('expected 37 rows, found %d' % len(rows))
     with open(sys.argv[2], 'w', encoding='utf-8') as f:
@@ -59,7 +48,6 @@ def main():
         f.write('struct ExpectedTaper {\n    const char* item;\n    const char* full[3];\n    const char* side[3];\n};\n\n')
         f.write('inline const ExpectedTaper expectedTapers[] = {\n')
         for item, a, _ in rows:
-            a = [quoted(x)[0] for x in a]
             f.write('    {%s, {%s}, {%s}},\n' % (cpp(item), ', '.join(cpp(x) for x in a[:3]),
                                                  ', '.join(cpp(x) for x in a[3:])))
         f.write('};\n')

@@ -1,66 +1,44 @@
 #!/usr/bin/env python3
-"""Builds src/materials/tips_data.cpp from the text of the brazed tips window.
+"""Builds src/materials/tips_data.cpp from the brazed tips catalogue's data
+files in data/materials: tip_standards.csv (name, purpose, grades, drawing,
+how the execution follows from the code, correction factor),
+tip_designations.csv (the codes of each standard in list order),
+tip_grade_factors.csv, tip_unit_masses.csv and tip_dimensions.csv (the unit
+masses and dimension texts given for a code) and tip_executions.csv (codes
+with their execution, which the rules must give).
 
-Usage: python3 tools/tables/tips_catalogue.py TEXT src/materials/tips_data.cpp
+Usage: python3 tools/tables/tips_catalogue.py data/materials src/materials/tips_data.cpp
 
-Tables are found by their own captions and headings. Unit masses and
-dimension texts are taken wherever the text prints them for a code, then
-extended by the catalogue's own pairings (mirror partners ten apart, codes
-60000 higher, codes ending in 2); nothing is estimated.
+The unit masses and dimension texts given are extended by the catalogue's
+own pairings (mirror partners ten apart, codes 60000 higher, codes ending in
+2); nothing is estimated.
 """
-import re
 import sys
+from pathlib import Path
 
-src = open(sys.argv[1], encoding='utf-8').read()
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from data_file import csv_rows  # noqa: E402
+
+if len(sys.argv) != 3:
+    sys.exit('usage: python3 tools/tables/tips_catalogue.py DATA_FOLDER OUT')
+folder = Path(sys.argv[1])
 out = sys.argv[2]
 
-
-def section(start_marker, end_marker='\n# '):
-    i = src.index(start_marker)
-    j = src.find(end_marker, i + len(start_marker))
-    return src[i:j if j >= 0 else len(src)]
-
-
-def table_after(heading):
-    i = src.index(heading)
-    rows = []
-    for line in src[i:].splitlines()[2:]:
-        if not line.startswith('|'):
-            break
-        rows.append([c.strip() for c in line.strip().strip('|').split('|')])
-    return rows
-
-
-def unq(s):
-    s = s.strip()
-    assert s.startswith('"') and s.endswith('"'), s
-    return s[1:-1]
-
-
 # ---- standards: name, purpose, grades, drawing ----
-std_rows = table_after('| Standard | Purpose (caption of `Назначение`) | Grades, in list order | Drawing |')
 standards = []
-for r in std_rows:
-    if not r[0].startswith('"ГОСТ'):
-        continue
-    grades = re.sub(r'\s*\(\d+\)\s*$', '', r[2]).split(', ')
-    standards.append({'name': unq(r[0]), 'purpose': unq(r[1]), 'grades': grades,
-                      'drawing': r[3].strip('`')})
+rules = {}
+factors = {}
+for name, purpose, grades, drawing, rule, factor in csv_rows(folder / 'tip_standards.csv'):
+    standards.append({'name': name, 'purpose': purpose, 'grades': grades.split(', '), 'drawing': drawing})
+    rules[name] = rule
+    factors[name] = factor
 assert len(standards) == 32
 names = [s['name'] for s in standards]
-byname = {s['name']: s for s in standards}
-
-# the standard box's items, in their own order
-m = re.search(r'The 33 items of `Стандарт`, in this order, never change at run time: (.*?)\. Four', src)
-box_items = re.findall(r'"([^"]+)"', m.group(1))
-assert box_items == ['Все ГОСТы'] + names
 
 # ---- designation lists ----
 lists = {}
-for m in re.finditer(r'^- "(ГОСТ [\d-]+)" \((\d+)\): ([\d, ]+)\.$', src, re.M):
-    codes = m.group(3).split(', ')
-    assert len(codes) == int(m.group(2))
-    lists[m.group(1)] = codes
+for n, c in csv_rows(folder / 'tip_designations.csv'):
+    lists.setdefault(n, []).append(c)
 assert list(lists) == names
 code_std = {}
 for n, codes in lists.items():
@@ -71,57 +49,16 @@ assert len(code_std) == 548
 allcodes = set(code_std)
 
 # ---- grade factors ----
-grade_factors = []
-for r in table_after('| Grade text | Factor |'):
-    if r[0].startswith('"'):
-        grade_factors.append((unq(r[0]), r[1]))
+grade_factors = [tuple(r) for r in csv_rows(folder / 'tip_grade_factors.csv')]
 assert len(grade_factors) == 19
 
-# ---- unit masses and correction factors ----
-mass_part = section('Unit masses and correction factors by standard.', '\n**Interfaces**')
-factors = {}
-masses = {}
-
-
-def put_mass(code, value):
-    assert code in allcodes, code
-    if code in masses:
-        assert float(masses[code]) == float(value), (code, masses[code], value)
-    masses[code] = value
-
-
-for r in table_after('| Standard | Designations | Unit masses, g | Correction factor | First and last designation |'):
-    n = [x for x in names if x == r[0] or x == 'ГОСТ ' + r[0].split(' ', 1)[-1]][0]
-    factors[n] = r[3]
-    for code, v in re.findall(r'(\d{5}): ([\d.]+)', r[4]):
-        put_mass(code, v)
-for m in re.finditer(r'^- (ГОСТ [\d-]+), factor ([\d.]+): (.*)\.$', mass_part, re.M):
-    assert factors[m.group(1)] == m.group(2)
-    for code, v in re.findall(r'(\d{5}): ([\d.]+)', m.group(3)):
-        put_mass(code, v)
-whole = section('**Data model**\n\nCatalogue columns')
-for code, v in re.findall(r'\b(\d{5}): (\d+)\b', re.search(r'e\.g\. ([^)]*)\)', whole).group(1)):
-    put_mass(code, v)
-for code, v in re.findall(r'(\d{5}) holds ([\d.]+)', whole):
-    put_mass(code, v)
-for v, code in re.findall(r'(\d+(?:\.\d+)?) \((\d{5})\)', whole):
-    put_mass(code, v)
-for code, v in re.findall(r'(\d{5}) chosen right after \d{5} gives ([\d.]+)', whole):
-    put_mass(code, v)
-for code, v in re.findall(r'(?<!after )(\d{5}) gives (?:unit mass |the integer )?(\d+(?:\.\d+)?)\b', whole):
-    put_mass(code, v)
-for code, v in re.findall(r'(\d{5}), the last designation of [^,]+, the integer (\d+)', whole):
-    put_mass(code, v)
+# ---- unit masses and dimensions given ----
+masses = dict(csv_rows(folder / 'tip_unit_masses.csv'))
+dims = dict(csv_rows(folder / 'tip_dimensions.csv'))
+assert set(masses) <= allcodes and set(dims) <= allcodes
 printed_masses = dict(masses)
+printed_dims = dict(dims)
 
-# ---- dimensions and executions ----
-dim_part = src[src.index('| Standard | Codes | Dimension text | Execution | Lowest code | Highest code |'):]
-dim_part = dim_part[:dim_part.index('**Left to the implementer**')]
-# the rule of each standard
-rules = {}
-for r in table_after('| Standard | Codes | Dimension text | Execution | Lowest code | Highest code |'):
-    rules['ГОСТ ' + r[0].split(' ', 1)[1]] = r[3]
-assert list(rules) == names
 RULES = {'last digit': 'ПоследняяЦифра', 'tens digit, number': 'ДесяткиНомер',
          'tens digit, hand': 'ДесяткиРука', 'last digit and hand': 'ПоследняяЦифраИРука', 'none': 'Нет'}
 
@@ -133,37 +70,9 @@ def execution(code):
             'tens digit, hand': hand, 'last digit and hand': code[4] + ' ' + hand, 'none': ''}[rule]
 
 
-DIM = r'ф?\d+(?:,\d)?(?:x\d+(?:,\d)?){1,2}'
-dims = {}
-
-
-def put_dim(code, text):
-    if code in dims:
-        assert dims[code] == text, (code, dims[code], text)
-    dims[code] = text
-
-
-# Each quoted dimension text belongs to the codes named since the last one in
-# the same clause; a clause ends at a line, a cell, a semicolon or a full stop.
-for clause in re.split(r'\n|\||;|\.\s', dim_part):
-    pending = []
-    last = None
-    for m in re.finditer(r'(?<!ГОСТ )(?<!after )(?<!after ")\b(\d{5})\b|"(' + DIM + r')"|the same text as (\d{5})', clause):
-        if m.group(3):
-            put_dim(m.group(3), last)
-        elif m.group(1):
-            if m.group(1) in allcodes:
-                pending.append(m.group(1))
-        else:
-            last = m.group(2)
-            for c in pending:
-                put_dim(c, last)
-            pending = []
-printed_dims = dict(dims)
-
-# printed executions must follow the rules
-for m in re.finditer(r'(\d{5}) "' + DIM + r'" "([^"]+)"', dim_part):
-    assert execution(m.group(1)) == m.group(2), m.group(0)
+# given executions must follow the rules
+for code, given in csv_rows(folder / 'tip_executions.csv'):
+    assert execution(code) == given, (code, given)
 
 
 def partner(code):
