@@ -131,11 +131,12 @@ std::optional<PartSizeFailure> partTaperFailure(const Rational& D, const Rationa
 std::optional<PartSizeFailure> partLengthFailure(const Rational& D, const Rational& d, const Rational& L,
                                                  const Rational& partLength)
 {
-    if (partLength < L) return PartSizeFailure{PartSize::Lpart, Bound::AboveL, atDigits(L, true)};
+    // Even a part no longer than its taper would need more set-over: no
+    // length works.
     const bool cylinder = D == d;
-    // Even a part no longer than its taper would need more set-over.
     if (!cylinder && D - d > 2 * exactly(mostOffset))
         return PartSizeFailure{PartSize::Lpart, Bound::NoOffset, 2 * exactly(mostOffset)};
+    if (partLength < L) return PartSizeFailure{PartSize::Lpart, Bound::AboveL, atDigits(L, true)};
     const Rational most = cylinder ? exactly(mostLength) : std::min<Rational>(exactly(mostLength), mostForOffset(D, d, L));
     if (partLength <= most) return std::nullopt;
     if (most == exactly(mostLength)) return PartSizeFailure{PartSize::Lpart, Bound::Most, most};

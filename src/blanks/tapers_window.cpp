@@ -25,8 +25,9 @@ constexpr int рядВвода1 = 1860, рядВвода2 = 2220, шагРезу
 
 kit::Tw подпись(int left, int top, int width) { return {left, top + 30, width, 255}; }
 kit::Tw поле(int left, int top, int width) { return {left, top, width, 315}; }
-kit::Tw подписьРезультата(int row) { return подпись(3780, 270 + row * шагРезультатов, 1920); }
-kit::Tw результат(int row) { return поле(5760, 270 + row * шагРезультатов, 1680); }
+// The results as wide as the column allows: "практически цилиндр" whole.
+kit::Tw подписьРезультата(int row) { return подпись(3780, 270 + row * шагРезультатов, 1800); }
+kit::Tw результат(int row) { return поле(5640, 270 + row * шагРезультатов, 1800); }
 
 }  // namespace
 

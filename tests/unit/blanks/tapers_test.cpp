@@ -181,6 +181,10 @@ TEST(PartTaper, EveryRangeNamesTheFigureThatWorks)
         EXPECT_EQ(f->bound, c.bound) << where;
         EXPECT_EQ(f->figure, exact(c.named)) << where;
     }
+    // Where no part length works, none is named, however short the one typed.
+    const auto none = blanks::partLengthFailure(exact("100"), exact("40"), exact("50"), exact("10"));
+    ASSERT_TRUE(none.has_value());
+    EXPECT_EQ(none->bound, Bound::NoOffset);
 }
 
 // Between two neighbours of the list (their angles grow down it) the
