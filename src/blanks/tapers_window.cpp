@@ -12,8 +12,6 @@
 #include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_helpers.h"
 
-#include <cmath>
-
 using namespace Модуль1;
 
 namespace {
