@@ -1,9 +1,11 @@
 // The cutting conditions, the fit of a typed size, the size over three
-// wires and the exact unit conversions, driven with random inputs: the
+// wires, the exact unit conversions, the taper by a part's sizes and the
+// holes on a line and in a grid, driven with random inputs: the
 // operation or quantity, the units, figures inside the windows' ranges, on
 // their ends, just past them and anywhere at all, and typed texts for the
 // exact reads. The last byte picks the calculation and the decimal sign
-// (its fourth bit the drill for a percent of thread).
+// (its fourth bit the taper, the holes on a line or in a grid and the drill
+// for a percent of thread).
 // What must hold (a line on stderr and an abort when it does not):
 //
 // Cutting, for figures the window takes (its ranges of cutting_ranges.h and
@@ -48,10 +50,27 @@
 // is noted above D1max or below D1min, the note's figure a number; a larger
 // percent a drill no larger, still below D1min where this one is.
 //
+// The taper of a part by its sizes, each typed on its range's ends, a digit
+// past them, anywhere between at any number of places, or anything a text
+// reads as: a size refused names a figure that is taken, and one digit past
+// it is refused; what is taken gives the ratio exact (x·(D − d) = L), 1 : x
+// within 1:0,000001 to 1:1000000 or practically a cylinder past it, the
+// angles within [0, 90°) per side and written as their own 15 digits by an
+// independent long double arctangent, the offset exact and within a
+// tailstock's set-over; no figure shown is NaN, infinite or past its
+// rounding.
+//
+// Holes on a line and in a grid (and on a circle) for every size the
+// window takes: every coordinate finite and within its column, the first
+// at X0, Y0, each hole whole pitches from it, the grid's turn keeping each
+// hole's distance from the first.
+//
 // Units, every pair of a quantity: the conversion exact there and back and
 // through any third unit, growing with the amount, absolute zero to
 // absolute zero and no temperature below it; the 15 digits shown converted
 // back within their rounding; a unit of no quantity converts to nothing.
+#include "blanks/tapers_calc.h"
+#include "geometry/hole_circle_calc.h"
 #include "kit/numtext.h"
 #include "kit/vb.h"
 #include "machining/cutting_calc.h"
@@ -1018,6 +1037,239 @@ void drillByPercent(FuzzedDataProvider& in)
         fail(kDrill, "a larger percent back within D1", name + " " + g(more));
 }
 
+// ---------------------------------------------------------------- taper
+
+const char* const kTaper = "taper by sizes";
+
+kit::Rational tenTo(int k)
+{
+    mpz_class p;
+    mpz_ui_pow_ui(p.get_mpz_t(), 10, unsigned(std::abs(k)));
+    return k >= 0 ? kit::Rational(p) : kit::fraction(1, p);
+}
+
+// The unit of a decimal's last digit: 10^-k for the least k that writes it.
+kit::Rational lastDigit(const kit::Rational& v)
+{
+    for (int k = 0; k < 60; ++k) {
+        const kit::Rational scaled = v * tenTo(k);
+        if (scaled.get_den() == 1) return tenTo(-k);
+    }
+    return tenTo(-60);
+}
+
+// A typed size between `least` and `most`: on an end, a digit past one, a
+// decimal between them at 0 to 20 places, a hair below `most` (a diameter
+// a hair under the other), or anything a text reads as.
+kit::Rational sizeBetween(FuzzedDataProvider& in, const kit::Rational& least, const kit::Rational& most)
+{
+    const int places = in.ConsumeIntegralInRange<int>(0, 20);
+    switch (in.ConsumeIntegralInRange<int>(0, 7)) {
+    case 0: return least;
+    case 1: return most;
+    case 2: return least - tenTo(-in.ConsumeIntegralInRange<int>(0, 15));
+    case 3: return most + tenTo(-in.ConsumeIntegralInRange<int>(0, 15));
+    case 4: return most - tenTo(-places);
+    case 5:
+        try {
+            return kit::parseExactNumber(typedText(in));
+        } catch (const kit::RuntimeError&) {
+            return least;
+        }
+    default: {
+        // Evenly along the range, cut to the places.
+        const kit::Rational u = kit::fraction(mpz_class(std::to_string(in.ConsumeIntegral<uint32_t>())), mpz_class("4294967295"));
+        const kit::Rational v = (least + (most - least) * u) * tenTo(places);
+        mpz_class whole;
+        mpz_fdiv_q(whole.get_mpz_t(), v.get_num_mpz_t(), v.get_den_mpz_t());
+        return kit::Rational(whole) * tenTo(-places);
+    }
+    }
+}
+
+// The long double of a rational, from its numerator and denominator: an
+// independent reading, near 1E-19 of it.
+long double asLong(const kit::Rational& v)
+{
+    return std::strtold(v.get_num().get_str().c_str(), nullptr) / std::strtold(v.get_den().get_str().c_str(), nullptr);
+}
+
+// A figure shown: a number text, read back within half a unit of its 15th
+// digit of `exact` (and of `independent` to within a hair more).
+void shownWithin(const char* what, const kit::Rational& figure, long double independent, const std::string& where)
+{
+    QString t;
+    try {
+        t = kit::formatExact(figure);
+    } catch (const kit::RuntimeError&) {
+        fail(kTaper, what, "not written: " + where);
+    }
+    if (t.contains(QLatin1String("nan"), Qt::CaseInsensitive) || t.contains(QLatin1String("inf"), Qt::CaseInsensitive))
+        fail(kTaper, what, "written as " + t.toStdString());
+    const kit::Rational read = kit::parseExactNumber(t);
+    if (sgn(figure) == 0) {
+        if (read != 0) fail(kTaper, what, "nought written as " + t.toStdString());
+        return;
+    }
+    const kit::DecimalDigits d = kit::roundedDigits(figure, 15);
+    const kit::Rational half = tenTo(d.exp + 1 - 15) / 2;
+    if (abs(read - figure) > half) fail(kTaper, what, "past its rounding: " + t.toStdString() + " " + where);
+    // Against the independent figure: the text is its 15 digits unless the
+    // figure lies within a hair of a rounding's turn.
+    const long double slack = std::fabs(independent) * 1e-17L;
+    if (std::fabs(asLong(read) - independent) > asLong(half) + slack)
+        fail(kTaper, what, "not the figure's own rounding: " + t.toStdString() + " " + where);
+}
+
+void taperBySizes(FuzzedDataProvider& in)
+{
+    namespace b = blanks;
+    const auto exact = [](double v) { return kit::fraction(mpz_class(std::to_string(std::llround(v * 100))), 100); };
+    const kit::Rational leastD = exact(b::leastDiameter), mostD = exact(b::mostDiameter);
+    const kit::Rational leastL = exact(b::leastLength), mostL = exact(b::mostLength), mostH = exact(b::mostOffset);
+    const kit::Rational D = sizeBetween(in, leastD, mostD);
+    const kit::Rational d = sizeBetween(in, 0, D > 0 ? D : mostD);
+    const kit::Rational L = sizeBetween(in, leastL, mostL);
+    const std::string where = text(D) + " " + text(d) + " " + text(L);
+
+    const auto judged = [](const kit::Rational& D, const kit::Rational& d, const kit::Rational& L) {
+        return b::partTaperFailure(D, d, L);
+    };
+    if (const auto f = judged(D, d, L)) {
+        // The figure named works for that size, and one digit past it does not.
+        kit::Rational sizes[] = {D, d, L};
+        const int i = int(f->size);
+        sizes[i] = f->figure;
+        const auto again = judged(sizes[0], sizes[1], sizes[2]);
+        if (again && int(again->size) <= i) fail(kTaper, "the figure named is refused", where + " " + text(f->figure));
+        const bool up = f->bound == b::Bound::Least;
+        sizes[i] = f->figure + (up ? -1 : 1) * lastDigit(f->figure);
+        const auto past = judged(sizes[0], sizes[1], sizes[2]);
+        if (!past || int(past->size) != i) fail(kTaper, "a digit past the figure named is taken", where);
+        return;
+    }
+    const bool inRange = D >= leastD && D <= mostD && sgn(d) >= 0 && d <= D && L >= leastL && L <= mostL;
+    if (!inRange) fail(kTaper, "a size out of its range is taken", where);
+
+    const b::PartTaper t = b::partTaper(D, d, L);
+    if (t.cylinder != (D == d)) fail(kTaper, "a cylinder is not one", where);
+    if (!t.cylinder) {
+        if (t.x * (D - d) != L) fail(kTaper, "the ratio is not exact", where);
+        if (t.nearlyCylinder != (t.x > 1000000)) fail(kTaper, "practically a cylinder past or short of a million", where);
+        if (!t.nearlyCylinder) {
+            if (t.x < tenTo(-6)) fail(kTaper, "a ratio steeper than the sizes give", where);
+            shownWithin("ratio", t.x, asLong(L) / asLong(D - d), where);
+        }
+    }
+    const long double pi = std::acos(-1.0L);
+    const long double side = std::atan2(asLong(D - d), 2 * asLong(L)) * 180 / pi;
+    if (!(t.sideDeg >= 0 && t.sideDeg < 90)) fail(kTaper, "an angle per side outside [0, 90)", where);
+    if (t.fullDeg != 2 * t.sideDeg) fail(kTaper, "the angle is not twice its side", where);
+    shownWithin("angle per side", t.sideDeg, side, where);
+    shownWithin("angle", t.fullDeg, 2 * side, where);
+    shown(kTaper, "angle per side for its sexagesimal text", kit::toDouble(t.sideDeg), true);
+    if (!std::isfinite(t.side) || std::fabs(t.side - double(side * pi / 180)) > 1e-15) fail(kTaper, "radians", where);
+
+    if (!in.ConsumeBool()) return;
+    const kit::Rational most = t.cylinder ? mostL : std::min<kit::Rational>(mostL, 2 * L * mostH / (D - d));
+    const kit::Rational Lpart = sizeBetween(in, L, most > L ? most : L);
+    const std::string at = where + " " + text(Lpart);
+    if (const auto f = b::partLengthFailure(D, d, L, Lpart)) {
+        if (f->bound == b::Bound::NoOffset) {
+            if (!(D - d > 2 * mostH) || !b::partLengthFailure(D, d, L, L)) fail(kTaper, "no part length refused wrongly", at);
+            return;
+        }
+        if (b::partLengthFailure(D, d, L, f->figure)) fail(kTaper, "the part length named is refused", at + " " + text(f->figure));
+        const bool up = f->bound == b::Bound::AboveL;
+        if (!b::partLengthFailure(D, d, L, f->figure + (up ? -1 : 1) * lastDigit(f->figure)))
+            fail(kTaper, "a digit past the part length named is taken", at);
+        return;
+    }
+    if (Lpart < L || Lpart > mostL) fail(kTaper, "a part length out of its range is taken", at);
+    const kit::Rational h = b::tailstockOffset(D, d, L, Lpart);
+    if (h * 2 * L != Lpart * (D - d)) fail(kTaper, "the offset is not exact", at);
+    if (sgn(h) < 0 || h > mostH) fail(kTaper, "an offset past what a tailstock is set over", at);
+    shownWithin("offset", h, asLong(Lpart) * asLong(D - d) / (2 * asLong(L)), at);
+}
+
+// ---------------------------------------------------------------- holes
+
+const char* const kHoles = "holes";
+
+// A coordinate keeps within its column: 15 wide, so 14 at most with its
+// sign and three decimals, a blank before it.
+void inColumn(const char* what, double v, const std::string& where)
+{
+    if (!std::isfinite(v)) fail(kHoles, what, "not finite: " + where);
+    const QString t = kit::formatPicture(v, QStringLiteral("0.000"));
+    if (t.size() > 14) fail(kHoles, what, "runs into the next column: " + t.toStdString() + " " + where);
+}
+
+// A size the window takes: between its range's ends, on them, or anything
+// finite the double of a typed figure may be there.
+double takenSize(FuzzedDataProvider& in, double least, double most)
+{
+    switch (in.ConsumeIntegralInRange<int>(0, 4)) {
+    case 0: return least;
+    case 1: return most;
+    case 2: return std::nextafter(most, 0.0);
+    default: return least + (most - least) * in.ConsumeProbability<double>();
+    }
+}
+
+double anAngle(FuzzedDataProvider& in)
+{
+    const double a = in.ConsumeBool() ? 90.0 * in.ConsumeIntegralInRange<int>(0, 3) : 360 * in.ConsumeProbability<double>();
+    return a >= 360 ? 0 : a;
+}
+
+void holesOnALineOrGrid(FuzzedDataProvider& in)
+{
+    namespace h = geometry::holes;
+    const double m = h::наибольшаяКоордината;
+    const double x0 = takenSize(in, -m, m), y0 = takenSize(in, -m, m), angle = anAngle(in);
+    const double tolerance = 1e-12 * (m + h::наибольшийШагМм * h::наибольшееЧисло);
+    std::string where = g(x0) + " " + g(y0) + " " + g(angle);
+    if (in.ConsumeBool()) {
+        const h::Прямая line{in.ConsumeIntegralInRange<int>(h::наименьшееЧисло, h::наибольшееЧисло), x0, y0,
+                             takenSize(in, h::наименьшийРазмер, h::наибольшийШагМм), angle};
+        where += " line of " + std::to_string(line.число) + " at " + g(line.шаг);
+        const std::vector<h::Центр> holes = h::layout(line);
+        if (int(holes.size()) != line.число) fail(kHoles, "line", "not as many holes as asked: " + where);
+        if (holes[0].x != x0 || holes[0].y != y0) fail(kHoles, "line", "the first is not at X0, Y0: " + where);
+        for (std::size_t i = 0; i < holes.size(); ++i) {
+            inColumn("line X", holes[i].x, where);
+            inColumn("line Y", holes[i].y, where);
+            const double along = std::hypot(holes[i].x - x0, holes[i].y - y0);
+            if (std::fabs(along - line.шаг * double(i)) > tolerance) fail(kHoles, "line", "not whole pitches along: " + where);
+        }
+        return;
+    }
+    const int rows = in.ConsumeIntegralInRange<int>(1, h::наибольшееЧисло);
+    const int columns = in.ConsumeIntegralInRange<int>(rows == 1 ? 2 : 1, h::наибольшееЧисло / rows);
+    const h::Сетка grid{rows, columns, x0, y0, takenSize(in, h::наименьшийРазмер, h::наибольшийШагМм),
+                        takenSize(in, h::наименьшийРазмер, h::наибольшийШагМм), angle};
+    where += " grid " + std::to_string(rows) + "x" + std::to_string(columns) + " at " + g(grid.шагX) + ", " + g(grid.шагY);
+    const std::vector<h::Центр> holes = h::layout(grid);
+    if (int(holes.size()) != rows * columns) fail(kHoles, "grid", "not rows times columns: " + where);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const h::Центр& p = holes[std::size_t(r * columns + c)];
+            inColumn("grid X", p.x, where);
+            inColumn("grid Y", p.y, where);
+            // the turn keeps each hole's distance from the first
+            const double from = std::hypot(p.x - x0, p.y - y0), expected = std::hypot(c * grid.шагX, r * grid.шагY);
+            if (std::fabs(from - expected) > tolerance) fail(kHoles, "grid", "a hole off its row and column: " + where);
+        }
+    const h::Раскладка circle{in.ConsumeIntegralInRange<int>(h::наименьшееЧисло, h::наибольшееЧисло),
+                              takenSize(in, h::наименьшийРазмер, h::наибольшийДиаметр), angle, 0, x0, y0,
+                              h::Отсчет::ОтОсиX, h::Направление::ПротивЧасовой};
+    for (const h::Hole& p : h::layout(circle)) {
+        inColumn("circle X", p.x, where);
+        inColumn("circle Y", p.y, where);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -1026,8 +1278,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzedDataProvider in(data, size);
     const uint8_t head = in.ConsumeIntegral<uint8_t>();
     kit::setDecimalSign((head & 4) ? QLatin1Char('.') : QLatin1Char(','));
+    // The fourth bit: the taper, the holes on a line or in a grid, and the
+    // drill for a percent of thread, by the two lowest.
     if (head & 8) {
-        drillByPercent(in);
+        switch (head & 3) {
+        case 0: taperBySizes(in); break;
+        case 1: holesOnALineOrGrid(in); break;
+        default: drillByPercent(in); break;
+        }
         return 0;
     }
     switch (head & 3) {

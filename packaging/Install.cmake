@@ -68,7 +68,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# The packages of the libraries the program links (Qt's, libxcb1, and
+# The packages of the libraries the program links (Qt's, libxcb1, libmpfr6 and
 # libgmp10: GMP's C++ classes are templates of its header, so nothing of
 # its C++ library is linked) are read off the program.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -2,9 +2,12 @@
 
 #include "shell/shared/constants.h"
 
+#include <mpfr.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
+#include <string>
 
 namespace blanks {
 
@@ -31,12 +34,116 @@ const TaperRow& nearestTaper(double side)
     return *nearest;
 }
 
-PartTaper partTaper(double D, double d, double L)
+namespace {
+
+using kit::Rational;
+
+// A range's end, exactly: each is a whole number of hundredths.
+Rational exactly(double v) { return kit::fraction(mpz_class(std::to_string(std::llround(v * 100))), 100); }
+
+mpz_class powerOfTen(long k)
 {
-    const double x = D == d ? std::numeric_limits<double>::infinity() : L / (D - d);
-    return {x, std::atan((D - d) / (2 * L))};
+    mpz_class p;
+    mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(k));
+    return p;
 }
 
-double tailstockOffset(double D, double d, double L, double partLength) { return partLength * (D - d) / (2 * L); }
+// 10^k as a rational, k of either sign.
+Rational tenTo(long k) { return k >= 0 ? Rational(powerOfTen(k)) : kit::fraction(1, powerOfTen(-k)); }
+
+// v at `places` decimals, rounded up or down.
+Rational atPlaces(const Rational& v, long places, bool up)
+{
+    const mpz_class scale = powerOfTen(places);
+    const Rational scaled = v * scale;
+    mpz_class q;
+    if (up) mpz_cdiv_q(q.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+    else mpz_fdiv_q(q.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+    return kit::fraction(q, scale);
+}
+
+// A typed size as a refusal names it: itself where the 15 digits shown write
+// it, else the 15-digit figure beside it on the side that works.
+Rational atDigits(const Rational& v, bool up)
+{
+    if (sgn(v) == 0) return v;
+    const kit::DecimalDigits r = kit::roundedDigits(v, 15);
+    const Rational unit = tenTo(long(r.exp) + 1 - 15);
+    Rational shown = Rational(mpz_class(r.digits)) * unit;
+    if (up && shown < v) shown += unit;
+    if (!up && shown > v) shown -= unit;
+    return shown;
+}
+
+// The most part length whose set-over stays within mostOffset:
+// 2·L·mostOffset/(D − d).
+Rational mostForOffset(const Rational& D, const Rational& d, const Rational& L)
+{
+    return 2 * L * exactly(mostOffset) / (D - d);
+}
+
+}  // namespace
+
+PartTaper partTaper(const Rational& D, const Rational& d, const Rational& L)
+{
+    PartTaper t;
+    const Rational rise = D - d;
+    t.cylinder = sgn(rise) == 0;
+    if (!t.cylinder) {
+        t.x = L / rise;
+        t.nearlyCylinder = t.x > exactly(mostRatio);
+    }
+    // 256 bits: the angle's error far below the half unit of its 15th digit
+    // wherever the rounding could turn (degrees of a rational tangent are
+    // never a tie of 15 digits but at 0 and 45).
+    mpfr_t a, pi;
+    mpfr_inits2(256, a, pi, static_cast<mpfr_ptr>(nullptr));
+    const Rational slope = rise / (2 * L);
+    mpfr_set_q(a, slope.get_mpq_t(), MPFR_RNDN);
+    mpfr_atan(a, a, MPFR_RNDN);
+    t.side = mpfr_get_d(a, MPFR_RNDN);
+    mpfr_get_q(t.sideRad.get_mpq_t(), a);
+    mpfr_const_pi(pi, MPFR_RNDN);
+    mpfr_mul_ui(a, a, 180, MPFR_RNDN);
+    mpfr_div(a, a, pi, MPFR_RNDN);
+    mpfr_get_q(t.sideDeg.get_mpq_t(), a);
+    mpfr_clears(a, pi, static_cast<mpfr_ptr>(nullptr));
+    t.fullDeg = 2 * t.sideDeg;
+    return t;
+}
+
+Rational tailstockOffset(const Rational& D, const Rational& d, const Rational& L, const Rational& partLength)
+{
+    return partLength * (D - d) / (2 * L);
+}
+
+std::optional<PartSizeFailure> partTaperFailure(const Rational& D, const Rational& d, const Rational& L)
+{
+    if (D < exactly(leastDiameter)) return PartSizeFailure{PartSize::D, Bound::Least, exactly(leastDiameter)};
+    if (D > exactly(mostDiameter)) return PartSizeFailure{PartSize::D, Bound::Most, exactly(mostDiameter)};
+    if (sgn(d) < 0) return PartSizeFailure{PartSize::d, Bound::Least, 0};
+    if (d > D) return PartSizeFailure{PartSize::d, Bound::BelowD, atDigits(D, false)};
+    if (L < exactly(leastLength)) return PartSizeFailure{PartSize::L, Bound::Least, exactly(leastLength)};
+    if (L > exactly(mostLength)) return PartSizeFailure{PartSize::L, Bound::Most, exactly(mostLength)};
+    return std::nullopt;
+}
+
+std::optional<PartSizeFailure> partLengthFailure(const Rational& D, const Rational& d, const Rational& L,
+                                                 const Rational& partLength)
+{
+    // Even a part no longer than its taper would need more set-over: no
+    // length works.
+    const bool cylinder = D == d;
+    if (!cylinder && D - d > 2 * exactly(mostOffset))
+        return PartSizeFailure{PartSize::Lpart, Bound::NoOffset, 2 * exactly(mostOffset)};
+    if (partLength < L) return PartSizeFailure{PartSize::Lpart, Bound::AboveL, atDigits(L, true)};
+    const Rational most = cylinder ? exactly(mostLength) : std::min<Rational>(exactly(mostLength), mostForOffset(D, d, L));
+    if (partLength <= most) return std::nullopt;
+    if (most == exactly(mostLength)) return PartSizeFailure{PartSize::Lpart, Bound::Most, most};
+    // At a thousandth, or finer where the lengths that work are narrower.
+    Rational named = atPlaces(most, 3, false);
+    if (named < L) named = atDigits(most, false);
+    return PartSizeFailure{PartSize::Lpart, Bound::Offset, named};
+}
 
 }  // namespace blanks

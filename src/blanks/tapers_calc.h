@@ -2,6 +2,8 @@
 // angles of a ratio n : k, and the taper of a part from its sizes.
 #pragma once
 
+#include "kit/rational.h"
+
 #include <array>
 #include <optional>
 
@@ -32,14 +34,56 @@ double sideAngle(const TaperRow& row);
 const TaperRow& nearestTaper(double side);
 
 // A part's taper from its large and small diameters D and d and the length
-// L between them: 1 : x with x = L/(D − d) (infinite for a cylinder) and the
-// angle per side α/2 = arctan((D − d)/(2·L)), radians.
+// L between them, from the figures as typed, exactly: 1 : x with
+// x = L/(D − d), and the angle per side α/2 = arctan((D − d)/(2·L)) in
+// degrees, to far more digits than the 15 shown (MPFR), so that the figure
+// shown is the angle's own rounding. The sizes are those of partTaperFailure.
 struct PartTaper {
-    double x, side;
+    bool cylinder = false;        // D = d: no taper, x none
+    bool nearlyCylinder = false;  // x beyond mostRatio: no ratio worth showing
+    kit::Rational x;              // L/(D − d), where not a cylinder
+    kit::Rational sideDeg;        // α/2, degrees, within 2^-250 of its own
+    kit::Rational fullDeg;        // α = 2 · α/2
+    kit::Rational sideRad;        // α/2, radians, as near
+    double side = 0;              // α/2, radians, for the nearest item
 };
-PartTaper partTaper(double D, double d, double L);
+PartTaper partTaper(const kit::Rational& D, const kit::Rational& d, const kit::Rational& L);
 // The tailstock set over to turn that taper between centres on a part of
-// length Lд: h = Lд·(D − d)/(2·L).
-double tailstockOffset(double D, double d, double L, double partLength);
+// length Lд: h = Lд·(D − d)/(2·L), exactly.
+kit::Rational tailstockOffset(const kit::Rational& D, const kit::Rational& d, const kit::Rational& L,
+                              const kit::Rational& partLength);
+
+// The shop's ranges of the part's sizes, in millimetres: the diameters a
+// lathe turns (those of the cutting window), lengths from a hundredth to the
+// longest part between centres, and the most set-over of a tailstock. A
+// ratio finer than 1 : mostRatio is practically a cylinder: its x would be
+// the noise of a diameter's last digit.
+inline constexpr double leastDiameter = 0.01, mostDiameter = 10000;
+inline constexpr double leastLength = 0.01, mostLength = 10000;
+inline constexpr double mostOffset = 25;
+inline constexpr double mostRatio = 1e6;
+
+// Which size is refused, and the figure that works beside it.
+enum class PartSize { D, d, L, Lpart };
+enum class Bound {
+    Least,       // not less than `figure`
+    Most,        // not more than `figure`
+    BelowD,      // d not more than D (`figure`)
+    AboveL,      // Lд not less than L (`figure`)
+    Offset,      // Lд not more than `figure`: a longer part needs more than mostOffset
+    NoOffset,    // no part length gives an offset within mostOffset: D − d over 2·mostOffset
+};
+struct PartSizeFailure {
+    PartSize size;
+    Bound bound;
+    kit::Rational figure;  // the least or most that works, as named
+};
+// The first size out of its range, in the window's order: D, d, L, then the
+// part's length where one is given. The figure named works and one unit of
+// its last digit past it does not.
+std::optional<PartSizeFailure> partTaperFailure(const kit::Rational& D, const kit::Rational& d,
+                                                const kit::Rational& L);
+std::optional<PartSizeFailure> partLengthFailure(const kit::Rational& D, const kit::Rational& d,
+                                                 const kit::Rational& L, const kit::Rational& partLength);
 
 }  // namespace blanks

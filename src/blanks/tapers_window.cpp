@@ -12,8 +12,6 @@
 #include "shell/shared/send_to_calculator.h"
 #include "shell/shared/window_helpers.h"
 
-#include <cmath>
-
 using namespace Модуль1;
 
 namespace {
@@ -25,8 +23,9 @@ constexpr int рядВвода1 = 1860, рядВвода2 = 2220, шагРезу
 
 kit::Tw подпись(int left, int top, int width) { return {left, top + 30, width, 255}; }
 kit::Tw поле(int left, int top, int width) { return {left, top, width, 315}; }
-kit::Tw подписьРезультата(int row) { return подпись(3780, 270 + row * шагРезультатов, 1920); }
-kit::Tw результат(int row) { return поле(5760, 270 + row * шагРезультатов, 1680); }
+// The results as wide as the column allows: "практически цилиндр" whole.
+kit::Tw подписьРезультата(int row) { return подпись(3780, 270 + row * шагРезультатов, 1800); }
+kit::Tw результат(int row) { return поле(5640, 270 + row * шагРезультатов, 1800); }
 
 }  // namespace
 
@@ -113,13 +112,13 @@ TapersWindow::TapersWindow()
         shared::filterKeys(*t, НаборПусто);
     }
     // The ratio goes as its x; a cylinder's word sends nothing.
-    const auto послать = [](double value) {
-        if (!std::isnan(value) && !std::isinf(value)) ВКалькулятор(kit::formatNumber(value));
+    const auto послать = [](const std::optional<kit::Rational>& value) {
+        if (value) ВКалькулятор(kit::formatExact(*value));
     };
     Конусность.DblClick = [this, послать] { послать(показанное.x); };
     СмещениеЗадней.DblClick = [this, послать] { послать(показанное.смещение); };
-    Угол.DblClick = [this] { отправитьГрадусы(показанное.угол); };
-    УголНаСторону.DblClick = УголНаСторонуГМС.DblClick = [this] { отправитьГрадусы(показанное.наСторону); };
+    Угол.DblClick = [this] { отправитьУгол(показанное.угол); };
+    УголНаСторону.DblClick = УголНаСторонуГМС.DblClick = [this] { отправитьУгол(показанное.наСторону); };
 }
 
 void TapersWindow::Form_Load()
@@ -158,46 +157,81 @@ void TapersWindow::Комманда2_Click()
                           + QStringLiteral(". Применяемость: ") + Текст3.Text());
 }
 
+namespace {
+
+// A refused size of the part, by name, with the figure that works.
+kit::Failed отказ(const blanks::PartSizeFailure& f, kit::TextBox& box)
+{
+    using blanks::Bound;
+    const QString figure = kit::formatExact(f.figure);
+    const QString что = f.size == blanks::PartSize::D ? QStringLiteral("диаметр D, он должен")
+        : f.size == blanks::PartSize::d               ? QStringLiteral("диаметр d, он должен")
+        : f.size == blanks::PartSize::L               ? QStringLiteral("длину L, она должна")
+                                                      : QStringLiteral("длину детали Lд, она должна");
+    QString условие;
+    switch (f.bound) {
+    case Bound::Least: условие = QStringLiteral("не менее %1 мм!").arg(figure); break;
+    case Bound::Most: условие = QStringLiteral("не более %1 мм!").arg(figure); break;
+    case Bound::BelowD: условие = QStringLiteral("не более диаметра D (%1)!").arg(figure); break;
+    case Bound::AboveL: условие = QStringLiteral("не менее длины L (%1)!").arg(figure); break;
+    case Bound::Offset:
+        условие = QStringLiteral("не более %1 мм: на более длинной детали смещение задней бабки превысит %2 мм!")
+                      .arg(figure, kit::formatNumber(blanks::mostOffset));
+        break;
+    case Bound::NoOffset:
+        return kit::Failed{QStringLiteral("Смещением задней бабки этот конус не обточить: при любой длине детали "
+                                          "оно превысит %1 мм. Так точат конус с разностью диаметров D - d "
+                                          "не более %2 мм, а круче - поворотом верхних салазок.")
+                               .arg(kit::formatNumber(blanks::mostOffset), figure),
+                           &box};
+    }
+    return kit::Failed{QStringLiteral("Уточните ") + что + QStringLiteral(" быть ") + условие, &box};
+}
+
+}  // namespace
+
 void TapersWindow::ПоРазмерам()
 {
     показанное = {};
     деталь.run([this] {
         kit::needFilled({&ДиаметрD, &Диаметрd, &Длина});
-        const double D = kit::typedNumber(ДиаметрD);
-        const double d = kit::typedNumber(Диаметрd);
-        const double L = kit::typedNumber(Длина);
-        if (!(D > 0)) throw kit::Failed{QStringLiteral("Уточните диаметр D, он должен быть более 0!"), &ДиаметрD};
-        if (!(d >= 0)) throw kit::Failed{QStringLiteral("Уточните диаметр d, он должен быть не менее 0!"), &Диаметрd};
-        if (d > D)
-            throw kit::Failed{
-                QStringLiteral("Уточните диаметр d, он должен быть не более диаметра D (%1)!").arg(kit::formatNumber(D)),
-                &Диаметрd};
-        if (!(L > 0)) throw kit::Failed{QStringLiteral("Уточните длину L, она должна быть более 0!"), &Длина};
+        // The figures as typed, exactly: 25 and 24,9 differ by a tenth, not
+        // by the binary neighbours of a tenth.
+        const auto точно = [](kit::TextBox& box) {
+            kit::typedNumber(box);
+            return kit::parseExactNumber(box.Text());
+        };
+        const kit::Rational D = точно(ДиаметрD), d = точно(Диаметрd), L = точно(Длина);
+        if (const auto f = blanks::partTaperFailure(D, d, L)) {
+            kit::TextBox* const boxes[] = {&ДиаметрD, &Диаметрd, &Длина, &ДлинаДетали};
+            throw отказ(*f, *boxes[int(f->size)]);
+        }
 
         const blanks::PartTaper t = blanks::partTaper(D, d, L);
-        const double наСторону = t.side * 180 / Пи;
-        Конусность.setText(std::isinf(t.x) ? QStringLiteral("цилиндр") : QStringLiteral("1:") + kit::formatNumber(t.x));
-        Угол.setText(kit::formatNumber(2 * наСторону));
-        УголНаСторону.setText(kit::formatNumber(наСторону));
+        Конусность.setText(t.cylinder         ? QStringLiteral("цилиндр")
+                               : t.nearlyCylinder ? QStringLiteral("практически цилиндр")
+                                                  : QStringLiteral("1:") + kit::formatExact(t.x));
+        Угол.setText(kit::formatExact(t.fullDeg));
+        УголНаСторону.setText(kit::formatExact(t.sideDeg));
+        const double наСторону = kit::toDouble(t.sideDeg);
         УголНаСторонуГМС.setText(shared::текстГМСДесятые(наСторону));
-        показанное.x = t.x;
-        показанное.угол = 2 * наСторону;
-        показанное.наСторону = наСторону;
-        // A cylinder has no taper to be near to.
-        if (!std::isinf(t.x)) {
+        if (!t.cylinder && !t.nearlyCylinder) показанное.x = t.x;
+        показанное.угол = УголДетали{t.fullDeg, 2 * t.sideRad};
+        показанное.наСторону = УголДетали{t.sideDeg, t.sideRad};
+        // A cylinder has no taper to be near to, nor has what is practically one.
+        if (!t.cylinder && !t.nearlyCylinder) {
             const blanks::TaperRow& ближайшая = blanks::nearestTaper(t.side);
             const auto fixed = blanks::fixedTaper(ближайшая.item);
             Ближайшая.setText(shared::qs(fixed ? fixed->fullText : ближайшая.item));
         }
 
         // Last: the offset alone needs the part's length.
-        const double Lд = kit::typedIfAny(ДлинаДетали);
-        if (!(Lд >= L))
-            throw kit::Failed{QStringLiteral("Уточните длину детали Lд, она должна быть не менее длины L (%1)!")
-                                  .arg(kit::formatNumber(L)),
-                              &ДлинаДетали};
-        показанное.смещение = blanks::tailstockOffset(D, d, L, Lд);
-        СмещениеЗадней.setText(kit::formatNumber(показанное.смещение));
+        kit::typedIfAny(ДлинаДетали);
+        const kit::Rational Lд = kit::parseExactNumber(ДлинаДетали.Text());
+        if (const auto f = blanks::partLengthFailure(D, d, L, Lд)) throw отказ(*f, ДлинаДетали);
+        const kit::Rational h = blanks::tailstockOffset(D, d, L, Lд);
+        показанное.смещение = h;
+        СмещениеЗадней.setText(kit::formatExact(h));
     });
 }
 
@@ -208,12 +242,11 @@ void TapersWindow::отправить(const kit::TextBox& радианы, const 
     ПоказатьГМСКалькулятора(текст.Text());
 }
 
-void TapersWindow::отправитьГрадусы(double градусы)
+void TapersWindow::отправитьУгол(const std::optional<УголДетали>& угол)
 {
-    if (std::isnan(градусы)) return;
-    const bool вРадианах = КалькуляторВРадианах();
-    ВКалькулятор(kit::formatNumber(вРадианах ? градусы * Пи / 180 : градусы));
-    ПоказатьГМСКалькулятора(shared::текстГМСДесятые(градусы));
+    if (!угол) return;
+    ВКалькулятор(kit::formatExact(КалькуляторВРадианах() ? угол->радианы : угол->градусы));
+    ПоказатьГМСКалькулятора(shared::текстГМСДесятые(kit::toDouble(угол->градусы)));
 }
 
 KIT_FORM(TapersWindow, "Форма11")

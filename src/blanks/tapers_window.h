@@ -6,9 +6,10 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/rational.h"
 #include "kit/results.h"
 
-#include <limits>
+#include <optional>
 
 class TapersWindow : public kit::Form {
 public:
@@ -44,14 +45,19 @@ public:
 
 private:
     void отправить(const kit::TextBox& радианы, const kit::TextBox& текст);
-    void отправитьГрадусы(double градусы);
+    // An angle of the part's, in degrees and in radians, each exactly to
+    // the digits sent.
+    struct УголДетали {
+        kit::Rational градусы, радианы;
+    };
+    void отправитьУгол(const std::optional<УголДетали>& угол);
 
     // What the part's boxes show, as the numbers a double click sends
-    // (NaN where a box shows none): Backspace in a box changes its text,
+    // (none where a box shows none): Backspace in a box changes its text,
     // not what it sends.
-    static constexpr double нет = std::numeric_limits<double>::quiet_NaN();
     struct Показанное {
-        double x = нет, угол = нет, наСторону = нет, смещение = нет;
+        std::optional<kit::Rational> x, смещение;
+        std::optional<УголДетали> угол, наСторону;
     };
     Показанное показанное;
 };

@@ -12,6 +12,16 @@ namespace geometry::holes {
 inline constexpr int наименьшееЧисло = 2;
 inline constexpr int наибольшееЧисло = 360;
 
+// The shop's ranges of the sizes, in millimetres: a centre or a first hole
+// within the reach of a machine's table either side of its zero, a
+// diameter and a pitch from a thousandth (the table's last decimal, below
+// which neighbours share their figures) to what a table holds. So no
+// coordinate passes 3 610 000 mm, and each keeps within its column.
+inline constexpr double наибольшаяКоордината = 10000;
+inline constexpr double наименьшийРазмер = 0.001;
+inline constexpr double наибольшийДиаметр = 10000;
+inline constexpr double наибольшийШагМм = 10000;
+
 // Where 0° is, and which way the angles and the holes go.
 enum class Отсчет { ОтОсиX, От12 };
 enum class Направление { ПротивЧасовой, ПоЧасовой };

@@ -113,6 +113,9 @@ HoleCircleWindow::HoleCircleWindow()
       ШагY(this, QStringLiteral("ШагY"), {2700, 2100, 1080, 315}),
       Метка12(this, QStringLiteral("Метка12"), {120, 1710, 2520, 255}, QStringLiteral("Угол к оси X, °")),
       Угол(this, QStringLiteral("Угол"), {2700, 1680, 1080, 315}, QStringLiteral("0")),
+      МеткаУглаСетки(this, QStringLiteral("МеткаУглаСетки"), {120, 2550, 2520, 255},
+                     QStringLiteral("Поворот сетки, °")),
+      УголСетки(this, QStringLiteral("УголСетки"), {2700, 2520, 1080, 315}, QStringLiteral("0")),
       Метка4(this, QStringLiteral("Метка4"), {120, 2550, 2520, 255}, QStringLiteral("Центр окружности: X, мм")),
       Текст4(this, QStringLiteral("Текст4"), {2700, 2520, 1080, 315}, QStringLiteral("0")),
       Метка5(this, QStringLiteral("Метка5"), {120, 2970, 2520, 255}, QStringLiteral("Центр окружности: Y, мм")),
@@ -142,11 +145,11 @@ HoleCircleWindow::HoleCircleWindow()
     setClientSize(7110, 7695);
 
     for (kit::Label* l : {&Метка1, &Метка13, &Метка14, &Метка2, &Метка3, &Метка8, &Метка11, &Метка15, &Метка16,
-                          &Метка12, &Метка4, &Метка5, &Метка9, &Метка10, &Метка6, &Метка7})
+                          &Метка12, &МеткаУглаСетки, &Метка4, &Метка5, &Метка9, &Метка10, &Метка6, &Метка7})
         l->setTransparent(true);
     Метка6.setWordWrap(true);
-    for (kit::TextBox* t : {&Текст1, &Ряды, &Столбцы, &Текст2, &Текст3, &Текст7, &Шаг, &ШагX, &ШагY, &Угол, &Текст4,
-                            &Текст5, &X0, &Y0, &Текст6})
+    for (kit::TextBox* t : {&Текст1, &Ряды, &Столбцы, &Текст2, &Текст3, &Текст7, &Шаг, &ШагX, &ШагY, &Угол, &УголСетки,
+                            &Текст4, &Текст5, &X0, &Y0, &Текст6})
         t->setAlignment(kit::AlignRight);
     const QFont моноширинный = kit::font(QStringLiteral("Courier New"), 9);
     Список1.setFont(моноширинный);
@@ -154,6 +157,7 @@ HoleCircleWindow::HoleCircleWindow()
     Список1.setToolTipText(QStringLiteral("Ctrl+C копирует всю таблицу; двойной щелчок передает X в калькулятор"));
     Текст7.setToolTipText(QStringLiteral("Пусто: отверстия делят всю окружность"));
     Угол.setToolTipText(QStringLiteral("Против часовой стрелки от оси X"));
+    УголСетки.setToolTipText(QStringLiteral("Вокруг первого отверстия, против часовой стрелки"));
     ШагX.setToolTipText(QStringLiteral("Между соседними столбцами"));
     ШагY.setToolTipText(QStringLiteral("Между соседними рядами"));
 
@@ -162,14 +166,16 @@ HoleCircleWindow::HoleCircleWindow()
     // never becomes 19).
     for (kit::TextBox* t : {&Текст1, &Ряды, &Столбцы}) shared::filterKeys(*t, НаборЧислоЗнак + QStringLiteral("Ee+"));
     for (kit::TextBox* t : {&Текст2, &Текст7, &Шаг, &ШагX, &ШагY}) shared::filterKeys(*t, НаборЧисло);
-    for (kit::TextBox* t : {&Текст3, &Текст4, &Текст5, &Угол, &X0, &Y0}) shared::filterKeys(*t, НаборЧислоЗнак);
+    for (kit::TextBox* t : {&Текст3, &Текст4, &Текст5, &Угол, &УголСетки, &X0, &Y0})
+        shared::filterKeys(*t, НаборЧислоЗнак);
     shared::filterKeys(Текст6, НаборПусто);
 
     // The table is copied from anywhere in the window but a box with text
     // selected.
     KeyPreview = true;
     for (kit::TextBox* t : {&Текст1, &Ряды, &Столбцы}) t->Change = [this] { пересчитать(); };
-    for (kit::TextBox* t : {&Текст2, &Текст3, &Текст7, &Шаг, &ШагX, &ШагY, &Угол, &Текст4, &Текст5, &X0, &Y0})
+    for (kit::TextBox* t :
+         {&Текст2, &Текст3, &Текст7, &Шаг, &ШагX, &ШагY, &Угол, &УголСетки, &Текст4, &Текст5, &X0, &Y0})
         t->Change = [this] { AA(); };
     for (kit::OptionButton* o : {&ПоОкружности, &ПоПрямой, &Сеткой})
         o->Click = [this] {
@@ -206,27 +212,28 @@ void HoleCircleWindow::показатьВид()
     for (kit::Control* c :
          std::initializer_list<kit::Control*>{&Метка13, &Ряды, &Метка14, &Столбцы, &Метка15, &ШагX, &Метка16, &ШагY})
         c->widget()->setVisible(сетка);
-    // The first hole and the angle: under the pitch on a line, under the
-    // two pitches in a grid.
-    const int ряд = сетка ? 4 : 2;
-    kit::Control* const сдвигаемые[][2] = {{&Метка12, &Угол}, {&Метка9, &X0}, {&Метка10, &Y0}};
-    for (int i = 0; i < 3; ++i) {
+    // The line's angle under its pitch, the grid's turn under its two
+    // pitches (each its own box: a turn typed for one is not the other's);
+    // the first hole under either.
+    for (kit::Control* c : std::initializer_list<kit::Control*>{&Метка12, &Угол}) c->widget()->setVisible(прямая);
+    for (kit::Control* c : std::initializer_list<kit::Control*>{&МеткаУглаСетки, &УголСетки})
+        c->widget()->setVisible(сетка);
+    const int ряд = сетка ? 5 : 3;
+    kit::Control* const сдвигаемые[][2] = {{&Метка9, &X0}, {&Метка10, &Y0}};
+    for (int i = 0; i < 2; ++i) {
         const int y = 840 + 420 * (ряд + i);
         сдвигаемые[i][0]->Move(120, y + 30);
         сдвигаемые[i][1]->Move(2700, y);
         for (kit::Control* c : сдвигаемые[i]) c->widget()->setVisible(!круг);
     }
-    Метка12.setCaption(сетка ? QStringLiteral("Поворот сетки, °") : QStringLiteral("Угол к оси X, °"));
-    Угол.setToolTipText(сетка ? QStringLiteral("Вокруг первого отверстия, против часовой стрелки")
-                              : QStringLiteral("Против часовой стрелки от оси X"));
     const QString номер = QStringLiteral("№"), x = QStringLiteral("X, мм"), y = QStringLiteral("Y, мм");
     if (круг) Метка7.setCaption(вСтолбцы({номер, QStringLiteral("угол, °"), x, y}, столбцыКруга));
     if (прямая) Метка7.setCaption(вСтолбцы({номер, x, y}, столбцыПрямой));
     if (сетка)
         Метка7.setCaption(вСтолбцы({номер, QStringLiteral("ряд"), QStringLiteral("столбец"), x, y}, столбцыСетки));
-    m_copyHeader = круг ? QStringLiteral("№\tУгол\tX\tY")
-        : прямая        ? QStringLiteral("№\tX\tY")
-                        : QStringLiteral("№\tРяд\tСтолбец\tX\tY");
+    m_copyHeader = круг ? QStringLiteral("№\tУгол, °\tX, мм\tY, мм")
+        : прямая        ? QStringLiteral("№\tX, мм\tY, мм")
+                        : QStringLiteral("№\tРяд\tСтолбец\tX, мм\tY, мм");
 }
 
 void HoleCircleWindow::Form_Load()
@@ -315,12 +322,25 @@ void HoleCircleWindow::AA()
         // Each input is judged as soon as it holds something, whatever the
         // others hold.
         const auto илиНоль = [](kit::TextBox& t) { return t.Text().isEmpty() ? 0.0 : kit::typedNumber(t); };
-        const auto шаг = [](kit::TextBox& t, const QString& что) {
+        // Each size held to its shop's range, refused by the end it passes:
+        // so no coordinate outgrows its column.
+        const auto вПределах = [](kit::TextBox& t, double v, double наименьшее, double наибольшее, const QString& что) {
+            const bool мало = !(v >= наименьшее);
+            if (мало || v > наибольшее)
+                throw kit::Failed{QStringLiteral("Уточните ") + что + QStringLiteral(" быть ")
+                                      + (мало ? QStringLiteral("не менее ") : QStringLiteral("не более "))
+                                      + kit::formatNumber(мало ? наименьшее : наибольшее) + QStringLiteral(" мм!"),
+                                  &t};
+            return v;
+        };
+        const auto координата = [&](kit::TextBox& t, const QString& что) {
+            return вПределах(t, илиНоль(t), -holes::наибольшаяКоордината, holes::наибольшаяКоордината,
+                             QStringLiteral("координату ") + что + QStringLiteral(", она должна"));
+        };
+        const auto шаг = [&](kit::TextBox& t, const QString& что) {
             if (!заполнено(t)) return 0.0;
-            const double p = kit::typedNumber(t);
-            if (!(p > 0))
-                throw kit::Failed{QStringLiteral("Уточните ") + что + QStringLiteral(", он должен быть более 0!"), &t};
-            return p;
+            return вПределах(t, kit::typedNumber(t), holes::наименьшийРазмер, holes::наибольшийШагМм,
+                             QStringLiteral("шаг") + что + QStringLiteral(", он должен"));
         };
         QStringList shown;
         const auto строка = [&](const QStringList& поля, const QList<int>& ширины) {
@@ -331,14 +351,17 @@ void HoleCircleWindow::AA()
         if (v != Вид::Окружность) {
             holes::Прямая п;
             holes::Сетка с;
-            if (v == Вид::Прямая) п.шаг = шаг(Шаг, QStringLiteral("шаг"));
+            if (v == Вид::Прямая) п.шаг = шаг(Шаг, QString());
             else {
-                с.шагX = шаг(ШагX, QStringLiteral("шаг по X"));
-                с.шагY = шаг(ШагY, QStringLiteral("шаг по Y"));
+                с.шагX = шаг(ШагX, QStringLiteral(" по X"));
+                с.шагY = шаг(ШагY, QStringLiteral(" по Y"));
             }
-            const double угол =
-                илиНоль(Угол) == 0 ? 0.0 : kit::toDouble(kit::remainderOfTurn(kit::parseExactNumber(Угол.Text()), 360));
-            const double x0 = илиНоль(X0), y0 = илиНоль(Y0);
+            kit::TextBox& поворот = v == Вид::Прямая ? Угол : УголСетки;
+            const double угол = илиНоль(поворот) == 0
+                ? 0.0
+                : kit::toDouble(kit::remainderOfTurn(kit::parseExactNumber(поворот.Text()), 360));
+            const double x0 = координата(X0, QStringLiteral("X0 первого отверстия"));
+            const double y0 = координата(Y0, QStringLiteral("Y0 первого отверстия"));
             if (v == Вид::Прямая) {
                 kit::needFilled({&Шаг});
                 if (!m_число) throw kit::Incomplete{};
@@ -369,9 +392,8 @@ void HoleCircleWindow::AA()
         holes::Раскладка р;
         р.число = m_число;
         if (заполнено(Текст2)) {
-            р.диаметр = kit::typedNumber(Текст2);
-            if (!(р.диаметр > 0))
-                throw kit::Failed{QStringLiteral("Уточните диаметр окружности, он должен быть более 0!"), &Текст2};
+            р.диаметр = вПределах(Текст2, kit::typedNumber(Текст2), holes::наименьшийРазмер, holes::наибольшийДиаметр,
+                                  QStringLiteral("диаметр окружности, он должен"));
         }
         if (заполнено(Текст7)) {
             р.шаг = kit::typedNumber(Текст7);
@@ -392,8 +414,8 @@ void HoleCircleWindow::AA()
         // size.
         р.первый =
             илиНоль(Текст3) == 0 ? 0.0 : kit::toDouble(kit::remainderOfTurn(kit::parseExactNumber(Текст3.Text()), 360));
-        р.cx = илиНоль(Текст4);
-        р.cy = илиНоль(Текст5);
+        р.cx = координата(Текст4, QStringLiteral("X центра окружности"));
+        р.cy = координата(Текст5, QStringLiteral("Y центра окружности"));
         р.отсчет = Опция2.Value() ? holes::Отсчет::От12 : holes::Отсчет::ОтОсиX;
         р.направление = Опция4.Value() ? holes::Направление::ПоЧасовой : holes::Направление::ПротивЧасовой;
 

@@ -49,6 +49,8 @@ public:
     kit::TextBox ШагY;
     kit::Label Метка12;
     kit::TextBox Угол;
+    kit::Label МеткаУглаСетки;
+    kit::TextBox УголСетки;
     kit::Label Метка4;
     kit::TextBox Текст4;
     kit::Label Метка5;

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <utility>
 #include <complex>
 
 namespace {
@@ -290,6 +292,37 @@ TEST(HoleGrid, TheExampleAndQuarterTurnsAreExact)
     EXPECT_EQ(half.back().x, -60);
     EXPECT_EQ(half.back().y, -30);
     EXPECT_TRUE(holes::layout(holes::Сетка{0, 4, 0, 0, 1, 1, 0}).empty());
+}
+
+// At the ends of the ranges every coordinate keeps within its column: the
+// table's X and Y are 15 wide, so at three decimals a figure (its sign
+// too) takes 14 at most and a blank stays between columns. The farthest
+// hole of each layout is found by the turned offsets' own bound.
+TEST(HoleRanges, EveryCoordinateAtTheEndsFitsItsColumn)
+{
+    const double m = holes::наибольшаяКоордината, p = holes::наибольшийШагМм;
+    const auto fits = [](double v) {
+        char text[64];
+        const int width = std::snprintf(text, sizeof text, "%.3f", v);
+        return std::isfinite(v) && width <= 14;
+    };
+    const double angles[] = {0, 30, 45, 90, 135, 180, 225, 270, 333.3};
+    for (const double corner : {m, -m})
+        for (const double a : angles) {
+            const holes::Прямая line{holes::наибольшееЧисло, corner, -corner, p, a};
+            for (const holes::Центр& h : holes::layout(line)) {
+                ASSERT_TRUE(fits(h.x) && fits(h.y)) << corner << " " << a << " " << h.x << " " << h.y;
+                // the last hole as far as the pitches reach
+                EXPECT_LE(std::hypot(h.x - corner, h.y + corner), p * (holes::наибольшееЧисло - 1) * (1 + 1e-12));
+            }
+            for (const auto& [rows, columns] : {std::pair{18, 20}, {1, 360}, {360, 1}, {2, 180}}) {
+                const holes::Сетка grid{rows, columns, corner, corner, p, p, a};
+                for (const holes::Центр& h : holes::layout(grid))
+                    ASSERT_TRUE(fits(h.x) && fits(h.y)) << rows << "x" << columns << " " << a;
+            }
+            const holes::Раскладка circle = круг(holes::наибольшееЧисло, holes::наибольшийДиаметр, a, corner, -corner);
+            for (const holes::Hole& h : holes::layout(circle)) ASSERT_TRUE(fits(h.x) && fits(h.y));
+        }
 }
 
 }  // namespace
