@@ -45,6 +45,24 @@ torvin_table_check(NAME ibeams
   COMMAND tools/tables/ibeam_tables.py --part <DATA>/gost <OUT>/src/sections <OUT>/tests/unit/sections
   OUTPUTS src/sections/ibeams_data.cpp tests/unit/sections/ibeams_reference.inc)
 
+# The tables of the sections, geometry, pipes, threads, tolerances and
+# welding windows, each from its data files named by what they hold.
+torvin_table_check(NAME bent_angles
+  COMMAND tools/tables/bent_angle_lists.py <DATA>/sections/bent_angle_sizes.json <OUT>/src/sections/bent_angles_data.cpp
+  OUTPUTS src/sections/bent_angles_data.cpp)
+torvin_table_check(NAME bent_channels
+  COMMAND tools/tables/bent_channel_lists.py <DATA>/sections/bent_channel_sizes.json
+          <OUT>/src/sections/bent_channels_data.cpp
+  OUTPUTS src/sections/bent_channels_data.cpp)
+torvin_table_check(NAME designation_example
+  COMMAND tools/tables/designation_example.py <DATA>/sections/designation <OUT>/src/sections/designation_example_data.cpp
+  OUTPUTS src/sections/designation_example_data.cpp)
+torvin_table_check(NAME body_of_rotation_tapers
+  COMMAND tools/tables/body_of_rotation_tapers.py <DATA>/geometry/body_of_rotation_tapers.csv
+          <OUT>/src/geometry/body_of_rotation_tapers.cpp
+  OUTPUTS src/geometry/body_of_rotation_tapers.cpp)
+# (end of the group)
+
 # The check itself: on a copy of the data with one figure of the hole
 # deviations changed, it fails naming the generator, and passes once the
 # copy's table is regenerated.
