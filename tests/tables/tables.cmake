@@ -36,13 +36,13 @@ torvin_table_check(NAME units
   COMMAND tools/tables/units_tables.py <DATA>/units <OUT>/src/units/units_tables.cpp
           <OUT>/tests/unit/units/units_conversions_expected.h
   OUTPUTS src/units/units_tables.cpp tests/unit/units/units_conversions_expected.h)
-# These two take the rest of their tables from the window's text, read here
-# from what they kept of it (tools/tables/text_parts/).
+# These two take the rest of their tables from the rows and lists the
+# windows print (data/sections).
 torvin_table_check(NAME sections
-  COMMAND tools/tables/section_tables.py --part <DATA>/gost <OUT>/src/sections
+  COMMAND tools/tables/section_tables.py <DATA>/sections <DATA>/gost <OUT>/src/sections
   OUTPUTS src/sections/channels_data.cpp src/sections/angles_data.cpp src/sections/rails_data.cpp)
 torvin_table_check(NAME ibeams
-  COMMAND tools/tables/ibeam_tables.py --part <DATA>/gost <OUT>/src/sections <OUT>/tests/unit/sections
+  COMMAND tools/tables/ibeam_tables.py <DATA>/sections <DATA>/gost <OUT>/src/sections <OUT>/tests/unit/sections
   OUTPUTS src/sections/ibeams_data.cpp tests/unit/sections/ibeams_reference.inc)
 
 # The tables of the sections, geometry, pipes, threads, tolerances and
