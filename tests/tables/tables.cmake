@@ -61,6 +61,10 @@ torvin_table_check(NAME body_of_rotation_tapers
   COMMAND tools/tables/body_of_rotation_tapers.py <DATA>/geometry/body_of_rotation_tapers.csv
           <OUT>/src/geometry/body_of_rotation_tapers.cpp
   OUTPUTS src/geometry/body_of_rotation_tapers.cpp)
+torvin_table_check(NAME copper_pipes
+  COMMAND tools/tables/copper_pipes_tables.py <DATA>/pipes/copper_pipes_gost_617-90.json
+          <DATA>/pipes/copper_pipe_walls_gost_617-90.csv <OUT>/src/pipes/copper_pipes_data.cpp
+  OUTPUTS src/pipes/copper_pipes_data.cpp)
 # (end of the group)
 
 # The check itself: on a copy of the data with one figure of the hole
