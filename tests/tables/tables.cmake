@@ -65,6 +65,10 @@ torvin_table_check(NAME copper_pipes
   COMMAND tools/tables/copper_pipes_tables.py <DATA>/pipes/copper_pipes_gost_617-90.json
           <DATA>/pipes/copper_pipe_walls_gost_617-90.csv <OUT>/src/pipes/copper_pipes_data.cpp
   OUTPUTS src/pipes/copper_pipes_data.cpp)
+torvin_table_check(NAME form_tolerances
+  COMMAND tools/tables/form_tolerance_tables.py <DATA>/tolerances/form_and_position <OUT>/src/tolerances
+          <OUT>/tests/unit/tolerances
+  OUTPUTS src/tolerances/form_tolerance_tables.cpp tests/unit/tolerances/form_tolerance_printed.h)
 # (end of the group)
 
 # The check itself: on a copy of the data with one figure of the hole
