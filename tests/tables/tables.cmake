@@ -69,6 +69,9 @@ torvin_table_check(NAME form_tolerances
   COMMAND tools/tables/form_tolerance_tables.py <DATA>/tolerances/form_and_position <OUT>/src/tolerances
           <OUT>/tests/unit/tolerances
   OUTPUTS src/tolerances/form_tolerance_tables.cpp tests/unit/tolerances/form_tolerance_printed.h)
+torvin_table_check(NAME runouts
+  COMMAND tools/tables/runout_tables.py <DATA>/threads/runouts <OUT>/src/threads/runout_tables.cpp
+  OUTPUTS src/threads/runout_tables.cpp)
 # (end of the group)
 
 # The check itself: on a copy of the data with one figure of the hole
