@@ -72,6 +72,9 @@ torvin_table_check(NAME form_tolerances
 torvin_table_check(NAME runouts
   COMMAND tools/tables/runout_tables.py <DATA>/threads/runouts <OUT>/src/threads/runout_tables.cpp
   OUTPUTS src/threads/runout_tables.cpp)
+torvin_table_check(NAME solids
+  COMMAND tools/tables/solids_tables.py <DATA>/geometry/solids <OUT>/src/geometry/solids_tables.cpp
+  OUTPUTS src/geometry/solids_tables.cpp)
 # (end of the group)
 
 # The check itself: on a copy of the data with one figure of the hole
