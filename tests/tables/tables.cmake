@@ -75,6 +75,13 @@ torvin_table_check(NAME runouts
 torvin_table_check(NAME solids
   COMMAND tools/tables/solids_tables.py <DATA>/geometry/solids <OUT>/src/geometry/solids_tables.cpp
   OUTPUTS src/geometry/solids_tables.cpp)
+torvin_table_check(NAME regular_polygon_captions
+  COMMAND tools/tables/figure_captions_polygons.py <DATA>/geometry/regular_polygon_captions.json
+          <OUT>/src/geometry/figure_captions_polygons_data.cpp
+  OUTPUTS src/geometry/figure_captions_polygons_data.cpp)
+torvin_table_check(NAME pipe_threads
+  COMMAND tools/tables/pipe_thread_tables.py <DATA>/threads/pipe_and_inch <OUT>/src/threads/pipe_tables.cpp
+  OUTPUTS src/threads/pipe_tables.cpp)
 # (end of the group)
 
 # The check itself: on a copy of the data with one figure of the hole
