@@ -82,6 +82,10 @@ torvin_table_check(NAME regular_polygon_captions
 torvin_table_check(NAME pipe_threads
   COMMAND tools/tables/pipe_thread_tables.py <DATA>/threads/pipe_and_inch <OUT>/src/threads/pipe_tables.cpp
   OUTPUTS src/threads/pipe_tables.cpp)
+torvin_table_check(NAME tolerances
+  COMMAND tools/tables/tolerance_tables.py <DATA>/tolerances <OUT>/src/tolerances
+  OUTPUTS src/tolerances/fits_tables.cpp src/tolerances/angle_tables.cpp src/tolerances/roughness_tables.cpp
+          src/tolerances/roughness_by_machining_tables.cpp)
 # (end of the group)
 
 # The check itself: on a copy of the data with one figure of the hole
