@@ -86,6 +86,10 @@ torvin_table_check(NAME tolerances
   COMMAND tools/tables/tolerance_tables.py <DATA>/tolerances <OUT>/src/tolerances
   OUTPUTS src/tolerances/fits_tables.cpp src/tolerances/angle_tables.cpp src/tolerances/roughness_tables.cpp
           src/tolerances/roughness_by_machining_tables.cpp)
+torvin_table_check(NAME steel_pipes
+  COMMAND tools/tables/steel_pipes_tables.py <DATA>/pipes/round_steel_pipes.json <DATA>/pipes/profile_steel_pipes.json
+          <OUT>/src/pipes
+  OUTPUTS src/pipes/round_pipes_data.cpp src/pipes/profile_pipes_data.cpp)
 # (end of the group)
 
 # The check itself: on a copy of the data with one figure of the hole
