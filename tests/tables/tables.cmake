@@ -90,6 +90,9 @@ torvin_table_check(NAME steel_pipes
   COMMAND tools/tables/steel_pipes_tables.py <DATA>/pipes/round_steel_pipes.json <DATA>/pipes/profile_steel_pipes.json
           <OUT>/src/pipes
   OUTPUTS src/pipes/round_pipes_data.cpp src/pipes/profile_pipes_data.cpp)
+torvin_table_check(NAME standard_pipes
+  COMMAND tools/tables/standard_pipes_tables.py <DATA>/pipes <OUT>/src/pipes/standard_pipes_data.cpp
+  OUTPUTS src/pipes/standard_pipes_data.cpp)
 # (end of the group)
 
 # The check itself: on a copy of the data with one figure of the hole
