@@ -93,6 +93,9 @@ torvin_table_check(NAME steel_pipes
 torvin_table_check(NAME standard_pipes
   COMMAND tools/tables/standard_pipes_tables.py <DATA>/pipes <OUT>/src/pipes/standard_pipes_data.cpp
   OUTPUTS src/pipes/standard_pipes_data.cpp)
+torvin_table_check(NAME threads
+  COMMAND tools/tables/thread_tables.py <DATA>/threads <OUT>/src/threads/thread_tables.cpp
+  OUTPUTS src/threads/thread_tables.cpp)
 # (end of the group)
 
 # The check itself: on a copy of the data with one figure of the hole
