@@ -96,6 +96,10 @@ torvin_table_check(NAME standard_pipes
 torvin_table_check(NAME threads
   COMMAND tools/tables/thread_tables.py <DATA>/threads <OUT>/src/threads/thread_tables.cpp
   OUTPUTS src/threads/thread_tables.cpp)
+torvin_table_check(NAME welding
+  COMMAND tools/tables/welding_tables.py <DATA>/welding <OUT>/src/welding
+  OUTPUTS src/welding/consumables_data.cpp src/welding/pipe_diameters_data.cpp src/welding/norms_data.cpp
+          src/welding/references_data.cpp)
 # (end of the group)
 
 # The check itself: on a copy of the data with one figure of the hole
