@@ -100,6 +100,11 @@ torvin_table_check(NAME welding
   COMMAND tools/tables/welding_tables.py <DATA>/welding <OUT>/src/welding
   OUTPUTS src/welding/consumables_data.cpp src/welding/pipe_diameters_data.cpp src/welding/norms_data.cpp
           src/welding/references_data.cpp)
+torvin_table_check(NAME figure_captions_20_41
+  COMMAND tools/tables/figure_captions_20_41.py <DATA>/geometry/figure_captions_20_41.json
+          <DATA>/geometry/figure_messages_20_41.csv <OUT>/src/geometry/figure_captions_20_41_data.cpp
+          <OUT>/src/geometry/figure_messages_20_41.h
+  OUTPUTS src/geometry/figure_captions_20_41_data.cpp src/geometry/figure_messages_20_41.h)
 # (end of the group)
 
 # The check itself: on a copy of the data with one figure of the hole
