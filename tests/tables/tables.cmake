@@ -105,6 +105,10 @@ torvin_table_check(NAME figure_captions_20_41
           <DATA>/geometry/figure_messages_20_41.csv <OUT>/src/geometry/figure_captions_20_41_data.cpp
           <OUT>/src/geometry/figure_messages_20_41.h
   OUTPUTS src/geometry/figure_captions_20_41_data.cpp src/geometry/figure_messages_20_41.h)
+torvin_table_check(NAME plane_figures
+  COMMAND tools/tables/figure_tables.py <DATA>/geometry <OUT>/src/geometry/figure_table_data.cpp
+          <OUT>/src/geometry/figure_captions_0_9_data.cpp <OUT>/src/geometry/figure_messages.h
+  OUTPUTS src/geometry/figure_table_data.cpp src/geometry/figure_captions_0_9_data.cpp src/geometry/figure_messages.h)
 # (end of the group)
 
 # The check itself: on a copy of the data with one figure of the hole
