@@ -109,7 +109,6 @@ torvin_table_check(NAME plane_figures
   COMMAND tools/tables/figure_tables.py <DATA>/geometry <OUT>/src/geometry/figure_table_data.cpp
           <OUT>/src/geometry/figure_captions_0_9_data.cpp <OUT>/src/geometry/figure_messages.h
   OUTPUTS src/geometry/figure_table_data.cpp src/geometry/figure_captions_0_9_data.cpp src/geometry/figure_messages.h)
-# (end of the group)
 
 # The check itself: on a copy of the data with one figure of the hole
 # deviations changed, it fails naming the generator, and passes once the

@@ -29,6 +29,6 @@ for name, var in (("Г1", "bentChannelLines1"), ("Г2", "bentChannelLines2"), ("
     out.append("const std::array<std::string_view, %d> %s{\n%s};\n" % (
         len(lines), var, "".join("    %s,\n" % cpp(l) for l in lines)))
 out.append("const std::array<BentChannelChange, 2> bentChannelChanges4{{\n%s}};\n" % "".join(
-    "    {%d, %s},\n" % (c["item"], cpp(c["text"])) for c in changes))
+    "    {%d, %s},\n" % (c["item"], cpp(c["new item"])) for c in changes))
 out.append("}  // namespace sections\n")
 Path(sys.argv[2]).write_text("\n".join(out), encoding="utf-8")

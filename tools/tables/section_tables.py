@@ -114,7 +114,7 @@ def angles(window, data):
 
     eq_radii = csv_radii("gost_8509_equal_angles.csv")
     un_radii = csv_radii("gost_8510-86_unequal_angles.csv", lambda d: d.replace("75x60x", "75x50x"))
-    # The window text gives 56x36x4 and 56x36x5 the thickness as R (4 and 5);
+    # The window's lists give 56x36x4 and 56x36x5 the thickness as R (4 and 5);
     # ГОСТ 8510-86 gives R 6, r 2, and only R 6 yields the area 3,58 cm2
     # that its mass 2,81 kg/m stands for. Every other R and r agrees with the
     # standard's file, which the generator checks.

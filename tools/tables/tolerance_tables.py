@@ -51,8 +51,8 @@ assert [g for g, _ in field_rows] == list(range(5, 18))
 with open(f"{out_dir}/fits_tables.cpp", "w", encoding="utf-8") as f:
     f.write(HEADER + '#include "tolerances/fits_calc.h"\n\nnamespace tolerances {\n\n')
     f.write("const std::array<IntervalRow, 25> intervalRows{{\n")
-    for text, g, up, low in intervals:
-        f.write(f"    {{{cxx(text)}, {g}, {{{', '.join(map(str, up))}}}, {{{', '.join(map(str, low))}}}}},\n")
+    for interval, g, up, low in intervals:
+        f.write(f"    {{{cxx(interval)}, {g}, {{{', '.join(map(str, up))}}}, {{{', '.join(map(str, low))}}}}},\n")
     f.write("}};\n\n")
     f.write("const std::array<std::array<int, 13>, 13> standardTolerances{{\n")
     for g in range(13):
