@@ -97,8 +97,11 @@ out.append("const std::array<std::string_view, 4> СтепениНеуказан
 for n, table in zip(("НеуказанныеТаблица1", "НеуказанныеТаблица2", "НеуказанныеТаблица34"), unspecified):
     out.append("const std::array<std::array<double, 4>, %d> %s{{\n%s}};\n"
                % (len(table), n, "".join("    {%s},\n" % ", ".join(r) for r in table)))
-out.append("const std::array<std::vector<std::string_view>, 4> ПримечанияНеуказанных{{\n%s}};\n"
-           % "".join("    {%s},\n" % ", ".join(cxx(s) for s in notes63[t]) for t in range(1, 5)))
+# Each table's notes a constant array of its own, the table of them spans.
+for t in range(1, 5):
+    out.append("constexpr std::string_view ПримечанияТаблицы%d[] = {%s};" % (t, ", ".join(cxx(s) for s in notes63[t])))
+out.append("\nconst std::array<std::span<const std::string_view>, 4> ПримечанияНеуказанных{%s};\n"
+           % ", ".join("ПримечанияТаблицы%d" % t for t in range(1, 5)))
 out.append("}  // namespace tolerances\n")
 open(src_dir + "/form_tolerance_tables.cpp", "w", encoding="utf-8").write("\n".join(out))
 

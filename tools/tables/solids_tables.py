@@ -42,9 +42,16 @@ w("")
 
 # ---- variants ----
 lists = json.loads((data / "variant_lists.json").read_text(encoding="utf-8"))
+# Each list's solids and variants constant arrays of their own, the table
+# spans of them.
+for k, v in enumerate(lists):
+    if v["solids"]:
+        w(f"constexpr int тела{k}[] = {{" + ", ".join(map(str, v["solids"])) + "};")
+    w(f"constexpr std::string_view варианты{k}[] = {{" + ", ".join(cstr(i) for i in v["variants"]) + "};")
+w("")
 w(f"const std::array<VariantList, {len(lists)}> variantLists = {{{{")
-for v in lists:
-    w("    {{" + ", ".join(map(str, v["solids"])) + "}, {" + ", ".join(cstr(i) for i in v["variants"]) + "}},")
+for k, v in enumerate(lists):
+    w(f"    {{{f'тела{k}' if v['solids'] else '{}'}, варианты{k}}},")
 w("}};")
 w("")
 

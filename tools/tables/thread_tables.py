@@ -129,15 +129,24 @@ def pitch_table(file, name, count):
     assert len(items) == count, (name, len(items))
     w("const std::array<std::string_view, %d> %s{{%s}};" % (count, name + "Диаметры", ", ".join(sv(s) for s in items)))
     rows = t["pitches"]
+    # Every row's pitches stand in one list, each row a span of it, so that
+    # the table is constant data rather than built at start-up.
+    pool = [s for r in rows for s in r["pitches"]]
+    w("constexpr std::string_view %sСписокШагов[] = {" % name)
+    for k in range(0, len(pool), 12):
+        w("    " + ", ".join(sv(s) for s in pool[k:k + 12]) + ",")
+    w("};")
     w("const std::array<PitchRow, %d> %sШаги{{" % (len(rows), name))
     covered = []
+    at = 0
     for r in rows:
         lo, hi = (None if b is None else num(b) for b in (r["from"], r["to"]))
         assert r["preselected"] in r["pitches"] + [""], r
         # every diameter of the list falls in one row, in list order
         covered += [s for s in items if (lo is None or num(s) >= lo) and (hi is None or num(s) <= hi)]
-        w("    {%s, %s, {%s}, %s}," % (bound(r["from"]), bound(r["to"]), ", ".join(sv(s) for s in r["pitches"]),
-                                     sv(r["preselected"])))
+        w("    {%s, %s, {%sСписокШагов + %d, %d}, %s}," % (bound(r["from"]), bound(r["to"]), name, at, len(r["pitches"]),
+                                                     sv(r["preselected"])))
+        at += len(r["pitches"])
     assert covered == items
     w("}};")
     w("")
