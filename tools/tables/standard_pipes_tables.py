@@ -10,6 +10,8 @@ import json
 import sys
 from pathlib import Path
 
+from spans import Pool, span_of
+
 if len(sys.argv) != 3:
     sys.exit("usage: python3 tools/tables/standard_pipes_tables.py DATA_DIR OUT.cpp")
 data = Path(sys.argv[1])
@@ -38,6 +40,17 @@ def strs(items):
     return '{' + ', '.join(cpp(i) for i in items) + '}'
 
 
+def lines(ls):
+    return '\n'.join(ls) + '\n'
+
+
+def svs(items):
+    return [cpp(i) for i in items]
+
+
+SV = 'std::string_view'
+
+
 def band(r):
     """The least, whether it is included, and the greatest of a row's
     diameters (none: no greatest)."""
@@ -54,14 +67,13 @@ o.append('const std::array<OilGasType, 3> oilGasTypes{{\n')
 for t in neft['types']:
     o.append('    {%s, %s, %s},\n' % (cpp(t['caption']), cpp(t['type']), t['factor']))
 o.append('}};\n\n')
-o.append('const std::array<std::vector<std::string_view>, 3> oilGasDiameters{{\n')
-for t in neft['types']:
-    o.append('    %s,\n' % strs(t['diameters']))
-o.append('}};\n\n')
-o.append('const std::vector<WallRow> oilGasWalls{\n')
-for r in neft['walls']:
-    o.append('    {{%s}, %s},\n' % (', '.join(r['diameters']), strs(r['walls'])))
-o.append('};\n\n')
+for k, t in enumerate(neft['types']):
+    o.append('constexpr std::string_view oilGasDiameters%d[] = %s;\n' % (k + 1, strs(t['diameters'])))
+o.append('const std::array<std::span<const std::string_view>, 3> oilGasDiameters{oilGasDiameters1, oilGasDiameters2, '
+         'oilGasDiameters3};\n\n')
+dpool, wpool = Pool('oilGasWallsDiameters', 'double'), Pool('oilGasWallsList', SV)
+rows = ['{%s, %s}' % (dpool.span(r['diameters']), wpool.span(svs(r['walls']))) for r in neft['walls']]
+o.append(lines(dpool.lines()) + lines(wpool.lines()) + lines(span_of('oilGasWalls', 'WallRow', rows, 1)) + '\n')
 classes = neft['strength classes']
 o.append('const std::array<std::string_view, 7> oilGasClasses%s;\n' % strs([c for r in classes for c in r['classes']]).replace('{', '{{', 1).replace('}', '}}'))
 o.append('const std::array<std::string_view, 2> oilGasSteels%s;\n' % strs([r['steel'] for r in classes]).replace('{', '{{', 1).replace('}', '}}'))
@@ -71,17 +83,14 @@ o.append('const std::array<std::string_view, 4> oilGasTreatmentCodes%s;\n\n' % s
 
 # ---- oil and fuel line pipes ---------------------------------------------------
 masl = load('oil_and_fuel_line_pipes_gost_19277-73.json')
-o.append('const std::vector<OilLineGrade> oilLineGrades{\n')
-for r in masl['grades']:
-    o.append('    {%s, %s, %s},\n' % (cpp(r['grade']), cpp(r['range code']), r['factor']))
-o.append('};\n\n')
+o.append(lines(span_of('oilLineGrades', 'OilLineGrade', ['{%s, %s, %s}' % (cpp(r['grade']), cpp(r['range code']), r['factor'])
+                                                       for r in masl['grades']], 1)) + '\n')
 series = masl['diameters']
 assert len(series) == 40
-o.append('const std::vector<std::string_view> oilLineDiameters%s;\n\n' % strs(series))
-o.append('const std::vector<BandRow> oilLineWalls{\n')
-for r in masl['walls']:
-    o.append('    {%s, %s, %s},\n' % (r['from'], r['to'], strs(r['walls'])))
-o.append('};\n\n')
+o.append(lines(span_of('oilLineDiameters', SV, svs(series))) + '\n')
+pool = Pool('oilLineWallsList', SV)
+rows = ['{%s, %s, %s}' % (r['from'], r['to'], pool.span(svs(r['walls']))) for r in masl['walls']]
+o.append(lines(pool.lines()) + lines(span_of('oilLineWalls', 'BandRow', rows, 1)) + '\n')
 
 # ---- machining blanks ------------------------------------------------------------
 blank = load('machining_blank_pipes_gost_23270-89.json')
@@ -92,13 +101,11 @@ assert len(hot['grades']) == 7 and len(cold['grades']) == 11
 for name, vals in (('blankHotDiameters', hot['diameters']), ('blankColdDiameters', cold['diameters']),
                    ('blankHotWalls', hot['walls']), ('blankColdWalls', cold['walls']),
                    ('blankHotGrades', hot['grades']), ('blankColdGrades', cold['grades'])):
-    o.append('const std::vector<std::string_view> %s%s;\n' % (name, strs(vals)))
+    o.append(lines(span_of(name, SV, svs(vals))))
 o.append('\n')
 for name, rows in (('blankHotCodes', hot['codes']), ('blankColdCodes', cold['codes'])):
-    o.append('const std::vector<CodeRow> %s{\n' % name)
-    for r in rows:
-        o.append('    {%s, %s, %s, %d},\n' % (r['from'], r['to'], cpp(r['code']), r['walls']))
-    o.append('};\n\n')
+    o.append(lines(span_of(name, 'CodeRow', ['{%s, %s, %s, %d}' % (r['from'], r['to'], cpp(r['code']), r['walls'])
+                                            for r in rows], 1)) + '\n')
 
 # ---- electric-welded pipes ---------------------------------------------------------
 weld = load('electric_welded_pipes.json')
@@ -106,20 +113,20 @@ weld_d = {k.split()[1]: v for k, v in weld['diameters'].items()}
 assert [len(weld_d[k]) for k in ('10704', '10706', '10707', '8696')] == [74, 10, 66, 21]
 s10707, s8696 = weld['walls ГОСТ 10707-80'], weld['walls ГОСТ 8696-74']
 assert len(s10707) == 21 and len(s8696) == 23
-o.append('\n'.join('const std::vector<std::string_view> weld%sDiameters%s;' % (k, strs(v)) for k, v in weld_d.items()))
-o.append('\n\nconst std::vector<std::string_view> weld10707Walls%s;\n' % strs(s10707))
-o.append('const std::vector<std::string_view> weld8696Walls%s;\n\n' % strs(s8696))
-o.append('const std::vector<WeldRow> weld10704Rows{\n')
-for r in weld['walls by diameter ГОСТ 10704-91']:
-    o.append('    {%s, %s, %s, %s},\n' % (band(r) + (strs(r['walls']),)))
-o.append('};\n\n')
+for k, v in weld_d.items():
+    o.append(lines(span_of('weld%sDiameters' % k, SV, svs(v))))
+o.append('\n' + lines(span_of('weld10707Walls', SV, svs(s10707))))
+o.append(lines(span_of('weld8696Walls', SV, svs(s8696))) + '\n')
+pool = Pool('weld10704RowsList', SV)
+rows = ['{%s, %s, %s, %s}' % (band(r) + (pool.span(svs(r['walls'])),)) for r in weld['walls by diameter ГОСТ 10704-91']]
+o.append(lines(pool.lines()) + lines(span_of('weld10704Rows', 'WeldRow', rows, 1)) + '\n')
 for name, key in (('weld10707Codes', 'codes ГОСТ 10707-80'), ('weld8696Codes', 'codes ГОСТ 8696-74')):
-    o.append('const std::vector<CodeRow> %s{\n' % name)
+    rows = []
     for r in weld[key]:
         lo, inc, hi = band(r)
         assert inc == 'true'
-        o.append('    {%s, %s, %s, %d},\n' % (lo, hi, cpp(r['code']), r['walls']))
-    o.append('};\n\n')
+        rows.append('{%s, %s, %s, %d}' % (lo, hi, cpp(r['code']), r['walls']))
+    o.append(lines(span_of(name, 'CodeRow', rows, 1)) + '\n')
 
 # ---- corrosion-resistant pipes ---------------------------------------------------
 cr = load('corrosion_resistant_pipes.json')
@@ -134,28 +141,22 @@ assert len(w9941) == 38
 codes9941 = {r['diameter']: r['code'] for r in cr['codes ГОСТ 9941-81']}
 assert [d.strip() for d in d9941] == list(codes9941)
 
-o.append('const std::vector<std::string_view> stainlessSeamlessGrades%s;\n' % strs(seamless))
-o.append('const std::vector<std::string_view> stainlessWeldedGrades%s;\n' % strs(welded))
-o.append('const std::vector<KeyText> stainlessDensities{\n')
-for g, d in dens:
-    o.append('    {%s, %s},\n' % (cpp(g), cpp(d)))
-o.append('};\n\n')
-o.append('const std::vector<std::string_view> stainless9941Diameters%s;\n' % strs(d9941))
-o.append('const std::vector<std::string_view> stainless10498Diameters%s;\n' % strs(d10498))
-o.append('const std::vector<std::string_view> stainless11068Diameters%s;\n' % strs(d11068))
-o.append('const std::vector<std::string_view> stainless9941Walls%s;\n\n' % strs(w9941))
-o.append('const std::vector<KeyText> stainless9941Codes{\n')
-for d in d9941:
-    o.append('    {%s, %s},\n' % (cpp(d), cpp(codes9941[d.strip()])))
-o.append('};\n\n')
-o.append('const std::vector<WeldRow> stainless10498Rows{\n')
-for r in cr['walls by diameter ГОСТ 10498-82']:
-    o.append('    {%s, %s, %s, %s},\n' % (band(r) + (strs(r['walls']),)))
-o.append('};\n\n')
-o.append('const std::vector<TailRow> stainless11068Rows{\n')
-for r in cr['walls by diameter ГОСТ 11068-81']:
-    o.append('    {%s, %s, %s, %s, %s},\n' % (band(r) + (strs(r['walls']), strs(r['tail']))))
-o.append('};\n\n')
+o.append(lines(span_of('stainlessSeamlessGrades', SV, svs(seamless), 5)))
+o.append(lines(span_of('stainlessWeldedGrades', SV, svs(welded), 5)))
+o.append(lines(span_of('stainlessDensities', 'KeyText', ['{%s, %s}' % (cpp(g), cpp(d)) for g, d in dens], 1)) + '\n')
+o.append(lines(span_of('stainless9941Diameters', SV, svs(d9941))))
+o.append(lines(span_of('stainless10498Diameters', SV, svs(d10498))))
+o.append(lines(span_of('stainless11068Diameters', SV, svs(d11068))))
+o.append(lines(span_of('stainless9941Walls', SV, svs(w9941))) + '\n')
+o.append(lines(span_of('stainless9941Codes', 'KeyText', ['{%s, %s}' % (cpp(d), cpp(codes9941[d.strip()])) for d in d9941],
+                       1)) + '\n')
+pool = Pool('stainless10498RowsList', SV)
+rows = ['{%s, %s, %s, %s}' % (band(r) + (pool.span(svs(r['walls'])),)) for r in cr['walls by diameter ГОСТ 10498-82']]
+o.append(lines(pool.lines()) + lines(span_of('stainless10498Rows', 'WeldRow', rows, 1)) + '\n')
+pool = Pool('stainless11068RowsList', SV)
+rows = ['{%s, %s, %s, %s, %s}' % (band(r) + (pool.span(svs(r['walls'])), pool.span(svs(r['tail']))))
+        for r in cr['walls by diameter ГОСТ 11068-81']]
+o.append(lines(pool.lines()) + lines(span_of('stainless11068Rows', 'TailRow', rows, 1)) + '\n')
 
 o.append('}  // namespace pipes\n')
 open(OUT, 'w', encoding='utf-8').write(''.join(o))
