@@ -52,9 +52,15 @@ w("")
 # ---- option captions ------------------------------------------------------------
 variants = {v["figure"]: v["variants"] for v in load("plane_figure_variants.json")}
 assert sorted(variants) == list(range(42)), sorted(variants)
-w("const std::array<std::vector<std::string_view>, 42> подписиВариантов{{")
+# Each figure's captions a constant array of its own, the table spans of
+# them (none: an empty span).
 for n in range(42):
-    w("    {" + ", ".join(cstr(c) for c in variants[n]) + "},")
+    if variants[n]:
+        w(f"constexpr std::string_view подписиВариантов{n}[] = {{" + ", ".join(cstr(c) for c in variants[n]) + "};")
+w("")
+w("const std::array<std::span<const std::string_view>, 42> подписиВариантов{{")
+for n in range(42):
+    w(f"    подписиВариантов{n}," if variants[n] else "    {},")
 w("}};")
 w("")
 
