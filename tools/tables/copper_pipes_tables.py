@@ -32,10 +32,6 @@ def cpp(s):
     return '"' + ''.join(out) + '"'
 
 
-def strs(items):
-    return '{' + ', '.join(cpp(i) for i in items) + '}'
-
-
 grades = {'Д': pipes['grades']['drawn'], 'Г': pipes['grades']['pressed']}
 assert len(grades['Д']) == 7 and len(grades['Г']) == 6
 

@@ -13,10 +13,6 @@ import sys
 from pathlib import Path
 
 
-def quoted(s):
-    return re.findall(r'"([^"]*)"', s)
-
-
 def comma(x):
     s = repr(float(x))
     if s.endswith(".0"):
