@@ -6,8 +6,8 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace figury {
 
@@ -24,7 +24,7 @@ extern const std::array<СтрокаФигуры, числоФигур> табл
 
 // Captions of the given-data options, variant 0 first (empty for a figure
 // with one variant, whose button shows no caption).
-extern const std::array<std::vector<std::string_view>, числоФигур> подписиВариантов;
+extern const std::array<std::span<const std::string_view>, числоФигур> подписиВариантов;
 
 // Where PPSS takes the perimeter or the area: a result value or the text of
 // an input box (where the variant gives that quantity itself).

@@ -8,7 +8,7 @@ namespace {
 int base(int n) { return n == 107 ? 7 : n == 119 ? 19 : n; }
 }  // namespace
 
-const std::vector<std::string_view>& variantsOf(int n)
+std::span<const std::string_view> variantsOf(int n)
 {
     for (const auto& list : variantLists)
         for (int m : list.solids)

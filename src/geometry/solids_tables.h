@@ -5,9 +5,8 @@
 #pragma once
 
 #include <array>
-#include <initializer_list>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace geometry::solids {
 
@@ -22,13 +21,13 @@ struct MenuCommand {
 extern const std::array<MenuCommand, 48> menuCommands;
 
 struct VariantList {
-    std::vector<int> solids;  // empty: every other number
-    std::vector<std::string_view> items;
+    std::span<const int> solids;  // empty: every other number
+    std::span<const std::string_view> items;
 };
 extern const std::array<VariantList, 31> variantLists;
 
 // The variants listed for solid n (107 and 119 get those of 7 and 19).
-const std::vector<std::string_view>& variantsOf(int n);
+std::span<const std::string_view> variantsOf(int n);
 
 struct RowsShown {
     int n;

@@ -4,7 +4,7 @@
 
 namespace pipes {
 
-const CopperWallRow* copperRow(const std::vector<CopperWallRow>& rows, double diameter)
+const CopperWallRow* copperRow(std::span<const CopperWallRow> rows, double diameter)
 {
     const double key = std::nearbyint(diameter);
     for (const CopperWallRow& r : rows)
@@ -12,7 +12,7 @@ const CopperWallRow* copperRow(const std::vector<CopperWallRow>& rows, double di
     return nullptr;
 }
 
-const CodeText* codeText(const std::vector<CodeText>& codes, std::string_view code)
+const CodeText* codeText(std::span<const CodeText> codes, std::string_view code)
 {
     for (const CodeText& c : codes)
         if (c.code == code) return &c;

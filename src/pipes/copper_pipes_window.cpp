@@ -13,6 +13,8 @@
 #include "shell/shared/window_helpers.h"
 
 #include <cmath>
+#include <span>
+#include <vector>
 
 using namespace Модуль1;
 using shared::qs;
@@ -28,13 +30,13 @@ std::string_view sv(const QByteArray& b) { return {b.constData(), size_t(b.size(
 bool names(const kit::ComboBox& c) { return c.items().contains(c.Text()); }
 
 // Sets the explanation of a code; a text that is no code leaves it.
-void explain(kit::Label& l, const std::vector<pipes::CodeText>& codes, const QString& code)
+void explain(kit::Label& l, std::span<const pipes::CodeText> codes, const QString& code)
 {
     const QByteArray b = code.toUtf8();
     if (const pipes::CodeText* c = pipes::codeText(codes, sv(b))) l.setCaption(qs(c->text));
 }
 
-void fill(kit::ComboBox& c, const std::vector<pipes::CodeText>& codes)
+void fill(kit::ComboBox& c, std::span<const pipes::CodeText> codes)
 {
     for (const pipes::CodeText& t : codes) c.AddItem(qs(t.code));
 }
@@ -246,7 +248,7 @@ void CopperPipesWindow::Mater()
 void CopperPipesWindow::Diametr()
 {
     Список1.Clear();
-    const std::vector<std::string_view>& list = !Опция1.Value() ? pipes::copperPressedDiameters
+    std::span<const std::string_view> list = !Опция1.Value() ? pipes::copperPressedDiameters
         : Комбо1.Text() == Л96                                  ? pipes::copperL96Diameters
                                                                 : pipes::copperDrawnDiameters;
     for (std::string_view d : list) Список1.AddItem(qs(d));
@@ -254,7 +256,7 @@ void CopperPipesWindow::Diametr()
 }
 
 namespace {
-void walls(kit::ListBox& список2, const kit::ListBox& список1, const std::vector<pipes::CopperWallRow>& rows)
+void walls(kit::ListBox& список2, const kit::ListBox& список1, std::span<const pipes::CopperWallRow> rows)
 {
     список2.Clear();
     if (список1.Text().isEmpty()) return;

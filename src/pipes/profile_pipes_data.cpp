@@ -3,7 +3,7 @@
 
 namespace pipes {
 
-const std::vector<std::string_view> list8638{
+constexpr std::string_view list8638Data[] = {
     "  12 \u0445    6 \u0445   1",
     "  15 \u0445    5 \u0445   1",
     "  15 \u0445    6 \u0445   1",
@@ -129,8 +129,9 @@ const std::vector<std::string_view> list8638{
     " 120 \u0445   60 \u0445 1,5",
     " 120 \u0445   60 \u0445   2",
 };
+const std::span<const std::string_view> list8638{list8638Data};
 
-const std::vector<std::string_view> list8638A{
+constexpr std::string_view list8638AData[] = {
     "51 \u0445 33 \u0445  2 ",
     "51 \u0445 33 \u0445 2,5",
     "63 \u0445 37 \u0445 2,5",
@@ -139,8 +140,9 @@ const std::vector<std::string_view> list8638A{
     "92 \u0445 51 \u0445 3,5",
     "92 \u0445 51 \u0445  4 ",
 };
+const std::span<const std::string_view> list8638A{list8638AData};
 
-const std::vector<std::string_view> list8639{
+constexpr std::string_view list8639Data[] = {
     " 10 x 1",
     " 15 x 1",
     " 15 x 1,5",
@@ -238,8 +240,9 @@ const std::vector<std::string_view> list8639{
     "180 x 12",
     "180 x 14",
 };
+const std::span<const std::string_view> list8639{list8639Data};
 
-const std::vector<std::string_view> list8644A{
+constexpr std::string_view list8644AData[] = {
     "   6 \u0445    3 \u0445 0,8 ",
     "   7 \u0445    3 \u0445 0,8 ",
     "   8 \u0445    4 \u0445 0,8 ",
@@ -370,8 +373,9 @@ const std::vector<std::string_view> list8644A{
     "  90 \u0445   32 \u0445 2 ",
     "  90 \u0445   32 \u0445 2,5 ",
 };
+const std::span<const std::string_view> list8644A{list8644AData};
 
-const std::vector<std::string_view> list8644B{
+constexpr std::string_view list8644BData[] = {
     "16 \u0445 10 \u0445 1",
     "16 \u0445 10 \u0445 1,5",
     "20 \u0445 10 \u0445 1",
@@ -401,8 +405,9 @@ const std::vector<std::string_view> list8644B{
     "80 \u0445 60 \u0445 3",
     "80 \u0445 60 \u0445 3,5",
 };
+const std::span<const std::string_view> list8644B{list8644BData};
 
-const std::vector<std::string_view> list8644V{
+constexpr std::string_view list8644VData[] = {
     "14 \u0445  9 \u0445 1",
     "16 \u0445  9 \u0445 1",
     "18 \u0445  9 \u0445 1",
@@ -432,8 +437,9 @@ const std::vector<std::string_view> list8644V{
     "50 \u0445 25 \u0445 2",
     "50 \u0445 25 \u0445 2,5",
 };
+const std::span<const std::string_view> list8644V{list8644VData};
 
-const std::vector<std::string_view> list8645{
+constexpr std::string_view list8645Data[] = {
     " 15 x  10 x 1",
     " 15 x  10 x 1,5",
     " 15 x  10 x 2",
@@ -682,25 +688,29 @@ const std::vector<std::string_view> list8645{
     "200 x 120 x 8",
     "230 x 100 x 8",
 };
+const std::span<const std::string_view> list8645{list8645Data};
 
-const std::vector<std::string_view> list8646A{
+constexpr std::string_view list8646AData[] = {
     " 25 x 1",
     " 25 x 1,2",
     " 25 x 1,6",
 };
+const std::span<const std::string_view> list8646A{list8646AData};
 
-const std::vector<std::string_view> list8646B{
+constexpr std::string_view list8646BData[] = {
     " 18 x 1",
     " 18 x 1,2",
     " 18 x 1,6",
 };
+const std::span<const std::string_view> list8646B{list8646BData};
 
-const std::vector<std::string_view> list8646V{
+constexpr std::string_view list8646VData[] = {
     " 18 x 1",
     " 18 x 1,2",
 };
+const std::span<const std::string_view> list8646V{list8646VData};
 
-const std::vector<std::string_view> list25577Square{
+constexpr std::string_view list25577SquareData[] = {
     " 80 \u0445 4 ",
     " 80 \u0445 5 ",
     " 80 \u0445 6 ",
@@ -719,8 +729,9 @@ const std::vector<std::string_view> list25577Square{
     "140 \u0445 8 ",
     "150 \u0445 8 ",
 };
+const std::span<const std::string_view> list25577Square{list25577SquareData};
 
-const std::vector<std::string_view> list25577Rect{
+constexpr std::string_view list25577RectData[] = {
     " 97 \u0445  80 \u0445 3 ",
     " 97 \u0445  80 \u0445 3  ",
     "120 \u0445  80 \u0445 4 ",
@@ -743,8 +754,9 @@ const std::vector<std::string_view> list25577Rect{
     "220 \u0445 100 \u0445 5   ",
     "230 \u0445 100 \u0445 8 ",
 };
+const std::span<const std::string_view> list25577Rect{list25577RectData};
 
-const std::vector<std::string_view> list30245Square{
+constexpr std::string_view list30245SquareData[] = {
     " 50 x 2",
     " 50 x 2,5",
     " 50 x 3",
@@ -805,8 +817,9 @@ const std::vector<std::string_view> list30245Square{
     "300 x 13",
     "300 x 14",
 };
+const std::span<const std::string_view> list30245Square{list30245SquareData};
 
-const std::vector<std::string_view> list30245Rect{
+constexpr std::string_view list30245RectData[] = {
     " 60 x  40 x 2 ",
     " 60 x  40 x 2,5 ",
     " 60 x  40 x 3 ",
@@ -881,8 +894,9 @@ const std::vector<std::string_view> list30245Rect{
     "400 x  200 x 12 ",
     "400 x  200 x 14 ",
 };
+const std::span<const std::string_view> list30245Rect{list30245RectData};
 
-const std::vector<PackedRecord> records8638{
+constexpr PackedRecord records8638Data[] = {
     {"  12 \u0445    6 \u0445   1", " 2,4 1,20,251"},
     {"  15 \u0445    5 \u0445   1", "   3 1,50,283"},
     {"  15 \u0445    6 \u0445   1", "   3 1,60,298"},
@@ -1008,8 +1022,9 @@ const std::vector<PackedRecord> records8638{
     {" 120 \u0445   60 \u0445 1,5", "  25   64,17"},
     {" 120 \u0445   60 \u0445   2", "  25   65,53"},
 };
+const std::span<const PackedRecord> records8638{records8638Data};
 
-const std::vector<AreaRecord> areas8638A{
+constexpr AreaRecord areas8638AData[] = {
     {"51 \u0445 33 \u0445  2 ", 2.57},
     {"51 \u0445 33 \u0445 2,5", 3.17},
     {"63 \u0445 37 \u0445 2,5", 3.86},
@@ -1018,8 +1033,9 @@ const std::vector<AreaRecord> areas8638A{
     {"92 \u0445 51 \u0445 3,5", 7.8},
     {"92 \u0445 51 \u0445  4 ", 8.86},
 };
+const std::span<const AreaRecord> areas8638A{areas8638AData};
 
-const std::vector<AreaRecord> areas8644B{
+constexpr AreaRecord areas8644BData[] = {
     {"16 \u0445 10 \u0445 1", 0.428},
     {"16 \u0445 10 \u0445 1,5", 0.618},
     {"20 \u0445 10 \u0445 1", 0.52},
@@ -1049,6 +1065,7 @@ const std::vector<AreaRecord> areas8644B{
     {"80 \u0445 60 \u0445 3", 6.95},
     {"80 \u0445 60 \u0445 3,5", 8.05},
 };
+const std::span<const AreaRecord> areas8644B{areas8644BData};
 
 const std::array<std::array<double, 3>, 3> areas8646{{
     {{1.015, 1.212, 1.529}},
@@ -1056,7 +1073,7 @@ const std::array<std::array<double, 3>, 3> areas8646{{
     {{1.162, 1.389, 0}},
 }};
 
-const std::vector<PackedRecord> radii25577Square{
+constexpr PackedRecord radii25577SquareData[] = {
     {" 80 \u0445 4 ", "10 "},
     {" 80 \u0445 5 ", "12 "},
     {" 80 \u0445 6 ", "14 "},
@@ -1075,8 +1092,9 @@ const std::vector<PackedRecord> radii25577Square{
     {"140 \u0445 8 ", "22 "},
     {"150 \u0445 8 ", "22 "},
 };
+const std::span<const PackedRecord> radii25577Square{radii25577SquareData};
 
-const std::vector<PackedRecord> radii25577Rect{
+constexpr PackedRecord radii25577RectData[] = {
     {" 97 \u0445  80 \u0445 3 ", "7 "},
     {" 97 \u0445  80 \u0445 3  ", "6  "},
     {"120 \u0445  80 \u0445 4 ", "10 "},
@@ -1099,6 +1117,7 @@ const std::vector<PackedRecord> radii25577Rect{
     {"220 \u0445 100 \u0445 5   ", "12   "},
     {"230 \u0445 100 \u0445 8 ", "22 "},
 };
+const std::span<const PackedRecord> radii25577Rect{radii25577RectData};
 
 const std::array<std::string_view, 3> steelNotes25577{{
     "для профилей из низколегированной или углеродистой спокойной стали",

@@ -5,12 +5,12 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace pipes {
 
-extern const std::vector<std::string_view> list8638, list8638A, list8639, list8644A, list8644B, list8644V, list8645,
+extern const std::span<const std::string_view> list8638, list8638A, list8639, list8644A, list8644B, list8644V, list8645,
     list8646A, list8646B, list8646V, list25577Square, list25577Rect, list30245Square, list30245Rect;
 
 // A size text and its packed record: for ГОСТ 8638-57 the large radius in
@@ -25,12 +25,12 @@ struct AreaRecord {
     double area;
 };
 
-extern const std::vector<PackedRecord> records8638;
-extern const std::vector<AreaRecord> areas8638A, areas8644B;
+extern const std::span<const PackedRecord> records8638;
+extern const std::span<const AreaRecord> areas8638A, areas8644B;
 // ГОСТ 8646-68 areas, cm2: rows types А, Б, В; columns walls 1, 1.2, 1.6
 // (type В: 1 and every other wall).
 extern const std::array<std::array<double, 3>, 3> areas8646;
-extern const std::vector<PackedRecord> radii25577Square, radii25577Rect;
+extern const std::span<const PackedRecord> radii25577Square, radii25577Rect;
 // The steel notes of ГОСТ 25577-83 by the number of blanks ending a size (1..3).
 extern const std::array<std::string_view, 3> steelNotes25577;
 

@@ -269,7 +269,7 @@ void ProfilePipesWindow::Eskiz()
     Текст9.setVisible(капля);
 }
 
-void ProfilePipesWindow::загрузить(const std::vector<std::string_view>& список)
+void ProfilePipesWindow::загрузить(std::span<const std::string_view> список)
 {
     N.Clear();
     for (std::string_view item : список) N.AddItem(qs(item));
@@ -365,7 +365,7 @@ void ProfilePipesWindow::Oboznachenie()
         else if (s == 1.6) Текст10.setText(number(areas[2]));
     };
     // The corner radius of a ГОСТ 25577-83 size, by its whole text.
-    const auto радиус25577 = [&](const std::vector<pipes::PackedRecord>& table) {
+    const auto радиус25577 = [&](std::span<const pipes::PackedRecord> table) {
         QByteArray keep;
         const std::string_view key = sv(размер, keep);
         for (const auto& r : table)

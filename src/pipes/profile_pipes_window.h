@@ -10,6 +10,7 @@
 #include "shell/shared/on_top.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -75,6 +76,6 @@ private:
     std::array<kit::OptionButton*, 14> виды() const;
     int вид() const;
     void четыреШага(int вид);
-    void загрузить(const std::vector<std::string_view>& список);
+    void загрузить(std::span<const std::string_view> список);
     bool загружается = false;  // a new size list puts its first size into N
 };

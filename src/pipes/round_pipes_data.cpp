@@ -80,14 +80,23 @@ const std::array<HotDiameter, 70> hotDiameters{{
 
 const std::array<std::string_view, 4> waterGasSeries{{"легкая", "обыкновенная", "усиленная", "под накатку резьбы"}};
 
-const std::vector<BoreList> waterGasBores{
-    {"обыкновенная", {"6", "8", "10", "15", "20", "25", "32", "40", "50", "65", "80", "90", "100", "125", "150"}, "6"},
-    {"усиленная", {"6", "8", "10", "15", "20", "25", "32", "40", "50", "65", "80", "90", "100", "125", "150"}, "6"},
-    {"легкая", {"6", "8", "10", "15 (2,35)", "15 (2,5)", "20 (2,35)", "20 (2,5)", "25", "32", "40", "50", "65", "80", "90", "100", "125", "150"}, "6"},
-    {"под накатку резьбы", {"10", "15", "20", "25", "32", "40", "50", "65"}, "10"},
+constexpr std::string_view waterGasBoresList[] = {
+    "6", "8", "10", "15", "20", "25", "32", "40", "50", "65",
+    "80", "90", "100", "125", "150", "6", "8", "10", "15", "20",
+    "25", "32", "40", "50", "65", "80", "90", "100", "125", "150",
+    "6", "8", "10", "15 (2,35)", "15 (2,5)", "20 (2,35)", "20 (2,5)", "25", "32", "40",
+    "50", "65", "80", "90", "100", "125", "150", "10", "15", "20",
+    "25", "32", "40", "50", "65",
 };
+constexpr BoreList waterGasBoresData[] = {
+    {"обыкновенная", {waterGasBoresList + 0, 15}, "6"},
+    {"усиленная", {waterGasBoresList + 15, 15}, "6"},
+    {"легкая", {waterGasBoresList + 30, 17}, "6"},
+    {"под накатку резьбы", {waterGasBoresList + 47, 8}, "10"},
+};
+const std::span<const BoreList> waterGasBores{waterGasBoresData};
 
-const std::vector<WaterGasRow> waterGasRows{
+constexpr WaterGasRow waterGasRowsData[] = {
     {"6", "", "10,2", "2", "2,5", "1,8", false},
     {"8", "", "13,5", "2,2", "2,8", "2", false},
     {"10", "16", "17", "2,2", "2,8", "2", false},
@@ -108,6 +117,7 @@ const std::vector<WaterGasRow> waterGasRows{
     {"20 (2,35)", "", "26,8", "", "", "2,35", true},
     {"20 (2,5)", "", "26,8", "", "", "2,5", true},
 };
+const std::span<const WaterGasRow> waterGasRows{waterGasRowsData};
 
 const std::array<ColdDiameter, 71> coldDiameters{{
     {"    5", "0,31,5"},
@@ -188,24 +198,31 @@ const std::array<std::string_view, 39> coldWalls{{"0,3", "0,4", "0,5", "0,6", "0
 const std::array<std::string_view, 5> highPressureOuterA{{"6,0", "7,0", "7,5", "8,0", "10,0"}};
 const std::array<std::string_view, 12> highPressureOuterB{{"6", "7", "7,5", "8", "10", "11", "12", "13", "15", "18", "24", "25"}};
 
-const std::vector<HighPressureRow> highPressureRows{
-    {true, "6,0", {"1,6", "2,0"}},
-    {true, "7,0", {"1,5", "2,0", "2,3", "2,5"}},
-    {true, "7,5", {"1,1", "1,8", "2,0", "2,5"}},
-    {true, "8,0", {"1,5", "2,0", "2,6", "3,0"}},
-    {true, "10,0", {"3,0"}},
-    {false, "6", {"2,0"}},
-    {false, "7", {"1,5", "2,0", "2,5"}},
-    {false, "7,5", {"1,8", "2,0", "2,5"}},
-    {false, "8", {"2,6", "3,0"}},
-    {false, "10", {"2,5", "3,0", "3,5"}},
-    {false, "11", {"3,5", "4,0"}},
-    {false, "12", {"3,5"}},
-    {false, "13", {"4,0", "5,0"}},
-    {false, "15", {"6,0"}},
-    {false, "18", {"6,0"}},
-    {false, "24", {"8,0"}},
-    {false, "25", {"10,0"}},
+constexpr std::string_view highPressureInnerList[] = {
+    "1,6", "2,0", "1,5", "2,0", "2,3", "2,5", "1,1", "1,8", "2,0", "2,5",
+    "1,5", "2,0", "2,6", "3,0", "3,0", "2,0", "1,5", "2,0", "2,5", "1,8",
+    "2,0", "2,5", "2,6", "3,0", "2,5", "3,0", "3,5", "3,5", "4,0", "3,5",
+    "4,0", "5,0", "6,0", "6,0", "8,0", "10,0",
 };
+constexpr HighPressureRow highPressureRowsData[] = {
+    {true, "6,0", {highPressureInnerList + 0, 2}},
+    {true, "7,0", {highPressureInnerList + 2, 4}},
+    {true, "7,5", {highPressureInnerList + 6, 4}},
+    {true, "8,0", {highPressureInnerList + 10, 4}},
+    {true, "10,0", {highPressureInnerList + 14, 1}},
+    {false, "6", {highPressureInnerList + 15, 1}},
+    {false, "7", {highPressureInnerList + 16, 3}},
+    {false, "7,5", {highPressureInnerList + 19, 3}},
+    {false, "8", {highPressureInnerList + 22, 2}},
+    {false, "10", {highPressureInnerList + 24, 3}},
+    {false, "11", {highPressureInnerList + 27, 2}},
+    {false, "12", {highPressureInnerList + 29, 1}},
+    {false, "13", {highPressureInnerList + 30, 2}},
+    {false, "15", {highPressureInnerList + 32, 1}},
+    {false, "18", {highPressureInnerList + 33, 1}},
+    {false, "24", {highPressureInnerList + 34, 1}},
+    {false, "25", {highPressureInnerList + 35, 1}},
+};
+const std::span<const HighPressureRow> highPressureRows{highPressureRowsData};
 
 }  // namespace pipes

@@ -83,7 +83,7 @@ std::string_view coldRange(std::string_view diameterText)
 std::vector<std::string_view> highPressureInner(bool typeA, std::string_view outer)
 {
     for (const auto& r : highPressureRows)
-        if (r.typeA == typeA && r.outer == outer) return r.inner;
+        if (r.typeA == typeA && r.outer == outer) return {r.inner.begin(), r.inner.end()};
     return {};
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -34,10 +35,10 @@ extern const std::array<std::string_view, 4> waterGasSeries;
 
 struct BoreList {
     std::string_view series;
-    std::vector<std::string_view> bores;
+    std::span<const std::string_view> bores;
     std::string_view chosen;
 };
-extern const std::vector<BoreList> waterGasBores;
+extern const std::span<const BoreList> waterGasBores;
 const BoreList* boreList(std::string_view series);
 
 // One bore: outer diameters for the thread-rolling series (O1) and the
@@ -48,7 +49,7 @@ struct WaterGasRow {
     std::string_view bore, o1, o2, w1, w2, w3;
     bool lightOnly;
 };
-extern const std::vector<WaterGasRow> waterGasRows;
+extern const std::span<const WaterGasRow> waterGasRows;
 
 // The outer diameter and the wall text of a series and bore; nullopt where
 // the table has no value (the label then keeps its caption).
@@ -78,9 +79,9 @@ extern const std::array<std::string_view, 12> highPressureOuterB;
 struct HighPressureRow {
     bool typeA;
     std::string_view outer;
-    std::vector<std::string_view> inner;
+    std::span<const std::string_view> inner;
 };
-extern const std::vector<HighPressureRow> highPressureRows;
+extern const std::span<const HighPressureRow> highPressureRows;
 // The inner diameters of a type and outer diameter; empty when it has no row.
 std::vector<std::string_view> highPressureInner(bool typeA, std::string_view outer);
 

@@ -147,7 +147,7 @@ void StainlessPipesWindow::Stal()
 void StainlessPipesWindow::Diam()
 {
     Список1.Clear();
-    const std::vector<std::string_view>& list = Опция3.Value() ? pipes::stainless9941Diameters
+    std::span<const std::string_view> list = Опция3.Value() ? pipes::stainless9941Diameters
         : Опция4.Value()                                       ? pipes::stainless10498Diameters
                                                                : pipes::stainless11068Diameters;
     Список1.AddItems(shared::textsOf(list, qs));
@@ -166,9 +166,9 @@ void StainlessPipesWindow::Stenka()
         const std::string_view code = pipes::textOf(pipes::stainless9941Codes, {key.constData(), size_t(key.size())});
         if (!code.empty()) walls = pipes::КодДиапазона(qs(code), раскладка9941, pipes::stainless9941Walls);
     } else if (Опция4.Value()) {
-        if (const pipes::WeldRow* r = pipes::rowOf(pipes::stainless10498Rows, pipes::tableNumber(Dt))) walls = r->walls;
+        if (const pipes::WeldRow* r = pipes::rowOf(pipes::stainless10498Rows, pipes::tableNumber(Dt))) walls.assign(r->walls.begin(), r->walls.end());
     } else if (const pipes::TailRow* r = pipes::rowOf(pipes::stainless11068Rows, pipes::tableNumber(Dt))) {
-        walls = r->base;
+        walls.assign(r->base.begin(), r->base.end());
         const int i = Комбо1.ListIndex();
         if (i != безХвоста1 && i != безХвоста2) walls.insert(walls.end(), r->tail.begin(), r->tail.end());
     }

@@ -2,7 +2,7 @@
 
 namespace pipes {
 
-const std::vector<std::string_view>& oilGasWallsOf(double diameter)
+std::span<const std::string_view> oilGasWallsOf(double diameter)
 {
     for (const auto& r : oilGasWalls)
         for (double d : r.diameters)
@@ -17,14 +17,14 @@ const OilLineGrade* oilLineGrade(std::string_view grade)
     return nullptr;
 }
 
-std::vector<std::string_view> bandWalls(const std::vector<BandRow>& rows, double diameter)
+std::vector<std::string_view> bandWalls(std::span<const BandRow> rows, double diameter)
 {
     for (const auto& r : rows)
-        if (r.least <= diameter && diameter <= r.greatest) return r.walls;
+        if (r.least <= diameter && diameter <= r.greatest) return {r.walls.begin(), r.walls.end()};
     return {};
 }
 
-const CodeRow* codeRow(const std::vector<CodeRow>& rows, double diameter)
+const CodeRow* codeRow(std::span<const CodeRow> rows, double diameter)
 {
     for (const auto& r : rows)
         if (r.least <= diameter && diameter <= r.greatest) return &r;
@@ -33,7 +33,7 @@ const CodeRow* codeRow(const std::vector<CodeRow>& rows, double diameter)
 
 namespace {
 template <class Row>
-const Row* firstRow(const std::vector<Row>& rows, double diameter)
+const Row* firstRow(std::span<const Row> rows, double diameter)
 {
     for (const auto& r : rows)
         if ((r.leastIncluded ? r.least <= diameter : r.least < diameter) && diameter <= r.greatest) return &r;
@@ -41,16 +41,17 @@ const Row* firstRow(const std::vector<Row>& rows, double diameter)
 }
 }  // namespace
 
-const WeldRow* rowOf(const std::vector<WeldRow>& rows, double diameter) { return firstRow(rows, diameter); }
-const TailRow* rowOf(const std::vector<TailRow>& rows, double diameter) { return firstRow(rows, diameter); }
+const WeldRow* rowOf(std::span<const WeldRow> rows, double diameter) { return firstRow(rows, diameter); }
+const TailRow* rowOf(std::span<const TailRow> rows, double diameter) { return firstRow(rows, diameter); }
 
 std::vector<std::string_view> weld10704WallsOf(double diameter)
 {
     const WeldRow* r = rowOf(weld10704Rows, diameter);
-    return r ? r->walls : std::vector<std::string_view>{};
+    if (!r) return {};
+    return {r->walls.begin(), r->walls.end()};
 }
 
-std::string_view textOf(const std::vector<KeyText>& table, std::string_view key)
+std::string_view textOf(std::span<const KeyText> table, std::string_view key)
 {
     for (const auto& r : table)
         if (r.key == key) return r.text;

@@ -110,7 +110,7 @@ void WeldedPipesWindow::Form_Load()
 void WeldedPipesWindow::Diam()
 {
     Комбо7.Clear();
-    const std::vector<std::string_view>& list = Опция1.Value() ? pipes::weld10704Diameters
+    std::span<const std::string_view> list = Опция1.Value() ? pipes::weld10704Diameters
         : Опция2.Value()                                       ? pipes::weld10706Diameters
         : Опция3.Value()                                       ? pipes::weld10707Diameters
                                                                : pipes::weld8696Diameters;

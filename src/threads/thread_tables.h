@@ -6,8 +6,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace threads {
 
@@ -78,7 +78,7 @@ extern const std::array<TaperBand, 3> полосыКонической;
 
 struct PitchRow {
     double lo, hi;                          // d, open ends kNone
-    std::vector<std::string_view> pitches;  // list texts, in list order
+    std::span<const std::string_view> pitches;  // list texts, in list order
     std::string_view preselected;           // empty where the standard names none
 };
 extern const std::array<std::string_view, 72> трапецияДиаметры;

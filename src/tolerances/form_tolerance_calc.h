@@ -5,8 +5,8 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace tolerances {
 
@@ -64,7 +64,7 @@ extern const std::array<std::array<double, 4>, 16> НеуказанныеТаб�
 extern const std::array<std::array<double, 4>, 16> НеуказанныеТаблица2;
 extern const std::array<std::array<double, 4>, 12> НеуказанныеТаблица34;
 // The notes of table numbers 1 to 4 (index 0 to 3).
-extern const std::array<std::vector<std::string_view>, 4> ПримечанияНеуказанных;
+extern const std::array<std::span<const std::string_view>, 4> ПримечанияНеуказанных;
 
 const ВидДопуска* видНеуказанного(std::string_view текст);
 

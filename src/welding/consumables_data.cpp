@@ -4,7 +4,7 @@
 
 namespace welding {
 
-const std::array<BaseMetal, 7> МатериалыСварка{{
+constinit const std::array<BaseMetal, 7> МатериалыСварка{{
     {"Алюминий", 2.7, 2},
     {"Бронза", 7.6, 1.4},
     {"Латунь", 8.5, 1.4},
@@ -14,7 +14,7 @@ const std::array<BaseMetal, 7> МатериалыСварка{{
     {"Чугун", 7.4, 1.8},
 }};
 
-const std::array<Position, 5> ПоложенияСварка{{
+constinit const std::array<Position, 5> ПоложенияСварка{{
     {"Вертикальное", 1.1},
     {"Горизонтальное", 1.1},
     {"Нижнее", 1},
@@ -22,7 +22,7 @@ const std::array<Position, 5> ПоложенияСварка{{
     {"Потолочное", 1.2},
 }};
 
-const std::array<WireProcess, 8> ПроволокаСварка{{
+constinit const std::array<WireProcess, 8> ПроволокаСварка{{
     {"в угл.газе сплош.", 1.1,
      " сварка дуговая плавящимся электродом, механизированная, в углекислом газе   сплошной проволокой (ГОСТ 14771-76; 23518-79)"},
     {"в угл.газе порошк.", 1.25,
@@ -43,7 +43,7 @@ const std::array<WireProcess, 8> ПроволокаСварка{{
 
 namespace {
 
-const Brand brands1[] = {
+constinit const Brand brands1[] = {
     {"АНВ-20", 1.8},
     {"АНВ-29", 1.6},
     {"АНВ-34", 1.6},
@@ -133,7 +133,7 @@ const Brand brands1[] = {
     {"ЭА-902/14", 1.8},
     {"ЭА-981/15", 1.8},
 };
-const Brand brands2[] = {
+constinit const Brand brands2[] = {
     {"АНП-2", 1.6},
     {"ВСФ-75У", 1.4},
     {"ВСФ-85У", 1.4},
@@ -163,7 +163,7 @@ const Brand brands2[] = {
     {"ЦЛ-59", 1.7},
     {"ЦУ-2ХМ", 1.7},
 };
-const Brand brands3[] = {
+constinit const Brand brands3[] = {
     {"12АН/ЛИВТ", 1.6},
     {"13КН/ЛИВТ", 1.8},
     {"ВСН-10", 1.5},
@@ -208,16 +208,16 @@ const Brand brands3[] = {
     {"ЭН-60М", 1.8},
     {"ЭНУ-2", 1.3},
 };
-const Brand brands4[] = {
+constinit const Brand brands4[] = {
     {"ОЗА-1", 2},
     {"ОЗА-2", 2},
 };
-const Brand brands5[] = {
+constinit const Brand brands5[] = {
     {"В-56У", 1.6},
     {"ОЗБ-2М", 1.4},
     {"ОЗБ-3", 1.8},
 };
-const Brand brands6[] = {
+constinit const Brand brands6[] = {
     {"МНЧ-2", 1.5},
     {"ОЗЖН-1", 1.3},
     {"ОЗЧ-2", 1.7},
@@ -227,16 +227,16 @@ const Brand brands6[] = {
     {"ЦЧ-4", 1.8},
     {"ЦЧ-4А", 1.8},
 };
-const Brand brands7[] = {
+constinit const Brand brands7[] = {
     {"АНЦ/ОЗМ-2", 1.6},
     {"АНЦ/ОЗМ-3", 1.8},
     {"АНЦ/ОЗМ-4", 1.8},
     {"Комсомолец-100", 1.6},
 };
-const Brand brands8[] = {
+constinit const Brand brands8[] = {
     {"ОЗЛ-32", 1.7},
 };
-const Brand brands9[] = {
+constinit const Brand brands9[] = {
     {"АНО-1", 1.5},
     {"АНО-10", 1.5},
     {"АНО-11", 1.5},
@@ -302,7 +302,7 @@ const Brand brands9[] = {
 
 }  // namespace
 
-const std::array<ElectrodeGroup, 9> ГруппыЭлектродов{{
+constinit const std::array<ElectrodeGroup, 9> ГруппыЭлектродов{{
     {"Высоколегированная сталь", "Сталь", brands1, 88},
     {"Легированная сталь", "Сталь", brands2, 28},
     {"Наплавка стали с особыми свойствами", "Сталь", brands3, 43},

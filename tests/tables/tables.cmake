@@ -39,13 +39,13 @@ torvin_table_check(NAME units
   COMMAND tools/tables/units_tables.py <DATA>/units <OUT>/src/units/units_tables.cpp
           <OUT>/tests/unit/units/units_conversions_expected.h
   OUTPUTS src/units/units_tables.cpp tests/unit/units/units_conversions_expected.h)
-# These two take the rest of their tables from the window's text, read here
-# from what they kept of it (tools/tables/text_parts/).
+# These two take the rest of their tables from the rows and lists the
+# windows print (data/sections).
 torvin_table_check(NAME sections
-  COMMAND tools/tables/section_tables.py --part <DATA>/gost <OUT>/src/sections
+  COMMAND tools/tables/section_tables.py <DATA>/sections <DATA>/gost <OUT>/src/sections
   OUTPUTS src/sections/channels_data.cpp src/sections/angles_data.cpp src/sections/rails_data.cpp)
 torvin_table_check(NAME ibeams
-  COMMAND tools/tables/ibeam_tables.py --part <DATA>/gost <OUT>/src/sections <OUT>/tests/unit/sections
+  COMMAND tools/tables/ibeam_tables.py <DATA>/sections <DATA>/gost <OUT>/src/sections <OUT>/tests/unit/sections
   OUTPUTS src/sections/ibeams_data.cpp tests/unit/sections/ibeams_reference.inc)
 
 # The fastener, blank and material tables, each from its data folder
@@ -123,6 +123,71 @@ torvin_table_check(NAME exact_numbers_expected
   COMMAND tools/tables/exact_numbers_expected.py <OUT>/tests/unit/kit/exact_numbers_expected.h
   OUTPUTS tests/unit/kit/exact_numbers_expected.h)
 # End of the fastener, blank and material tables.
+
+# The tables of the sections, geometry, pipes, threads, tolerances and
+# welding windows, each from its data files named by what they hold.
+torvin_table_check(NAME bent_angles
+  COMMAND tools/tables/bent_angle_lists.py <DATA>/sections/bent_angle_sizes.json <OUT>/src/sections/bent_angles_data.cpp
+  OUTPUTS src/sections/bent_angles_data.cpp)
+torvin_table_check(NAME bent_channels
+  COMMAND tools/tables/bent_channel_lists.py <DATA>/sections/bent_channel_sizes.json
+          <OUT>/src/sections/bent_channels_data.cpp
+  OUTPUTS src/sections/bent_channels_data.cpp)
+torvin_table_check(NAME designation_example
+  COMMAND tools/tables/designation_example.py <DATA>/sections/designation <OUT>/src/sections/designation_example_data.cpp
+  OUTPUTS src/sections/designation_example_data.cpp)
+torvin_table_check(NAME body_of_rotation_tapers
+  COMMAND tools/tables/body_of_rotation_tapers.py <DATA>/geometry/body_of_rotation_tapers.csv
+          <OUT>/src/geometry/body_of_rotation_tapers.cpp
+  OUTPUTS src/geometry/body_of_rotation_tapers.cpp)
+torvin_table_check(NAME copper_pipes
+  COMMAND tools/tables/copper_pipes_tables.py <DATA>/pipes/copper_pipes_gost_617-90.json
+          <DATA>/pipes/copper_pipe_walls_gost_617-90.csv <OUT>/src/pipes/copper_pipes_data.cpp
+  OUTPUTS src/pipes/copper_pipes_data.cpp)
+torvin_table_check(NAME form_tolerances
+  COMMAND tools/tables/form_tolerance_tables.py <DATA>/tolerances/form_and_position <OUT>/src/tolerances
+          <OUT>/tests/unit/tolerances
+  OUTPUTS src/tolerances/form_tolerance_tables.cpp tests/unit/tolerances/form_tolerance_printed.h)
+torvin_table_check(NAME runouts
+  COMMAND tools/tables/runout_tables.py <DATA>/threads/runouts <OUT>/src/threads/runout_tables.cpp
+  OUTPUTS src/threads/runout_tables.cpp)
+torvin_table_check(NAME solids
+  COMMAND tools/tables/solids_tables.py <DATA>/geometry/solids <OUT>/src/geometry/solids_tables.cpp
+  OUTPUTS src/geometry/solids_tables.cpp)
+torvin_table_check(NAME regular_polygon_captions
+  COMMAND tools/tables/figure_captions_polygons.py <DATA>/geometry/regular_polygon_captions.json
+          <OUT>/src/geometry/figure_captions_polygons_data.cpp
+  OUTPUTS src/geometry/figure_captions_polygons_data.cpp)
+torvin_table_check(NAME pipe_threads
+  COMMAND tools/tables/pipe_thread_tables.py <DATA>/threads/pipe_and_inch <OUT>/src/threads/pipe_tables.cpp
+  OUTPUTS src/threads/pipe_tables.cpp)
+torvin_table_check(NAME tolerances
+  COMMAND tools/tables/tolerance_tables.py <DATA>/tolerances <OUT>/src/tolerances
+  OUTPUTS src/tolerances/fits_tables.cpp src/tolerances/angle_tables.cpp src/tolerances/roughness_tables.cpp
+          src/tolerances/roughness_by_machining_tables.cpp)
+torvin_table_check(NAME steel_pipes
+  COMMAND tools/tables/steel_pipes_tables.py <DATA>/pipes/round_steel_pipes.json <DATA>/pipes/profile_steel_pipes.json
+          <OUT>/src/pipes
+  OUTPUTS src/pipes/round_pipes_data.cpp src/pipes/profile_pipes_data.cpp)
+torvin_table_check(NAME standard_pipes
+  COMMAND tools/tables/standard_pipes_tables.py <DATA>/pipes <OUT>/src/pipes/standard_pipes_data.cpp
+  OUTPUTS src/pipes/standard_pipes_data.cpp)
+torvin_table_check(NAME threads
+  COMMAND tools/tables/thread_tables.py <DATA>/threads <OUT>/src/threads/thread_tables.cpp
+  OUTPUTS src/threads/thread_tables.cpp)
+torvin_table_check(NAME welding
+  COMMAND tools/tables/welding_tables.py <DATA>/welding <OUT>/src/welding
+  OUTPUTS src/welding/consumables_data.cpp src/welding/pipe_diameters_data.cpp src/welding/norms_data.cpp
+          src/welding/references_data.cpp)
+torvin_table_check(NAME figure_captions_20_41
+  COMMAND tools/tables/figure_captions_20_41.py <DATA>/geometry/figure_captions_20_41.json
+          <DATA>/geometry/figure_messages_20_41.csv <OUT>/src/geometry/figure_captions_20_41_data.cpp
+          <OUT>/src/geometry/figure_messages_20_41.h
+  OUTPUTS src/geometry/figure_captions_20_41_data.cpp src/geometry/figure_messages_20_41.h)
+torvin_table_check(NAME plane_figures
+  COMMAND tools/tables/figure_tables.py <DATA>/geometry <OUT>/src/geometry/figure_table_data.cpp
+          <OUT>/src/geometry/figure_captions_0_9_data.cpp <OUT>/src/geometry/figure_messages.h
+  OUTPUTS src/geometry/figure_table_data.cpp src/geometry/figure_captions_0_9_data.cpp src/geometry/figure_messages.h)
 
 # The check itself: on a copy of the data with one figure of the hole
 # deviations changed, it fails naming the generator, and passes once the

@@ -1,46 +1,21 @@
 #!/usr/bin/env python3
 """Writes the tables of the copper pipes window (src/pipes/copper_pipes_data.cpp)
-from the window's text, so that no grade, diameter, wall or code text is
-typed by hand.
+from its data files: the grades, diameter lists, wall series and codes
+(data/pipes/copper_pipes_gost_617-90.json) and the wall tables
+(data/pipes/copper_pipe_walls_gost_617-90.csv).
 
-Usage: python3 tools/tables/copper_pipes_tables.py TEXT"""
-import re
+    python3 tools/tables/copper_pipes_tables.py data/pipes/copper_pipes_gost_617-90.json \
+        data/pipes/copper_pipe_walls_gost_617-90.csv src/pipes/copper_pipes_data.cpp"""
+import csv
+import json
 import sys
 
-src = open(sys.argv[1], encoding='utf-8').read()
-OUT = 'src/pipes/copper_pipes_data.cpp'
+from spans import Pool, span_of
 
-
-def section(title):
-    m = re.search(r'^# [^\n:]*: ' + re.escape(title) + r'\s*$', src, re.M)
-    if not m:
-        raise SystemExit('no section ' + title)
-    j = src.find('\n# ', m.end())
-    return src[m.end():j if j >= 0 else len(src)]
-
-
-def table(text, header_start):
-    lines = [l.strip() for l in text.split('\n')]
-    for k, l in enumerate(lines):
-        if l.startswith('| ' + header_start):
-            rows = []
-            for r in lines[k + 2:]:
-                if not r.startswith('|'):
-                    break
-                rows.append([c.strip() for c in r.strip().strip('|').split('|')])
-            return rows
-    raise SystemExit('no table ' + header_start)
-
-
-def line_after(text, start):
-    for l in text.split('\n'):
-        if l.startswith(start):
-            return l
-    raise SystemExit('no line ' + start)
-
-
-def quoted(s):
-    return re.findall(r'"([^"]*)"', s)
+if len(sys.argv) != 4:
+    sys.exit("usage: python3 tools/tables/copper_pipes_tables.py PIPES.json WALLS.csv OUT.cpp")
+pipes = json.load(open(sys.argv[1], encoding='utf-8'))
+OUT = sys.argv[3]
 
 
 def cpp(s):
@@ -57,88 +32,29 @@ def cpp(s):
     return '"' + ''.join(out) + '"'
 
 
-def strs(items):
-    return '{' + ', '.join(cpp(i) for i in items) + '}'
-
-
-win = section('Copper pipes window')
-ser = section('Copper pipe diameter and wall series')
-
-# Grades by method.
-grades = {}
-for r in table(win, 'method | items of `Комбо1`'):
-    grades[r[0][0]] = quoted(r[1])
+grades = {'Д': pipes['grades']['drawn'], 'Г': pipes['grades']['pressed']}
 assert len(grades['Д']) == 7 and len(grades['Г']) == 6
 
-# Code letters and their explanations; an empty cell continues the box above.
-codes = {}
-box = None
-for r in table(win, 'box | item | explanation shown | in'):
-    if r[0]:
-        box = r[0].strip('`')
-    code = quoted(r[1])[0]
-    cell = r[2]
-    if cell == 'empty':
-        text = ''
-    else:
-        # Quoted pieces joined by the LF CR written between them.
-        text = ''
-        for piece in re.findall(r'"[^"]*"|LF CR', cell):
-            text += '\n\r' if piece == 'LF CR' else piece[1:-1]
-    codes.setdefault(box, []).append((code, text))
+codes = {box: [(c['code'], c['explanation']) for c in pipes['codes'][kind]]
+         for box, kind in (('Комбо2', 'accuracy'), ('Комбо3', 'state'), ('Комбо4', 'length'), ('Комбо5', 'special'))}
 assert [len(codes[b]) for b in ('Комбо2', 'Комбо3', 'Комбо4', 'Комбо5')] == [3, 7, 4, 4]
 
-
-# Diameter lists, spelled partly in words.
-def spelled(text, lists):
-    out = []
-    for part in re.split(r',\s*(?:then\s+)?', text):
-        part = part.strip().rstrip('.')
-        part = re.sub(r'\s*\(there is no \d+\)$', '', part)
-        part = re.sub(r'^then\s+', '', part)
-        m = re.match(r'every whole number from (\d+) to (\d+)$', part)
-        if m:
-            out += range(int(m.group(1)), int(m.group(2)) + 1)
-            continue
-        m = re.match(r'every multiple of (\d+) from (\d+) to (\d+)$', part)
-        if m:
-            out += range(int(m.group(2)), int(m.group(3)) + 1, int(m.group(1)))
-            continue
-        m = re.match(r'the (\d+) items of list (\d+)$', part)
-        if m:
-            out += lists[int(m.group(2))]
-            assert len(lists[int(m.group(2))]) == int(m.group(1))
-            continue
-        out.append(int(part))
-    return out
-
-
-lists = {}
+lists = {1: pipes['diameters']['L96'], 2: pipes['diameters']['drawn'], 3: pipes['diameters']['pressed']}
 for n, count in ((1, 27), (2, 126), (3, 49)):
-    line = line_after(ser, '%d. ' % n)
-    assert ('%d items:' % count) in line, line
-    lists[n] = spelled(line.split('items:', 1)[1], lists)
     assert len(lists[n]) == count and len(set(lists[n])) == count, (n, len(lists[n]))
 
-series_d = quoted(line_after(ser, '- drawn and cold-rolled pipes, 15 texts:'))
-series_p = quoted(line_after(ser, '- pressed pipes, 15 texts:'))
+series_d = pipes['wall series']['drawn']
+series_p = pipes['wall series']['pressed']
 
-
-def walls(caption, series):
-    i = ser.index(caption)
-    out = []
-    for r in table(ser[i:], 'D | walls'):
-        m = re.match(r'(\d+)(?: to (\d+))?$', r[0])
-        lo, hi = int(m.group(1)), int(m.group(2) or m.group(1))
-        w = [x.strip() for x in r[1].split(';')]
-        idx = [series.index(x) for x in w]
+walls = {'drawn': [], 'pressed': []}
+with open(sys.argv[2], encoding='utf-8', newline='') as f:
+    for r in csv.DictReader(f):
+        walls[r['pipes']].append((int(r['D_from']), int(r['D_to']), r['walls'].split(';')))
+for rows, series in ((walls['drawn'], series_d), (walls['pressed'], series_p)):
+    for r in rows:
+        idx = [series.index(x) for x in r[2]]
         assert idx == sorted(set(idx)), r
-        out.append((lo, hi, w))
-    return out
-
-
-drawn = walls('Wall table of drawn and cold-rolled pipes', series_d)
-pressed = walls('Wall table of pressed pipes', series_p)
+drawn, pressed = walls['drawn'], walls['pressed']
 assert len(drawn) == 126 and len(pressed) == 41
 assert [lo for lo, hi, _ in drawn] == lists[2]
 for d in lists[3]:
@@ -146,21 +62,27 @@ for d in lists[3]:
 
 o = ['// generated by tools/tables/copper_pipes_tables.py — edit the generator, not this file\n',
      '#include "pipes/copper_pipes_tables.h"\n\nnamespace pipes {\n\n']
-o.append('const std::vector<std::string_view> copperDrawnGrades%s;\n' % strs(grades['Д']))
-o.append('const std::vector<std::string_view> copperPressedGrades%s;\n\n' % strs(grades['Г']))
+
+
+def lines(ls):
+    o.append('\n'.join(ls) + '\n')
+
+
+sv = 'std::string_view'
+lines(span_of('copperDrawnGrades', sv, [cpp(g) for g in grades['Д']]))
+lines(span_of('copperPressedGrades', sv, [cpp(g) for g in grades['Г']]))
+o.append('\n')
 for name, n in (('copperL96Diameters', 1), ('copperDrawnDiameters', 2), ('copperPressedDiameters', 3)):
-    o.append('const std::vector<std::string_view> %s%s;\n' % (name, strs(str(d) for d in lists[n])))
+    lines(span_of(name, sv, [cpp(str(d)) for d in lists[n]], 14))
 o.append('\n')
 for name, rows in (('copperDrawnWalls', drawn), ('copperPressedWalls', pressed)):
-    o.append('const std::vector<CopperWallRow> %s{\n' % name)
-    for lo, hi, w in rows:
-        o.append('    {%d, %d, %s},\n' % (lo, hi, strs(w)))
-    o.append('};\n\n')
+    pool = Pool(name + 'List', sv)
+    body = ['    {%d, %d, %s},' % (lo, hi, pool.span([cpp(x) for x in w])) for lo, hi, w in rows]
+    lines(pool.lines(12))
+    lines(span_of(name, 'CopperWallRow', [b.strip().rstrip(',') for b in body], 1))
+    o.append('\n')
 for name, b in (('copperAccuracyCodes', 'Комбо2'), ('copperStateCodes', 'Комбо3'),
                 ('copperLengthCodes', 'Комбо4'), ('copperSpecialCodes', 'Комбо5')):
-    o.append('const std::vector<CodeText> %s{\n' % name)
-    for c, t in codes[b]:
-        o.append('    {%s, %s},\n' % (cpp(c), cpp(t)))
-    o.append('};\n')
+    lines(span_of(name, 'CodeText', ['{%s, %s}' % (cpp(c), cpp(t)) for c, t in codes[b]], 1))
 o.append('\n}  // namespace pipes\n')
 open(OUT, 'w', encoding='utf-8').write(''.join(o))

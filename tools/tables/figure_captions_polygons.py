@@ -1,21 +1,17 @@
 #!/usr/bin/env python3
 """Captions of the equilateral triangle and of the regular pentagon, hexagon
-and octagon of the plane-figures window, copied from their text.
+and octagon of the plane-figures window (data/geometry/regular_polygon_captions.json:
+each variant's given caption and result captions, and each polygon's diagonals).
 
-    python3 tools/tables/figure_captions_polygons.py FIGURES_TEXT src/geometry/figure_captions_polygons_data.cpp
+    python3 tools/tables/figure_captions_polygons.py data/geometry/regular_polygon_captions.json \
+        src/geometry/figure_captions_polygons_data.cpp
 """
-import re
+import json
 import sys
 
-lines = open(sys.argv[1], encoding="utf-8").read().split("\n")
-
-
-def part(title):
-    # A section is found by its heading's title, whatever its number.
-    start = next(i for i, l in enumerate(lines)
-                 if l.startswith("# ") and l.split(":", 1)[-1].strip() == title)
-    end = next(i for i in range(start + 1, len(lines)) if lines[i].startswith("# "))
-    return lines[start:end]
+if len(sys.argv) != 3:
+    sys.exit("usage: python3 tools/tables/figure_captions_polygons.py CAPTIONS.json OUT.cpp")
+captions = json.load(open(sys.argv[1], encoding="utf-8"))
 
 
 def cstr(s):
@@ -23,26 +19,8 @@ def cstr(s):
     return 'R"~(' + s + ')~"'
 
 
-def variants(sec):
-    # Rows "| option | "caption" | given ... | results ... |": the quoted texts
-    # after the option caption are the input caption and the result captions.
-    out = []
-    for l in sec:
-        m = re.match(r'^\| (\d) \| "', l)
-        if m and l.count('"') >= 4:
-            q = re.findall(r'"([^"]*)"', l)
-            assert int(m.group(1)) == len(out)
-            out.append((q[1], q[2:]))
-    return out
-
-
-def diagonals(sec):
-    d = {}
-    for l in sec:
-        m = re.match(r'^\| (3\d) \| (\d) \| "([^"]*)" \|', l)
-        if m:
-            d.setdefault(int(m.group(1)), []).append(m.group(3))
-    return d
+def variants(kind):
+    return [(v["given"], v["results"]) for v in captions[kind]]
 
 
 out = []
@@ -70,14 +48,13 @@ def figure(name, comment, vs, extra=()):
     w("")
 
 
-tri = variants(part("Equilateral triangle"))
+tri = variants("equilateral triangle")
 assert len(tri) == 6 and all(len(r) == 5 for _, r in tri)
 figure("подписи21", "РАВНОСТОРОННИЙ  ТРЕУГОЛЬНИК", tri)
 
-sec = part("Regular pentagon, hexagon and octagon")
-poly = variants(sec)
+poly = variants("regular polygons")
 assert len(poly) == 5 and all(len(r) == 4 for _, r in poly)
-diag = diagonals(sec)
+diag = {n: captions["diagonals"][k] for n, k in ((30, "pentagon"), (31, "hexagon"), (32, "octagon"))}
 assert [len(diag[n]) for n in (30, 31, 32)] == [1, 2, 3]
 for n, c in ((30, "ПЯТИУГОЛЬНИК ПРАВИЛЬНЫЙ"), (31, "ШЕСТИУГОЛЬНИК ПРАВИЛЬНЫЙ"), (32, "ВОСЬМИУГОЛЬНИК ПРАВИЛЬНЫЙ")):
     figure("подписи%d" % n, c, poly, diag[n])

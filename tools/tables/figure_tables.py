@@ -1,26 +1,30 @@
 #!/usr/bin/env python3
-"""Generates the tables of the plane-figures window from the text that
-describes them: the figure table, the option captions, the perimeter and
-area sources, and the captions of figures 0 to 9.
+"""Generates the tables of the plane-figures window from their data files in
+data/geometry: the figure table (plane_figures.csv), the option captions
+(plane_figure_variants.json), the perimeter and area sources
+(plane_figure_perimeter_area.json), and the captions and messages of figures
+0 to 9 (figure_captions_0_9.json, figure_messages_0_9.csv).
 
-    python3 tools/tables/figure_tables.py FIGURES_TEXT WINDOW_TEXT src/geometry/figure_captions_0_9_data.cpp \
-        tools/tables/figure_message_names.txt src/geometry/figure_messages.h > src/geometry/figure_table_data.cpp
+    python3 tools/tables/figure_tables.py data/geometry src/geometry/figure_table_data.cpp \
+        src/geometry/figure_captions_0_9_data.cpp src/geometry/figure_messages.h
 """
-import re
+import csv
+import json
 import sys
+from pathlib import Path
 
-# The text of the figures' dispatch and quadrilaterals, and the text of the window.
-p05 = open(sys.argv[1], encoding="utf-8").read().split("\n")
-p06 = open(sys.argv[2], encoding="utf-8").read().split("\n")
-del sys.argv[1]
+if len(sys.argv) != 5:
+    sys.exit("usage: python3 tools/tables/figure_tables.py DATA_DIR TABLE.cpp CAPTIONS.cpp MESSAGES.h")
+data = Path(sys.argv[1])
 
 
-def part(lines, title):
-    # A section is found by its heading's title, whatever its number.
-    start = next(i for i, l in enumerate(lines)
-                 if l.startswith("# ") and l.split(":", 1)[-1].strip() == title)
-    end = next(i for i in range(start + 1, len(lines)) if lines[i].startswith("# "))
-    return lines[start:end]
+def load(name):
+    return json.loads((data / name).read_text(encoding="utf-8"))
+
+
+def table(name):
+    with open(data / name, encoding="utf-8", newline="") as f:
+        return list(csv.reader(f))[1:]
 
 
 def cstr(s):
@@ -37,12 +41,8 @@ w("namespace figury {")
 w("")
 
 # ---- figure table -------------------------------------------------------------
-rows = []
-for l in part(p06, "Plane-figures window"):
-    m = re.match(r'^\| (\d+) \| "(.*)" \| "(.*)" \| (\d+) \| (\d+) \| (\d+), (\d+) \|$', l)
-    if m:
-        rows.append(m.groups())
-assert len(rows) == 42, len(rows)
+rows = table("plane_figures.csv")
+assert [int(r[0]) for r in rows] == list(range(42)), len(rows)
 w("const std::array<СтрокаФигуры, 42> таблицаФигур{{")
 for n, name, tail, opts, res, r, c in rows:
     w(f"    {{{cstr(name)}, {cstr(tail)}, {opts}, {res}, {r}, {c}}},")
@@ -50,81 +50,45 @@ w("}};")
 w("")
 
 # ---- option captions ------------------------------------------------------------
-variants = {}
-for l in part(p06, "Given-data variants of the plane figures"):
-    m = re.match(r'^\| (\d+)(?: to (\d+))? \| (.*?) \| (.*) \|$', l)
-    if not m or not m.group(1).isdigit():
-        continue
-    a, b, _, rest = m.groups()
-    if rest.startswith("as figure"):
-        variants[int(a)] = variants[int(rest.split()[-1])]
-        continue
-    if "one variant" in rest:
-        for n in range(int(a), int(b or a) + 1):
-            variants[n] = []
-        continue
-    caps = re.findall(r'(\d+) "(.*?)"(?=; \d+ "|$)', rest)
-    assert [int(k) for k, _ in caps] == list(range(len(caps))), (a, caps)
-    variants[int(a)] = [c for _, c in caps]
+variants = {v["figure"]: v["variants"] for v in load("plane_figure_variants.json")}
 assert sorted(variants) == list(range(42)), sorted(variants)
-w("const std::array<std::vector<std::string_view>, 42> подписиВариантов{{")
+# Each figure's captions a constant array of its own, the table spans of
+# them (none: an empty span).
 for n in range(42):
-    w("    {" + ", ".join(cstr(c) for c in variants[n]) + "},")
+    if variants[n]:
+        w(f"constexpr std::string_view подписиВариантов{n}[] = {{" + ", ".join(cstr(c) for c in variants[n]) + "};")
+w("")
+w("const std::array<std::span<const std::string_view>, 42> подписиВариантов{{")
+for n in range(42):
+    w(f"    подписиВариантов{n}," if variants[n] else "    {},")
 w("}};")
 w("")
 
+
 # ---- perimeter and area sources -------------------------------------------------
 def source(s):
-    s = s.strip()
-    m = re.match(r'value (\d+)', s)
-    if m:
-        return f"{{Источник::Значение, {m.group(1)}}}"
-    m = re.match(r'input (\d+)', s)
-    assert m, s
-    return f"{{Источник::Вход, {m.group(1)}}}"
+    """"value k": result row k; "input k": input row k."""
+    kind, k = s.split()
+    return f"{{Источник::{ {'value': 'Значение', 'input': 'Вход'}[kind] }, {int(k)}}}"
 
-ppss = {}
-for l in part(p05, "Figure dispatch and perimeter-area hand-over"):
-    m = re.match(r'^\| (\d+)(?:, (\d+), (\d+)| to (\d+) and any other number)? \| .*? \| (.*) \|$', l)
-    if not m or not m.group(1).isdigit() or "variants:" in l:
-        continue
-    n0 = int(m.group(1))
-    figs = [n0] + [int(x) for x in (m.group(2), m.group(3)) if x]
-    if m.group(4):
-        figs = list(range(n0, int(m.group(4)) + 1))
-    entries = {}
-    for entry in m.group(5).split("; "):
-        keys, srcs = entry.split(": ", 1)
-        srcs = re.sub(r'\([^)]*\)', '', srcs)
-        p, s = [source(x) for x in srcs.split(",")]
-        ks = []
-        for k in keys.split(", "):
-            if k == "all":
-                ks += list(range(8))
-            elif " to " in k:
-                x, y = k.split(" to ")
-                ks += list(range(int(x), int(y) + 1))
-            else:
-                ks.append(int(k))
-        for k in ks:
-            entries[k] = (p, s)
-    for f in figs:
-        ppss[f] = entries
+
+ppss = {f["figure"]: f["by variant"] for f in load("plane_figure_perimeter_area.json")}
 assert sorted(ppss) == list(range(42)), sorted(ppss)
 w("const std::array<std::array<std::optional<ИсточникиPPSS>, 8>, 42> таблицаPPSS{{")
 for n in range(42):
+    assert len(ppss[n]) == 8, n
     cells = []
-    for k in range(8):
-        if k in ppss[n]:
-            p, s = ppss[n][k]
-            cells.append(f"ИсточникиPPSS{{{p}, {s}}}")
+    for e in ppss[n]:
+        if e is not None:
+            cells.append(f"ИсточникиPPSS{{{source(e['perimeter'])}, {source(e['area'])}}}")
         else:
             cells.append("std::nullopt")
     w("    {{" + ", ".join(cells) + "}},")
 w("}};")
 w("")
 w("}  // namespace figury")
-print("\n".join(out))
+with open(sys.argv[2], "w", encoding="utf-8") as f:
+    f.write("\n".join(out) + "\n")
 
 # ---- captions of figures 0 to 9 ---------------------------------------------------
 cap = []
@@ -134,99 +98,37 @@ c('#include "geometry/figure_captions.h"')
 c("")
 c("namespace figury {")
 c("")
-
-def parse_captions(lines, first, last):
-    figs = {}
-    cur = None
-    for l in lines:
-        m = re.match(r'^Figure (\d+), ', l)
-        if m:
-            cur = int(m.group(1))
-            rows_m = re.search(r'input rows? (\d+)(?: (?:to|and) (\d+))?', l)
-            letters = re.findall(r'`Метка1\((\d)\)` "(.*?)" at (−?\d+), (\d+)', l)
-            shared = {}
-            sm = re.search(r'Result rows? (\d+)(?: (?:to|and) (\d+))? reads?,?(?: in every variant:)? (.*)', l)
-            if sm:
-                text = sm.group(3)
-                numbered = re.findall(r'(\d+) "(.*?)"', text)
-                if numbered:
-                    for k, s in numbered:
-                        shared[int(k)] = s
-                else:
-                    qs = re.findall(r'"(.*?)"', text)
-                    lo = int(sm.group(1))
-                    for i, s in enumerate(qs):
-                        shared[lo + i] = s
-            figs[cur] = {
-                "rows": (int(rows_m.group(1)), int(rows_m.group(2) or rows_m.group(1))),
-                "letters": [(int(i), t, int(x.replace("−", "-")), int(y)) for i, t, x, y in letters],
-                "shared": shared, "variants": []}
-            continue
-        if cur is None:
-            continue
-        m = re.match(r'^\| (\d+) "(.*?)" \| (.*?) \| (.*?) \| (.*) \|$', l)
-        if m:
-            k, _, ins, red, res = m.groups()
-            inputs = {}
-            if re.match(r'^\d+: ', ins):
-                for i, s in re.findall(r'(\d+): "(.*?)"(?=; \d+: "|$)', ins):
-                    inputs[int(i)] = s
-            else:
-                inputs[0] = re.match(r'^"(.*)"$', ins).group(1)
-            results = dict(figs[cur]["shared"])
-            for i, s in re.findall(r'(\d+): "(.*?)"(?=; \d+: "|$)', res):
-                results[int(i)] = s
-            reds = [] if red == "none" else red.split(", ")
-            figs[cur]["variants"].append((int(k), inputs, reds, results))
-    return figs
-
-f1 = parse_captions(part(p06, "Captions of the square, the regular polygon and the rectangles"), 0, 4)
-f2 = parse_captions(part(p06, "Captions of the parallelogram, the rhombus, the convex kite and the trapezoids"), 5, 9)
-figs = {**f1, **f2}
-assert sorted(figs) == list(range(10)), sorted(figs)
-for n in range(10):
-    f = figs[n]
-    letters = {t for _, t, _, _ in f["letters"]}
+figs = load("figure_captions_0_9.json")
+assert [f["figure"] for f in figs] == list(range(10))
+for n, f in enumerate(figs):
+    letters = {l["letter"] for l in f["letters"]}
     assert len(f["variants"]) == max(1, len(variants[n])), n
     c(f"// {rows[n][1]}")
     c(f"const ПодписиФигуры подписи{n}{{")
-    c(f"    {f['rows'][1] + 1},")
-    c("    {" + ", ".join(f"{{{cstr(t)}, {x}, {y}}}" for _, t, x, y in f["letters"]) + "},")
+    c(f"    {f['inputs shown']},")
+    c("    {" + ", ".join(f"{{{cstr(l['letter'])}, {l['left']}, {l['top']}}}" for l in f["letters"]) + "},")
     c("    {")
-    for k, inputs, reds, results in f["variants"]:
-        for r in reds:
-            assert r in letters, (n, k, r)
-        nres = int(rows[n][4])
-        assert sorted(results) == list(range(nres)), (n, k, sorted(results))
-        ins = ", ".join(cstr(inputs[i]) if i in inputs else "{}" for i in range(4))
+    for v in f["variants"]:
+        for r in v["red"]:
+            assert r in letters, (n, r)
+        assert len(v["results"]) == int(rows[n][4]), n
+        assert len(v["inputs"]) == 4, n
+        ins = ", ".join(cstr(i) if i is not None else "{}" for i in v["inputs"])
         c(f"        {{{{{ins}}},")
-        c("         {" + ", ".join(cstr(r) for r in reds) + "},")
-        c("         {" + ", ".join(cstr(results[i]) for i in range(nres)) + "}},")
+        c("         {" + ", ".join(cstr(r) for r in v["red"]) + "},")
+        c("         {" + ", ".join(cstr(r) for r in v["results"]) + "}},")
     c("    }};")
     c("")
 c("}  // namespace figury")
-open(sys.argv[2], "w", encoding="utf-8").write("\n".join(cap) + "\n")
+open(sys.argv[3], "w", encoding="utf-8").write("\n".join(cap) + "\n")
 
 # ---- messages of the compute routines of figures 0 to 9 -----------------------------
-if len(sys.argv) > 3:
-    s5 = "\n".join(part(p05, "Parallelogram") + part(p05, "Rhombus") + part(p05, "Convex kite")
-                   + part(p05, "Isosceles trapezoid") + part(p05, "Trapezoid"))
-    msgs = []
-    for m in re.findall(r'message "(.*?)"(?: LF "(.*?)")?', s5):
-        if m not in msgs and not m[0].startswith("ошибка"):
-            msgs.append(m)
-    s6 = "\n".join(part(p06, "Square and regular polygon") + part(p06, "Rectangle") + part(p06, "Rounded and hollow rounded rectangles"))
-    for a in sorted(set(re.findall(r': "([а-яa-z][^"]*?[!.])"', s6))):
-        if not a.startswith("ошибка"):
-            msgs.append((a, ""))
-    names = open(sys.argv[3], encoding="utf-8").read().split()
-    assert len(names) == len(msgs), (len(names), len(msgs))
-    out = ["// generated by tools/tables/figure_tables.py — edit the generator, not this file",
-           "// Messages of the compute routines of figures 0 to 9, copied from the",
-           "// description by a script (the Latin and Cyrillic look-alikes matter).", "#pragma once", "",
-           "#include <string_view>", "", "namespace figury::сообщения {", ""]
-    for name, (a, b) in zip(names, msgs):
-        text = a + ("\\n" + b if b else "")
-        out.append(f'inline constexpr std::string_view {name} = "{text}";')
-    out += ["", "}  // namespace figury::сообщения"]
-    open(sys.argv[4], "w", encoding="utf-8").write("\n".join(out) + "\n")
+out = ["// generated by tools/tables/figure_tables.py — edit the generator, not this file",
+       "// Messages of the compute routines of figures 0 to 9, copied from the",
+       "// description by a script (the Latin and Cyrillic look-alikes matter).", "#pragma once", "",
+       "#include <string_view>", "", "namespace figury::сообщения {", ""]
+for name, a, b in table("figure_messages_0_9.csv"):
+    text = a + ("\\n" + b if b else "")
+    out.append(f'inline constexpr std::string_view {name} = "{text}";')
+out += ["", "}  // namespace figury::сообщения"]
+open(sys.argv[4], "w", encoding="utf-8").write("\n".join(out) + "\n")

@@ -1,43 +1,16 @@
 #!/usr/bin/env python3
 """Writes the I-beam tables of src/sections/ (packed row texts) from the
-window texts and, for the parallel-flange rows the windows leave to the
-standard, from its data file; and the reference areas the unit tests
-compare the windows' areas with.
+rows and series the windows print (data/sections) and, for the
+parallel-flange rows the windows leave to the standard, from its data file
+(data/gost); and the reference areas the unit tests compare the windows'
+areas with.
 
-    python3 tools/tables/ibeam_tables.py TEXT data/gost src/sections tests/unit/sections
-
-With --part in place of TEXT it reads what it took from the text from
-tools/tables/text_parts/ibeam_tables.json (text_part.py), which a run with
-the text writes.
+    python3 tools/tables/ibeam_tables.py data/sections data/gost src/sections tests/unit/sections
 """
 import csv
-import re
+import json
+import sys
 from pathlib import Path
-
-import text_part
-
-
-def part(text, title):
-    # A section is found by its heading's title, whatever its number.
-    start = re.search(r"^# [^\n:]*: " + re.escape(title) + r"\s*$", text, re.M).start()
-    end = text.find("\n# ", start + 1)
-    return text[start:end if end > 0 else len(text)]
-
-
-def quoted(s):
-    return re.findall(r'"([^"]*)"', s)
-
-
-def table(section, header):
-    """Rows of the markdown table whose header line starts with `header`."""
-    lines = section.splitlines()
-    i = next(k for k, l in enumerate(lines) if l.startswith(header))
-    rows = []
-    for l in lines[i + 2:]:
-        if not l.startswith("|"):
-            break
-        rows.append([c.strip() for c in l.strip("|").split("|")])
-    return rows
 
 
 def comma(x):
@@ -57,12 +30,6 @@ def pack(fields, widths):
         assert len(f) <= w, (f, w)
         out += f.ljust(w)
     return out
-
-
-def same_letters(d):
-    """The standard's spelling of a designation: the Cyrillic К for a Latin
-    K, the digit 3 for the letter З."""
-    return d.replace("K", "К").replace("З", "3")
 
 
 def cpp(s):
@@ -86,44 +53,33 @@ def escaped(s):
     return '"' + out + '"'
 
 
-def from_text(text):
-    p110 = part(text, "I-beams window, ГОСТ 8239-89")
-    p111 = part(text, "Special I-beams window, ГОСТ 19425-74")
-    p112 = part(text, "Parallel-flange I-beams window, ГОСТ 26020-83")
-
-    # ГОСТ 8239-89: h 3, b 3, s 3, t 4, R 4 (the window's 3 do not hold 10,5), r 3.
-    rows8239 = [(r[0], pack(r[1:], [3, 3, 3, 4, 4, 3])) for r in table(p110, "| Number | h |")]
-    order8239 = quoted(p110[p110.index("The designations, which are also"):].split("\n")[0])
-    assert [r[0] for r in rows8239] == order8239 and len(rows8239) == 17
-
-    # ГОСТ 19425-74: h 3, b 3, s 4, t 4, R 4, r 3.
-    rows19425 = [(r[0], pack(r[1:], [3, 3, 4, 4, 4, 3])) for r in table(p111, "| Designation | h | b | s | t | R | r |")]
-    assert len(rows19425) == 12
-    assert rows19425[0][1] == "14080 5,5 9,1 7,5 3,8"
-    seriesM = quoted(p111[p111.index("- series М:"):].split("\n")[0])
-    seriesC = quoted(p111[p111.index("- series С:"):].split("\n")[0])
-
-    # ГОСТ 26020-83: h 5, b 5, s 4, t 4, r 2; s and t with one decimal.
-    # The window text writes 60ШЗ and 70ШЗ with the letter З and eleven names
-    # of series К with a Latin K; ГОСТ 26020-83 writes the digit 3 and the
-    # Cyrillic К (20К1, 60Ш3), and so does its data file. The names are
-    # shown as the standard writes them.
-    series26020 = {}
-    for key in ("Б", "Ш", "К", "Д"):
-        line = p112[p112.index("- series %s," % key):].split("\n")[0]
-        series26020[key] = [same_letters(d) for d in quoted(line)]
-    assert [len(series26020[k]) for k in "БШКД"] == [37, 26, 18, 10]
-    assert sum(d != same_letters(d) for d in quoted(p112[p112.index("- series Ш,"):p112.index("- series Д,")])) == 13
-    given = {same_letters(r[0]): r[1:] for r in table(p112, "| Designation | h | b | s | t | r |")}
-    assert len(given) == 19
-    return dict(rows8239=rows8239, rows19425=rows19425, seriesM=seriesM, seriesC=seriesC, series26020=series26020,
-                given=given)
+def printed(name, widths):
+    """The rows of a printed table: the designation and its figures packed
+    in the widths of the row text, with the decimal comma it shows."""
+    with open(name, encoding="utf-8", newline="") as f:
+        rows = list(csv.reader(f))[1:]
+    return [(r[0], pack([c.replace(".", ",") for c in r[1:]], widths)) for r in rows]
 
 
 def main():
-    window, (data, src_out, test_out) = text_part.command_line(__file__, from_text, "DATA_DIR", "SRC_DIR", "TEST_DIR")
-    rows8239, rows19425 = window["rows8239"], window["rows19425"]
-    seriesM, seriesC, series26020, given = window["seriesM"], window["seriesC"], window["series26020"], window["given"]
+    if len(sys.argv) != 5:
+        sys.exit("usage: python3 tools/tables/ibeam_tables.py SECTIONS_DIR DATA_DIR SRC_DIR TEST_DIR")
+    sections, data, src_out, test_out = (Path(a) for a in sys.argv[1:])
+    # ГОСТ 8239-89: h 3, b 3, s 3, t 4, R 4 (the window's 3 do not hold 10,5), r 3.
+    rows8239 = printed(sections / "printed_ibeams_gost_8239-89.csv", [3, 3, 3, 4, 4, 3])
+    assert len(rows8239) == 17
+    # ГОСТ 19425-74: h 3, b 3, s 4, t 4, R 4, r 3.
+    rows19425 = printed(sections / "printed_ibeams_gost_19425-74.csv", [3, 3, 4, 4, 4, 3])
+    assert len(rows19425) == 12
+    assert rows19425[0][1] == "14080 5,5 9,1 7,5 3,8"
+    # ГОСТ 26020-83: the designations as the standard writes them (the
+    # Cyrillic К, the digit 3 in 60Ш3), as its data file does too.
+    series = json.loads((sections / "ibeam_series.json").read_text(encoding="utf-8"))
+    seriesM, seriesC, series26020 = series["ГОСТ 19425-74 М"], series["ГОСТ 19425-74 С"], series["ГОСТ 26020-83"]
+    assert [len(series26020[k]) for k in "БШКД"] == [37, 26, 18, 10]
+    with open(sections / "printed_ibeams_gost_26020-83.csv", encoding="utf-8", newline="") as f:
+        given = {r[0]: [c.replace(".", ",") for c in r[1:]] for r in list(csv.reader(f))[1:]}
+    assert len(given) == 19
     with open(data / "gost_26020-83_ibeams.csv", encoding="utf-8") as f:
         csvrows = {r["designation"]: r for r in csv.DictReader(f)}
     rows26020 = []

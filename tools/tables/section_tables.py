@@ -1,30 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the channel, angle and rail tables of src/sections/ from the
-window texts (designations, list order, the rows they print) and the
-standards' data files (every other value).
+"""Writes the channel, angle and rail tables of src/sections/ from what the
+windows list and print (data/sections: designations, list order, the rows
+they print) and the standards' data files (data/gost: every other value).
 
-    python3 tools/tables/section_tables.py TEXT data/gost src/sections
-
-With --part in place of TEXT it reads what it took from the text from
-tools/tables/text_parts/section_tables.json (text_part.py), which a run with
-the text writes.
+    python3 tools/tables/section_tables.py data/sections data/gost src/sections
 """
 import csv
+import json
 import re
+import sys
 from pathlib import Path
-
-import text_part
-
-
-def part(text, title):
-    # A section is found by its heading's title, whatever its number.
-    start = re.search(r"^# [^\n:]*: " + re.escape(title) + r"\s*$", text, re.M).start()
-    end = text.find("\n# ", start + 1)
-    return text[start:end if end > 0 else len(text)]
-
-
-def quoted(s):
-    return re.findall(r'"([^"]*)"', s)
 
 
 def comma(x):
@@ -50,24 +35,25 @@ def cpp_double(x):
 SERIES = [("У", "U"), ("П", "P"), ("Э", "E"), ("Л", "L"), ("С", "S")]
 
 
-def channels_text(text):
-    p = part(text, "Channels window")
-    lists = {}
+def rows(name):
+    with open(name, encoding="utf-8", newline="") as f:
+        return list(csv.DictReader(f))
+
+
+def commas(text):
+    return text.replace(".", ",")
+
+
+def channels_printed(sections):
+    series = json.loads((sections / "channel_series.json").read_text(encoding="utf-8"))
+    lists, p_r = series["series"], series["П r"]
     for letter, _ in SERIES:
-        m = re.search(r"^- %s \(`Опция\d`\), (\d+) rows: (.*)$" % letter, p, re.M)
-        names = quoted(m.group(2))
-        assert len(names) == int(m.group(1)), letter
-        lists[letter] = names
-    m = re.search(r"The r texts of 5П to 40П, in list order: (.*)$", p, re.M)
-    p_r = quoted(m.group(1))
+        assert lists[letter], letter
     assert len(p_r) == 18
     printed = {}
-    for line in p.splitlines():
-        cells = [c.strip() for c in line.strip().strip("|").split("|")]
-        if len(cells) == 8 and cells[0].startswith('"') and cells[4].startswith('"'):
-            d = cells[0].strip('"')
-            printed[d] = dict(h=int(cells[1]), b=int(cells[2]), s=float(cells[3]), t=cells[4].strip('"'),
-                              R=cells[5].strip('"'), r=cells[6].strip('"'), mass=float(cells[7]))
+    for c in rows(sections / "printed_channels.csv"):
+        printed[c["designation"]] = dict(h=int(c["h"]), b=int(c["b"]), s=float(c["s"]), t=commas(c["t"]),
+                                         R=c["R"], r=c["r"], mass=float(c["mass_kg_m"]))
     assert len(printed) == 13, printed.keys()
     return dict(lists=lists, p_r=p_r, printed=printed)
 
@@ -101,33 +87,14 @@ def channels(window, data):
 
 # ---- angles -----------------------------------------------------------------
 
-def angles_text(text):
-    p = part(text, "Angles window")
-    eq_start = p.index("Equal-leg rows (`Опция3`")
-    uneq_start = p.index("Unequal-leg rows (`Опция4`")
-    rec_start = p.index("Rows that fix the ends of each kind")
-
-    def leg_table(chunk):
-        rows = []
-        for line in chunk.splitlines():
-            cells = [c.strip() for c in line.strip().strip("|").split("|")]
-            if len(cells) == 4 and re.match(r"\d+x\d+$", cells[0]):
-                R = cells[1].split(" / ")
-                for k, d in enumerate(quoted(cells[3])):
-                    rows.append((d, R[k] if len(R) > 1 else R[0], cells[2]))
-        return rows
-
-    equal = leg_table(p[eq_start:uneq_start])
-    unequal = leg_table(p[uneq_start:rec_start])
-    assert len(equal) == 89 and len(unequal) == 62, (len(equal), len(unequal))
-
-    printed = {}
-    for line in p[rec_start:].splitlines():
-        cells = [c.strip() for c in line.strip().strip("|").split("|")]
-        if len(cells) == 3 and cells[0].startswith('"') and cells[1].startswith('"'):
-            printed[cells[0].strip('"')] = cells[2]
+def angles_printed(sections):
+    legs = {"equal": [], "unequal": []}
+    for a in rows(sections / "angles.csv"):
+        legs[a["legs"]].append((a["designation"], commas(a["R"]), commas(a["r"])))
+    assert len(legs["equal"]) == 89 and len(legs["unequal"]) == 62
+    printed = {a["designation"]: commas(a["mass_kg_m"]) for a in rows(sections / "printed_angle_masses.csv")}
     assert len(printed) == 19
-    return dict(equal=equal, unequal=unequal, printed=printed)
+    return dict(equal=legs["equal"], unequal=legs["unequal"], printed=printed)
 
 
 def angles(window, data):
@@ -147,7 +114,7 @@ def angles(window, data):
 
     eq_radii = csv_radii("gost_8509_equal_angles.csv")
     un_radii = csv_radii("gost_8510-86_unequal_angles.csv", lambda d: d.replace("75x60x", "75x50x"))
-    # The window text gives 56x36x4 and 56x36x5 the thickness as R (4 and 5);
+    # The window's lists give 56x36x4 and 56x36x5 the thickness as R (4 and 5);
     # ГОСТ 8510-86 gives R 6, r 2, and only R 6 yields the area 3,58 cm2
     # that its mass 2,81 kg/m stands for. Every other R and r agrees with the
     # standard's file, which the generator checks.
@@ -170,15 +137,12 @@ def angles(window, data):
 
 # ---- rails ------------------------------------------------------------------
 
-def rails_text(text):
-    p = part(text, "Rails window")
-    railway, crane = [], []
-    for line in p.splitlines():
-        m = re.match(r'\| "([^"]+)" \| ([\d.]+) \|$', line.strip())
-        if m:
-            (crane if m.group(1).startswith("КР") else railway).append((m.group(1), m.group(2)))
-    assert len(railway) == 10 and len(crane) == 5
-    return dict(railway=railway, crane=crane)
+def rails_printed(sections):
+    kinds = {"railway": [], "crane": []}
+    for r in rows(sections / "rails.csv"):
+        kinds[r["kind"]].append((r["designation"], r["mass_kg_m"]))
+    assert len(kinds["railway"]) == 10 and len(kinds["crane"]) == 5
+    return kinds
 
 
 def rails(window):
@@ -187,12 +151,11 @@ def rails(window):
     return fmt(railway), fmt(crane)
 
 
-def from_text(text):
-    return dict(channels=channels_text(text), angles=angles_text(text), rails=rails_text(text))
-
-
 def main():
-    window, (data, out) = text_part.command_line(__file__, from_text, "DATA_DIR", "OUT_DIR")
+    if len(sys.argv) != 4:
+        sys.exit("usage: python3 tools/tables/section_tables.py SECTIONS_DIR DATA_DIR OUT_DIR")
+    sections, data, out = (Path(a) for a in sys.argv[1:])
+    window = dict(channels=channels_printed(sections), angles=angles_printed(sections), rails=rails_printed(sections))
     head = "// generated by tools/tables/section_tables.py — edit the generator, not this file\n"
 
     ch = channels(window["channels"], data)

@@ -1,22 +1,23 @@
 #!/usr/bin/env python3
-"""Generates src/geometry/solids_tables.cpp from the solids window's text:
-the menu commands, the variant lists, the rows shown per solid and the
-descriptions of the regular polyhedra.
-Usage: python3 tools/tables/solids_tables.py CORE_TEXT EVENTS_TEXT > src/geometry/solids_tables.cpp,
-the texts of the window's
-core (variants, set-up) and of its menus and events."""
-import re
+"""Generates src/geometry/solids_tables.cpp from the solids window's data
+(data/geometry/solids): the menu commands, the variant lists, the rows shown
+per solid and the descriptions of the regular polyhedra.
+
+    python3 tools/tables/solids_tables.py data/geometry/solids src/geometry/solids_tables.cpp
+"""
+import csv
+import json
 import sys
+from pathlib import Path
 
-p06 = open(sys.argv[1], encoding="utf-8").read()
-p07 = open(sys.argv[2], encoding="utf-8").read()
+if len(sys.argv) != 3:
+    sys.exit("usage: python3 tools/tables/solids_tables.py DATA_DIR OUT.cpp")
+data = Path(sys.argv[1])
 
 
-def part(text, title):
-    # A section is found by its heading's title, whatever its number.
-    start = re.search(r"^# [^\n:]*: " + re.escape(title) + r"\s*$", text, re.M).start()
-    end = text.find("\n# ", start + 5)
-    return text[start:end if end > 0 else len(text)]
+def table(name):
+    with open(data / name, encoding="utf-8", newline="") as f:
+        return list(csv.reader(f))[1:]
 
 
 def cstr(s):
@@ -32,65 +33,30 @@ w("namespace geometry::solids {")
 w("")
 
 # ---- menu ----
-menu = part(p07, "Solids window: menus, choice of solid and events")
-rows = []
-heading = None
-for line in menu.splitlines():
-    m = re.match(r"\| \*\*(.+)\*\* \| \| \| \|", line)
-    if m:
-        heading = m.group(1).split(" > ")
-        continue
-    m = re.match(r'\| `(\w+)` \| "([^|]*)" \| (\d+) \| (.*) \|$', line)
-    if m and heading:
-        name, caption, n, title = m.groups()
-        if title.startswith('"'):
-            title = title[1:-1]
-        else:
-            title = caption
-        top = heading[0].strip()
-        sub = heading[1].strip() if len(heading) > 1 else ""
-        rows.append((top, sub, name, caption, int(n), title))
-# The heading rows drop trailing blanks of the submenu captions; take them from the list.
-subs = dict((s.strip(), s) for s in re.findall(r'"([^"]+)"', menu[menu.index("with the submenus"):menu.index("3. \"Призмы\"")]))
-subs.update((s.strip(), s) for s in re.findall(r'"([^"]+)"', menu[menu.index('3. "Призмы"'):menu.index('4. "Правильные')]))
+rows = table("menu_commands.csv")
 w(f"const std::array<MenuCommand, {len(rows)}> menuCommands = {{{{")
 for top, sub, name, caption, n, title in rows:
-    w(f"    {{{cstr(top)}, {cstr(subs.get(sub, sub))}, {cstr(name)}, {cstr(caption)}, {n}, {cstr(title)}}},")
+    w(f"    {{{cstr(top)}, {cstr(sub)}, {cstr(name)}, {cstr(caption)}, {int(n)}, {cstr(title)}}},")
 w("}};")
 w("")
 
 # ---- variants ----
-var = part(p06, "Given-data variants of the solids")
-var = var[var.index("Variants of each solid"):]
-lists = []
-for line in var.splitlines():
-    if not line.startswith("- "):
-        continue
-    m = re.search(r': 0 "', line)
-    if not m:
-        continue
-    head, rest = line[:m.start()], line[m.start() + 2:]
-    items = re.findall(r'(\d+) "([^"]*)"', rest)
-    if head.startswith("- any other"):
-        ns = []
-    else:
-        ns = [int(x) for x in re.findall(r"\d+", re.match(r"- n = ([\d ,and()]+)", head).group(1))]
-    lists.append((ns, [t for _, t in items]))
+lists = json.loads((data / "variant_lists.json").read_text(encoding="utf-8"))
+# Each list's solids and variants constant arrays of their own, the table
+# spans of them.
+for k, v in enumerate(lists):
+    if v["solids"]:
+        w(f"constexpr int тела{k}[] = {{" + ", ".join(map(str, v["solids"])) + "};")
+    w(f"constexpr std::string_view варианты{k}[] = {{" + ", ".join(cstr(i) for i in v["variants"]) + "};")
+w("")
 w(f"const std::array<VariantList, {len(lists)}> variantLists = {{{{")
-for ns, items in lists:
-    w("    {{" + ", ".join(map(str, ns)) + "}, {" + ", ".join(cstr(i) for i in items) + "}},")
+for k, v in enumerate(lists):
+    w(f"    {{{f'тела{k}' if v['solids'] else '{}'}, варианты{k}}},")
 w("}};")
 w("")
 
 # ---- rows shown ----
-dano = part(p06, "Per-solid set-up of the solids window")
-shown = []
-for line in dano.splitlines():
-    m = re.match(r"\| ([\d, ]+) \| \d+ \(0 to (\d+)\) \| \d+ \(0 to (\d+)\) \|", line)
-    if m:
-        for n in re.findall(r"\d+", m.group(1)):
-            shown.append((int(n), int(m.group(2)), int(m.group(3))))
-shown.sort()
+shown = sorted(tuple(int(x) for x in r) for r in table("rows_shown.csv"))
 w(f"const std::array<RowsShown, {len(shown)}> rowsShown = {{{{")
 for n, i, r in shown:
     w(f"    {{{n}, {i}, {r}}},")
@@ -98,11 +64,12 @@ w("}};")
 w("")
 
 # ---- descriptions ----
-descr = re.findall(r'^- (\d+): "(.+)"$', dano[dano.index("Description texts"):], re.M)
+descr = table("polyhedron_descriptions.csv")
 w(f"const std::array<Description, {len(descr)}> descriptions = {{{{")
 for n, t in descr:
-    w(f"    {{{n}, {cstr(t)}}},")
+    w(f"    {{{int(n)}, {cstr(t)}}},")
 w("}};")
 w("")
 w("}  // namespace geometry::solids")
-print("\n".join(out))
+with open(sys.argv[2], "w", encoding="utf-8") as f:
+    f.write("\n".join(out) + "\n")

@@ -1,68 +1,27 @@
 #!/usr/bin/env python3
-"""Generates src/threads/thread_tables.cpp from the thread windows' text.
+"""Generates src/threads/thread_tables.cpp from the thread windows' series
+(data/threads: metric.json, metric_instrument.json, metric_taper.json,
+trapezoidal.json, buttress.json, reinforced_buttress_45_gost_13535-87.json,
+round.json), every number and text as written there.
 
-Usage: python3 tools/tables/thread_tables.py TEXT > src/threads/thread_tables.cpp
-Every number and text of the tables is taken from the text as written there;
-series given as ranges with a step are expanded, and the expansion is checked
-against the counts the text states.
+    python3 tools/tables/thread_tables.py data/threads src/threads/thread_tables.cpp
 """
-import re
+import json
 import sys
 from decimal import Decimal
+from pathlib import Path
 
-text = open(sys.argv[1], encoding="utf-8").read()
-
-
-def part(title):
-    # A section is found by its heading's title, whatever its number.
-    m = re.search(r"^# [^\n:]*: %s\s*$.*?(?=^# )" % re.escape(title), text, re.S | re.M)
-    return m.group(0)
+if len(sys.argv) != 3:
+    sys.exit("usage: python3 tools/tables/thread_tables.py DATA_DIR OUT.cpp")
+data = Path(sys.argv[1])
 
 
-def quoted(s):
-    return re.findall(r'"([^"]*)"', s)
-
-
-def comma(d):
-    s = format(d.normalize(), "f") if d != d.to_integral() else str(int(d))
-    return s.replace(".", ",")
+def load(name):
+    return json.loads((data / name).read_text(encoding="utf-8"))
 
 
 def num(s):
     return Decimal(s.strip().replace(",", "."))
-
-
-def table_rows(block, header_start):
-    lines = block.splitlines()
-    i = next(k for k, l in enumerate(lines) if l.startswith(header_start))
-    rows = []
-    for l in lines[i + 2:]:
-        if not l.startswith("|"):
-            break
-        rows.append([c.strip() for c in l.strip().strip("|").split("|")])
-    return rows
-
-
-def expand(cell, series):
-    """Quoted texts of a cell; '"a" to "b"' takes every text of the series between."""
-    out = []
-    for m in re.finditer(r'"([^"]*)" to "([^"]*)"|"([^"]*)"', cell):
-        if m.group(1) is not None:
-            lo, hi = num(m.group(1)), num(m.group(2))
-            out += [s for s in series if lo <= num(s) <= hi]
-        else:
-            out.append(m.group(3))
-    return out
-
-
-def cond(c):
-    """A condition on d: (low, high) with None for an open end."""
-    c = c.replace(" ", "")
-    if m := re.fullmatch(r"d≤([\d,]+)", c): return None, num(m[1])
-    if m := re.fullmatch(r"([\d,]+)≤d≤([\d,]+)", c): return num(m[1]), num(m[2])
-    if m := re.fullmatch(r"d=([\d,]+)", c): return num(m[1]), num(m[1])
-    if m := re.fullmatch(r"d≥([\d,]+)", c): return num(m[1]), None
-    raise SystemExit("condition? " + c)
 
 
 def bound(b):
@@ -71,6 +30,11 @@ def bound(b):
 
 def sv(s):
     return '"%s"' % s
+
+
+def between(items, pitches):
+    """The pitches from the finest to the coarsest of a row."""
+    return [s for s in pitches if num(items["finest"]) <= num(s) <= num(items["coarsest"])]
 
 
 out = []
@@ -82,179 +46,135 @@ w("namespace threads {")
 w("")
 
 # ---- metric: coarse series -------------------------------------------------------
-p = part("Metric thread diameter and pitch series")
-coarse_list = quoted(re.search(r"The diameters in list order: (.*?)\. Their pitches", p).group(1))
-assert len(coarse_list) == 51, len(coarse_list)
-coarse_pitch = {}
-for cells in table_rows(p, "| Diameters | Coarse pitch"):
-    for d in quoted(cells[0]):
-        coarse_pitch[d] = quoted(cells[1])[0]
-assert set(coarse_pitch) == set(coarse_list)
+metric = load("metric.json")
+coarse = metric["coarse series"]
+assert len(coarse) == 51, len(coarse)
 w("const std::array<CoarseRow, 51> крупныйРяд{{")
-for d in coarse_list:
-    w("    {%s, %s}," % (sv(d), sv(coarse_pitch[d])))
+for r in coarse:
+    w("    {%s, %s}," % (sv(r["diameter"]), sv(r["pitch"])))
 w("}};")
 w("")
 
-fine_text = re.search(r"`РядМелкий`, the fine series: 136 diameter texts, in list order: (.*?)\n", p).group(1)
-# the ranges are also written out in parentheses: take the explicit texts only
-fine_text = re.sub(r'"(\d+)" to "(\d+)" in steps of \d+ ', "", fine_text)
-fine_list = quoted(fine_text)
-assert len(fine_list) == 136, len(fine_list)
-fine_pitches = quoted(re.search(r"`ШагиМелкие`.*?: 12 texts in this order: (.*?)\.\n", p).group(1))
+fine = metric["fine series"]
+assert len(fine) == 136, len(fine)
+fine_pitches = metric["fine pitches"]
 assert len(fine_pitches) == 12
-bounds = {}
-for cells in table_rows(p, "| Diameters of `РядМелкий`"):
-    for d in expand(cells[0], fine_list):
-        assert d not in bounds, d
-        bounds[d] = (cells[1], cells[2], quoted(cells[3]))
-assert set(bounds) == set(fine_list), set(fine_list) - set(bounds)
 w("const std::array<std::string_view, 136> мелкийРяд{{")
-for d in fine_list:
-    w("    %s," % sv(d))
+for r in fine:
+    w("    %s," % sv(r["diameter"]))
 w("}};")
 w("")
 w("const std::array<std::string_view, 12> шагиМелкие{{%s}};" % ", ".join(sv(s) for s in fine_pitches))
 w("")
 w("const std::array<FinePitchBounds, 136> пределыМелкихШагов{{")
-for d in fine_list:
-    lo, hi, items = bounds[d]
-    # the listed items are the pitches between the bounds
-    assert items == [s for s in fine_pitches if num(lo) <= num(s) <= num(hi)], d
-    w("    {%s, %s, %s}," % (d.replace(",", "."), lo.replace(",", "."), hi.replace(",", ".")))
+for r in fine:
+    assert between(r, fine_pitches), r
+    w("    {%s, %s, %s}," % tuple(r[k].replace(",", ".") for k in ("diameter", "finest", "coarsest")))
 w("}};")
 w("")
 
 # ---- metric: tolerances ------------------------------------------------------------
-p = part("Metric thread window")
-grades = re.findall(r'"(\d)" ([\d.]+)', re.search(r"Grade factor k.*?\n", p).group(0))
+grades = metric["grade factors"]
 assert len(grades) == 6
 w("const std::array<GradeFactor, 6> степениТочности{{")
-for g, k in grades:
-    w("    {'%s', %s}," % (g, k))
+for g in grades:
+    w("    {'%s', %s}," % (g["grade"], g["k"]))
 w("}};")
 w("")
+assert len(metric["dm by d"]) == 11
 w("const std::array<DmBand, 11> полосыDm{{")
-for cells in table_rows(p, "| d | dm |"):
-    up = re.findall(r"[\d.]+", cells[0])[-1]
-    w("    {%s, %s}," % (up, cells[1]))
+for r in metric["dm by d"]:
+    w("    {%s, %s}," % (r["d up to"], r["dm"]))
 w("}};")
 w("")
-ext = quoted(re.search(r"- external thread: (.*?); shown", p).group(1))
-inn = quoted(re.search(r"- internal thread: (.*?); shown", p).group(1))
+ext, inn = metric["external fields"], metric["internal fields"]
 assert len(ext) == 12 and len(inn) == 12
 w("const std::array<std::string_view, 12> поляВинта{{%s}};" % ", ".join(sv(s) for s in ext))
 w("const std::array<std::string_view, 12> поляГайки{{%s}};" % ", ".join(sv(s) for s in inn))
 w("")
 
 # ---- instrument thread ------------------------------------------------------------
-p = part("Metric thread for instruments")
-desc = re.search(r"Diameter texts of `Список1`, in list order \(.*?\): (.*?)\n", p).group(1)
-inst = []
-for piece in desc.rstrip(".").split("; "):
-    if m := re.fullmatch(r'"([\d,]+)" to "([\d,]+)" in steps of ([\d,]+)', piece):
-        a, b, st = num(m[1]), num(m[2]), num(m[3])
-        x = a
-        while x <= b:
-            inst.append(comma(x)); x += st
-    elif m := re.fullmatch(r'from "(\d+)" to "(\d+)" every whole number ending in ([\d, or]+)', piece):
-        ends = set(re.findall(r"\d", m[3]))
-        inst += [str(x) for x in range(int(m[1]), int(m[2]) + 1) if str(x)[-1] in ends]
-    else:
-        inst += quoted(piece)
+instrument = load("metric_instrument.json")
+inst = instrument["diameters"]
+inst_pitches = instrument["pitches"]
 assert len(inst) == 271, len(inst)
-assert inst == sorted(inst, key=num)
-inst_pitches = quoted(re.search(r"`ШагиПрибор`, the pitch texts.*?: (.*?)\.\n", p).group(1))
-ibounds = {}
-rows = table_rows(p, "| Diameters | finest | coarsest |")
-for cells in rows[:-1]:
-    for d in expand(cells[0], inst):
-        assert d not in ibounds, d
-        ibounds[d] = (cells[1], cells[2], quoted(cells[3]))
-last = rows[-1]
-assert last[0].startswith("every other text")
-for d in inst:
-    if d not in ibounds:
-        ibounds[d] = (last[1], last[2], quoted(last[3]))
-assert sum(1 for d in inst if num(d) >= 202) == 80
+assert [r["diameter"] for r in inst] == sorted((r["diameter"] for r in inst), key=num)
+assert sum(1 for r in inst if num(r["diameter"]) >= 202) == 80
 w("const std::array<std::string_view, 7> шагиПрибор{{%s}};" % ", ".join(sv(s) for s in inst_pitches))
 w("")
 w("const std::array<InstrumentRow, 271> рядПрибор{{")
-for d in inst:
-    lo, hi, items = ibounds[d]
-    assert items == [s for s in inst_pitches if num(lo) <= num(s) <= num(hi)], d
-    w("    {%s, %s, %s}," % (sv(d), sv(lo), sv(hi)))
+for r in inst:
+    assert between(r, inst_pitches), r
+    w("    {%s, %s, %s}," % (sv(r["diameter"]), sv(r["finest"]), sv(r["coarsest"])))
 w("}};")
 w("")
 
 # ---- metric taper -------------------------------------------------------------------
-p = part("Metric taper thread")
-taper_items = quoted(re.search(r'text "6" at load; items (.*?) \|', p).group(1))
-assert len(taper_items) == 21
-w("const std::array<std::string_view, 21> рядКонический{{%s}};" % ", ".join(sv(s) for s in taper_items))
+taper = load("metric_taper.json")
+assert len(taper["diameters"]) == 21
+w("const std::array<std::string_view, 21> рядКонический{{%s}};" % ", ".join(sv(s) for s in taper["diameters"]))
 w("const std::array<TaperBand, 3> полосыКонической{{")
-for cells in table_rows(p, "| d | pitch P |"):
-    # "up to 10", "12 to 24", "27 and above": the outer bands are open
-    items = quoted(cells[0])
-    lo = "kNone" if cells[0].startswith("up to") else items[0]
-    hi = "kNone" if "and above" in cells[0] else items[-1]
-    w("    {%s, %s, %s, %s, %s, %s}," % (lo, hi, *(c.replace(",", ".") for c in cells[1:5])))
+for r in taper["bands"]:
+    # the outer bands are open
+    w("    {%s, %s, %s, %s, %s, %s}," % (bound(r["from"]), bound(r["to"]),
+                                       *(r[k].replace(",", ".") for k in ("P", "L", "L1", "L2"))))
 w("}};")
 w("")
 
 
 # ---- trapezoidal and buttress ---------------------------------------------------------
-def pitch_table(p, name, count, listname):
-    items = quoted(re.search(r"Diameter list `%s`, in list order \(.*?\): (.*?)\n" % listname, p).group(1))
+def pitch_table(file, name, count):
+    t = load(file)
+    items = t["diameters"]
     assert len(items) == count, (name, len(items))
     w("const std::array<std::string_view, %d> %s{{%s}};" % (count, name + "Диаметры", ", ".join(sv(s) for s in items)))
-    rows = table_rows(p, "| condition on d | list items |")
+    rows = t["pitches"]
+    # Every row's pitches stand in one list, each row a span of it, so that
+    # the table is constant data rather than built at start-up.
+    pool = [s for r in rows for s in r["pitches"]]
+    w("constexpr std::string_view %sСписокШагов[] = {" % name)
+    for k in range(0, len(pool), 12):
+        w("    " + ", ".join(sv(s) for s in pool[k:k + 12]) + ",")
+    w("};")
     w("const std::array<PitchRow, %d> %sШаги{{" % (len(rows), name))
     covered = []
-    for cells in rows:
-        lo, hi = cond(cells[0])
-        pitches = [s.strip() for s in cells[2].split(";")]
-        pre = cells[3] if cells[3] in pitches else ""
-        listed = [s.strip() for s in cells[1].split(",")]
-        assert listed == [s for s in items if (lo is None or num(s) >= lo) and (hi is None or num(s) <= hi)], cells
-        covered += listed
-        w("    {%s, %s, {%s}, %s}," % (bound(lo), bound(hi), ", ".join(sv(s) for s in pitches), sv(pre)))
+    at = 0
+    for r in rows:
+        lo, hi = (None if b is None else num(b) for b in (r["from"], r["to"]))
+        assert r["preselected"] in r["pitches"] + [""], r
+        # every diameter of the list falls in one row, in list order
+        covered += [s for s in items if (lo is None or num(s) >= lo) and (hi is None or num(s) <= hi)]
+        w("    {%s, %s, {%sСписокШагов + %d, %d}, %s}," % (bound(r["from"]), bound(r["to"]), name, at, len(r["pitches"]),
+                                                     sv(r["preselected"])))
+        at += len(r["pitches"])
     assert covered == items
     w("}};")
     w("")
 
 
-pitch_table(part("Trapezoidal thread"), "трапеция", 72, "Список2")
-pitch_table(part("Buttress thread"), "упорная", 69, "Список4")
+pitch_table("trapezoidal.json", "трапеция", 72)
+pitch_table("buttress.json", "упорная", 69)
 
 # ---- reinforced buttress 45° -----------------------------------------------------------
-p = part("Reinforced buttress thread 45°")
-vals = re.search(r"The diameters are: (.*?)\.\n", p).group(1).split(", ")
+b45 = load("reinforced_buttress_45_gost_13535-87.json")
+vals = b45["diameters"]
 assert len(vals) == 78
 pad = {2: "    ", 3: "  ", 4: ""}
 w("const std::array<std::string_view, 78> упорная45Диаметры{{")
 for v in vals:
     w('    "%s%s",' % (pad[len(v)], v))
 w("}};")
-for name, label in (("упорная45Мелкий", "The smaller pitch Pf"), ("упорная45Крупный", "The larger pitch Pc")):
-    line = re.search(label + r".*?: (.*?)\.\n", p).group(1)
-    tests = [t.split("→") for t in line.split("; ")]
-    w("const std::array<PitchRange, %d> %s{{" % (len(tests), name))
-    for c, v in tests:
-        lo, hi = cond(c)
-        w("    {%s, %s, %s}," % (bound(lo), bound(hi), v.strip()))
+for name, key in (("упорная45Мелкий", "smaller pitch"), ("упорная45Крупный", "larger pitch")):
+    ranges = b45[key]
+    w("const std::array<PitchRange, %d> %s{{" % (len(ranges), name))
+    for r in ranges:
+        w("    {%s, %s, %s}," % (bound(r["from"]), bound(r["to"]), r["pitch"]))
     w("}};")
 w("")
 
 # ---- round ---------------------------------------------------------------------------------
-p = part("Round thread")
-desc = re.search(r"The values: (.*?)\.\n", p).group(1)
-rv = []
-for piece in re.split(r", then |, ", desc):
-    if m := re.fullmatch(r"(\d+) to (\d+) in steps of (\d+)", piece):
-        rv += list(range(int(m[1]), int(m[2]) + 1, int(m[3])))
-    else:
-        rv.append(int(piece))
+round_ = load("round.json")
+rv = round_["diameters"]
 assert len(rv) == 64, len(rv)
 rpad = {1: "    ", 2: "  ", 3: ""}
 w("const std::array<std::string_view, 64> круглаяДиаметры{{")
@@ -262,13 +182,10 @@ for v in rv:
     w('    "%s%d",' % (rpad[len(str(v))], v))
 w("}};")
 w("const std::array<PitchBand, 4> круглаяШаги{{")
-for cells in table_rows(p, "| d | pitch P |"):
-    ns = re.findall(r"\d+", cells[0])
-    if cells[0].startswith("up to"): lo, hi = None, ns[0]
-    elif "and above" in cells[0]: lo, hi = ns[0], None
-    else: lo, hi = ns
-    w("    {%s, %s, %s}," % (bound(lo), bound(hi), cells[1]))
+for r in round_["pitches"]:
+    w("    {%s, %s, %s}," % (bound(r["from"]), bound(r["to"]), r["pitch"]))
 w("}};")
 w("")
 w("}  // namespace threads")
-print("\n".join(out))
+with open(sys.argv[2], "w", encoding="utf-8") as f:
+    f.write("\n".join(out) + "\n")

@@ -51,20 +51,27 @@ TEST(SolidsTables, MenuCommands)
     EXPECT_EQ(s::menuCommands.back().name, "wr_9");
 }
 
+// A solid's variant list, as a value to compare.
+std::vector<std::string_view> variants(int n)
+{
+    auto v = s::variantsOf(n);
+    return {v.begin(), v.end()};
+}
+
 TEST(SolidsTables, VariantListsAndRows)
 {
-    EXPECT_EQ(s::variantsOf(1).size(), 9u);
-    EXPECT_EQ(s::variantsOf(3), s::variantsOf(0));
-    EXPECT_EQ(s::variantsOf(4).size(), 8u);
-    EXPECT_EQ(s::variantsOf(107), s::variantsOf(7));
-    EXPECT_EQ(s::variantsOf(7)[0], "Радиус шара и расстояние от центра до плоскости сечения ");
-    EXPECT_EQ(s::variantsOf(119)[2], "Хорда ''a'', хорда ''b'', высота слоя");
-    EXPECT_EQ(s::variantsOf(16), s::variantsOf(8));
-    EXPECT_EQ(s::variantsOf(33), s::variantsOf(29));
-    EXPECT_EQ(s::variantsOf(38).size(), 6u);
-    EXPECT_EQ(s::variantsOf(15), s::variantsOf(14));
-    for (int n : {20, 21, 22, 24, 35, 36, 39}) EXPECT_EQ(s::variantsOf(n).size(), 1u) << n;
-    EXPECT_EQ(s::variantsOf(42).front(), "Нет");
+    EXPECT_EQ(variants(1).size(), 9u);
+    EXPECT_EQ(variants(3), variants(0));
+    EXPECT_EQ(variants(4).size(), 8u);
+    EXPECT_EQ(variants(107), variants(7));
+    EXPECT_EQ(variants(7)[0], "Радиус шара и расстояние от центра до плоскости сечения ");
+    EXPECT_EQ(variants(119)[2], "Хорда ''a'', хорда ''b'', высота слоя");
+    EXPECT_EQ(variants(16), variants(8));
+    EXPECT_EQ(variants(33), variants(29));
+    EXPECT_EQ(variants(38).size(), 6u);
+    EXPECT_EQ(variants(15), variants(14));
+    for (int n : {20, 21, 22, 24, 35, 36, 39}) EXPECT_EQ(variants(n).size(), 1u) << n;
+    EXPECT_EQ(variants(42).front(), "Нет");
 
     struct R {
         int n, in, res;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <string>
 
 namespace {
@@ -52,7 +53,7 @@ TEST(CopperPipes, WallsOfADiameter)
 {
     using V = std::vector<std::string_view>;
     struct Case {
-        const std::vector<pipes::CopperWallRow>* table;
+        const std::span<const pipes::CopperWallRow>* table;
         double diameter;
         V walls;
     };
@@ -81,7 +82,7 @@ TEST(CopperPipes, WallsOfADiameter)
     for (const Case& c : cases) {
         const pipes::CopperWallRow* r = pipes::copperRow(*c.table, c.diameter);
         ASSERT_NE(r, nullptr) << c.diameter;
-        EXPECT_EQ(r->walls, c.walls) << c.diameter;
+        EXPECT_EQ(V(r->walls.begin(), r->walls.end()), c.walls) << c.diameter;
     }
     // Diameters with no row offer no wall.
     for (double d : {44.0, 140.0, 29.0, 361.0}) EXPECT_EQ(pipes::copperRow(pipes::copperDrawnWalls, d), nullptr) << d;

@@ -16,6 +16,9 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 
+#include <span>
+#include <vector>
+
 namespace {
 
 const QString cyr = QStringLiteral(" \u0445 ");
@@ -37,7 +40,7 @@ bool number(const QString& piece)
 
 struct Format {
     const char* name;
-    const std::vector<std::string_view>* list;
+    const std::span<const std::string_view>* list;
     size_t count;
     std::function<bool(const QString&)> fits;
 };
@@ -121,7 +124,7 @@ TEST(ProfilePipesTables, EveryPieceTheWindowCutsReadsAsANumberInBothLocales)
 {
     // (list, places of a, b, s as the calculation and the designation cut them)
     struct Cut {
-        const std::vector<std::string_view>* list;
+        const std::span<const std::string_view>* list;
         std::vector<std::pair<int, int>> places;
     };
     const Cut cuts[] = {

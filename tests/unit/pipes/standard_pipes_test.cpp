@@ -74,9 +74,9 @@ namespace {
 TEST(BlankPipes, EveryDiameterInOneRowOfferingTheStatedWalls)
 {
     struct Kind {
-        const std::vector<std::string_view>& diameters;
-        const std::vector<pipes::CodeRow>& rows;
-        const std::vector<std::string_view>& walls;
+        std::span<const std::string_view> diameters;
+        std::span<const pipes::CodeRow> rows;
+        std::span<const std::string_view> walls;
         size_t count;
     };
     const Kind kinds[] = {{pipes::blankHotDiameters, pipes::blankHotCodes, pipes::blankHotWalls, 33},
@@ -117,9 +117,9 @@ TEST(WeldedPipes, EveryListedDiameterHasWalls)
     EXPECT_TRUE(pipes::weld10704WallsOf(17.5).empty());
     EXPECT_TRUE(pipes::weld10704WallsOf(1620).empty());
     struct Kind {
-        const std::vector<std::string_view>& diameters;
-        const std::vector<pipes::CodeRow>& rows;
-        const std::vector<std::string_view>& walls;
+        std::span<const std::string_view> diameters;
+        std::span<const pipes::CodeRow> rows;
+        std::span<const std::string_view> walls;
     };
     const Kind kinds[] = {{pipes::weld10707Diameters, pipes::weld10707Codes, pipes::weld10707Walls},
                           {pipes::weld8696Diameters, pipes::weld8696Codes, pipes::weld8696Walls}};

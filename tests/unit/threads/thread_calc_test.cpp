@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ namespace {
 
 double r(double x, int k) { return Модуль1::ОкруглитьДо(x, k); }
 
-std::vector<std::string> texts(const std::vector<std::string_view>& v) { return {v.begin(), v.end()}; }
+std::vector<std::string> texts(std::span<const std::string_view> v) { return {v.begin(), v.end()}; }
 
 }  // namespace
 
