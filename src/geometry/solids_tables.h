@@ -1,7 +1,7 @@
 // The solids window's vocabulary: its menu commands with the solid number and
 // title each sets, the given-data variants of every solid, the rows each solid
 // shows and the descriptions of the regular polyhedra. The data stands in
-// solids_tables.cpp, generated from the window's text.
+// solids_tables.cpp, generated from data/geometry/solids.
 #pragma once
 
 #include <array>
