@@ -76,6 +76,7 @@
 #include "machining/cutting_calc.h"
 #include "machining/cutting_ranges.h"
 #include "shell/shared/constants.h"
+#include "threads/iso965.h"
 #include "threads/pipe_calc.h"
 #include "threads/pipe_tables.h"
 #include "threads/thread_calc.h"
@@ -744,7 +745,7 @@ const char* const kWire = "wires";
 struct Thread {
     wires::Flanks flanks;
     std::string name;
-    std::optional<threads::metric::Deviations> d2;  // a metric screw's field
+    std::optional<threads::iso965::Limits> d2;  // a metric screw's field, µm
 };
 
 Thread tableThread(FuzzedDataProvider& in)
@@ -757,7 +758,7 @@ Thread tableThread(FuzzedDataProvider& in)
         Thread t{wires::metric(d, P), "M" + std::string(r.diameter) + "x" + std::string(r.pitch), std::nullopt};
         if (in.ConsumeBool()) {
             const std::string_view fld = поляВинта[in.ConsumeIntegralInRange<size_t>(0, поляВинта.size() - 1)];
-            t.d2 = metric::deviations(fld, false, d, P);
+            t.d2 = iso965::externalPitchDiameter(fld, d, P);
             t.name += "-" + std::string(fld);
         }
         return t;
@@ -871,7 +872,8 @@ void threeWires(FuzzedDataProvider& in)
     if (larger > dw * (1 + 1e-12) && wires::fault(fl, larger) == wires::Fault::None && !(wires::overWires(fl, larger) > M))
         fail(kWire, "a larger wire gives no larger M", name + " " + g(dw) + " " + g(larger));
     if (t.d2) {
-        const double hi = M + t.d2->upper2, lo = M + t.d2->lower2;
+        // The window's M at each limit of d2: the same wire over d2 moved there.
+        const double hi = M + double(t.d2->max) / 1000 - fl.d2, lo = M + double(t.d2->min) / 1000 - fl.d2;
         size(kWire, "Mmax", hi);
         size(kWire, "Mmin", lo);
         if (!(hi >= lo)) fail(kWire, "Mmax below Mmin", name);
