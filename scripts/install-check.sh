@@ -235,10 +235,12 @@ check "the installer's data folder keeps its mode" 755 "$(stat -c %a "$RUN_HOME/
 # nothing and loads nothing of theirs, as root too. The modules the tests
 # build say when they are loaded: the same marked module where no one
 # else could have put it is loaded, proving the mark; a stale module of the
-# builds before the plugin is refused there without being loaded.
+# builds before the plugin, and one of another version of the program, are
+# refused there without being loaded.
 MARKED=$BUILD/check-modules/marked/libtorvin-print.so
 STALE=$BUILD/check-modules/stale/libtorvin-print.so
-if [ -f "$MARKED" ] && [ -f "$STALE" ]; then
+OTHER_VERSION=$BUILD/check-modules/other-version/libtorvin-print.so
+if [ -f "$MARKED" ] && [ -f "$STALE" ] && [ -f "$OTHER_VERSION" ]; then
     MARK=$TMP/load-mark
     RUN_ENV=(TORVIN_TEST_LOAD_MARK="$MARK")
     # Another user: a throwaway account when root runs this; else the user
@@ -304,6 +306,12 @@ if [ -f "$MARKED" ] && [ -f "$STALE" ]; then
     cp "$STALE" "$OWN/lib/torvin/libtorvin-print.so"
     print_from "$OWN"
     check "a stale module is refused in one line" 1 "$(said "$OWN/lib/torvin/libtorvin-print.so: .*printing is unavailable")"
+    check "and not loaded" "0 0" "$(said 'marked print module was loaded') $(wc -l <"$MARK")"
+
+    cp "$OTHER_VERSION" "$OWN/lib/torvin/libtorvin-print.so"
+    print_from "$OWN"
+    check "a module of another version is refused in one line" 1 \
+        "$(said "$OWN/lib/torvin/libtorvin-print.so: it is the print module of another version; printing is unavailable")"
     check "and not loaded" "0 0" "$(said 'marked print module was loaded') $(wc -l <"$MARK")"
     RUN_ENV=()
 else
