@@ -28,7 +28,7 @@
 #include "kit/msgbox.h"
 #include "testing/capture.h"
 #include "kit/numtext.h"
-#include "kit/platform.h"
+#include "kit/copy_lock.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDir>

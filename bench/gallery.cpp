@@ -12,7 +12,7 @@
 #include "kit/msgbox.h"
 #include "testing/capture.h"
 #include "kit/numtext.h"
-#include "kit/platform.h"
+#include "kit/copy_lock.h"
 
 #include <QDir>
 #include <QTemporaryDir>

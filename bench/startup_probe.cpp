@@ -12,7 +12,7 @@
 #include "kit/form.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
-#include "kit/platform.h"
+#include "kit/copy_lock.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>

@@ -27,7 +27,7 @@ add_custom_target(torvin-icon-files DEPENDS ${TORVIN_ICON_FILES})
 add_dependencies(torvin torvin-icon-files)
 
 install(TARGETS torvin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The print library in a folder of the program's own; the program looks for
+# The print module in a folder of the program's own; the program looks for
 # it there from its own folder.
 set(TORVIN_PRINT_DESTINATION ${CMAKE_INSTALL_LIBDIR}/${TORVIN_APP_ID})
 install(TARGETS torvin-print LIBRARY DESTINATION ${TORVIN_PRINT_DESTINATION})

@@ -36,7 +36,7 @@ fi
 desktop_start
 # The program from a folder of its own, with a home of its own: whichever
 # folder keeps its data file or its cache, none of the real user's is
-# written. Its print library goes with it.
+# written. Its print module goes with it.
 mkdir -p "$TMP/prog" "$TMP/xdg" "$TMP/home"
 chmod 700 "$TMP/xdg" "$TMP/home"
 cp "$BIN" "$TMP/prog/torvin"
@@ -103,6 +103,63 @@ if [ -x "$SHOT" ]; then
     check "the keys read from the cache look as drawn" same "$(same "$SHOTS/main-window-drawn.png" "$SHOTS/main-window-read.png")"
     check "the keys drawn where nothing is kept look the same" same \
         "$(same "$SHOTS/main-window-drawn.png" "$SHOTS/main-window-uncached.png")"
+    # A kept file another user rewrote is never taken. The cache left open
+    # to others (the file 0666 in folders anyone may pass through, as an
+    # older build left it), another user (a throwaway account, as root; else
+    # the user) swaps the 7 key's face for the 8's in it: the next start
+    # draws the faces anew, the 7 key as drawn, and the file and its folder
+    # are the user's alone again.
+    CACHE=$TMP/home/.cache/torvin/torvin
+    FACES=$CACHE/key-faces
+    as_other=()
+    if [ "$(id -u)" -eq 0 ]; then
+        OTHER=torvinchk$$
+        useradd --system --no-create-home --shell /usr/sbin/nologin "$OTHER"
+        trap 'cleanup; userdel "$OTHER" 2>/dev/null || true' EXIT
+        as_other=(runuser -u "$OTHER" --)
+    fi
+    chmod 755 "$TMP" "$TMP/home" "$TMP/home/.cache" "$TMP/home/.cache/torvin" "$CACHE"
+    chmod 666 "$FACES"
+    cp "$FACES" "$TMP/faces-kept"
+    # The kept file's layout: a mark, two versions, the key, the count,
+    # then each picture's width, height, pixel ratio, id and pixels, big-endian.
+    "${as_other[@]}" python3 - "$FACES" <<'SWAP'
+import struct, sys
+with open(sys.argv[1], "r+b") as f:
+    data = bytearray(f.read())
+    at = 12
+    def take(n):
+        global at
+        at += n
+        return data[at - n:at]
+    def block():
+        (n,) = struct.unpack(">I", take(4))
+        return b"" if n == 0xFFFFFFFF else bytes(take(n))
+    block()
+    (count,) = struct.unpack(">I", take(4))
+    faces = {}
+    for _ in range(count):
+        w, h, _ratio = struct.unpack(">iiI", take(12))
+        name = block().decode()
+        faces[name] = (at, w * h * 4)
+        take(w * h * 4)
+    (seven, n7), (eight, n8) = faces["Форма1.цифра7"], faces["Форма1.цифра8"]
+    assert n7 == n8
+    data[seven:seven + n7], data[eight:eight + n8] = data[eight:eight + n8], data[seven:seven + n7]
+    f.seek(0)
+    f.write(data)
+SWAP
+    check "another user rewrote the kept faces" yes "$(cmp -s "$FACES" "$TMP/faces-kept" && echo no || echo yes)"
+    check "and left the file the user's" "$(id -un)" "$(stat -c %U "$FACES")"
+    start_program
+    shoot_main "$SHOTS/main-window-rewritten.png"
+    stop_program
+    check "the faces another user rewrote are drawn anew: the 7 key as drawn" same \
+        "$(same "$SHOTS/main-window-drawn.png" "$SHOTS/main-window-rewritten.png")"
+    check "the kept file is the user's alone again, as drawn" "600 $(id -un) same" \
+        "$(stat -c '%a %U' "$FACES") $(cmp -s "$FACES" "$TMP/faces-kept" && echo same || echo other)"
+    check "its folder too" 700 "$(stat -c %a "$CACHE")"
+    chmod 700 "$TMP" "$TMP/home"
     if [ "$(look_stamp)" = "$(cat "$REFERENCE.stamp" 2>/dev/null)" ]; then
         check "the main window looks as before the keys were kept" same "$(same "$REFERENCE.png" "$SHOTS/main-window-drawn.png")"
     else

@@ -7,12 +7,16 @@
 # names, loads no printing, computes 2+3, keeps its keys' faces in the
 # per-user cache folder, and its data file goes to the per-user data folder,
 # made where the new home has none, and is read back at the next start,
-# where a print loads the installed print library; a data file left open to
+# where a print loads the installed print module; a data file left open to
 # others is the user's alone once the program has opened it, through a run
 # that saves nothing too; and the data file is kept through a ~/.local that
 # is the user's own link to a folder elsewhere; then installed to a prefix
 # of its own and run by the one who installed it
-# (root too): nothing is written under the prefix. Needs a build (scripts/bootstrap.sh),
+# (root too): nothing is written under the prefix; and a copy of the
+# program in a folder anyone may write, where another user (a throwaway
+# account, as root) links the print module to one of theirs, loads nothing
+# of theirs and says printing is unavailable, while a stale module is
+# refused unloaded. Needs a build (scripts/bootstrap.sh),
 # and desktop-file-validate, Xvfb, openbox, xdotool and xclip
 # (scripts/bootstrap.sh test installs them).
 #   scripts/install-check.sh [build folder]
@@ -88,9 +92,10 @@ desktop_start
 RUN_HOME=$HOMEDIR
 RUN_XDG=$TMP/xdg
 RUN_PREFIX=$PREFIX
+RUN_ENV=()  # more of the environment, NAME=value each
 start() {  # starts the installed program by its name; sets PROG and W
     env -i DISPLAY="$DISPLAY" HOME="$RUN_HOME" XDG_RUNTIME_DIR="$RUN_XDG" PATH="$RUN_PREFIX/bin:/usr/bin:/bin" \
-        LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb "${as_user[@]}" "$ID" >>"$TMP/prog.log" 2>&1 &
+        LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb "${RUN_ENV[@]}" "${as_user[@]}" "$ID" >>"$TMP/prog.log" 2>&1 &
     PROG=$!
     PIDS+=($PROG)
     wait_for_window "$TITLE" "$TMP/prog.log"
@@ -102,11 +107,35 @@ stop() {  # closes the main window as a user does; the program ends
     check "the program ends when its window is closed" no "$(yes_no kill -0 "$PROG" 2>/dev/null)"
 }
 width() { xwininfo -id "$W" | awk '/^ *Width:/ {print $2}'; }
+# The spring window's print (Заготовки, its fifth item; D, d, H and t at
+# client 112,66, 98, 130 and 162 px, the print key at 429,260). No printer
+# here: the program says it could not print, and Enter closes its box; the
+# spring window is closed after. S is the spring window, empty when it did
+# not open.
+print_spring() {
+    open_window '^Пружина$' 277 5
+    S=$F
+    [ -n "$S" ] || return 0
+    local field y text
+    for field in "66 20" "98 2" "130 50" "162 6"; do
+        read -r y text <<<"$field"
+        xdotool mousemove --window "$S" 112 "$y" click 1
+        xdotool key ctrl+a
+        xdotool type --delay 50 "$text"
+    done
+    xdotool mousemove --window "$S" 429 260 click 1
+    sleep 1.5
+    PRINT_MAPS=$(maps)
+    xdotool key Return
+    sleep 0.3
+    xdotool key alt+F4
+    sleep 0.3
+}
 
 start
 check "the window's class is the entry's StartupWMClass" "\"$ID\", \"$(key StartupWMClass)\"" \
     "$(xprop -id "$W" WM_CLASS | sed 's/^WM_CLASS(STRING) = //')"
-# A start loads none of the printing: Qt's and the program's print library
+# A start loads none of the printing: Qt's and the program's print module
 # come with the first print.
 maps() { cat "/proc/$PROG/maps" 2>/dev/null || true; }
 check "a start loads no printing" 0 "$(maps | grep -c 'libQt6PrintSupport\|libtorvin-print' || true)"
@@ -134,30 +163,14 @@ check "the cache folder and file are the user's alone" "700 700 700 600 $user" \
 start
 check "the next start reads the width back" "$wider" "$(width)"
 check "the width kept differs from the first" yes "$(yes_no test "$wider" != "$first")"
-# The spring window's print (Заготовки, its fifth item; D, d, H and t at
-# client 112,66, 98, 130 and 162 px, the print key at 429,260) loads the
-# installed print library. No printer here: the program says it could not
-# print, and Enter closes its box.
-open_window '^Пружина$' 277 5
-S=$F
+# The spring window's print loads the installed print module.
+print_spring
 check "the spring window opens" yes "$(yes_no test -n "$S")"
 if [ -n "$S" ]; then
-    for field in "66 20" "98 2" "130 50" "162 6"; do
-        read -r y text <<<"$field"
-        xdotool mousemove --window "$S" 112 "$y" click 1
-        xdotool key ctrl+a
-        xdotool type --delay 50 "$text"
-    done
-    xdotool mousemove --window "$S" 429 260 click 1
-    sleep 1.5
     library=$(cd "$PREFIX" && find . -name libtorvin-print.so | sed 's|^\.||')
-    check "the print library is installed" yes "$(yes_no test -n "$library")"
-    check "a print loads it from where it was installed" yes "$(yes_no grep -q " $PREFIX$library\$" <(maps))"
-    check "and finds it" "" "$(grep 'print library' "$TMP/prog.log" || true)"
-    xdotool key Return
-    sleep 0.3
-    xdotool key alt+F4
-    sleep 0.3
+    check "the print module is installed" yes "$(yes_no test -n "$library")"
+    check "a print loads it from where it was installed" yes "$(yes_no grep -q " $PREFIX$library\$" <<<"$PRINT_MAPS")"
+    check "and finds it" "" "$(grep 'print module\|printing is unavailable' "$TMP/prog.log" || true)"
 fi
 stop
 
@@ -215,5 +228,94 @@ check "the installer's run writes nothing under the prefix" "$installed" \
 check "the installer's data file is in their per-user data folder" yes \
     "$(yes_no test -s "$RUN_HOME/.local/share/torvin/torvin/$DATAFILE")"
 check "the installer's data folder keeps its mode" 755 "$(stat -c %a "$RUN_HOME/.local/share")"
+
+# ---- the print module only from where no other user could have put it:
+# a copy of the program in a folder anyone may write, where another user
+# links ../lib/torvin/libtorvin-print.so to a module of theirs, prints
+# nothing and loads nothing of theirs, as root too. The modules the tests
+# build say when they are loaded: the same marked module where no one
+# else could have put it is loaded, proving the mark; a stale module of the
+# builds before the plugin, and one of another version of the program, are
+# refused there without being loaded.
+MARKED=$BUILD/check-modules/marked/libtorvin-print.so
+STALE=$BUILD/check-modules/stale/libtorvin-print.so
+OTHER_VERSION=$BUILD/check-modules/other-version/libtorvin-print.so
+if [ -f "$MARKED" ] && [ -f "$STALE" ] && [ -f "$OTHER_VERSION" ]; then
+    MARK=$TMP/load-mark
+    RUN_ENV=(TORVIN_TEST_LOAD_MARK="$MARK")
+    # Another user: a throwaway account when root runs this; else the user
+    # plants it themselves, and the folder anyone may write is refused alike.
+    as_other=()
+    if [ "$(id -u)" -eq 0 ]; then
+        OTHER=torvinchk$$
+        useradd --system --no-create-home --shell /usr/sbin/nologin "$OTHER"
+        trap 'cleanup; userdel "$OTHER" 2>/dev/null || true' EXIT
+        as_other=(runuser -u "$OTHER" --)
+    fi
+    # Starts the copy under a folder, prints from the spring window and ends
+    # it; LOG is what it said.
+    print_from() {  # folder
+        RUN_PREFIX=$1
+        : >"$MARK"
+        local from
+        from=$(wc -l <"$TMP/prog.log")
+        start
+        print_spring
+        stop
+        LOG=$(tail -n +"$((from + 1))" "$TMP/prog.log")
+    }
+    said() { grep -c "$1" <<<"$LOG" || true; }
+
+    WW=$TMP/open-to-all
+    mkdir -p "$WW/bin"
+    chmod 777 "$WW"
+    cp "$PREFIX/bin/$ID" "$WW/bin/"
+    THEIRS=$TMP/theirs
+    mkdir "$THEIRS"
+    [ -z "${OTHER:-}" ] || chown "$OTHER" "$THEIRS"
+    "${as_other[@]}" mkdir -p "$WW/lib/torvin"
+    "${as_other[@]}" cp "$MARKED" "$THEIRS/"
+    "${as_other[@]}" ln -s "$THEIRS/libtorvin-print.so" "$WW/lib/torvin/libtorvin-print.so"
+    print_from "$WW"
+    check "another user's module beside a copy in a folder anyone may write: printing unavailable" 1 \
+        "$(said "open-to-all: other users may write in it; printing is unavailable")"
+    check "one line said of it" 1 "$(said 'printing is unavailable\|print module')"
+    check "their module is not loaded" "0 0" "$(said 'marked print module was loaded') $(wc -l <"$MARK")"
+    check "nor mapped" 0 "$(grep -c "$THEIRS" <<<"$PRINT_MAPS" || true)"
+    # Their link in the module's folder's place, to a folder of root's that
+    # holds a module of root's: each is root's, yet the way to them is not.
+    ROOTS=$TMP/roots-modules
+    mkdir "$ROOTS"
+    cp "$MARKED" "$ROOTS/"
+    "${as_other[@]}" rm -r "$WW/lib/torvin"
+    "${as_other[@]}" ln -s "$ROOTS" "$WW/lib/torvin"
+    print_from "$WW"
+    check "their link to a folder of root's: printing unavailable" 1 \
+        "$(said "open-to-all: other users may write in it; printing is unavailable")"
+    check "root's module on their way is not loaded" "0 0" "$(said 'marked print module was loaded') $(wc -l <"$MARK")"
+
+    OWN=$TMP/own-copy
+    mkdir -p "$OWN/bin" "$OWN/lib/torvin"
+    cp "$PREFIX/bin/$ID" "$OWN/bin/"
+    cp "$MARKED" "$OWN/lib/torvin/"
+    print_from "$OWN"
+    check "the marked module where no one else could put it is loaded" "1 1" \
+        "$(said 'marked print module was loaded') $(wc -l <"$MARK")"
+    check "and nothing refused" 0 "$(said 'printing is unavailable')"
+
+    cp "$STALE" "$OWN/lib/torvin/libtorvin-print.so"
+    print_from "$OWN"
+    check "a stale module is refused in one line" 1 "$(said "$OWN/lib/torvin/libtorvin-print.so: .*printing is unavailable")"
+    check "and not loaded" "0 0" "$(said 'marked print module was loaded') $(wc -l <"$MARK")"
+
+    cp "$OTHER_VERSION" "$OWN/lib/torvin/libtorvin-print.so"
+    print_from "$OWN"
+    check "a module of another version is refused in one line" 1 \
+        "$(said "$OWN/lib/torvin/libtorvin-print.so: it is the print module of another version; printing is unavailable")"
+    check "and not loaded" "0 0" "$(said 'marked print module was loaded') $(wc -l <"$MARK")"
+    RUN_ENV=()
+else
+    echo "install-check: no check modules in $BUILD (a build with the tests makes them): the print module's refusals are not checked"
+fi
 
 report

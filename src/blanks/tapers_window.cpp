@@ -3,7 +3,7 @@
 #include "blanks/tapers_calc.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
-#include "kit/platform.h"
+#include "kit/clipboard.h"
 #include "kit/style.h"
 #include "shell/shared/angle_text.h"
 #include "shell/shared/constants.h"

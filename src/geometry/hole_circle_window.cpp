@@ -3,7 +3,7 @@
 #include "geometry/hole_rows_picture.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
-#include "kit/platform.h"
+#include "kit/clipboard.h"
 #include "kit/rational.h"
 #include "kit/sketch.h"
 #include "kit/vb.h"

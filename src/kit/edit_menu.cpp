@@ -3,7 +3,6 @@
 #include "kit/control.h"
 #include "kit/key_routing.h"
 #include "kit/keys.h"
-#include "kit/platform.h"
 #include "kit/text_entry.h"
 
 #include <QAction>

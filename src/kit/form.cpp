@@ -1,5 +1,6 @@
 #include "kit/form.h"
 
+#include "kit/activation.h"
 #include "kit/desktop.h"
 #include "kit/drawing_caches.h"
 #include "kit/handlers.h"
@@ -422,15 +423,7 @@ void Form::Show()
         // comes to the user's desktop, or raising it would show nothing.
         bringToCurrentDesktop(*this);
     }
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        raise();
-        activateWindow();
-    } else {
-        // No window manager offscreen: the window is active at once, and the
-        // platform hears of it as it would from one.
-        activateWindow();
-        QApplication::setActiveWindow(this);
-    }
+    activate(*this, Raised::Yes);
 }
 
 void Form::Hide() { hide(); }

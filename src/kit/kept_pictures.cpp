@@ -4,13 +4,15 @@
 #include "kit/own_folder.h"
 
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
-#include <QtEndian>
+#include <QSaveFile>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -26,7 +28,12 @@ namespace kit {
 
 namespace {
 
-constexpr char kMagic[] = "torvin kept pictures 1\n";
+// The file: its mark, the version of its layout and of the stream it is
+// written in, then the key, the pictures' count and each picture (its
+// size, pixel ratio and id, then its pixels row by row).
+constexpr quint32 kMagic = 0x544b5046;  // "TKPF"
+constexpr quint32 kLayout = 2;
+constexpr qint32 kStream = QDataStream::Qt_6_0;
 // Far above any set's drawings: a larger file is not read.
 constexpr qint64 kMostBytes = 16 << 20;
 
@@ -100,107 +107,82 @@ QByteArray keyOf(QFont (*witness)())
     return key;
 }
 
-// The cache folder opened, -1 when there is none to keep a file in.
+// The cache folder opened, -1 when there is none to keep a file in. The
+// user's is theirs alone: one left open to others for reading is closed
+// to them.
 int openCacheFolder()
 {
-    if (!g_cacheFolder) return openUserCacheFolder();
-    if (g_cacheFolder->isEmpty()) return -1;
-    return ::open(QFile::encodeName(*g_cacheFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (g_cacheFolder) {
+        if (g_cacheFolder->isEmpty()) return -1;
+        return ::open(QFile::encodeName(*g_cacheFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    const int fd = openUserCacheFolder();
+    struct stat st;
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 077))
+        ::fchmod(fd, st.st_mode & 0700);
+    return fd;
 }
 
-void put32(QByteArray& out, quint32 v)
+// A kept file is the user's alone: made 0600, and one that lets others in
+// is closed to them once it is opened.
+constexpr mode_t kOwnerOnly = 0600;
+
+// Whether a kept file may be read: the user's own regular file no one else
+// may write, of a size a set can have. A file someone else could have
+// written is not taken, whoever owns it now.
+bool trusted(const struct stat& st, uid_t user)
 {
-    const quint32 le = qToLittleEndian(v);
-    out.append(reinterpret_cast<const char*>(&le), sizeof le);
+    return S_ISREG(st.st_mode) && st.st_uid == user && !(st.st_mode & (S_IWGRP | S_IWOTH)) && st.st_size > 0
+        && st.st_size <= kMostBytes;
 }
 
-void putBytes(QByteArray& out, const QByteArray& bytes)
-{
-    put32(out, quint32(bytes.size()));
-    out += bytes;
-}
-
-// Reads a kept file from its start: each piece taken in turn, null past the end.
-class Reader {
-public:
-    explicit Reader(const QByteArray& bytes) : m_bytes(bytes) {}
-    const char* take(qsizetype n)
-    {
-        if (n < 0 || n > m_bytes.size() - m_at) return nullptr;
-        const char* at = m_bytes.constData() + m_at;
-        m_at += n;
-        return at;
-    }
-    std::optional<quint32> u32()
-    {
-        const char* at = take(4);
-        if (!at) return std::nullopt;
-        return qFromLittleEndian<quint32>(at);
-    }
-    std::optional<QByteArray> bytes()
-    {
-        const auto n = u32();
-        const char* at = n ? take(qsizetype(*n)) : nullptr;
-        if (!at) return std::nullopt;
-        return QByteArray(at, qsizetype(*n));
-    }
-    bool atEnd() const { return m_at == m_bytes.size(); }
-
-private:
-    const QByteArray& m_bytes;
-    qsizetype m_at = 0;
-};
-
-// The whole of a regular file of the user's in the folder, not followed
-// through a link; empty when there is no such file.
-QByteArray readOwnFile(int folder, const QByteArray& name)
+// The kept file in the folder opened for reading, not followed through a
+// link; -1 when there is none to trust. One of the user's that lets others
+// in is made the user's alone here, trusted or not: what is written in its
+// place will be.
+int openKept(int folder, const QByteArray& name)
 {
     int fd;
     do {
         fd = ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
-    const Descriptor file(fd);
+    Descriptor file(fd);
     struct stat st;
-    if (!file.ok() || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_size <= 0
-        || st.st_size > kMostBytes)
-        return {};
-    QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return {};
-        got += n;
-    }
-    return bytes;
+    if (!file.ok() || ::fstat(fd, &st) != 0) return -1;
+    const uid_t me = ::geteuid();
+    const bool wasTrusted = trusted(st, me);
+    if (S_ISREG(st.st_mode) && st.st_uid == me && (st.st_mode & 077)) ::fchmod(fd, st.st_mode & kOwnerOnly);
+    return wasTrusted ? file.release() : -1;
 }
 
-// Writes the file anew as one whole: into a name of this process's own,
-// made for the user alone, then put in the kept one's place.
-void writeOwnFile(int folder, const QByteArray& name, const QByteArray& bytes)
+// The path of an entry of the folder opened, through the descriptor: what
+// is written goes to the folder judged, wherever its path leads now.
+QString throughDescriptor(int folder, const QString& name)
 {
-    const QByteArray part = name + '.' + QByteArray::number(::getpid()) + ".new";
-    int fd = -1;
-    for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {
-        do {
-            fd = ::openat(folder, part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
-                          0600);
-        } while (fd < 0 && errno == EINTR);
-        // One left by a copy of the same number that ended before renaming it.
-        if (fd < 0 && errno == EEXIST) ::unlinkat(folder, part.constData(), 0);
+    return QStringLiteral("/proc/self/fd/%1/").arg(folder) + name;
+}
+
+// Writes the file anew as one whole: a file of the user's alone beside it,
+// which takes its place once complete (QSaveFile). Whatever lay in its
+// place before (a link among it) is replaced, never followed.
+void writeKept(int folder, const QString& name, const std::function<void(QDataStream&)>& write)
+{
+    struct stat st;
+    const QByteArray native = QFile::encodeName(name);
+    if (::fstatat(folder, native.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode))
+        ::unlinkat(folder, native.constData(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0);
+    QSaveFile file(throughDescriptor(folder, name));
+    if (!file.open(QIODevice::WriteOnly)) return;
+    // A file in its place hands its permissions to the new one: not kept.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        file.cancelWriting();
+        return;
     }
-    if (fd < 0) return;
-    Descriptor file(fd);
-    qsizetype put = 0;
-    while (put < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + put, size_t(bytes.size() - put));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        put += n;
-    }
-    const bool whole = put == bytes.size() && file.close();
-    if (!whole || ::renameat(folder, part.constData(), folder, name.constData()) != 0)
-        ::unlinkat(folder, part.constData(), 0);
+    QDataStream out(&file);
+    out.setVersion(kStream);
+    write(out);
+    if (out.status() != QDataStream::Ok) file.cancelWriting();
+    file.commit();
 }
 
 class KeptSet {
@@ -245,26 +227,41 @@ private:
         if (m_key.isEmpty()) return false;
         const Descriptor folder(openCacheFolder());
         if (!folder.ok()) return false;
-        const QByteArray bytes = readOwnFile(folder.get(), QFile::encodeName(m_file));
-        Reader in(bytes);
-        const char* magic = in.take(qsizetype(sizeof kMagic - 1));
-        if (!magic || std::memcmp(magic, kMagic, sizeof kMagic - 1) != 0) return false;
-        if (in.bytes() != m_key || in.u32() != quint32(m_pictures.size())) return false;
+        const int fd = openKept(folder.get(), QFile::encodeName(m_file));
+        if (fd < 0) return false;
+        QFile file;
+        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return false;
+        }
+        QDataStream in(&file);
+        quint32 magic = 0, layout = 0;
+        qint32 stream = 0;
+        in >> magic >> layout >> stream;
+        if (magic != kMagic || layout != kLayout || stream != kStream) return false;
+        in.setVersion(kStream);
+        QByteArray key;
+        quint32 count = 0;
+        in >> key >> count;
+        if (in.status() != QDataStream::Ok || key != m_key || count != quint32(m_pictures.size())) return false;
         std::vector<QPixmap> read;
         for (const KeptPicture& p : m_pictures) {
-            const auto w = in.u32(), h = in.u32(), ratio = in.u32();
-            if (!w || !h || !ratio || *ratio == 0 || in.bytes() != p.id.toUtf8() || int(*w) != p.size.width()
-                || int(*h) != p.size.height())
+            qint32 w = 0, h = 0;
+            quint32 ratio = 0;
+            QByteArray id;
+            in >> w >> h >> ratio >> id;
+            if (in.status() != QDataStream::Ok || ratio == 0 || id != p.id.toUtf8() || w != p.size.width()
+                || h != p.size.height())
                 return false;
-            const qsizetype row = qsizetype(*w) * 4;
-            const char* pixels = in.take(row * qsizetype(*h));
-            if (!pixels) return false;
-            QImage image(int(*w), int(*h), QImage::Format_ARGB32_Premultiplied);
-            for (int y = 0; y < int(*h); ++y) std::memcpy(image.scanLine(y), pixels + row * y, size_t(row));
-            image.setDevicePixelRatio(*ratio / 1000.0);
+            // Rows of four bytes a pixel, one after another, as the image keeps them.
+            QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+            if (image.isNull() || image.bytesPerLine() != qsizetype(w) * 4) return false;
+            const qsizetype bytes = image.sizeInBytes();
+            if (in.readRawData(reinterpret_cast<char*>(image.bits()), int(bytes)) != bytes) return false;
+            image.setDevicePixelRatio(ratio / 1000.0);
             read.push_back(QPixmap::fromImage(std::move(image)));
         }
-        if (!in.atEnd()) return false;
+        if (in.status() != QDataStream::Ok || !in.atEnd()) return false;
         m_ready = std::move(read);
         return true;
     }
@@ -272,29 +269,28 @@ private:
     void drawAndKeep()
     {
         bool keepable = !m_key.isEmpty();
-        QByteArray out(kMagic, qsizetype(sizeof kMagic - 1));
-        putBytes(out, m_key);
-        put32(out, quint32(m_pictures.size()));
+        std::vector<QImage> images;
         for (size_t i = 0; i < m_pictures.size(); ++i) {
             const KeptPicture& p = m_pictures[i];
             m_ready[i] = p.maker();
             if (!keepable) continue;
-            const QImage image = m_ready[i].toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            images.push_back(m_ready[i].toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
             // A drawing not of its size is not kept: a later start would not take it.
-            if (image.size() != p.size) {
-                keepable = false;
-                continue;
-            }
-            put32(out, quint32(image.width()));
-            put32(out, quint32(image.height()));
-            put32(out, quint32(qRound(image.devicePixelRatio() * 1000)));
-            putBytes(out, p.id.toUtf8());
-            for (int y = 0; y < image.height(); ++y)
-                out.append(reinterpret_cast<const char*>(image.constScanLine(y)), qsizetype(image.width()) * 4);
+            if (images.back().size() != p.size) keepable = false;
         }
         if (!keepable) return;
         const Descriptor folder(openCacheFolder());
-        if (folder.ok()) writeOwnFile(folder.get(), QFile::encodeName(m_file), out);
+        if (!folder.ok()) return;
+        writeKept(folder.get(), m_file, [&](QDataStream& out) {
+            out << kMagic << kLayout << kStream << m_key << quint32(m_pictures.size());
+            for (size_t i = 0; i < images.size(); ++i) {
+                const QImage& image = images[i];
+                out << qint32(image.width()) << qint32(image.height())
+                    << quint32(qRound(image.devicePixelRatio() * 1000)) << m_pictures[i].id.toUtf8();
+                for (int y = 0; y < image.height(); ++y)
+                    out.writeRawData(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
+            }
+        });
     }
 
     QString m_file;

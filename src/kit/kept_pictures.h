@@ -5,7 +5,10 @@
 // the drawings it was written for, told by its key: this build of the
 // program, Qt's version, the screen's pixel ratio, and the face and the
 // rendering of the fonts. Any other file, one that does not read whole or
-// holds a drawing of another size, is drawn anew and written again.
+// holds a drawing of another size, is drawn anew and written again; so is
+// one someone else could have written (not the user's, or writable by the
+// group or others). The file is the user's alone (0600, its folder 0700),
+// written whole beside it and put in its place.
 #pragma once
 
 #include "kit/picture.h"

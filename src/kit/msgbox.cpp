@@ -1,5 +1,6 @@
 #include "kit/msgbox.h"
 
+#include "kit/activation.h"
 #include "kit/desktop.h"
 #include "kit/handlers.h"
 
@@ -284,8 +285,7 @@ int MsgBoxOver(QWidget* over, const QString& text, int style, const QString& tit
         if (box.clickedButton() == pb) answer = a;
     if (focus && focus->isVisible()) {
         if (QWidget* w = focus->window(); w && !w->isActiveWindow()) {
-            w->activateWindow();
-            if (QGuiApplication::platformName() == QLatin1String("offscreen")) QApplication::setActiveWindow(w);
+            activate(*w);
         }
         focus->setFocus(Qt::OtherFocusReason);
     }

@@ -167,13 +167,16 @@ constexpr int kMostLinks = 40;
 // or root and let no one else replace its entries: writable by no one else,
 // or sticky with the entry taken from it the user's or root's. A link is
 // followed only when it is the user's or root's; its target is walked by
-// the same rule. The folder reached must be the user's and writable by no
-// one else. With `make`, a folder missing in one the user owns is made for
+// the same rule. The folder reached must be the user's (or root's, with
+// `rootsToo`) and writable by no one else. With `make`, a folder missing in one the user owns is made for
 // the user alone; never `keep` nor any folder above it, nor on the way to a
 // link's target.
 class Walk {
 public:
-    Walk(bool make, QByteArray keep) : m_make(make), m_keep(std::move(keep)) {}
+    Walk(bool make, QByteArray keep, bool rootsToo = false)
+        : m_make(make), m_rootsToo(rootsToo), m_keep(std::move(keep))
+    {
+    }
     ~Walk()
     {
         for (const Folder& f : m_folders) ::close(f.fd);
@@ -185,6 +188,10 @@ public:
     int open(const QByteArray& path);
     // The folder refused and the reason, for the user.
     QByteArray why() const { return m_why; }
+    // Whether it was refused for a name that is not there.
+    bool missing() const { return m_missing; }
+    // The path of the folder opened, every link on the way resolved.
+    QByteArray reached() const { return m_reached; }
 
 private:
     struct Folder {
@@ -208,8 +215,11 @@ private:
     }
 
     bool m_make;
+    bool m_rootsToo;
     QByteArray m_keep;
     QByteArray m_why;
+    bool m_missing = false;
+    QByteArray m_reached;
     std::vector<Folder> m_folders;
 };
 
@@ -260,7 +270,10 @@ int Walk::open(const QByteArray& path)
             }
             fd = ::openat(at.fd, next.name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
         }
-        if (fd < 0) return refuse(here, errno == ENOENT ? "it does not exist" : "it cannot be opened");
+        if (fd < 0) {
+            m_missing = errno == ENOENT;
+            return refuse(here, m_missing ? "it does not exist" : "it cannot be opened");
+        }
         Descriptor entry(fd);
         struct stat st;
         if (::fstat(fd, &st) != 0) return refuse(here, "it cannot be opened");
@@ -288,8 +301,10 @@ int Walk::open(const QByteArray& path)
         m_folders.back().others = othersWrite(fd, st);
     }
     const Folder& last = m_folders.back();
-    if (last.st.st_uid != me) return refuse(last.path, "it belongs to another user");
+    if (last.st.st_uid != me && !(m_rootsToo && last.st.st_uid == 0))
+        return refuse(last.path, "it belongs to another user");
     if (last.others != Writers::None) return refuse(last.path, whyOthers(last.others));
+    m_reached = last.path;
     // Reopened for reading from the folder judged, which stays where it is.
     int fd;
     do {
@@ -309,6 +324,70 @@ int openOwnPath(const QString& folder, bool make, const QByteArray& keep = {}, Q
     const int fd = walk.open(native(QDir::cleanPath(folder)));
     if (fd < 0 && why) *why = walk.why();
     return fd;
+}
+
+// A file no other user can choose nor change (see ownFile in the header).
+QByteArray judgeFile(QByteArray path, QByteArray& why, bool& missing)
+{
+    const uid_t me = ::geteuid();
+    missing = false;
+    for (int links = 0;; ++links) {
+        if (links > kMostLinks) {
+            why = path + ": too many links on the way";
+            return {};
+        }
+        const qsizetype slash = path.lastIndexOf('/');
+        const QByteArray name = path.mid(slash + 1);
+        if (slash < 0 || name.isEmpty() || name == "." || name == "..") {
+            why = path + ": it is not a file";
+            return {};
+        }
+        Walk walk(false, {}, true);
+        const Descriptor folder(walk.open(slash == 0 ? QByteArray("/") : path.left(slash)));
+        if (!folder.ok()) {
+            why = walk.why();
+            missing = walk.missing();
+            return {};
+        }
+        const QByteArray here = (walk.reached() == "/" ? QByteArray() : walk.reached()) + '/' + name;
+        int fd;
+        do {
+            fd = ::openat(folder.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        } while (fd < 0 && errno == EINTR);
+        const Descriptor file(fd);
+        struct stat st;
+        if (!file.ok() || ::fstat(fd, &st) != 0) {
+            missing = errno == ENOENT;
+            why = here + (missing ? ": it does not exist" : ": it cannot be opened");
+            return {};
+        }
+        if (st.st_uid != me && st.st_uid != 0) {
+            why = here + (S_ISLNK(st.st_mode) ? ": it is a link of another user" : ": it belongs to another user");
+            return {};
+        }
+        if (S_ISLNK(st.st_mode)) {
+            QByteArray target(PATH_MAX, '\0');
+            const ssize_t n = ::readlinkat(fd, "", target.data(), size_t(target.size()));
+            if (n <= 0 || n >= target.size()) {
+                why = here + ": the link cannot be read";
+                return {};
+            }
+            target.truncate(qsizetype(n));
+            // Walked again from the root: the folders on the way to the
+            // target are judged as the first ones were.
+            path = target.startsWith('/') ? target : walk.reached() + '/' + target;
+            continue;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            why = here + ": it is not a file";
+            return {};
+        }
+        if (const Writers w = othersWrite(fd, st); w != Writers::None) {
+            why = here + ": " + (w == Writers::ByMode ? "other users may write it" : whyOthers(w));
+            return {};
+        }
+        return here;
+    }
 }
 
 // The executable's folder opened when it fits the data file, -1 otherwise.
@@ -367,6 +446,16 @@ void sayOnce(const QByteArray& what, const char* outcome)
 }  // namespace ownfolder
 
 int openOwnFolder(const QString& folder) { return folder.isEmpty() ? -1 : openOwnPath(folder, false); }
+
+QString ownFile(const QString& path, QByteArray& why, bool& missing)
+{
+    missing = false;
+    if (!QDir::isAbsolutePath(path)) {
+        why = native(path) + ": not a full path";
+        return {};
+    }
+    return QFile::decodeName(judgeFile(native(QDir::cleanPath(path)), why, missing));
+}
 
 int openUserCacheFolder()
 {

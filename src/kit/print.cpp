@@ -1,18 +1,21 @@
 #include "kit/print.h"
 
+#include "kit/own_folder.h"
+#include "kit/print_module.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLibrary>
+#include <QJsonObject>
 #include <QPixmap>
+#include <QPluginLoader>
 #include <QWidget>
 #include <cstdio>
 #include <utility>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
-// The print library's file, and where the install puts it (from the
+// The print module's file, and where the install puts it (from the
 // program's folder, unless a full path).
 #ifndef TORVIN_PRINT_LIBRARY
 #define TORVIN_PRINT_LIBRARY "libtorvin-print.so"
@@ -27,22 +30,31 @@ namespace {
 PrintTarget* g_printTarget = nullptr;
 QString g_libraryFolder;
 
-using PrintFunction = bool (*)(const QPixmap& shot, const QString& pdfFile);
+constexpr const char* kUnavailable = "printing is unavailable";
 
-// Whether a file or folder could have been put or changed by another user:
-// it is neither the user's nor root's, or others may write it.
-bool othersCouldChange(const QString& path)
+void say(const QByteArray& what) { std::fprintf(stderr, "torvin: %s; %s\n", what.constData(), kUnavailable); }
+
+// Whether anything lies at the path, a link too.
+bool somethingAt(const QString& path)
 {
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return true;
-    return (st.st_uid != 0 && st.st_uid != ::geteuid()) || (st.st_mode & (S_IWGRP | S_IWOTH));
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
-// The library's print function, loaded on the first call; null when it is
-// not found, or lies where another user could have put it.
-PrintFunction printFunction()
+// The module, loaded on the first call; null when it is not found, lies
+// where another user could have put or changed it, or is not a module of
+// this program's version for this Qt.
+//
+// The path is judged before anything of the file is read: every folder on
+// the way from the root and the file itself the user's or root's and
+// writable by no one else, each link on the way the user's or root's and
+// resolved (kit/own_folder.h). What is loaded is the path judged, every
+// link resolved: no other user can change what it names in between, and
+// the plugin loader reads the file by its name only (a descriptor's
+// /proc name is no plugin file name to it).
+PrintModule* printModule()
 {
-    static PrintFunction loaded = nullptr;
+    static PrintModule* loaded = nullptr;
     static bool tried = false;
     if (tried) return loaded;
     tried = true;
@@ -54,18 +66,33 @@ PrintFunction printFunction()
         : QStringList{g_libraryFolder};
     for (const QString& folder : folders) {
         const QString file = folder + QStringLiteral("/" TORVIN_PRINT_LIBRARY);
-        if (!QDir::isAbsolutePath(file) || !QFile::exists(file)) continue;
-        if (othersCouldChange(file) || othersCouldChange(folder)) {
-            std::fprintf(stderr, "torvin: %s is not loaded: another user could have put it there\n",
-                         QFile::encodeName(file).constData());
-            continue;
+        if (!QDir::isAbsolutePath(file) || !somethingAt(file)) continue;
+        // The first place that holds it decides.
+        QByteArray why;
+        bool missing = false;
+        const QString judged = ownFile(file, why, missing);
+        if (judged.isEmpty()) {
+            if (missing) continue;
+            say(why);
+            return nullptr;
         }
-        QLibrary library(file);
-        loaded = reinterpret_cast<PrintFunction>(library.resolve("torvin_print_shot"));
-        if (loaded) return loaded;
-        std::fprintf(stderr, "torvin: %s\n", library.errorString().toLocal8Bit().constData());
+        QPluginLoader module(judged);
+        // Read off the file without loading it: a module of another
+        // version's interface runs nothing of its own here.
+        const QString iid = module.metaData().value(QLatin1String("IID")).toString();
+        if (iid.isEmpty()) {
+            say(QFile::encodeName(judged) + ": " + module.errorString().toLocal8Bit());
+            return nullptr;
+        }
+        if (iid != QLatin1String(TORVIN_PRINT_MODULE_IID)) {
+            say(QFile::encodeName(judged) + ": it is the print module of another version");
+            return nullptr;
+        }
+        loaded = qobject_cast<PrintModule*>(module.instance());
+        if (!loaded) say(QFile::encodeName(judged) + ": " + module.errorString().toLocal8Bit());
+        return loaded;
     }
-    std::fprintf(stderr, "torvin: the print library (" TORVIN_PRINT_LIBRARY ") is not found\n");
+    say("the print module (" TORVIN_PRINT_LIBRARY ") is not found");
     return nullptr;
 }
 }  // namespace
@@ -76,8 +103,8 @@ void setPrintLibraryFolder(const QString& folder) { g_libraryFolder = folder; }
 
 bool printShot(const QPixmap& shot, const QString& pdfFile)
 {
-    const PrintFunction print = printFunction();
-    return print && print(shot, pdfFile);
+    PrintModule* const module = printModule();
+    return module && module->printShot(shot, pdfFile);
 }
 
 bool printWidget(QWidget* w)

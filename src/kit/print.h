@@ -1,6 +1,7 @@
 // Printing a window: its picture, scaled to the page. Qt's printing (and
-// the printing system it loads) lives in a library of the program's own,
-// loaded on the first print: a start loads none of it.
+// the printing system it loads) lives in a module of the program's own, a
+// Qt plugin loaded on the first print: a start loads none of it. It is
+// loaded only from where no other user could have put or changed it.
 #pragma once
 
 #include <QString>
@@ -22,10 +23,10 @@ PrintTarget* setPrintTarget(PrintTarget* target);
 // Prints a window: its picture, scaled to the page.
 bool printWidget(QWidget* w);
 // Prints a window's picture, scaled to the page: on the default printer, or
-// into a PDF file. False when it was not printed, the print library not
-// found among the reasons.
+// into a PDF file. False when it was not printed, the print module not
+// found or refused among the reasons (said once on standard error).
 bool printShot(const QPixmap& shot, const QString& pdfFile = QString());
-// The folder the print library is loaded from. Unset, it is where the
+// The folder the print module is loaded from. Unset, it is where the
 // install put it beside the program's folder, else the program's folder
 // (a build's); tests set their build's.
 void setPrintLibraryFolder(const QString& folder);

@@ -3,7 +3,7 @@
 #include "kit/control.h"
 #include "kit/keys.h"
 #include "kit/numtext.h"
-#include "kit/platform.h"
+#include "kit/clipboard.h"
 
 #include <QClipboard>
 #include <QDropEvent>

@@ -1,7 +1,7 @@
 #include "threads/thread_overview_window.h"
 
 #include "kit/picture.h"
-#include "kit/platform.h"
+#include "kit/clipboard.h"
 #include "shell/shared/background.h"
 #include "shell/shared/item_texts.h"
 #include "threads/overview_texts.h"

@@ -10,7 +10,6 @@
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
-#include "kit/platform.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

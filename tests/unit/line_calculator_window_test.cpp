@@ -7,7 +7,8 @@
 #include "kit/msgbox.h"
 #include "testing/capture.h"
 #include "kit/numtext.h"
-#include "kit/platform.h"
+#include "kit/clipboard.h"
+#include "kit/notify_icon.h"
 #include "shell/line_calculator/line_calculator_pictures.h"
 #include "shell/line_calculator/tray_icon.h"
 

@@ -10,7 +10,7 @@
 #include "kit/msgbox.h"
 #include "testing/capture.h"
 #include "kit/numtext.h"
-#include "kit/platform.h"
+#include "kit/clipboard.h"
 #include "kit/text_entry.h"
 
 #include "route_name.h"

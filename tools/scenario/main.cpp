@@ -11,7 +11,6 @@
 #include "testing/driver.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
-#include "kit/platform.h"
 
 #include <QApplication>
 #include <QFile>

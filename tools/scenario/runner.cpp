@@ -8,7 +8,8 @@
 #include "kit/msgbox.h"
 #include "testing/capture.h"
 #include "kit/numtext.h"
-#include "kit/platform.h"
+#include "kit/clipboard.h"
+#include "kit/copy_lock.h"
 #include "kit/results.h"
 
 #include <QApplication>

@@ -1,7 +1,8 @@
 #include "testing/capture.h"
 
 #include "kit/msgbox.h"
-#include "kit/platform.h"
+#include "kit/links.h"
+#include "kit/notify_icon.h"
 #include "kit/print.h"
 #include "kit/timer.h"
 

@@ -7,7 +7,8 @@
 #include "kit/edit_menu.h"
 #include "kit/msgbox.h"
 #include "kit/kept_pictures.h"
-#include "kit/platform.h"
+#include "kit/copy_lock.h"
+#include "kit/notify_icon.h"
 #include "kit/print.h"
 #include "testing/capture.h"
 

@@ -1,7 +1,7 @@
 #include "shell/info/about_window.h"
 
 #include "kit/msgbox.h"
-#include "kit/platform.h"
+#include "kit/links.h"
 #include "shell/info/contact.h"
 #include "shell/info/info_pictures.h"
 #include "shell/info/late_icon.h"

@@ -4,7 +4,7 @@
 #include "kit/msgbox.h"
 #include "kit/numtext.h"
 #include "kit/picture.h"
-#include "kit/platform.h"
+#include "kit/clipboard.h"
 #include "kit/text_entry.h"
 #include "shell/line_calculator/line_calculator_pictures.h"
 #include "shell/shared/constants.h"

@@ -1,6 +1,6 @@
 #include "shell/line_calculator/tray_icon.h"
 
-#include "kit/platform.h"
+#include "kit/notify_icon.h"
 
 namespace shell {
 

@@ -2,7 +2,8 @@
 
 #include "kit/datafile.h"
 #include "kit/numtext.h"
-#include "kit/platform.h"
+#include "kit/clipboard.h"
+#include "kit/copy_lock.h"
 #include "kit/text_entry.h"
 #include "shell/shared/background.h"
 #include "shell/shared/module1.h"

@@ -7,7 +7,6 @@
 #include "kit/msgbox.h"
 #include "testing/capture.h"
 #include "kit/numtext.h"
-#include "kit/platform.h"
 #include "kit/style.h"
 #include "shown_window.h"
 

@@ -4,7 +4,6 @@
 #include "testing/user.h"
 #include "blanks/cone_window.h"
 #include "blanks/springs_window.h"
-#include "kit/platform.h"
 #include "kit/style.h"
 #include "shown_window.h"
 

@@ -6,7 +6,6 @@
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "testing/capture.h"
-#include "kit/platform.h"
 #include "shell/info/contact.h"
 #include "shell/info/info_pictures.h"
 

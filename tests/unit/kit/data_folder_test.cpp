@@ -4,7 +4,7 @@
 // lock finds a folder of the user's own without a session runtime folder.
 #include "each_user.h"
 #include "kit/datafile.h"
-#include "kit/platform.h"
+#include "kit/copy_lock.h"
 #include "standard_error.h"
 
 #include <gtest/gtest.h>

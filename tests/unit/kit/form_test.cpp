@@ -4,7 +4,7 @@
 #include "kit/datafile.h"
 #include "kit/msgbox.h"
 #include "testing/capture.h"
-#include "kit/platform.h"
+#include "kit/copy_lock.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

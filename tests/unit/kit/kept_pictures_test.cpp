@@ -158,6 +158,8 @@ TEST_F(KeptPictures, AnyOtherFileIsDrawnAnewAndKeptAgain)
         {"one byte more", [](QByteArray b) { return b + 'x'; }},
         {"empty", [](QByteArray) { return QByteArray(); }},
         {"another format", [](QByteArray b) { return b.replace(0, 6, "TORVIN"); }},
+        {"another layout", [](QByteArray b) { return b.replace(7, 1, "\x09"); }},
+        {"another stream version", [](QByteArray b) { return b.replace(11, 1, "\x7f"); }},
         {"another build", [&](QByteArray b) { return b.replace(keyAt + 6, 1, b.at(keyAt + 6) == '0' ? "1" : "0"); }},
         {"another picture", [&](QByteArray b) { return b.replace(idAt, 4, "KEPT"); }},
         {"a picture's size", [&](QByteArray b) { return b.replace(idAt - 12, 1, "\x11"); }},
@@ -216,6 +218,59 @@ TEST_F(KeptPictures, ALinkInItsPlaceIsNotFollowed)
     EXPECT_FALSE(QFileInfo(file()).isSymLink());
     EXPECT_EQ(bytesOf(file()), good);
     EXPECT_EQ(bytesOf(target), good);
+}
+
+// A kept file someone else could have written is never taken: drawn anew
+// and written again for the user alone. One only others may read is
+// taken, and closed to them.
+TEST_F(KeptPictures, AFileOthersCouldWriteIsDrawnAnew)
+{
+    shown();
+    const QByteArray good = bytesOf(file());
+    // The seven drawn as the file has it, then a file whose seven is white.
+    const QImage seven = kit::drawPictureAfresh(kSeven).toImage().convertToFormat(QImage::Format_ARGB32);
+    QByteArray spoiled = good;
+    const qsizetype sevenAt = good.indexOf("kept-test.seven") + qsizetype(strlen("kept-test.seven"));
+    spoiled.replace(sevenAt, 16 * 16 * 4, QByteArray(16 * 16 * 4, '\xff'));
+    ASSERT_EQ(spoiled.size(), good.size());
+    struct Case {
+        const char* what;
+        mode_t mode;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"written by the group", 0620, false}, {"by anyone", 0602, false},     {"by all", 0666, false},
+        {"read by others", 0644, true},        {"the user's alone", 0600, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(file(), spoiled);
+        ASSERT_EQ(::chmod(QFile::encodeName(file()).constData(), c.mode), 0);
+        g_drawn.clear();
+        const std::vector<QImage> now = shown();
+        EXPECT_EQ(kit::keptPicturesFrom(kFile), c.taken ? kit::KeptFrom::File : kit::KeptFrom::Drawing);
+        EXPECT_EQ(now[0].convertToFormat(QImage::Format_ARGB32) == seven, !c.taken);
+        EXPECT_EQ(bytesOf(file()), c.taken ? spoiled : good);
+        EXPECT_EQ(modeOf(file()), 0600u);
+    }
+}
+
+// As root: a kept file of another user's in root's folder is not taken
+// (root may read and write anything, so ownership alone tells).
+TEST_F(KeptPictures, AFileOfAnotherUserIsDrawnAnew)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    shown();
+    const QByteArray good = bytesOf(file());
+    ASSERT_EQ(::chown(QFile::encodeName(file()).constData(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(file()).constData(), 0600), 0);
+    g_drawn.clear();
+    shown();
+    EXPECT_EQ(kit::keptPicturesFrom(kFile), kit::KeptFrom::Drawing);
+    EXPECT_EQ(drawnInAll(), 3);
+    EXPECT_EQ(QFileInfo(file()).ownerId(), 0u);
+    EXPECT_EQ(modeOf(file()), 0600u);
+    EXPECT_EQ(bytesOf(file()), good);
 }
 
 // The user's cache folder: torvin/torvin in XDG_CACHE_HOME (else in

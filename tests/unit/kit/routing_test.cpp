@@ -8,7 +8,7 @@
 #include "kit/keys.h"
 #include "kit/msgbox.h"
 #include "testing/capture.h"
-#include "kit/platform.h"
+#include "kit/clipboard.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

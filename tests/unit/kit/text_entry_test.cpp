@@ -5,7 +5,7 @@
 #include "kit/edit_menu.h"
 #include "kit/form.h"
 #include "kit/menu.h"
-#include "kit/platform.h"
+#include "kit/clipboard.h"
 
 #include "paste_texts.h"
 #include "route_name.h"

@@ -10,7 +10,7 @@
 #include "kit/msgbox.h"
 #include "testing/capture.h"
 #include "kit/numtext.h"
-#include "kit/platform.h"
+#include "kit/copy_lock.h"
 #include "shell/main_window/calculator_math.h"
 #include "shell/shared/angle_text.h"
 #include "shell/shared/send_to_calculator.h"

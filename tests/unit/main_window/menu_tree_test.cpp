@@ -8,7 +8,7 @@
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "testing/capture.h"
-#include "kit/platform.h"
+#include "kit/clipboard.h"
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/menu_tree.h"
 

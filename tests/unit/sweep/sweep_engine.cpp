@@ -9,7 +9,7 @@
 #include "kit/keys.h"
 #include "kit/menu.h"
 #include "kit/numtext.h"
-#include "kit/platform.h"
+#include "kit/clipboard.h"
 #include "kit/text_entry.h"
 
 #include <QApplication>

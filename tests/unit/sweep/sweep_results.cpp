@@ -7,7 +7,7 @@
 #include "kit/key_routing.h"
 #include "kit/menu.h"
 #include "kit/numtext.h"
-#include "kit/platform.h"
+#include "kit/clipboard.h"
 #include "shell/shared/module1.h"
 
 #include <QElapsedTimer>

@@ -1,38 +1,13 @@
-// Platform pieces: the single-copy test, clipboard text, opening a link and
-// the notification-area icon.
+// The notification-area icon.
 #pragma once
 
 #include <QIcon>
-#include <QImage>
 #include <QString>
-#include <QUrl>
 #include <functional>
 
 class QSystemTrayIcon;
 
 namespace kit {
-
-// True when another copy of the program run by this user runs (its lock is
-// held). The first call takes the lock for this copy. The lock lies only in
-// a folder no other user may write. Tests point the lock elsewhere.
-bool anotherCopyRunning();
-void setLockFolder(const QString& folder);
-void releaseCopyLock();
-
-QString clipboardText();
-void setClipboardText(const QString& text);
-void clearClipboard();
-
-// Opens a link (a mailto: link) with the desktop's handler, or with
-// another opener (a test's records it).
-class UrlOpener {
-public:
-    virtual ~UrlOpener() = default;
-    virtual void open(const QUrl& url) = 0;
-};
-// Sets the opener (nullptr: the desktop's); returns the one set before.
-UrlOpener* setUrlOpener(UrlOpener* opener);
-void openUrl(const QUrl& url);
 
 class NotifyIcon;
 // The notification area icons are shown in: the desktop's, or another

@@ -1,16 +1,10 @@
-#include "kit/platform.h"
+#include "kit/copy_lock.h"
 
-#include "kit/datafile.h"
+#include "kit/own_folder.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QSystemTrayIcon>
-#include <QWidget>
-#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -26,11 +20,7 @@ constexpr char kLockName[] = "torvin.lock";
 int g_lock = -1;  // the lock file this copy holds locked
 int g_lockFolderFd = -1;
 pid_t g_lockTaker = 0;
-UrlOpener* g_urlOpener = nullptr;
-NotifyArea* g_notifyArea = nullptr;
-}  // namespace
 
-namespace {
 // The lock's folder opened: one no other user can choose, so that no one
 // else can plant a lock there or swap a name under it: the session's
 // runtime folder, else the per-user data folder, else the runtime folder
@@ -116,80 +106,5 @@ struct LockAtExit {
     ~LockAtExit() { releaseCopyLock(); }
 } g_lockAtExit;
 }  // namespace
-
-QString clipboardText() { return QGuiApplication::clipboard()->text(); }
-void setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
-void clearClipboard() { QGuiApplication::clipboard()->clear(); }
-
-UrlOpener* setUrlOpener(UrlOpener* opener) { return std::exchange(g_urlOpener, opener); }
-
-void openUrl(const QUrl& url)
-{
-    if (g_urlOpener) g_urlOpener->open(url);
-    else QDesktopServices::openUrl(url);
-}
-
-// ---------------------------------------------------------------- NotifyIcon
-
-NotifyArea* setNotifyArea(NotifyArea* area) { return std::exchange(g_notifyArea, area); }
-
-bool NotifyIcon::available()
-{
-    if (g_notifyArea) return g_notifyArea->available();
-    return QSystemTrayIcon::isSystemTrayAvailable();
-}
-
-NotifyIcon::NotifyIcon() = default;
-
-NotifyIcon::~NotifyIcon()
-{
-    hide();
-    delete m_icon;
-}
-
-void NotifyIcon::setToolTip(const QString& tip)
-{
-    m_tip = tip;
-    if (m_icon) m_icon->setToolTip(tip);
-    if (m_shown && m_area) m_area->changed(*this);
-}
-
-void NotifyIcon::setIcon(const QIcon& icon)
-{
-    m_qicon = icon;
-    if (m_icon) m_icon->setIcon(icon);
-    if (m_shown && m_area) m_area->changed(*this);
-}
-
-void NotifyIcon::show()
-{
-    if (m_shown) return;
-    m_shown = true;
-    if (g_notifyArea) {
-        m_area = g_notifyArea;
-        m_area->show(*this);
-        return;
-    }
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
-    if (!m_icon) {
-        m_icon = new QSystemTrayIcon(m_qicon);
-        m_icon->setToolTip(m_tip);
-        QObject::connect(m_icon, &QSystemTrayIcon::activated, m_icon, [this](QSystemTrayIcon::ActivationReason r) {
-            if (!onMouse) return;
-            if (r == QSystemTrayIcon::Trigger) onMouse(1);
-            else if (r == QSystemTrayIcon::DoubleClick) onMouse(3);
-            else if (r == QSystemTrayIcon::Context) onMouse(4);
-        });
-    }
-    m_icon->show();
-}
-
-void NotifyIcon::hide()
-{
-    if (!m_shown) return;
-    m_shown = false;
-    if (m_area) std::exchange(m_area, nullptr)->hide(*this);
-    if (m_icon) m_icon->hide();
-}
 
 }  // namespace kit
