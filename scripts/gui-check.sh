@@ -987,7 +987,7 @@ if [ -n "$F" ]; then
     printf '' | xclip -selection clipboard >/dev/null 2>&1
     xdotool key ctrl+c
     sleep 0.3
-    check "Ctrl+C in the diameter's box copies the table's header" "№	Угол	X	Y" "$(clipboard | sed -n 1p)"
+    check "Ctrl+C in the diameter's box copies the table's header" "№	Угол, °	X, мм	Y, мм" "$(clipboard | sed -n 1p)"
     printf '' | xclip -selection clipboard >/dev/null 2>&1
     xdotool key ctrl+a ctrl+c
     sleep 0.3
