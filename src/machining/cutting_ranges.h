@@ -14,12 +14,17 @@ struct Предел {
     double наименьшее, наибольшее;
     bool целое = false;
 };
-inline constexpr Предел диаметры{0.01, 10000}, скоростиРезания{0.1, 10000}, частоты{0.1, 500000},
-    пределы{1, 500000}, подачиИШаги{0.0001, 50}, зубья{1, 1000, true}, глубины{0.001, 1000}, длины{0.001, 1000000},
-    проходы{1, 10000, true}, силы{100, 20000}, кпд{0.1, 1}, минутные{0.001, 100000}, шероховатости{0.001, 1000},
-    углы{60, 180},
+inline constexpr Предел диаметры{0.01, 10000}, скоростиРезания{0.1, 10000}, частоты{0.1, 500000}, пределы{1, 500000},
+    подачиИШаги{0.0001, 50}, зубья{1, 1000, true}, глубины{0.001, 1000}, длины{0.001, 1000000}, проходы{1, 10000, true},
+    силы{100, 20000}, кпд{0.1, 1}, минутные{0.001, 100000}, шероховатости{0.001, 1000}, углы{60, 180},
     // a pitch of 50 mm to 0,0001 mm as threads per inch
     нитки{0.508, 254000};
+
+// A figure that hits a limit to the last digits typed (or computed) is on
+// it: past it only by more than this share of it.
+inline constexpr double kДопуск = 1e-12;
+inline constexpr bool выше(double x, double limit) { return x > limit * (1 + kДопуск); }
+inline constexpr bool ниже(double x, double limit) { return x < limit * (1 - kДопуск); }
 
 // No result of 1E+12 or more: the longest time a cut is held to, in
 // minutes.

@@ -44,138 +44,123 @@ constexpr Единица длина{u"мм", u"дюйм"}, скорость{u"м
 // inch), or a figure the units leave alone.
 enum class Мера { Длина, Скорость, Шаг, Нет };
 
-// A typed box: its caption and unit, what it measures, its range and the
-// beginning of its refusal, which the range's figure completes.
-struct Вход {
+enum { точение, сверление, фрезерование, резьба };
+// The operations that use a box, one bit each.
+constexpr unsigned бит(int операция) { return 1u << операция; }
+constexpr unsigned всеОперации = 0xF, сМощностью = бит(точение) | бит(сверление) | бит(фрезерование);
+
+// A box: its caption and unit, what it measures, and for a typed box its
+// range and the beginning of its refusal, which the range's figure
+// completes; the operations that use it (and whether only in inches), and
+// whether it can be computed, as the options say.
+struct Поле {
     kit::TextBox CuttingWindow::*поле;
     kit::Label CuttingWindow::*метка;
-    QStringView подпись;
+    QStringView подпись = {};
     Единица единица;
-    Мера мера;
-    Предел предел;
-    QStringView отказ;
+    Мера мера = Мера::Нет;
+    const Предел* предел = nullptr;
+    QStringView отказ = {};
+    unsigned операции = всеОперации;
+    bool толькоДюймы = false;
+    bool вычисляемое = false;
 };
+using W = CuttingWindow;
 
-// The boxes every operation reads alike (the diameter's and the feed's
-// captions are the operation's).
-const std::array<Вход, 20> входы{{
-    {&CuttingWindow::Диаметр, &CuttingWindow::МеткаДиаметра, u"", длина, Мера::Длина, диаметры,
-     u"Уточните диаметр D, он должен быть"},
-    {&CuttingWindow::Скорость, &CuttingWindow::МеткаСкорости, u"Скорость резания v", скорость, Мера::Скорость,
-     скоростиРезания, u"Уточните скорость резания v, она должна быть"},
-    {&CuttingWindow::Обороты, &CuttingWindow::МеткаОборотов, u"Частота вращения n", обороты, Мера::Нет, частоты,
-     u"Уточните частоту вращения n, она должна быть"},
-    {&CuttingWindow::Зубья, &CuttingWindow::МеткаЗубьев, u"Число зубьев фрезы z", безЕдиницы, Мера::Нет, зубья,
-     u"Уточните число зубьев z: оно должно быть целым,"},
-    {&CuttingWindow::Глубина, &CuttingWindow::МеткаГлубины, u"Глубина резания ap", длина, Мера::Длина, глубины,
-     u"Уточните глубину резания ap, она должна быть"},
-    {&CuttingWindow::Ширина, &CuttingWindow::МеткаШирины, u"Ширина фрезерования ae", длина, Мера::Длина, глубины,
-     u"Уточните ширину фрезерования ae, она должна быть"},
-    {&CuttingWindow::Длина, &CuttingWindow::МеткаДлины, u"Длина резания L", длина, Мера::Длина, длины,
+// Every box, the typed ones first. The feed box has a row for each
+// operation, whose caption it takes; the diameter's caption is the
+// operation's.
+const std::array<Поле, 38> поля{{
+    {&W::Диаметр, &W::МеткаДиаметра, u"", длина, Мера::Длина, &диаметры, u"Уточните диаметр D, он должен быть"},
+    {&W::Скорость, &W::МеткаСкорости, u"Скорость резания v", скорость, Мера::Скорость, &скоростиРезания,
+     u"Уточните скорость резания v, она должна быть", всеОперации, false, true},
+    {&W::Обороты, &W::МеткаОборотов, u"Частота вращения n", обороты, Мера::Нет, &частоты,
+     u"Уточните частоту вращения n, она должна быть", всеОперации, false, true},
+    {&W::Подача, &W::МеткаПодачи, u"Подача f", наОборот, Мера::Длина, &подачиИШаги,
+     u"Уточните подачу f, она должна быть", бит(точение), false, true},
+    {&W::Подача, &W::МеткаПодачи, u"Подача f", наОборот, Мера::Длина, &подачиИШаги,
+     u"Уточните подачу f, она должна быть", бит(сверление)},
+    {&W::Подача, &W::МеткаПодачи, u"Подача на зуб fz", наЗуб, Мера::Длина, &подачиИШаги,
+     u"Уточните подачу на зуб fz, она должна быть", бит(фрезерование), false, true},
+    {&W::Подача, &W::МеткаПодачи, u"Шаг резьбы P", длина, Мера::Шаг, &подачиИШаги,
+     u"Уточните шаг резьбы P, он должен быть", бит(резьба), false, true},
+    {&W::Зубья, &W::МеткаЗубьев, u"Число зубьев фрезы z", безЕдиницы, Мера::Нет, &зубья,
+     u"Уточните число зубьев z: оно должно быть целым,", бит(фрезерование)},
+    {&W::Глубина, &W::МеткаГлубины, u"Глубина резания ap", длина, Мера::Длина, &глубины,
+     u"Уточните глубину резания ap, она должна быть", бит(точение) | бит(фрезерование)},
+    {&W::Ширина, &W::МеткаШирины, u"Ширина фрезерования ae", длина, Мера::Длина, &глубины,
+     u"Уточните ширину фрезерования ae, она должна быть", бит(фрезерование)},
+    {&W::Длина, &W::МеткаДлины, u"Длина резания L", длина, Мера::Длина, &длины,
      u"Уточните длину резания L, она должна быть"},
-    {&CuttingWindow::Проходы, &CuttingWindow::МеткаПроходов, u"Число проходов i", безЕдиницы, Мера::Нет, проходы,
+    {&W::Проходы, &W::МеткаПроходов, u"Число проходов i", безЕдиницы, Мера::Нет, &проходы,
      u"Уточните число проходов i: оно должно быть целым,"},
-    {&CuttingWindow::Nmax, &CuttingWindow::МеткаNmax, u"Предел станка nmax", обороты, Мера::Нет, пределы,
+    {&W::Nmax, &W::МеткаNmax, u"Предел станка nmax", обороты, Мера::Нет, &пределы,
      u"Уточните предел станка nmax, он должен быть"},
-    {&CuttingWindow::Kc, &CuttingWindow::МеткаKc, u"Удельная сила резания kc", сила, Мера::Нет, силы,
-     u"Уточните удельную силу резания kc, она должна быть"},
-    {&CuttingWindow::Кпд, &CuttingWindow::МеткаКпд, u"КПД станка η", безЕдиницы, Мера::Нет, кпд,
-     u"Уточните КПД η: он должен быть"},
-    {&CuttingWindow::МинутнаяПодача, &CuttingWindow::МеткаМинутнойПодачи, u"Минутная подача vf", минутная, Мера::Длина,
-     минутные, u"Уточните минутную подачу vf, она должна быть"},
-    {&CuttingWindow::РадиусВершины, &CuttingWindow::МеткаРадиусаВершины, u"Радиус при вершине rε", длина, Мера::Длина,
-     глубины, u"Уточните радиус при вершине rε, он должен быть"},
-    {&CuttingWindow::Ra, &CuttingWindow::МеткаRa, u"Шероховатость Ra", микроны, Мера::Нет, шероховатости,
-     u"Уточните шероховатость Ra, она должна быть"},
-    {&CuttingWindow::ТолщинаСтружки, &CuttingWindow::МеткаТолщиныСтружки, u"Нужная толщина стружки hex", длина,
-     Мера::Длина, подачиИШаги, u"Уточните толщину стружки hex, она должна быть"},
-    {&CuttingWindow::ШагСтрок, &CuttingWindow::МеткаШагаСтрок, u"Шаг строк s", длина, Мера::Длина, глубины,
+    {&W::Kc, &W::МеткаKc, u"Удельная сила резания kc", сила, Мера::Нет, &силы,
+     u"Уточните удельную силу резания kc, она должна быть", сМощностью},
+    {&W::Кпд, &W::МеткаКпд, u"КПД станка η", безЕдиницы, Мера::Нет, &кпд, u"Уточните КПД η: он должен быть",
+     сМощностью},
+    {&W::МинутнаяПодача, &W::МеткаМинутнойПодачи, u"Минутная подача vf", минутная, Мера::Длина, &минутные,
+     u"Уточните минутную подачу vf, она должна быть", всеОперации, false, true},
+    {&W::РадиусВершины, &W::МеткаРадиусаВершины, u"Радиус при вершине rε", длина, Мера::Длина, &глубины,
+     u"Уточните радиус при вершине rε, он должен быть"},
+    {&W::Ra, &W::МеткаRa, u"Шероховатость Ra", микроны, Мера::Нет, &шероховатости,
+     u"Уточните шероховатость Ra, она должна быть", всеОперации, false, true},
+    {&W::ТолщинаСтружки, &W::МеткаТолщиныСтружки, u"Нужная толщина стружки hex", длина, Мера::Длина, &подачиИШаги,
+     u"Уточните толщину стружки hex, она должна быть"},
+    {&W::ШагСтрок, &W::МеткаШагаСтрок, u"Шаг строк s", длина, Мера::Длина, &глубины,
      u"Уточните шаг строк s, он должен быть"},
-    {&CuttingWindow::УголСверла, &CuttingWindow::МеткаУглаСверла, u"Угол при вершине σ", градусы, Мера::Нет, углы,
+    {&W::УголСверла, &W::МеткаУглаСверла, u"Угол при вершине σ", градусы, Мера::Нет, &углы,
      u"Уточните угол при вершине σ, он должен быть"},
-    {&CuttingWindow::Зенковка, &CuttingWindow::МеткаЗенковки, u"Диаметр зенковки Dк", длина, Мера::Длина, диаметры,
+    {&W::Зенковка, &W::МеткаЗенковки, u"Диаметр зенковки Dк", длина, Мера::Длина, &диаметры,
      u"Уточните диаметр зенковки Dк, он должен быть"},
-    {&CuttingWindow::УголЗенковки, &CuttingWindow::МеткаУглаЗенковки, u"Угол зенковки β", градусы, Мера::Нет, углы,
+    {&W::УголЗенковки, &W::МеткаУглаЗенковки, u"Угол зенковки β", градусы, Мера::Нет, &углы,
      u"Уточните угол зенковки β, он должен быть"},
-    {&CuttingWindow::Tpi, &CuttingWindow::МеткаTpi, u"Ниток на дюйм", безЕдиницы, Мера::Шаг, нитки,
-     u"Уточните число ниток на дюйм, оно должно быть"},
+    {&W::Tpi, &W::МеткаTpi, u"Ниток на дюйм", безЕдиницы, Мера::Шаг, &нитки,
+     u"Уточните число ниток на дюйм, оно должно быть", всеОперации, true},
+    // the results
+    {&W::Время, &W::МеткаВремени, u"Время резания T", минуты},
+    {&W::ВремяМинС, &W::МеткаВремениМинС, u"Время резания", {u"мин:с", u"мин:с"}},
+    {&W::Съём, &W::МеткаСъёма, u"Съём металла Q", съём, Мера::Нет, nullptr, {}, сМощностью},
+    {&W::Мощность, &W::МеткаМощности, u"Мощность резания Pc", киловатты, Мера::Нет, nullptr, {}, сМощностью},
+    {&W::МощностьHp, &W::МеткаМощностиHp, u"Мощность резания Pc", лс, Мера::Нет, nullptr, {}, сМощностью, true},
+    {&W::МощностьДвигателя,
+     &W::МеткаМощностиДвигателя,
+     u"Мощность двигателя Pc/η",
+     киловатты,
+     Мера::Нет,
+     nullptr,
+     {},
+     сМощностью},
+    {&W::Момент, &W::МеткаМомента, u"Крутящий момент M", ньютонМетры, Мера::Нет, nullptr, {}, сМощностью},
+    {&W::Rz, &W::МеткаRz, u"Высота неровностей Rz", микроны},
+    {&W::ДлинаКонуса, &W::МеткаДлиныКонуса, u"Длина конуса l", длина},
+    {&W::ГлубинаЗенковки, &W::МеткаГлубиныЗенковки, u"Глубина от кромки", длина},
+    {&W::ГлубинаОтВершины, &W::МеткаГлубиныОтВершины, u"Глубина от вершины", длина},
+    {&W::Утонение, &W::МеткаУтонения, u"Толщина стружки hex при fz", длина},
+    {&W::ПодачаНаЗуб, &W::МеткаПодачиНаЗуб, u"fz для нужной hex", наЗуб},
+    {&W::Гребешок, &W::МеткаГребешка, u"Высота гребешка h", длина},
 }};
 
-// A result: its caption and unit.
-struct Результат {
-    kit::Label CuttingWindow::*метка;
-    QStringView подпись;
-    Единица единица;
-};
-const std::array<Результат, 14> подписиРезультатов{{
-    {&CuttingWindow::МеткаВремени, u"Время резания T", минуты},
-    {&CuttingWindow::МеткаСъёма, u"Съём металла Q", съём},
-    {&CuttingWindow::МеткаМощности, u"Мощность резания Pc", киловатты},
-    {&CuttingWindow::МеткаМощностиHp, u"Мощность резания Pc", лс},
-    {&CuttingWindow::МеткаМощностиДвигателя, u"Мощность двигателя Pc/η", киловатты},
-    {&CuttingWindow::МеткаМомента, u"Крутящий момент M", ньютонМетры},
-    {&CuttingWindow::МеткаRz, u"Высота неровностей Rz", микроны},
-    {&CuttingWindow::МеткаДлиныКонуса, u"Длина конуса l", длина},
-    {&CuttingWindow::МеткаГлубиныЗенковки, u"Глубина от кромки", длина},
-    {&CuttingWindow::МеткаГлубиныОтВершины, u"Глубина от вершины", длина},
-    {&CuttingWindow::МеткаУтонения, u"Толщина стружки hex при fz", длина},
-    {&CuttingWindow::МеткаПодачиНаЗуб, u"fz для нужной hex", наЗуб},
-    {&CuttingWindow::МеткаГребешка, u"Высота гребешка h", длина},
-    {&CuttingWindow::МеткаВремениМинС, u"Время резания", {u"мин:с", u"мин:с"}},
-}};
+bool вводится(const Поле& п) { return п.предел != nullptr; }
+// Whether the row is the box's for the operation: every row but the feed
+// box's of the other operations.
+bool строкаОперации(const Поле& п, int операция) { return п.поле != &W::Подача || (п.операции & бит(операция)); }
 
-// Each operation: its option's caption, its picture, its block of boxes,
-// what its diameter and its feed box are, and which of the teeth, the
-// depth and width of cut and the power it uses.
+// Each operation: its option's caption, its picture, its block of boxes
+// and what its diameter is.
 struct Операция {
     QStringView название;
     QStringView рисунок;
     kit::Frame CuttingWindow::*блок;
     QStringView диаметр;
-    Вход подача;
-    bool зубья, глубина, ширина, мощность;
 };
-constexpr auto поле = &CuttingWindow::Подача;
-constexpr auto метка = &CuttingWindow::МеткаПодачи;
 const std::array<Операция, 4> операции{{
-    {u"точение",
-     u"cutting-turning",
-     &CuttingWindow::РамкаШероховатости,
-     u"Диаметр детали D",
-     {поле, метка, u"Подача f", наОборот, Мера::Длина, подачиИШаги, u"Уточните подачу f, она должна быть"},
-     false,
-     true,
-     false,
-     true},
-    {u"сверление",
-     u"cutting-drilling",
-     &CuttingWindow::РамкаСверла,
-     u"Диаметр сверла D",
-     {поле, метка, u"Подача f", наОборот, Мера::Длина, подачиИШаги, u"Уточните подачу f, она должна быть"},
-     false,
-     false,
-     false,
-     true},
-    {u"фрезерование",
-     u"cutting-milling",
-     &CuttingWindow::РамкаСтружки,
-     u"Диаметр фрезы D",
-     {поле, метка, u"Подача на зуб fz", наЗуб, Мера::Длина, подачиИШаги, u"Уточните подачу на зуб fz, она должна быть"},
-     true,
-     true,
-     true,
-     true},
-    {u"нарезание резьбы",
-     u"cutting-threading",
-     &CuttingWindow::РамкаРезьбы,
-     u"Диаметр резьбы D",
-     {поле, метка, u"Шаг резьбы P", длина, Мера::Шаг, подачиИШаги, u"Уточните шаг резьбы P, он должен быть"},
-     false,
-     false,
-     false,
-     false},
+    {u"точение", u"cutting-turning", &W::РамкаШероховатости, u"Диаметр детали D"},
+    {u"сверление", u"cutting-drilling", &W::РамкаСверла, u"Диаметр сверла D"},
+    {u"фрезерование", u"cutting-milling", &W::РамкаСтружки, u"Диаметр фрезы D"},
+    {u"нарезание резьбы", u"cutting-threading", &W::РамкаРезьбы, u"Диаметр резьбы D"},
 }};
-enum { точение, сверление, фрезерование, резьба };
 
 Quantity величина(Мера мера)
 {
@@ -196,17 +181,22 @@ double названо(double предел, shared::Сторона сторона
     return shared::граница(предел, сторона, знаков);
 }
 
-// The row of a typed box; the feed box's is the operation's.
-const Вход& входПоля(const CuttingWindow& w, const kit::TextBox& box, int операция)
+// The row of a box: the feed box's is the operation's.
+size_t номерПоля(const CuttingWindow& w, const kit::TextBox& box, int операция)
 {
-    if (&box == &w.Подача) return операции[size_t(операция)].подача;
-    return *std::find_if(входы.begin(), входы.end(), [&](const Вход& в) { return &(w.*в.поле) == &box; });
+    const auto it = std::find_if(поля.begin(), поля.end(),
+                                 [&](const Поле& п) { return &(w.*п.поле) == &box && строкаОперации(п, операция); });
+    return size_t(it - поля.begin());
+}
+const Поле& входПоля(const CuttingWindow& w, const kit::TextBox& box, int операция)
+{
+    return поля[номерПоля(w, box, операция)];
 }
 
 // A refusal of a box's figure that names the least (up) or the most (down)
 // figure that works, in the units shown; `после` says what else the limit
 // follows, `also` the boxes it reads.
-kit::Failed отказ(const Вход& в, kit::TextBox& box, Units u, shared::Сторона сторона, double граница,
+kit::Failed отказ(const Поле& в, kit::TextBox& box, Units u, shared::Сторона сторона, double граница,
                   QStringView после = u"!", std::vector<kit::Control*> also = {})
 {
     const QStringView единица = u == Units::Inch ? в.единица.дюймы : в.единица.мм;
@@ -352,43 +342,8 @@ CuttingWindow::CuttingWindow()
     Точение.setValue(true);
     ЗаданаСкорость.setValue(true);
     Мм.setValue(true);
-    for (kit::Label* l : {&МеткаДиаметра,
-                          &МеткаСкорости,
-                          &МеткаОборотов,
-                          &МеткаПодачи,
-                          &МеткаЗубьев,
-                          &МеткаГлубины,
-                          &МеткаШирины,
-                          &МеткаДлины,
-                          &МеткаПроходов,
-                          &МеткаNmax,
-                          &МеткаKc,
-                          &МеткаКпд,
-                          &МеткаМинутнойПодачи,
-                          &МеткаВремени,
-                          &МеткаВремениМинС,
-                          &МеткаСъёма,
-                          &МеткаМощности,
-                          &МеткаМощностиHp,
-                          &МеткаМощностиДвигателя,
-                          &МеткаМомента,
-                          &Ограничено,
-                          &МеткаРадиусаВершины,
-                          &МеткаRa,
-                          &МеткаRz,
-                          &МеткаУглаСверла,
-                          &МеткаДлиныКонуса,
-                          &МеткаЗенковки,
-                          &МеткаУглаЗенковки,
-                          &МеткаГлубиныЗенковки,
-                          &МеткаГлубиныОтВершины,
-                          &МеткаУтонения,
-                          &МеткаТолщиныСтружки,
-                          &МеткаПодачиНаЗуб,
-                          &МеткаШагаСтрок,
-                          &МеткаГребешка,
-                          &МеткаTpi})
-        l->setTransparent(true);
+    for (const Поле& п : поля) (this->*п.метка).setTransparent(true);
+    Ограничено.setTransparent(true);
     Ограничено.setForeColor(QColor(255, 0, 0));
     Nmax.setToolTipText(QStringLiteral("Пусто: без ограничения"));
     Kc.setToolTipText(QStringLiteral("Пусто: мощность не считается"));
@@ -401,15 +356,15 @@ CuttingWindow::CuttingWindow()
         box.KeyPress = [this, &box](int& key) { key = ФильтрКлавиш(key, вычисляется(box) ? НаборПусто : НаборЧисло); };
         box.Change = [this, &box] {
             if (m_пишу || вычисляется(box)) return;
-            набранное(box) = {box.Text(), единицы(), std::nullopt};
+            m_набранное.typed(данное(box), box.Text().toStdString(), единицы());
             пересчитать();
         };
         box.DblClick = [this, &box] {
             if (вычисляется(box)) ВКалькулятор(box.Text());
         };
     };
-    for (const Вход& в : входы) typed(this->*в.поле);
-    typed(Подача);
+    for (const Поле& п : поля)
+        if (вводится(п) && строкаОперации(п, точение)) typed(this->*п.поле);
     for (kit::Control* c : результаты.controls()) {
         auto* t = dynamic_cast<kit::TextBox*>(c);
         if (!t) continue;
@@ -426,7 +381,7 @@ CuttingWindow::CuttingWindow()
         o->Click = [this] {
             // The boxes the operation computes start afresh; v and n keep
             // what they hold.
-            for (const kit::TextBox* b : {&Подача, &Ra, &МинутнаяПодача}) m_ждёт.erase(b);
+            for (const kit::TextBox* b : {&Подача, &Ra, &МинутнаяПодача}) m_набранное.restart(номер(*b));
             подписи();
             пересчитать();
         };
@@ -440,11 +395,8 @@ CuttingWindow::CuttingWindow()
     // one it was given; the one that becomes computed keeps its figure
     // until it can be computed.
     const auto переключить = [this](kit::TextBox& typed, kit::TextBox& computed) {
-        const auto it = m_вычислено.find(&typed);
-        if (!m_ждёт[&typed] && it != m_вычислено.end() && typed.Text() == it->second.first)
-            набранное(typed) = {typed.Text(), единицы(), it->second.second};
-        m_ждёт.erase(&typed);
-        m_ждёт[&computed] = !computed.Text().trimmed().isEmpty();
+        m_набранное.becomeTyped(номер(typed), данное(typed), typed.Text().toStdString(), единицы());
+        m_набранное.becomeComputed(номер(computed), !computed.Text().trimmed().isEmpty());
         подписи();
         пересчитать();
     };
@@ -478,9 +430,10 @@ void CuttingWindow::Form_Load()
     РисунокСверла.setPicture(kit::picture(QStringLiteral("cutting-drill-point")));
     РисунокСтружки.setPicture(kit::picture(QStringLiteral("cutting-chip")));
     // What the boxes hold as the window opens counts as typed in mm.
-    for (const Вход& в : входы) {
-        const kit::TextBox& box = this->*в.поле;
-        if (&box != &Tpi) m_набранное[&box] = {box.Text(), Units::Metric, std::nullopt};
+    for (const Поле& п : поля) {
+        const kit::TextBox& box = this->*п.поле;
+        if (вводится(п) && п.поле != &W::Подача && п.поле != &W::Tpi)
+            m_набранное.typed(данное(box), box.Text().toStdString(), Units::Metric);
     }
     подписи();
     пересчитать();
@@ -496,62 +449,78 @@ int CuttingWindow::операция() const
 
 Units CuttingWindow::единицы() const { return Дюймы.Value() ? Units::Inch : Units::Metric; }
 
-bool CuttingWindow::вычисляется(const kit::TextBox& box) const
+CuttingWindow::ИсточникПодачи CuttingWindow::источникПодачи() const
 {
     const int о = операция();
+    if (о == точение && ЗаданаШероховатость.Value()) return ИсточникПодачи::ПоRa;
+    if (о == фрезерование && ЗаданаМинутная.Value()) return ИсточникПодачи::ПоVf;
+    if (о == резьба && единицы() == Units::Inch) return ИсточникПодачи::ПоНиткам;
+    return ИсточникПодачи::Набрана;
+}
+
+bool CuttingWindow::вычисляется(const kit::TextBox& box) const
+{
+    if (!поля[номерПоля(*this, box, операция())].вычисляемое) return false;
+    const ИсточникПодачи подача = источникПодачи();
     if (&box == &Скорость) return ЗаданыОбороты.Value();
     if (&box == &Обороты) return ЗаданаСкорость.Value();
-    if (&box == &Подача)
-        return (о == точение && ЗаданаШероховатость.Value()) || (о == фрезерование && ЗаданаМинутная.Value())
-            || (о == резьба && единицы() == Units::Inch);
-    if (&box == &Ra) return !(о == точение && ЗаданаШероховатость.Value());
-    if (&box == &МинутнаяПодача) return !(о == фрезерование && ЗаданаМинутная.Value());
-    return false;
+    if (&box == &Ra) return подача != ИсточникПодачи::ПоRa;
+    if (&box == &МинутнаяПодача) return подача != ИсточникПодачи::ПоVf;
+    return подача != ИсточникПодачи::Набрана;
 }
 
-CuttingWindow::Набранное& CuttingWindow::набранное(const kit::TextBox& box)
+std::vector<kit::TextBox*> CuttingWindow::вычисляемые()
 {
-    if (&box == &Подача) return m_подача[size_t(операция())];
-    if (&box == &Tpi) return m_подача[резьба];
-    return m_набранное[&box];
+    std::vector<kit::TextBox*> boxes;
+    for (const Поле& п : поля)
+        if (п.вычисляемое && (boxes.empty() || boxes.back() != &(this->*п.поле))) boxes.push_back(&(this->*п.поле));
+    return boxes;
 }
 
-std::optional<kit::Rational> CuttingWindow::какДано(const Набранное& н)
+int CuttingWindow::номер(const kit::TextBox& box) const { return int(номерПоля(*this, box, точение)); }
+
+int CuttingWindow::данное(const kit::TextBox& box) const
+{
+    return int(номерПоля(*this, &box == &Tpi ? Подача : box, &box == &Tpi ? резьба : операция()));
+}
+
+std::optional<kit::Rational> CuttingWindow::какДано(const cutting::Given& н)
 {
     double x = 0;
-    if (!kit::tryParseNumber(н.текст, &x)) return std::nullopt;
-    return н.точно ? kit::Rational(*н.точно) : kit::parseExactNumber(н.текст);
+    const QString текст = QString::fromStdString(н.text);
+    if (!kit::tryParseNumber(текст, &x)) return std::nullopt;
+    return н.exact ? kit::Rational(*н.exact) : kit::parseExactNumber(текст);
 }
 
 std::optional<kit::Rational> CuttingWindow::точно(const kit::TextBox& box)
 {
-    const Набранное& н = набранное(box);
+    const cutting::Given& н = m_набранное.given(данное(box));
     const std::optional<kit::Rational> x = какДано(н);
     const Мера мера = входПоля(*this, box, операция()).мера;
     if (!x || мера == Мера::Нет) return x;
-    return cutting::convert(*x, величина(мера), н.единицы, единицы());
+    return cutting::convert(*x, величина(мера), н.units, единицы());
 }
 
 QString CuttingWindow::показ(const kit::TextBox& box)
 {
-    const Набранное& н = набранное(box);
-    if (н.единицы == единицы() || входПоля(*this, box, операция()).мера == Мера::Нет) return н.текст;
+    const cutting::Given& н = m_набранное.given(данное(box));
+    const QString текст = QString::fromStdString(н.text);
+    if (н.units == единицы() || входПоля(*this, box, операция()).мера == Мера::Нет) return текст;
     // A figure past a double's range in the other units stays as typed: it
     // is refused by its range as it is read.
     const std::optional<kit::Rational> x = точно(box);
-    if (!x || !std::isfinite(kit::toDouble(*x))) return н.текст;
+    if (!x || !std::isfinite(kit::toDouble(*x))) return текст;
     return kit::formatExact(*x);
 }
 
 void CuttingWindow::показатьНабранное()
 {
     const bool пишу = std::exchange(m_пишу, true);
-    for (const Вход& в : входы) {
-        kit::TextBox& box = this->*в.поле;
-        if (&box == &Tpi) continue;
-        if (!вычисляется(box) || m_ждёт[&box]) box.setText(показ(box));
+    for (const Поле& п : поля) {
+        kit::TextBox& box = this->*п.поле;
+        if (!вводится(п) || &box == &Tpi || !строкаОперации(п, операция())) continue;
+        if (!вычисляется(box) || m_набранное.waits(номер(box))) box.setText(показ(box));
     }
-    if (!вычисляется(Подача) || m_ждёт[&Подача]) Подача.setText(показ(Подача));
     const bool дюймовая = операция() == резьба && единицы() == Units::Inch;
     Tpi.setText(дюймовая ? показ(Tpi) : QString());
     m_пишу = пишу;
@@ -567,31 +536,25 @@ void CuttingWindow::подписи()
         const QStringView единица = дюймы ? е.дюймы : е.мм;
         return единица.isEmpty() ? текст.toString() : текст.toString() + QStringLiteral(", ") + единица.toString();
     };
-    for (const Вход& в : входы) (this->*в.метка).setCaption(подпись(в.подпись, в.единица));
-    for (const Результат& р : подписиРезультатов) (this->*р.метка).setCaption(подпись(р.подпись, р.единица));
+    for (const Поле& п : поля)
+        if (строкаОперации(п, о)) (this->*п.метка).setCaption(подпись(п.подпись, п.единица));
     МеткаДиаметра.setCaption(подпись(оп.диаметр, длина));
-    МеткаПодачи.setCaption(подпись(оп.подача.подпись, оп.подача.единица));
 
     // What the operation does not use stands greyed; its own block shows.
-    const auto используется = [](bool on, std::initializer_list<QWidget*> controls) {
-        for (QWidget* w : controls) w->setEnabled(on);
-    };
-    используется(оп.зубья, {&МеткаЗубьев, &Зубья});
-    используется(оп.ширина, {&МеткаШирины, &Ширина});
-    используется(оп.глубина, {&МеткаГлубины, &Глубина});
-    используется(оп.мощность,
-                 {&МеткаKc, &Kc, &МеткаКпд, &Кпд, &МеткаСъёма, &Съём, &МеткаМощности, &Мощность,
-                  &МеткаМощностиДвигателя, &МощностьДвигателя, &МеткаМомента, &Момент});
-    используется(оп.мощность && дюймы, {&МеткаМощностиHp, &МощностьHp});
-    используется(дюймы, {&МеткаTpi, &Tpi});
+    for (const Поле& п : поля) {
+        if (!строкаОперации(п, о)) continue;
+        const bool используется = (п.операции & бит(о)) && (дюймы || !п.толькоДюймы);
+        (this->*п.поле).setEnabled(используется);
+        (this->*п.метка).setEnabled(используется);
+    }
     for (kit::Frame CuttingWindow::*б : {&CuttingWindow::РамкаШероховатости, &CuttingWindow::РамкаСверла,
                                          &CuttingWindow::РамкаСтружки, &CuttingWindow::РамкаРезьбы})
         (this->*б).setVisible(б == оп.блок);
     Рисунок.setPicture(kit::picture(оп.рисунок.toString()));
 
-    for (kit::TextBox* t : {&Скорость, &Обороты, &Подача, &Ra, &МинутнаяПодача}) {
+    for (kit::TextBox* t : вычисляемые()) {
         t->setLocked(вычисляется(*t));
-        if (!вычисляется(*t)) m_вычислено.erase(t);
+        if (!вычисляется(*t)) m_набранное.forgetComputed(номер(*t));
     }
     показатьНабранное();
 }
@@ -601,7 +564,7 @@ double CuttingWindow::прочитать(kit::TextBox& box)
     if (box.Text().trimmed().isEmpty()) return 0;
     double x = kit::typedNumber(box);
     const Units u = единицы();
-    const Вход& в = входПоля(*this, box, операция());
+    const Поле& в = входПоля(*this, box, операция());
     const Мера мера = в.мера;
 
     // The figure given, not its rounding: the exact conversion of the one
@@ -610,10 +573,10 @@ double CuttingWindow::прочитать(kit::TextBox& box)
         if (const std::optional<kit::Rational> t = точно(box)) x = kit::toDouble(*t);
 
     // A figure that hits its range's end to the last digits typed is on it.
-    const double наименьшее = вЕдиницах(в.предел.наименьшее, мера, u);
-    const double наибольшее = вЕдиницах(в.предел.наибольшее, мера, u);
-    if (x > наибольшее * (1 + 1e-12)) throw отказ(в, box, u, shared::вниз, наибольшее);
-    if (x < наименьшее * (1 - 1e-12) || (в.предел.целое && !shared::целоеКоличество(x)))
+    const double наименьшее = вЕдиницах(в.предел->наименьшее, мера, u);
+    const double наибольшее = вЕдиницах(в.предел->наибольшее, мера, u);
+    if (выше(x, наибольшее)) throw отказ(в, box, u, shared::вниз, наибольшее);
+    if (ниже(x, наименьшее) || (в.предел->целое && !shared::целоеКоличество(x)))
         throw отказ(в, box, u, shared::вверх, наименьшее);
     return x;
 }
@@ -621,14 +584,12 @@ double CuttingWindow::прочитать(kit::TextBox& box)
 void CuttingWindow::записатьВычисленное(kit::TextBox& box, double value, const QString& text)
 {
     box.setText(text);
-    m_вычислено[&box] = {text, value};
-    m_ждёт.erase(&box);
+    m_набранное.computed(номер(box), text.toStdString(), value);
 }
 
 void CuttingWindow::неВычислено(kit::TextBox& box)
 {
-    m_вычислено.erase(&box);
-    if (!m_ждёт[&box]) box.setText(QString());
+    if (m_набранное.notComputed(номер(box))) box.setText(QString());
 }
 
 kit::Failed CuttingWindow::неВместе(kit::TextBox& box, shared::Сторона сторона, double граница, QStringView почему,
@@ -660,9 +621,9 @@ std::optional<cutting::Speeds> CuttingWindow::скорости(double D)
     } else {
         const double наибольшая = вЕдиницах(скоростиРезания.наибольшее, Мера::Скорость, u);
         const double наименьшая = вЕдиницах(скоростиРезания.наименьшее, Мера::Скорость, u);
-        if (с.v > наибольшая * (1 + 1e-12))
+        if (выше(с.v, наибольшая))
             throw неВместе(Обороты, shared::вниз, cutting::spindleSpeed(наибольшая, D, u), приD, {&Диаметр});
-        if (с.v < наименьшая * (1 - 1e-12))
+        if (ниже(с.v, наименьшая))
             throw неВместе(Обороты, shared::вверх, cutting::spindleSpeed(наименьшая, D, u), приD, {&Диаметр});
     }
     const double x = поСкорости ? с.n : с.v;
@@ -685,7 +646,8 @@ CuttingWindow::Подачи CuttingWindow::подачи(const std::optional<cutt
     const double наименьшая = вЕдиницах(подачиИШаги.наименьшее, Мера::Длина, u);
     const double наибольшая = вЕдиницах(подачиИШаги.наибольшее, Мера::Длина, u);
     Подачи п;
-    if (о == точение && ЗаданаШероховатость.Value()) {
+    const ИсточникПодачи источник = источникПодачи();
+    if (источник == ИсточникПодачи::ПоRa) {
         // The feed that leaves the finish typed; the nose takes a feed up
         // to its width.
         п.rε = прочитать(РадиусВершины);
@@ -693,24 +655,24 @@ CuttingWindow::Подачи CuttingWindow::подачи(const std::optional<cutt
         if (п.rε > 0 && Ra_ > 0) {
             const double широчайшая = std::min(наибольшая, 2 * п.rε);
             const QStringView приR = u" при этом радиусе rε!";
-            if (Ra_ > cutting::roughnessRa(широчайшая, п.rε, u) * (1 + 1e-12))
+            if (выше(Ra_, cutting::roughnessRa(широчайшая, п.rε, u)))
                 throw неВместе(Ra, shared::вниз, cutting::roughnessRa(широчайшая, п.rε, u), приR, {&РадиусВершины});
-            if (Ra_ < cutting::roughnessRa(наименьшая, п.rε, u) * (1 - 1e-12))
+            if (ниже(Ra_, cutting::roughnessRa(наименьшая, п.rε, u)))
                 throw неВместе(Ra, shared::вверх, cutting::roughnessRa(наименьшая, п.rε, u), приR, {&РадиусВершины});
             п.f = cutting::feedForRoughness(Ra_, п.rε, u);
             записатьВычисленное(Подача, п.f, число(п.f));
         }
-    } else if (о == фрезерование && ЗаданаМинутная.Value()) {
+    } else if (источник == ИсточникПодачи::ПоVf) {
         // The feed per tooth of the feed rate typed.
         п.z = прочитать(Зубья);
         const double vf = прочитать(МинутнаяПодача);
         if (с && п.z > 0 && vf > 0) {
             const QStringView приZn = u" при этих z и n!";
             kit::TextBox& n = ЗаданаСкорость.Value() ? Скорость : Обороты;
-            if (vf > cutting::millingFeedRate(наибольшая, п.z, с->n) * (1 + 1e-12))
+            if (выше(vf, cutting::millingFeedRate(наибольшая, п.z, с->n)))
                 throw неВместе(МинутнаяПодача, shared::вниз, cutting::millingFeedRate(наибольшая, п.z, с->n), приZn,
                                {&Зубья, &n});
-            if (vf < cutting::millingFeedRate(наименьшая, п.z, с->n) * (1 - 1e-12))
+            if (ниже(vf, cutting::millingFeedRate(наименьшая, п.z, с->n)))
                 throw неВместе(МинутнаяПодача, shared::вверх, cutting::millingFeedRate(наименьшая, п.z, с->n), приZn,
                                {&Зубья, &n});
             п.vf = vf;
@@ -718,14 +680,14 @@ CuttingWindow::Подачи CuttingWindow::подачи(const std::optional<cutt
             записатьВычисленное(Подача, п.f, число(п.f));
         }
         return п;
-    } else if (о == резьба && u == Units::Inch) {
+    } else if (источник == ИсточникПодачи::ПоНиткам) {
         // The pitch as the threads per inch give it, exactly: a pitch typed
         // in mm converted, threads per inch typed inverted.
         const double tpi = прочитать(Tpi);
         if (tpi > 0) {
-            const Набранное& н = набранное(Tpi);
+            const cutting::Given& н = m_набранное.given(данное(Tpi));
             const std::optional<kit::Rational> мм = какДано(н);
-            const kit::Rational P = н.единицы == Units::Metric && Tpi.Text() == показ(Tpi) && мм
+            const kit::Rational P = н.units == Units::Metric && Tpi.Text() == показ(Tpi) && мм
                 ? cutting::convert(*мм, Quantity::Length, Units::Metric, Units::Inch)
                 : cutting::pitchOfThreadsPerInch(kit::parseExactNumber(Tpi.Text()));
             п.f = kit::toDouble(P);
@@ -750,7 +712,7 @@ void CuttingWindow::пересчитать()
     результаты.run([this] {
         // The computed boxes are emptied first, but for one that still
         // shows the figure it was given.
-        for (kit::TextBox* t : {&Скорость, &Обороты, &Подача, &Ra, &МинутнаяПодача})
+        for (kit::TextBox* t : вычисляемые())
             if (вычисляется(*t)) неВычислено(*t);
         const Units u = единицы();
         const int о = операция();
@@ -765,10 +727,10 @@ void CuttingWindow::пересчитать()
 
         // Turning: the finish the nose leaves at that feed.
         if (о == точение) {
-            const bool поШероховатости = ЗаданаШероховатость.Value();
+            const bool поШероховатости = источникПодачи() == ИсточникПодачи::ПоRa;
             const double rε = поШероховатости ? п.rε : прочитать(РадиусВершины);
             if (f > 0 && rε > 0) {
-                if (!поШероховатости && f > 2 * rε * (1 + 1e-12))
+                if (!поШероховатости && выше(f, 2 * rε))
                     throw неВместе(РадиусВершины, shared::вверх, f / 2, u" при этой подаче f!", {&Подача});
                 Rz.setText(число(cutting::roughnessRz(f, rε, u)));
                 if (!поШероховатости) {
@@ -817,18 +779,17 @@ void CuttingWindow::пересчитать()
             const double β = прочитать(УголЗенковки);
             if (Dк > 0 && β > 0) {
                 if (D > 0) {
-                    if (Dк < D * (1 - 1e-12))
-                        throw неВместе(Зенковка, shared::вверх, D, u", диаметра сверла D!", {&Диаметр});
+                    if (ниже(Dк, D)) throw неВместе(Зенковка, shared::вверх, D, u", диаметра сверла D!", {&Диаметр});
                     ГлубинаЗенковки.setText(число(cutting::countersinkDepth(Dк, D, β)));
                 }
                 ГлубинаОтВершины.setText(число(cutting::countersinkDepth(Dк, 0, β)));
             }
         }
 
-        if (операции[size_t(о)].мощность) {
+        if (сМощностью & бит(о)) {
             const double ap = сверло ? 0 : прочитать(Глубина);
             const double ae = фреза ? прочитать(Ширина) : 0;
-            if (ae > 0 && D > 0 && ae > D * (1 + 1e-12))
+            if (ae > 0 && D > 0 && выше(ae, D))
                 throw неВместе(Ширина, shared::вниз, D, u", диаметра фрезы D!", {&Диаметр});
             double Q = 0;
             if (сверло && vf > 0) Q = cutting::drillingRemoval(D, vf, u);
@@ -853,15 +814,14 @@ void CuttingWindow::пересчитать()
                 if (hex > 0 && ae > 0 && D > 0) {
                     const double наибольшая =
                         cutting::thinnedChip(вЕдиницах(подачиИШаги.наибольшее, Мера::Длина, u), ae, D);
-                    if (hex > наибольшая * (1 + 1e-12))
+                    if (выше(hex, наибольшая))
                         throw неВместе(ТолщинаСтружки, shared::вниз, наибольшая, u" при этих ae и D!",
                                        {&Ширина, &Диаметр});
                     ПодачаНаЗуб.setText(число(cutting::feedForChip(hex, ae, D)));
                 }
                 const double s = прочитать(ШагСтрок);
                 if (s > 0 && D > 0) {
-                    if (s > D * (1 + 1e-12))
-                        throw неВместе(ШагСтрок, shared::вниз, D, u", диаметра фрезы D!", {&Диаметр});
+                    if (выше(s, D)) throw неВместе(ШагСтрок, shared::вниз, D, u", диаметра фрезы D!", {&Диаметр});
                     Гребешок.setText(число(cutting::scallopHeight(D, s)));
                 }
             }

@@ -10,11 +10,11 @@
 #include "kit/form.h"
 #include "kit/results.h"
 #include "machining/cutting_calc.h"
+#include "machining/kept_figures.h"
 #include "shell/shared/limits.h"
 
-#include <array>
-#include <map>
 #include <optional>
+#include <vector>
 
 class CuttingWindow : public kit::Form {
 public:
@@ -136,24 +136,24 @@ public:
          &ГлубинаЗенковки, &ГлубинаОтВершины, &Утонение, &ПодачаНаЗуб, &Гребешок}};
 
 private:
-    // A figure as the user gave it: its text, the units it was typed in
-    // and, for a figure the window computed before it was given, its value
-    // unrounded.
-    struct Набранное {
-        QString текст;
-        machining::cutting::Units единицы = machining::cutting::Units::Metric;
-        std::optional<double> точно;
-    };
-
     int операция() const;
     machining::cutting::Units единицы() const;
+    // Where the feed comes from: typed, from the finish typed, from the
+    // feed rate typed, or from the threads per inch.
+    enum class ИсточникПодачи { Набрана, ПоRa, ПоVf, ПоНиткам };
+    ИсточникПодачи источникПодачи() const;
     // Whether a box that can be typed or computed is computed now.
     bool вычисляется(const kit::TextBox& box) const;
-    // What the box was given: the feed box's of the operation chosen.
-    Набранное& набранное(const kit::TextBox& box);
+    // The boxes that can be computed.
+    std::vector<kit::TextBox*> вычисляемые();
+    // The box's number in what is kept of it, and the number of what it was
+    // given: the feed box's of the operation chosen (the threads per inch
+    // are the thread's pitch).
+    int номер(const kit::TextBox& box) const;
+    int данное(const kit::TextBox& box) const;
     // A figure as given, exactly: as its digits write it, or the value it
     // was computed as; none for a text that does not read.
-    static std::optional<kit::Rational> какДано(const Набранное& given);
+    static std::optional<kit::Rational> какДано(const machining::cutting::Given& given);
     // The box's figure as given, in the units chosen: exactly, and as the
     // box shows it.
     std::optional<kit::Rational> точно(const kit::TextBox& box);
@@ -180,15 +180,9 @@ private:
     };
     Подачи подачи(const std::optional<machining::cutting::Speeds>& speeds);
 
-    std::map<const kit::TextBox*, Набранное> m_набранное;
-    // The feed box of each operation, as typed (a thread's pitch in inches
-    // as threads per inch).
-    std::array<Набранное, 4> m_подача;
-    // The boxes computed now, and those among them that still show the
-    // figure they were given, kept until they can be computed.
-    std::map<const kit::TextBox*, bool> m_ждёт;
-    // The computed boxes as last written, with their values unrounded.
-    std::map<const kit::TextBox*, std::pair<QString, double>> m_вычислено;
+    // The figures as given, as computed, and the computed boxes that
+    // still show the figure they were given.
+    machining::cutting::KeptFigures m_набранное;
     bool m_пишу = false;
     // The figure the note on nmax names, to send to the calculator.
     QString m_ограничение;
