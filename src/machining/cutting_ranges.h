@@ -4,7 +4,6 @@
 #pragma once
 
 #include "machining/cutting_calc.h"
-#include "shell/shared/constants.h"
 
 namespace machining::cutting::ranges {
 
@@ -33,10 +32,10 @@ inline constexpr double kДольшеНельзя = 1e12;
 // A range's end in the units shown: a length in inches, a speed in feet a
 // minute; a pitch's range is the millimetres' either way (an inch thread
 // is given by its threads per inch).
-inline constexpr double вЕдиницах(double metric, Quantity quantity, Units units)
+inline double вЕдиницах(double metric, Quantity quantity, Units units)
 {
     if (units == Units::Metric || quantity == Quantity::Pitch) return metric;
-    return metric / (quantity == Quantity::Speed ? 0.3048 : Модуль1::Дюйм);
+    return metric / factor(quantity == Quantity::Speed ? Factor::FootInM : Factor::InchInMm);
 }
 
 }  // namespace machining::cutting::ranges
