@@ -552,10 +552,7 @@ void CuttingWindow::подписи()
         (this->*б).setVisible(б == оп.блок);
     Рисунок.setPicture(kit::picture(оп.рисунок.toString()));
 
-    for (kit::TextBox* t : вычисляемые()) {
-        t->setLocked(вычисляется(*t));
-        if (!вычисляется(*t)) m_набранное.forgetComputed(номер(*t));
-    }
+    for (kit::TextBox* t : вычисляемые()) t->setLocked(вычисляется(*t));
     показатьНабранное();
 }
 
@@ -653,12 +650,12 @@ CuttingWindow::Подачи CuttingWindow::подачи(const std::optional<cutt
         п.rε = прочитать(РадиусВершины);
         const double Ra_ = прочитать(Ra);
         if (п.rε > 0 && Ra_ > 0) {
+            // The least feed leaves less than the least Ra: only the widest
+            // holds a finish back.
             const double широчайшая = std::min(наибольшая, 2 * п.rε);
             const QStringView приR = u" при этом радиусе rε!";
             if (выше(Ra_, cutting::roughnessRa(широчайшая, п.rε, u)))
                 throw неВместе(Ra, shared::вниз, cutting::roughnessRa(широчайшая, п.rε, u), приR, {&РадиусВершины});
-            if (ниже(Ra_, cutting::roughnessRa(наименьшая, п.rε, u)))
-                throw неВместе(Ra, shared::вверх, cutting::roughnessRa(наименьшая, п.rε, u), приR, {&РадиусВершины});
             п.f = cutting::feedForRoughness(Ra_, п.rε, u);
             записатьВычисленное(Подача, п.f, число(п.f));
         }

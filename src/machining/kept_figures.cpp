@@ -11,12 +11,12 @@ void KeptFigures::typed(int given, std::string text, Units units) { m_given[give
 void KeptFigures::computed(int box, std::string text, double value)
 {
     m_computed[box] = {std::move(text), value};
-    m_waits.erase(box);
+    restart(box);
 }
 
 bool KeptFigures::notComputed(int box)
 {
-    m_computed.erase(box);
+    forgetComputed(box);
     return !waits(box);
 }
 

@@ -24,6 +24,13 @@ TEST(CuttingKeptFigures, ATypedFigureIsKeptAsTypedInItsUnits)
     EXPECT_FALSE(kept.given(kFeed).exact);
     // each given figure its own: milling's feed is not turning's
     EXPECT_EQ(kept.given(kFeedOfMilling).text, "");
+
+    // typed over a figure taken from a computed one: the typed digits hold
+    kept.computed(kFeed, "0,25", 0.2500001);
+    kept.becomeTyped(kFeed, kFeed, "0,25", Units::Metric);
+    ASSERT_EQ(kept.given(kFeed).exact, 0.2500001);
+    kept.typed(kFeed, "0,25", Units::Metric);
+    EXPECT_FALSE(kept.given(kFeed).exact);
 }
 
 TEST(CuttingKeptFigures, AComputedBoxBecomingTypedKeepsItsValueUnroundedOnlyWhileItShowsIt)
@@ -38,15 +45,16 @@ TEST(CuttingKeptFigures, AComputedBoxBecomingTypedKeepsItsValueUnroundedOnlyWhil
         {"1,604", false, "1,604", 1.6037507477489605},
         // the user changed it meanwhile: what was typed holds
         {"1,7", false, "1,6", std::nullopt},
-        // it still waited, showing what it was given before
+        // it was computed, then waited showing what it was given before: the
+        // figure shown is not the one computed
         {"1,604", true, "1,6", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         KeptFigures kept;
         kept.typed(kRa, "1,6", Units::Metric);
+        kept.computed(kRa, "1,604", 1.6037507477489605);
         if (c.waited) kept.becomeComputed(kRa, true);
-        else kept.computed(kRa, "1,604", 1.6037507477489605);
         kept.becomeTyped(kRa, kRa, c.shown, Units::Metric);
         EXPECT_EQ(kept.given(kRa).text, c.given);
         EXPECT_EQ(kept.given(kRa).exact, c.exact);
@@ -63,8 +71,11 @@ TEST(CuttingKeptFigures, ABoxBecomingComputedShowsItsFigureUntilItIsComputed)
     EXPECT_FALSE(kept.notComputed(kFeed));
     kept.computed(kFeed, "0,25", 0.25);
     EXPECT_FALSE(kept.waits(kFeed));
-    // once computed, a box that cannot be computed is emptied
+    // once computed, a box that cannot be computed is emptied, and what it
+    // showed is no longer its figure
     EXPECT_TRUE(kept.notComputed(kFeed));
+    kept.becomeTyped(kFeed, kFeed, "0,25", Units::Metric);
+    EXPECT_FALSE(kept.given(kFeed).exact);
 
     // an empty box has nothing to show while it waits
     kept.becomeComputed(kFeed, false);
