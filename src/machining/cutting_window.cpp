@@ -558,6 +558,27 @@ void CuttingWindow::подписи()
 
 double CuttingWindow::прочитать(kit::TextBox& box)
 {
+    try {
+        return прочитатьСтрого(box);
+    } catch (const kit::Failed& отказ) {
+        отказать(box, отказ);
+        return 0;
+    }
+}
+
+void CuttingWindow::отказать(const kit::TextBox& box, const kit::Failed& отказ)
+{
+    m_отказаны.push_back(&box);
+    if (!m_отказ) m_отказ = отказ;
+}
+
+bool CuttingWindow::отказан(const kit::TextBox& box) const
+{
+    return std::find(m_отказаны.begin(), m_отказаны.end(), &box) != m_отказаны.end();
+}
+
+double CuttingWindow::прочитатьСтрого(kit::TextBox& box)
+{
     if (box.Text().trimmed().isEmpty()) return 0;
     double x = kit::typedNumber(box);
     const Units u = единицы();
@@ -602,26 +623,28 @@ std::optional<cutting::Speeds> CuttingWindow::скорости(double D)
     kit::TextBox& данная = поСкорости ? Скорость : Обороты;
     const double задано = прочитать(данная);
     const double nmax = прочитать(Nmax);
-    if (!(D > 0 && задано > 0)) return std::nullopt;
+    // A limit refused is no want of one.
+    if (!(D > 0 && задано > 0) || отказан(Nmax)) return std::nullopt;
     const auto предел = nmax > 0 ? std::optional<double>(nmax) : std::nullopt;
     const cutting::Speeds с =
         поСкорости ? cutting::fromCuttingSpeed(задано, D, предел, u) : cutting::fromSpindleSpeed(задано, D, предел, u);
     // The computed one of v and n within its own range: the typed one
     // refused by the figure that gives its end.
     const QStringView приD = u" при этом диаметре D!";
+    const auto неВместеС = [&](shared::Сторона сторона, double граница) {
+        отказать(данная, неВместе(данная, сторона, граница, приD, {&Диаметр}));
+        return std::nullopt;
+    };
     if (поСкорости) {
         const double n = cutting::spindleSpeed(задано, D, u);
         if (!предел && n > частоты.наибольшее)
-            throw неВместе(Скорость, shared::вниз, cutting::cuttingSpeed(частоты.наибольшее, D, u), приD, {&Диаметр});
-        if (n < частоты.наименьшее)
-            throw неВместе(Скорость, shared::вверх, cutting::cuttingSpeed(частоты.наименьшее, D, u), приD, {&Диаметр});
+            return неВместеС(shared::вниз, cutting::cuttingSpeed(частоты.наибольшее, D, u));
+        if (n < частоты.наименьшее) return неВместеС(shared::вверх, cutting::cuttingSpeed(частоты.наименьшее, D, u));
     } else {
         const double наибольшая = вЕдиницах(скоростиРезания.наибольшее, Мера::Скорость, u);
         const double наименьшая = вЕдиницах(скоростиРезания.наименьшее, Мера::Скорость, u);
-        if (выше(с.v, наибольшая))
-            throw неВместе(Обороты, shared::вниз, cutting::spindleSpeed(наибольшая, D, u), приD, {&Диаметр});
-        if (ниже(с.v, наименьшая))
-            throw неВместе(Обороты, shared::вверх, cutting::spindleSpeed(наименьшая, D, u), приD, {&Диаметр});
+        if (выше(с.v, наибольшая)) return неВместеС(shared::вниз, cutting::spindleSpeed(наибольшая, D, u));
+        if (ниже(с.v, наименьшая)) return неВместеС(shared::вверх, cutting::spindleSpeed(наименьшая, D, u));
     }
     const double x = поСкорости ? с.n : с.v;
     записатьВычисленное(поСкорости ? Обороты : Скорость, x, число(x));
@@ -654,10 +677,13 @@ CuttingWindow::Подачи CuttingWindow::подачи(const std::optional<cutt
             // holds a finish back.
             const double широчайшая = std::min(наибольшая, 2 * п.rε);
             const QStringView приR = u" при этом радиусе rε!";
-            if (выше(Ra_, cutting::roughnessRa(широчайшая, п.rε, u)))
-                throw неВместе(Ra, shared::вниз, cutting::roughnessRa(широчайшая, п.rε, u), приR, {&РадиусВершины});
-            п.f = cutting::feedForRoughness(Ra_, п.rε, u);
-            записатьВычисленное(Подача, п.f, число(п.f));
+            if (выше(Ra_, cutting::roughnessRa(широчайшая, п.rε, u))) {
+                отказать(Ra,
+                         неВместе(Ra, shared::вниз, cutting::roughnessRa(широчайшая, п.rε, u), приR, {&РадиусВершины}));
+            } else {
+                п.f = cutting::feedForRoughness(Ra_, п.rε, u);
+                записатьВычисленное(Подача, п.f, число(п.f));
+            }
         }
     } else if (источник == ИсточникПодачи::ПоVf) {
         // The feed per tooth of the feed rate typed.
@@ -666,12 +692,18 @@ CuttingWindow::Подачи CuttingWindow::подачи(const std::optional<cutt
         if (с && п.z > 0 && vf > 0) {
             const QStringView приZn = u" при этих z и n!";
             kit::TextBox& n = ЗаданаСкорость.Value() ? Скорость : Обороты;
-            if (выше(vf, cutting::millingFeedRate(наибольшая, п.z, с->n)))
-                throw неВместе(МинутнаяПодача, shared::вниз, cutting::millingFeedRate(наибольшая, п.z, с->n), приZn,
-                               {&Зубья, &n});
-            if (ниже(vf, cutting::millingFeedRate(наименьшая, п.z, с->n)))
-                throw неВместе(МинутнаяПодача, shared::вверх, cutting::millingFeedRate(наименьшая, п.z, с->n), приZn,
-                               {&Зубья, &n});
+            if (выше(vf, cutting::millingFeedRate(наибольшая, п.z, с->n))) {
+                отказать(МинутнаяПодача,
+                         неВместе(МинутнаяПодача, shared::вниз, cutting::millingFeedRate(наибольшая, п.z, с->n), приZn,
+                                  {&Зубья, &n}));
+                return п;
+            }
+            if (ниже(vf, cutting::millingFeedRate(наименьшая, п.z, с->n))) {
+                отказать(МинутнаяПодача,
+                         неВместе(МинутнаяПодача, shared::вверх, cutting::millingFeedRate(наименьшая, п.z, с->n), приZn,
+                                  {&Зубья, &n}));
+                return п;
+            }
             п.vf = vf;
             п.f = cutting::chipLoad(vf, п.z, с->n);
             записатьВычисленное(Подача, п.f, число(п.f));
@@ -707,6 +739,10 @@ void CuttingWindow::пересчитать()
     m_ограничение.clear();
     const bool пишу = std::exchange(m_пишу, true);
     результаты.run([this] {
+        // A box refused is said once all else is written: the results that
+        // do not read it stand beside its message.
+        m_отказ.reset();
+        m_отказаны.clear();
         // The computed boxes are emptied first, but for one that still
         // shows the figure it was given.
         for (kit::TextBox* t : вычисляемые())
@@ -726,9 +762,10 @@ void CuttingWindow::пересчитать()
         if (о == точение) {
             const bool поШероховатости = источникПодачи() == ИсточникПодачи::ПоRa;
             const double rε = поШероховатости ? п.rε : прочитать(РадиусВершины);
-            if (f > 0 && rε > 0) {
-                if (!поШероховатости && выше(f, 2 * rε))
-                    throw неВместе(РадиусВершины, shared::вверх, f / 2, u" при этой подаче f!", {&Подача});
+            if (f > 0 && rε > 0 && !поШероховатости && выше(f, 2 * rε)) {
+                отказать(РадиусВершины,
+                         неВместе(РадиусВершины, shared::вверх, f / 2, u" при этой подаче f!", {&Подача}));
+            } else if (f > 0 && rε > 0) {
                 Rz.setText(число(cutting::roughnessRz(f, rε, u)));
                 if (!поШероховатости) {
                     const double Ra_ = cutting::roughnessRa(f, rε, u);
@@ -749,7 +786,8 @@ void CuttingWindow::пересчитать()
             }
         }
         const double доля = сверло && СКонусом.Value() ? l : 0;
-        if (vf > 0 && L > 0 && i > 0) {
+        const bool безКонуса = сверло && СКонусом.Value() && отказан(УголСверла);
+        if (vf > 0 && L > 0 && i > 0 && !безКонуса) {
             const double T = kit::checked(cutting::cuttingTime(L + доля, i, vf));
             // Held a hair below, so that no time shown rounds up to it: the
             // length named, or the passes where no length would do.
@@ -757,16 +795,19 @@ void CuttingWindow::пересчитать()
                 const double наибольшая = cutting::lengthForTime(kДольшеНельзя * (1 - 2e-9), i, vf) - доля;
                 const QStringView приVf = u" при этой минутной подаче vf!";
                 if (наибольшая >= вЕдиницах(длины.наименьшее, Мера::Длина, u))
-                    throw неВместе(Длина, shared::вниз, наибольшая, приVf, {});
-                throw неВместе(Проходы, shared::вниз, std::floor(kДольшеНельзя * (1 - 2e-9) * vf / (L + доля)), приVf,
-                               {&Длина});
+                    отказать(Длина, неВместе(Длина, shared::вниз, наибольшая, приVf, {}));
+                else
+                    отказать(Проходы,
+                             неВместе(Проходы, shared::вниз, std::floor(kДольшеНельзя * (1 - 2e-9) * vf / (L + доля)),
+                                      приVf, {&Длина}));
+            } else {
+                Время.setText(число(T));
+                // Minutes and seconds to a tenth, the tenths carried into them.
+                const double десятые = ОкруглитьДо(T * 600, 0);
+                const double минуты = std::floor(десятые / 600);
+                ВремяМинС.setText(kit::formatPicture(минуты, QStringLiteral("0")) + u':'
+                                  + kit::formatPicture((десятые - минуты * 600) / 10, QStringLiteral("00.0")));
             }
-            Время.setText(число(T));
-            // Minutes and seconds to a tenth, the tenths carried into them.
-            const double десятые = ОкруглитьДо(T * 600, 0);
-            const double минуты = std::floor(десятые / 600);
-            ВремяМинС.setText(kit::formatPicture(минуты, QStringLiteral("0")) + u':'
-                              + kit::formatPicture((десятые - минуты * 600) / 10, QStringLiteral("00.0")));
         }
 
         // Drilling: a countersink at the mouth, from the hole's edge and
@@ -774,20 +815,21 @@ void CuttingWindow::пересчитать()
         if (сверло) {
             const double Dк = прочитать(Зенковка);
             const double β = прочитать(УголЗенковки);
-            if (Dк > 0 && β > 0) {
-                if (D > 0) {
-                    if (ниже(Dк, D)) throw неВместе(Зенковка, shared::вверх, D, u", диаметра сверла D!", {&Диаметр});
-                    ГлубинаЗенковки.setText(число(cutting::countersinkDepth(Dк, D, β)));
-                }
+            if (Dк > 0 && β > 0 && D > 0 && ниже(Dк, D)) {
+                отказать(Зенковка, неВместе(Зенковка, shared::вверх, D, u", диаметра сверла D!", {&Диаметр}));
+            } else if (Dк > 0 && β > 0) {
+                if (D > 0) ГлубинаЗенковки.setText(число(cutting::countersinkDepth(Dк, D, β)));
                 ГлубинаОтВершины.setText(число(cutting::countersinkDepth(Dк, 0, β)));
             }
         }
 
         if (сМощностью & бит(о)) {
             const double ap = сверло ? 0 : прочитать(Глубина);
-            const double ae = фреза ? прочитать(Ширина) : 0;
-            if (ae > 0 && D > 0 && выше(ae, D))
-                throw неВместе(Ширина, shared::вниз, D, u", диаметра фрезы D!", {&Диаметр});
+            double ae = фреза ? прочитать(Ширина) : 0;
+            if (ae > 0 && D > 0 && выше(ae, D)) {
+                отказать(Ширина, неВместе(Ширина, shared::вниз, D, u", диаметра фрезы D!", {&Диаметр}));
+                ae = 0;
+            }
             double Q = 0;
             if (сверло && vf > 0) Q = cutting::drillingRemoval(D, vf, u);
             if (фреза && vf > 0 && ap > 0 && ae > 0) Q = cutting::millingRemoval(ae, ap, vf, u);
@@ -812,17 +854,18 @@ void CuttingWindow::пересчитать()
                     const double наибольшая =
                         cutting::thinnedChip(вЕдиницах(подачиИШаги.наибольшее, Мера::Длина, u), ae, D);
                     if (выше(hex, наибольшая))
-                        throw неВместе(ТолщинаСтружки, shared::вниз, наибольшая, u" при этих ae и D!",
-                                       {&Ширина, &Диаметр});
-                    ПодачаНаЗуб.setText(число(cutting::feedForChip(hex, ae, D)));
+                        отказать(ТолщинаСтружки,
+                                 неВместе(ТолщинаСтружки, shared::вниз, наибольшая, u" при этих ae и D!",
+                                          {&Ширина, &Диаметр}));
+                    else ПодачаНаЗуб.setText(число(cutting::feedForChip(hex, ae, D)));
                 }
                 const double s = прочитать(ШагСтрок);
-                if (s > 0 && D > 0) {
-                    if (выше(s, D)) throw неВместе(ШагСтрок, shared::вниз, D, u", диаметра фрезы D!", {&Диаметр});
-                    Гребешок.setText(число(cutting::scallopHeight(D, s)));
-                }
+                if (s > 0 && D > 0 && выше(s, D))
+                    отказать(ШагСтрок, неВместе(ШагСтрок, shared::вниз, D, u", диаметра фрезы D!", {&Диаметр}));
+                else if (s > 0 && D > 0) Гребешок.setText(число(cutting::scallopHeight(D, s)));
             }
         }
+        if (m_отказ) throw *m_отказ;
         // Nothing is computed before the diameter and the speed are given.
         if (!с) throw kit::Incomplete{};
     });

@@ -161,8 +161,14 @@ private:
     // Writes every typed box's figure in the units chosen, without taking
     // it for a new one.
     void показатьНабранное();
-    // The figure of a box read, refused by its range: 0 while it is empty.
+    // The figure of a box read, refused by its range: 0 while it is empty
+    // or refused, the refusal said once the results that do not read it
+    // are written.
     double прочитать(kit::TextBox& box);
+    double прочитатьСтрого(kit::TextBox& box);
+    // A box refused: the first refusal is the one said.
+    void отказать(const kit::TextBox& box, const kit::Failed& отказ);
+    bool отказан(const kit::TextBox& box) const;
     // A computed box's figure; one that cannot be computed yet is emptied,
     // or keeps the figure it was given until it can be.
     void записатьВычисленное(kit::TextBox& box, double value, const QString& text);
@@ -184,6 +190,9 @@ private:
     // still show the figure they were given.
     machining::cutting::KeptFigures m_набранное;
     bool m_пишу = false;
+    // The first refusal of a computation, and every box refused in it.
+    std::optional<kit::Failed> m_отказ;
+    std::vector<const kit::TextBox*> m_отказаны;
     // The figure the note on nmax names, to send to the calculator.
     QString m_ограничение;
 };
