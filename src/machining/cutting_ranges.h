@@ -19,11 +19,22 @@ inline constexpr Предел диаметры{0.01, 10000}, скоростиР�
     // a pitch of 50 mm to 0,0001 mm as threads per inch
     нитки{0.508, 254000};
 
+// The most a result may be, as no shop's machine gives more: the metal
+// removed in cm³/min, the powers in kW, the torque in N·m (the feed rate,
+// typed or computed, is held to its typed range).
+inline constexpr Предел съёмы{0, 100000}, мощности{0, 10000}, моменты{0, 1000000};
+
 // A figure that hits a limit to the last digits typed (or computed) is on
 // it: past it only by more than this share of it.
 inline constexpr double kДопуск = 1e-12;
 inline constexpr bool выше(double x, double limit) { return x > limit * (1 + kДопуск); }
 inline constexpr bool ниже(double x, double limit) { return x < limit * (1 - kДопуск); }
+// Whether a figure is within its range, its ends in `units`: none below a
+// least of 0.
+inline bool вПределе(double x, const Предел& range, double least, double most)
+{
+    return !выше(x, most) && !(range.наименьшее > 0 && ниже(x, least));
+}
 
 // No result of 1E+12 or more: the longest time a cut is held to, in
 // minutes.

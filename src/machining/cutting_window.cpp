@@ -26,7 +26,17 @@ namespace {
 // Four significant digits at least, three decimals from 1 up.
 const ЛестницаОкругления лестница{{{1e-6, 12}, {1e-5, 9}, {1e-4, 8}, {1e-3, 7}, {0.01, 6}, {0.1, 5}, {1, 4}}, 3, false};
 
-QString число(double x) { return kit::formatNumber(ОкруглитьПоВеличине(kit::checked(x), лестница)); }
+// Below the ladder's least step, four significant digits: no figure is
+// shown as nought.
+QString число(double x)
+{
+    x = kit::checked(x);
+    if (x != 0 && std::fabs(x) < 1e-6) {
+        const int знаков = 3 - int(std::floor(std::log10(std::fabs(x))));
+        return kit::formatNumber(знаков > 300 ? x : ОкруглитьДо(x, знаков));
+    }
+    return kit::formatNumber(ОкруглитьПоВеличине(x, лестница));
+}
 
 // ---------------------------------------------------------------- what each box means
 
@@ -41,8 +51,9 @@ constexpr Единица длина{u"мм", u"дюйм"}, скорость{u"м
 
 // What a box is given: a length (a feed is one a turn, a tooth or a
 // minute), a cutting speed, a thread's pitch (in mm, or as threads per
-// inch), or a figure the units leave alone.
-enum class Мера { Длина, Скорость, Шаг, Нет };
+// inch), a volume (the metal removed, computed only), or a figure the units
+// leave alone.
+enum class Мера { Длина, Скорость, Шаг, Объём, Нет };
 
 enum { точение, сверление, фрезерование, резьба };
 // The operations that use a box, one bit each.
@@ -121,18 +132,18 @@ const std::array<Поле, 38> поля{{
     // the results
     {&W::Время, &W::МеткаВремени, u"Время резания T", минуты},
     {&W::ВремяМинС, &W::МеткаВремениМинС, u"Время резания", {u"мин:с", u"мин:с"}},
-    {&W::Съём, &W::МеткаСъёма, u"Съём металла Q", съём, Мера::Нет, nullptr, {}, сМощностью},
-    {&W::Мощность, &W::МеткаМощности, u"Мощность резания Pc", киловатты, Мера::Нет, nullptr, {}, сМощностью},
+    {&W::Съём, &W::МеткаСъёма, u"Съём металла Q", съём, Мера::Объём, &съёмы, {}, сМощностью},
+    {&W::Мощность, &W::МеткаМощности, u"Мощность резания Pc", киловатты, Мера::Нет, &мощности, {}, сМощностью},
     {&W::МощностьHp, &W::МеткаМощностиHp, u"Мощность резания Pc", лс, Мера::Нет, nullptr, {}, сМощностью, true},
     {&W::МощностьДвигателя,
      &W::МеткаМощностиДвигателя,
      u"Мощность двигателя Pc/η",
      киловатты,
      Мера::Нет,
-     nullptr,
+     &мощности,
      {},
      сМощностью},
-    {&W::Момент, &W::МеткаМомента, u"Крутящий момент M", ньютонМетры, Мера::Нет, nullptr, {}, сМощностью},
+    {&W::Момент, &W::МеткаМомента, u"Крутящий момент M", ньютонМетры, Мера::Нет, &моменты, {}, сМощностью},
     {&W::Rz, &W::МеткаRz, u"Высота неровностей Rz", микроны},
     {&W::ДлинаКонуса, &W::МеткаДлиныКонуса, u"Длина конуса l", длина},
     {&W::ГлубинаЗенковки, &W::МеткаГлубиныЗенковки, u"Глубина от кромки", длина},
@@ -142,7 +153,7 @@ const std::array<Поле, 38> поля{{
     {&W::Гребешок, &W::МеткаГребешка, u"Высота гребешка h", длина},
 }};
 
-bool вводится(const Поле& п) { return п.предел != nullptr; }
+bool вводится(const Поле& п) { return !п.отказ.isEmpty(); }
 // Whether the row is the box's for the operation: every row but the feed
 // box's of the other operations.
 bool строкаОперации(const Поле& п, int операция) { return п.поле != &W::Подача || (п.операции & бит(операция)); }
@@ -167,9 +178,13 @@ Quantity величина(Мера мера)
     return мера == Мера::Скорость ? Quantity::Speed : мера == Мера::Шаг ? Quantity::Pitch : Quantity::Length;
 }
 
-// The units' figure of a metric size or speed.
+// The units' figure of a metric size, speed or volume.
 double вЕдиницах(double metric, Мера мера, Units u)
 {
+    if (мера == Мера::Объём) {
+        const double дюйм = cutting::factor(cutting::Factor::InchInMm) / 10;  // cm
+        return u == Units::Metric ? metric : metric / (дюйм * дюйм * дюйм);
+    }
     return мера == Мера::Нет ? metric : cutting::ranges::вЕдиницах(metric, величина(мера), u);
 }
 
@@ -357,6 +372,7 @@ CuttingWindow::CuttingWindow()
         box.Change = [this, &box] {
             if (m_пишу || вычисляется(box)) return;
             m_набранное.typed(данное(box), box.Text().toStdString(), единицы());
+            m_последнее = &box;
             пересчитать();
         };
         box.DblClick = [this, &box] {
@@ -610,6 +626,25 @@ void CuttingWindow::неВычислено(kit::TextBox& box)
     if (m_набранное.notComputed(номер(box))) box.setText(QString());
 }
 
+bool CuttingWindow::вПределах(kit::TextBox& box, double x)
+{
+    const Units u = единицы();
+    const Поле& п = входПоля(*this, box, операция());
+    const double наименьшее = вЕдиницах(п.предел->наименьшее, п.мера, u);
+    const double наибольшее = вЕдиницах(п.предел->наибольшее, п.мера, u);
+    if (вПределе(x, *п.предел, наименьшее, наибольшее)) return true;
+    const bool больше = выше(x, наибольшее);
+    const QStringView единица = u == Units::Inch ? п.единица.дюймы : п.единица.мм;
+    const double граница = больше ? наибольшее : наименьшее;
+    const shared::Сторона сторона = больше ? shared::вниз : shared::вверх;
+    const QString текст = п.подпись.toString()
+        + (больше ? QStringLiteral(" получается более ") : QStringLiteral(" получается менее "))
+        + kit::formatNumber(названо(граница, сторона)) + (единица.isEmpty() ? QString() : u' ' + единица.toString())
+        + QStringLiteral(": уточните исходные данные!");
+    отказать(box, kit::Failed{текст, m_последнее, QStringLiteral("Извините, но ..."), kit::vbInformation, {}});
+    return false;
+}
+
 kit::Failed CuttingWindow::неВместе(kit::TextBox& box, shared::Сторона сторона, double граница, QStringView почему,
                                     std::vector<kit::Control*> also)
 {
@@ -727,9 +762,12 @@ CuttingWindow::Подачи CuttingWindow::подачи(const std::optional<cutt
     }
     if (о == фрезерование) п.z = прочитать(Зубья);
     if (с && п.f > 0 && п.z > 0) {
-        п.vf =
+        const double vf =
             kit::checked(о == фрезерование ? cutting::millingFeedRate(п.f, п.z, с->n) : cutting::feedRate(п.f, с->n));
-        записатьВычисленное(МинутнаяПодача, п.vf, число(п.vf));
+        if (вПределах(МинутнаяПодача, vf)) {
+            п.vf = vf;
+            записатьВычисленное(МинутнаяПодача, п.vf, число(п.vf));
+        }
     }
     return п;
 }
@@ -791,15 +829,11 @@ void CuttingWindow::пересчитать()
             const double T = kit::checked(cutting::cuttingTime(L + доля, i, vf));
             // Held a hair below, so that no time shown rounds up to it: the
             // length named, or the passes where no length would do.
+            // A feed rate of its least, a drill's longest point and the most
+            // passes leave a length: the length is named.
             if (T >= kДольшеНельзя * (1 - 1e-9)) {
                 const double наибольшая = cutting::lengthForTime(kДольшеНельзя * (1 - 2e-9), i, vf) - доля;
-                const QStringView приVf = u" при этой минутной подаче vf!";
-                if (наибольшая >= вЕдиницах(длины.наименьшее, Мера::Длина, u))
-                    отказать(Длина, неВместе(Длина, shared::вниз, наибольшая, приVf, {}));
-                else
-                    отказать(Проходы,
-                             неВместе(Проходы, shared::вниз, std::floor(kДольшеНельзя * (1 - 2e-9) * vf / (L + доля)),
-                                      приVf, {&Длина}));
+                отказать(Длина, неВместе(Длина, shared::вниз, наибольшая, u" при этой минутной подаче vf!", {}));
             } else {
                 Время.setText(число(T));
                 // Minutes and seconds to a tenth, the tenths carried into them.
@@ -834,16 +868,20 @@ void CuttingWindow::пересчитать()
             if (сверло && vf > 0) Q = cutting::drillingRemoval(D, vf, u);
             if (фреза && vf > 0 && ap > 0 && ae > 0) Q = cutting::millingRemoval(ae, ap, vf, u);
             if (о == точение && с && f > 0 && ap > 0) Q = cutting::turningRemoval(с->v, ap, f, u);
+            if (Q > 0 && !вПределах(Съём, Q)) Q = 0;
             if (Q > 0) Съём.setText(число(Q));
 
             const double kc = прочитать(Kc);
             const double η = прочитать(Кпд);
-            if (Q > 0 && kc > 0) {
-                const double Pc = kit::checked(cutting::cuttingPower(Q, kc, u));
+            // The powers and the torque of a cut no machine has are none.
+            const double Pc = Q > 0 && kc > 0 ? kit::checked(cutting::cuttingPower(Q, kc, u)) : 0;
+            if (Pc > 0 && вПределах(Мощность, Pc)) {
                 Мощность.setText(число(Pc));
                 if (u == Units::Inch) МощностьHp.setText(число(cutting::horsepower(Pc)));
-                if (η > 0) МощностьДвигателя.setText(число(cutting::motorPower(Pc, η)));
-                Момент.setText(число(cutting::spindleTorque(Pc, с->n)));
+                const double Pη = η > 0 ? cutting::motorPower(Pc, η) : 0;
+                if (Pη > 0 && вПределах(МощностьДвигателя, Pη)) МощностьДвигателя.setText(число(Pη));
+                const double M = cutting::spindleTorque(Pc, с->n);
+                if (вПределах(Момент, M)) Момент.setText(число(M));
             }
 
             // Milling: the chip of a narrow cut, and the scallop.

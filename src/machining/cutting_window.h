@@ -169,6 +169,9 @@ private:
     // A box refused: the first refusal is the one said.
     void отказать(const kit::TextBox& box, const kit::Failed& отказ);
     bool отказан(const kit::TextBox& box) const;
+    // Whether a computed figure is within its box's range; beyond it, it
+    // is not shown, and said with the focus in the box changed last.
+    bool вПределах(kit::TextBox& box, double x);
     // A computed box's figure; one that cannot be computed yet is emptied,
     // or keeps the figure it was given until it can be.
     void записатьВычисленное(kit::TextBox& box, double value, const QString& text);
@@ -193,6 +196,8 @@ private:
     // The first refusal of a computation, and every box refused in it.
     std::optional<kit::Failed> m_отказ;
     std::vector<const kit::TextBox*> m_отказаны;
+    // The box the user changed last.
+    kit::TextBox* m_последнее = nullptr;
     // The figure the note on nmax names, to send to the calculator.
     QString m_ограничение;
 };
