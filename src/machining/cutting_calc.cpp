@@ -107,6 +107,8 @@ double spindleTorque(double Pc, double n) { return 30000 * Pc / (Модуль1::
 
 double horsepower(double kW) { return kW * 1000 / factor(Factor::HorsepowerInW); }
 
+double poundForceFeet(double newtonMetres) { return newtonMetres / factor(Factor::PoundForceFootInNm); }
+
 double lengthForTime(double T, double passes, double vf) { return T * vf / passes; }
 
 namespace {

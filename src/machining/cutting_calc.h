@@ -63,8 +63,9 @@ double cuttingPower(double Q, double kc, Units units);
 double motorPower(double Pc, double efficiency);
 // The torque at the spindle, M = 30 000·Pc / (π·n) N·m, Pc in kW.
 double spindleTorque(double Pc, double n);
-// Kilowatts in horsepower.
+// Kilowatts in horsepower, newton-metres in pound-force feet.
 double horsepower(double kW);
+double poundForceFeet(double newtonMetres);
 
 // The length of cut whose i passes at feed rate vf take time T, T·vf / i:
 // the most a time allows.

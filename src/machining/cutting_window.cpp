@@ -47,13 +47,18 @@ struct Единица {
 constexpr Единица длина{u"мм", u"дюйм"}, скорость{u"м/мин", u"фут/мин"}, наОборот{u"мм/об", u"дюйм/об"},
     наЗуб{u"мм/зуб", u"дюйм/зуб"}, минутная{u"мм/мин", u"дюйм/мин"}, съём{u"куб. см/мин", u"куб. дюйм/мин"},
     обороты{u"об/мин", u"об/мин"}, сила{u"Н/кв. мм", u"Н/кв. мм"}, микроны{u"мкм", u"мкм"}, градусы{u"°", u"°"},
-    киловатты{u"кВт", u"кВт"}, лс{u"hp", u"hp"}, ньютонМетры{u"Н•м", u"Н•м"}, минуты{u"мин", u"мин"}, безЕдиницы{};
+    киловатты{u"кВт", u"кВт"}, лс{u"hp", u"hp"}, ньютонМетры{u"Н•м", u"фунт-сила•фут"}, минуты{u"мин", u"мин"},
+    безЕдиницы{};
 
 // What a box is given: a length (a feed is one a turn, a tooth or a
 // minute), a cutting speed, a thread's pitch (in mm, or as threads per
-// inch), a volume (the metal removed, computed only), or a figure the units
-// leave alone.
-enum class Мера { Длина, Скорость, Шаг, Объём, Нет };
+// inch), a volume or a torque (computed only), or a figure the units leave
+// alone.
+enum class Мера { Длина, Скорость, Шаг, Объём, Момент, Нет };
+
+// When a box is used besides its operations: always, in inches, or while a
+// thread is given by its threads per inch.
+enum class Когда { Всегда, Дюймы, Нитки };
 
 enum { точение, сверление, фрезерование, резьба };
 // The operations that use a box, one bit each.
@@ -73,7 +78,7 @@ struct Поле {
     const Предел* предел = nullptr;
     QStringView отказ = {};
     unsigned операции = всеОперации;
-    bool толькоДюймы = false;
+    Когда когда = Когда::Всегда;
     bool вычисляемое = false;
 };
 using W = CuttingWindow;
@@ -81,20 +86,20 @@ using W = CuttingWindow;
 // Every box, the typed ones first. The feed box has a row for each
 // operation, whose caption it takes; the diameter's caption is the
 // operation's.
-const std::array<Поле, 38> поля{{
+const std::array<Поле, 39> поля{{
     {&W::Диаметр, &W::МеткаДиаметра, u"", длина, Мера::Длина, &диаметры, u"Уточните диаметр D, он должен быть"},
     {&W::Скорость, &W::МеткаСкорости, u"Скорость резания v", скорость, Мера::Скорость, &скоростиРезания,
-     u"Уточните скорость резания v, она должна быть", всеОперации, false, true},
+     u"Уточните скорость резания v, она должна быть", всеОперации, Когда::Всегда, true},
     {&W::Обороты, &W::МеткаОборотов, u"Частота вращения n", обороты, Мера::Нет, &частоты,
-     u"Уточните частоту вращения n, она должна быть", всеОперации, false, true},
+     u"Уточните частоту вращения n, она должна быть", всеОперации, Когда::Всегда, true},
     {&W::Подача, &W::МеткаПодачи, u"Подача f", наОборот, Мера::Длина, &подачиИШаги,
-     u"Уточните подачу f, она должна быть", бит(точение), false, true},
+     u"Уточните подачу f, она должна быть", бит(точение), Когда::Всегда, true},
     {&W::Подача, &W::МеткаПодачи, u"Подача f", наОборот, Мера::Длина, &подачиИШаги,
      u"Уточните подачу f, она должна быть", бит(сверление)},
     {&W::Подача, &W::МеткаПодачи, u"Подача на зуб fz", наЗуб, Мера::Длина, &подачиИШаги,
-     u"Уточните подачу на зуб fz, она должна быть", бит(фрезерование), false, true},
+     u"Уточните подачу на зуб fz, она должна быть", бит(фрезерование), Когда::Всегда, true},
     {&W::Подача, &W::МеткаПодачи, u"Шаг резьбы P", длина, Мера::Шаг, &подачиИШаги,
-     u"Уточните шаг резьбы P, он должен быть", бит(резьба), false, true},
+     u"Уточните шаг резьбы P, он должен быть", бит(резьба), Когда::Всегда, true},
     {&W::Зубья, &W::МеткаЗубьев, u"Число зубьев фрезы z", безЕдиницы, Мера::Нет, &зубья,
      u"Уточните число зубьев z: оно должно быть целым,", бит(фрезерование)},
     {&W::Глубина, &W::МеткаГлубины, u"Глубина резания ap", длина, Мера::Длина, &глубины,
@@ -112,11 +117,11 @@ const std::array<Поле, 38> поля{{
     {&W::Кпд, &W::МеткаКпд, u"КПД станка η", безЕдиницы, Мера::Нет, &кпд, u"Уточните КПД η: он должен быть",
      сМощностью},
     {&W::МинутнаяПодача, &W::МеткаМинутнойПодачи, u"Минутная подача vf", минутная, Мера::Длина, &минутные,
-     u"Уточните минутную подачу vf, она должна быть", всеОперации, false, true},
+     u"Уточните минутную подачу vf, она должна быть", всеОперации, Когда::Всегда, true},
     {&W::РадиусВершины, &W::МеткаРадиусаВершины, u"Радиус при вершине rε", длина, Мера::Длина, &глубины,
      u"Уточните радиус при вершине rε, он должен быть"},
     {&W::Ra, &W::МеткаRa, u"Шероховатость Ra", микроны, Мера::Нет, &шероховатости,
-     u"Уточните шероховатость Ra, она должна быть", всеОперации, false, true},
+     u"Уточните шероховатость Ra, она должна быть", всеОперации, Когда::Всегда, true},
     {&W::ТолщинаСтружки, &W::МеткаТолщиныСтружки, u"Нужная толщина стружки hex", длина, Мера::Длина, &подачиИШаги,
      u"Уточните толщину стружки hex, она должна быть"},
     {&W::ШагСтрок, &W::МеткаШагаСтрок, u"Шаг строк s", длина, Мера::Длина, &глубины,
@@ -128,13 +133,13 @@ const std::array<Поле, 38> поля{{
     {&W::УголЗенковки, &W::МеткаУглаЗенковки, u"Угол зенковки β", градусы, Мера::Нет, &углы,
      u"Уточните угол зенковки β, он должен быть"},
     {&W::Tpi, &W::МеткаTpi, u"Ниток на дюйм", безЕдиницы, Мера::Шаг, &нитки,
-     u"Уточните число ниток на дюйм, оно должно быть", всеОперации, true},
+     u"Уточните число ниток на дюйм, оно должно быть", всеОперации, Когда::Нитки},
     // the results
     {&W::Время, &W::МеткаВремени, u"Время резания T", минуты},
     {&W::ВремяМинС, &W::МеткаВремениМинС, u"Время резания", {u"мин:с", u"мин:с"}},
     {&W::Съём, &W::МеткаСъёма, u"Съём металла Q", съём, Мера::Объём, &съёмы, {}, сМощностью},
     {&W::Мощность, &W::МеткаМощности, u"Мощность резания Pc", киловатты, Мера::Нет, &мощности, {}, сМощностью},
-    {&W::МощностьHp, &W::МеткаМощностиHp, u"Мощность резания Pc", лс, Мера::Нет, nullptr, {}, сМощностью, true},
+    {&W::МощностьHp, &W::МеткаМощностиHp, u"Мощность резания Pc", лс, Мера::Нет, nullptr, {}, сМощностью, Когда::Дюймы},
     {&W::МощностьДвигателя,
      &W::МеткаМощностиДвигателя,
      u"Мощность двигателя Pc/η",
@@ -143,7 +148,16 @@ const std::array<Поле, 38> поля{{
      &мощности,
      {},
      сМощностью},
-    {&W::Момент, &W::МеткаМомента, u"Крутящий момент M", ньютонМетры, Мера::Нет, &моменты, {}, сМощностью},
+    {&W::МощностьДвигателяHp,
+     &W::МеткаМощностиДвигателяHp,
+     u"Мощность двигателя Pc/η",
+     лс,
+     Мера::Нет,
+     nullptr,
+     {},
+     сМощностью,
+     Когда::Дюймы},
+    {&W::Момент, &W::МеткаМомента, u"Крутящий момент M", ньютонМетры, Мера::Момент, &моменты, {}, сМощностью},
     {&W::Rz, &W::МеткаRz, u"Высота неровностей Rz", микроны},
     {&W::ДлинаКонуса, &W::МеткаДлиныКонуса, u"Длина конуса l", длина},
     {&W::ГлубинаЗенковки, &W::МеткаГлубиныЗенковки, u"Глубина от кромки", длина},
@@ -185,6 +199,7 @@ double вЕдиницах(double metric, Мера мера, Units u)
         const double дюйм = cutting::factor(cutting::Factor::InchInMm) / 10;  // cm
         return u == Units::Metric ? metric : metric / (дюйм * дюйм * дюйм);
     }
+    if (мера == Мера::Момент) return u == Units::Metric ? metric : cutting::poundForceFeet(metric);
     return мера == Мера::Нет ? metric : cutting::ranges::вЕдиницах(metric, величина(мера), u);
 }
 
@@ -299,9 +314,11 @@ CuttingWindow::CuttingWindow()
       МощностьHp(this, QStringLiteral("МощностьHp"), полеСправа(5)),
       МеткаМощностиДвигателя(this, QStringLiteral("МеткаМощностиДвигателя"), меткаСправа(6)),
       МощностьДвигателя(this, QStringLiteral("МощностьДвигателя"), полеСправа(6)),
-      МеткаМомента(this, QStringLiteral("МеткаМомента"), меткаСправа(7)),
-      Момент(this, QStringLiteral("Момент"), полеСправа(7)),
-      Ограничено(this, QStringLiteral("Ограничено"), {8160, 3150, 4320, 255}),
+      МеткаМощностиДвигателяHp(this, QStringLiteral("МеткаМощностиДвигателяHp"), меткаСправа(7)),
+      МощностьДвигателяHp(this, QStringLiteral("МощностьДвигателяHp"), полеСправа(7)),
+      МеткаМомента(this, QStringLiteral("МеткаМомента"), меткаСправа(8)),
+      Момент(this, QStringLiteral("Момент"), полеСправа(8)),
+      Ограничено(this, QStringLiteral("Ограничено"), {3000, строка(12) + 30, 5040, 255}),
       Рисунок(this, QStringLiteral("Рисунок"), {8520, 3480, 3960, 2160}),
       РамкаШероховатости(this, QStringLiteral("РамкаШероховатости"), блок,
                          QStringLiteral("Шероховатость после точения (расчётная)")),
@@ -344,9 +361,13 @@ CuttingWindow::CuttingWindow()
       Гребешок(&РамкаСтружки, QStringLiteral("Гребешок"), полеБлокаB(2)),
       РисунокСтружки(&РамкаСтружки, QStringLiteral("РисунокСтружки"), рисунокБлока),
       РамкаРезьбы(this, QStringLiteral("РамкаРезьбы"), {блок.left, блок.top, блок.width, 750},
-                  QStringLiteral("Резьба в дюймах")),
+                  QStringLiteral("Шаг резьбы в нитках на дюйм")),
       МеткаTpi(&РамкаРезьбы, QStringLiteral("МеткаTpi"), меткаБлокаA(0)),
       Tpi(&РамкаРезьбы, QStringLiteral("Tpi"), полеБлокаA(0)),
+      ЗаданШаг(&РамкаРезьбы, QStringLiteral("ЗаданШаг"), {4860, рядБлока(0) + 30, 1500, 255},
+               QStringLiteral("шаг, мм")),
+      ЗаданыНитки(&РамкаРезьбы, QStringLiteral("ЗаданыНитки"), {6480, рядБлока(0) + 30, 2400, 255},
+                  QStringLiteral("ниток на дюйм")),
       Выход(this, QStringLiteral("Выход"), {11280, 7680, 1200, 375}, QStringLiteral("Выход"))
 {
     setCaption(QStringLiteral("Режимы резания"));
@@ -357,6 +378,7 @@ CuttingWindow::CuttingWindow()
     Точение.setValue(true);
     ЗаданаСкорость.setValue(true);
     Мм.setValue(true);
+    ЗаданШаг.setValue(true);
     for (const Поле& п : поля) (this->*п.метка).setTransparent(true);
     Ограничено.setTransparent(true);
     Ограничено.setForeColor(QColor(255, 0, 0));
@@ -371,7 +393,7 @@ CuttingWindow::CuttingWindow()
         box.KeyPress = [this, &box](int& key) { key = ФильтрКлавиш(key, вычисляется(box) ? НаборПусто : НаборЧисло); };
         box.Change = [this, &box] {
             if (m_пишу || вычисляется(box)) return;
-            m_набранное.typed(данное(box), box.Text().toStdString(), единицы());
+            m_набранное.typed(данное(box), box.Text().toStdString(), единицыПоказа(box));
             m_последнее = &box;
             пересчитать();
         };
@@ -403,9 +425,36 @@ CuttingWindow::CuttingWindow()
         };
     for (kit::OptionButton* o : {&Мм, &Дюймы})
         o->Click = [this] {
+            // In inches a thread is given by its threads per inch; in mm as
+            // the user chose.
+            if (единицы() != m_единицы) {
+                m_единицы = единицы();
+                const bool пишу = std::exchange(m_пишу, true);
+                if (m_единицы == Units::Inch) {
+                    m_ниткиВМм = ЗаданыНитки.Value();
+                    ЗаданыНитки.setValue(true);
+                } else {
+                    (m_ниткиВМм ? ЗаданыНитки : ЗаданШаг).setValue(true);
+                }
+                m_пишу = пишу;
+            }
             подписи();
             пересчитать();
         };
+    // The pitch typed keeps the figure computed from the threads per inch;
+    // the threads per inch show the pitch given, converted.
+    ЗаданШаг.Click = [this] {
+        if (m_пишу) return;
+        m_набранное.becomeTyped(номер(Подача), данное(Подача), Подача.Text().toStdString(), единицы());
+        подписи();
+        пересчитать();
+    };
+    ЗаданыНитки.Click = [this] {
+        if (m_пишу) return;
+        m_набранное.restart(номер(Подача));
+        подписи();
+        пересчитать();
+    };
     // A switch between a typed figure and a computed one: the box that
     // becomes typed keeps the figure computed last, unrounded, or shows the
     // one it was given; the one that becomes computed keeps its figure
@@ -440,6 +489,7 @@ void CuttingWindow::Form_Load()
         o->setBackColor(зелёный);
     for (kit::CheckBox* c : {&ЗаданаШероховатость, &СКонусом, &ЗаданаМинутная})
         c->setBackColor(kit::RGB(240, 240, 240));
+    for (kit::OptionButton* o : {&ЗаданШаг, &ЗаданыНитки}) o->setBackColor(kit::RGB(240, 240, 240));
     for (kit::PictureBox* p : {&Рисунок, &РисунокШероховатости, &РисунокСверла, &РисунокСтружки})
         p->setBackColor(Qt::white);
     РисунокШероховатости.setPicture(kit::picture(QStringLiteral("cutting-roughness")));
@@ -470,7 +520,7 @@ CuttingWindow::ИсточникПодачи CuttingWindow::источникПо�
     const int о = операция();
     if (о == точение && ЗаданаШероховатость.Value()) return ИсточникПодачи::ПоRa;
     if (о == фрезерование && ЗаданаМинутная.Value()) return ИсточникПодачи::ПоVf;
-    if (о == резьба && единицы() == Units::Inch) return ИсточникПодачи::ПоНиткам;
+    if (о == резьба && ЗаданыНитки.Value()) return ИсточникПодачи::ПоНиткам;
     return ИсточникПодачи::Набрана;
 }
 
@@ -493,6 +543,8 @@ std::vector<kit::TextBox*> CuttingWindow::вычисляемые()
     return boxes;
 }
 
+Units CuttingWindow::единицыПоказа(const kit::TextBox& box) const { return &box == &Tpi ? Units::Inch : единицы(); }
+
 int CuttingWindow::номер(const kit::TextBox& box) const { return int(номерПоля(*this, box, точение)); }
 
 int CuttingWindow::данное(const kit::TextBox& box) const
@@ -514,14 +566,14 @@ std::optional<kit::Rational> CuttingWindow::точно(const kit::TextBox& box)
     const std::optional<kit::Rational> x = какДано(н);
     const Мера мера = входПоля(*this, box, операция()).мера;
     if (!x || мера == Мера::Нет) return x;
-    return cutting::convert(*x, величина(мера), н.units, единицы());
+    return cutting::convert(*x, величина(мера), н.units, единицыПоказа(box));
 }
 
 QString CuttingWindow::показ(const kit::TextBox& box)
 {
     const cutting::Given& н = m_набранное.given(данное(box));
     const QString текст = QString::fromStdString(н.text);
-    if (н.units == единицы() || входПоля(*this, box, операция()).мера == Мера::Нет) return текст;
+    if (н.units == единицыПоказа(box) || входПоля(*this, box, операция()).мера == Мера::Нет) return текст;
     // A figure past a double's range in the other units stays as typed: it
     // is refused by its range as it is read.
     const std::optional<kit::Rational> x = точно(box);
@@ -537,8 +589,7 @@ void CuttingWindow::показатьНабранное()
         if (!вводится(п) || &box == &Tpi || !строкаОперации(п, операция())) continue;
         if (!вычисляется(box) || m_набранное.waits(номер(box))) box.setText(показ(box));
     }
-    const bool дюймовая = операция() == резьба && единицы() == Units::Inch;
-    Tpi.setText(дюймовая ? показ(Tpi) : QString());
+    Tpi.setText(источникПодачи() == ИсточникПодачи::ПоНиткам ? показ(Tpi) : QString());
     m_пишу = пишу;
 }
 
@@ -559,13 +610,17 @@ void CuttingWindow::подписи()
     // What the operation does not use stands greyed; its own block shows.
     for (const Поле& п : поля) {
         if (!строкаОперации(п, о)) continue;
-        const bool используется = (п.операции & бит(о)) && (дюймы || !п.толькоДюймы);
+        const bool когда = п.когда == Когда::Всегда || (п.когда == Когда::Дюймы && дюймы)
+            || (п.когда == Когда::Нитки && ЗаданыНитки.Value());
+        const bool используется = (п.операции & бит(о)) && когда;
         (this->*п.поле).setEnabled(используется);
         (this->*п.метка).setEnabled(используется);
     }
     for (kit::Frame CuttingWindow::*б : {&CuttingWindow::РамкаШероховатости, &CuttingWindow::РамкаСверла,
                                          &CuttingWindow::РамкаСтружки, &CuttingWindow::РамкаРезьбы})
         (this->*б).setVisible(б == оп.блок);
+    ЗаданШаг.setEnabled(!дюймы);
+    ЗаданыНитки.setEnabled(!дюймы);
     Рисунок.setPicture(kit::picture(оп.рисунок.toString()));
 
     for (kit::TextBox* t : вычисляемые()) t->setLocked(вычисляется(*t));
@@ -745,15 +800,16 @@ CuttingWindow::Подачи CuttingWindow::подачи(const std::optional<cutt
         }
         return п;
     } else if (источник == ИсточникПодачи::ПоНиткам) {
-        // The pitch as the threads per inch give it, exactly: a pitch typed
-        // in mm converted, threads per inch typed inverted.
+        // The pitch as the threads per inch give it, exactly: a pitch given
+        // in mm as it is, threads per inch typed as 25,4 mm over them.
         const double tpi = прочитать(Tpi);
         if (tpi > 0) {
             const cutting::Given& н = m_набранное.given(данное(Tpi));
             const std::optional<kit::Rational> мм = какДано(н);
-            const kit::Rational P = н.units == Units::Metric && Tpi.Text() == показ(Tpi) && мм
-                ? cutting::convert(*мм, Quantity::Length, Units::Metric, Units::Inch)
-                : cutting::pitchOfThreadsPerInch(kit::parseExactNumber(Tpi.Text()));
+            const kit::Rational шаг = н.units == Units::Metric && Tpi.Text() == показ(Tpi) && мм
+                ? *мм
+                : cutting::convert(kit::parseExactNumber(Tpi.Text()), Quantity::Pitch, Units::Inch, Units::Metric);
+            const kit::Rational P = cutting::convert(шаг, Quantity::Length, Units::Metric, u);
             п.f = kit::toDouble(P);
             записатьВычисленное(Подача, п.f, kit::formatExact(P));
         }
@@ -879,8 +935,13 @@ void CuttingWindow::пересчитать()
                 Мощность.setText(число(Pc));
                 if (u == Units::Inch) МощностьHp.setText(число(cutting::horsepower(Pc)));
                 const double Pη = η > 0 ? cutting::motorPower(Pc, η) : 0;
-                if (Pη > 0 && вПределах(МощностьДвигателя, Pη)) МощностьДвигателя.setText(число(Pη));
-                const double M = cutting::spindleTorque(Pc, с->n);
+                if (Pη > 0 && вПределах(МощностьДвигателя, Pη)) {
+                    МощностьДвигателя.setText(число(Pη));
+                    if (u == Units::Inch) МощностьДвигателяHp.setText(число(cutting::horsepower(Pη)));
+                }
+                // In inches the torque in pound-force feet.
+                const double Нм = cutting::spindleTorque(Pc, с->n);
+                const double M = u == Units::Inch ? cutting::poundForceFeet(Нм) : Нм;
                 if (вПределах(Момент, M)) Момент.setText(число(M));
             }
 

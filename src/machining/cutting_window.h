@@ -71,6 +71,8 @@ public:
     kit::TextBox МощностьHp;
     kit::Label МеткаМощностиДвигателя;
     kit::TextBox МощностьДвигателя;
+    kit::Label МеткаМощностиДвигателяHp;
+    kit::TextBox МощностьДвигателяHp;
     kit::Label МеткаМомента;
     kit::TextBox Момент;
     kit::Label Ограничено;
@@ -120,10 +122,12 @@ public:
     kit::TextBox Гребешок;
     kit::PictureBox РисунокСтружки;
 
-    // Threading in inches: the pitch as threads per inch.
+    // Threading: the pitch as threads per inch, in inches always, in mm
+    // when chosen.
     kit::Frame РамкаРезьбы;
     kit::Label МеткаTpi;
     kit::TextBox Tpi;
+    kit::OptionButton ЗаданШаг, ЗаданыНитки;
 
     kit::CommandButton Выход;
 
@@ -132,8 +136,8 @@ public:
     // the feed, Ra, the feed rate) are emptied by the computation itself.
     kit::Results результаты{
         *this,
-        {&Время, &ВремяМинС, &Съём, &Мощность, &МощностьHp, &МощностьДвигателя, &Момент, &Ограничено, &Rz, &ДлинаКонуса,
-         &ГлубинаЗенковки, &ГлубинаОтВершины, &Утонение, &ПодачаНаЗуб, &Гребешок}};
+        {&Время, &ВремяМинС, &Съём, &Мощность, &МощностьHp, &МощностьДвигателя, &МощностьДвигателяHp, &Момент,
+         &Ограничено, &Rz, &ДлинаКонуса, &ГлубинаЗенковки, &ГлубинаОтВершины, &Утонение, &ПодачаНаЗуб, &Гребешок}};
 
 private:
     int операция() const;
@@ -150,6 +154,9 @@ private:
     // given: the feed box's of the operation chosen (the threads per inch
     // are the thread's pitch).
     int номер(const kit::TextBox& box) const;
+    // The units a box shows its figure in: the threads per inch are always
+    // the inch's.
+    machining::cutting::Units единицыПоказа(const kit::TextBox& box) const;
     int данное(const kit::TextBox& box) const;
     // A figure as given, exactly: as its digits write it, or the value it
     // was computed as; none for a text that does not read.
@@ -198,6 +205,10 @@ private:
     std::vector<const kit::TextBox*> m_отказаны;
     // The box the user changed last.
     kit::TextBox* m_последнее = nullptr;
+    // The units chosen, and whether a thread in mm is given by its threads
+    // per inch (inches give it so always).
+    machining::cutting::Units m_единицы = machining::cutting::Units::Metric;
+    bool m_ниткиВМм = false;
     // The figure the note on nmax names, to send to the calculator.
     QString m_ограничение;
 };

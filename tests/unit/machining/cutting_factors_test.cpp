@@ -78,3 +78,21 @@ TEST(CuttingFactors, EachIsItsDefinition)
 }
 
 }  // namespace
+
+namespace {
+
+// A torque in pound-force feet and a power in horsepower by their
+// definitions, and the shop's rule that ties them: hp = T·n / 5252,113,
+// 33 000 ft·lbf a minute over 2π.
+TEST(CuttingFactors, TheTorqueInPoundForceFeetAndThePowerInHorsepower)
+{
+    EXPECT_DOUBLE_EQ(cutting::poundForceFeet(1.3558179483314004), 1);
+    EXPECT_DOUBLE_EQ(cutting::poundForceFeet(0.3048 * 0.45359237 * 9.80665), 1);
+    EXPECT_DOUBLE_EQ(cutting::horsepower(0.74569987158227022), 1);
+    EXPECT_DOUBLE_EQ(cutting::horsepower(550 * 0.3048 * 0.45359237 * 9.80665 / 1000), 1);
+    const double n = 33000 / (2 * 3.14159265358979323846);
+    EXPECT_NEAR(cutting::poundForceFeet(cutting::spindleTorque(cutting::factor(Factor::HorsepowerInW) / 1000, n)), 1,
+                1e-13);
+}
+
+}  // namespace
