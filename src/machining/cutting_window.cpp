@@ -426,35 +426,26 @@ CuttingWindow::CuttingWindow()
     for (kit::OptionButton* o : {&Мм, &Дюймы})
         o->Click = [this] {
             // In inches a thread is given by its threads per inch; in mm as
-            // the user chose.
-            if (единицы() != m_единицы) {
-                m_единицы = единицы();
-                const bool пишу = std::exchange(m_пишу, true);
-                if (m_единицы == Units::Inch) {
-                    m_ниткиВМм = ЗаданыНитки.Value();
-                    ЗаданыНитки.setValue(true);
-                } else {
-                    (m_ниткиВМм ? ЗаданыНитки : ЗаданШаг).setValue(true);
-                }
-                m_пишу = пишу;
+            // the user chose. (A click fires as the units change only.)
+            const bool пишу = std::exchange(m_пишу, true);
+            if (единицы() == Units::Inch) {
+                m_ниткиВМм = ЗаданыНитки.Value();
+                ЗаданыНитки.setValue(true);
+            } else {
+                (m_ниткиВМм ? ЗаданыНитки : ЗаданШаг).setValue(true);
             }
+            m_пишу = пишу;
             подписи();
             пересчитать();
         };
-    // The pitch typed keeps the figure computed from the threads per inch;
-    // the threads per inch show the pitch given, converted.
-    ЗаданШаг.Click = [this] {
-        if (m_пишу) return;
-        m_набранное.becomeTyped(номер(Подача), данное(Подача), Подача.Text().toStdString(), единицы());
-        подписи();
-        пересчитать();
-    };
-    ЗаданыНитки.Click = [this] {
-        if (m_пишу) return;
-        m_набранное.restart(номер(Подача));
-        подписи();
-        пересчитать();
-    };
+    // A thread given by its pitch or by its threads per inch: both show the
+    // one figure given.
+    for (kit::OptionButton* o : {&ЗаданШаг, &ЗаданыНитки})
+        o->Click = [this] {
+            if (m_пишу) return;
+            подписи();
+            пересчитать();
+        };
     // A switch between a typed figure and a computed one: the box that
     // becomes typed keeps the figure computed last, unrounded, or shows the
     // one it was given; the one that becomes computed keeps its figure
@@ -846,7 +837,7 @@ void CuttingWindow::пересчитать()
         const bool сверло = о == сверление, фреза = о == фрезерование;
 
         // Each box is read, and refused, in its turn; a result is written as
-        // soon as its boxes are given (0: a box left empty).
+        // soon as its boxes are given (0: a box left empty or refused).
         const double D = прочитать(Диаметр);
         const std::optional<cutting::Speeds> с = скорости(D);
         const Подачи п = подачи(с);

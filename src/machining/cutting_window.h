@@ -205,9 +205,8 @@ private:
     std::vector<const kit::TextBox*> m_отказаны;
     // The box the user changed last.
     kit::TextBox* m_последнее = nullptr;
-    // The units chosen, and whether a thread in mm is given by its threads
-    // per inch (inches give it so always).
-    machining::cutting::Units m_единицы = machining::cutting::Units::Metric;
+    // Whether a thread in mm is given by its threads per inch (inches give
+    // it so always).
     bool m_ниткиВМм = false;
     // The figure the note on nmax names, to send to the calculator.
     QString m_ограничение;
