@@ -1040,7 +1040,8 @@ fi
 # D 50 (the box at client 468,18 px), v 120 (468,43) and f 0,2 (468,93)
 # typed under the Russian layout give n 763,944 (468,68); "дюймы" (client
 # 110,206) shows D as 1,96850393700787 inches, n the same; "мм" (25,206)
-# shows the 50 typed.
+# shows the 50 typed. With ap 2 (468,143) and kc 2000 (468,268) the torque
+# (client 782,218) is 20 Н•м, in inches 14,751 фунт-сила•фут.
 open_by_keys '^Режимы резания$' 'Left Left' 4
 check "the cutting conditions open from the menu" yes "$([ -n "$F" ] && echo yes || echo no)"
 if [ -n "$F" ]; then
@@ -1049,6 +1050,8 @@ if [ -n "$F" ]; then
     type_over 468 18 50
     type_over 468 43 120
     type_over 468 93 0,2
+    type_over 468 143 2
+    type_over 468 268 2000
     setxkbmap -layout us -option '' 2>/dev/null || true
     sleep 0.3
     check "D 50 and v 120 give n 763,944" "763,944" "$(text_in 468 68)"
@@ -1057,10 +1060,12 @@ if [ -n "$F" ]; then
     sleep 0.5
     check "in inches D shows 1,96850393700787" "1,96850393700787" "$(text_in 468 18)"
     check "and n stays 763,944" "763,944" "$(text_in 468 68)"
+    check "the torque in pound-force feet" "14,751" "$(text_in 782 218)"
     shot cutting-inches
     xdotool mousemove --window "$F" 25 206 click 1
     sleep 0.5
     check "in millimetres again D shows the 50 typed" 50 "$(text_in 468 18)"
+    check "the torque in newton-metres" 20 "$(text_in 782 218)"
     check "and no box" 0 "$(any_boxes)"
     shot cutting
     xdotool key alt+F4

@@ -4,22 +4,59 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace machining::cutting {
 
+std::string_view factorText(Factor f)
+{
+    switch (f) {
+    case Factor::InchInMm: return "127/5";
+    case Factor::FootInM: return "381/1250";
+    case Factor::HorsepowerInW: return "37284993579113511/50000000000000";
+    case Factor::PoundForceFootInNm: return "3389544870828501/2500000000000000";
+    }
+    return "1";
+}
+
 namespace {
+
+struct Factors {
+    kit::Rational exact[4];
+    double value[4];
+    // Inches of a foot, cm³ of a cubic inch, µm of an inch.
+    double inchesPerFoot, cubicInch, micronsPerInch;
+    Factors()
+    {
+        for (int i = 0; i < 4; ++i) {
+            exact[i] = kit::Rational(std::string(factorText(Factor(i))));
+            exact[i].canonicalize();
+            value[i] = kit::toDouble(exact[i]);
+        }
+        const kit::Rational& inch = exact[int(Factor::InchInMm)];
+        inchesPerFoot = kit::toDouble(exact[int(Factor::FootInM)] * 1000 / inch);
+        cubicInch = kit::toDouble(inch * inch * inch / 1000);
+        micronsPerInch = kit::toDouble(inch * 1000);
+    }
+};
+const Factors& factors()
+{
+    static const Factors f;
+    return f;
+}
 
 // Millimetres of a metre, inches of a foot: what a cutting speed is given
 // per, against the diameter's unit.
-double perSpeedUnit(Units units) { return units == Units::Metric ? 1000 : 12; }
+double perSpeedUnit(Units units) { return units == Units::Metric ? 1000 : factors().inchesPerFoot; }
 
 // A volume in the units' cubes per minute, as cm³/min.
-double cubicCentimetres(double Q, Units units)
-{
-    return units == Units::Metric ? Q : Q * Модуль1::Дюйм * Модуль1::Дюйм * Модуль1::Дюйм / 1000;
-}
+double cubicCentimetres(double Q, Units units) { return units == Units::Metric ? Q : Q * factors().cubicInch; }
 
 }  // namespace
+
+const kit::Rational& exactFactor(Factor f) { return factors().exact[int(f)]; }
+
+double factor(Factor f) { return factors().value[int(f)]; }
 
 double spindleSpeed(double v, double D, Units units) { return perSpeedUnit(units) * v / (Модуль1::Пи * D); }
 
@@ -47,7 +84,7 @@ double cuttingTime(double L, double passes, double vf) { return L * passes / vf;
 double turningRemoval(double v, double ap, double f, Units units)
 {
     // m/min · mm · mm is cm³/min; ft/min is 12 in/min.
-    return units == Units::Metric ? v * ap * f : 12 * v * ap * f;
+    return units == Units::Metric ? v * ap * f : factors().inchesPerFoot * v * ap * f;
 }
 
 double drillingRemoval(double D, double vf, Units units)
@@ -68,15 +105,16 @@ double motorPower(double Pc, double efficiency) { return Pc / efficiency; }
 
 double spindleTorque(double Pc, double n) { return 30000 * Pc / (Модуль1::Пи * n); }
 
-// The horsepower of 550 foot-pounds-force a second, in watts, exactly.
-double horsepower(double kW) { return kW * 1000 / 745.69987158227022; }
+double horsepower(double kW) { return kW * 1000 / factor(Factor::HorsepowerInW); }
+
+double poundForceFeet(double newtonMetres) { return newtonMetres / factor(Factor::PoundForceFootInNm); }
 
 double lengthForTime(double T, double passes, double vf) { return T * vf / passes; }
 
 namespace {
 
 // Micrometres in the units' length.
-double micrometres(Units units) { return units == Units::Metric ? 1000 : 1000 * Модуль1::Дюйм; }
+double micrometres(Units units) { return units == Units::Metric ? 1000 : factors().micronsPerInch; }
 
 const double kRaFactor = 18 * std::sqrt(3.0);
 
@@ -123,22 +161,19 @@ double scallopHeight(double D, double s)
 double drillPointLength(double D, double angle) { return D / 2 * cotangentOfHalf(angle); }
 
 // A countersink no wider than its hole (to a hair) leaves no depth.
-double countersinkDepth(double Dk, double D, double angle) { return std::max(0.0, Dk - D) / 2 * cotangentOfHalf(angle); }
+double countersinkDepth(double Dk, double D, double angle)
+{
+    return std::max(0.0, Dk - D) / 2 * cotangentOfHalf(angle);
+}
 
 // ---- millimetres and inches
-
-namespace {
-
-// Millimetres of an inch and metres of a foot.
-const kit::Rational kInch = kit::fraction(254, 10), kFoot = kit::fraction(3048, 10000);
-
-}  // namespace
 
 kit::Rational convert(const kit::Rational& figure, Quantity quantity, Units from, Units to)
 {
     if (from == to) return figure;
-    if (quantity == Quantity::Pitch) return figure == 0 ? figure : kit::Rational(kInch / figure);
-    const kit::Rational& factor = quantity == Quantity::Speed ? kFoot : kInch;
+    const kit::Rational& inch = exactFactor(Factor::InchInMm);
+    if (quantity == Quantity::Pitch) return figure == 0 ? figure : kit::Rational(inch / figure);
+    const kit::Rational& factor = quantity == Quantity::Speed ? exactFactor(Factor::FootInM) : inch;
     return from == Units::Inch ? kit::Rational(figure * factor) : kit::Rational(figure / factor);
 }
 

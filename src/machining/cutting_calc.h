@@ -14,10 +14,21 @@
 #include "kit/rational.h"
 
 #include <optional>
+#include <string_view>
 
 namespace machining::cutting {
 
 enum class Units { Metric, Inch };
+
+// The inch units' sizes in the metric ones: an inch in mm, a foot in m, a
+// horsepower in W and a pound-force foot in N·m. Exactly as the units
+// table (data/units) has them, which a test holds them to; nothing else
+// here writes them.
+enum class Factor { InchInMm, FootInM, HorsepowerInW, PoundForceFootInNm };
+// The factor as a fraction "n/d".
+std::string_view factorText(Factor factor);
+const kit::Rational& exactFactor(Factor factor);
+double factor(Factor factor);
 
 // n = 1000·v / (π·D), in inches n = 12·v / (π·D), rev/min.
 double spindleSpeed(double v, double D, Units units);
@@ -52,8 +63,9 @@ double cuttingPower(double Q, double kc, Units units);
 double motorPower(double Pc, double efficiency);
 // The torque at the spindle, M = 30 000·Pc / (π·n) N·m, Pc in kW.
 double spindleTorque(double Pc, double n);
-// Kilowatts in horsepower of 745,69987158227022 W.
+// Kilowatts in horsepower, newton-metres in pound-force feet.
 double horsepower(double kW);
+double poundForceFeet(double newtonMetres);
 
 // The length of cut whose i passes at feed rate vf take time T, T·vf / i:
 // the most a time allows.

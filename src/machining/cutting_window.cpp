@@ -26,7 +26,17 @@ namespace {
 // Four significant digits at least, three decimals from 1 up.
 const ЛестницаОкругления лестница{{{1e-6, 12}, {1e-5, 9}, {1e-4, 8}, {1e-3, 7}, {0.01, 6}, {0.1, 5}, {1, 4}}, 3, false};
 
-QString число(double x) { return kit::formatNumber(ОкруглитьПоВеличине(kit::checked(x), лестница)); }
+// Below the ladder's least step, four significant digits: no figure is
+// shown as nought.
+QString число(double x)
+{
+    x = kit::checked(x);
+    if (x != 0 && std::fabs(x) < 1e-6) {
+        const int знаков = 3 - int(std::floor(std::log10(std::fabs(x))));
+        return kit::formatNumber(знаков > 300 ? x : ОкруглитьДо(x, знаков));
+    }
+    return kit::formatNumber(ОкруглитьПоВеличине(x, лестница));
+}
 
 // ---------------------------------------------------------------- what each box means
 
@@ -37,154 +47,159 @@ struct Единица {
 constexpr Единица длина{u"мм", u"дюйм"}, скорость{u"м/мин", u"фут/мин"}, наОборот{u"мм/об", u"дюйм/об"},
     наЗуб{u"мм/зуб", u"дюйм/зуб"}, минутная{u"мм/мин", u"дюйм/мин"}, съём{u"куб. см/мин", u"куб. дюйм/мин"},
     обороты{u"об/мин", u"об/мин"}, сила{u"Н/кв. мм", u"Н/кв. мм"}, микроны{u"мкм", u"мкм"}, градусы{u"°", u"°"},
-    киловатты{u"кВт", u"кВт"}, лс{u"hp", u"hp"}, ньютонМетры{u"Н•м", u"Н•м"}, минуты{u"мин", u"мин"}, безЕдиницы{};
+    киловатты{u"кВт", u"кВт"}, лс{u"hp", u"hp"}, ньютонМетры{u"Н•м", u"фунт-сила•фут"}, минуты{u"мин", u"мин"},
+    безЕдиницы{};
 
 // What a box is given: a length (a feed is one a turn, a tooth or a
 // minute), a cutting speed, a thread's pitch (in mm, or as threads per
-// inch), or a figure the units leave alone.
-enum class Мера { Длина, Скорость, Шаг, Нет };
+// inch), a volume or a torque (computed only), or a figure the units leave
+// alone.
+enum class Мера { Длина, Скорость, Шаг, Объём, Момент, Нет };
 
-// A typed box: its caption and unit, what it measures, its range and the
-// beginning of its refusal, which the range's figure completes.
-struct Вход {
+// When a box is used besides its operations: always, in inches, or while a
+// thread is given by its threads per inch.
+enum class Когда { Всегда, Дюймы, Нитки };
+
+enum { точение, сверление, фрезерование, резьба };
+// The operations that use a box, one bit each.
+constexpr unsigned бит(int операция) { return 1u << операция; }
+constexpr unsigned всеОперации = 0xF, сМощностью = бит(точение) | бит(сверление) | бит(фрезерование);
+
+// A box: its caption and unit, what it measures, and for a typed box its
+// range and the beginning of its refusal, which the range's figure
+// completes; the operations that use it (and whether only in inches), and
+// whether it can be computed, as the options say.
+struct Поле {
     kit::TextBox CuttingWindow::*поле;
     kit::Label CuttingWindow::*метка;
-    QStringView подпись;
+    QStringView подпись = {};
     Единица единица;
-    Мера мера;
-    Предел предел;
-    QStringView отказ;
+    Мера мера = Мера::Нет;
+    const Предел* предел = nullptr;
+    QStringView отказ = {};
+    unsigned операции = всеОперации;
+    Когда когда = Когда::Всегда;
+    bool вычисляемое = false;
 };
+using W = CuttingWindow;
 
-// The boxes every operation reads alike (the diameter's and the feed's
-// captions are the operation's).
-const std::array<Вход, 20> входы{{
-    {&CuttingWindow::Диаметр, &CuttingWindow::МеткаДиаметра, u"", длина, Мера::Длина, диаметры,
-     u"Уточните диаметр D, он должен быть"},
-    {&CuttingWindow::Скорость, &CuttingWindow::МеткаСкорости, u"Скорость резания v", скорость, Мера::Скорость,
-     скоростиРезания, u"Уточните скорость резания v, она должна быть"},
-    {&CuttingWindow::Обороты, &CuttingWindow::МеткаОборотов, u"Частота вращения n", обороты, Мера::Нет, частоты,
-     u"Уточните частоту вращения n, она должна быть"},
-    {&CuttingWindow::Зубья, &CuttingWindow::МеткаЗубьев, u"Число зубьев фрезы z", безЕдиницы, Мера::Нет, зубья,
-     u"Уточните число зубьев z: оно должно быть целым,"},
-    {&CuttingWindow::Глубина, &CuttingWindow::МеткаГлубины, u"Глубина резания ap", длина, Мера::Длина, глубины,
-     u"Уточните глубину резания ap, она должна быть"},
-    {&CuttingWindow::Ширина, &CuttingWindow::МеткаШирины, u"Ширина фрезерования ae", длина, Мера::Длина, глубины,
-     u"Уточните ширину фрезерования ae, она должна быть"},
-    {&CuttingWindow::Длина, &CuttingWindow::МеткаДлины, u"Длина резания L", длина, Мера::Длина, длины,
+// Every box, the typed ones first. The feed box has a row for each
+// operation, whose caption it takes; the diameter's caption is the
+// operation's.
+const std::array<Поле, 39> поля{{
+    {&W::Диаметр, &W::МеткаДиаметра, u"", длина, Мера::Длина, &диаметры, u"Уточните диаметр D, он должен быть"},
+    {&W::Скорость, &W::МеткаСкорости, u"Скорость резания v", скорость, Мера::Скорость, &скоростиРезания,
+     u"Уточните скорость резания v, она должна быть", всеОперации, Когда::Всегда, true},
+    {&W::Обороты, &W::МеткаОборотов, u"Частота вращения n", обороты, Мера::Нет, &частоты,
+     u"Уточните частоту вращения n, она должна быть", всеОперации, Когда::Всегда, true},
+    {&W::Подача, &W::МеткаПодачи, u"Подача f", наОборот, Мера::Длина, &подачиИШаги,
+     u"Уточните подачу f, она должна быть", бит(точение), Когда::Всегда, true},
+    {&W::Подача, &W::МеткаПодачи, u"Подача f", наОборот, Мера::Длина, &подачиИШаги,
+     u"Уточните подачу f, она должна быть", бит(сверление)},
+    {&W::Подача, &W::МеткаПодачи, u"Подача на зуб fz", наЗуб, Мера::Длина, &подачиИШаги,
+     u"Уточните подачу на зуб fz, она должна быть", бит(фрезерование), Когда::Всегда, true},
+    {&W::Подача, &W::МеткаПодачи, u"Шаг резьбы P", длина, Мера::Шаг, &подачиИШаги,
+     u"Уточните шаг резьбы P, он должен быть", бит(резьба), Когда::Всегда, true},
+    {&W::Зубья, &W::МеткаЗубьев, u"Число зубьев фрезы z", безЕдиницы, Мера::Нет, &зубья,
+     u"Уточните число зубьев z: оно должно быть целым,", бит(фрезерование)},
+    {&W::Глубина, &W::МеткаГлубины, u"Глубина резания ap", длина, Мера::Длина, &глубины,
+     u"Уточните глубину резания ap, она должна быть", бит(точение) | бит(фрезерование)},
+    {&W::Ширина, &W::МеткаШирины, u"Ширина фрезерования ae", длина, Мера::Длина, &глубины,
+     u"Уточните ширину фрезерования ae, она должна быть", бит(фрезерование)},
+    {&W::Длина, &W::МеткаДлины, u"Длина резания L", длина, Мера::Длина, &длины,
      u"Уточните длину резания L, она должна быть"},
-    {&CuttingWindow::Проходы, &CuttingWindow::МеткаПроходов, u"Число проходов i", безЕдиницы, Мера::Нет, проходы,
+    {&W::Проходы, &W::МеткаПроходов, u"Число проходов i", безЕдиницы, Мера::Нет, &проходы,
      u"Уточните число проходов i: оно должно быть целым,"},
-    {&CuttingWindow::Nmax, &CuttingWindow::МеткаNmax, u"Предел станка nmax", обороты, Мера::Нет, пределы,
+    {&W::Nmax, &W::МеткаNmax, u"Предел станка nmax", обороты, Мера::Нет, &пределы,
      u"Уточните предел станка nmax, он должен быть"},
-    {&CuttingWindow::Kc, &CuttingWindow::МеткаKc, u"Удельная сила резания kc", сила, Мера::Нет, силы,
-     u"Уточните удельную силу резания kc, она должна быть"},
-    {&CuttingWindow::Кпд, &CuttingWindow::МеткаКпд, u"КПД станка η", безЕдиницы, Мера::Нет, кпд,
-     u"Уточните КПД η: он должен быть"},
-    {&CuttingWindow::МинутнаяПодача, &CuttingWindow::МеткаМинутнойПодачи, u"Минутная подача vf", минутная, Мера::Длина,
-     минутные, u"Уточните минутную подачу vf, она должна быть"},
-    {&CuttingWindow::РадиусВершины, &CuttingWindow::МеткаРадиусаВершины, u"Радиус при вершине rε", длина, Мера::Длина,
-     глубины, u"Уточните радиус при вершине rε, он должен быть"},
-    {&CuttingWindow::Ra, &CuttingWindow::МеткаRa, u"Шероховатость Ra", микроны, Мера::Нет, шероховатости,
-     u"Уточните шероховатость Ra, она должна быть"},
-    {&CuttingWindow::ТолщинаСтружки, &CuttingWindow::МеткаТолщиныСтружки, u"Нужная толщина стружки hex", длина,
-     Мера::Длина, подачиИШаги, u"Уточните толщину стружки hex, она должна быть"},
-    {&CuttingWindow::ШагСтрок, &CuttingWindow::МеткаШагаСтрок, u"Шаг строк s", длина, Мера::Длина, глубины,
+    {&W::Kc, &W::МеткаKc, u"Удельная сила резания kc", сила, Мера::Нет, &силы,
+     u"Уточните удельную силу резания kc, она должна быть", сМощностью},
+    {&W::Кпд, &W::МеткаКпд, u"КПД станка η", безЕдиницы, Мера::Нет, &кпд, u"Уточните КПД η: он должен быть",
+     сМощностью},
+    {&W::МинутнаяПодача, &W::МеткаМинутнойПодачи, u"Минутная подача vf", минутная, Мера::Длина, &минутные,
+     u"Уточните минутную подачу vf, она должна быть", всеОперации, Когда::Всегда, true},
+    {&W::РадиусВершины, &W::МеткаРадиусаВершины, u"Радиус при вершине rε", длина, Мера::Длина, &глубины,
+     u"Уточните радиус при вершине rε, он должен быть"},
+    {&W::Ra, &W::МеткаRa, u"Шероховатость Ra", микроны, Мера::Нет, &шероховатости,
+     u"Уточните шероховатость Ra, она должна быть", всеОперации, Когда::Всегда, true},
+    {&W::ТолщинаСтружки, &W::МеткаТолщиныСтружки, u"Нужная толщина стружки hex", длина, Мера::Длина, &подачиИШаги,
+     u"Уточните толщину стружки hex, она должна быть"},
+    {&W::ШагСтрок, &W::МеткаШагаСтрок, u"Шаг строк s", длина, Мера::Длина, &глубины,
      u"Уточните шаг строк s, он должен быть"},
-    {&CuttingWindow::УголСверла, &CuttingWindow::МеткаУглаСверла, u"Угол при вершине σ", градусы, Мера::Нет, углы,
+    {&W::УголСверла, &W::МеткаУглаСверла, u"Угол при вершине σ", градусы, Мера::Нет, &углы,
      u"Уточните угол при вершине σ, он должен быть"},
-    {&CuttingWindow::Зенковка, &CuttingWindow::МеткаЗенковки, u"Диаметр зенковки Dк", длина, Мера::Длина, диаметры,
+    {&W::Зенковка, &W::МеткаЗенковки, u"Диаметр зенковки Dк", длина, Мера::Длина, &диаметры,
      u"Уточните диаметр зенковки Dк, он должен быть"},
-    {&CuttingWindow::УголЗенковки, &CuttingWindow::МеткаУглаЗенковки, u"Угол зенковки β", градусы, Мера::Нет, углы,
+    {&W::УголЗенковки, &W::МеткаУглаЗенковки, u"Угол зенковки β", градусы, Мера::Нет, &углы,
      u"Уточните угол зенковки β, он должен быть"},
-    {&CuttingWindow::Tpi, &CuttingWindow::МеткаTpi, u"Ниток на дюйм", безЕдиницы, Мера::Шаг, нитки,
-     u"Уточните число ниток на дюйм, оно должно быть"},
+    {&W::Tpi, &W::МеткаTpi, u"Ниток на дюйм", безЕдиницы, Мера::Шаг, &нитки,
+     u"Уточните число ниток на дюйм, оно должно быть", всеОперации, Когда::Нитки},
+    // the results
+    {&W::Время, &W::МеткаВремени, u"Время резания T", минуты},
+    {&W::ВремяМинС, &W::МеткаВремениМинС, u"Время резания", {u"мин:с", u"мин:с"}},
+    {&W::Съём, &W::МеткаСъёма, u"Съём металла Q", съём, Мера::Объём, &съёмы, {}, сМощностью},
+    {&W::Мощность, &W::МеткаМощности, u"Мощность резания Pc", киловатты, Мера::Нет, &мощности, {}, сМощностью},
+    {&W::МощностьHp, &W::МеткаМощностиHp, u"Мощность резания Pc", лс, Мера::Нет, nullptr, {}, сМощностью, Когда::Дюймы},
+    {&W::МощностьДвигателя,
+     &W::МеткаМощностиДвигателя,
+     u"Мощность двигателя Pc/η",
+     киловатты,
+     Мера::Нет,
+     &мощности,
+     {},
+     сМощностью},
+    {&W::МощностьДвигателяHp,
+     &W::МеткаМощностиДвигателяHp,
+     u"Мощность двигателя Pc/η",
+     лс,
+     Мера::Нет,
+     nullptr,
+     {},
+     сМощностью,
+     Когда::Дюймы},
+    {&W::Момент, &W::МеткаМомента, u"Крутящий момент M", ньютонМетры, Мера::Момент, &моменты, {}, сМощностью},
+    {&W::Rz, &W::МеткаRz, u"Высота неровностей Rz", микроны},
+    {&W::ДлинаКонуса, &W::МеткаДлиныКонуса, u"Длина конуса l", длина},
+    {&W::ГлубинаЗенковки, &W::МеткаГлубиныЗенковки, u"Глубина от кромки", длина},
+    {&W::ГлубинаОтВершины, &W::МеткаГлубиныОтВершины, u"Глубина от вершины", длина},
+    {&W::Утонение, &W::МеткаУтонения, u"Толщина стружки hex при fz", длина},
+    {&W::ПодачаНаЗуб, &W::МеткаПодачиНаЗуб, u"fz для нужной hex", наЗуб},
+    {&W::Гребешок, &W::МеткаГребешка, u"Высота гребешка h", длина},
 }};
 
-// A result: its caption and unit.
-struct Результат {
-    kit::Label CuttingWindow::*метка;
-    QStringView подпись;
-    Единица единица;
-};
-const std::array<Результат, 14> подписиРезультатов{{
-    {&CuttingWindow::МеткаВремени, u"Время резания T", минуты},
-    {&CuttingWindow::МеткаСъёма, u"Съём металла Q", съём},
-    {&CuttingWindow::МеткаМощности, u"Мощность резания Pc", киловатты},
-    {&CuttingWindow::МеткаМощностиHp, u"Мощность резания Pc", лс},
-    {&CuttingWindow::МеткаМощностиДвигателя, u"Мощность двигателя Pc/η", киловатты},
-    {&CuttingWindow::МеткаМомента, u"Крутящий момент M", ньютонМетры},
-    {&CuttingWindow::МеткаRz, u"Высота неровностей Rz", микроны},
-    {&CuttingWindow::МеткаДлиныКонуса, u"Длина конуса l", длина},
-    {&CuttingWindow::МеткаГлубиныЗенковки, u"Глубина от кромки", длина},
-    {&CuttingWindow::МеткаГлубиныОтВершины, u"Глубина от вершины", длина},
-    {&CuttingWindow::МеткаУтонения, u"Толщина стружки hex при fz", длина},
-    {&CuttingWindow::МеткаПодачиНаЗуб, u"fz для нужной hex", наЗуб},
-    {&CuttingWindow::МеткаГребешка, u"Высота гребешка h", длина},
-    {&CuttingWindow::МеткаВремениМинС, u"Время резания", {u"мин:с", u"мин:с"}},
-}};
+bool вводится(const Поле& п) { return !п.отказ.isEmpty(); }
+// Whether the row is the box's for the operation: every row but the feed
+// box's of the other operations.
+bool строкаОперации(const Поле& п, int операция) { return п.поле != &W::Подача || (п.операции & бит(операция)); }
 
-// Each operation: its option's caption, its picture, its block of boxes,
-// what its diameter and its feed box are, and which of the teeth, the
-// depth and width of cut and the power it uses.
+// Each operation: its option's caption, its picture, its block of boxes
+// and what its diameter is.
 struct Операция {
     QStringView название;
     QStringView рисунок;
     kit::Frame CuttingWindow::*блок;
     QStringView диаметр;
-    Вход подача;
-    bool зубья, глубина, ширина, мощность;
 };
-constexpr auto поле = &CuttingWindow::Подача;
-constexpr auto метка = &CuttingWindow::МеткаПодачи;
 const std::array<Операция, 4> операции{{
-    {u"точение",
-     u"cutting-turning",
-     &CuttingWindow::РамкаШероховатости,
-     u"Диаметр детали D",
-     {поле, метка, u"Подача f", наОборот, Мера::Длина, подачиИШаги, u"Уточните подачу f, она должна быть"},
-     false,
-     true,
-     false,
-     true},
-    {u"сверление",
-     u"cutting-drilling",
-     &CuttingWindow::РамкаСверла,
-     u"Диаметр сверла D",
-     {поле, метка, u"Подача f", наОборот, Мера::Длина, подачиИШаги, u"Уточните подачу f, она должна быть"},
-     false,
-     false,
-     false,
-     true},
-    {u"фрезерование",
-     u"cutting-milling",
-     &CuttingWindow::РамкаСтружки,
-     u"Диаметр фрезы D",
-     {поле, метка, u"Подача на зуб fz", наЗуб, Мера::Длина, подачиИШаги, u"Уточните подачу на зуб fz, она должна быть"},
-     true,
-     true,
-     true,
-     true},
-    {u"нарезание резьбы",
-     u"cutting-threading",
-     &CuttingWindow::РамкаРезьбы,
-     u"Диаметр резьбы D",
-     {поле, метка, u"Шаг резьбы P", длина, Мера::Шаг, подачиИШаги, u"Уточните шаг резьбы P, он должен быть"},
-     false,
-     false,
-     false,
-     false},
+    {u"точение", u"cutting-turning", &W::РамкаШероховатости, u"Диаметр детали D"},
+    {u"сверление", u"cutting-drilling", &W::РамкаСверла, u"Диаметр сверла D"},
+    {u"фрезерование", u"cutting-milling", &W::РамкаСтружки, u"Диаметр фрезы D"},
+    {u"нарезание резьбы", u"cutting-threading", &W::РамкаРезьбы, u"Диаметр резьбы D"},
 }};
-enum { точение, сверление, фрезерование, резьба };
 
 Quantity величина(Мера мера)
 {
     return мера == Мера::Скорость ? Quantity::Speed : мера == Мера::Шаг ? Quantity::Pitch : Quantity::Length;
 }
 
-// The units' figure of a metric size or speed.
+// The units' figure of a metric size, speed or volume.
 double вЕдиницах(double metric, Мера мера, Units u)
 {
+    if (мера == Мера::Объём) {
+        const double дюйм = cutting::factor(cutting::Factor::InchInMm) / 10;  // cm
+        return u == Units::Metric ? metric : metric / (дюйм * дюйм * дюйм);
+    }
+    if (мера == Мера::Момент) return u == Units::Metric ? metric : cutting::poundForceFeet(metric);
     return мера == Мера::Нет ? metric : cutting::ranges::вЕдиницах(metric, величина(мера), u);
 }
 
@@ -196,17 +211,22 @@ double названо(double предел, shared::Сторона сторона
     return shared::граница(предел, сторона, знаков);
 }
 
-// The row of a typed box; the feed box's is the operation's.
-const Вход& входПоля(const CuttingWindow& w, const kit::TextBox& box, int операция)
+// The row of a box: the feed box's is the operation's.
+size_t номерПоля(const CuttingWindow& w, const kit::TextBox& box, int операция)
 {
-    if (&box == &w.Подача) return операции[size_t(операция)].подача;
-    return *std::find_if(входы.begin(), входы.end(), [&](const Вход& в) { return &(w.*в.поле) == &box; });
+    const auto it = std::find_if(поля.begin(), поля.end(),
+                                 [&](const Поле& п) { return &(w.*п.поле) == &box && строкаОперации(п, операция); });
+    return size_t(it - поля.begin());
+}
+const Поле& входПоля(const CuttingWindow& w, const kit::TextBox& box, int операция)
+{
+    return поля[номерПоля(w, box, операция)];
 }
 
 // A refusal of a box's figure that names the least (up) or the most (down)
 // figure that works, in the units shown; `после` says what else the limit
 // follows, `also` the boxes it reads.
-kit::Failed отказ(const Вход& в, kit::TextBox& box, Units u, shared::Сторона сторона, double граница,
+kit::Failed отказ(const Поле& в, kit::TextBox& box, Units u, shared::Сторона сторона, double граница,
                   QStringView после = u"!", std::vector<kit::Control*> also = {})
 {
     const QStringView единица = u == Units::Inch ? в.единица.дюймы : в.единица.мм;
@@ -294,9 +314,11 @@ CuttingWindow::CuttingWindow()
       МощностьHp(this, QStringLiteral("МощностьHp"), полеСправа(5)),
       МеткаМощностиДвигателя(this, QStringLiteral("МеткаМощностиДвигателя"), меткаСправа(6)),
       МощностьДвигателя(this, QStringLiteral("МощностьДвигателя"), полеСправа(6)),
-      МеткаМомента(this, QStringLiteral("МеткаМомента"), меткаСправа(7)),
-      Момент(this, QStringLiteral("Момент"), полеСправа(7)),
-      Ограничено(this, QStringLiteral("Ограничено"), {8160, 3150, 4320, 255}),
+      МеткаМощностиДвигателяHp(this, QStringLiteral("МеткаМощностиДвигателяHp"), меткаСправа(7)),
+      МощностьДвигателяHp(this, QStringLiteral("МощностьДвигателяHp"), полеСправа(7)),
+      МеткаМомента(this, QStringLiteral("МеткаМомента"), меткаСправа(8)),
+      Момент(this, QStringLiteral("Момент"), полеСправа(8)),
+      Ограничено(this, QStringLiteral("Ограничено"), {3000, строка(12) + 30, 5040, 255}),
       Рисунок(this, QStringLiteral("Рисунок"), {8520, 3480, 3960, 2160}),
       РамкаШероховатости(this, QStringLiteral("РамкаШероховатости"), блок,
                          QStringLiteral("Шероховатость после точения (расчётная)")),
@@ -339,9 +361,13 @@ CuttingWindow::CuttingWindow()
       Гребешок(&РамкаСтружки, QStringLiteral("Гребешок"), полеБлокаB(2)),
       РисунокСтружки(&РамкаСтружки, QStringLiteral("РисунокСтружки"), рисунокБлока),
       РамкаРезьбы(this, QStringLiteral("РамкаРезьбы"), {блок.left, блок.top, блок.width, 750},
-                  QStringLiteral("Резьба в дюймах")),
+                  QStringLiteral("Шаг резьбы в нитках на дюйм")),
       МеткаTpi(&РамкаРезьбы, QStringLiteral("МеткаTpi"), меткаБлокаA(0)),
       Tpi(&РамкаРезьбы, QStringLiteral("Tpi"), полеБлокаA(0)),
+      ЗаданШаг(&РамкаРезьбы, QStringLiteral("ЗаданШаг"), {4860, рядБлока(0) + 30, 1500, 255},
+               QStringLiteral("шаг, мм")),
+      ЗаданыНитки(&РамкаРезьбы, QStringLiteral("ЗаданыНитки"), {6480, рядБлока(0) + 30, 2400, 255},
+                  QStringLiteral("ниток на дюйм")),
       Выход(this, QStringLiteral("Выход"), {11280, 7680, 1200, 375}, QStringLiteral("Выход"))
 {
     setCaption(QStringLiteral("Режимы резания"));
@@ -352,43 +378,9 @@ CuttingWindow::CuttingWindow()
     Точение.setValue(true);
     ЗаданаСкорость.setValue(true);
     Мм.setValue(true);
-    for (kit::Label* l : {&МеткаДиаметра,
-                          &МеткаСкорости,
-                          &МеткаОборотов,
-                          &МеткаПодачи,
-                          &МеткаЗубьев,
-                          &МеткаГлубины,
-                          &МеткаШирины,
-                          &МеткаДлины,
-                          &МеткаПроходов,
-                          &МеткаNmax,
-                          &МеткаKc,
-                          &МеткаКпд,
-                          &МеткаМинутнойПодачи,
-                          &МеткаВремени,
-                          &МеткаВремениМинС,
-                          &МеткаСъёма,
-                          &МеткаМощности,
-                          &МеткаМощностиHp,
-                          &МеткаМощностиДвигателя,
-                          &МеткаМомента,
-                          &Ограничено,
-                          &МеткаРадиусаВершины,
-                          &МеткаRa,
-                          &МеткаRz,
-                          &МеткаУглаСверла,
-                          &МеткаДлиныКонуса,
-                          &МеткаЗенковки,
-                          &МеткаУглаЗенковки,
-                          &МеткаГлубиныЗенковки,
-                          &МеткаГлубиныОтВершины,
-                          &МеткаУтонения,
-                          &МеткаТолщиныСтружки,
-                          &МеткаПодачиНаЗуб,
-                          &МеткаШагаСтрок,
-                          &МеткаГребешка,
-                          &МеткаTpi})
-        l->setTransparent(true);
+    ЗаданШаг.setValue(true);
+    for (const Поле& п : поля) (this->*п.метка).setTransparent(true);
+    Ограничено.setTransparent(true);
     Ограничено.setForeColor(QColor(255, 0, 0));
     Nmax.setToolTipText(QStringLiteral("Пусто: без ограничения"));
     Kc.setToolTipText(QStringLiteral("Пусто: мощность не считается"));
@@ -401,15 +393,16 @@ CuttingWindow::CuttingWindow()
         box.KeyPress = [this, &box](int& key) { key = ФильтрКлавиш(key, вычисляется(box) ? НаборПусто : НаборЧисло); };
         box.Change = [this, &box] {
             if (m_пишу || вычисляется(box)) return;
-            набранное(box) = {box.Text(), единицы(), std::nullopt};
+            m_набранное.typed(данное(box), box.Text().toStdString(), единицыПоказа(box));
+            m_последнее = &box;
             пересчитать();
         };
         box.DblClick = [this, &box] {
             if (вычисляется(box)) ВКалькулятор(box.Text());
         };
     };
-    for (const Вход& в : входы) typed(this->*в.поле);
-    typed(Подача);
+    for (const Поле& п : поля)
+        if (вводится(п) && строкаОперации(п, точение)) typed(this->*п.поле);
     for (kit::Control* c : результаты.controls()) {
         auto* t = dynamic_cast<kit::TextBox*>(c);
         if (!t) continue;
@@ -426,12 +419,30 @@ CuttingWindow::CuttingWindow()
         o->Click = [this] {
             // The boxes the operation computes start afresh; v and n keep
             // what they hold.
-            for (const kit::TextBox* b : {&Подача, &Ra, &МинутнаяПодача}) m_ждёт.erase(b);
+            for (const kit::TextBox* b : {&Подача, &Ra, &МинутнаяПодача}) m_набранное.restart(номер(*b));
             подписи();
             пересчитать();
         };
     for (kit::OptionButton* o : {&Мм, &Дюймы})
         o->Click = [this] {
+            // In inches a thread is given by its threads per inch; in mm as
+            // the user chose. (A click fires as the units change only.)
+            const bool пишу = std::exchange(m_пишу, true);
+            if (единицы() == Units::Inch) {
+                m_ниткиВМм = ЗаданыНитки.Value();
+                ЗаданыНитки.setValue(true);
+            } else {
+                (m_ниткиВМм ? ЗаданыНитки : ЗаданШаг).setValue(true);
+            }
+            m_пишу = пишу;
+            подписи();
+            пересчитать();
+        };
+    // A thread given by its pitch or by its threads per inch: both show the
+    // one figure given.
+    for (kit::OptionButton* o : {&ЗаданШаг, &ЗаданыНитки})
+        o->Click = [this] {
+            if (m_пишу) return;
             подписи();
             пересчитать();
         };
@@ -440,11 +451,8 @@ CuttingWindow::CuttingWindow()
     // one it was given; the one that becomes computed keeps its figure
     // until it can be computed.
     const auto переключить = [this](kit::TextBox& typed, kit::TextBox& computed) {
-        const auto it = m_вычислено.find(&typed);
-        if (!m_ждёт[&typed] && it != m_вычислено.end() && typed.Text() == it->second.first)
-            набранное(typed) = {typed.Text(), единицы(), it->second.second};
-        m_ждёт.erase(&typed);
-        m_ждёт[&computed] = !computed.Text().trimmed().isEmpty();
+        m_набранное.becomeTyped(номер(typed), данное(typed), typed.Text().toStdString(), единицы());
+        m_набранное.becomeComputed(номер(computed), !computed.Text().trimmed().isEmpty());
         подписи();
         пересчитать();
     };
@@ -472,15 +480,17 @@ void CuttingWindow::Form_Load()
         o->setBackColor(зелёный);
     for (kit::CheckBox* c : {&ЗаданаШероховатость, &СКонусом, &ЗаданаМинутная})
         c->setBackColor(kit::RGB(240, 240, 240));
+    for (kit::OptionButton* o : {&ЗаданШаг, &ЗаданыНитки}) o->setBackColor(kit::RGB(240, 240, 240));
     for (kit::PictureBox* p : {&Рисунок, &РисунокШероховатости, &РисунокСверла, &РисунокСтружки})
         p->setBackColor(Qt::white);
     РисунокШероховатости.setPicture(kit::picture(QStringLiteral("cutting-roughness")));
     РисунокСверла.setPicture(kit::picture(QStringLiteral("cutting-drill-point")));
     РисунокСтружки.setPicture(kit::picture(QStringLiteral("cutting-chip")));
     // What the boxes hold as the window opens counts as typed in mm.
-    for (const Вход& в : входы) {
-        const kit::TextBox& box = this->*в.поле;
-        if (&box != &Tpi) m_набранное[&box] = {box.Text(), Units::Metric, std::nullopt};
+    for (const Поле& п : поля) {
+        const kit::TextBox& box = this->*п.поле;
+        if (вводится(п) && п.поле != &W::Подача && п.поле != &W::Tpi)
+            m_набранное.typed(данное(box), box.Text().toStdString(), Units::Metric);
     }
     подписи();
     пересчитать();
@@ -496,64 +506,81 @@ int CuttingWindow::операция() const
 
 Units CuttingWindow::единицы() const { return Дюймы.Value() ? Units::Inch : Units::Metric; }
 
-bool CuttingWindow::вычисляется(const kit::TextBox& box) const
+CuttingWindow::ИсточникПодачи CuttingWindow::источникПодачи() const
 {
     const int о = операция();
+    if (о == точение && ЗаданаШероховатость.Value()) return ИсточникПодачи::ПоRa;
+    if (о == фрезерование && ЗаданаМинутная.Value()) return ИсточникПодачи::ПоVf;
+    if (о == резьба && ЗаданыНитки.Value()) return ИсточникПодачи::ПоНиткам;
+    return ИсточникПодачи::Набрана;
+}
+
+bool CuttingWindow::вычисляется(const kit::TextBox& box) const
+{
+    if (!поля[номерПоля(*this, box, операция())].вычисляемое) return false;
+    const ИсточникПодачи подача = источникПодачи();
     if (&box == &Скорость) return ЗаданыОбороты.Value();
     if (&box == &Обороты) return ЗаданаСкорость.Value();
-    if (&box == &Подача)
-        return (о == точение && ЗаданаШероховатость.Value()) || (о == фрезерование && ЗаданаМинутная.Value())
-            || (о == резьба && единицы() == Units::Inch);
-    if (&box == &Ra) return !(о == точение && ЗаданаШероховатость.Value());
-    if (&box == &МинутнаяПодача) return !(о == фрезерование && ЗаданаМинутная.Value());
-    return false;
+    if (&box == &Ra) return подача != ИсточникПодачи::ПоRa;
+    if (&box == &МинутнаяПодача) return подача != ИсточникПодачи::ПоVf;
+    return подача != ИсточникПодачи::Набрана;
 }
 
-CuttingWindow::Набранное& CuttingWindow::набранное(const kit::TextBox& box)
+std::vector<kit::TextBox*> CuttingWindow::вычисляемые()
 {
-    if (&box == &Подача) return m_подача[size_t(операция())];
-    if (&box == &Tpi) return m_подача[резьба];
-    return m_набранное[&box];
+    std::vector<kit::TextBox*> boxes;
+    for (const Поле& п : поля)
+        if (п.вычисляемое && (boxes.empty() || boxes.back() != &(this->*п.поле))) boxes.push_back(&(this->*п.поле));
+    return boxes;
 }
 
-std::optional<kit::Rational> CuttingWindow::какДано(const Набранное& н)
+Units CuttingWindow::единицыПоказа(const kit::TextBox& box) const { return &box == &Tpi ? Units::Inch : единицы(); }
+
+int CuttingWindow::номер(const kit::TextBox& box) const { return int(номерПоля(*this, box, точение)); }
+
+int CuttingWindow::данное(const kit::TextBox& box) const
+{
+    return int(номерПоля(*this, &box == &Tpi ? Подача : box, &box == &Tpi ? резьба : операция()));
+}
+
+std::optional<kit::Rational> CuttingWindow::какДано(const cutting::Given& н)
 {
     double x = 0;
-    if (!kit::tryParseNumber(н.текст, &x)) return std::nullopt;
-    return н.точно ? kit::Rational(*н.точно) : kit::parseExactNumber(н.текст);
+    const QString текст = QString::fromStdString(н.text);
+    if (!kit::tryParseNumber(текст, &x)) return std::nullopt;
+    return н.exact ? kit::Rational(*н.exact) : kit::parseExactNumber(текст);
 }
 
 std::optional<kit::Rational> CuttingWindow::точно(const kit::TextBox& box)
 {
-    const Набранное& н = набранное(box);
+    const cutting::Given& н = m_набранное.given(данное(box));
     const std::optional<kit::Rational> x = какДано(н);
     const Мера мера = входПоля(*this, box, операция()).мера;
     if (!x || мера == Мера::Нет) return x;
-    return cutting::convert(*x, величина(мера), н.единицы, единицы());
+    return cutting::convert(*x, величина(мера), н.units, единицыПоказа(box));
 }
 
 QString CuttingWindow::показ(const kit::TextBox& box)
 {
-    const Набранное& н = набранное(box);
-    if (н.единицы == единицы() || входПоля(*this, box, операция()).мера == Мера::Нет) return н.текст;
+    const cutting::Given& н = m_набранное.given(данное(box));
+    const QString текст = QString::fromStdString(н.text);
+    if (н.units == единицыПоказа(box) || входПоля(*this, box, операция()).мера == Мера::Нет) return текст;
     // A figure past a double's range in the other units stays as typed: it
     // is refused by its range as it is read.
     const std::optional<kit::Rational> x = точно(box);
-    if (!x || !std::isfinite(kit::toDouble(*x))) return н.текст;
+    if (!x || !std::isfinite(kit::toDouble(*x))) return текст;
     return kit::formatExact(*x);
 }
 
 void CuttingWindow::показатьНабранное()
 {
     const bool пишу = std::exchange(m_пишу, true);
-    for (const Вход& в : входы) {
-        kit::TextBox& box = this->*в.поле;
-        if (&box == &Tpi) continue;
-        if (!вычисляется(box) || m_ждёт[&box]) box.setText(показ(box));
+    for (const Поле& п : поля) {
+        kit::TextBox& box = this->*п.поле;
+        if (!вводится(п) || &box == &Tpi || !строкаОперации(п, операция())) continue;
+        if (!вычисляется(box) || m_набранное.waits(номер(box))) box.setText(показ(box));
     }
-    if (!вычисляется(Подача) || m_ждёт[&Подача]) Подача.setText(показ(Подача));
-    const bool дюймовая = операция() == резьба && единицы() == Units::Inch;
-    Tpi.setText(дюймовая ? показ(Tpi) : QString());
+    Tpi.setText(источникПодачи() == ИсточникПодачи::ПоНиткам ? показ(Tpi) : QString());
     m_пишу = пишу;
 }
 
@@ -567,41 +594,57 @@ void CuttingWindow::подписи()
         const QStringView единица = дюймы ? е.дюймы : е.мм;
         return единица.isEmpty() ? текст.toString() : текст.toString() + QStringLiteral(", ") + единица.toString();
     };
-    for (const Вход& в : входы) (this->*в.метка).setCaption(подпись(в.подпись, в.единица));
-    for (const Результат& р : подписиРезультатов) (this->*р.метка).setCaption(подпись(р.подпись, р.единица));
+    for (const Поле& п : поля)
+        if (строкаОперации(п, о)) (this->*п.метка).setCaption(подпись(п.подпись, п.единица));
     МеткаДиаметра.setCaption(подпись(оп.диаметр, длина));
-    МеткаПодачи.setCaption(подпись(оп.подача.подпись, оп.подача.единица));
 
     // What the operation does not use stands greyed; its own block shows.
-    const auto используется = [](bool on, std::initializer_list<QWidget*> controls) {
-        for (QWidget* w : controls) w->setEnabled(on);
-    };
-    используется(оп.зубья, {&МеткаЗубьев, &Зубья});
-    используется(оп.ширина, {&МеткаШирины, &Ширина});
-    используется(оп.глубина, {&МеткаГлубины, &Глубина});
-    используется(оп.мощность,
-                 {&МеткаKc, &Kc, &МеткаКпд, &Кпд, &МеткаСъёма, &Съём, &МеткаМощности, &Мощность,
-                  &МеткаМощностиДвигателя, &МощностьДвигателя, &МеткаМомента, &Момент});
-    используется(оп.мощность && дюймы, {&МеткаМощностиHp, &МощностьHp});
-    используется(дюймы, {&МеткаTpi, &Tpi});
+    for (const Поле& п : поля) {
+        if (!строкаОперации(п, о)) continue;
+        const bool когда = п.когда == Когда::Всегда || (п.когда == Когда::Дюймы && дюймы)
+            || (п.когда == Когда::Нитки && ЗаданыНитки.Value());
+        const bool используется = (п.операции & бит(о)) && когда;
+        (this->*п.поле).setEnabled(используется);
+        (this->*п.метка).setEnabled(используется);
+    }
     for (kit::Frame CuttingWindow::*б : {&CuttingWindow::РамкаШероховатости, &CuttingWindow::РамкаСверла,
                                          &CuttingWindow::РамкаСтружки, &CuttingWindow::РамкаРезьбы})
         (this->*б).setVisible(б == оп.блок);
+    ЗаданШаг.setEnabled(!дюймы);
+    ЗаданыНитки.setEnabled(!дюймы);
     Рисунок.setPicture(kit::picture(оп.рисунок.toString()));
 
-    for (kit::TextBox* t : {&Скорость, &Обороты, &Подача, &Ra, &МинутнаяПодача}) {
-        t->setLocked(вычисляется(*t));
-        if (!вычисляется(*t)) m_вычислено.erase(t);
-    }
+    for (kit::TextBox* t : вычисляемые()) t->setLocked(вычисляется(*t));
     показатьНабранное();
 }
 
 double CuttingWindow::прочитать(kit::TextBox& box)
 {
+    try {
+        return прочитатьСтрого(box);
+    } catch (const kit::Failed& отказ) {
+        отказать(box, отказ);
+        return 0;
+    }
+}
+
+void CuttingWindow::отказать(const kit::TextBox& box, const kit::Failed& отказ)
+{
+    m_отказаны.push_back(&box);
+    if (!m_отказ) m_отказ = отказ;
+}
+
+bool CuttingWindow::отказан(const kit::TextBox& box) const
+{
+    return std::find(m_отказаны.begin(), m_отказаны.end(), &box) != m_отказаны.end();
+}
+
+double CuttingWindow::прочитатьСтрого(kit::TextBox& box)
+{
     if (box.Text().trimmed().isEmpty()) return 0;
     double x = kit::typedNumber(box);
     const Units u = единицы();
-    const Вход& в = входПоля(*this, box, операция());
+    const Поле& в = входПоля(*this, box, операция());
     const Мера мера = в.мера;
 
     // The figure given, not its rounding: the exact conversion of the one
@@ -610,10 +653,10 @@ double CuttingWindow::прочитать(kit::TextBox& box)
         if (const std::optional<kit::Rational> t = точно(box)) x = kit::toDouble(*t);
 
     // A figure that hits its range's end to the last digits typed is on it.
-    const double наименьшее = вЕдиницах(в.предел.наименьшее, мера, u);
-    const double наибольшее = вЕдиницах(в.предел.наибольшее, мера, u);
-    if (x > наибольшее * (1 + 1e-12)) throw отказ(в, box, u, shared::вниз, наибольшее);
-    if (x < наименьшее * (1 - 1e-12) || (в.предел.целое && !shared::целоеКоличество(x)))
+    const double наименьшее = вЕдиницах(в.предел->наименьшее, мера, u);
+    const double наибольшее = вЕдиницах(в.предел->наибольшее, мера, u);
+    if (выше(x, наибольшее)) throw отказ(в, box, u, shared::вниз, наибольшее);
+    if (ниже(x, наименьшее) || (в.предел->целое && !shared::целоеКоличество(x)))
         throw отказ(в, box, u, shared::вверх, наименьшее);
     return x;
 }
@@ -621,14 +664,31 @@ double CuttingWindow::прочитать(kit::TextBox& box)
 void CuttingWindow::записатьВычисленное(kit::TextBox& box, double value, const QString& text)
 {
     box.setText(text);
-    m_вычислено[&box] = {text, value};
-    m_ждёт.erase(&box);
+    m_набранное.computed(номер(box), text.toStdString(), value);
 }
 
 void CuttingWindow::неВычислено(kit::TextBox& box)
 {
-    m_вычислено.erase(&box);
-    if (!m_ждёт[&box]) box.setText(QString());
+    if (m_набранное.notComputed(номер(box))) box.setText(QString());
+}
+
+bool CuttingWindow::вПределах(kit::TextBox& box, double x)
+{
+    const Units u = единицы();
+    const Поле& п = входПоля(*this, box, операция());
+    const double наименьшее = вЕдиницах(п.предел->наименьшее, п.мера, u);
+    const double наибольшее = вЕдиницах(п.предел->наибольшее, п.мера, u);
+    if (вПределе(x, *п.предел, наименьшее, наибольшее)) return true;
+    const bool больше = выше(x, наибольшее);
+    const QStringView единица = u == Units::Inch ? п.единица.дюймы : п.единица.мм;
+    const double граница = больше ? наибольшее : наименьшее;
+    const shared::Сторона сторона = больше ? shared::вниз : shared::вверх;
+    const QString текст = п.подпись.toString()
+        + (больше ? QStringLiteral(" получается более ") : QStringLiteral(" получается менее "))
+        + kit::formatNumber(названо(граница, сторона)) + (единица.isEmpty() ? QString() : u' ' + единица.toString())
+        + QStringLiteral(": уточните исходные данные!");
+    отказать(box, kit::Failed{текст, m_последнее, QStringLiteral("Извините, но ..."), kit::vbInformation, {}});
+    return false;
 }
 
 kit::Failed CuttingWindow::неВместе(kit::TextBox& box, shared::Сторона сторона, double граница, QStringView почему,
@@ -644,26 +704,28 @@ std::optional<cutting::Speeds> CuttingWindow::скорости(double D)
     kit::TextBox& данная = поСкорости ? Скорость : Обороты;
     const double задано = прочитать(данная);
     const double nmax = прочитать(Nmax);
-    if (!(D > 0 && задано > 0)) return std::nullopt;
+    // A limit refused is no want of one.
+    if (!(D > 0 && задано > 0) || отказан(Nmax)) return std::nullopt;
     const auto предел = nmax > 0 ? std::optional<double>(nmax) : std::nullopt;
     const cutting::Speeds с =
         поСкорости ? cutting::fromCuttingSpeed(задано, D, предел, u) : cutting::fromSpindleSpeed(задано, D, предел, u);
     // The computed one of v and n within its own range: the typed one
     // refused by the figure that gives its end.
     const QStringView приD = u" при этом диаметре D!";
+    const auto неВместеС = [&](shared::Сторона сторона, double граница) {
+        отказать(данная, неВместе(данная, сторона, граница, приD, {&Диаметр}));
+        return std::nullopt;
+    };
     if (поСкорости) {
         const double n = cutting::spindleSpeed(задано, D, u);
         if (!предел && n > частоты.наибольшее)
-            throw неВместе(Скорость, shared::вниз, cutting::cuttingSpeed(частоты.наибольшее, D, u), приD, {&Диаметр});
-        if (n < частоты.наименьшее)
-            throw неВместе(Скорость, shared::вверх, cutting::cuttingSpeed(частоты.наименьшее, D, u), приD, {&Диаметр});
+            return неВместеС(shared::вниз, cutting::cuttingSpeed(частоты.наибольшее, D, u));
+        if (n < частоты.наименьшее) return неВместеС(shared::вверх, cutting::cuttingSpeed(частоты.наименьшее, D, u));
     } else {
         const double наибольшая = вЕдиницах(скоростиРезания.наибольшее, Мера::Скорость, u);
         const double наименьшая = вЕдиницах(скоростиРезания.наименьшее, Мера::Скорость, u);
-        if (с.v > наибольшая * (1 + 1e-12))
-            throw неВместе(Обороты, shared::вниз, cutting::spindleSpeed(наибольшая, D, u), приD, {&Диаметр});
-        if (с.v < наименьшая * (1 - 1e-12))
-            throw неВместе(Обороты, shared::вверх, cutting::spindleSpeed(наименьшая, D, u), приD, {&Диаметр});
+        if (выше(с.v, наибольшая)) return неВместеС(shared::вниз, cutting::spindleSpeed(наибольшая, D, u));
+        if (ниже(с.v, наименьшая)) return неВместеС(shared::вверх, cutting::spindleSpeed(наименьшая, D, u));
     }
     const double x = поСкорости ? с.n : с.v;
     записатьВычисленное(поСкорости ? Обороты : Скорость, x, число(x));
@@ -685,49 +747,60 @@ CuttingWindow::Подачи CuttingWindow::подачи(const std::optional<cutt
     const double наименьшая = вЕдиницах(подачиИШаги.наименьшее, Мера::Длина, u);
     const double наибольшая = вЕдиницах(подачиИШаги.наибольшее, Мера::Длина, u);
     Подачи п;
-    if (о == точение && ЗаданаШероховатость.Value()) {
+    const ИсточникПодачи источник = источникПодачи();
+    if (источник == ИсточникПодачи::ПоRa) {
         // The feed that leaves the finish typed; the nose takes a feed up
         // to its width.
         п.rε = прочитать(РадиусВершины);
         const double Ra_ = прочитать(Ra);
         if (п.rε > 0 && Ra_ > 0) {
+            // The least feed leaves less than the least Ra: only the widest
+            // holds a finish back.
             const double широчайшая = std::min(наибольшая, 2 * п.rε);
             const QStringView приR = u" при этом радиусе rε!";
-            if (Ra_ > cutting::roughnessRa(широчайшая, п.rε, u) * (1 + 1e-12))
-                throw неВместе(Ra, shared::вниз, cutting::roughnessRa(широчайшая, п.rε, u), приR, {&РадиусВершины});
-            if (Ra_ < cutting::roughnessRa(наименьшая, п.rε, u) * (1 - 1e-12))
-                throw неВместе(Ra, shared::вверх, cutting::roughnessRa(наименьшая, п.rε, u), приR, {&РадиусВершины});
-            п.f = cutting::feedForRoughness(Ra_, п.rε, u);
-            записатьВычисленное(Подача, п.f, число(п.f));
+            if (выше(Ra_, cutting::roughnessRa(широчайшая, п.rε, u))) {
+                отказать(Ra,
+                         неВместе(Ra, shared::вниз, cutting::roughnessRa(широчайшая, п.rε, u), приR, {&РадиусВершины}));
+            } else {
+                п.f = cutting::feedForRoughness(Ra_, п.rε, u);
+                записатьВычисленное(Подача, п.f, число(п.f));
+            }
         }
-    } else if (о == фрезерование && ЗаданаМинутная.Value()) {
+    } else if (источник == ИсточникПодачи::ПоVf) {
         // The feed per tooth of the feed rate typed.
         п.z = прочитать(Зубья);
         const double vf = прочитать(МинутнаяПодача);
         if (с && п.z > 0 && vf > 0) {
             const QStringView приZn = u" при этих z и n!";
             kit::TextBox& n = ЗаданаСкорость.Value() ? Скорость : Обороты;
-            if (vf > cutting::millingFeedRate(наибольшая, п.z, с->n) * (1 + 1e-12))
-                throw неВместе(МинутнаяПодача, shared::вниз, cutting::millingFeedRate(наибольшая, п.z, с->n), приZn,
-                               {&Зубья, &n});
-            if (vf < cutting::millingFeedRate(наименьшая, п.z, с->n) * (1 - 1e-12))
-                throw неВместе(МинутнаяПодача, shared::вверх, cutting::millingFeedRate(наименьшая, п.z, с->n), приZn,
-                               {&Зубья, &n});
+            if (выше(vf, cutting::millingFeedRate(наибольшая, п.z, с->n))) {
+                отказать(МинутнаяПодача,
+                         неВместе(МинутнаяПодача, shared::вниз, cutting::millingFeedRate(наибольшая, п.z, с->n), приZn,
+                                  {&Зубья, &n}));
+                return п;
+            }
+            if (ниже(vf, cutting::millingFeedRate(наименьшая, п.z, с->n))) {
+                отказать(МинутнаяПодача,
+                         неВместе(МинутнаяПодача, shared::вверх, cutting::millingFeedRate(наименьшая, п.z, с->n), приZn,
+                                  {&Зубья, &n}));
+                return п;
+            }
             п.vf = vf;
             п.f = cutting::chipLoad(vf, п.z, с->n);
             записатьВычисленное(Подача, п.f, число(п.f));
         }
         return п;
-    } else if (о == резьба && u == Units::Inch) {
-        // The pitch as the threads per inch give it, exactly: a pitch typed
-        // in mm converted, threads per inch typed inverted.
+    } else if (источник == ИсточникПодачи::ПоНиткам) {
+        // The pitch as the threads per inch give it, exactly: a pitch given
+        // in mm as it is, threads per inch typed as 25,4 mm over them.
         const double tpi = прочитать(Tpi);
         if (tpi > 0) {
-            const Набранное& н = набранное(Tpi);
+            const cutting::Given& н = m_набранное.given(данное(Tpi));
             const std::optional<kit::Rational> мм = какДано(н);
-            const kit::Rational P = н.единицы == Units::Metric && Tpi.Text() == показ(Tpi) && мм
-                ? cutting::convert(*мм, Quantity::Length, Units::Metric, Units::Inch)
-                : cutting::pitchOfThreadsPerInch(kit::parseExactNumber(Tpi.Text()));
+            const kit::Rational шаг = н.units == Units::Metric && Tpi.Text() == показ(Tpi) && мм
+                ? *мм
+                : cutting::convert(kit::parseExactNumber(Tpi.Text()), Quantity::Pitch, Units::Inch, Units::Metric);
+            const kit::Rational P = cutting::convert(шаг, Quantity::Length, Units::Metric, u);
             п.f = kit::toDouble(P);
             записатьВычисленное(Подача, п.f, kit::formatExact(P));
         }
@@ -736,9 +809,12 @@ CuttingWindow::Подачи CuttingWindow::подачи(const std::optional<cutt
     }
     if (о == фрезерование) п.z = прочитать(Зубья);
     if (с && п.f > 0 && п.z > 0) {
-        п.vf =
+        const double vf =
             kit::checked(о == фрезерование ? cutting::millingFeedRate(п.f, п.z, с->n) : cutting::feedRate(п.f, с->n));
-        записатьВычисленное(МинутнаяПодача, п.vf, число(п.vf));
+        if (вПределах(МинутнаяПодача, vf)) {
+            п.vf = vf;
+            записатьВычисленное(МинутнаяПодача, п.vf, число(п.vf));
+        }
     }
     return п;
 }
@@ -748,16 +824,20 @@ void CuttingWindow::пересчитать()
     m_ограничение.clear();
     const bool пишу = std::exchange(m_пишу, true);
     результаты.run([this] {
+        // A box refused is said once all else is written: the results that
+        // do not read it stand beside its message.
+        m_отказ.reset();
+        m_отказаны.clear();
         // The computed boxes are emptied first, but for one that still
         // shows the figure it was given.
-        for (kit::TextBox* t : {&Скорость, &Обороты, &Подача, &Ra, &МинутнаяПодача})
+        for (kit::TextBox* t : вычисляемые())
             if (вычисляется(*t)) неВычислено(*t);
         const Units u = единицы();
         const int о = операция();
         const bool сверло = о == сверление, фреза = о == фрезерование;
 
         // Each box is read, and refused, in its turn; a result is written as
-        // soon as its boxes are given (0: a box left empty).
+        // soon as its boxes are given (0: a box left empty or refused).
         const double D = прочитать(Диаметр);
         const std::optional<cutting::Speeds> с = скорости(D);
         const Подачи п = подачи(с);
@@ -765,11 +845,12 @@ void CuttingWindow::пересчитать()
 
         // Turning: the finish the nose leaves at that feed.
         if (о == точение) {
-            const bool поШероховатости = ЗаданаШероховатость.Value();
+            const bool поШероховатости = источникПодачи() == ИсточникПодачи::ПоRa;
             const double rε = поШероховатости ? п.rε : прочитать(РадиусВершины);
-            if (f > 0 && rε > 0) {
-                if (!поШероховатости && f > 2 * rε * (1 + 1e-12))
-                    throw неВместе(РадиусВершины, shared::вверх, f / 2, u" при этой подаче f!", {&Подача});
+            if (f > 0 && rε > 0 && !поШероховатости && выше(f, 2 * rε)) {
+                отказать(РадиусВершины,
+                         неВместе(РадиусВершины, shared::вверх, f / 2, u" при этой подаче f!", {&Подача}));
+            } else if (f > 0 && rε > 0) {
                 Rz.setText(число(cutting::roughnessRz(f, rε, u)));
                 if (!поШероховатости) {
                     const double Ra_ = cutting::roughnessRa(f, rε, u);
@@ -790,24 +871,24 @@ void CuttingWindow::пересчитать()
             }
         }
         const double доля = сверло && СКонусом.Value() ? l : 0;
-        if (vf > 0 && L > 0 && i > 0) {
+        const bool безКонуса = сверло && СКонусом.Value() && отказан(УголСверла);
+        if (vf > 0 && L > 0 && i > 0 && !безКонуса) {
             const double T = kit::checked(cutting::cuttingTime(L + доля, i, vf));
             // Held a hair below, so that no time shown rounds up to it: the
             // length named, or the passes where no length would do.
+            // A feed rate of its least, a drill's longest point and the most
+            // passes leave a length: the length is named.
             if (T >= kДольшеНельзя * (1 - 1e-9)) {
                 const double наибольшая = cutting::lengthForTime(kДольшеНельзя * (1 - 2e-9), i, vf) - доля;
-                const QStringView приVf = u" при этой минутной подаче vf!";
-                if (наибольшая >= вЕдиницах(длины.наименьшее, Мера::Длина, u))
-                    throw неВместе(Длина, shared::вниз, наибольшая, приVf, {});
-                throw неВместе(Проходы, shared::вниз, std::floor(kДольшеНельзя * (1 - 2e-9) * vf / (L + доля)), приVf,
-                               {&Длина});
+                отказать(Длина, неВместе(Длина, shared::вниз, наибольшая, u" при этой минутной подаче vf!", {}));
+            } else {
+                Время.setText(число(T));
+                // Minutes and seconds to a tenth, the tenths carried into them.
+                const double десятые = ОкруглитьДо(T * 600, 0);
+                const double минуты = std::floor(десятые / 600);
+                ВремяМинС.setText(kit::formatPicture(минуты, QStringLiteral("0")) + u':'
+                                  + kit::formatPicture((десятые - минуты * 600) / 10, QStringLiteral("00.0")));
             }
-            Время.setText(число(T));
-            // Minutes and seconds to a tenth, the tenths carried into them.
-            const double десятые = ОкруглитьДо(T * 600, 0);
-            const double минуты = std::floor(десятые / 600);
-            ВремяМинС.setText(kit::formatPicture(минуты, QStringLiteral("0")) + u':'
-                              + kit::formatPicture((десятые - минуты * 600) / 10, QStringLiteral("00.0")));
         }
 
         // Drilling: a countersink at the mouth, from the hole's edge and
@@ -815,35 +896,44 @@ void CuttingWindow::пересчитать()
         if (сверло) {
             const double Dк = прочитать(Зенковка);
             const double β = прочитать(УголЗенковки);
-            if (Dк > 0 && β > 0) {
-                if (D > 0) {
-                    if (Dк < D * (1 - 1e-12))
-                        throw неВместе(Зенковка, shared::вверх, D, u", диаметра сверла D!", {&Диаметр});
-                    ГлубинаЗенковки.setText(число(cutting::countersinkDepth(Dк, D, β)));
-                }
+            if (Dк > 0 && β > 0 && D > 0 && ниже(Dк, D)) {
+                отказать(Зенковка, неВместе(Зенковка, shared::вверх, D, u", диаметра сверла D!", {&Диаметр}));
+            } else if (Dк > 0 && β > 0) {
+                if (D > 0) ГлубинаЗенковки.setText(число(cutting::countersinkDepth(Dк, D, β)));
                 ГлубинаОтВершины.setText(число(cutting::countersinkDepth(Dк, 0, β)));
             }
         }
 
-        if (операции[size_t(о)].мощность) {
+        if (сМощностью & бит(о)) {
             const double ap = сверло ? 0 : прочитать(Глубина);
-            const double ae = фреза ? прочитать(Ширина) : 0;
-            if (ae > 0 && D > 0 && ae > D * (1 + 1e-12))
-                throw неВместе(Ширина, shared::вниз, D, u", диаметра фрезы D!", {&Диаметр});
+            double ae = фреза ? прочитать(Ширина) : 0;
+            if (ae > 0 && D > 0 && выше(ae, D)) {
+                отказать(Ширина, неВместе(Ширина, shared::вниз, D, u", диаметра фрезы D!", {&Диаметр}));
+                ae = 0;
+            }
             double Q = 0;
             if (сверло && vf > 0) Q = cutting::drillingRemoval(D, vf, u);
             if (фреза && vf > 0 && ap > 0 && ae > 0) Q = cutting::millingRemoval(ae, ap, vf, u);
             if (о == точение && с && f > 0 && ap > 0) Q = cutting::turningRemoval(с->v, ap, f, u);
+            if (Q > 0 && !вПределах(Съём, Q)) Q = 0;
             if (Q > 0) Съём.setText(число(Q));
 
             const double kc = прочитать(Kc);
             const double η = прочитать(Кпд);
-            if (Q > 0 && kc > 0) {
-                const double Pc = kit::checked(cutting::cuttingPower(Q, kc, u));
+            // The powers and the torque of a cut no machine has are none.
+            const double Pc = Q > 0 && kc > 0 ? kit::checked(cutting::cuttingPower(Q, kc, u)) : 0;
+            if (Pc > 0 && вПределах(Мощность, Pc)) {
                 Мощность.setText(число(Pc));
                 if (u == Units::Inch) МощностьHp.setText(число(cutting::horsepower(Pc)));
-                if (η > 0) МощностьДвигателя.setText(число(cutting::motorPower(Pc, η)));
-                Момент.setText(число(cutting::spindleTorque(Pc, с->n)));
+                const double Pη = η > 0 ? cutting::motorPower(Pc, η) : 0;
+                if (Pη > 0 && вПределах(МощностьДвигателя, Pη)) {
+                    МощностьДвигателя.setText(число(Pη));
+                    if (u == Units::Inch) МощностьДвигателяHp.setText(число(cutting::horsepower(Pη)));
+                }
+                // In inches the torque in pound-force feet.
+                const double Нм = cutting::spindleTorque(Pc, с->n);
+                const double M = u == Units::Inch ? cutting::poundForceFeet(Нм) : Нм;
+                if (вПределах(Момент, M)) Момент.setText(число(M));
             }
 
             // Milling: the chip of a narrow cut, and the scallop.
@@ -853,19 +943,19 @@ void CuttingWindow::пересчитать()
                 if (hex > 0 && ae > 0 && D > 0) {
                     const double наибольшая =
                         cutting::thinnedChip(вЕдиницах(подачиИШаги.наибольшее, Мера::Длина, u), ae, D);
-                    if (hex > наибольшая * (1 + 1e-12))
-                        throw неВместе(ТолщинаСтружки, shared::вниз, наибольшая, u" при этих ae и D!",
-                                       {&Ширина, &Диаметр});
-                    ПодачаНаЗуб.setText(число(cutting::feedForChip(hex, ae, D)));
+                    if (выше(hex, наибольшая))
+                        отказать(ТолщинаСтружки,
+                                 неВместе(ТолщинаСтружки, shared::вниз, наибольшая, u" при этих ae и D!",
+                                          {&Ширина, &Диаметр}));
+                    else ПодачаНаЗуб.setText(число(cutting::feedForChip(hex, ae, D)));
                 }
                 const double s = прочитать(ШагСтрок);
-                if (s > 0 && D > 0) {
-                    if (s > D * (1 + 1e-12))
-                        throw неВместе(ШагСтрок, shared::вниз, D, u", диаметра фрезы D!", {&Диаметр});
-                    Гребешок.setText(число(cutting::scallopHeight(D, s)));
-                }
+                if (s > 0 && D > 0 && выше(s, D))
+                    отказать(ШагСтрок, неВместе(ШагСтрок, shared::вниз, D, u", диаметра фрезы D!", {&Диаметр}));
+                else if (s > 0 && D > 0) Гребешок.setText(число(cutting::scallopHeight(D, s)));
             }
         }
+        if (m_отказ) throw *m_отказ;
         // Nothing is computed before the diameter and the speed are given.
         if (!с) throw kit::Incomplete{};
     });

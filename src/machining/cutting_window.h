@@ -10,11 +10,11 @@
 #include "kit/form.h"
 #include "kit/results.h"
 #include "machining/cutting_calc.h"
+#include "machining/kept_figures.h"
 #include "shell/shared/limits.h"
 
-#include <array>
-#include <map>
 #include <optional>
+#include <vector>
 
 class CuttingWindow : public kit::Form {
 public:
@@ -71,6 +71,8 @@ public:
     kit::TextBox МощностьHp;
     kit::Label МеткаМощностиДвигателя;
     kit::TextBox МощностьДвигателя;
+    kit::Label МеткаМощностиДвигателяHp;
+    kit::TextBox МощностьДвигателяHp;
     kit::Label МеткаМомента;
     kit::TextBox Момент;
     kit::Label Ограничено;
@@ -120,10 +122,12 @@ public:
     kit::TextBox Гребешок;
     kit::PictureBox РисунокСтружки;
 
-    // Threading in inches: the pitch as threads per inch.
+    // Threading: the pitch as threads per inch, in inches always, in mm
+    // when chosen.
     kit::Frame РамкаРезьбы;
     kit::Label МеткаTpi;
     kit::TextBox Tpi;
+    kit::OptionButton ЗаданШаг, ЗаданыНитки;
 
     kit::CommandButton Выход;
 
@@ -132,28 +136,31 @@ public:
     // the feed, Ra, the feed rate) are emptied by the computation itself.
     kit::Results результаты{
         *this,
-        {&Время, &ВремяМинС, &Съём, &Мощность, &МощностьHp, &МощностьДвигателя, &Момент, &Ограничено, &Rz, &ДлинаКонуса,
-         &ГлубинаЗенковки, &ГлубинаОтВершины, &Утонение, &ПодачаНаЗуб, &Гребешок}};
+        {&Время, &ВремяМинС, &Съём, &Мощность, &МощностьHp, &МощностьДвигателя, &МощностьДвигателяHp, &Момент,
+         &Ограничено, &Rz, &ДлинаКонуса, &ГлубинаЗенковки, &ГлубинаОтВершины, &Утонение, &ПодачаНаЗуб, &Гребешок}};
 
 private:
-    // A figure as the user gave it: its text, the units it was typed in
-    // and, for a figure the window computed before it was given, its value
-    // unrounded.
-    struct Набранное {
-        QString текст;
-        machining::cutting::Units единицы = machining::cutting::Units::Metric;
-        std::optional<double> точно;
-    };
-
     int операция() const;
     machining::cutting::Units единицы() const;
+    // Where the feed comes from: typed, from the finish typed, from the
+    // feed rate typed, or from the threads per inch.
+    enum class ИсточникПодачи { Набрана, ПоRa, ПоVf, ПоНиткам };
+    ИсточникПодачи источникПодачи() const;
     // Whether a box that can be typed or computed is computed now.
     bool вычисляется(const kit::TextBox& box) const;
-    // What the box was given: the feed box's of the operation chosen.
-    Набранное& набранное(const kit::TextBox& box);
+    // The boxes that can be computed.
+    std::vector<kit::TextBox*> вычисляемые();
+    // The box's number in what is kept of it, and the number of what it was
+    // given: the feed box's of the operation chosen (the threads per inch
+    // are the thread's pitch).
+    int номер(const kit::TextBox& box) const;
+    // The units a box shows its figure in: the threads per inch are always
+    // the inch's.
+    machining::cutting::Units единицыПоказа(const kit::TextBox& box) const;
+    int данное(const kit::TextBox& box) const;
     // A figure as given, exactly: as its digits write it, or the value it
     // was computed as; none for a text that does not read.
-    static std::optional<kit::Rational> какДано(const Набранное& given);
+    static std::optional<kit::Rational> какДано(const machining::cutting::Given& given);
     // The box's figure as given, in the units chosen: exactly, and as the
     // box shows it.
     std::optional<kit::Rational> точно(const kit::TextBox& box);
@@ -161,8 +168,17 @@ private:
     // Writes every typed box's figure in the units chosen, without taking
     // it for a new one.
     void показатьНабранное();
-    // The figure of a box read, refused by its range: 0 while it is empty.
+    // The figure of a box read, refused by its range: 0 while it is empty
+    // or refused, the refusal said once the results that do not read it
+    // are written.
     double прочитать(kit::TextBox& box);
+    double прочитатьСтрого(kit::TextBox& box);
+    // A box refused: the first refusal is the one said.
+    void отказать(const kit::TextBox& box, const kit::Failed& отказ);
+    bool отказан(const kit::TextBox& box) const;
+    // Whether a computed figure is within its box's range; beyond it, it
+    // is not shown, and said with the focus in the box changed last.
+    bool вПределах(kit::TextBox& box, double x);
     // A computed box's figure; one that cannot be computed yet is emptied,
     // or keeps the figure it was given until it can be.
     void записатьВычисленное(kit::TextBox& box, double value, const QString& text);
@@ -180,16 +196,18 @@ private:
     };
     Подачи подачи(const std::optional<machining::cutting::Speeds>& speeds);
 
-    std::map<const kit::TextBox*, Набранное> m_набранное;
-    // The feed box of each operation, as typed (a thread's pitch in inches
-    // as threads per inch).
-    std::array<Набранное, 4> m_подача;
-    // The boxes computed now, and those among them that still show the
-    // figure they were given, kept until they can be computed.
-    std::map<const kit::TextBox*, bool> m_ждёт;
-    // The computed boxes as last written, with their values unrounded.
-    std::map<const kit::TextBox*, std::pair<QString, double>> m_вычислено;
+    // The figures as given, as computed, and the computed boxes that
+    // still show the figure they were given.
+    machining::cutting::KeptFigures m_набранное;
     bool m_пишу = false;
+    // The first refusal of a computation, and every box refused in it.
+    std::optional<kit::Failed> m_отказ;
+    std::vector<const kit::TextBox*> m_отказаны;
+    // The box the user changed last.
+    kit::TextBox* m_последнее = nullptr;
+    // Whether a thread in mm is given by its threads per inch (inches give
+    // it so always).
+    bool m_ниткиВМм = false;
     // The figure the note on nmax names, to send to the calculator.
     QString m_ограничение;
 };
