@@ -8,18 +8,19 @@
 
 namespace machining::cutting {
 
+namespace {
+
+// The other factors as fractions "n/d".
 std::string_view factorText(Factor f)
 {
     switch (f) {
-    case Factor::InchInMm: return "127/5";
     case Factor::FootInM: return "381/1250";
     case Factor::HorsepowerInW: return "37284993579113511/50000000000000";
     case Factor::PoundForceFootInNm: return "3389544870828501/2500000000000000";
+    case Factor::InchInMm: break;  // the program's own
     }
     return "1";
 }
-
-namespace {
 
 struct Factors {
     kit::Rational exact[4];
@@ -29,8 +30,12 @@ struct Factors {
     Factors()
     {
         for (int i = 0; i < 4; ++i) {
-            exact[i] = kit::Rational(std::string(factorText(Factor(i))));
-            exact[i].canonicalize();
+            if (Factor(i) == Factor::InchInMm) {
+                exact[i] = kit::fraction(Модуль1::ДюймЧислитель, Модуль1::ДюймЗнаменатель);
+            } else {
+                exact[i] = kit::Rational(std::string(factorText(Factor(i))));
+                exact[i].canonicalize();
+            }
             value[i] = kit::toDouble(exact[i]);
         }
         const kit::Rational& inch = exact[int(Factor::InchInMm)];

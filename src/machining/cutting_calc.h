@@ -22,11 +22,9 @@ enum class Units { Metric, Inch };
 
 // The inch units' sizes in the metric ones: an inch in mm, a foot in m, a
 // horsepower in W and a pound-force foot in N·m. Exactly as the units
-// table (data/units) has them, which a test holds them to; nothing else
-// here writes them.
+// table (data/units) has them, which a test holds them to; the inch is the
+// program's one (shell/shared/constants.h), nothing else here writes them.
 enum class Factor { InchInMm, FootInM, HorsepowerInW, PoundForceFootInNm };
-// The factor as a fraction "n/d".
-std::string_view factorText(Factor factor);
 const kit::Rational& exactFactor(Factor factor);
 double factor(Factor factor);
 

@@ -5,6 +5,7 @@
 // horsepower of 550 foot-pounds-force a second).
 #include "kit/rational.h"
 #include "machining/cutting_calc.h"
+#include "shell/shared/constants.h"
 #include "units/units_tables.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,13 @@ TEST(CuttingFactors, TheTorqueInPoundForceFeetAndThePowerInHorsepower)
     const double n = 33000 / (2 * 3.14159265358979323846);
     EXPECT_NEAR(cutting::poundForceFeet(cutting::spindleTorque(cutting::factor(Factor::HorsepowerInW) / 1000, n)), 1,
                 1e-13);
+}
+
+// The inch the inch key and the inch threads use, the one double beside
+// the table, is the table's inch.
+TEST(CuttingFactors, TheProgramsInchIsTheTables)
+{
+    EXPECT_EQ(Модуль1::Дюйм, kit::toDouble(inTable("длина", "дюйм") / inTable("длина", "мм")));
 }
 
 }  // namespace
