@@ -120,7 +120,7 @@ QPixmap степень(QChar буква, const QString& индекс, bool ко�
 // start: of the face the keys' symbols are drawn in.
 QFont шрифтРегистров() { return kit::font(QStringLiteral("MS Sans Serif"), 9.75, true); }
 
-KIT_PICTURES(регистрацияРисунков)
+KIT_PICTURES_OF(регистрацияРисунков, "Форма1.")
 {
     const QSize клавиша(16, 16), функция(36, 18);
     std::vector<kit::KeptPicture> клавиши;
