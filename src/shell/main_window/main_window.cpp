@@ -284,6 +284,31 @@ MainWindow::MainWindow() : kit::Form(QStringLiteral("Форма1"))
     buildMenus();
 }
 
+// The keys' captions on their faces, drawn once and kept as the keys'
+// symbols are: a start shows them without laying out or rasterising their
+// letters. Kept on the faces' colours of the load.
+void MainWindow::сохранитьНадписи()
+{
+    std::vector<kit::KeptPicture> надписи;
+    std::vector<std::function<void()>> отдать;
+    const auto надпись = [&](auto& c) {
+        kit::KeptCaption k = c.captionToKeep();
+        const QString id = QStringLiteral("Форма1.надпись.") + c.objectName();
+        надписи.push_back({id, k.room, [k] { return kit::drawnCaption(k); }});
+        отдать.push_back([&c, k, id]() mutable {
+            k.picture = kit::picture(id);
+            c.setKeptCaption(k);
+        });
+    };
+    for (kit::CommandButton* b : {&Комманда1, &Кнопка_Cx, &Кнопка28, &КнопкаСП, &ХП4, &ПХ4, &ХП2, &ПХ2, &К_sin, &К_cos,
+                                  &К_tg, &Кнопка22, &Кнопка23, &Кнопка24, &К_1_a, &K_ln, &K_log})
+        надпись(*b);
+    надпись(X_Y);
+    надпись(градусы);
+    сохранитьНадписиФормы1(std::move(надписи));
+    for (const auto& f : отдать) f();
+}
+
 // ---------------------------------------------------------------- start-up
 
 void MainWindow::Form_Load()
@@ -313,6 +338,7 @@ void MainWindow::Form_Load()
     // The window opens with the focus where every key leaves it: Space
     // switches the register from the start.
     X_Y.setFocus();
+    сохранитьНадписи();
 
     if (kit::anotherCopyRunning()) {
         ошибка(QStringLiteral("калькулятор уже загружен!"));
