@@ -41,9 +41,10 @@ QFont fittedFont(const QFont& font, const QRectF& room, int flags, const QString
 QPixmap drawnCaption(const KeptCaption& c)
 {
     QPixmap pm(c.room);
-    pm.fill(c.ground);
+    pm.fill(c.ground.isValid() ? c.ground : QColor(Qt::transparent));
     QPainter p(&pm);
     const QRect room(QPoint(0, 0), c.room);
+    if (!c.tiles.isNull()) p.drawTiledPixmap(room, c.tiles.pixmap(), c.at);
     if (c.edge.isValid()) {
         p.fillRect(room.right(), 0, 1, room.height(), c.edge);
         p.fillRect(0, room.bottom(), room.width(), 1, c.edge);

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPoint>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -35,6 +36,11 @@ struct KeptCaption {
     QColor colour;
     QColor ground;
     QColor edge;  // of the room's last column and row, where they are not of the ground
+    // A ground of tiles instead (its tiles laid from a point `at` to the
+    // left and above of the room's top left), as a form lays a picture
+    // under a transparent label.
+    Picture tiles;
+    QPoint at;
     int flags = 0;     // the layout's, as for fittedFont
     bool fit = false;  // condensed as fittedFont says
     bool shows(const QString& t, const QFont& f, QSize r, const QColor& c, const QColor& g) const

@@ -284,9 +284,10 @@ MainWindow::MainWindow() : kit::Form(QStringLiteral("Форма1"))
     buildMenus();
 }
 
-// The keys' captions on their faces, drawn once and kept as the keys'
-// symbols are: a start shows them without laying out or rasterising their
-// letters. Kept on the faces' colours of the load.
+// The keys' captions on their faces and the registers' letters on the
+// window's tiles, drawn once and kept as the keys' symbols are: a start
+// shows them without laying out or rasterising their letters. Kept on the
+// faces' colours of the load.
 void MainWindow::сохранитьНадписи()
 {
     std::vector<kit::KeptPicture> надписи;
@@ -305,6 +306,17 @@ void MainWindow::сохранитьНадписи()
         надпись(*b);
     надпись(X_Y);
     надпись(градусы);
+    // The registers' letters on the window's tiles: the Y is condensed to
+    // fit, in a font of its own.
+    for (kit::Label* l : {&Метка1, &Метка2}) {
+        kit::KeptCaption k = l->captionToKeep(BackColor(), Picture1.picture());
+        const QString id = QStringLiteral("Форма1.надпись.") + l->objectName();
+        надписи.push_back({id, k.room, [k] { return kit::drawnCaption(k); }});
+        отдать.push_back([l, k, id]() mutable {
+            k.picture = kit::picture(id);
+            l->setKeptCaption(k);
+        });
+    }
     сохранитьНадписиФормы1(std::move(надписи));
     for (const auto& f : отдать) f();
 }

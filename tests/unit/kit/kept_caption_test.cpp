@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <QImage>
+#include <QPainter>
 #include <functional>
 
 namespace {
@@ -88,6 +89,46 @@ TEST(KeptCaption, IsDrawnOnlyWhileTheButtonShowsWhatItWasDrawnFor)
     w.Флажок.setValue(1);
     w.ОбразецФлажка.setValue(1);
     EXPECT_EQ(shot(w.Флажок), shot(w.ОбразецФлажка));
+}
+
+// Registers' letters over a form's tiles, as the main window has them.
+class ОкноПлиток : public kit::Form {
+public:
+    kit::Label Метка{this, "Метка", {90, 120, 150, 285}, "Y"};
+    kit::Picture плитка;
+    explicit ОкноПлиток(const kit::Picture& p) : kit::Form(QStringLiteral("ОкноПлиток")), плитка(p)
+    {
+        setClientSize(1500, 600);
+        Метка.setTransparent(true);
+        Метка.setFont(kit::font(QStringLiteral("Arial"), 12, true));
+        Метка.setForeColor(kit::RGB(128, 0, 0));
+    }
+    void Form_Paint(QPainter& p) override { p.drawTiledPixmap(0, 0, kit::px(Width()), kit::px(Height()), плитка.pixmap()); }
+};
+
+QPixmap tiles()
+{
+    QImage i(7, 5, QImage::Format_RGB32);
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x) i.setPixel(x, y, qRgb(200 + 7 * x, 180 + 11 * y, 150 + 3 * (x + y)));
+    return QPixmap::fromImage(i);
+}
+
+TEST(KeptCaption, ALabelsLooksAsDrawnOnItsFormsTiles)
+{
+    kit::registerPicture(QStringLiteral("kept-caption-test.tiles"), tiles);
+    const kit::Picture плитка = kit::picture(QStringLiteral("kept-caption-test.tiles"));
+    ОкноПлиток kept(плитка), plain(плитка);
+    EXPECT_NE(kept.Метка.shownFont(), kept.Метка.font()) << "the letter is not condensed";
+    kit::KeptCaption k = kept.Метка.captionToKeep(kept.BackColor(), плитка);
+    kit::registerPicture(QStringLiteral("kept-caption-test.letter"), [k] { return kit::drawnCaption(k); });
+    k.picture = kit::picture(QStringLiteral("kept-caption-test.letter"));
+    kept.Метка.setKeptCaption(k);
+    EXPECT_EQ(kept.grab().toImage(), plain.grab().toImage());
+    // Moved, it is drawn afresh on the tiles it is on then.
+    kept.Метка.move(kept.Метка.pos() + QPoint(3, 2));
+    plain.Метка.move(plain.Метка.pos() + QPoint(3, 2));
+    EXPECT_EQ(kept.grab().toImage(), plain.grab().toImage());
 }
 
 }  // namespace
