@@ -34,12 +34,43 @@ void drawFace(QPainter& p, const QRect& r, const QColor& face, bool sunken, bool
     }
 }
 
+namespace {
+constexpr int FaceCaptionFlags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap;
+QRect captionRoom(const QRect& r, bool sunken) { return r.adjusted(2, 2, -2, -2).translated(sunken ? 1 : 0, sunken ? 1 : 0); }
+QColor captionColour(const QWidget& w)
+{
+    return w.isEnabled() ? w.palette().color(QPalette::ButtonText) : QColor(128, 128, 128);
+}
+}  // namespace
+
+KeptCaption faceCaption(const QAbstractButton& b, const QColor& face, bool fit)
+{
+    KeptCaption c;
+    c.text = b.text();
+    c.font = b.font();
+    c.room = captionRoom(b.rect(), false).size();
+    c.colour = captionColour(b);
+    c.ground = face;
+    // The room's last column and row are the raised face's inner bevel (drawFace).
+    c.edge = face.darker(160);
+    c.flags = FaceCaptionFlags;
+    c.fit = fit;
+    return c;
+}
+
+const KeptCaption* keptFaceCaption(const QAbstractButton& b, const QColor& face, bool sunken, const KeptCaption& kept)
+{
+    if (sunken || b.hasFocus()) return nullptr;
+    return kept.shows(b.text(), b.font(), captionRoom(b.rect(), false).size(), captionColour(b), face) ? &kept
+                                                                                                      : nullptr;
+}
+
 void drawButtonContent(QPainter& p, QWidget* w, const QRect& r, const QString& caption, const Picture& pic, bool sunken,
-                       const QFont* captionFont)
+                       const QFont* captionFont, const KeptCaption* kept)
 {
     const QFont& font = captionFont ? *captionFont : w->font();
-    const QRect inner = r.adjusted(2, 2, -2, -2).translated(sunken ? 1 : 0, sunken ? 1 : 0);
-    const QColor text = w->isEnabled() ? w->palette().color(QPalette::ButtonText) : QColor(128, 128, 128);
+    const QRect inner = captionRoom(r, sunken);
+    const QColor text = captionColour(*w);
     if (!pic.isNull()) {
         QPixmap pm = pic.pixmap();
         int y = inner.top() + (inner.height() - pm.height()) / 2;
@@ -55,18 +86,23 @@ void drawButtonContent(QPainter& p, QWidget* w, const QRect& r, const QString& c
         }
         return;
     }
+    if (kept) {
+        p.drawPixmap(inner.topLeft(), kept->picture.pixmap());
+        return;
+    }
     p.setPen(text);
     p.setFont(font);
-    p.drawText(inner, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, caption);
+    p.drawText(inner, FaceCaptionFlags, caption);
 }
 
-bool paintStateFace(QAbstractButton* b, const QColor& back, bool graphical, const QFont& captionFont)
+bool paintStateFace(QAbstractButton* b, const QColor& back, bool graphical, const QFont& captionFont,
+                    const KeptCaption* kept)
 {
     QPainter p(b);
     if (graphical) {
         const bool sunken = b->isChecked() || b->isDown();
         drawFace(p, b->rect(), back, sunken, b->hasFocus());
-        drawButtonContent(p, b, b->rect(), b->text(), Picture(), sunken, &captionFont);
+        drawButtonContent(p, b, b->rect(), b->text(), Picture(), sunken, &captionFont, kept);
         return true;
     }
     p.fillRect(b->rect(), back);
@@ -76,8 +112,7 @@ bool paintStateFace(QAbstractButton* b, const QColor& back, bool graphical, cons
 QFont fittedFaceFont(const QAbstractButton& b)
 {
     // The room and the layout drawButtonContent gives a caption.
-    return fittedFont(b.font(), b.rect().adjusted(2, 2, -2, -2),
-                      Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, b.text());
+    return fittedFont(b.font(), captionRoom(b.rect(), false), FaceCaptionFlags, b.text());
 }
 
 }  // namespace kit

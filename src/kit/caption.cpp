@@ -1,6 +1,8 @@
 #include "kit/caption.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
+#include <QPixmap>
 
 namespace kit {
 
@@ -34,6 +36,23 @@ QFont fittedFont(const QFont& font, const QRectF& room, int flags, const QString
         if (fits(f)) return f;
     }
     return font;
+}
+
+QPixmap drawnCaption(const KeptCaption& c)
+{
+    QPixmap pm(c.room);
+    pm.fill(c.ground.isValid() ? c.ground : QColor(Qt::transparent));
+    QPainter p(&pm);
+    const QRect room(QPoint(0, 0), c.room);
+    if (!c.tiles.isNull()) p.drawTiledPixmap(room, c.tiles.pixmap(), c.at);
+    if (c.edge.isValid()) {
+        p.fillRect(room.right(), 0, 1, room.height(), c.edge);
+        p.fillRect(0, room.bottom(), room.width(), 1, c.edge);
+    }
+    p.setFont(c.fit ? fittedFont(c.font, room, c.flags, c.text) : c.font);
+    p.setPen(c.colour);
+    p.drawText(room, c.flags, c.text);
+    return pm;
 }
 
 }  // namespace kit

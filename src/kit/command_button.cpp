@@ -30,8 +30,11 @@ void CommandButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     const bool sunken = isDown() || isChecked();
     drawFace(p, rect(), m_back, sunken, hasFocus());
-    drawButtonContent(p, this, rect(), text(), m_picture, sunken);
+    const KeptCaption* kept = m_picture.isNull() ? keptFaceCaption(*this, m_back, sunken, m_kept) : nullptr;
+    drawButtonContent(p, this, rect(), text(), m_picture, sunken, nullptr, kept);
 }
+
+KeptCaption CommandButton::captionToKeep() const { return faceCaption(*this, m_back, false); }
 
 void CommandButton::focusInEvent(QFocusEvent* e)
 {

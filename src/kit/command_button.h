@@ -1,6 +1,7 @@
 // The command button.
 #pragma once
 
+#include "kit/caption.h"
 #include "kit/control.h"
 #include "kit/picture.h"
 
@@ -21,6 +22,14 @@ public:
         update();
     }
     const Picture& picture() const { return m_picture; }
+    // The caption drawn once and kept, shown while it is what the button
+    // shows (kit/caption.h); what it shows now, to be kept.
+    void setKeptCaption(const KeptCaption& c)
+    {
+        m_kept = c;
+        update();
+    }
+    KeptCaption captionToKeep() const;  // on the face as it is now
     void setBackColor(const QColor& c) override;
     QString displayText() const override { return text(); }
 
@@ -34,6 +43,7 @@ protected:
 
 private:
     Picture m_picture;
+    KeptCaption m_kept;
 };
 
 }  // namespace kit

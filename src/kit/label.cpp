@@ -79,14 +79,49 @@ QFont Label::shownFont() const
     return m_shown;
 }
 
+int Label::captionFlags() const
+{
+    return int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight;
+}
+
+KeptCaption Label::captionToKeep(const QColor& ground, const Picture& tiles) const
+{
+    KeptCaption c;
+    const QRect room = captionRect();
+    c.text = text();
+    c.font = font();
+    c.room = room.size();
+    c.colour = palette().color(foregroundRole());
+    c.ground = ground;
+    c.tiles = tiles;
+    // The tiles start at the top left of the label's parent, the form's client area.
+    c.at = pos() + room.topLeft();
+    c.flags = captionFlags();
+    c.fit = !m_autoSize;
+    return c;
+}
+
+const KeptCaption* Label::keptCaption(const QRect& room) const
+{
+    if (!m_transparent || !isEnabled() || frameWidth() > 0 || m_kept.flags != captionFlags() || m_kept.fit == m_autoSize
+        || m_kept.at != pos() + room.topLeft())
+        return nullptr;
+    return m_kept.shows(text(), font(), room.size(), palette().color(foregroundRole()), m_kept.ground) ? &m_kept
+                                                                                                     : nullptr;
+}
+
 void Label::paintEvent(QPaintEvent*)
 {
     // As QLabel draws plain text, in the caption's room and font.
     QPainter p(this);
     drawFrame(&p);
+    const QRect room = captionRect();
+    if (const KeptCaption* kept = keptCaption(room)) {
+        p.drawPixmap(room.topLeft(), kept->picture.pixmap());
+        return;
+    }
     p.setFont(shownFont());
-    const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight;
-    style()->drawItemText(&p, captionRect(), flags, palette(), isEnabled(), text(), foregroundRole());
+    style()->drawItemText(&p, room, captionFlags(), palette(), isEnabled(), text(), foregroundRole());
 }
 
 void Label::resizeEvent(QResizeEvent* e)

@@ -40,6 +40,15 @@ public:
     QFont shownFont() const;
     // Where the caption is laid out, as QLabel places plain text.
     QRect captionRect() const;
+    // A transparent label's caption drawn once and kept on the colour and
+    // the tiles its form lays under it (kit/caption.h), shown while it is
+    // what the label shows there; what it shows now on them, to be kept.
+    void setKeptCaption(const KeptCaption& c)
+    {
+        m_kept = c;
+        update();
+    }
+    KeptCaption captionToKeep(const QColor& ground, const Picture& tiles) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -51,10 +60,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:
+    int captionFlags() const;
+    const KeptCaption* keptCaption(const QRect& room) const;
     QString m_caption;
     bool m_mnemonic = true, m_autoSize = false, m_transparent = false, m_pressed = false;
     mutable bool m_fitted = false;
     mutable QFont m_shown;
+    KeptCaption m_kept;
 };
 
 }  // namespace kit

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace kit {
@@ -17,6 +18,93 @@ std::map<QString, PictureEntry>& registry()
 {
     static std::map<QString, PictureEntry> r;
     return r;
+}
+
+// Registrations made at static initialisation, in their order: lists
+// through the registrations themselves, their ends constant-initialised
+// before any constructor runs. Each is entered into the registry when a
+// look-up first needs it, in the order it was made.
+const PictureRegistration* g_firstSingle = nullptr;
+const PictureRegistration* g_lastSingle = nullptr;
+const PictureGroup* g_firstGroup = nullptr;
+const PictureGroup* g_lastGroup = nullptr;
+quint64 g_order = 0;
+// The order of the start registration being entered; 0 outside one.
+quint64 g_entering = 0;
+quint64 g_lastStartOrder = 0;
+QStringList g_twice;
+
+template <class T>
+void append(const T& r, const T*& first, const T*& last)
+{
+    (last ? last->next : first) = &r;
+    last = &r;
+}
+
+class Entering {
+public:
+    explicit Entering(quint64 order) : m_was(std::exchange(g_entering, order)) {}
+    ~Entering() { g_entering = m_was; }
+    Entering(const Entering&) = delete;
+    Entering& operator=(const Entering&) = delete;
+
+private:
+    quint64 m_was;
+};
+
+void enter(const PictureRegistration& s)
+{
+    s.entered = true;
+    const Entering e(s.order);
+    registerPicture(s.id, s.maker);
+}
+
+void run(const PictureGroup& g)
+{
+    g.ran = true;
+    const Entering e(g.order);
+    g.registerAll();
+}
+
+bool known(const QString& id) { return registry().count(id) != 0; }
+
+// Enters what the start registered under `id`, if anything; true when it is registered then.
+bool enterFor(const QString& id)
+{
+    for (const PictureRegistration* s = g_firstSingle; s; s = s->next)
+        if (!s->entered && s->id == id) enter(*s);
+    if (known(id)) return true;
+    for (const PictureGroup* g = g_firstGroup; g; g = g->next)
+        if (!g->ran && g->prefix && id.startsWith(QString::fromUtf8(g->prefix))) run(*g);
+    if (known(id)) return true;
+    // The groups that named no beginning, then those that did (whose ids
+    // should all have it).
+    for (bool named : {false, true}) {
+        for (const PictureGroup* g = g_firstGroup; g; g = g->next) {
+            if (g->ran || bool(g->prefix) != named) continue;
+            run(*g);
+            if (known(id)) return true;
+        }
+    }
+    return false;
+}
+
+void enterAll()
+{
+    for (const PictureRegistration* s = g_firstSingle; s; s = s->next)
+        if (!s->entered) enter(*s);
+    for (const PictureGroup* g = g_firstGroup; g; g = g->next)
+        if (!g->ran) run(*g);
+}
+
+PictureEntry* find(const QString& id)
+{
+    auto it = registry().find(id);
+    if (it == registry().end()) {
+        if (!enterFor(id)) return nullptr;
+        it = registry().find(id);
+    }
+    return &it->second;
 }
 
 qint64 g_cachedBytes = 0;
@@ -39,13 +127,31 @@ void keep(PictureEntry& e, QPixmap p)
 }
 }  // namespace
 
-PictureGroup::PictureGroup(void (*registerAll)()) { registerAll(); }
+PictureRegistration::PictureRegistration(const QString& id, PictureMaker maker)
+    : id(id), maker(std::move(maker)), order(++g_order)
+{
+    g_lastStartOrder = order;
+    append(*this, g_firstSingle, g_lastSingle);
+}
+
+PictureGroup::PictureGroup(void (*registerAll)(), const char* prefix)
+    : registerAll(registerAll), prefix(prefix), order(++g_order)
+{
+    g_lastStartOrder = order;
+    append(*this, g_firstGroup, g_lastGroup);
+}
 
 void registerPicture(const QString& id, PictureMaker maker) { registerPicture(id, std::move(maker), {}); }
 
 void registerPicture(const QString& id, PictureMaker maker, PictureMaker draw)
 {
+    const quint64 order = g_entering ? g_entering : ++g_order;
     PictureEntry& e = registry()[id];
+    // Entered late, a start registration does not replace what came after it.
+    if (e.order > order) return;
+    if (g_entering && e.order && e.order <= g_lastStartOrder && e.order != order && !g_twice.contains(id))
+        g_twice << id;
+    e.order = order;
     e.maker = std::move(maker);
     e.draw = std::move(draw);
     letGo(e);
@@ -54,9 +160,8 @@ void registerPicture(const QString& id, PictureMaker maker, PictureMaker draw)
 
 Picture picture(const QString& id)
 {
-    auto it = registry().find(id);
-    if (it == registry().end()) return {};
-    return Picture(id, &it->second);
+    PictureEntry* e = find(id);
+    return e ? Picture(id, e) : Picture();
 }
 
 const QPixmap& Picture::pixmap() const
@@ -108,13 +213,20 @@ void drawPixmapInStrips(QPainter& p, QPoint at, const QPixmap& pixmap)
 
 QPixmap drawPictureAfresh(const QString& id)
 {
-    auto it = registry().find(id);
-    if (it == registry().end()) return QPixmap();
-    return it->second.draw ? it->second.draw() : it->second.maker();
+    PictureEntry* e = find(id);
+    if (!e) return QPixmap();
+    return e->draw ? e->draw() : e->maker();
+}
+
+QStringList picturesRegisteredTwiceAtStart()
+{
+    enterAll();
+    return g_twice;
 }
 
 QStringList pictureIds()
 {
+    enterAll();
     QStringList ids;
     for (const auto& [id, e] : registry()) ids << id;
     return ids;

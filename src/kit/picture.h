@@ -26,6 +26,7 @@ struct PictureEntry {
     std::optional<QPixmap> made;
     QSize size;
     quint64 lastUse = 0;
+    quint64 order = 0;  // of its registration: a later one replaces it
 };
 
 // A handle on a registered picture. Windows take many pictures at load that
@@ -69,6 +70,9 @@ Picture picture(const QString& id);
 QPixmap drawPictureAfresh(const QString& id);
 // Every registered id, sorted (the gallery renders them all).
 QStringList pictureIds();
+// The ids registered more than once at start, each once (tests: a look-up
+// would take whichever it entered first).
+QStringList picturesRegisteredTwiceAtStart();
 // Drawn pictures stay cached, so a window shown again does not draw them
 // again; above this many bytes the ones used longest ago are let go (drawn
 // again if asked for).
@@ -91,21 +95,41 @@ constexpr int StripRows = 20;
 // not scaled): only then do strips give the pixels of one draw.
 bool drawsOneToOne(const QPainter& p, qreal pixelRatio);
 
+// A picture registered at static initialisation, entered into the registry
+// when a look-up first needs it. Ids registered at start are each
+// registered once (see picturesRegisteredTwiceAtStart): which is entered
+// first is then no matter.
 struct PictureRegistration {
-    PictureRegistration(const QString& id, PictureMaker maker) { registerPicture(id, std::move(maker)); }
+    PictureRegistration(const QString& id, PictureMaker maker);
+    QString id;
+    PictureMaker maker;
+    quint64 order;
+    mutable bool entered = false;
+    mutable const PictureRegistration* next = nullptr;
 };
 
-// A file's pictures registered together by one function, run at static
-// initialisation.
+// A file's pictures registered together by one function, run when a look-up
+// first needs it: for an id not registered yet, the groups whose ids all
+// begin with it (`prefix`, where given) first, then the others in turn
+// until one registers the id. A start builds only the main window, which
+// then asks for a few of the program's pictures, not all of them.
 struct PictureGroup {
-    explicit PictureGroup(void (*registerAll)());
+    explicit PictureGroup(void (*registerAll)(), const char* prefix = nullptr);
+    void (*registerAll)();
+    const char* prefix;
+    quint64 order;
+    mutable bool ran = false;
+    mutable const PictureGroup* next = nullptr;
 };
 
 // Defines a file's group of pictures:
 //     KIT_PICTURES(pictures) { kit::registerPicture(...); ... }
-#define KIT_PICTURES(name)                                    \
-    static void name##Registrations();                        \
-    static const kit::PictureGroup name(name##Registrations); \
+// and one whose every id begins with `prefix`:
+//     KIT_PICTURES_OF(pictures, "Форма1.") { ... }
+#define KIT_PICTURES_OF(name, prefix)                                 \
+    static void name##Registrations();                                \
+    static const kit::PictureGroup name(name##Registrations, prefix); \
     void name##Registrations()
+#define KIT_PICTURES(name) KIT_PICTURES_OF(name, nullptr)
 
 }  // namespace kit

@@ -49,6 +49,14 @@ public:
         this->update();
     }
     QString displayText() const override { return this->isChecked() ? QStringLiteral("on") : QStringLiteral("off"); }
+    // The caption on the graphical face drawn once and kept, shown while it
+    // is what the face shows (kit/caption.h); what it shows now, to be kept.
+    void setKeptCaption(const KeptCaption& c)
+    {
+        m_kept = c;
+        this->update();
+    }
+    KeptCaption captionToKeep() const { return faceCaption(*this, m_back, true); }  // on the face as it is now
     // The font the caption is drawn in (see fittedFont).
     QFont shownFont() const
     {
@@ -94,6 +102,13 @@ protected:
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
     void paintEvent(QPaintEvent* e) override
     {
+        if (m_graphical) {
+            const bool sunken = this->isChecked() || this->isDown();
+            if (const KeptCaption* kept = keptFaceCaption(*this, m_back, sunken, m_kept)) {
+                paintStateFace(this, m_back, true, this->font(), kept);
+                return;
+            }
+        }
         const QFont shown = shownFont();
         if (!paintStateFace(this, m_back, m_graphical, shown)) paintCaption(e, shown);
     }
@@ -122,6 +137,7 @@ private:
     bool m_graphical = false;
     mutable bool m_fitted = false;
     mutable QFont m_shown;
+    KeptCaption m_kept;
 };
 
 }  // namespace kit

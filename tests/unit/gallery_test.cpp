@@ -145,6 +145,10 @@ QImage tiledWithText(const QPixmap& tile)
 
 }  // namespace
 
+// Pictures are entered when first asked for: an id registered twice at
+// start would show whichever a look-up entered first.
+TEST(Gallery, EveryIdIsRegisteredOnceAtStart) { EXPECT_EQ(kit::picturesRegisteredTwiceAtStart(), QStringList()); }
+
 TEST(Gallery, RendersEveryPicture)
 {
     const QStringList ids = kit::pictureIds();

@@ -285,6 +285,43 @@ MainWindow::MainWindow() : kit::Form(QStringLiteral("Форма1"))
     buildMenus();
 }
 
+// The keys' captions on their faces and the registers' letters on the
+// window's tiles, drawn once and kept as the keys' symbols are: a start
+// shows them without laying out or rasterising their letters. Kept on the
+// faces' colours of the load.
+void MainWindow::сохранитьНадписи()
+{
+    std::vector<kit::KeptPicture> надписи;
+    std::vector<std::function<void()>> отдать;
+    const auto надпись = [&](auto& c) {
+        kit::KeptCaption k = c.captionToKeep();
+        const QString id = QStringLiteral("Форма1.надпись.") + c.objectName();
+        надписи.push_back({id, k.room, [k] { return kit::drawnCaption(k); }});
+        отдать.push_back([&c, k, id]() mutable {
+            k.picture = kit::picture(id);
+            c.setKeptCaption(k);
+        });
+    };
+    for (kit::CommandButton* b : {&Комманда1, &Кнопка_Cx, &Кнопка28, &КнопкаСП, &ХП4, &ПХ4, &ХП2, &ПХ2, &К_sin, &К_cos,
+                                  &К_tg, &Кнопка22, &Кнопка23, &Кнопка24, &К_1_a, &K_ln, &K_log})
+        надпись(*b);
+    надпись(X_Y);
+    надпись(градусы);
+    // The registers' letters on the window's tiles: the Y is condensed to
+    // fit, in a font of its own.
+    for (kit::Label* l : {&Метка1, &Метка2}) {
+        kit::KeptCaption k = l->captionToKeep(BackColor(), Picture1.picture());
+        const QString id = QStringLiteral("Форма1.надпись.") + l->objectName();
+        надписи.push_back({id, k.room, [k] { return kit::drawnCaption(k); }});
+        отдать.push_back([l, k, id]() mutable {
+            k.picture = kit::picture(id);
+            l->setKeptCaption(k);
+        });
+    }
+    сохранитьНадписиФормы1(std::move(надписи));
+    for (const auto& f : отдать) f();
+}
+
 // ---------------------------------------------------------------- start-up
 
 void MainWindow::Form_Load()
@@ -314,6 +351,7 @@ void MainWindow::Form_Load()
     // The window opens with the focus where every key leaves it: Space
     // switches the register from the start.
     X_Y.setFocus();
+    сохранитьНадписи();
 
     if (kit::anotherCopyRunning()) {
         ошибка(QStringLiteral("калькулятор уже загружен!"));

@@ -6,11 +6,13 @@
 #pragma once
 
 #include "kit/controls.h"
+#include "kit/kept_pictures.h"
 #include "shell/main_window/calculator_math.h"
 #include "shell/shared/on_top.h"
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class MainWindow : public kit::Form {
 public:
@@ -217,6 +219,7 @@ private:
     // A message under the calculator's title "Извините, но ...".
     void ошибка(const QString& текст);
     void подписиРегистра(bool y);
+    void сохранитьНадписи();
 
     // An operand was put into X since the last operation key: a zero typed
     // then is a number, not a request to change the pending operation.
@@ -230,3 +233,7 @@ private:
     // change keeps it.
     const kit::Label* m_пишемУгол = nullptr;
 };
+
+// Keeps the pictures of the main window's captions as one set with the
+// keys' symbols' witness (kit/kept_pictures.h); main_window_pictures.cpp.
+void сохранитьНадписиФормы1(std::vector<kit::KeptPicture> надписи);

@@ -6,6 +6,7 @@
 #include "kit/kept_pictures.h"
 #include "kit/picture.h"
 #include "kit/style.h"
+#include "shell/main_window/main_window.h"
 #include "shell/main_window/program_icon.h"
 
 #include <QPainter>
@@ -120,7 +121,16 @@ QPixmap степень(QChar буква, const QString& индекс, bool ко�
 // start: of the face the keys' symbols are drawn in.
 QFont шрифтРегистров() { return kit::font(QStringLiteral("MS Sans Serif"), 9.75, true); }
 
-KIT_PICTURES(регистрацияРисунков)
+}  // namespace
+
+void сохранитьНадписиФормы1(std::vector<kit::KeptPicture> надписи)
+{
+    kit::registerKeptPictures(QStringLiteral("key-captions"), шрифтРегистров, std::move(надписи));
+}
+
+namespace {
+
+KIT_PICTURES_OF(регистрацияРисунков, "Форма1.")
 {
     const QSize клавиша(16, 16), функция(36, 18);
     std::vector<kit::KeptPicture> клавиши;
