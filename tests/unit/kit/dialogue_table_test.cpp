@@ -206,6 +206,18 @@ const Row kRows[] = {
          EXPECT_EQ(t.said(), QStringList()) << "said as the middle button pasted";
          t.key(t.w->Угол, Qt::Key_Tab);
          EXPECT_EQ(t.said(), QStringList{kCount});
+         // The left button pastes nothing: what its click makes the box
+         // compute, naming no box, is said at once.
+         kit::invoke(t.w, [&] { t.w->Угол.setText(QStringLiteral("28")); });
+         t.w->Угол.MouseUp = [w = t.w](int button, int, double, double) {
+             if (button == 1) w->Угол.setText(QStringLiteral("0"));
+         };
+         kit::drive::focus(&t.w->Угол);
+         t.mouse(t.w, in, Qt::LeftButton, QEvent::MouseButtonPress, Qt::LeftButton);
+         t.mouse(t.w, in, Qt::NoButton, QEvent::MouseButtonRelease, Qt::LeftButton);
+         kit::drive::settle();
+         ASSERT_EQ(t.w->Угол.Text(), QStringLiteral("0"));
+         EXPECT_EQ(t.said(), QStringList{kCount}) << "held as a paste";
          t.w->Угол.MouseUp = nullptr;
          // Typing into a box of another window holds nothing of this one's:
          // what its computation finds is said at once, the focus then in
@@ -450,11 +462,11 @@ const Row kRows[] = {
          };
          t.key(t.w->Список, Qt::Key_F5);
          EXPECT_EQ(t.said(), QStringList{QStringLiteral("Уточните размер 7")});
-         // Tab, Enter and Escape are no such keys: what they compute asks
+         // Tab (Shift+Tab too), Enter and Escape are no such keys: what they compute asks
          // for nothing, and what waits in a box the user has not been in
          // keeps waiting, found again.
          for (const bool list : {false, true}) {
-             for (const int k : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape}) {
+             for (const int k : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Escape}) {
                  SCOPED_TRACE(std::string(list ? "the list, " : "the box, ") + std::to_string(k));
                  t.open([](ОкноНабора& w) { w.вторые.run([&] { throw kit::Failed{kAngle, &w.Угол}; }); });
                  kit::Control& c = list ? static_cast<kit::Control&>(t.w->Список) : t.w->Размер;
@@ -520,6 +532,12 @@ const Row kRows[] = {
          t.typeOver(t.w->Размер, QStringLiteral("6"));
          t.key(t.w->Размер, Qt::Key_Return);
          EXPECT_EQ(t.said(), QStringList{kSize6});
+         t.expectMending(t.w->Размер);
+         // The keypad's Enter too.
+         t.typeOver(t.w->Размер, QStringLiteral("5"));
+         EXPECT_EQ(t.said(), QStringList());
+         t.key(t.w->Размер, Qt::Key_Enter, Qt::KeypadModifier);
+         EXPECT_EQ(t.said(), QStringList{QStringLiteral("Уточните размер 5")});
          t.expectMending(t.w->Размер);
          // Whatever takes the key: the window's own handler eats it here;
          // the text stays selected, so that the next key replaces it.
@@ -590,6 +608,14 @@ const Row kRows[] = {
               [&t] { t.keyIn(t.w->Выбор, Qt::Key_Down); }},
              {"Down in the list one types into",
               [&t] { t.keyIn(t.w->Список, Qt::Key_Down); }},
+             {"PageDown in the list one types into",
+              [&t] { t.keyIn(t.w->Список, Qt::Key_PageDown); }},
+             {"PageUp in the list one types into",
+              [&t] {
+                  t.w->Список.setListIndex(1);
+                  t.keyIn(t.w->Список, Qt::Key_PageUp);
+                  EXPECT_EQ(t.w->Список.ListIndex(), 0) << "no item picked";
+              }},
              {"the wheel over the list one types into", [&t, wheel] { wheel(&t.w->Список); }},
              {"the wheel over the list box", [&t, wheel] { wheel(&t.w->Выбор); }},
          };
@@ -936,6 +962,18 @@ const Row kRows[] = {
          EXPECT_EQ(t.said(), QStringList{kCount});
          t.expectMending(t.w->Размер);
          t.w->Угол.setEnabled(true);
+         // Hidden, the same.
+         kit::drive::focus(&t.w->Считать);
+         t.w->Угол.setVisible(false);
+         kit::testing::inOneEvent([&] { t.w->итоги.run([&] { throw kit::Failed{QStringLiteral("Уточните высоту"), &t.w->Угол}; }); });
+         EXPECT_EQ(t.said(), QStringList{QStringLiteral("Уточните высоту")});
+         t.expectMending(t.w->Размер);
+         t.w->Угол.setVisible(true);
+         // A drop-down list named: the focus there, no text to select.
+         kit::drive::focus(&t.w->Считать);
+         kit::testing::inOneEvent([&] { t.w->итоги.run([&] { throw kit::Failed{QStringLiteral("Уточните марку"), &t.w->Марка}; }); });
+         EXPECT_EQ(t.said(), QStringList{QStringLiteral("Уточните марку")});
+         t.expectMending(t.w->Марка);
          // A list one types into: its text selected.
          kit::invoke(t.w, [&] { t.w->Список.setText(QStringLiteral("80")); });
          t.w->Список.lineEdit()->deselect();
