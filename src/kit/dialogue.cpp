@@ -192,11 +192,15 @@ struct Dialogue::Machine {
             const bool leave = key == Qt::Key_Tab || key == Qt::Key_Backtab;
             const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
             // Typing into a box or a list one types into: any key but Tab,
-            // Enter and Escape. A list's arrow or a key in its popup picks
+            // Enter and Escape. A list's arrow, a letter or figure in a list
+            // picked from only (its search) or a key in its popup picks
             // (Escape there only closes it).
-            typing = box && !leave && !enter && key != Qt::Key_Escape;
+            const QString text = static_cast<QKeyEvent*>(e)->text();
+            const bool seeks = dynamic_cast<ComboBox*>(c) && !popup && text.size() == 1 && searchesList(text.front())
+                               && (!box || !controlTakesTyping(*c));
+            typing = box && !leave && !enter && key != Qt::Key_Escape && !seeks;
             g_event.key = typing;
-            if (dynamic_cast<ComboBox*>(c)) g_event.asks = item || (popup && key != Qt::Key_Escape);
+            if (dynamic_cast<ComboBox*>(c)) g_event.asks = item || seeks || (popup && key != Qt::Key_Escape);
             else if (dynamic_cast<ListBox*>(c)) g_event.asks = !leave;
             else if (c && !box) g_event.asks = enter;
             if (box && enter) g_event.enterIn = c->widget();

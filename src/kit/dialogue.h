@@ -52,8 +52,10 @@
 //                            a list's popup (Escape closing it is none),
 //                            Space or Enter on a control, a key a list box
 //                            takes (not Tab), an arrow, PageUp or PageDown
-//                            in a list one types into, the wheel over a list
-//                            (Space opening a drop-down list is none)
+//                            in a list one types into, a letter or figure
+//                            a list picked from only searches by, the wheel
+//                            over a list (Space opening a drop-down list is
+//                            none)
 //   again           -        the same failure found again as the user        DUE, the focus after it back in the box
 //                            leaves the box or asks                          the user typed in
 //   retype          HELD     its box's text changes as the user types (a     GONE

@@ -616,6 +616,25 @@ const Row kRows[] = {
                   t.keyIn(t.w->Список, Qt::Key_PageUp);
                   EXPECT_EQ(t.w->Список.ListIndex(), 0) << "no item picked";
               }},
+             {"a letter the drop-down list searches by",
+              [&t] {
+                  const int before = t.w->Марка.ListIndex();
+                  kit::drive::focus(&t.w->Марка);
+                  kit::drive::sendKey(kit::drive::keyTarget(&t.w->Марка), Qt::Key_unknown, Qt::NoModifier,
+                                      QStringLiteral("с"));
+                  kit::drive::settle();
+                  EXPECT_NE(t.w->Марка.ListIndex(), before) << "no item picked";
+              }},
+             {"a figure the list picked from only searches by",
+              [&t] {
+                  t.w->Список.KeyPress = [](int& k) { k = 0; };
+                  kit::drive::focus(&t.w->Список);
+                  kit::drive::sendKey(kit::drive::keyTarget(&t.w->Список), Qt::Key_8, Qt::NoModifier,
+                                      QStringLiteral("8"));
+                  kit::drive::settle();
+                  EXPECT_EQ(t.w->Список.Text(), QStringLiteral("80")) << "no item picked";
+                  t.w->Список.KeyPress = nullptr;
+              }},
              {"the wheel over the list one types into", [&t, wheel] { wheel(&t.w->Список); }},
              {"the wheel over the list box", [&t, wheel] { wheel(&t.w->Выбор); }},
          };
@@ -644,7 +663,11 @@ const Row kRows[] = {
               [&t] { t.keyIn(t.w->Выбор, Qt::Key_Tab); }},
              {"Space and Escape on the drop-down list",
               [&t] {
-                  t.keyIn(t.w->Марка, Qt::Key_Space);
+                  // Space comes with its text, as from a keyboard: no search.
+                  kit::drive::focus(&t.w->Марка);
+                  kit::drive::sendKey(kit::drive::keyTarget(&t.w->Марка), Qt::Key_Space, Qt::NoModifier,
+                                      QStringLiteral(" "));
+                  kit::drive::settle();
                   ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list did not open";
                   kit::drive::sendKey(QApplication::activePopupWidget(), Qt::Key_Escape, Qt::NoModifier, QString());
                   kit::drive::settle();
@@ -699,6 +722,21 @@ const Row kRows[] = {
              t.sizeByCode(QStringLiteral("50"));
          }
          t.w->Выбор.Click = nullptr;
+         // What a letter's pick finds in a list picked from only is said at
+         // once, and the focus goes to an input to mend: the letter types
+         // nothing into the list.
+         t.open();
+         t.w->Список.KeyPress = [](int& k) { k = 0; };
+         t.w->Список.AddItem(QStringLiteral("7"));
+         t.w->Список.Click = [w = t.w] { w->вторые.run([] { throw kit::Failed{QStringLiteral("Уточните шаг")}; }); };
+         kit::drive::focus(&t.w->Список);
+         kit::drive::sendKey(kit::drive::keyTarget(&t.w->Список), Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+         kit::drive::settle();
+         EXPECT_EQ(t.w->Список.Text(), QStringLiteral("7")) << "no item picked";
+         EXPECT_EQ(t.said(), QStringList{QStringLiteral("Уточните шаг")});
+         t.expectMending(t.w->Размер);
+         t.w->Список.KeyPress = nullptr;
+         t.w->Список.Click = nullptr;
          // A request in another window asks nothing of this one.
          std::unique_ptr<kit::Form> other(t.another());
          t.typeOver(t.w->Размер, QStringLiteral("6"));
