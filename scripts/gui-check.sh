@@ -1091,4 +1091,24 @@ if [ -n "$F" ]; then
     sleep 0.3
 fi
 
+# Болты from the menu (Метиз, its first item): under the Russian layout
+# "60" typed into the length list (client 125,142) picks 60, its mass (the
+# box at 305,142) then that of M6x60; no box on the way.
+open_window '^Болты$' 172 1
+check "the bolts window opens from the menu" yes "$([ -n "$F" ] && echo yes || echo no)"
+if [ -n "$F" ]; then
+    setxkbmap -layout ru -option '' 2>/dev/null || echo "gui-check: setxkbmap cannot set ru: the keys typed as under us"
+    sleep 0.3
+    xdotool mousemove --window "$F" 125 142 click 1
+    sleep 0.3
+    xdotool key --delay 80 6 0
+    sleep 0.5
+    setxkbmap -layout us -option '' 2>/dev/null || true
+    check "\"60\" typed into the length list computes its mass" "15,13" "$(text_in 305 142)"
+    check "and shows no box" 0 "$(any_boxes)"
+    shot bolts-typed
+    xdotool key alt+F4
+    sleep 0.3
+fi
+
 report

@@ -32,7 +32,6 @@ bool Application::notify(QObject* receiver, QEvent* event)
     // Events of objects in other threads (the D-Bus connection's) are none
     // of the user's and touch no window: they pass straight through, seen
     // neither by the cursor's rest nor by the windows' dialogues.
-    // removal thread: `receiver->thread() != thread()` → `false`
     if (receiver->thread() != thread()) return QApplication::notify(receiver, event);
     if (m_rest) m_rest->seen(event);
     // A plain function: nothing allocated for each event.

@@ -18,8 +18,9 @@
 namespace kit {
 
 namespace {
-// The items of a combo box, searched by type-ahead (beginsWithTyped): both the
-// drop-down list's search and a closed list's go through match.
+// The items of a combo box, searched by type-ahead (beginsWithTyped): the
+// opened list's search (Qt's own) goes through match; a closed list's is
+// the kit's TypedSearch.
 class ComboItems : public QStandardItemModel {
 public:
     using QStandardItemModel::QStandardItemModel;
@@ -371,12 +372,27 @@ void ComboBox::keyPressEvent(QKeyEvent* e)
             return;
         }
     }
+    // A closed drop-down list searches as the others do (Qt's own search
+    // knows neither the blanks nor the comma).
+    if (m_style == DropDownList && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        && e->text().size() == 1 && searchesList(e->text().front())) {
+        e->accept();
+        seek(e->text().front());
+        return;
+    }
     QComboBox::keyPressEvent(e);
 }
 
+// A character the key handler refused: in a list one types into it is
+// refused typing; in a list picked from only, a search.
 void ComboBox::refusedCharacter(QChar c)
 {
-    if (!m_typeAheadPicks || m_style != DropDownCombo || !c.isPrint() || controlTakesTyping(*this)) return;
+    if (!searchesList(c) || (m_style == DropDownCombo && controlTakesTyping(*this))) return;
+    seek(c);
+}
+
+void ComboBox::seek(QChar c)
+{
     const int from = ListIndex();
     const int row = m_search.find(QString(c), from, count(), [this](int i) { return itemText(i); });
     if (row >= 0 && row != from) pickItem(row);

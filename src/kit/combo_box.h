@@ -7,14 +7,14 @@
 //   Click). Clear/AddItem raise nothing and keep an editable combo's text.
 //   Up and Down pick the item next to the one the text shows, however the
 //   text came there (one press, one item); none shown: Down picks the first.
-// - Lists and combo boxes find an item by its first letters typed (type-
-//   ahead), its leading blanks skipped. An editable list whose key handler
-//   takes no typed character (a list picked from only) does so where the
-//   window asks for it (setTypeAheadPicks): each letter then picks (Click)
-//   the first item, from the one shown on, that begins with the letters
-//   typed so far (since the list took the focus), as a drop-down list's
-//   letters do. The letters are typing into the list: what their picks
-//   find wrong is said once the list is left (kit/dialogue.h).
+// - Lists and combo boxes find an item by its first characters typed
+//   (type-ahead, kit/type_ahead.h: letters, figures, a point or comma),
+//   its leading blanks skipped. In a drop-down list, and in an editable
+//   list whose key handler takes no typed character (a list picked from
+//   only), each character picks (Click, no Change) the first item, from the
+//   one shown on, that begins with those typed so far, whether the key
+//   handler refuses the character or there is none. They type nothing:
+//   each is a pick, asking as an arrow does (kit/dialogue.h).
 // - Text boxes (an editable list's text too): text pasted, dropped or
 //   committed by an input method goes through KeyPress as if typed, whole
 //   or not at all; the editing shortcuts are the box's commands
@@ -52,7 +52,6 @@ public:
     QStringList items() const;
     QString displayText() const override { return Text(); }
     QLineEdit* lineEditor() override { return lineEdit(); }
-    void setTypeAheadPicks(bool on) { m_typeAheadPicks = on; }
     void refusedCharacter(QChar c) override;
     void showPopup() override;
     void hidePopup() override;
@@ -72,6 +71,7 @@ protected:
 
 private:
     void pickItem(int i);  // item i chosen, as in the opened list
+    void seek(QChar c);    // type-ahead: the item the characters typed so far find, picked
     void typed();
     void keepText();
     // An editable list's current item made the one its text shows (the
@@ -84,8 +84,7 @@ private:
     QString m_text;                // editable: the text; list: unused
     bool m_popupClosing = false;   // the list closes, on a pick or not: Qt's own rewrite of the text is no edit
     int m_pick = -1;               // the item picked last (for repeated texts)
-    bool m_typeAheadPicks = false;
-    TypedSearch m_search;  // a pick-only list's letters typed
+    TypedSearch m_search;  // a closed list's characters typed
 };
 
 }  // namespace kit

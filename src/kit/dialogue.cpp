@@ -89,7 +89,6 @@ Control* inputOf(QWidget* w)
     return typedInto(c) && editable(*c) ? c : nullptr;
 }
 
-// removal say: ` && a.title == b.title` → ``
 bool sameWord(const Failed& a, const Failed& b) { return a.text == b.text && a.title == b.title; }
 
 // Every dialogue of the program, in the order their windows asked for one:
@@ -102,21 +101,14 @@ std::vector<Dialogue*> g_dialogues;
 QStringList inputsOf(const Form& form)
 {
     // Looking at the inputs reads none of them for the run under way.
-    // removal mend: `= setReadRecord(nullptr);` → `= setReadRecord(nullptr); setReadRecord(outer);`
     std::vector<const Control*>* const outer = setReadRecord(nullptr);
     const auto resume = qScopeGuard([outer] { setReadRecord(outer); });
     const std::vector<const Control*>& results = form.resultControls();
     QStringList texts;
     for (QWidget* w : form.findChildren<QWidget*>()) {
         auto* c = dynamic_cast<Control*>(w);
-        // removal drop: `results.begin(), results.end()` → `results.end(), results.end()`
         if (!c || std::find(results.begin(), results.end(), c) != results.end()) continue;
-        // removal drop: `dynamic_cast<TextBox*>(c) || ` → ``
-        // removal drop: ` || dynamic_cast<ComboBox*>(c)` → ``
-        // removal drop: ` || dynamic_cast<ListBox*>(c)` → ``
         if (dynamic_cast<TextBox*>(c) || dynamic_cast<ComboBox*>(c) || dynamic_cast<ListBox*>(c)
-            // removal drop: `|| dynamic_cast<OptionButton*>(c) ` → ``
-            // removal drop: ` || dynamic_cast<CheckBox*>(c)` → ``
             || dynamic_cast<OptionButton*>(c) || dynamic_cast<CheckBox*>(c))
             texts << c->name() + QLatin1Char('(') + QString::number(c->index()) + QStringLiteral(")=")
                     + c->displayText();
@@ -131,7 +123,6 @@ Control* firstInput(const Form* form)
     QWidget* w = form ? form->nextInFocusChain() : nullptr;
     for (int i = 0; w && w != form && i < 1000; w = w->nextInFocusChain(), ++i) {
         Control* c = inputOf(w);
-        // removal hold_open: `c && w->isVisibleTo(form)` → `c`
         if (c && w->isVisibleTo(form)) return c;
     }
     return nullptr;
@@ -141,14 +132,10 @@ Control* firstInput(const Form* form)
 // cannot take it now: the window's first input).
 void mend(Control* input)
 {
-    // removal say: `if (input && (` → `if (false && (`
     if (input && (!input->widget()->isVisible() || !input->widget()->isEnabled())) input = firstInput(input->form());
     if (!input) return;
-    // removal say: `input->SetFocus();` → ``
     input->SetFocus();
-    // removal say: `t->selectWhole()` → `(void)t`
     if (auto* t = dynamic_cast<TextBox*>(input)) t->selectWhole();
-    // removal say: `cb->lineEdit()->selectAll()` → `(void)cb`
     else if (auto* cb = dynamic_cast<ComboBox*>(input); cb && cb->lineEdit()) cb->lineEdit()->selectAll();
 }
 
@@ -162,25 +149,9 @@ struct Dialogue::Machine {
     // asking for a computation or typing into a box, or none of these.
     static bool userInput(QEvent::Type t)
     {
-        switch (t) {
-        // removal hold_typing: `case QEvent::KeyPress:` → ``
-        case QEvent::KeyPress:
-        // removal ask: `case QEvent::KeyRelease:` → ``
-        case QEvent::KeyRelease:
-        // removal hold_click: `case QEvent::MouseButtonPress:` → ``
-        case QEvent::MouseButtonPress:
-        // removal hold_click: `case QEvent::MouseButtonRelease:` → ``
-        case QEvent::MouseButtonRelease:
-        // removal hold_click: `case QEvent::MouseButtonDblClick:` → ``
-        case QEvent::MouseButtonDblClick:
-        // removal ask: `case QEvent::Wheel:` → ``
-        case QEvent::Wheel:
-        // removal hold_typing: `case QEvent::InputMethod:` → ``
-        case QEvent::InputMethod:
-        // removal hold_typing: `case QEvent::Drop: ` → ``
-        case QEvent::Drop: return true;
-        default: return false;
-        }
+        return t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::MouseButtonPress
+            || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick || t == QEvent::Wheel
+            || t == QEvent::InputMethod || t == QEvent::Drop;
     }
 
     // Each outermost event starts from a fresh event: nothing of the last
@@ -207,7 +178,6 @@ struct Dialogue::Machine {
         // own menu (its edit commands) is the box's: what it does there is
         // typing into it, never Enter in it nor a pick.
         const bool popup = c && w && w->window() != c->widget()->window();
-        // removal hold_menu: `if (popup && box && qobject_cast<QMenu*>(w->window())) {` → `if (false) {`
         if (popup && box && qobject_cast<QMenu*>(w->window())) {
             g_event.window = f;
             g_event.typing = c->widget();
@@ -222,33 +192,23 @@ struct Dialogue::Machine {
             const bool leave = key == Qt::Key_Tab || key == Qt::Key_Backtab;
             const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
             // Typing into a box or a list one types into: any key but Tab,
-            // Enter and Escape. A list's arrow or a key in its popup picks
+            // Enter and Escape. A list's arrow, a letter or figure in a list
+            // picked from only (its search) or a key in its popup picks
             // (Escape there only closes it).
-            // removal command: ` && !leave` → ``
-            // removal command: ` && !enter` → ``
-            // removal command: ` && key != Qt::Key_Escape` → ``
-            typing = box && !leave && !enter && key != Qt::Key_Escape;
-            // removal command: `g_event.key = typing;` → `g_event.key = false;`
+            const QString text = static_cast<QKeyEvent*>(e)->text();
+            const bool seeks = dynamic_cast<ComboBox*>(c) && !popup && text.size() == 1 && searchesList(text.front())
+                               && (!box || !controlTakesTyping(*c));
+            typing = box && !leave && !enter && key != Qt::Key_Escape && !seeks;
             g_event.key = typing;
-            // removal ask: `item || ` → `(item && false) || `
-            // removal ask: `(popup && key != Qt::Key_Escape)` → `false`
-            // removal ask: ` && key != Qt::Key_Escape)` → `)`
-            if (dynamic_cast<ComboBox*>(c)) g_event.asks = item || (popup && key != Qt::Key_Escape);
-            // removal ask: `g_event.asks = !leave;` → `g_event.asks = true;`
-            // removal ask: `g_event.asks = !leave;` → `g_event.asks = false;`
+            if (dynamic_cast<ComboBox*>(c)) g_event.asks = item || seeks || (popup && key != Qt::Key_Escape);
             else if (dynamic_cast<ListBox*>(c)) g_event.asks = !leave;
-            // removal ask: `g_event.asks = enter;` → `g_event.asks = false;`
             else if (c && !box) g_event.asks = enter;
-            // removal enter: `if (box && enter)` → `if (false)`
             if (box && enter) g_event.enterIn = c->widget();
             break;
         }
         case QEvent::KeyRelease:
             // A button pressed with Space clicks as the key comes up.
             // (A list box asked as the key went down; a drop-down list opens.)
-            // removal ask: `g_event.asks = c && !box` → `g_event.asks = false && c && !box`
-            // removal hold_typing: ` && !box` → ``
-            // removal ask: ` && !dynamic_cast<ComboBox*>(c)` → ``
             g_event.asks = c && !box && !dynamic_cast<ComboBox*>(c) && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space;
             break;
         case QEvent::MouseButtonPress:
@@ -257,20 +217,13 @@ struct Dialogue::Machine {
             if (box && !popup) {
                 // A click into a box asks for nothing; the middle button
                 // pastes into it.
-                // removal hold_typing: `typing = m->button()` → `typing = false && m->button()`
                 typing = m->button() == Qt::MiddleButton;
-                // removal hold_click: `g_event.clickedInto = c->widget();` → ``
-                g_event.clickedInto = c->widget();
             } else {
-                // removal ask: `g_event.asks = c != nullptr;` → `g_event.asks = false;`
                 g_event.asks = c != nullptr;
             }
             if (f) {
-                // removal button_held: `m_pressed = true;` → `m_pressed = false;`
                 dialogueOf(*f).m_pressed = true;
-                // removal ask: `m_pressAsks = g_event.asks;` → `m_pressAsks = false;`
                 dialogueOf(*f).m_pressAsks = g_event.asks;
-                // removal hold_typing: `m_pressTypes = typing;` → `m_pressTypes = false;`
                 dialogueOf(*f).m_pressTypes = typing;
             }
             break;
@@ -278,24 +231,21 @@ struct Dialogue::Machine {
         case QEvent::MouseButtonRelease:
             // The release ends the press: what the press was, it is.
             if (f) {
-                // removal ask: `g_event.asks = dialogueOf(*f).m_pressAsks;` → ``
                 g_event.asks = dialogueOf(*f).m_pressAsks;
-                // removal hold_typing: `typing = box && !popup && dialogueOf(*f).m_pressTypes;` → `typing = false;`
                 typing = box && !popup && dialogueOf(*f).m_pressTypes;
             }
-            // removal hold_click: `if (box && !popup) g_event.clickedInto = c->widget();` → ``
-            if (box && !popup) g_event.clickedInto = c->widget();
             break;
         case QEvent::InputMethod:
-        // removal hold_typing: `typing = box;` → `typing = false;`
         case QEvent::Drop: typing = box; break;
-        // removal ask: `dynamic_cast<ComboBox*>(c) ||` → `false &&`
-        // removal ask: ` || dynamic_cast<ListBox*>(c)` → ``
         case QEvent::Wheel: g_event.asks = dynamic_cast<ComboBox*>(c) || dynamic_cast<ListBox*>(c); break;
         default: break;
         }
+        // A press into a box, and its release, is a click into it.
+        if (box && !popup
+            && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick
+                || e->type() == QEvent::MouseButtonRelease))
+            g_event.clickedInto = c->widget();
         g_event.window = f;
-        // removal hold_typing: `if (typing && c) {` → `if (false) {`
         if (typing && c) {
             g_event.typing = c->widget();
             g_event.typedBefore = c->displayText();
@@ -312,7 +262,6 @@ struct Dialogue::Machine {
         const quint64 serial = g_event.serial + 1;
         g_event = Event{};
         g_event.serial = serial;
-        // removal say: `if (!unwinding)` → `if (!unwinding || true)`
         if (!unwinding) say();
     }
 
@@ -332,22 +281,15 @@ struct Dialogue::Machine {
     {
         if (g_event.typing) {
             Control* c = controlOf(g_event.typing);
-            // removal retype: `if (c && c->displayText() != g_event.typedBefore)` → `if (c && false)`
-            // removal retype: ` && c->displayText() != g_event.typedBefore` → ``
             if (c && c->displayText() != g_event.typedBefore) retype(d, g_event.typing);
         }
         QWidget* focus = d.m_window.focusWidget();
         for (const auto& r : d.m_reports) {
             if (!r->waitsIn) continue;
-            // removal leave: `r->entered = true;` → `(void)0;`
             if (focus == r->waitsIn) r->entered = true;
-            // removal leave: `else if (r->entered) leave(*r);` → ``
             else if (r->entered) leave(*r);
-            // removal enter: `if (g_event.enterIn == r->waitsIn) leave(*r);` → ``
             if (g_event.enterIn == r->waitsIn) leave(*r);
         }
-        // removal ask: `if (g_event.asks && g_event.window == &d.m_window) ask(d);` → ``
-        // removal ask: ` && g_event.window == &d.m_window` → ``
         if (g_event.asks && g_event.window == &d.m_window) ask(d);
     }
 
@@ -363,26 +305,21 @@ struct Dialogue::Machine {
     // The same word over the same inputs, nobody asking: not said again.
     static void drop(Dialogue& d, const Results* from)
     {
-        // removal drop: `return r.from == from;` → `return r.from == from && false;`
         erase(d, [from](const Report& r) { return r.from == from; });
     }
 
     // HELD → DUE: the user left the box, or pressed Enter in it.
-    // removal leave: `{ r.waitsIn = nullptr; }` → `{ (void)r; }`
     static void leave(Report& r) { r.waitsIn = nullptr; }
 
     // HELD → DUE: a button, an option or a pick in the window.
     static void ask(Dialogue& d)
     {
-        // removal ask: `r->waitsIn = nullptr;` → `(void)r;`
         for (const auto& r : d.m_reports) r->waitsIn = nullptr;
     }
 
     // HELD → GONE: the box the report waits in was typed over.
     static void retype(Dialogue& d, const QWidget* box)
     {
-        // removal retype: `r.waitsIn == box &&` → `r.waitsIn == box && false &&`
-        // removal retype: ` && r.event != g_event.serial` → ``
         erase(d, [box](const Report& r) { return r.waitsIn == box && r.event != g_event.serial; });
     }
 
@@ -391,29 +328,19 @@ struct Dialogue::Machine {
     static void mend(Dialogue& d, const Results* from, bool well, const std::vector<const QWidget*>& reads)
     {
         const auto read = [&](const QWidget* box) { return std::find(reads.begin(), reads.end(), box) != reads.end(); };
-        // removal mend: `return r.from == from && ` → `return `
-        // removal mend_due: `!r.waitsIn || ` → ``
-        // removal mend: `(well && read(r.waitsIn))` → `(well && read(r.waitsIn) && false)`
-        // removal mend: `well && read(r.waitsIn)` → `read(r.waitsIn)`
-        // removal mend: `read(r.waitsIn))` → `(read(r.waitsIn) || true))`
         erase(d, [&](const Report& r) { return r.from == from && (!r.waitsIn || (well && read(r.waitsIn))); });
-        // removal unsay: `unsay(d, from, well);` → ``
         unsay(d, from, well);
     }
 
     // A press ends without its release.
-    // removal press_ends: `{ d.m_pressed = d.m_pressAsks = d.m_pressTypes = false; }` → `{ (void)d; }`
     static void endPress(Dialogue& d) { d.m_pressed = d.m_pressAsks = d.m_pressTypes = false; }
 
     // → GONE: the window hid or went.
     static void close(Dialogue& d)
     {
-        // removal close: `erase(d, [](const Report&) { return true; });` → ``
         erase(d, [](const Report&) { return true; });
-        // removal close: `d.m_said.clear();` → ``
         d.m_said.clear();
-        // removal close: `d.m_pressed = d.m_pressAsks = d.m_pressTypes = false;` → ``
-        d.m_pressed = d.m_pressAsks = d.m_pressTypes = false;
+        endPress(d);
     }
 
     // SAID → forgotten: a good run, or the inputs it was said over changed.
@@ -421,8 +348,6 @@ struct Dialogue::Machine {
     {
         const auto it = std::find_if(d.m_said.begin(), d.m_said.end(), [from](const auto& s) { return s->from == from; });
         if (it == d.m_said.end()) return;
-        // removal unsay: `well || ` → `(well && false) || `
-        // removal unsay: ` || (*it)->inputs != inputsOf(d.m_window)` → ``
         if (well || (*it)->inputs != inputsOf(d.m_window)) d.m_said.erase(it);
     }
 
@@ -433,15 +358,14 @@ struct Dialogue::Machine {
     static void say()
     {
         const QScopedValueRollback<bool> saying(g_event.saying, true);
-        for (bool again = true; again;) {
+        bool again;
+        do {
             again = false;
             for (const QPointer<Form>& form : holding()) {
-                // removal list_open: `if (!form || listOpen(*form)) continue;` → `if (!form) continue;`
                 if (!form || listOpen(*form)) continue;
                 Dialogue& d = dialogueOf(*form);
                 if (std::all_of(d.m_reports.begin(), d.m_reports.end(), [](const auto& r) { return r->waitsIn; })) continue;
                 // A button held anywhere in the program holds back every word.
-                // removal button_held: `if (buttonHeld()) return;` → ``
                 if (buttonHeld()) return;
                 std::vector<std::unique_ptr<Report>> now;
                 for (auto it = d.m_reports.begin(); it != d.m_reports.end();)
@@ -452,18 +376,14 @@ struct Dialogue::Machine {
                         ++it;
                     }
                 auto typed = std::find_if(now.begin(), now.end(), [](const auto& r) { return r->typedIn; });
-                // removal say_typed: `typed != now.end() ?` → `(typed != now.end() && false) ?`
                 Control* input = inputToMend(typed != now.end() ? **typed : *now.front(), *form);
                 std::vector<const Failed*> said;
                 for (const auto& r : now) {
-                    // removal drop: `remember(d, *r);` → ``
                     remember(d, *r);
-                    // removal say: `if (std::any_of(` → `if (false && std::any_of(`
                     if (std::any_of(said.begin(), said.end(), [&](const Failed* f) { return sameWord(*f, r->failed); }))
                         continue;
                     said.push_back(&r->failed);
                     invoke(form.data(), [&] {
-                        // removal say: `if (r->failed.text.isEmpty()) {` → `if (false) {`
                         if (r->failed.text.isEmpty()) {
                             if (g_inputErrorReport) g_inputErrorReport();
                         } else {
@@ -471,14 +391,12 @@ struct Dialogue::Machine {
                         }
                     });
                 }
-                // removal say: `if (form)` → `if (form && false)`
                 if (form) kit::mend(input);
                 // A box said may have moved the focus: what became due then is said too.
-                // removal say: `again = true;` → `again = false;`
                 again = true;
                 break;
             }
-        }
+        } while (again);
     }
 
     // ---------------------------------------------------------------- helpers
@@ -493,7 +411,6 @@ struct Dialogue::Machine {
 
     static void remember(Dialogue& d, const Report& r)
     {
-        // removal drop: `std::erase_if(d.m_said, [&](const auto& s) { return s->from == r.from; });` → ``
         std::erase_if(d.m_said, [&](const auto& s) { return s->from == r.from; });
         d.m_said.push_back(std::make_unique<Said>(Said{r.from, r.failed, r.inputs}));
     }
@@ -503,9 +420,7 @@ struct Dialogue::Machine {
     // it) or hidden, or when Qt holds no button.
     static bool buttonHeld()
     {
-        // removal press_ends: `if (QGuiApplication::mouseButtons() == Qt::NoButton) return false;` → ``
         if (QGuiApplication::mouseButtons() == Qt::NoButton) return false;
-        // removal press_ends: `return d->m_pressed;` → `return d->m_pressed || true;`
         return std::any_of(g_dialogues.begin(), g_dialogues.end(), [](const Dialogue* d) { return d->m_pressed; });
     }
 
@@ -513,7 +428,6 @@ struct Dialogue::Machine {
     static bool listOpen(const Form& form)
     {
         for (const QWidget* w = QApplication::activePopupWidget(); w; w = w->parentWidget())
-            // removal list_open: `if (w == &form)` → `if (w == &form && false)`
             if (w == &form) return true;
         return false;
     }
@@ -525,23 +439,15 @@ struct Dialogue::Machine {
     // was in last within the window.
     static Control* inputToMend(const Report& r, Form& form)
     {
-        // removal say: `r.typedIn ? controlOf(r.typedIn) : nullptr` → `nullptr`
         if (Control* c = r.typedIn ? controlOf(r.typedIn) : nullptr) return c;
-        // removal say: `if (r.failed.focus) return r.failed.focus;` → ``
         if (r.failed.focus) return r.failed.focus;
         Control* now = inputOf(QApplication::focusWidget());
-        // removal say: `if (now && now->form() == &form)` → `if (now && now->form() == &form && false)`
-        // removal say: ` && now->form() == &form` → ``
         if (now && now->form() == &form) return now;
-        // removal say: `r.failed.text.isEmpty() ?` → `false ?`
-        // removal say: `r.failed.text.isEmpty() ?` → `true ?`
         if (Control* last = r.failed.text.isEmpty() ? inputOf(dialogueOf(form).m_lastInput) : nullptr) return last;
-        // removal say: `return firstInput(&form);` → `return nullptr;`
         return firstInput(&form);
     }
 };
 
-// removal say: `g_dialogues.push_back(this);` → `g_dialogues.insert(g_dialogues.begin(), this);`
 Dialogue::Dialogue(Form& window) : m_window(window) { g_dialogues.push_back(this); }
 
 Dialogue& dialogueOf(Form& window)
@@ -564,100 +470,62 @@ Dialogue::InputErrorReport Dialogue::setInputErrorReport(InputErrorReport report
 void Dialogue::failed(const Results* from, const Failed& f)
 {
     // A switch of the program's own judges nothing but a text that does not read.
-    // removal switch: `if (m_switching > 0 && !f.text.isEmpty()) return;` → ``
-    // removal switch: ` && !f.text.isEmpty()` → ``
     if (m_switching > 0 && !f.text.isEmpty()) return;
     // A key that leaves its box's text as it was and yet computes is a
     // command the window gives it (Space, a function key): a request.
-    // removal command: `g_event.key && ` → `false && `
     if (g_event.key && g_event.typing && controlOf(g_event.typing)->displayText() == g_event.typedBefore) {
-        // removal command: `g_event.typing = nullptr;` → ``
         g_event.typing = nullptr;
-        // removal command: `g_event.asks = true;` → ``
         g_event.asks = true;
     }
     auto r = std::make_unique<Report>(Report{from, f, inputsOf(m_window), {}, {}, false, g_event.serial});
     const auto said = std::find_if(m_said.begin(), m_said.end(), [from](const auto& s) { return s->from == from; });
-    // removal drop: `if (!g_event.asks && ` → `if (false && `
-    // removal ask: `!g_event.asks && ` → ``
-    // removal drop: ` && sameWord((*said)->failed, f)` → ``
-    // removal drop: ` && (*said)->inputs == r->inputs` → ``
     if (!g_event.asks && said != m_said.end() && sameWord((*said)->failed, f) && (*said)->inputs == r->inputs) {
-        // removal drop: `Machine::drop(*this, from);` → ``
         Machine::drop(*this, from);
         return;
     }
-    // removal hold_typing: `g_event.typing && g_event.typing->window() == &m_window ?` → `g_event.typing ?`
     QWidget* typing = g_event.typing && g_event.typing->window() == &m_window ? g_event.typing.data() : nullptr;
     QWidget* clicked = g_event.clickedInto;
     // Whether the failure names the box, to mend or among the inputs it blames.
     const auto names = [&f](const Control* box) {
-        // removal hold_click: ` || std::find(f.also.begin(), f.also.end(), box) != f.also.end()` → ``
         return f.focus == box || std::find(f.also.begin(), f.also.end(), box) != f.also.end();
     };
     // Loading, or shown and not yet acted on: the event that opens the
     // window (a menu's command) and those that activate it judge what it
     // opens with; code run apart from any event opens nothing.
-    // removal code: `g_event.depth > 0 && ` → ``
-    // removal hold_open: `!m_window.isVisible() || ` → ``
-    // removal hold_open: ` || m_opening` → ``
     const bool opening = g_event.depth > 0 && (!m_window.isVisible() || m_opening);
     const auto held = std::find_if(m_reports.begin(), m_reports.end(),
                                    [from](const auto& p) { return p->from == from && p->waitsIn; });
-    // removal hold_typing: `if (typing) {` → `if (false) {`
     if (typing) {
         // Typing is never interrupted: said once the user leaves the box, the
         // focus back in it when the failure concerns it.
-        // removal hold_typing: `Machine::hold(*r, typing, true);` → `Machine::hold(*r, typing, false);`
         Machine::hold(*r, typing, true);
-        // removal hold_typing: `if (!f.focus || names(controlOf(typing)))` → `if (true)`
-        // removal hold_typing: `if (!f.focus || names(controlOf(typing)))` → `if (false)`
-        // removal hold_typing: `!f.focus || ` → ``
         if (!f.focus || names(controlOf(typing))) r->typedIn = typing;
-    // removal hold_click: `} else if (clicked && names(controlOf(clicked))) {` → `} else if (false) {`
-    // removal hold_click: ` && names(controlOf(clicked))` → ``
     } else if (clicked && names(controlOf(clicked))) {
         // A click into a box asks for nothing: what it finds wrong with that
         // box waits there, as typing's does, whatever was said before.
-        // removal hold_click: `Machine::hold(*r, clicked, true);` → `Machine::hold(*r, clicked, false);`
         Machine::hold(*r, clicked, true);
-        // removal hold_click: `r->typedIn = clicked;` → ``
         r->typedIn = clicked;
-    // removal hold_open: `} else if (opening) {` → `} else if (opening && false) {`
     } else if (opening) {
         // A text the window opens with is no one's typing: said when the
         // user leaves its box or asks for a computation.
-        // removal hold_open: `f.focus ? f.focus : firstInput(&m_window)` → `f.focus`
-        // removal hold_open: `f.focus ? f.focus : firstInput(&m_window)` → `firstInput(&m_window)`
         Control* holding = f.focus ? f.focus : firstInput(&m_window);
-        // removal open_no_input: `if (holding) {` → `Machine::hold(*r, &m_window, false); if (holding) {`
         if (holding) {
-            // removal hold_open: `widget(), false)` → `widget(), true)`
             Machine::hold(*r, holding->widget(), false);
-            // removal hold_open: `r->typedIn = holding->widget();` → ``
             r->typedIn = holding->widget();
         }
-    // removal keep: `} else if (held != ` → `} else if (false && held != `
-    // removal keep: ` && sameWord((*held)->failed, f)` → ``
-    // removal keep: ` && !g_event.asks` → ``
     } else if (held != m_reports.end() && sameWord((*held)->failed, f) && !g_event.asks) {
         // Found again as it stands, while it waits: it keeps waiting.
-        // removal keep: `(*held)->inputs = r->inputs;` → ``
         (*held)->inputs = r->inputs;
         return;
     } else {
         // The same failure found again as the user leaves the box or asks
         // goes back to the box the user typed in.
         const auto before = std::find_if(m_reports.begin(), m_reports.end(), [from](const auto& p) { return p->from == from; });
-        // removal again: `if (before != m_reports.end() && sameWord((*before)->failed, f))` → `if (false)`
-        // removal again: ` && sameWord((*before)->failed, f)` → ``
         if (before != m_reports.end() && sameWord((*before)->failed, f)) r->typedIn = (*before)->typedIn;
     }
-    // removal due: `Machine::erase(*this, [from](const Report& p) { return p.from == from; });` → ``
     Machine::erase(*this, [from](const Report& p) { return p.from == from; });
     m_reports.push_back(std::move(r));
     // Outside any event (code called directly), said at once.
-    // removal code: `if (g_event.depth == 0) Machine::say();` → ``
     if (g_event.depth == 0) Machine::say();
 }
 
@@ -668,9 +536,7 @@ void Dialogue::ended(const Results* from, bool well, const std::vector<const QWi
 
 void Dialogue::forget(const Results* from)
 {
-    // removal forget: `Machine::erase(*this, [from](const Report& r) { return r.from == from; });` → ``
     Machine::erase(*this, [from](const Report& r) { return r.from == from; });
-    // removal forget: `std::erase_if(m_said, [from](const auto& s) { return s->from == from; });` → ``
     std::erase_if(m_said, [from](const auto& s) { return s->from == from; });
 }
 
@@ -679,41 +545,28 @@ bool Dialogue::handle(QObject* receiver, QEvent* e, Deliver deliver)
     switch (e->type()) {
     case QEvent::Show:
         // What the window shows as it opens waits for the user, as what it loads does.
-        // removal hold_open: `dialogueOf(*f).m_opening = true;` → `(void)0;`
-        // removal minimise: ` && !e->spontaneous()` → ``
         if (auto* f = dynamic_cast<Form*>(receiver); f && !e->spontaneous()) dialogueOf(*f).m_opening = true;
         break;
     case QEvent::Hide:
         // A window closed, not minimised, says nothing of what it held; one
         // the window manager hides keeps its words, but not its press.
         if (auto* f = dynamic_cast<Form*>(receiver)) {
-            // removal close: `Machine::close(dialogueOf(*f));` → `(void)0;`
-            // removal minimise: `if (!e->spontaneous())` → `if (true)`
             if (!e->spontaneous()) Machine::close(dialogueOf(*f));
-            // removal minimise: `else Machine::endPress(dialogueOf(*f));` → ``
             else Machine::endPress(dialogueOf(*f));
         }
         break;
     case QEvent::FocusIn:
         if (auto* w = qobject_cast<QWidget*>(receiver))
-            // removal say: `dialogueOf(*c->form()).m_lastInput = c->widget();` → `(void)0;`
             if (Control* c = inputOf(w); c && c->form()) dialogueOf(*c->form()).m_lastInput = c->widget();
-        break;
-    // removal press_ends: `case QEvent::WindowActivate:` → ``
-    case QEvent::WindowActivate:
-    // removal press_ends: `case QEvent::KeyPress:` → ``
-    case QEvent::KeyPress:
-        // Another window activated or given a key: a button held in one
-        // window holds back no word the keyboard brings in another.
-        if (auto* w = qobject_cast<QWidget*>(receiver))
-            for (Dialogue* d : g_dialogues)
-                // removal press_ends: `Machine::endPress(*d);` → `(void)0;`
-                // removal button_held: `&d->m_window != w->window()` → `w`
-                if (d->m_pressed && &d->m_window != w->window()) Machine::endPress(*d);
         break;
     default: break;
     }
-    // removal say: ` && !g_event.saying` → ``
+    // Another window activated or given a key: a button held in one window
+    // holds back no word the keyboard brings in another.
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::KeyPress)
+        if (auto* w = qobject_cast<QWidget*>(receiver))
+            for (Dialogue* d : g_dialogues)
+                if (d->m_pressed && &d->m_window != w->window()) Machine::endPress(*d);
     const bool outer = g_event.depth == 0 && !g_event.saying;
     if (outer) Machine::begin(e);
     if (g_event.input) Machine::read(receiver, e);
@@ -734,7 +587,6 @@ bool Dialogue::handle(QObject* receiver, QEvent* e, Deliver deliver)
     // The window has opened once it has been activated (its Activate run);
     // what the user does in it before is the user's anyway.
     if (e->type() == QEvent::ActivationChange)
-        // removal hold_open: `dialogueOf(*f).m_opening = false;` → `(void)f;`
         if (auto* f = dynamic_cast<Form*>(receiver)) dialogueOf(*f).m_opening = false;
     return handled;
 }

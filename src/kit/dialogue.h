@@ -10,9 +10,9 @@
 // (remembered with the inputs it was said over), or GONE. Each row says all
 // one decision of dialogue.cpp does (the last row's is kit::Application's,
 // which hands the dialogue its events), and its case in the kit's table test,
-// by the row's name, fails when that decision alone is taken out (a marker
-// "removal ROW" above each line that holds one gives the edit that takes it
-// out; scripts/dialogue-removals.sh makes each and runs the cases):
+// by the row's name, fails when that decision alone is taken out (the edits
+// that take each out are scripts/dialogue-removals.tsv; scripts/removals.py
+// makes each and runs the cases):
 //
 //   case            state    on                                              becomes
 //   hold_open       -        a failure while the window loads, or while it   HELD in the box it names, else in the
@@ -39,20 +39,23 @@
 //                            directly), the window shown or not
 //   command         -        a key in a box or a list one types into that    DUE (a request)
 //                            leaves its text as it was and yet computes
-//                            (Tab, Enter and Escape are no such key)
+//                            (Tab, Shift+Tab, Enter and Escape are none)
 //   keep            HELD     its computation fails again with the same       HELD, over the inputs as they are now
 //                            word, nobody asking in any window, the box not
 //                            left
 //   leave           HELD     the user leaves its box after being in it       DUE
-//   enter           HELD     Enter in its box, whatever takes the key        DUE
+//   enter           HELD     Enter in its box (the keypad's too), whatever   DUE
+//                            takes the key
 //   click_into      HELD     a click into its own box: no leave              HELD
 //   ask             HELD     in its window, a button, option, check box,     DUE
 //                            caption or list box's item clicked, a pick in
 //                            a list's popup (Escape closing it is none),
 //                            Space or Enter on a control, a key a list box
-//                            takes (not Tab), an arrow in a list one types
-//                            into, the wheel over a list (Space opening a
-//                            drop-down list is none)
+//                            takes (not Tab), an arrow, PageUp or PageDown
+//                            in a list one types into, a letter or figure
+//                            a list picked from only searches by, the wheel
+//                            over a list (Space opening a drop-down list is
+//                            none)
 //   again           -        the same failure found again as the user        DUE, the focus after it back in the box
 //                            leaves the box or asks                          the user typed in
 //   retype          HELD     its box's text changes as the user types (a     GONE

@@ -128,6 +128,12 @@ void ListBox::keyboardSearch(const QString& search)
     if (row >= 0) setCurrentRow(row);
 }
 
+// A list picked from refuses every typed character: it still searches.
+void ListBox::refusedCharacter(QChar c)
+{
+    if (searchesList(c)) keyboardSearch(QString(c));
+}
+
 // Qt repaints a list whenever its window is activated or deactivated, for
 // styles that draw an inactive selection apart. With one palette for both
 // the list looks the same, and every window opened would repaint the lists

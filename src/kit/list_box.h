@@ -3,8 +3,10 @@
 // Event rules:
 // - ListBox: Click when the selection changes (user or code) or the user
 //   clicks an item; DblClick.
-// - Lists and combo boxes find an item by its first letters typed (type-
-//   ahead), its leading blanks skipped.
+// - Lists and combo boxes find an item by its first characters typed
+//   (type-ahead, kit/type_ahead.h), its leading blanks skipped, whether the
+//   key handler refuses the character or there is none: the item found is
+//   chosen (Click).
 #pragma once
 
 #include "kit/control.h"
@@ -32,6 +34,7 @@ public:
     QStringList items() const;
     QString displayText() const override { return Text(); }
     void keyboardSearch(const QString& search) override;
+    void refusedCharacter(QChar c) override;
 
 protected:
     void mousePressEvent(QMouseEvent*) override;

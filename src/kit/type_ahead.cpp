@@ -4,6 +4,31 @@
 
 namespace kit {
 
+namespace {
+
+bool startsWith(QStringView item, QStringView typed, Qt::CaseSensitivity cs)
+{
+    if (typed.size() > item.size()) return false;
+    const auto same = [cs](QChar a, QChar b) {
+        if (a == u'.') a = u',';
+        if (b == u'.') b = u',';
+        return cs == Qt::CaseSensitive ? a == b : a.toCaseFolded() == b.toCaseFolded();
+    };
+    for (qsizetype i = 0; i < typed.size(); ++i)
+        if (!same(item[i], typed[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+bool beginsWithTyped(QStringView item, QStringView typed, Qt::CaseSensitivity cs)
+{
+    if (startsWith(item, typed, cs)) return true;
+    qsizetype i = 0;
+    while (i < item.size() && item[i].isSpace()) ++i;
+    return i > 0 && startsWith(item.mid(i), typed, cs);
+}
+
 int TypedSearch::find(const QString& typed, int current, int count, const std::function<QString(int)>& item,
                       const std::function<bool(int)>& mayChoose)
 {
@@ -19,15 +44,22 @@ int TypedSearch::find(const QString& typed, int current, int count, const std::f
         m_typed += typed;
     }
     if (m_typed.isEmpty()) return -1;
+    const auto first = [&](const QString& letters) {
+        for (int n = 0; n < count; ++n) {
+            const int i = (from + n) % count;
+            if (beginsWithTyped(item(i), letters, Qt::CaseInsensitive) && (!mayChoose || mayChoose(i))) return i;
+        }
+        return -1;
+    };
     const bool sameKey = m_typed.size() > 1 && m_typed.count(m_typed.back()) == m_typed.size();
-    if (sameKey) skipCurrent = true;
-    const QString letters = sameKey ? QString(m_typed.front()) : m_typed;
-    if (skipCurrent) from = (from + 1) % count;
-    for (int n = 0; n < count; ++n) {
-        const int i = (from + n) % count;
-        if (beginsWithTyped(item(i), letters, Qt::CaseInsensitive) && (!mayChoose || mayChoose(i))) return i;
+    if (sameKey) {
+        // "11" is eleven where an item begins so; else the key walks the
+        // items that begin with it.
+        if (const int whole = first(m_typed); whole >= 0) return whole;
+        skipCurrent = true;
     }
-    return -1;
+    if (skipCurrent) from = (from + 1) % count;
+    return first(sameKey ? QString(m_typed.front()) : m_typed);
 }
 
 }  // namespace kit

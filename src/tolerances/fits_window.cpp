@@ -203,8 +203,6 @@ FitsWindow::FitsWindow()
     };
     for (kit::ComboBox* c : {&ПолеОтверстия, &ПолеВала}) {
         shared::filterKeys(*c, НаборПусто);
-        // The letters typed find the field ("g6", "N7").
-        c->setTypeAheadPicks(true);
         c->Change = [this] { посадка.clear(); };
         c->Click = [this] { Посадка(); };
     }

@@ -206,6 +206,18 @@ const Row kRows[] = {
          EXPECT_EQ(t.said(), QStringList()) << "said as the middle button pasted";
          t.key(t.w->Угол, Qt::Key_Tab);
          EXPECT_EQ(t.said(), QStringList{kCount});
+         // The left button pastes nothing: what its click makes the box
+         // compute, naming no box, is said at once.
+         kit::invoke(t.w, [&] { t.w->Угол.setText(QStringLiteral("28")); });
+         t.w->Угол.MouseUp = [w = t.w](int button, int, double, double) {
+             if (button == 1) w->Угол.setText(QStringLiteral("0"));
+         };
+         kit::drive::focus(&t.w->Угол);
+         t.mouse(t.w, in, Qt::LeftButton, QEvent::MouseButtonPress, Qt::LeftButton);
+         t.mouse(t.w, in, Qt::NoButton, QEvent::MouseButtonRelease, Qt::LeftButton);
+         kit::drive::settle();
+         ASSERT_EQ(t.w->Угол.Text(), QStringLiteral("0"));
+         EXPECT_EQ(t.said(), QStringList{kCount}) << "held as a paste";
          t.w->Угол.MouseUp = nullptr;
          // Typing into a box of another window holds nothing of this one's:
          // what its computation finds is said at once, the focus then in
@@ -450,11 +462,11 @@ const Row kRows[] = {
          };
          t.key(t.w->Список, Qt::Key_F5);
          EXPECT_EQ(t.said(), QStringList{QStringLiteral("Уточните размер 7")});
-         // Tab, Enter and Escape are no such keys: what they compute asks
+         // Tab (Shift+Tab too), Enter and Escape are no such keys: what they compute asks
          // for nothing, and what waits in a box the user has not been in
          // keeps waiting, found again.
          for (const bool list : {false, true}) {
-             for (const int k : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape}) {
+             for (const int k : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Escape}) {
                  SCOPED_TRACE(std::string(list ? "the list, " : "the box, ") + std::to_string(k));
                  t.open([](ОкноНабора& w) { w.вторые.run([&] { throw kit::Failed{kAngle, &w.Угол}; }); });
                  kit::Control& c = list ? static_cast<kit::Control&>(t.w->Список) : t.w->Размер;
@@ -520,6 +532,12 @@ const Row kRows[] = {
          t.typeOver(t.w->Размер, QStringLiteral("6"));
          t.key(t.w->Размер, Qt::Key_Return);
          EXPECT_EQ(t.said(), QStringList{kSize6});
+         t.expectMending(t.w->Размер);
+         // The keypad's Enter too.
+         t.typeOver(t.w->Размер, QStringLiteral("5"));
+         EXPECT_EQ(t.said(), QStringList());
+         t.key(t.w->Размер, Qt::Key_Enter, Qt::KeypadModifier);
+         EXPECT_EQ(t.said(), QStringList{QStringLiteral("Уточните размер 5")});
          t.expectMending(t.w->Размер);
          // Whatever takes the key: the window's own handler eats it here;
          // the text stays selected, so that the next key replaces it.
@@ -590,6 +608,33 @@ const Row kRows[] = {
               [&t] { t.keyIn(t.w->Выбор, Qt::Key_Down); }},
              {"Down in the list one types into",
               [&t] { t.keyIn(t.w->Список, Qt::Key_Down); }},
+             {"PageDown in the list one types into",
+              [&t] { t.keyIn(t.w->Список, Qt::Key_PageDown); }},
+             {"PageUp in the list one types into",
+              [&t] {
+                  t.w->Список.setListIndex(1);
+                  t.keyIn(t.w->Список, Qt::Key_PageUp);
+                  EXPECT_EQ(t.w->Список.ListIndex(), 0) << "no item picked";
+              }},
+             {"a letter the drop-down list searches by",
+              [&t] {
+                  const int before = t.w->Марка.ListIndex();
+                  kit::drive::focus(&t.w->Марка);
+                  kit::drive::sendKey(kit::drive::keyTarget(&t.w->Марка), Qt::Key_unknown, Qt::NoModifier,
+                                      QStringLiteral("с"));
+                  kit::drive::settle();
+                  EXPECT_NE(t.w->Марка.ListIndex(), before) << "no item picked";
+              }},
+             {"a figure the list picked from only searches by",
+              [&t] {
+                  t.w->Список.KeyPress = [](int& k) { k = 0; };
+                  kit::drive::focus(&t.w->Список);
+                  kit::drive::sendKey(kit::drive::keyTarget(&t.w->Список), Qt::Key_8, Qt::NoModifier,
+                                      QStringLiteral("8"));
+                  kit::drive::settle();
+                  EXPECT_EQ(t.w->Список.Text(), QStringLiteral("80")) << "no item picked";
+                  t.w->Список.KeyPress = nullptr;
+              }},
              {"the wheel over the list one types into", [&t, wheel] { wheel(&t.w->Список); }},
              {"the wheel over the list box", [&t, wheel] { wheel(&t.w->Выбор); }},
          };
@@ -618,7 +663,11 @@ const Row kRows[] = {
               [&t] { t.keyIn(t.w->Выбор, Qt::Key_Tab); }},
              {"Space and Escape on the drop-down list",
               [&t] {
-                  t.keyIn(t.w->Марка, Qt::Key_Space);
+                  // Space comes with its text, as from a keyboard: no search.
+                  kit::drive::focus(&t.w->Марка);
+                  kit::drive::sendKey(kit::drive::keyTarget(&t.w->Марка), Qt::Key_Space, Qt::NoModifier,
+                                      QStringLiteral(" "));
+                  kit::drive::settle();
                   ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list did not open";
                   kit::drive::sendKey(QApplication::activePopupWidget(), Qt::Key_Escape, Qt::NoModifier, QString());
                   kit::drive::settle();
@@ -673,6 +722,21 @@ const Row kRows[] = {
              t.sizeByCode(QStringLiteral("50"));
          }
          t.w->Выбор.Click = nullptr;
+         // What a letter's pick finds in a list picked from only is said at
+         // once, and the focus goes to an input to mend: the letter types
+         // nothing into the list.
+         t.open();
+         t.w->Список.KeyPress = [](int& k) { k = 0; };
+         t.w->Список.AddItem(QStringLiteral("7"));
+         t.w->Список.Click = [w = t.w] { w->вторые.run([] { throw kit::Failed{QStringLiteral("Уточните шаг")}; }); };
+         kit::drive::focus(&t.w->Список);
+         kit::drive::sendKey(kit::drive::keyTarget(&t.w->Список), Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+         kit::drive::settle();
+         EXPECT_EQ(t.w->Список.Text(), QStringLiteral("7")) << "no item picked";
+         EXPECT_EQ(t.said(), QStringList{QStringLiteral("Уточните шаг")});
+         t.expectMending(t.w->Размер);
+         t.w->Список.KeyPress = nullptr;
+         t.w->Список.Click = nullptr;
          // A request in another window asks nothing of this one.
          std::unique_ptr<kit::Form> other(t.another());
          t.typeOver(t.w->Размер, QStringLiteral("6"));
@@ -936,6 +1000,18 @@ const Row kRows[] = {
          EXPECT_EQ(t.said(), QStringList{kCount});
          t.expectMending(t.w->Размер);
          t.w->Угол.setEnabled(true);
+         // Hidden, the same.
+         kit::drive::focus(&t.w->Считать);
+         t.w->Угол.setVisible(false);
+         kit::testing::inOneEvent([&] { t.w->итоги.run([&] { throw kit::Failed{QStringLiteral("Уточните высоту"), &t.w->Угол}; }); });
+         EXPECT_EQ(t.said(), QStringList{QStringLiteral("Уточните высоту")});
+         t.expectMending(t.w->Размер);
+         t.w->Угол.setVisible(true);
+         // A drop-down list named: the focus there, no text to select.
+         kit::drive::focus(&t.w->Считать);
+         kit::testing::inOneEvent([&] { t.w->итоги.run([&] { throw kit::Failed{QStringLiteral("Уточните марку"), &t.w->Марка}; }); });
+         EXPECT_EQ(t.said(), QStringList{QStringLiteral("Уточните марку")});
+         t.expectMending(t.w->Марка);
          // A list one types into: its text selected.
          kit::invoke(t.w, [&] { t.w->Список.setText(QStringLiteral("80")); });
          t.w->Список.lineEdit()->deselect();
