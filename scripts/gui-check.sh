@@ -111,13 +111,7 @@ if [ -x "$SHOT" ]; then
     # are the user's alone again.
     CACHE=$TMP/home/.cache/torvin/torvin
     FACES=$CACHE/key-faces
-    as_other=()
-    if [ "$(id -u)" -eq 0 ]; then
-        OTHER=torvinchk$$
-        useradd --system --no-create-home --shell /usr/sbin/nologin "$OTHER"
-        trap 'cleanup; userdel "$OTHER" 2>/dev/null || true' EXIT
-        as_other=(runuser -u "$OTHER" --)
-    fi
+    other_user
     chmod 755 "$TMP" "$TMP/home" "$TMP/home/.cache" "$TMP/home/.cache/torvin" "$CACHE"
     chmod 666 "$FACES"
     cp "$FACES" "$TMP/faces-kept"

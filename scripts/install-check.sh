@@ -245,13 +245,7 @@ if [ -f "$MARKED" ] && [ -f "$STALE" ] && [ -f "$OTHER_VERSION" ]; then
     RUN_ENV=(TORVIN_TEST_LOAD_MARK="$MARK")
     # Another user: a throwaway account when root runs this; else the user
     # plants it themselves, and the folder anyone may write is refused alike.
-    as_other=()
-    if [ "$(id -u)" -eq 0 ]; then
-        OTHER=torvinchk$$
-        useradd --system --no-create-home --shell /usr/sbin/nologin "$OTHER"
-        trap 'cleanup; userdel "$OTHER" 2>/dev/null || true' EXIT
-        as_other=(runuser -u "$OTHER" --)
-    fi
+    other_user
     # Starts the copy under a folder, prints from the spring window and ends
     # it; LOG is what it said.
     print_from() {  # folder

@@ -116,3 +116,16 @@ report() {
     echo "$NAME: $passed passed, $failed failed"
     [ "$failed" -eq 0 ]
 }
+
+# Another user, for the checks of what they could change: a throwaway
+# account when root runs the check (removed when it ends), else the user
+# themselves; "${as_other[@]}" runs a command as them.
+other_user() {
+    as_other=()
+    if [ "$(id -u)" -eq 0 ]; then
+        OTHER=torvinchk$$
+        useradd --system --no-create-home --shell /usr/sbin/nologin "$OTHER"
+        trap 'cleanup; userdel "$OTHER" 2>/dev/null || true' EXIT
+        as_other=(runuser -u "$OTHER" --)
+    fi
+}
