@@ -78,6 +78,31 @@ def code_only(text):
     return re.sub(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', blank, text, flags=re.S)
 
 
+def constructor_of(code, brace):
+    """The constructor whose body the brace at `brace` opens, when its member
+    initialisers hold braces of their own (then the head before the brace
+    alone does not read as a function's): the last `X::X(` before it whose
+    parameters and initialisers run to the brace, with no statement between."""
+    for m in reversed(list(re.finditer(r"([\w:]*?\b(\w+))::~?\2\s*\(", code[:brace]))):
+        depth, i = 0, m.end() - 1
+        while i < brace:
+            c = code[i]
+            if c in "({":
+                if c == "{" and depth == 0 and code[:i].rstrip()[-1:] in ")}":
+                    break  # a body before this brace
+                depth += 1
+            elif c in ")}":
+                depth -= 1
+            elif c == ";" and depth == 0:
+                break
+            i += 1
+        else:
+            if depth == 0 and code[:brace].rstrip()[-1:] in ")}":
+                return m.group(0)[:-1].strip()
+        return None
+    return None
+
+
 def enclosing_function(text, at):
     """The name of the function whose body holds the offset `at`: the
     innermost brace open there whose head reads as a function's (a lambda's,
@@ -93,10 +118,31 @@ def enclosing_function(text, at):
         start = max(code.rfind(c, 0, brace) for c in ";{}") + 1
         head = " ".join(code[start:brace].split())
         if head.count("(") != head.count(")"):
+            constructor = constructor_of(code, brace)
+            if constructor:
+                return constructor
             continue  # a lambda or a block within a call
         # A constructor's member initialisers follow its parameters.
         m = re.match(r"(?:template\s*<[^>]*>\s*)?[\w\s:<>,*&~]*?([\w:~]+)\s*\(", head)
         if m and m.group(1).split("::")[-1] not in ("if", "for", "while", "switch", "catch", "return"):
+            return m.group(1)
+    return None
+
+
+def enclosing_scope(text, at):
+    """The innermost namespace, struct or class whose braces hold the
+    offset `at`, for a text in no function (a table of constants)."""
+    code = code_only(text[:at])
+    opens = []
+    for m in re.finditer(r"[{}]", code):
+        if m.group(0) == "{":
+            opens.append(m.start())
+        elif opens:
+            opens.pop()
+    for brace in reversed(opens):
+        start = max(code.rfind(c, 0, brace) for c in ";{}") + 1
+        m = re.search(r"\b(?:namespace|struct|class)\s+([\w:]+)[^(]*$", code[start:brace])
+        if m:
             return m.group(1)
     return None
 
@@ -123,7 +169,11 @@ def check(edits, errors):
             errors.append(f"{e.place}: `{e.old}` is found {count} times in {e.file}, not once")
             continue
         # The text's first character inside its function (it may open a body).
-        found = enclosing_function(text, text.index(e.old) + len(e.old) - len(e.old.lstrip("{ ")))
+        at = text.index(e.old) + len(e.old) - len(e.old.lstrip("{ "))
+        found = enclosing_function(text, at)
+        # A text in no function (a table of constants) is named by its scope.
+        if not found and same_function(e.function, enclosing_scope(text, at)):
+            continue
         if not same_function(e.function, found):
             errors.append(f"{e.place}: `{e.old}` is in {found or 'no function'}, not in {e.function}")
     return texts
