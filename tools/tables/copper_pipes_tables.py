@@ -36,7 +36,7 @@ grades = {'Д': pipes['grades']['drawn'], 'Г': pipes['grades']['pressed']}
 assert len(grades['Д']) == 7 and len(grades['Г']) == 6
 
 codes = {box: [(c['code'], c['explanation']) for c in pipes['codes'][kind]]
-         for box, kind in (('Комбо2', 'accuracy'), ('Комбо3', 'state'), ('Комбо4', 'length'), ('Комбо5', 'special'))}
+         for box, kind in (('Комбо2', 'accuracy'), ('Комбо3', 'state'), ('Комбо4', 'length'), ('Комбо5', 'make'))}
 assert [len(codes[b]) for b in ('Комбо2', 'Комбо3', 'Комбо4', 'Комбо5')] == [3, 7, 4, 4]
 
 lists = {1: pipes['diameters']['L96'], 2: pipes['diameters']['drawn'], 3: pipes['diameters']['pressed']}

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates the data of the form-and-position tolerance windows from their
 data files (data/tolerances/form_and_position): the tolerance series, the
-interval sets, the kinds, the unspecified-tolerance tables with their notes,
+interval sets, the kinds, the general-tolerance tables with their notes,
 the notes of the diameter tables, and (for the tests) the printed tables 1
 and 2 and the telling rows of tables 3 and 4.
 
@@ -47,24 +47,24 @@ assert len(kinds64) == 13
 notes64 = lists["notes of the form-and-position table"]
 assert len(notes64) == 9
 
-kinds63 = [(k, int(s), int(t)) for k, s, t in rows("unspecified_kinds.csv")]
+kinds63 = [(k, int(s), int(t)) for k, s, t in rows("general_kinds.csv")]
 assert len(kinds63) == 6
-items63 = lists["unspecified kinds in list order"]
+items63 = lists["general kinds in list order"]
 assert sorted(items63) == sorted(k for k, _, _ in kinds63)
-degrees63 = lists["unspecified degrees"]
+degrees63 = lists["general degrees"]
 assert len(degrees63) == 4
 
-unspecified = []
-for name, rows_expected in (("unspecified_1_perpendicularity_mm.csv", lengths),
-                            ("unspecified_2_face_runout_mm.csv", lengths),
-                            ("unspecified_3-4_symmetry_axes_runout_coaxiality_mm.csv", diameters)):
+general = []
+for name, rows_expected in (("general_1_perpendicularity_mm.csv", lengths),
+                            ("general_2_face_runout_mm.csv", lengths),
+                            ("general_3-4_symmetry_axes_runout_coaxiality_mm.csv", diameters)):
     table = rows(name)
     assert [r[0] for r in table] == rows_expected
     assert all(len(r) == 5 for r in table)
-    unspecified.append([[num(c) for c in r[1:]] for r in table])
-assert sum(len(t) * 4 for t in unspecified) == 176
+    general.append([[num(c) for c in r[1:]] for r in table])
+assert sum(len(t) * 4 for t in general) == 176
 
-notes63 = {t: lists["notes of the unspecified tables"][str(t)] for t in range(1, 5)}
+notes63 = {t: lists["notes of the general tables"][str(t)] for t in range(1, 5)}
 assert [len(notes63[t]) for t in range(1, 5)] == [2, 2, 2, 3]
 
 # ---- printed tables 1 and 2, telling rows of tables 3 and 4 (tests) -------------------
@@ -94,7 +94,7 @@ out.append("const std::array<ВидДопуска, 6> ВидыНеуказанн
            % "".join("    {%s, %d, %d},\n" % (cxx(k), s, t) for k, s, t in kinds63))
 out.append("const std::array<std::string_view, 6> ПунктыНеуказанных{%s};\n" % ", ".join(cxx(s) for s in items63))
 out.append("const std::array<std::string_view, 4> СтепениНеуказанных{%s};\n" % ", ".join(cxx(s) for s in degrees63))
-for n, table in zip(("НеуказанныеТаблица1", "НеуказанныеТаблица2", "НеуказанныеТаблица34"), unspecified):
+for n, table in zip(("НеуказанныеТаблица1", "НеуказанныеТаблица2", "НеуказанныеТаблица34"), general):
     out.append("const std::array<std::array<double, 4>, %d> %s{{\n%s}};\n"
                % (len(table), n, "".join("    {%s},\n" % ", ".join(r) for r in table)))
 # Each table's notes a constant array of its own, the table of them spans.

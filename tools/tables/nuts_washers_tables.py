@@ -3,8 +3,8 @@
 data/fasteners: hex_nut_standards.csv (the standards in the list's order,
 their tooltips and whether field H has four characters), hex_nut_rows.csv
 (the records by standard and size, a fine size's own record where it has
-one), hex_nut_fine_pitch_corrections.csv, special_nut_standards.csv,
-special_nut_rows.csv, washer_records.csv and washer_kinds.json (the kinds of
+one), hex_nut_fine_pitch_corrections.csv, other_nut_standards.csv,
+other_nut_rows.csv, washer_records.csv and washer_kinds.json (the kinds of
 washer with their list items, and the record of a size the tables lack).
 
 Usage: python3 tools/tables/nuts_washers_tables.py data/fasteners src/fasteners/nuts_tables.cpp src/fasteners/washers_tables.cpp tests/unit/fasteners/nuts_washers_printed_rows.h
@@ -64,15 +64,15 @@ assert len(printed_hex) == 402, len(printed_hex)
 corrections = [tuple(r) for r in csv_rows(folder / "hex_nut_fine_pitch_corrections.csv")]
 assert len(corrections) == 17
 
-# ---- special nuts ------------------------------------------------------------------
+# ---- nuts other than hex ------------------------------------------------------------------
 
-special = [tuple(r) for r in csv_rows(folder / "special_nut_rows.csv")]  # (standard, key, record)
-special_order = list(dict.fromkeys(r[0] for r in special))
-assert special_order == ["3032-76", "6393-73", "8918-69", "11860-85", "11871-88"], special_order
-assert len(special) == 97
+other = [tuple(r) for r in csv_rows(folder / "other_nut_rows.csv")]  # (standard, key, record)
+other_order = list(dict.fromkeys(r[0] for r in other))
+assert other_order == ["3032-76", "6393-73", "8918-69", "11860-85", "11871-88"], other_order
+assert len(other) == 97
 
-special_tips = dict(csv_rows(folder / "special_nut_standards.csv"))
-assert list(special_tips) == ["3032-76", "6393-73", "8918-69", "11860-85", "11871-88"]
+other_tips = dict(csv_rows(folder / "other_nut_standards.csv"))
+assert list(other_tips) == ["3032-76", "6393-73", "8918-69", "11860-85", "11871-88"]
 
 # ---- washers ---------------------------------------------------------------------------
 
@@ -109,13 +109,13 @@ for s, c in corrections:
 w("}};")
 w("")
 w("const std::array<СтандартСпецГаек, 5> стандартыСпецГаек{{")
-for s in special_order:
-    w("    {%s, %s}," % (cstr(s), cstr(special_tips[s])))
+for s in other_order:
+    w("    {%s, %s}," % (cstr(s), cstr(other_tips[s])))
 w("}};")
 w("")
-w("const std::array<СпецГайка, %d> спецГайки{{" % len(special))
-for std, k, rec in special:
-    w("    {%d, %s, %s}," % (special_order.index(std), cstr(k), cstr(MENDED.get((std, rec), rec))))
+w("const std::array<СпецГайка, %d> спецГайки{{" % len(other))
+for std, k, rec in other:
+    w("    {%d, %s, %s}," % (other_order.index(std), cstr(k), cstr(MENDED.get((std, rec), rec))))
 w("}};")
 w("")
 w("}  // namespace fasteners")
@@ -157,7 +157,7 @@ for std, s, rec in printed_hex:
     w("    {%s, %s, %s}," % (cstr(std), cstr(s), cstr(rec)))
 w("};")
 w("inline constexpr PrintedNutRow printedSpecialNutRows[] = {")
-for std, k, rec in special:
+for std, k, rec in other:
     w("    {%s, %s, %s}," % (cstr(std), cstr(k), cstr(rec)))
 w("};")
 w("struct PrintedFineCorrection { std::string_view size, c; };")
@@ -171,5 +171,5 @@ for k, p, key, rec in washers:
     w("    {%d, %d, %s, %s}," % (k, p, cstr(key), cstr(rec)))
 w("};")
 Path(sys.argv[4]).write_text("\n".join(out) + "\n", encoding="utf-8")
-print("hex lines %d (rows %d), corrections %d, special %d, washers %d" %
-      (len(hex_lines), len(printed_hex), len(corrections), len(special), len(washers)))
+print("hex lines %d (rows %d), corrections %d, other %d, washers %d" %
+      (len(hex_lines), len(printed_hex), len(corrections), len(other), len(washers)))
