@@ -103,11 +103,9 @@ def constructor_of(code, brace):
     return None
 
 
-def enclosing_function(text, at):
-    """The name of the function whose body holds the offset `at`: the
-    innermost brace open there whose head reads as a function's (a lambda's,
-    a block's, a class's are passed over)."""
-    code = code_only(text[:at])
+def open_braces(code):
+    """The braces still open at the end of `code`, innermost first, each with
+    where its head starts (after the last ';', '{' or '}' before it)."""
     opens = []
     for m in re.finditer(r"[{}]", code):
         if m.group(0) == "{":
@@ -115,7 +113,15 @@ def enclosing_function(text, at):
         elif opens:
             opens.pop()
     for brace in reversed(opens):
-        start = max(code.rfind(c, 0, brace) for c in ";{}") + 1
+        yield brace, max(code.rfind(c, 0, brace) for c in ";{}") + 1
+
+
+def enclosing_function(text, at):
+    """The name of the function whose body holds the offset `at`: the
+    innermost brace open there whose head reads as a function's (a lambda's,
+    a block's, a class's are passed over)."""
+    code = code_only(text[:at])
+    for brace, start in open_braces(code):
         head = " ".join(code[start:brace].split())
         if head.count("(") != head.count(")"):
             constructor = constructor_of(code, brace)
@@ -133,14 +139,7 @@ def enclosing_scope(text, at):
     """The innermost namespace, struct or class whose braces hold the
     offset `at`, for a text in no function (a table of constants)."""
     code = code_only(text[:at])
-    opens = []
-    for m in re.finditer(r"[{}]", code):
-        if m.group(0) == "{":
-            opens.append(m.start())
-        elif opens:
-            opens.pop()
-    for brace in reversed(opens):
-        start = max(code.rfind(c, 0, brace) for c in ";{}") + 1
+    for brace, start in open_braces(code):
         m = re.search(r"\b(?:namespace|struct|class)\s+([\w:]+)[^(]*$", code[start:brace])
         if m:
             return m.group(1)
