@@ -15,25 +15,7 @@
 
 namespace {
 
-struct CuttingWindowFocus : WindowsTest {
-    void SetUp() override
-    {
-        sign = kit::decimalSign();
-        kit::setDecimalSign(QLatin1Char(','));
-    }
-    void TearDown() override
-    {
-        kit::setDecimalSign(sign);
-        WindowsTest::TearDown();
-    }
-    QChar sign;
-};
-
-std::string focusName()
-{
-    const kit::Control* c = kit::controlOf(QApplication::focusWidget());
-    return c ? c->name().toStdString() : std::string("none");
-}
+using CuttingWindowFocus = CommaWindowsTest;
 
 // D 10000, n 50, f 1, ap 10 and kc 20000: M 1 000 000 N•m, the most.
 void torqueOnItsLimit(CuttingWindow& w)

@@ -20,26 +20,7 @@
 
 namespace {
 
-// Decimal commas in the texts typed here.
-struct RefusalFocus : WindowsTest {
-    void SetUp() override
-    {
-        sign = kit::decimalSign();
-        kit::setDecimalSign(QLatin1Char(','));
-    }
-    void TearDown() override
-    {
-        kit::setDecimalSign(sign);
-        WindowsTest::TearDown();
-    }
-    QChar sign;
-};
-
-std::string focusName()
-{
-    const kit::Control* c = kit::controlOf(QApplication::focusWidget());
-    return c ? c->name().toStdString() : std::string("none");
-}
+using RefusalFocus = CommaWindowsTest;
 
 // One press of "Результат" from the button itself, after the texts given.
 TEST_F(RefusalFocus, EachExpansionMessageFocusesTheBoxItNames)
