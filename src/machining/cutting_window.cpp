@@ -31,10 +31,7 @@ const ЛестницаОкругления лестница{{{1e-6, 12}, {1e-5, 
 QString число(double x)
 {
     x = kit::checked(x);
-    if (x != 0 && std::fabs(x) < 1e-6) {
-        const int знаков = 3 - int(std::floor(std::log10(std::fabs(x))));
-        return kit::formatNumber(знаков > 300 ? x : ОкруглитьДо(x, знаков));
-    }
+    if (x != 0 && std::fabs(x) < 1e-6) return kit::formatNumber(ОкруглитьДоЗначащих(x, 4));
     return kit::formatNumber(ОкруглитьПоВеличине(x, лестница));
 }
 
@@ -207,7 +204,7 @@ double вЕдиницах(double metric, Мера мера, Units u)
 // that works.
 double названо(double предел, shared::Сторона сторона)
 {
-    const int знаков = предел > 0 ? std::max(0, 3 - int(std::floor(std::log10(предел)))) : 3;
+    const int знаков = предел > 0 ? std::max(0, ЗнаковДляЗначащих(предел, 4)) : 3;
     return shared::граница(предел, сторона, знаков);
 }
 

@@ -75,6 +75,12 @@ double ЧислоКакВТексте(double x);
 // rounds the text's digits already).
 double ОкруглитьДоПоТексту(double x, double k);
 
+// The decimals that leave `цифр` significant digits of x (x not nought).
+int ЗнаковДляЗначащих(double x, int цифр);
+// x to `цифр` significant digits: a figure below a ladder's finest step is
+// not shown as nought. Past the decimals a double holds, x as it is.
+double ОкруглитьДоЗначащих(double x, int цифр);
+
 // A ladder of decimals by the size of the value: the steps are tested in order
 // and the first whose bound holds gives the decimals (x < bound, or x <= bound
 // when the bounds belong to the finer step); when none holds, `иначе`.

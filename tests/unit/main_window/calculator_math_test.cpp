@@ -476,3 +476,25 @@ TEST(CalculatorMath, RoundingByTheDecimalsList)
 }
 
 }  // namespace
+
+// Significant digits: the figure as its shortest text reads, a tiny one not
+// nought, and a zero or a figure past a double's decimals as it is.
+TEST(Module1Rounding, ToSignificantDigits)
+{
+    struct Case {
+        double x;
+        int digits;
+        const char* shown;
+    } const cases[] = {
+        {4.16666666e-11, 4, "4.167E-11"}, {-4.16666666e-11, 4, "-4.167E-11"}, {123456, 4, "123500"},
+        {0.00098765, 2, "0.00099"},       {4e-14, 4, "4E-14"},              {0, 4, "0"},
+        {5e-300, 4, "5E-300"},
+    };
+    const QChar sign = kit::decimalSign();
+    kit::setDecimalSign(QLatin1Char('.'));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(kit::formatNumber(Модуль1::ОкруглитьДоЗначащих(c.x, c.digits)).toStdString(), c.shown);
+    }
+    kit::setDecimalSign(sign);
+}
