@@ -12,6 +12,7 @@
 #include "threads/thread_calc.h"
 #include "threads/thread_tables.h"
 #include "threads/thread_texts.h"
+#include "threads/wire_calc.h"
 
 #include <QFontMetrics>
 
@@ -245,34 +246,61 @@ TEST_F(MetricWindowTest, PairedGradesAndFieldsWithoutFigures)
     EXPECT_TRUE(kit::msgcapture::pending().empty());
 }
 
-// The widest figure any size and field of either side gives, and the word,
-// each whole in its box.
+// The widest figure any size and field of either side gives, and the
+// word, each whole in its box: the deviations, the sizes over the best wire
+// at the limits of d2, the drill's note on D1.
 TEST_F(MetricWindowTest, EveryFigureWholeInItsBox)
 {
     using namespace threads;
     auto& f = shown<MetricWindow>("Rez_metr");
-    const QFontMetrics fm(f.Метка8.shownFont());
-    int widest = 0;
-    QString widestText;
-    const auto consider = [&](const std::optional<iso965::Deviations>& r) {
-        if (!r) return;
-        for (long long v : {r->upper, r->lower}) {
-            const QString t = отклонение(v);
-            if (fm.horizontalAdvance(t) > widest) widest = fm.horizontalAdvance(t), widestText = t;
+    struct Widest {
+        kit::Label& box;
+        int width = 0;
+        QString text;
+        void consider(const QString& t)
+        {
+            const int w = QFontMetrics(box.shownFont()).horizontalAdvance(t);
+            if (w > width) width = w, text = t;
         }
     };
+    Widest deviation{f.Метка8, 0, {}}, limit{f.ролики.ПоРоликамMin, 0, {}}, note{f.СверлоВнеD1, 0, {}};
+    const auto consider = [&](const std::optional<iso965::Deviations>& r) {
+        if (r) deviation.consider(отклонение(r->upper)), deviation.consider(отклонение(r->lower));
+    };
     const auto sizes = [&](double d, double P) {
-        for (std::string_view cls : поляВинта)
-            consider(iso965::boltMajor(cls, d, P)), consider(iso965::boltPitch(cls, d, P));
-        for (std::string_view cls : поляГайки)
-            consider(iso965::nutMinor(cls, d, P)), consider(iso965::nutPitch(cls, d, P));
+        for (std::string_view cls : поляВинта) {
+            consider(iso965::boltMajor(cls, d, P));
+            consider(iso965::boltPitch(cls, d, P));
+            if (const auto d2 = iso965::externalPitchDiameter(cls, d, P)) {
+                const wires::Flanks fl = wires::metric(d, P);
+                const auto M =
+                    wires::overWiresAtLimits(fl, wires::best(fl), double(d2->max) / 1000, double(d2->min) / 1000);
+                limit.consider(доМикрона(M.max));
+                limit.consider(доМикрона(M.min));
+            }
+        }
+        for (std::string_view cls : поляГайки) {
+            consider(iso965::nutMinor(cls, d, P));
+            consider(iso965::nutPitch(cls, d, P));
+            if (const auto D1 = iso965::internalMinorDiameter(cls, d, P)) {
+                note.consider(QStringLiteral("больше D1max ") + доМикрона(double(D1->max) / 1000));
+                note.consider(QStringLiteral("меньше D1min ") + доМикрона(double(D1->min) / 1000));
+            }
+        }
     };
     for (const CoarseRow& r : крупныйРяд) sizes(tableValue(r.diameter), tableValue(r.pitch));
     for (const FinePitchBounds& b : пределыМелкихШагов)
         for (std::string_view p : metric::finePitches(b.diameter)) sizes(b.diameter, tableValue(p));
-    ASSERT_GT(widest, 0);
+    ASSERT_GT(deviation.width, 0);
+    ASSERT_GT(limit.width, 0);
+    ASSERT_GT(note.width, 0);
     for (kit::Label* box : {&f.Метка7, &f.Метка8, &f.Метка9, &f.Метка10})
-        EXPECT_LE(widest, box->captionRect().width()) << box->name().toStdString() << " " << widestText.toStdString();
+        EXPECT_LE(deviation.width, box->captionRect().width())
+            << box->name().toStdString() << " " << deviation.text.toStdString();
+    for (kit::Label* box : {&f.ролики.ПоРоликамMax, &f.ролики.ПоРоликамMin})
+        EXPECT_LE(limit.width, box->captionRect().width())
+            << box->name().toStdString() << " " << limit.text.toStdString();
+    EXPECT_LE(note.width, f.СверлоВнеD1.captionRect().width()) << note.text.toStdString();
     for (kit::Label* box : {&f.НетОтклонений1, &f.НетОтклонений2})
         EXPECT_LE(QFontMetrics(box->shownFont()).horizontalAdvance(нет), box->captionRect().width())
             << box->name().toStdString();
