@@ -40,15 +40,17 @@
 // whole micrometres, accepted, and a micrometre past either is refused;
 // every wire accepted gives a finite M above the crests with its contact on
 // the flanks, and a larger wire a larger M; M at the limits of d2 in their
-// order. Threads off the tables: the same of the least and the most.
+// order, each shown as the whole micrometre inside it (Mmax down, Mmin
+// up). Threads off the tables: the same of the least and the most.
 //
 // The nut's drill for a percent of thread, for the threads of the
 // window's lists and every field of the nut: a percent outside (0; 100] is
 // refused, every other gives a finite drill not above d nor below the
-// full profile's, shown as a number; the field's D1 limits are finite, in
-// their order, and the drill shown to the micrometre lies between them or
-// is noted above D1max or below D1min, the note's figure a number; a larger
-// percent a drill no larger, still below D1min where this one is.
+// full profile's, shown as a number; the field's D1 limits, where the
+// tables hold them, are finite, in their order, and the drill shown to the
+// micrometre lies between them or is noted above D1max or below D1min, the
+// note's figure a number; a larger percent a drill no larger, still below
+// D1min where this one is.
 //
 // The taper of a part by its sizes, each typed on its range's ends, a digit
 // past them, anywhere between at any number of places, or anything a text
@@ -872,11 +874,19 @@ void threeWires(FuzzedDataProvider& in)
     if (larger > dw * (1 + 1e-12) && wires::fault(fl, larger) == wires::Fault::None && !(wires::overWires(fl, larger) > M))
         fail(kWire, "a larger wire gives no larger M", name + " " + g(dw) + " " + g(larger));
     if (t.d2) {
-        // The window's M at each limit of d2: the same wire over d2 moved there.
+        // M at each limit of d2 (the same wire over d2 moved there) and the
+        // window's figures of them: whole micrometres inside, within one.
         const double hi = M + double(t.d2->max) / 1000 - fl.d2, lo = M + double(t.d2->min) / 1000 - fl.d2;
-        size(kWire, "Mmax", hi);
-        size(kWire, "Mmin", lo);
-        if (!(hi >= lo)) fail(kWire, "Mmax below Mmin", name);
+        const wires::AtLimits shown = wires::overWiresAtLimits(fl, dw, double(t.d2->max) / 1000, double(t.d2->min) / 1000);
+        size(kWire, "Mmax", shown.max);
+        size(kWire, "Mmin", shown.min);
+        const auto whole = [](double x) { return std::fabs(x * 1000 - std::round(x * 1000)) < 1e-6; };
+        if (!whole(shown.max) || !whole(shown.min)) fail(kWire, "Mmax or Mmin not to the micrometre", name);
+        if (!(shown.max <= hi + 1e-9 && shown.max > hi - 0.001 - 1e-9))
+            fail(kWire, "Mmax not the micrometre at or below M at d2max", name + " " + g(hi) + " " + g(shown.max));
+        if (!(shown.min >= lo - 1e-9 && shown.min < lo + 0.001 + 1e-9))
+            fail(kWire, "Mmin not the micrometre at or above M at d2min", name + " " + g(lo) + " " + g(shown.min));
+        if (!(shown.max >= shown.min)) fail(kWire, "Mmax below Mmin", name);
     }
 }
 
@@ -1013,7 +1023,10 @@ void drillByPercent(FuzzedDataProvider& in)
     if (!(drill <= d) || !(drill >= metric::drillForPercent(d, P, 100)))
         fail(kDrill, "a drill past d or the full profile's", name + " " + g(drill));
 
-    const metric::MinorLimits D1 = metric::minorLimits(field, d, P);
+    // Where the tables hold no D1 of the field the window notes nothing.
+    const auto limits = iso965::internalMinorDiameter(field, d, P);
+    if (!limits) return;
+    const iso965::Limits& D1 = *limits;
     size(kDrill, "D1min", double(D1.min) / 1000);
     size(kDrill, "D1max", double(D1.max) / 1000);
     if (!(D1.min <= D1.max)) fail(kDrill, "D1max below D1min", name);

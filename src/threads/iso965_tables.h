@@ -1,10 +1,11 @@
 // The tolerances of metric threads by ISO 965-1, in micrometres: the
 // fundamental deviations by pitch (es of the positions e, f, g, h; EI of G
-// and H) and the pitch diameter tolerance Td2 of external threads of grades
-// 3 to 9 by diameter range and pitch. Only what the data file holds: a
-// position or a grade it gives no figure of has no row. The data is
-// generated into iso965_tables.cpp by tools/tables/iso965_tables.py from
-// data/iso965.
+// and H), Td of the bolt's major diameter and TD1 of the nut's minor
+// diameter by pitch and grade, and Td2 and TD2 of the pitch diameters of
+// the bolt and the nut by diameter range, pitch and grade. Only what the
+// data files hold: a position or a grade they give no figure of has no
+// row. The data is generated into iso965_tables.cpp by
+// tools/tables/iso965_tables.py from data/iso965.
 #pragma once
 
 #include <array>
@@ -16,14 +17,24 @@ struct DeviationRow {
     char position;
     int value;  // es for e, f, g, h; EI for G, H
 };
-extern const std::array<DeviationRow, 123> основныеОтклонения;
+extern const std::array<DeviationRow, 141> основныеОтклонения;
 
-// Diameters over `over` up to `upTo` (µm).
-struct Td2Row {
+// A tolerance by pitch (µm) and grade.
+struct PitchRow {
+    int pitch;
+    int grade;
+    int value;
+};
+extern const std::array<PitchRow, 65> допускиTd;
+extern const std::array<PitchRow, 106> допускиTD1;
+
+// A tolerance of the diameters over `over` up to `upTo` (µm).
+struct RangeRow {
     int over, upTo, pitch;
     int grade;
     int value;
 };
-extern const std::array<Td2Row, 296> допускиTd2;
+extern const std::array<RangeRow, 296> допускиTd2;
+extern const std::array<RangeRow, 205> допускиTD2;
 
 }  // namespace threads::iso965

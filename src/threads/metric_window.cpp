@@ -65,9 +65,11 @@ MetricWindow::MetricWindow()
       Метка5(&Рамка3, QStringLiteral("Метка5"), {120, 705, 4470, 255}),
       Метка7(&Рамка3, QStringLiteral("Метка7"), {4650, 675, 780, 285}),
       Метка8(&Рамка3, QStringLiteral("Метка8"), {5490, 675, 780, 285}),
+      НетОтклонений1(&Рамка3, QStringLiteral("НетОтклонений1"), {4650, 675, 1620, 285}),
       Метка6(&Рамка3, QStringLiteral("Метка6"), {120, 1065, 4470, 255}),
       Метка9(&Рамка3, QStringLiteral("Метка9"), {4650, 1035, 780, 285}),
       Метка10(&Рамка3, QStringLiteral("Метка10"), {5490, 1035, 780, 285}),
+      НетОтклонений2(&Рамка3, QStringLiteral("НетОтклонений2"), {4650, 1035, 1620, 285}),
       Метка15(this, QStringLiteral("Метка15"), {240, 5220, 4200, 255}, QStringLiteral("Ø отверстия под резьбу")),
       Сверло(this, QStringLiteral("Сверло"), {4590, 5190, 1800, 285}),
       СверлоДопуск(this, QStringLiteral("СверлоДопуск"), {4590, 5550, 1800, 285}),
@@ -109,7 +111,8 @@ MetricWindow::MetricWindow()
     Метка3.setForeColor(тёмноКрасный);
     Namen.setFont(kit::font(QStringLiteral("Arial"), 18, true));
     Namen.setForeColor(тёмноКрасный);
-    for (kit::Label* l : {&Метка7, &Метка8, &Метка9, &Метка10, &Сверло, &СверлоДопуск, &СверлоПоПроценту, &ПроцентГОСТ}) {
+    for (kit::Label* l : {&Метка7, &Метка8, &Метка9, &Метка10, &НетОтклонений1, &НетОтклонений2, &Сверло, &СверлоДопуск,
+                          &СверлоПоПроценту, &ПроцентГОСТ}) {
         l->setBorder(true);
         l->setAlignment(kit::AlignCenter);
     }
@@ -219,10 +222,47 @@ void MetricWindow::Shag()
 
 void MetricWindow::полеИзменено()
 {
-    результаты.clear({&Метка7, &Метка8, &Метка9, &Метка10, &Namen, &Сверло, &СверлоДопуск, &ПроцентГОСТ,
-                      &СверлоВнеD1, &ролики.ПоРоликамMax, &ролики.ПоРоликамMin, &ролики.НетПределов});
+    результаты.clear({&Метка7, &Метка8, &Метка9, &Метка10, &НетОтклонений1, &НетОтклонений2, &Namen, &Сверло,
+                      &СверлоДопуск, &ПроцентГОСТ, &СверлоВнеD1, &ролики.ПоРоликамMax, &ролики.ПоРоликамMin,
+                      &ролики.НетПределов});
+    показатьОтклонения({}, Опция2.Value(), 0, 0);
     ролики.безПределов();
     Метка16.setCaption(отклонениеДля({}));
+}
+
+void MetricWindow::показатьОтклонения(const QString& поле, bool гайка, double d, double шаг)
+{
+    const std::string f = поле.toStdString();
+    const auto показатьРяд = [&](kit::Label& верхнее, kit::Label& нижнее, kit::Label& нет,
+                                 const std::optional<iso965::Deviations>& ряд) {
+        const bool естьРяд = поле.isEmpty() || ряд;
+        верхнее.setVisible(естьРяд);
+        нижнее.setVisible(естьРяд);
+        нет.setVisible(!естьРяд);
+        if (!естьРяд) нет.setCaption(нетВISO);
+        if (!ряд) return;
+        верхнее.setCaption(отклонение(ряд->upper));
+        нижнее.setCaption(отклонение(ряд->lower));
+    };
+    std::optional<iso965::Deviations> первый, средний;
+    if (!поле.isEmpty()) {
+        первый = гайка ? iso965::nutMinor(f, d, шаг) : iso965::boltMajor(f, d, шаг);
+        средний = гайка ? iso965::nutPitch(f, d, шаг) : iso965::boltPitch(f, d, шаг);
+    }
+    показатьРяд(Метка7, Метка8, НетОтклонений1, первый);
+    показатьРяд(Метка9, Метка10, НетОтклонений2, средний);
+    // Td has fewer grades than d2: the class the standard pairs them in.
+    const iso965::MajorGrade степень = iso965::majorGrade(f.empty() ? 0 : f.front() - '0');
+    QString подсказка;
+    if (!гайка && первый && !степень.classes[0].empty()) {
+        const QString первыйКласс = текст(степень.classes[0]), второйКласс = текст(степень.classes[1]);
+        const QString классы = второйКласс.isEmpty() ? QStringLiteral("классе %1").arg(первыйКласс)
+                                                     : QStringLiteral("классах %1, %2").arg(первыйКласс, второйКласс);
+        подсказка = QStringLiteral("допуск Td степени %1, как в %2 по ISO 965-1: степени %3 у наружного диаметра нет")
+                        .arg(степень.grade)
+                        .arg(классы, поле.left(1));
+    }
+    Метка8.setToolTipText(подсказка);
 }
 
 void MetricWindow::показатьСторону(bool гайка)
@@ -252,17 +292,13 @@ void MetricWindow::AA()
         const bool естьПоле = metric::isField(поле.toStdString(), гайка);
         // M over the wires at the limits of d2 by the standard's tables; none without a field.
         std::optional<WireBlock::ПределыD2> пределыD2;
+        показатьОтклонения(естьПоле ? поле : QString(), гайка, d, шаг);
         if (естьПоле) {
-            const metric::Deviations dev = metric::deviations(поле.toStdString(), гайка, d, шаг);
             if (!гайка) {
                 const auto iso = iso965::externalPitchDiameter(поле.toStdString(), d, шаг);
                 пределыD2 = iso ? WireBlock::ПределыD2{double(iso->max) / 1000, double(iso->min) / 1000, {}}
                                 : WireBlock::ПределыD2{0, 0, нетВISO};
             }
-            Метка7.setCaption(число(dev.upper1));
-            Метка8.setCaption(число(dev.lower1));
-            Метка9.setCaption(число(dev.upper2));
-            Метка10.setCaption(число(dev.lower2));
             // Where the standard gives no hole or no deviation, the boxes say so.
             if (гайка) {
                 const auto сверло = metric::tapDrill(поле.toStdString(), d, шаг);
@@ -296,15 +332,16 @@ void MetricWindow::AA()
                               &ПроцентПрофиля};
         const double сверло = metric::drillForPercent(d, шаг, процент);
         СверлоПоПроценту.setCaption(сЗнаками(сверло, 3));
-        // Against the field's D1 as its deviations above give it; no field, no limits.
-        if (!естьПоле) return;
-        const metric::MinorLimits D1 = metric::minorLimits(поле.toStdString(), d, шаг);
-        switch (metric::against(сверло, D1)) {
+        // Against the field's D1 as its deviations above give it; no field, or
+        // none in the tables (the row above says so), no limits.
+        const auto D1 = естьПоле ? iso965::internalMinorDiameter(поле.toStdString(), d, шаг) : std::nullopt;
+        if (!D1) return;
+        switch (metric::against(сверло, *D1)) {
         case metric::Against::AboveMax:
-            СверлоВнеD1.setCaption(QStringLiteral("больше D1max ") + число(double(D1.max) / 1000));
+            СверлоВнеD1.setCaption(QStringLiteral("больше D1max ") + доМикрона(double(D1->max) / 1000));
             break;
         case metric::Against::BelowMin:
-            СверлоВнеD1.setCaption(QStringLiteral("меньше D1min ") + число(double(D1.min) / 1000));
+            СверлоВнеD1.setCaption(QStringLiteral("меньше D1min ") + доМикрона(double(D1->min) / 1000));
             break;
         case metric::Against::Within: break;
         }

@@ -34,7 +34,9 @@ public:
     kit::Frame Рамка3;
     kit::Label Метка4;
     kit::ComboBox Комбо1;
-    kit::Label Метка2, Метка5, Метка7, Метка8, Метка6, Метка9, Метка10;
+    // Across a row's two boxes, НетОтклонений1 and 2, where ISO 965-1 gives
+    // the field no figures.
+    kit::Label Метка2, Метка5, Метка7, Метка8, НетОтклонений1, Метка6, Метка9, Метка10, НетОтклонений2;
     // The hole for the tap, shown for the nut alone, and the drill for a
     // percent of thread beside it.
     kit::Label Метка15, Сверло, СверлоДопуск, Метка16;
@@ -53,13 +55,17 @@ public:
     // and the sizes over the wires; the limit deviations lie on either side
     // of the nominal size.
     kit::Results результаты{*this,
-                            {&h, &D1, &D2, &D3, &P, &RR, &Метка7, &Метка8, &Метка9, &Метка10, &Namen, &Сверло,
-                             &СверлоДопуск, &СверлоПоПроценту, &СверлоВнеD1, &ПроцентГОСТ, &ролики.Проволока,
-                             &ролики.ПоРоликам, &ролики.ПоРоликамMax, &ролики.ПоРоликамMin, &ролики.НетПределов},
+                            {&h, &D1, &D2, &D3, &P, &RR, &Метка7, &Метка8, &Метка9, &Метка10, &НетОтклонений1,
+                             &НетОтклонений2, &Namen, &Сверло, &СверлоДопуск, &СверлоПоПроценту, &СверлоВнеD1,
+                             &ПроцентГОСТ, &ролики.Проволока, &ролики.ПоРоликам, &ролики.ПоРоликамMax,
+                             &ролики.ПоРоликамMin, &ролики.НетПределов},
                             kit::inputError,
                             kit::Signed{{&Метка7, &Метка8, &Метка9, &Метка10}}};
 
 private:
     void полеИзменено();
+    // The deviations of the field by ISO 965-1 in both rows, the word where
+    // it has none; both rows' boxes empty without a field.
+    void показатьОтклонения(const QString& поле, bool гайка, double d, double шаг);
     void показатьСторону(bool гайка);
 };

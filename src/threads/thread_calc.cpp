@@ -1,6 +1,5 @@
 #include "threads/thread_calc.h"
 
-#include "kit/decimal_steps.h"
 #include "shell/shared/constants.h"
 #include "threads/tap_drill_table.h"
 
@@ -85,57 +84,11 @@ std::optional<TapDrill> tapDrill(std::string_view field, double d, double P)
     return std::nullopt;
 }
 
-double gradeFactor(std::string_view field)
-{
-    if (field.empty()) return 0;
-    for (const GradeFactor& g : степениТочности)
-        if (g.grade == field.front()) return g.k;
-    return 0;
-}
-
-double dm(double d)
-{
-    for (const DmBand& b : полосыDm)
-        if (d <= b.upTo) return b.dm;
-    return 0;
-}
-
-double Td(double k, double P) { return k * (180 * std::pow(P, 2.0 / 3.0) - 3.15 / std::sqrt(P)); }
-double Td2(double k, double P, double dm) { return k * 90 * std::pow(P, 0.4) * std::pow(dm, 0.1); }
-double TD1(double k, double P)
-{
-    return P <= 0.8 ? k * (433 * P - 190 * std::pow(P, 1.22)) : k * 230 * std::pow(P, 0.7);
-}
-double TD2(double k, double P, double dm) { return k * 118.8 * std::pow(P, 0.4) * std::pow(dm, 0.1); }
-double toMm(double um) { return kit::decimalStepsLiteral(um, -1) / 100; }
-double gDeviation(double P) { return kit::decimalStepsLiteral(11 * P + 15, -1) / 100; }
-
-Deviations deviations(std::string_view field, bool internal, double d, double P)
-{
-    const double k = gradeFactor(field);
-    const double m = dm(d);
-    const bool basic = field.size() >= 2 && field[1] == (internal ? 'H' : 'h');
-    if (internal) {
-        const double EI = basic ? 0 : gDeviation(P);
-        return {EI + toMm(TD1(k, P)), EI, EI + toMm(TD2(k, P, m)), EI};
-    }
-    const double es = basic ? 0 : -gDeviation(P);
-    return {es, es - toMm(Td(k, P)), es, es - toMm(Td2(k, P, m))};
-}
-
-MinorLimits minorLimits(std::string_view field, double d, double P)
-{
-    // The deviations are whole hundredths: to the micrometre they are exact.
-    const Deviations dev = deviations(field, true, d, P);
-    const long long D1 = std::llround(minorInternal(d, P) * 1000);
-    return {D1 + std::llround(dev.lower1 * 1000), D1 + std::llround(dev.upper1 * 1000)};
-}
-
-Against against(double drill, const MinorLimits& limits)
+Against against(double drill, const iso965::Limits& D1)
 {
     const long long shown = std::llround(drill * 1000);
-    if (shown > limits.max) return Against::AboveMax;
-    if (shown < limits.min) return Against::BelowMin;
+    if (shown > D1.max) return Against::AboveMax;
+    if (shown < D1.min) return Against::BelowMin;
     return Against::Within;
 }
 

@@ -2,6 +2,7 @@
 // that the table tests call them directly. Diameters and pitches in mm.
 #pragma once
 
+#include "threads/iso965.h"
 #include "threads/thread_tables.h"
 
 #include <optional>
@@ -33,38 +34,10 @@ std::vector<std::string_view> finePitches(double d);
 
 // Whether the text is one of the twelve fields of the side.
 bool isField(std::string_view field, bool internal);
-// Grade factor by the first character of the field; 0 for any other.
-double gradeFactor(std::string_view field);
-// Representative diameter of the band of d; 0 beyond the last band.
-double dm(double d);
-
-// Tolerances in micrometres.
-double Td(double k, double P);
-double Td2(double k, double P, double dm);
-double TD1(double k, double P);
-double TD2(double k, double P, double dm);
-// Micrometres to millimetres with 2 decimals.
-double toMm(double um);
-// The fundamental deviation magnitude of "g"/"G", mm with 2 decimals.
-double gDeviation(double P);
-
-// Upper and lower deviations (mm) of the first row (major diameter of the
-// bolt or minor diameter of the nut) and of the pitch diameter.
-struct Deviations {
-    double upper1, lower1, upper2, lower2;
-};
-Deviations deviations(std::string_view field, bool internal, double d, double P);
-
-// The limits of a nut's minor diameter D1 for one of its fields, µm: D1 of
-// the basic profile to the micrometre with the field's deviations as the
-// window shows them. And where a drill, shown to the micrometre, stands
-// against them.
-struct MinorLimits {
-    long long min, max;
-};
-MinorLimits minorLimits(std::string_view field, double d, double P);
+// Where a drill, shown to the micrometre, stands against the limits of
+// a nut's D1.
 enum class Against { Within, AboveMax, BelowMin };
-Against against(double drill, const MinorLimits& limits);
+Against against(double drill, const iso965::Limits& D1);
 
 // The hole drilled for tapping a nut thread of the field: its diameter and
 // the upper deviation of the column the field belongs to (NaN where the

@@ -39,20 +39,6 @@ struct FinePitchBounds {
 };
 extern const std::array<FinePitchBounds, 136> пределыМелкихШагов;
 
-// The tolerance grade (first character of a field) and its factor.
-struct GradeFactor {
-    char grade;
-    double k;
-};
-extern const std::array<GradeFactor, 6> степениТочности;
-
-// Representative diameter of a band of d (each band above the previous bound
-// up to and with `upTo`).
-struct DmBand {
-    double upTo, dm;
-};
-extern const std::array<DmBand, 11> полосыDm;
-
 // The tolerance fields offered for the bolt and for the nut, in list order.
 extern const std::array<std::string_view, 12> поляВинта;
 extern const std::array<std::string_view, 12> поляГайки;

@@ -13,6 +13,10 @@ QString число(double x) { return kit::formatNumber(x); }
 
 QString сЗнаками(double x, int k) { return kit::formatNumber(Модуль1::ОкруглитьДоПоТексту(x, k)); }
 
+QString доМикрона(double мм) { return kit::formatPicture(мм, QStringLiteral("0.000")); }
+
+QString отклонение(long long мкм) { return мкм == 0 ? QStringLiteral("0") : доМикрона(double(мкм) / 1000); }
+
 QString округлённое(double x, int k) { return kit::formatNumber(Модуль1::ОкруглитьДо(x, k)); }
 
 QString диаметр(const QString& числоТекстом) { return QStringLiteral("ф") + числоТекстом; }

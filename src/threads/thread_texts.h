@@ -20,6 +20,12 @@ QString число(double x);
 // The value written, its text read back and rounded to k decimals.
 QString сЗнаками(double x, int k);
 
+// A limit to the micrometre as it is gauged, its zeros kept (8,751;
+// 10,190); a deviation in micrometres so in mm (-0,170; 0,300), nought as
+// a drawing writes it ("0").
+QString доМикрона(double мм);
+QString отклонение(long long мкм);
+
 // The value rounded to k decimals as computed, without reading its text
 // back (the round thread's heights fall on either side of the tie as the
 // standard's tables show them only so).

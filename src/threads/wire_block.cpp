@@ -95,8 +95,10 @@ void WireBlock::настроить(const std::function<void()>& compute)
     for (kit::Label* l : {&МеткаПроволоки, &МеткаДиаметраПроволоки, &МеткаПоРоликам, &МеткаПределов, &МеткаПоправки})
         l->setTransparent(true);
     МеткаПоправки.setAlignment(kit::AlignRight);
-    ПоРоликамMax.setToolTipText(QStringLiteral("M при наибольшем среднем диаметре d2"));
-    ПоРоликамMin.setToolTipText(QStringLiteral("M при наименьшем среднем диаметре d2"));
+    ПоРоликамMax.setToolTipText(QStringLiteral(
+        "M при наибольшем среднем диаметре d2, округлённый вниз до микрометра: показание не более Mmax - в пределах d2"));
+    ПоРоликамMin.setToolTipText(QStringLiteral(
+        "M при наименьшем среднем диаметре d2, округлённый вверх до микрометра: показание не менее Mmin - в пределах d2"));
     for (kit::Label* l : {&Проволока, &ПоРоликам, &ПоРоликамMax, &ПоРоликамMin}) {
         l->setBorder(true);
         l->setAlignment(kit::AlignCenter);
@@ -125,11 +127,9 @@ void WireBlock::показать(const wires::Flanks& flanks, std::optional<Пр
     ПоРоликам.setCaption(сЗнаками(wires::overWires(flanks, dw), 3));
     if (!пределы || !d2 || нет) return;
     // The same wire over the thread whose d2 is at its limit.
-    wires::Flanks at = flanks;
-    at.d2 = d2->наибольший;
-    ПоРоликамMax.setCaption(сЗнаками(wires::overWires(at, dw), 3));
-    at.d2 = d2->наименьший;
-    ПоРоликамMin.setCaption(сЗнаками(wires::overWires(at, dw), 3));
+    const wires::AtLimits M = wires::overWiresAtLimits(flanks, dw, d2->наибольший, d2->наименьший);
+    ПоРоликамMax.setCaption(доМикрона(M.max));
+    ПоРоликамMin.setCaption(доМикрона(M.min));
 }
 
 void WireBlock::безПределов() { показатьНет(false); }

@@ -63,6 +63,15 @@ double overWires(const Flanks& f, double dw)
     return f.d2 + dw * (1 + 1 / std::sin(b)) - f.P / 2 / std::tan(b);
 }
 
+AtLimits overWiresAtLimits(const Flanks& f, double dw, double d2max, double d2min)
+{
+    Flanks at = f;
+    at.d2 = d2max;
+    const double max = shared::граница(overWires(at, dw), shared::вниз);
+    at.d2 = d2min;
+    return {max, shared::граница(overWires(at, dw), shared::вверх)};
+}
+
 double contactDiameter(const Flanks& f, double dw)
 {
     const double b = halfAngle(f);

@@ -28,6 +28,13 @@ double best(const Flanks& f);
 // M = d2 + dw·(1 + 1/sin(α/2)) − (P/2)·ctg(α/2), without the correction
 // for the lead angle.
 double overWires(const Flanks& f, double dw);
+// M over the wire at the two limits of d2, each to the micrometre inward:
+// the one at the largest d2 down, the one at the least up, so that a
+// reading within them is within the limits.
+struct AtLimits {
+    double max, min;
+};
+AtLimits overWiresAtLimits(const Flanks& f, double dw, double d2max, double d2min);
 // The diameter at which a wire of dw touches the flanks.
 double contactDiameter(const Flanks& f, double dw);
 

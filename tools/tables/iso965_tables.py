@@ -1,24 +1,29 @@
 #!/usr/bin/env python3
 """Writes src/threads/iso965_tables.cpp from the standard's data files of
-the fundamental deviations of metric threads (one CSV row per pitch and
-position: es of e, f, g, h, EI of G, H) and of the pitch diameter
-tolerance Td2 of external threads (one row per diameter range, pitch and
-grade), all in micrometres.
+the tolerances of metric threads, all in micrometres:
+- the fundamental deviations (one row per pitch and position: es of e, f,
+  g, h, EI of G, H);
+- Td of the major diameter of external threads (per pitch and grade) and
+  TD1 of the minor diameter of internal threads (per pitch and grade);
+- Td2 and TD2 of the pitch diameter of external and internal threads (per
+  diameter range, pitch and grade).
 
     python3 tools/tables/iso965_tables.py data/iso965 src/threads/iso965_tables.cpp
 
 Every row is written as the file gives it, its one-source and disputed
-values included; a pitch or grade the file leaves out (f at most pitches,
-grades 7 to 9 of the fine pitches) has no row. Pitches and diameters are
-written in whole micrometres, so that a lookup compares integers. Nothing
-is typed by hand."""
+values included; a pitch or grade the file leaves out (grade 8 of the
+finest pitches, grades 7 to 9 of the fine pitches) has no row. Pitches and
+diameters are written in whole micrometres, so that a lookup compares
+integers. Nothing is typed by hand."""
 import csv
 import sys
 from decimal import Decimal
 
 data_dir, out_path = sys.argv[1:3]
-deviations = list(csv.DictReader(open(f"{data_dir}/iso_965-1_fundamental_deviations.csv", encoding="utf-8")))
-td2 = list(csv.DictReader(open(f"{data_dir}/iso_965-1_td2.csv", encoding="utf-8")))
+
+
+def rows(name):
+    return list(csv.DictReader(open(f"{data_dir}/{name}", encoding="utf-8")))
 
 
 def um(text):
@@ -38,7 +43,7 @@ def whole(text):
 kind = {"e": "es", "f": "es", "g": "es", "h": "es", "G": "EI", "H": "EI"}
 dev_rows = []
 seen = set()
-for r in deviations:
+for r in rows("iso_965-1_fundamental_deviations.csv"):
     p, pos = um(r["pitch_mm"]), r["position"]
     assert kind[pos] == r["deviation"], r
     value = whole(r["value_um"])
@@ -48,24 +53,61 @@ for r in deviations:
     seen.add((p, pos))
     dev_rows.append((p, pos, value))
 dev_rows.sort(key=lambda x: (x[0], "efghGH".index(x[1])))
+# Every pitch has h and H, the zero lines the other positions lie from.
+pitches = {p for p, _, _ in dev_rows}
+assert all((p, "h") in seen and (p, "H") in seen for p in pitches)
 
-td2_rows = []
-seen = set()
-for r in td2:
-    lo, hi, p, grade = um(r["d_over_mm"]), um(r["d_up_to_mm"]), um(r["pitch_mm"]), whole(r["grade"])
-    value = whole(r["value_um"])
-    assert lo < hi and 3 <= grade <= 9 and value > 0, r
-    assert (lo, p, grade) not in seen, r
-    seen.add((lo, p, grade))
-    td2_rows.append((lo, hi, p, grade, value))
-td2_rows.sort()
-# The ranges follow one another without a gap.
-ranges = sorted({(lo, hi) for lo, hi, *_ in td2_rows})
-assert all(a[1] == b[0] for a, b in zip(ranges, ranges[1:])), ranges
-# A coarser grade a larger tolerance, within each range and pitch.
-for lo, hi, p, grade, value in td2_rows:
-    finer = [v for l2, _, p2, g2, v in td2_rows if l2 == lo and p2 == p and g2 < grade]
-    assert all(v < value for v in finer), (lo, p, grade)
+
+def by_pitch(name, grades):
+    """A tolerance by pitch and grade, a coarser grade a larger one."""
+    out, seen = [], set()
+    for r in rows(name):
+        p, grade, value = um(r["pitch_mm"]), whole(r["grade"]), whole(r["value_um"])
+        assert grade in grades and value > 0 and p in pitches, r
+        assert (p, grade) not in seen, r
+        seen.add((p, grade))
+        out.append((p, grade, value))
+    out.sort()
+    for p, grade, value in out:
+        assert all(v < value for p2, g2, v in out if p2 == p and g2 < grade), (name, p, grade)
+    # A coarser pitch a larger tolerance, grade by grade.
+    for grade in grades:
+        values = [v for _, g, v in out if g == grade]
+        assert values == sorted(values), (name, grade)
+    return out
+
+
+def by_range(name, grades):
+    """A tolerance by diameter range, pitch and grade."""
+    out, seen = [], set()
+    for r in rows(name):
+        lo, hi, p, grade = um(r["d_over_mm"]), um(r["d_up_to_mm"]), um(r["pitch_mm"]), whole(r["grade"])
+        value = whole(r["value_um"])
+        assert lo < hi and grade in grades and value > 0, r
+        assert (lo, p, grade) not in seen, r
+        seen.add((lo, p, grade))
+        out.append((lo, hi, p, grade, value))
+    out.sort()
+    # The ranges follow one another without a gap.
+    ranges = sorted({(lo, hi) for lo, hi, *_ in out})
+    assert all(a[1] == b[0] for a, b in zip(ranges, ranges[1:])), ranges
+    # A coarser grade a larger tolerance, within each range and pitch.
+    for lo, hi, p, grade, value in out:
+        finer = [v for l2, _, p2, g2, v in out if l2 == lo and p2 == p and g2 < grade]
+        assert all(v < value for v in finer), (name, lo, p, grade)
+    return out, ranges
+
+
+td_rows = by_pitch("iso_965-1_major_td.csv", {4, 6, 8})
+td1_rows = by_pitch("iso_965-1_nut_minor_td1.csv", {4, 5, 6, 7, 8})
+td2_rows, td2_ranges = by_range("iso_965-1_td2.csv", {3, 4, 5, 6, 7, 8, 9})
+nut_td2_rows, nut_td2_ranges = by_range("iso_965-1_nut_pitch_td2.csv", {4, 5, 6, 7, 8})
+# The nut's pitch diameter is read in the bolt's cells, its tolerance the
+# larger of the two.
+assert nut_td2_ranges == td2_ranges
+bolt = {(lo, p, g): v for lo, _, p, g, v in td2_rows}
+for lo, _, p, grade, value in nut_td2_rows:
+    assert (lo, p, grade) in bolt and bolt[(lo, p, grade)] < value, (lo, p, grade)
 
 out = ["// generated by tools/tables/iso965_tables.py — edit the generator, not this file",
        '#include "threads/iso965_tables.h"',
@@ -75,9 +117,18 @@ out = ["// generated by tools/tables/iso965_tables.py — edit the generator, no
        f"const std::array<DeviationRow, {len(dev_rows)}> основныеОтклонения{{{{"]
 for p, pos, value in dev_rows:
     out.append(f"    {{{p}, '{pos}', {value}}},")
-out += ["}};", "", f"const std::array<Td2Row, {len(td2_rows)}> допускиTd2{{{{"]
-for lo, hi, p, grade, value in td2_rows:
-    out.append(f"    {{{lo}, {hi}, {p}, {grade}, {value}}},")
-out += ["}};", "", "}  // namespace threads::iso965", ""]
+out.append("}};")
+for name, table in (("допускиTd", td_rows), ("допускиTD1", td1_rows)):
+    out += ["", f"const std::array<PitchRow, {len(table)}> {name}{{{{"]
+    for p, grade, value in table:
+        out.append(f"    {{{p}, {grade}, {value}}},")
+    out.append("}};")
+for name, table in (("допускиTd2", td2_rows), ("допускиTD2", nut_td2_rows)):
+    out += ["", f"const std::array<RangeRow, {len(table)}> {name}{{{{"]
+    for lo, hi, p, grade, value in table:
+        out.append(f"    {{{lo}, {hi}, {p}, {grade}, {value}}},")
+    out.append("}};")
+out += ["", "}  // namespace threads::iso965", ""]
 open(out_path, "w", encoding="utf-8").write("\n".join(out))
-print(len(dev_rows), "deviations,", len(td2_rows), "Td2")
+print(len(dev_rows), "deviations,", len(td_rows), "Td,", len(td1_rows), "TD1,", len(td2_rows), "Td2,",
+      len(nut_td2_rows), "TD2")

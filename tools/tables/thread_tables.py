@@ -73,20 +73,7 @@ for r in fine:
 w("}};")
 w("")
 
-# ---- metric: tolerances ------------------------------------------------------------
-grades = metric["grade factors"]
-assert len(grades) == 6
-w("const std::array<GradeFactor, 6> степениТочности{{")
-for g in grades:
-    w("    {'%s', %s}," % (g["grade"], g["k"]))
-w("}};")
-w("")
-assert len(metric["dm by d"]) == 11
-w("const std::array<DmBand, 11> полосыDm{{")
-for r in metric["dm by d"]:
-    w("    {%s, %s}," % (r["d up to"], r["dm"]))
-w("}};")
-w("")
+# ---- metric: tolerance fields ------------------------------------------------------
 ext, inn = metric["external fields"], metric["internal fields"]
 assert len(ext) == 12 and len(inn) == 12
 w("const std::array<std::string_view, 12> поляВинта{{%s}};" % ", ".join(sv(s) for s in ext))

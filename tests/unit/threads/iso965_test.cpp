@@ -2,7 +2,8 @@
 // d2 as the standard's tables of basic sizes print it, es and Td2 as read
 // in the data file's rows, the limits worked out here from them; and the
 // limits the published tables of limits of size print for a few threads.
-// Then the nut's D1 limits and where a drill stands against them.
+// Then the deviations of the bolt's d and the nut's D1 and D2, the nut's D1
+// limits and where a drill stands against them.
 #include "threads/iso965.h"
 #include "threads/thread_calc.h"
 #include "threads/thread_tables.h"
@@ -109,9 +110,10 @@ TEST(Iso965, RangeEndsAndClassesWithoutFigures)
         // The largest range ends at 355.
         {"6h", 355, 6, true, 351103, 351103 - 315},
         {"6h", 356, 6, false, 0, 0},
-        // f at 1,5 is in the file (es −45); at 1,25 it is not.
+        // f at 1,5 (es −45) and at 1,25 (−42, one source) is in the file; below 0,35 it is not.
         {"6f", 10, 1.5, true, 8981, 8849},
-        {"6f", 8, 1.25, false, 0, 0},
+        {"6f", 8, 1.25, true, 7146, 7028},
+        {"6f", 1.4, 0.3, false, 0, 0},
         // e at 1,5: es −67.
         {"6e", 10, 1.5, true, 8959, 8827},
         // Grade 7 stops short of the finest pitches: 1,4 to 2,8 at 0,2 has none.
@@ -155,9 +157,68 @@ TEST(Iso965, TheCoarseSeriesHasTheMiddleClasses)
     EXPECT_GT(seen, 30);
 }
 
-// D1 of the basic profile (M10 8,376, M20 17,294, M3 2,459) with the
-// deviations the window shows for the field (its TD1 rounded to 0,01:
-// 0,13 for M3 6H, where 965-1 prints 0,14).
+// The bolt's d and the nut's D1 and D2 by the tables: es or EI as the
+// file gives it, with Td of the grade the classes pair with d2's (7h6h,
+// 5h4h, 9g8g), TD1 and TD2 of the nut's own grade; none where a table
+// lacks the grade at the pitch or the size is outside the standard.
+TEST(Iso965, DeviationsOfTheOtherDiameters)
+{
+    using F = std::optional<iso965::Deviations> (*)(std::string_view, double, double);
+    struct Case {
+        const char* what;
+        F f;
+        const char* cls;
+        double d, P;
+        bool given;
+        long long upper, lower;
+    };
+    const Case cases[] = {
+        // Td(6) at 1,5: 236; Td(4) 150; Td(8) 375; es g −32.
+        {"d", iso965::boltMajor, "6g", 10, 1.5, true, -32, -32 - 236},
+        {"d", iso965::boltMajor, "7h", 10, 1.5, true, 0, -236},
+        {"d", iso965::boltMajor, "5h", 10, 1.5, true, 0, -150},
+        {"d", iso965::boltMajor, "4h", 10, 1.5, true, 0, -150},
+        {"d", iso965::boltMajor, "9g", 10, 1.5, true, -32, -32 - 375},
+        {"d", iso965::boltMajor, "8g", 30, 2, true, -38, -38 - 450},
+        // Td has no grade 8 below the pitch 0,8.
+        {"d", iso965::boltMajor, "8g", 3, 0.5, false, 0, 0},
+        {"d", iso965::boltMajor, "6g", 5, 0.8, true, -24, -24 - 150},
+        // Td goes by the pitch, but the standard's sizes are over 0,99 up to 355.
+        {"d", iso965::boltMajor, "4h", 0.8, 0.2, false, 0, 0},
+        {"d", iso965::boltMajor, "4h", 1, 0.2, true, 0, -36},
+        {"d", iso965::boltMajor, "6h", 355, 6, true, 0, -600},
+        {"d", iso965::boltMajor, "6h", 356, 6, false, 0, 0},
+        {"d", iso965::boltMajor, "6H", 10, 1.5, false, 0, 0},
+        {"d2", iso965::boltPitch, "8g", 30, 2, true, -38, -38 - 265},
+        {"d2", iso965::boltPitch, "7h", 10, 1.5, true, 0, -170},
+        // TD1(6) at 1,5: 300, TD1(7) 375; EI G +32.
+        {"D1", iso965::nutMinor, "6H", 10, 1.5, true, 300, 0},
+        {"D1", iso965::nutMinor, "6G", 10, 1.5, true, 32 + 300, 32},
+        {"D1", iso965::nutMinor, "7H", 10, 1.5, true, 375, 0},
+        {"D1", iso965::nutMinor, "9H", 10, 1.5, false, 0, 0},
+        // TD1 of grade 6 begins at the pitch 0,3.
+        {"D1", iso965::nutMinor, "6H", 1, 0.25, false, 0, 0},
+        {"D1", iso965::nutMinor, "5H", 1, 0.25, true, 56, 0},
+        {"D1", iso965::nutMinor, "6g", 10, 1.5, false, 0, 0},
+        // TD2(6) 5,6 to 11,2 at 1,5: 180; 11,2 to 22,4 at 2,5, grade 7: 280.
+        {"D2", iso965::nutPitch, "6H", 10, 1.5, true, 180, 0},
+        {"D2", iso965::nutPitch, "7G", 20, 2.5, true, 42 + 280, 42},
+        {"D2", iso965::nutPitch, "9G", 20, 2.5, false, 0, 0},
+        {"D2", iso965::nutPitch, "6H", 0.9, 0.2, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " M" + std::to_string(c.d) + "x" + std::to_string(c.P) + "-" + c.cls);
+        const auto got = c.f(c.cls, c.d, c.P);
+        ASSERT_EQ(got.has_value(), c.given);
+        if (!got) continue;
+        EXPECT_EQ(got->upper, c.upper);
+        EXPECT_EQ(got->lower, c.lower);
+    }
+}
+
+// D1 of the basic profile to the micrometre (M10 8,376, M20 17,294, M3
+// 2,459, M6 4,917) with the field's deviations from the tables (TD1 of
+// 6H at 1,5 300, of 7H 375; EI of 6G 32).
 TEST(MetricMinor, LimitsAndADrillAgainstThem)
 {
     struct Case {
@@ -166,32 +227,33 @@ TEST(MetricMinor, LimitsAndADrillAgainstThem)
         long long min, max;
     };
     const Case cases[] = {
-        {"6H", 10, 1.5, 8376, 8376 + 310},
-        {"6G", 10, 1.5, 8376 + 30, 8376 + 340},
-        {"7H", 10, 1.5, 8376, 8376 + 380},
-        {"7H", 20, 2.5, 17294, 17294 + 550},
-        {"6H", 3, 0.5, 2459, 2459 + 130},
+        {"6H", 10, 1.5, 8376, 8676}, {"6G", 10, 1.5, 8408, 8708}, {"7H", 10, 1.5, 8376, 8751},
+        {"7H", 20, 2.5, 17294, 17854}, {"6H", 3, 0.5, 2459, 2599},  {"6H", 6, 1, 4917, 5153},
     };
     for (const Case& c : cases) {
-        const metric::MinorLimits got = metric::minorLimits(c.field, c.d, c.P);
-        EXPECT_EQ(got.min, c.min) << c.field << " " << c.d;
-        EXPECT_EQ(got.max, c.max) << c.field << " " << c.d;
+        const auto got = iso965::internalMinorDiameter(c.field, c.d, c.P);
+        ASSERT_TRUE(got) << c.field << " " << c.d;
+        EXPECT_EQ(got->min, c.min) << c.field << " " << c.d;
+        EXPECT_EQ(got->max, c.max) << c.field << " " << c.d;
     }
-    // As shown to the micrometre: 8,756 is no more than 8,756.
-    const metric::MinorLimits m10{8376, 8756};
+    EXPECT_FALSE(iso965::internalMinorDiameter("9H", 10, 1.5));
+    // As shown to the micrometre: 8,751 is no more than 8,751.
+    const iso965::Limits m10 = *iso965::internalMinorDiameter("7H", 10, 1.5);
     struct Drill {
         double drill;
         metric::Against expected;
     };
     const Drill drills[] = {
-        {8.75649, metric::Against::Within},   {8.75651, metric::Against::AboveMax},
+        {8.75149, metric::Against::Within},   {8.75151, metric::Against::AboveMax},
         {8.37551, metric::Against::Within},   {8.37549, metric::Against::BelowMin},
         {8.5, metric::Against::Within},       {10, metric::Against::AboveMax},
         {8.0513, metric::Against::BelowMin},
     };
     for (const Drill& x : drills) EXPECT_EQ(metric::against(x.drill, m10), x.expected) << x.drill;
-    // The percents the shop names for M10 7H: 60 % too large a drill, 90 % too small.
+    // The percents the shop names for M10 7H: 60 % too large a drill, and
+    // 63,84 % (8,756) still past 8,751; 75 % within, 90 % too small.
     EXPECT_EQ(metric::against(metric::drillForPercent(10, 1.5, 60), m10), metric::Against::AboveMax);
+    EXPECT_EQ(metric::against(metric::drillForPercent(10, 1.5, 63.84), m10), metric::Against::AboveMax);
     EXPECT_EQ(metric::against(metric::drillForPercent(10, 1.5, 75), m10), metric::Against::Within);
     EXPECT_EQ(metric::against(metric::drillForPercent(10, 1.5, 90), m10), metric::Against::BelowMin);
 }

@@ -116,64 +116,12 @@ TEST(MetricProfile, PublishedDimensionsOfM24)
     EXPECT_DOUBLE_EQ(r(metric::rootRadius(3), 3), 0.433);
 }
 
-TEST(MetricTolerances, BandsAndFormulaBoundaries)
+TEST(MetricTolerances, FieldsOfEachSide)
 {
-    EXPECT_EQ(metric::dm(1), 0.5);
-    EXPECT_EQ(metric::dm(1.1), 1.18322);
-    EXPECT_EQ(metric::dm(5.6), 3.9598);
-    EXPECT_EQ(metric::dm(600), 502.04581);
-    // P 0,8 takes the formula with 433 and 190, above it the one with 230.
-    EXPECT_DOUBLE_EQ(metric::TD1(1, 0.8), 433 * 0.8 - 190 * std::pow(0.8, 1.22));
-    EXPECT_DOUBLE_EQ(metric::TD1(1, 1), 230);
-    EXPECT_EQ(metric::gradeFactor("7h"), 1.25);
-    EXPECT_EQ(metric::gradeFactor("h"), 0);
-    EXPECT_EQ(metric::gradeFactor(""), 0);
     EXPECT_TRUE(metric::isField("6g", false));
     EXPECT_FALSE(metric::isField("6G", false));
+    EXPECT_TRUE(metric::isField("6G", true));
     EXPECT_FALSE(metric::isField("6", true));
-}
-
-// A tolerance of 435 µm computed as 434,99999999999994 is 0,44 mm.
-TEST(MetricTolerances, MicrometresOnAHalfRoundUp)
-{
-    EXPECT_EQ(metric::toMm(4.35 * 100), 0.44);
-    EXPECT_EQ(metric::toMm(434.9), 0.43);
-    EXPECT_EQ(metric::gDeviation(10), 0.13);  // 125 µm
-}
-
-TEST(MetricTolerances, DeviationsOfTheWorkedCasesAndIso965)
-{
-    struct Case {
-        const char* field;
-        bool nut;
-        double d, P;
-        double u1, l1, u2, l2;
-    };
-    const Case cases[] = {
-        {"7h", false, 10, 1.5, 0, -0.29, 0, -0.16},
-        {"6g", false, 10, 1.5, -0.03, -0.26, -0.03, -0.16},
-        {"6H", true, 10, 1.5, 0.31, 0, 0.17, 0},
-        {"6G", true, 10, 1.5, 0.34, 0.03, 0.2, 0.03},
-        {"6g", false, 10, 1.25, -0.03, -0.24, -0.03, -0.15},
-        {"4h", false, 0.25, 0.075, 0, -0.01, 0, -0.02},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.d) + "x" + std::to_string(c.P));
-        const auto dev = metric::deviations(c.field, c.nut, c.d, c.P);
-        EXPECT_NEAR(dev.upper1, c.u1, 1e-12);
-        EXPECT_NEAR(dev.lower1, c.l1, 1e-12);
-        EXPECT_NEAR(dev.upper2, c.u2, 1e-12);
-        EXPECT_NEAR(dev.lower2, c.l2, 1e-12);
-    }
-    // M16 by ISO 965-1: 6g es -0,038, Td 0,28, Td2 0,16; 6H TD1 0,375, TD2 0,212.
-    const auto g = metric::deviations("6g", false, 16, 2);
-    EXPECT_NEAR(g.upper1, -0.038, 0.01);
-    EXPECT_NEAR(g.upper1 - g.lower1, 0.28, 0.01);
-    EXPECT_NEAR(g.upper2 - g.lower2, 0.16, 0.01);
-    const auto H = metric::deviations("6H", true, 16, 2);
-    EXPECT_EQ(H.lower1, 0);
-    EXPECT_NEAR(H.upper1, 0.375, 0.01);
-    EXPECT_NEAR(H.upper2, 0.212, 0.01);
 }
 
 TEST(InstrumentSeries, DiametersAndPitches)
