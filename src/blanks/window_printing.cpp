@@ -4,6 +4,7 @@
 #include "kit/print.h"
 #include "kit/style.h"
 
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 #include <utility>
@@ -40,16 +41,28 @@ bool ПечатьОкна(kit::Form& окно, const НастройкиПеча�
     const QColor фон = окно.BackColor();
     окно.setBackColor(kit::RGB(255, 255, 255));
 
-    const bool напечатано = kit::printWidget(окно.client());
+    const QPixmap страница = окно.client()->grab();
 
     for (kit::Control* c : скрытые) c->widget()->setVisible(true);
     окно.setBackColor(фон);
     for (const auto& [c, цвет] : цвета) c->setBackColor(цвет);
     if (фокус && фокус->isVisible()) фокус->setFocus();
 
-    if (!напечатано) {
+    const kit::PrintOutcome итог = kit::printPage(страница, &окно, окно.Caption());
+    switch (итог.kind) {
+    case kit::PrintOutcome::Printed: return true;
+    case kit::PrintOutcome::PrintFailed:
         kit::MsgBox(QStringLiteral("Не удалось напечатать."), kit::vbInformation | kit::vbOKOnly, заголовок);
         return false;
+    case kit::PrintOutcome::Saved:
+        kit::MsgBox(QStringLiteral("Страница сохранена в файл\r\n") + итог.file, kit::vbInformation | kit::vbOKOnly,
+                    QStringLiteral("Печать"));
+        return true;
+    case kit::PrintOutcome::SaveFailed:
+        kit::MsgBox(QStringLiteral("Не удалось сохранить страницу в файл\r\n") + итог.file,
+                    kit::vbInformation | kit::vbOKOnly, заголовок);
+        return false;
+    case kit::PrintOutcome::Cancelled: return false;
     }
-    return true;
+    return false;
 }
