@@ -49,18 +49,18 @@ bool ПечатьОкна(kit::Form& окно, const НастройкиПеча�
     if (фокус && фокус->isVisible()) фокус->setFocus();
 
     const kit::PrintOutcome итог = kit::printPage(страница, &окно, окно.Caption());
+    // Over this window: after the file dialog no window may be active yet.
+    const auto сказать = [&окно](const QString& текст, const QString& титул) {
+        kit::MsgBoxOver(&окно, текст, kit::vbInformation | kit::vbOKOnly, титул);
+    };
     switch (итог.kind) {
     case kit::PrintOutcome::Printed: return true;
-    case kit::PrintOutcome::PrintFailed:
-        kit::MsgBox(QStringLiteral("Не удалось напечатать."), kit::vbInformation | kit::vbOKOnly, заголовок);
-        return false;
+    case kit::PrintOutcome::PrintFailed: сказать(QStringLiteral("Не удалось напечатать."), заголовок); return false;
     case kit::PrintOutcome::Saved:
-        kit::MsgBox(QStringLiteral("Страница сохранена в файл\r\n") + итог.file, kit::vbInformation | kit::vbOKOnly,
-                    QStringLiteral("Печать"));
+        сказать(QStringLiteral("Страница сохранена в файл\r\n") + итог.file, QStringLiteral("Печать"));
         return true;
     case kit::PrintOutcome::SaveFailed:
-        kit::MsgBox(QStringLiteral("Не удалось сохранить страницу в файл\r\n") + итог.file,
-                    kit::vbInformation | kit::vbOKOnly, заголовок);
+        сказать(QStringLiteral("Не удалось сохранить страницу в файл\r\n") + итог.file, заголовок);
         return false;
     case kit::PrintOutcome::Cancelled: return false;
     }
