@@ -133,8 +133,9 @@ QString suggestedPdfFile(const QString& name)
 QString askPdfFile(QWidget* over, const QString& suggested)
 {
     QFileDialog dialog(nullptr, QStringLiteral("Принтер не найден: сохранить страницу в PDF"));
-    // Qt's own dialog, not the desktop's: it is kept in sight as the
-    // program's boxes are (kit/modal.h), and its overwrite question is asked.
+    // Qt's own dialog, not the desktop's: a window of the program's, kept
+    // in sight as its boxes are (kit/modal.h) whatever the desktop. It asks
+    // before it lets an existing file be chosen.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -118,7 +119,6 @@ TEST_F(SaveDialog, OffersTheFileInSaveModeAndAddsThePdfEnding)
         EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(d.directory().absolutePath(), dir.path());
         EXPECT_EQ(d.nameFilters(), QStringList{QStringLiteral("PDF (*.pdf)")});
-        EXPECT_FALSE(d.testOption(QFileDialog::DontConfirmOverwrite));
         auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(name->text(), QStringLiteral("Пружина.pdf"));
@@ -126,6 +126,33 @@ TEST_F(SaveDialog, OffersTheFileInSaveModeAndAddsThePdfEnding)
         QTest::keyClick(name, Qt::Key_Return);
     });
     EXPECT_EQ(chosen, dir.filePath(QStringLiteral("конус.pdf")));
+}
+
+// Choosing a file that exists asks first: "no" leaves the dialog open, "yes"
+// chooses it.
+TEST_F(SaveDialog, AnExistingFileIsChosenOnlyWhenConfirmed)
+{
+    const QString existing = dir.filePath(QStringLiteral("Пружина.pdf"));
+    QFile(existing).open(QIODevice::WriteOnly);
+    int asked = 0;
+    bool openAfterNo = false;
+    const QString chosen = withDialog(existing, [&](QFileDialog& d) {
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+            QTimer::singleShot(0, [&] {
+                if (auto* q = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    ++asked;
+                    q->button(answer)->click();
+                }
+            });
+            QTest::keyClick(name, Qt::Key_Return);
+            if (answer == QMessageBox::No) openAfterNo = d.isVisible();
+        }
+    });
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(openAfterNo);
+    EXPECT_EQ(chosen, existing);
 }
 
 TEST_F(SaveDialog, CancelledChoosesNothing)
