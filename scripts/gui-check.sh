@@ -1105,4 +1105,52 @@ if [ -n "$F" ]; then
     sleep 0.3
 fi
 
+# ---- A pattern without a printer (this desktop has none): Печатать in the
+# spring window (D 20, d 2, H 50 and t 6 at client 112,66, 98, 130 and 162
+# px, the print key at 429,260) opens Qt's save dialog, the window's name
+# offered as the file's in the name field, which has the keys; Enter saves
+# it where it is offered (the home folder: there is no documents folder)
+# and a message names the file. The focus is back on the print key: Space
+# offers the dialog again, and Escape there writes and says nothing.
+open_window '^Пружина$' 277 5
+check "the spring window opens from the menu" yes "$([ -n "$F" ] && echo yes || echo no)"
+if [ -n "$F" ]; then
+    for field in "66 20" "98 2" "130 50" "162 6"; do
+        read -r y text <<<"$field"
+        type_over 112 "$y" "$text"
+    done
+    save_dialog() { xdotool search --onlyvisible --name '^Принтер не найден' 2>/dev/null | wc -l; }
+    await_save_dialog() {
+        for _ in $(seq 50); do [ "$(save_dialog)" = 1 ] && break; sleep 0.1; done
+        sleep 0.5
+    }
+    xdotool mousemove --window "$F" 429 260 click 1
+    await_save_dialog
+    check "Печатать with no printer offers to save the page as a PDF" 1 "$(save_dialog)"
+    printf '' | xclip -selection clipboard >/dev/null 2>&1
+    xdotool key ctrl+a ctrl+c
+    sleep 0.3
+    check "the file offered is named by the window" "Пружина.pdf" "$(clipboard)"
+    shot pdf-dialog
+    xdotool key Return
+    sleep 1
+    check "saving writes the page as a PDF" "%PDF-" "$(head -c 5 "$TMP/home/Пружина.pdf" 2>/dev/null || true)"
+    check "and a message names the file" 1 "$(xdotool search --onlyvisible --name '^Печать$' 2>/dev/null | wc -l)"
+    shot pdf-saved
+    xdotool key Return
+    sleep 0.5
+    saved=$(stat -c %Y "$TMP/home/Пружина.pdf" 2>/dev/null || true)
+    xdotool key space
+    await_save_dialog
+    check "the focus back on the print key: Space offers the dialog again" 1 "$(save_dialog)"
+    xdotool key Escape
+    sleep 0.5
+    check "Escape closes it" 0 "$(save_dialog)"
+    check "and says nothing" 0 "$(xdotool search --onlyvisible --name '^(Печать|Извините, но \.\.\.)$' 2>/dev/null | wc -l)"
+    check "nor writes" "$saved 1" \
+        "$(stat -c %Y "$TMP/home/Пружина.pdf" 2>/dev/null || true) $(ls "$TMP/home" | grep -c '\.pdf$' || true)"
+    xdotool key alt+F4
+    sleep 0.3
+fi
+
 report

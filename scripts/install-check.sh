@@ -109,9 +109,10 @@ stop() {  # closes the main window as a user does; the program ends
 width() { xwininfo -id "$W" | awk '/^ *Width:/ {print $2}'; }
 # The spring window's print (Заготовки, its fifth item; D, d, H and t at
 # client 112,66, 98, 130 and 162 px, the print key at 429,260). No printer
-# here: the program says it could not print, and Enter closes its box; the
-# spring window is closed after. S is the spring window, empty when it did
-# not open.
+# here: the program offers to save the page as a PDF (SAVE_OFFERED: 1 when
+# its dialog showed), and Escape cancels it (or closes a box that says it
+# could not print); the spring window is closed after. S is the spring
+# window, empty when it did not open.
 print_spring() {
     open_window '^Пружина$' 277 5
     S=$F
@@ -126,7 +127,8 @@ print_spring() {
     xdotool mousemove --window "$S" 429 260 click 1
     sleep 1.5
     PRINT_MAPS=$(maps)
-    xdotool key Return
+    SAVE_OFFERED=$(xdotool search --onlyvisible --name '^Принтер не найден' 2>/dev/null | wc -l)
+    xdotool key Escape
     sleep 0.3
     xdotool key alt+F4
     sleep 0.3
@@ -171,6 +173,7 @@ if [ -n "$S" ]; then
     check "the print module is installed" yes "$(yes_no test -n "$library")"
     check "a print loads it from where it was installed" yes "$(yes_no grep -q " $PREFIX$library\$" <<<"$PRINT_MAPS")"
     check "and finds it" "" "$(grep 'print module\|printing is unavailable' "$TMP/prog.log" || true)"
+    check "with no printer it offers to save the page as a PDF" 1 "$SAVE_OFFERED"
 fi
 stop
 
@@ -276,6 +279,7 @@ if [ -f "$MARKED" ] && [ -f "$STALE" ] && [ -f "$OTHER_VERSION" ]; then
     check "one line said of it" 1 "$(said 'printing is unavailable\|print module')"
     check "their module is not loaded" "0 0" "$(said 'marked print module was loaded') $(wc -l <"$MARK")"
     check "nor mapped" 0 "$(grep -c "$THEIRS" <<<"$PRINT_MAPS" || true)"
+    check "the page can still be saved as a PDF" 1 "$SAVE_OFFERED"
     # Their link in the module's folder's place, to a folder of root's that
     # holds a module of root's: each is root's, yet the way to them is not.
     ROOTS=$TMP/roots-modules

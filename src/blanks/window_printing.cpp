@@ -4,6 +4,7 @@
 #include "kit/print.h"
 #include "kit/style.h"
 
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 #include <utility>
@@ -40,16 +41,28 @@ bool ПечатьОкна(kit::Form& окно, const НастройкиПеча�
     const QColor фон = окно.BackColor();
     окно.setBackColor(kit::RGB(255, 255, 255));
 
-    const bool напечатано = kit::printWidget(окно.client());
+    const QPixmap страница = окно.client()->grab();
 
     for (kit::Control* c : скрытые) c->widget()->setVisible(true);
     окно.setBackColor(фон);
     for (const auto& [c, цвет] : цвета) c->setBackColor(цвет);
     if (фокус && фокус->isVisible()) фокус->setFocus();
 
-    if (!напечатано) {
-        kit::MsgBox(QStringLiteral("Не удалось напечатать."), kit::vbInformation | kit::vbOKOnly, заголовок);
+    const kit::PrintOutcome итог = kit::printPage(страница, &окно, окно.Caption());
+    // Over this window: after the file dialog no window may be active yet.
+    const auto сказать = [&окно](const QString& текст, const QString& титул) {
+        kit::MsgBoxOver(&окно, текст, kit::vbInformation | kit::vbOKOnly, титул);
+    };
+    switch (итог.kind) {
+    case kit::PrintOutcome::Printed: return true;
+    case kit::PrintOutcome::PrintFailed: сказать(QStringLiteral("Не удалось напечатать."), заголовок); return false;
+    case kit::PrintOutcome::Saved:
+        сказать(QStringLiteral("Страница сохранена в файл\r\n") + итог.file, QStringLiteral("Печать"));
+        return true;
+    case kit::PrintOutcome::SaveFailed:
+        сказать(QStringLiteral("Не удалось сохранить страницу в файл\r\n") + итог.file, заголовок);
         return false;
+    case kit::PrintOutcome::Cancelled: return false;
     }
-    return true;
+    return false;
 }

@@ -1,14 +1,21 @@
 #include "kit/print.h"
 
+#include "kit/modal.h"
 #include "kit/own_folder.h"
 #include "kit/print_module.h"
+#include "kit/print_page.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QJsonObject>
+#include <QPdfWriter>
 #include <QPixmap>
 #include <QPluginLoader>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QWidget>
 #include <cstdio>
 #include <utility>
@@ -101,17 +108,73 @@ PrintTarget* setPrintTarget(PrintTarget* target) { return std::exchange(g_printT
 
 void setPrintLibraryFolder(const QString& folder) { g_libraryFolder = folder; }
 
+bool hasDefaultPrinter()
+{
+    PrintModule* const module = printModule();
+    return module && module->hasDefaultPrinter();
+}
+
 bool printShot(const QPixmap& shot, const QString& pdfFile)
 {
     PrintModule* const module = printModule();
     return module && module->printShot(shot, pdfFile);
 }
 
-bool printWidget(QWidget* w)
+QString suggestedPdfFile(const QString& name)
 {
-    const QPixmap shot = w->grab();
-    if (g_printTarget) return g_printTarget->print(shot);
-    return printShot(shot);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    QString file = name.trimmed();
+    file.replace(QLatin1Char('/'), QLatin1Char('-'));
+    file.remove(QChar(0));
+    return QDir(folder).filePath(file + QStringLiteral(".pdf"));
+}
+
+QString askPdfFile(QWidget* over, const QString& suggested)
+{
+    QFileDialog dialog(nullptr, QStringLiteral("Принтер не найден: сохранить страницу в PDF"));
+    // Qt's own dialog, not the desktop's: a window of the program's, kept
+    // in sight as its boxes are (kit/modal.h) whatever the desktop. It asks
+    // before it lets an existing file be chosen.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    const QFileInfo offered(suggested);
+    dialog.setDirectory(offered.absolutePath());
+    dialog.selectFile(offered.fileName());
+    if (runModal(dialog, over) != QDialog::Accepted) return QString();
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+bool writePdf(const QPixmap& shot, const QString& file)
+{
+    // Written beside it and put in its place when whole: a failed write
+    // leaves an old file as it was.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    {
+        QPdfWriter pdf(&out);
+        QPainter p;
+        if (!p.begin(&pdf)) return false;
+        drawOnPage(p, pdf, shot);
+        if (!p.end()) return false;
+    }
+    return out.commit();
+}
+
+PrintOutcome printPage(const QPixmap& shot, QWidget* over, const QString& name)
+{
+    PrintTarget* const target = g_printTarget;
+    if (target ? target->hasPrinter() : hasDefaultPrinter())
+        return {(target ? target->print(shot) : printShot(shot)) ? PrintOutcome::Printed : PrintOutcome::PrintFailed, {}};
+    const QString suggested = suggestedPdfFile(name);
+    const QString file = target ? target->askPdfFile(over, suggested) : askPdfFile(over, suggested);
+    if (file.isEmpty()) return {PrintOutcome::Cancelled, {}};
+    const QString path = QFileInfo(file).absoluteFilePath();
+    return {writePdf(shot, path) ? PrintOutcome::Saved : PrintOutcome::SaveFailed, path};
 }
 
 }  // namespace kit

@@ -15,6 +15,8 @@ namespace kit {
 class PrintModule {
 public:
     virtual ~PrintModule() = default;
+    // Whether the printing system names a default printer.
+    virtual bool hasDefaultPrinter() = 0;
     // Prints a window's picture, scaled to the page: on the default
     // printer, or into a PDF file. False when it was not printed.
     virtual bool printShot(const QPixmap& shot, const QString& pdfFile) = 0;
@@ -22,5 +24,5 @@ public:
 
 }  // namespace kit
 
-#define TORVIN_PRINT_MODULE_IID "torvin.PrintModule/1"
+#define TORVIN_PRINT_MODULE_IID "torvin.PrintModule/2"
 Q_DECLARE_INTERFACE(kit::PrintModule, TORVIN_PRINT_MODULE_IID)

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace kit {
@@ -53,6 +54,7 @@ Links g_links;
 
 class PrintFile : public PrintTarget {
 public:
+    bool hasPrinter() override { return printer; }
     bool print(const QPixmap& shot) override
     {
         // Through the print library, as the program prints.
@@ -60,8 +62,14 @@ public:
         last = shot.toImage();
         return true;
     }
+    QString askPdfFile(QWidget* over, const QString& suggested) override
+    {
+        return answer ? answer(over, suggested) : QString();
+    }
     QString file;
     QImage last;
+    bool printer = true;
+    testing::PdfDialogAnswer answer;
 };
 PrintFile g_print;
 
@@ -158,7 +166,14 @@ QUrl lastOpenedUrl() { return g_links.last; }
 void setPrintToFile(const QString& pdfPath)
 {
     g_print.file = pdfPath;
+    g_print.printer = true;
+    g_print.answer = nullptr;
     setPrintTarget(pdfPath.isEmpty() ? nullptr : &g_print);
+}
+void setNoPrinter(PdfDialogAnswer answer)
+{
+    g_print.printer = false;
+    g_print.answer = std::move(answer);
 }
 QImage lastPrintedImage() { return g_print.last; }
 void clearLastPrintedImage() { g_print.last = QImage(); }

@@ -13,6 +13,8 @@
 #include <deque>
 #include <functional>
 
+class QWidget;
+
 namespace kit {
 
 struct CapturedMessage {
@@ -44,9 +46,15 @@ namespace testing {
 void setUrlCapture(bool on);
 QUrl lastOpenedUrl();
 
-// Printing goes into this PDF file (empty: the default printer) and its
-// picture is kept.
+// Printing goes into this PDF file (empty: the default printer and the
+// real file dialog) and its picture is kept; the test's printer is there.
 void setPrintToFile(const QString& pdfPath);
+// Where printing goes into a file: no default printer from now on (until
+// the next setPrintToFile), the file dialog answered by `answer` with the
+// file chosen (empty: cancelled), given the window it is asked over and
+// the file offered. No answer: the dialog is cancelled.
+using PdfDialogAnswer = std::function<QString(QWidget* over, const QString& suggested)>;
+void setNoPrinter(PdfDialogAnswer answer);
 QImage lastPrintedImage();
 void clearLastPrintedImage();
 

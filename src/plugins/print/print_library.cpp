@@ -1,11 +1,13 @@
 // The print module: the one part of the program that links Qt's printing,
 // a Qt plugin loaded by kit/print.cpp on the first print.
 #include "kit/print_module.h"
+#include "kit/print_page.h"
 
 #include <QObject>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QString>
 
 namespace {
@@ -16,6 +18,8 @@ class QtPrintModule : public QObject, public kit::PrintModule {
     Q_INTERFACES(kit::PrintModule)
 
 public:
+    bool hasDefaultPrinter() override { return !QPrinterInfo::defaultPrinter().isNull(); }
+
     bool printShot(const QPixmap& shot, const QString& pdfFile) override
     {
         QPrinter printer(QPrinter::HighResolution);
@@ -25,12 +29,7 @@ public:
         }
         QPainter p;
         if (!p.begin(&printer)) return false;
-        // Scaled to fit the page, never above the window's own size.
-        const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-        const double scale = qMin(double(page.width()) / shot.width(), double(page.height()) / shot.height());
-        const double s = qMin(scale, printer.resolution() / 96.0);
-        p.scale(s, s);
-        p.drawPixmap(0, 0, shot);
+        kit::drawOnPage(p, printer, shot);
         p.end();
         return true;
     }
