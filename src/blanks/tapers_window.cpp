@@ -229,13 +229,11 @@ void TapersWindow::ПоРазмерам()
         if (!t.cylinder && !t.nearlyCylinder) показанное.x = t.x;
         показанное.угол = УголДетали{t.fullDeg, 2 * t.sideRad};
         показанное.наСторону = УголДетали{t.sideDeg, t.sideRad};
-        // A cylinder has no taper to be near to, nor has what is practically one.
-        if (!t.cylinder && !t.nearlyCylinder) {
-            const blanks::TaperRow* ближайшая = blanks::nearestTaper(t.x);
-            const auto fixed = ближайшая ? blanks::fixedTaper(ближайшая->item) : std::nullopt;
-            Ближайшая.setText(!ближайшая ? QStringLiteral("в списке близкой нет")
-                                  : shared::qs(fixed ? fixed->fullText : ближайшая->item));
-        }
+        // A cylinder has no taper near it, nor has what is practically one.
+        const blanks::TaperRow* ближайшая = t.cylinder || t.nearlyCylinder ? nullptr : blanks::nearestTaper(t.x);
+        const auto fixed = ближайшая ? blanks::fixedTaper(ближайшая->item) : std::nullopt;
+        Ближайшая.setText(!ближайшая ? QStringLiteral("в списке близкой нет")
+                              : shared::qs(fixed ? fixed->fullText : ближайшая->item));
         m_размеры = Размеры{D, d, L};
     });
     Смещение();
