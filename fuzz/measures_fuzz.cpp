@@ -1183,7 +1183,7 @@ void taperBySizes(FuzzedDataProvider& in)
     shownWithin("angle per side", t.sideDeg, side, where);
     shownWithin("angle", t.fullDeg, 2 * side, where);
     shown(kTaper, "angle per side for its sexagesimal text", kit::toDouble(t.sideDeg), true);
-    if (!std::isfinite(t.side) || std::fabs(t.side - double(side * pi / 180)) > 1e-15) fail(kTaper, "radians", where);
+    if (std::fabs(kit::toDouble(t.sideRad) - double(side * pi / 180)) > 1e-15) fail(kTaper, "radians", where);
 
     if (!in.ConsumeBool()) return;
     const kit::Rational most = t.cylinder ? mostL : std::min<kit::Rational>(mostL, 2 * L * mostH / (D - d));
@@ -1247,7 +1247,7 @@ void holesOnALineOrGrid(FuzzedDataProvider& in)
     std::string where = g(x0) + " " + g(y0) + " " + g(angle);
     if (in.ConsumeBool()) {
         const h::Прямая line{in.ConsumeIntegralInRange<int>(h::наименьшееЧисло, h::наибольшееЧисло), x0, y0,
-                             takenSize(in, h::наименьшийРазмер, h::наибольшийШагМм), angle};
+                             takenSize(in, h::наименьшаяРазница, h::наибольшийШагМм), angle};
         where += " line of " + std::to_string(line.число) + " at " + g(line.шаг);
         const std::vector<h::Центр> holes = h::layout(line);
         if (int(holes.size()) != line.число) fail(kHoles, "line", "not as many holes as asked: " + where);
@@ -1257,13 +1257,18 @@ void holesOnALineOrGrid(FuzzedDataProvider& in)
             inColumn("line Y", holes[i].y, where);
             const double along = std::hypot(holes[i].x - x0, holes[i].y - y0);
             if (std::fabs(along - line.шаг * double(i)) > tolerance) fail(kHoles, "line", "not whole pitches along: " + where);
+            // at a pitch the window takes, neighbours show as two
+            const auto at3 = [](double v) { return kit::formatPicture(v, QStringLiteral("0.000")); };
+            if (i > 0 && h::шагРасходится(line.шаг, angle) && at3(holes[i].x) == at3(holes[i - 1].x)
+                && at3(holes[i].y) == at3(holes[i - 1].y))
+                fail(kHoles, "line", "neighbours share their figures: " + where);
         }
         return;
     }
     const int rows = in.ConsumeIntegralInRange<int>(1, h::наибольшееЧисло);
     const int columns = in.ConsumeIntegralInRange<int>(rows == 1 ? 2 : 1, h::наибольшееЧисло / rows);
-    const h::Сетка grid{rows, columns, x0, y0, takenSize(in, h::наименьшийРазмер, h::наибольшийШагМм),
-                        takenSize(in, h::наименьшийРазмер, h::наибольшийШагМм), angle};
+    const h::Сетка grid{rows, columns, x0, y0, takenSize(in, h::наименьшаяРазница, h::наибольшийШагМм),
+                        takenSize(in, h::наименьшаяРазница, h::наибольшийШагМм), angle};
     where += " grid " + std::to_string(rows) + "x" + std::to_string(columns) + " at " + g(grid.шагX) + ", " + g(grid.шагY);
     const std::vector<h::Центр> holes = h::layout(grid);
     if (int(holes.size()) != rows * columns) fail(kHoles, "grid", "not rows times columns: " + where);
@@ -1277,7 +1282,7 @@ void holesOnALineOrGrid(FuzzedDataProvider& in)
             if (std::fabs(from - expected) > tolerance) fail(kHoles, "grid", "a hole off its row and column: " + where);
         }
     const h::Раскладка circle{in.ConsumeIntegralInRange<int>(h::наименьшееЧисло, h::наибольшееЧисло),
-                              takenSize(in, h::наименьшийРазмер, h::наибольшийДиаметр), angle, 0, x0, y0,
+                              takenSize(in, h::наименьшееРасстояние, h::наибольшийДиаметр), angle, 0, x0, y0,
                               h::Отсчет::ОтОсиX, h::Направление::ПротивЧасовой};
     for (const h::Hole& p : h::layout(circle)) {
         inColumn("circle X", p.x, where);

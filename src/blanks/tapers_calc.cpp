@@ -26,17 +26,52 @@ double sideAngle(const TaperRow& row)
     return taperSideAngle(row.n, row.k);
 }
 
-const TaperRow& nearestTaper(double side)
-{
-    const TaperRow* nearest = &нормальныеКонусности.front();
-    for (const TaperRow& row : нормальныеКонусности)
-        if (std::fabs(sideAngle(row) - side) < std::fabs(sideAngle(*nearest) - side)) nearest = &row;
-    return *nearest;
-}
-
 namespace {
 
 using kit::Rational;
+
+// 256 bits: far below the last digit any ratio or angle is written to.
+constexpr mpfr_prec_t kBits = 256;
+
+}  // namespace
+
+Rational itemRatio(const TaperRow& row)
+{
+    if (const auto fixed = fixedTaper(row.item)) {
+        mpfr_t t, pi;
+        mpfr_inits2(kBits, t, pi, static_cast<mpfr_ptr>(nullptr));
+        mpfr_const_pi(pi, MPFR_RNDN);
+        // the angle per side is a whole number of half degrees
+        mpfr_mul_ui(t, pi, static_cast<unsigned long>(std::lround(fixed->sideDeg * 2)), MPFR_RNDN);
+        mpfr_div_ui(t, t, 360, MPFR_RNDN);
+        mpfr_tan(t, t, MPFR_RNDN);
+        mpfr_mul_ui(t, t, 2, MPFR_RNDN);
+        mpfr_ui_div(t, 1, t, MPFR_RNDN);
+        Rational x;
+        mpfr_get_q(x.get_mpq_t(), t);
+        mpfr_clears(t, pi, static_cast<mpfr_ptr>(nullptr));
+        return x;
+    }
+    // The list's figures have at most three decimals.
+    return kit::fraction(mpz_class(std::to_string(std::llround(row.k * 1000))),
+                         mpz_class(std::to_string(std::llround(row.n * 1000))));
+}
+
+const TaperRow* nearestTaper(const Rational& x)
+{
+    const TaperRow* nearest = nullptr;
+    Rational off;
+    for (const TaperRow& row : нормальныеКонусности) {
+        const Rational d = abs(itemRatio(row) - x);
+        if (!nearest || d < off) {
+            nearest = &row;
+            off = d;
+        }
+    }
+    return 10 * off <= x ? nearest : nullptr;
+}
+
+namespace {
 
 // A range's end, exactly: each is a whole number of hundredths.
 Rational exactly(double v) { return kit::fraction(mpz_class(std::to_string(std::llround(v * 100))), 100); }
@@ -97,11 +132,10 @@ PartTaper partTaper(const Rational& D, const Rational& d, const Rational& L)
     // wherever the rounding could turn (degrees of a rational tangent are
     // never a tie of 15 digits but at 0 and 45).
     mpfr_t a, pi;
-    mpfr_inits2(256, a, pi, static_cast<mpfr_ptr>(nullptr));
+    mpfr_inits2(kBits, a, pi, static_cast<mpfr_ptr>(nullptr));
     const Rational slope = rise / (2 * L);
     mpfr_set_q(a, slope.get_mpq_t(), MPFR_RNDN);
     mpfr_atan(a, a, MPFR_RNDN);
-    t.side = mpfr_get_d(a, MPFR_RNDN);
     mpfr_get_q(t.sideRad.get_mpq_t(), a);
     mpfr_const_pi(pi, MPFR_RNDN);
     mpfr_mul_ui(a, a, 180, MPFR_RNDN);

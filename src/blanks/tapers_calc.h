@@ -29,9 +29,14 @@ std::optional<FixedTaper> fixedTaper(const char* item);
 double taperSideAngle(double n, double k);
 // Angle per side of an item, radians: its ratio's, or its fixed angle's.
 double sideAngle(const TaperRow& row);
-// The item whose angle per side lies nearest to `side` (radians); of two
-// as near, the first in the list.
-const TaperRow& nearestTaper(double side);
+// The x of an item as 1 : x: k/n exactly, of its figures as the list
+// writes them; of the two given by angle, 1/(2·tg(α/2)) to far more digits
+// than shown.
+kit::Rational itemRatio(const TaperRow& row);
+// The item whose x lies nearest to a part's x (of two as near, the first in
+// the list), offered only within a tenth of the part's: |x item − x| at most
+// x/10, so 1:10 for 1:9,0909… up to 1:11,111…; none beyond.
+const TaperRow* nearestTaper(const kit::Rational& x);
 
 // A part's taper from its large and small diameters D and d and the length
 // L between them, from the figures as typed, exactly: 1 : x with
@@ -45,7 +50,6 @@ struct PartTaper {
     kit::Rational sideDeg;        // α/2, degrees, within 2^-250 of its own
     kit::Rational fullDeg;        // α = 2 · α/2
     kit::Rational sideRad;        // α/2, radians, as near
-    double side = 0;              // α/2, radians, for the nearest item
 };
 PartTaper partTaper(const kit::Rational& D, const kit::Rational& d, const kit::Rational& L);
 // The tailstock set over to turn that taper between centres on a part of

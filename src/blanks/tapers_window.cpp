@@ -101,12 +101,13 @@ TapersWindow::TapersWindow()
         l->setTransparent(true);
     МеткаДлиныДетали.setToolTipText(QStringLiteral("Длина детали между центрами: для смещения задней бабки"));
     МеткаСмещения.setToolTipText(QStringLiteral("Смещение задней бабки, чтобы обточить конус в центрах"));
-    МеткаБлижайшей.setToolTipText(QStringLiteral("Нормальная конусность списка, ближайшая по углу"));
+    МеткаБлижайшей.setToolTipText(QStringLiteral("Нормальная конусность списка, ближайшая по отношению (в пределах 10 %)"));
     for (kit::TextBox* t : {&ДиаметрD, &Диаметрd, &Длина, &ДлинаДетали}) {
         t->setAlignment(kit::AlignCenter);
         shared::filterKeys(*t, НаборЧисло);
-        t->Change = [this] { ПоРазмерам(); };
     }
+    for (kit::TextBox* t : {&ДиаметрD, &Диаметрd, &Длина}) t->Change = [this] { ПоРазмерам(); };
+    ДлинаДетали.Change = [this] { Смещение(); };
     for (kit::TextBox* t : {&Конусность, &Угол, &УголНаСторону, &УголНаСторонуГМС, &СмещениеЗадней, &Ближайшая}) {
         t->setAlignment(kit::AlignCenter);
         shared::filterKeys(*t, НаборПусто);
@@ -188,12 +189,22 @@ kit::Failed отказ(const blanks::PartSizeFailure& f, kit::TextBox& box)
     return kit::Failed{QStringLiteral("Уточните ") + что + QStringLiteral(" быть ") + условие, &box};
 }
 
+// A figure as whole as its box shows it: as many of its digits as fit.
+void вПоле(kit::TextBox& box, const kit::Rational& v, const QString& перед = {})
+{
+    box.setText(box.fitting([&](int digits) { return перед + kit::formatExact(v, digits); }));
+}
+
 }  // namespace
 
 void TapersWindow::ПоРазмерам()
 {
     показанное = {};
+    m_размеры.reset();
     деталь.run([this] {
+        // A figure that does not read is said whatever the others hold.
+        for (kit::TextBox* box : {&ДиаметрD, &Диаметрd, &Длина})
+            if (!box->Text().isEmpty()) kit::typedNumber(*box);
         kit::needFilled({&ДиаметрD, &Диаметрd, &Длина});
         // The figures as typed, exactly: 25 and 24,9 differ by a tenth, not
         // by the binary neighbours of a tenth.
@@ -208,30 +219,40 @@ void TapersWindow::ПоРазмерам()
         }
 
         const blanks::PartTaper t = blanks::partTaper(D, d, L);
-        Конусность.setText(t.cylinder         ? QStringLiteral("цилиндр")
-                               : t.nearlyCylinder ? QStringLiteral("практически цилиндр")
-                                                  : QStringLiteral("1:") + kit::formatExact(t.x));
-        Угол.setText(kit::formatExact(t.fullDeg));
-        УголНаСторону.setText(kit::formatExact(t.sideDeg));
-        const double наСторону = kit::toDouble(t.sideDeg);
-        УголНаСторонуГМС.setText(shared::текстГМСДесятые(наСторону));
+        if (t.cylinder || t.nearlyCylinder)
+            Конусность.setText(t.cylinder ? QStringLiteral("цилиндр") : QStringLiteral("практически цилиндр"));
+        else
+            вПоле(Конусность, t.x, QStringLiteral("1:"));
+        вПоле(Угол, t.fullDeg);
+        вПоле(УголНаСторону, t.sideDeg);
+        УголНаСторонуГМС.setText(shared::текстГМСДесятые(kit::toDouble(t.sideDeg)));
         if (!t.cylinder && !t.nearlyCylinder) показанное.x = t.x;
         показанное.угол = УголДетали{t.fullDeg, 2 * t.sideRad};
         показанное.наСторону = УголДетали{t.sideDeg, t.sideRad};
-        // A cylinder has no taper to be near to, nor has what is practically one.
-        if (!t.cylinder && !t.nearlyCylinder) {
-            const blanks::TaperRow& ближайшая = blanks::nearestTaper(t.side);
-            const auto fixed = blanks::fixedTaper(ближайшая.item);
-            Ближайшая.setText(shared::qs(fixed ? fixed->fullText : ближайшая.item));
-        }
+        // A cylinder has no taper near it, nor has what is practically one.
+        const blanks::TaperRow* ближайшая = t.cylinder || t.nearlyCylinder ? nullptr : blanks::nearestTaper(t.x);
+        const auto fixed = ближайшая ? blanks::fixedTaper(ближайшая->item) : std::nullopt;
+        Ближайшая.setText(!ближайшая ? QStringLiteral("в списке близкой нет")
+                              : shared::qs(fixed ? fixed->fullText : ближайшая->item));
+        m_размеры = Размеры{D, d, L};
+    });
+    Смещение();
+}
 
-        // Last: the offset alone needs the part's length.
+void TapersWindow::Смещение()
+{
+    показанное.смещение.reset();
+    смещение.run([this] {
+        // A length that does not read is said whatever the taper; one that
+        // reads waits for a taper to turn.
         kit::typedIfAny(ДлинаДетали);
+        if (!m_размеры) throw kit::Incomplete{};
+        const auto& [D, d, L] = *m_размеры;
         const kit::Rational Lд = kit::parseExactNumber(ДлинаДетали.Text());
         if (const auto f = blanks::partLengthFailure(D, d, L, Lд)) throw отказ(*f, ДлинаДетали);
         const kit::Rational h = blanks::tailstockOffset(D, d, L, Lд);
         показанное.смещение = h;
-        СмещениеЗадней.setText(kit::formatExact(h));
+        вПоле(СмещениеЗадней, h);
     });
 }
 

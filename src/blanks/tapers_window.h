@@ -18,8 +18,10 @@ public:
     void Form_Load() override;
     void Список1_Click();
     void Комманда2_Click();
-    // Recomputes the part's taper from its boxes.
+    // Recomputes the part's taper from its boxes, then the offset.
     void ПоРазмерам();
+    // Recomputes the tailstock offset alone: what the part's length changes.
+    void Смещение();
 
     kit::ListBox Список1;
     kit::Label Метка1;
@@ -40,8 +42,10 @@ public:
 
     // The chosen taper's angles, as texts and in radians.
     kit::Results результаты{*this, {&Текст1, &Текст2, &Т1, &Т2}};
-    // The part's taper.
-    kit::Results деталь{*this, {&Конусность, &Угол, &УголНаСторону, &УголНаСторонуГМС, &СмещениеЗадней, &Ближайшая}};
+    // The part's taper, and apart from it the offset, which alone reads the
+    // part's length: a taper refused is said once, whatever length is typed.
+    kit::Results деталь{*this, {&Конусность, &Угол, &УголНаСторону, &УголНаСторонуГМС, &Ближайшая}};
+    kit::Results смещение{*this, {&СмещениеЗадней}};
 
 private:
     void отправить(const kit::TextBox& радианы, const kit::TextBox& текст);
@@ -60,4 +64,10 @@ private:
         std::optional<УголДетали> угол, наСторону;
     };
     Показанное показанное;
+    // The sizes of the taper shown, for the offset (none while it is refused
+    // or not yet typed).
+    struct Размеры {
+        kit::Rational D, d, L;
+    };
+    std::optional<Размеры> m_размеры;
 };

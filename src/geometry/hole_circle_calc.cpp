@@ -2,6 +2,7 @@
 
 #include "shell/shared/constants.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace geometry::holes {
@@ -41,6 +42,43 @@ double наибольшийШаг(int число) { return 360.0 / число; }
 
 // A hair for the double a typed pitch becomes, far below a digit anyone types.
 bool шагУмещается(double шаг, int число) { return шаг * число <= 360 * (1 + 1e-12); }
+
+namespace {
+
+// A figure at or past its least, but for a hair of the double it becomes.
+bool неМенее(double v, double наименьшее) { return v >= наименьшее * (1 - 1e-12); }
+
+double синусПоловины(double шаг)
+{
+    double s = 0, c = 0;
+    sinCos(шаг / 2, s, c);
+    return s;
+}
+
+}  // namespace
+
+bool расходятся(double диаметр, double шаг)
+{
+    return неМенее(шаг, наименьшаяРазница) && неМенее(диаметр * синусПоловины(шаг), наименьшееРасстояние);
+}
+
+double наименьшийУгловойШаг(double диаметр)
+{
+    if (!неМенее(диаметр, наименьшееРасстояние)) return HUGE_VAL;
+    const double полухорды = std::min(1.0, наименьшееРасстояние / диаметр);
+    return std::max(наименьшаяРазница, 2 * std::asin(полухорды) * 180 / Модуль1::Пи);
+}
+
+double наименьшийДиаметр(double шаг) { return наименьшееРасстояние / синусПоловины(шаг); }
+
+double наименьшийШагПоНаправлению(double угол)
+{
+    double s = 0, c = 0;
+    sinCos(угол, s, c);
+    return наименьшаяРазница / std::max(std::fabs(s), std::fabs(c));
+}
+
+bool шагРасходится(double шаг, double угол) { return неМенее(шаг, наименьшийШагПоНаправлению(угол)); }
 
 std::vector<Hole> layout(const Раскладка& р)
 {

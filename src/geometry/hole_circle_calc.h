@@ -14,13 +14,42 @@ inline constexpr int наибольшееЧисло = 360;
 
 // The shop's ranges of the sizes, in millimetres: a centre or a first hole
 // within the reach of a machine's table either side of its zero, a
-// diameter and a pitch from a thousandth (the table's last decimal, below
-// which neighbours share their figures) to what a table holds. So no
-// coordinate passes 3 610 000 mm, and each keeps within its column.
+// diameter and a pitch up to what a table holds, from the least at which
+// neighbours part (below). So no coordinate passes 3 610 000 mm, and each
+// keeps within its column.
 inline constexpr double наибольшаяКоордината = 10000;
-inline constexpr double наименьшийРазмер = 0.001;
 inline constexpr double наибольшийДиаметр = 10000;
 inline constexpr double наибольшийШагМм = 10000;
+
+// Holes that part: two rows the table shows as two. Its last decimal is a
+// thousandth, of a degree and of a millimetre, so neighbours part when
+// their angles lie a thousandth of a degree apart and one of their
+// coordinates moves by a thousandth. A centre moved by s along a direction
+// at θ to the X axis moves its coordinates by s·|cos θ| and s·|sin θ|, the
+// larger of them at least s/√2 (at 45°): so two holes √2·0,001 apart part
+// whichever way one lies from the other, and any nearer do not where the
+// line between them runs at 45° and the centres lie just so.
+inline constexpr double наименьшаяРазница = 0.001;
+inline constexpr double наименьшееРасстояние = 1.4142135623730951e-3;  // √2·0,001
+
+// Whether neighbours at a step (degrees) on a circle of a diameter part,
+// whatever the first angle and the centre: the step at least a thousandth
+// of a degree, the chord D·sin(step/2) at least наименьшееРасстояние. A
+// hair below either, the double a figure named becomes, still parts.
+bool расходятся(double диаметр, double шаг);
+// The least step at which they part on that diameter; infinite where none
+// does (a diameter under наименьшееРасстояние: even two holes across it).
+double наименьшийУгловойШаг(double диаметр);
+// The least diameter at which neighbours at that step part.
+double наименьшийДиаметр(double шаг);
+
+// On a line and in a grid the direction between neighbours is known: the
+// line's angle, the grid's turn and that turn plus 90°. A pitch parts its
+// holes once the coordinate it moves most moves a thousandth: at least
+// 0,001 / max(|cos α|, |sin α|), 0,001 along an axis, √2·0,001 at 45°.
+// Holes farther apart than neighbours part then too.
+double наименьшийШагПоНаправлению(double угол);
+bool шагРасходится(double шаг, double угол);
 
 // Where 0° is, and which way the angles and the holes go.
 enum class Отсчет { ОтОсиX, От12 };

@@ -85,6 +85,31 @@ int шагПодписей(double пикселейНаОтверстие)
 
 bool заполнено(const kit::TextBox& t) { return !t.Text().trimmed().isEmpty(); }
 
+// An emptied box is the default, 0; anything else is judged as typed.
+double илиНоль(kit::TextBox& t) { return t.Text().isEmpty() ? 0.0 : kit::typedNumber(t); }
+
+enum class Род { Мужской, Женский };
+enum class Конец { Наименьший, Наибольший };
+
+// A size refused by the end it passes, with the figure named; `при` says
+// what that end follows where it follows other inputs.
+kit::Failed отказРазмера(kit::TextBox& t, const QString& что, Род род, Конец конец, double названо,
+                         const QString& единица, const QString& при = {})
+{
+    return kit::Failed{QStringLiteral("Уточните ") + что
+                           + (при.isEmpty() ? QStringLiteral(", ") : QStringLiteral(": при ") + при + u' ')
+                           + (род == Род::Мужской ? QStringLiteral("он должен") : QStringLiteral("она должна"))
+                           + (конец == Конец::Наименьший ? QStringLiteral(" быть не менее ")
+                                                         : QStringLiteral(" быть не более "))
+                           + kit::formatNumber(названо) + единица + u'!',
+                       &t};
+}
+
+// A computed limit as a refusal names it, at the table's three decimals on
+// the side that works.
+double наименьшееНазванное(double предел) { return shared::граница(предел, shared::вверх); }
+double наибольшееНазванное(double предел) { return shared::граница(предел, shared::вниз); }
+
 }  // namespace
 
 HoleCircleWindow::HoleCircleWindow()
@@ -174,9 +199,9 @@ HoleCircleWindow::HoleCircleWindow()
     // selected.
     KeyPreview = true;
     for (kit::TextBox* t : {&Текст1, &Ряды, &Столбцы}) t->Change = [this] { пересчитать(); };
-    for (kit::TextBox* t :
-         {&Текст2, &Текст3, &Текст7, &Шаг, &ШагX, &ШагY, &Угол, &УголСетки, &Текст4, &Текст5, &X0, &Y0})
-        t->Change = [this] { AA(); };
+    for (kit::TextBox* t : {&Текст2, &Текст7, &Шаг, &ШагX, &ШагY, &Угол, &УголСетки})
+        t->Change = [this] { поРазмерам(); };
+    for (kit::TextBox* t : {&Текст3, &Текст4, &Текст5, &X0, &Y0}) t->Change = [this] { AA(); };
     for (kit::OptionButton* o : {&ПоОкружности, &ПоПрямой, &Сеткой})
         o->Click = [this] {
             показатьВид();
@@ -306,7 +331,98 @@ void HoleCircleWindow::пересчитать()
         m_столбцы = столбцы;
     });
     m_числаОтказаны = end == kit::RunEnd::Failed || end == kit::RunEnd::RunTimeError;
+    поРазмерам();
+}
+
+void HoleCircleWindow::поРазмерам()
+{
+    судитьРазмеры();
     AA();
+}
+
+void HoleCircleWindow::судитьРазмеры()
+{
+    m_размеры = {};
+    const kit::RunEnd end = размеры.run([this] {
+        // The counts are judged apart; while one is refused nothing else is.
+        if (m_числаОтказаны) throw kit::Incomplete{};
+        const QString мм = QStringLiteral(" мм"), градусов = QStringLiteral("°");
+        Размеры р;
+        const Вид v = вид();
+        if (v != Вид::Окружность) {
+            // The turn first: the least pitch follows it.
+            kit::TextBox& поворот = v == Вид::Прямая ? Угол : УголСетки;
+            const double набрано = илиНоль(поворот);
+            р.угол = набрано == 0 ? 0.0 : kit::toDouble(kit::remainderOfTurn(kit::parseExactNumber(поворот.Text()), 360));
+            const bool поОси = holes::наименьшийШагПоНаправлению(р.угол) == holes::наименьшаяРазница;
+            const QString при = поОси ? QString()
+                : (v == Вид::Прямая ? QStringLiteral("угле к оси X ") : QStringLiteral("повороте сетки "))
+                    + kit::formatNumber(набрано) + градусов;
+            const auto шаг = [&](kit::TextBox& t, const QString& что) {
+                if (!заполнено(t)) return 0.0;
+                const double x = kit::typedNumber(t);
+                if (!holes::шагРасходится(x, р.угол))
+                    throw отказРазмера(t, что, Род::Мужской, Конец::Наименьший,
+                                       наименьшееНазванное(holes::наименьшийШагПоНаправлению(р.угол)), мм, при);
+                if (x > holes::наибольшийШагМм)
+                    throw отказРазмера(t, что, Род::Мужской, Конец::Наибольший, holes::наибольшийШагМм, мм);
+                return x;
+            };
+            if (v == Вид::Прямая) {
+                р.шагМм = шаг(Шаг, QStringLiteral("шаг"));
+            } else {
+                р.шагX = шаг(ШагX, QStringLiteral("шаг по X"));
+                р.шагY = шаг(ШагY, QStringLiteral("шаг по Y"));
+            }
+            m_размеры = р;
+            return;
+        }
+        const int n = m_число;
+        const QString диаметр = QStringLiteral("диаметр окружности"), шаг = QStringLiteral("шаг");
+        const bool естьДиаметр = заполнено(Текст2), естьШаг = заполнено(Текст7);
+        if (естьДиаметр) {
+            р.диаметр = kit::typedNumber(Текст2);
+            if (р.диаметр > holes::наибольшийДиаметр)
+                throw отказРазмера(Текст2, диаметр, Род::Мужской, Конец::Наибольший, holes::наибольшийДиаметр, мм);
+        }
+        const QString приЧисле = kit::formatNumber(n) + QStringLiteral(" отверстиях");
+        if (естьШаг) {
+            р.шаг = kit::typedNumber(Текст7);
+            // n holes at the pitch stay within one turn, the last no nearer
+            // the first than the pitch.
+            if (n && !holes::шагУмещается(р.шаг, n))
+                throw отказРазмера(Текст7, шаг, Род::Мужской, Конец::Наибольший, наибольшееНазванное(holes::наибольшийШаг(n)),
+                                   градусов, приЧисле);
+        }
+        // Neighbours part: the pitch named by its least on this diameter;
+        // where no pitch would do, the diameter by its least for the pitch
+        // typed (for the widest pitch, where that one parts no holes at all).
+        // Without a count yet, the least is that of two holes across.
+        const auto диаметрНеМенее = [&](double приШаге, const QString& при) {
+            return отказРазмера(Текст2, диаметр, Род::Мужской, Конец::Наименьший,
+                                наименьшееНазванное(holes::наименьшийДиаметр(приШаге)), мм, при);
+        };
+        if (естьДиаметр && естьШаг) {
+            if (holes::расходятся(р.диаметр, р.шаг)) {
+                m_размеры = р;
+                return;
+            }
+            const double наименьший = holes::наименьшийУгловойШаг(р.диаметр);
+            const double наибольший = наибольшееНазванное(n ? holes::наибольшийШаг(n) : 180.0);
+            if (std::isfinite(наименьший) && наименьшееНазванное(наименьший) <= наибольший)
+                throw отказРазмера(Текст7, шаг, Род::Мужской, Конец::Наименьший, наименьшееНазванное(наименьший), градусов,
+                                   QStringLiteral("диаметре окружности ") + kit::formatNumber(р.диаметр) + мм);
+            if (р.шаг >= holes::наименьшаяРазница)
+                throw диаметрНеМенее(р.шаг, QStringLiteral("шаге ") + kit::formatNumber(р.шаг) + градусов);
+            throw диаметрНеМенее(наибольший, n ? приЧисле : QString());
+        }
+        if (естьДиаметр && !holes::расходятся(р.диаметр, n ? 360.0 / n : 180.0))
+            throw диаметрНеМенее(n ? 360.0 / n : 180.0, n ? приЧисле : QString());
+        if (естьШаг && р.шаг < holes::наименьшаяРазница)
+            throw отказРазмера(Текст7, шаг, Род::Мужской, Конец::Наименьший, holes::наименьшаяРазница, градусов);
+        m_размеры = р;
+    });
+    m_размерыОтказаны = end == kit::RunEnd::Failed || end == kit::RunEnd::RunTimeError;
 }
 
 void HoleCircleWindow::AA()
@@ -316,31 +432,20 @@ void HoleCircleWindow::AA()
     m_shown = {};
     Рисунок1.update();
     результаты.run([this] {
-        // The counts are judged apart; while one is refused nothing else is.
-        if (m_числаОтказаны) throw kit::Incomplete{};
+        // The counts and the sizes are judged apart; while one is refused
+        // nothing else is.
+        if (m_числаОтказаны || m_размерыОтказаны) throw kit::Incomplete{};
         const Вид v = вид();
-        // Each input is judged as soon as it holds something, whatever the
-        // others hold.
-        const auto илиНоль = [](kit::TextBox& t) { return t.Text().isEmpty() ? 0.0 : kit::typedNumber(t); };
-        // Each size held to its shop's range, refused by the end it passes:
-        // so no coordinate outgrows its column.
-        const auto вПределах = [](kit::TextBox& t, double v, double наименьшее, double наибольшее, const QString& что) {
-            const bool мало = !(v >= наименьшее);
-            if (мало || v > наибольшее)
-                throw kit::Failed{QStringLiteral("Уточните ") + что + QStringLiteral(" быть ")
-                                      + (мало ? QStringLiteral("не менее ") : QStringLiteral("не более "))
-                                      + kit::formatNumber(мало ? наименьшее : наибольшее) + QStringLiteral(" мм!"),
-                                  &t};
-            return v;
-        };
+        // Each place held to the reach of a machine's table, refused by the
+        // end it passes: so no coordinate outgrows its column.
         const auto координата = [&](kit::TextBox& t, const QString& что) {
-            return вПределах(t, илиНоль(t), -holes::наибольшаяКоордината, holes::наибольшаяКоордината,
-                             QStringLiteral("координату ") + что + QStringLiteral(", она должна"));
-        };
-        const auto шаг = [&](kit::TextBox& t, const QString& что) {
-            if (!заполнено(t)) return 0.0;
-            return вПределах(t, kit::typedNumber(t), holes::наименьшийРазмер, holes::наибольшийШагМм,
-                             QStringLiteral("шаг") + что + QStringLiteral(", он должен"));
+            const double x = илиНоль(t);
+            const bool мало = !(x >= -holes::наибольшаяКоордината);
+            if (мало || x > holes::наибольшаяКоордината)
+                throw отказРазмера(t, QStringLiteral("координату ") + что, Род::Женский,
+                                   мало ? Конец::Наименьший : Конец::Наибольший,
+                                   мало ? -holes::наибольшаяКоордината : holes::наибольшаяКоордината, QStringLiteral(" мм"));
+            return x;
         };
         QStringList shown;
         const auto строка = [&](const QStringList& поля, const QList<int>& ширины) {
@@ -348,24 +453,14 @@ void HoleCircleWindow::AA()
             m_rows << поля.join(u'\t');
             m_x << поля[поля.size() - 2];
         };
+        const Размеры& р0 = m_размеры;
         if (v != Вид::Окружность) {
-            holes::Прямая п;
-            holes::Сетка с;
-            if (v == Вид::Прямая) п.шаг = шаг(Шаг, QString());
-            else {
-                с.шагX = шаг(ШагX, QStringLiteral(" по X"));
-                с.шагY = шаг(ШагY, QStringLiteral(" по Y"));
-            }
-            kit::TextBox& поворот = v == Вид::Прямая ? Угол : УголСетки;
-            const double угол = илиНоль(поворот) == 0
-                ? 0.0
-                : kit::toDouble(kit::remainderOfTurn(kit::parseExactNumber(поворот.Text()), 360));
             const double x0 = координата(X0, QStringLiteral("X0 первого отверстия"));
             const double y0 = координата(Y0, QStringLiteral("Y0 первого отверстия"));
             if (v == Вид::Прямая) {
                 kit::needFilled({&Шаг});
                 if (!m_число) throw kit::Incomplete{};
-                п = {m_число, x0, y0, п.шаг, угол};
+                const holes::Прямая п{m_число, x0, y0, р0.шагМм, р0.угол};
                 for (int i = 0; const holes::Центр& h : holes::layout(п))
                     строка({QString::number(++i), сТремяЗнаками(kit::checked(h.x)), сТремяЗнаками(kit::checked(h.y))},
                            столбцыПрямой);
@@ -375,7 +470,7 @@ void HoleCircleWindow::AA()
                 // A pitch is needed only where there are holes to space by it.
                 if (m_столбцы > 1) kit::needFilled({&ШагX});
                 if (m_ряды > 1) kit::needFilled({&ШагY});
-                с = {m_ряды, m_столбцы, x0, y0, с.шагX, с.шагY, угол};
+                const holes::Сетка с{m_ряды, m_столбцы, x0, y0, р0.шагX, р0.шагY, р0.угол};
                 for (int i = 0; const holes::Центр& h : holes::layout(с)) {
                     строка(
                         {QString::number(i + 1), QString::number(i / с.столбцы + 1), QString::number(i % с.столбцы + 1),
@@ -389,26 +484,12 @@ void HoleCircleWindow::AA()
             m_shown.вид = v;
             return;
         }
+        kit::needFilled({&Текст2});
+        if (!m_число) throw kit::Incomplete{};
         holes::Раскладка р;
         р.число = m_число;
-        if (заполнено(Текст2)) {
-            р.диаметр = вПределах(Текст2, kit::typedNumber(Текст2), holes::наименьшийРазмер, holes::наибольшийДиаметр,
-                                  QStringLiteral("диаметр окружности, он должен"));
-        }
-        if (заполнено(Текст7)) {
-            р.шаг = kit::typedNumber(Текст7);
-            if (!(р.шаг > 0)) throw kit::Failed{QStringLiteral("Уточните шаг, он должен быть более 0!"), &Текст7};
-            // n holes at the pitch stay within one turn, the last no nearer
-            // the first than the pitch.
-            if (р.число && !holes::шагУмещается(р.шаг, р.число))
-                throw kit::Failed{QStringLiteral("Уточните шаг: при ") + kit::formatNumber(р.число)
-                                      + QStringLiteral(" отверстиях он должен быть не более ")
-                                      + kit::formatNumber(shared::граница(holes::наибольшийШаг(р.число), shared::вниз))
-                                      + QStringLiteral("°!"),
-                                  &Текст7};
-        }
-        kit::needFilled({&Текст2});
-        if (!р.число) throw kit::Incomplete{};
+        р.диаметр = р0.диаметр;
+        р.шаг = р0.шаг;
         // An emptied angle or centre is the default, 0. The first angle is
         // taken to one turn from its digits as typed, exactly, whatever its
         // size.

@@ -20,8 +20,11 @@ public:
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, int shift) override;
     void Form_KeyPress(int& keyAscii) override;
-    // The counts judged, then the layout computed.
+    // The counts judged, then the sizes, then the layout computed.
     void пересчитать();
+    // The sizes judged (the diameter and the pitches, the line's angle and
+    // the grid's turn that their least figures follow), then the layout.
+    void поРазмерам();
     void AA();
 
     // In the order the focus takes them: each layout's boxes top down.
@@ -76,6 +79,9 @@ public:
     // The counts, judged alone when they change or a layout is chosen: a
     // refused count is said once while it stands, whatever else is typed.
     kit::Results числа{*this};
+    // The sizes, judged when they or the counts change: a refused size is
+    // said once while it stands, whatever first angle or centre is typed.
+    kit::Results размеры{*this};
     // Coordinates lie on either side of the centre.
     kit::Results результаты{*this, {&Список1, &Текст6}, kit::inputError, kit::Signed{{&Список1}}};
 
@@ -90,6 +96,14 @@ private:
     // refused.
     int m_число = 0, m_ряды = 0, m_столбцы = 0;
     bool m_числаОтказаны = false;
+    void судитьРазмеры();
+    // The sizes of the layout shown as judged last (0: an empty box), and
+    // whether one was refused: the angle is the line's or the grid's.
+    struct Размеры {
+        double диаметр = 0, шаг = 0, шагМм = 0, шагX = 0, шагY = 0, угол = 0;
+    };
+    Размеры m_размеры;
+    bool m_размерыОтказаны = false;
     // The rows as a spreadsheet takes them, its header, and each row's X to
     // send.
     QStringList m_rows, m_x;

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -318,10 +319,10 @@ std::optional<double> tableNumberIn(const QString& text)
 
 QString formatNumber(double value) { return formatWith(value, g_sign); }
 
-QString formatExact(const Rational& value)
+QString formatExact(const Rational& value, int significant)
 {
     if (sgn(value) == 0) return QStringLiteral("0");
-    const DecimalDigits d = roundedDigits(value);
+    const DecimalDigits d = roundedDigits(value, std::clamp(significant, 1, 15));
     // What is written reads back as it reads anywhere: nothing beyond the
     // largest double, and what lies below the least is nought.
     const std::string text = d.digits.substr(0, 1) + "." + d.digits.substr(1) + "e" + std::to_string(d.exp);

@@ -79,10 +79,10 @@ std::optional<double> tableNumberIn(const QString& text);
 QString formatNumber(double value);
 
 // An exact value as formatNumber writes a double: its 15 significant
-// digits rounded once, halves away from zero. A value beyond a double's
-// range raises error 6 (the text could not be read back); one below the
-// least double is written 0, as its text would read.
-QString formatExact(const Rational& value);
+// digits (or fewer, 1 to 15) rounded once, halves away from zero. A value
+// beyond a double's range raises error 6 (the text could not be read
+// back); one below the least double is written 0, as its text would read.
+QString formatExact(const Rational& value, int significant = 15);
 
 // Two figures a message sets side by side, each rounded to `decimals`
 // places, or to as many more as it takes to tell them apart and to show a

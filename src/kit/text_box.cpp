@@ -84,13 +84,25 @@ QRect TextBox::textRect() const
     return r.adjusted(2, 0, -2, 0);
 }
 
+bool TextBox::showsWhole(const QString& text) const
+{
+    return QFontMetrics(font()).horizontalAdvance(text) <= textRect().width();
+}
+
+QString TextBox::fitting(const std::function<QString(int)>& figure, int most) const
+{
+    QString s;
+    for (int n = most; n >= 1; --n)
+        if (showsWhole(s = figure(n))) break;
+    return s;
+}
+
 QString TextBox::shownText() const
 {
     const QString t = text();
-    if (hasFocus() || echoMode() != Normal) return t;
+    if (hasFocus() || echoMode() != Normal || showsWhole(t)) return t;
     const QFontMetrics fm(font());
     const int room = textRect().width();
-    if (fm.horizontalAdvance(t) <= room) return t;
     static const QRegularExpression number(QStringLiteral("^([-+]?\\d+)([.,]\\d+)?([Ee][-+]?\\d+)$"));
     const QRegularExpressionMatch m = number.match(t);
     if (!m.hasMatch()) return t;

@@ -52,6 +52,13 @@ public:
     // shortened with "…" and its exponent whole (cut off, the exponent
     // would leave a much smaller number in sight).
     QString shownText() const;
+    // Whether the text shows whole while the box has no focus, in its font
+    // within its frame.
+    bool showsWhole(const QString& text) const;
+    // A figure written with as many of its significant digits as the box
+    // shows whole: figure(n) for the most n, `most` down to 1, that fits
+    // (the last when none does). A long figure is rounded, never cut.
+    QString fitting(const std::function<QString(int)>& figure, int most = 15) const;
     // The whole text selected, so that typing replaces it (the box takes the
     // focus after a message about it).
     void selectWhole();

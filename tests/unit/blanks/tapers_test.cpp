@@ -187,22 +187,44 @@ TEST(PartTaper, EveryRangeNamesTheFigureThatWorks)
     EXPECT_EQ(none->bound, Bound::NoOffset);
 }
 
-// Between two neighbours of the list (their angles grow down it) the
-// nearest turns at the middle of their angles; beyond the ends it is the
-// end's item.
-TEST(PartTaper, TheNearestItemTurnsHalfwayBetweenNeighbours)
+// The nearest item by its x as 1 : x, offered within a tenth of the
+// part's x. Down the list x falls; between two neighbours the nearest
+// turns at the middle of their x (the first at the middle itself), and an
+// item is offered for a part's x from its own x/1,1 up to x/0,9 and not a
+// hair beyond, exactly.
+TEST(PartTaper, TheNearestItemWithinATenthOfTheRatio)
 {
     const auto& list = blanks::нормальныеКонусности;
+    const kit::Rational hair = kit::fraction(1, mpz_class("1000000000000"));
     for (std::size_t i = 0; i + 1 < list.size(); ++i) {
-        const double a = blanks::sideAngle(list[i]), b = blanks::sideAngle(list[i + 1]);
-        ASSERT_LT(a, b) << list[i].item;
-        const double middle = (a + b) / 2, step = (b - a) * 1e-6;
-        EXPECT_EQ(&blanks::nearestTaper(a), &list[i]);
-        EXPECT_EQ(&blanks::nearestTaper(middle - step), &list[i]) << list[i].item;
-        EXPECT_EQ(&blanks::nearestTaper(middle + step), &list[i + 1]) << list[i + 1].item;
+        const kit::Rational a = blanks::itemRatio(list[i]), b = blanks::itemRatio(list[i + 1]);
+        ASSERT_GT(a, b) << list[i].item;
+        const kit::Rational middle = (a + b) / 2;
+        // neighbours lie within a tenth of their middle but for the wide gaps
+        const bool offered = 10 * (a - middle) <= middle;
+        EXPECT_EQ(blanks::nearestTaper(a), &list[i]) << list[i].item;
+        EXPECT_EQ(blanks::nearestTaper(middle), offered ? &list[i] : nullptr) << list[i].item;
+        EXPECT_EQ(blanks::nearestTaper(middle + hair), offered ? &list[i] : nullptr) << list[i].item;
+        EXPECT_EQ(blanks::nearestTaper(middle - hair), offered ? &list[i + 1] : nullptr) << list[i + 1].item;
     }
-    EXPECT_EQ(&blanks::nearestTaper(0), &list.front());
-    EXPECT_EQ(&blanks::nearestTaper(std::acos(-1.0) / 2), &list.back());
+    // 1 : 200 from 2000/11 up to 2000/9, and no further either side
+    const blanks::TaperRow* first = &list.front();
+    EXPECT_EQ(blanks::nearestTaper(kit::fraction(2000, 9)), first);
+    EXPECT_EQ(blanks::nearestTaper(kit::fraction(2000, 9) + hair), nullptr);
+    EXPECT_EQ(blanks::nearestTaper(kit::fraction(2000, 11)), first);
+    EXPECT_EQ(blanks::nearestTaper(kit::fraction(2000, 11) - hair), nullptr);
+    // the ratios the list once answered with 1 : 200
+    EXPECT_EQ(blanks::nearestTaper(2000), nullptr);
+    EXPECT_EQ(blanks::nearestTaper(500000), nullptr);
+    // 1 : 4,5 is within a tenth of 1 : 4,07, not of 1 : 5, though nearer 1 : 5 by the angle
+    const auto item = [](const blanks::TaperRow* row) { return row ? std::string(row->item) : std::string("none"); };
+    EXPECT_EQ(item(blanks::nearestTaper(exact("4,5"))), "1 : 4,07");
+    // the two given by angle, by their own ratios
+    EXPECT_EQ(item(blanks::nearestTaper(exact("0,6611"))), "-");
+    EXPECT_EQ(item(blanks::nearestTaper(exact("0,5088"))), "- ");
+    EXPECT_NEAR(kit::toDouble(blanks::itemRatio(list[32])), 1 / (2 * std::tan(37 * std::acos(-1.0) / 180)), 1e-15);
+    EXPECT_EQ(blanks::itemRatio(list[18]), kit::fraction(64, 7));
+    EXPECT_EQ(blanks::itemRatio(list[6]), exact("20,047"));
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 // round, puts it.
 #include "geometry/hole_circle_calc.h"
 
+#include "kit/numtext.h"
 #include "shell/shared/limits.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 #include <utility>
 #include <complex>
 
@@ -178,6 +181,116 @@ TEST(HoleCircle, TheMostPitchNamedIsTheMostThatWorks)
         EXPECT_FALSE(holes::шагУмещается(named + 0.001, n)) << n;
     }
     EXPECT_EQ(shared::граница(holes::наибольшийШаг(7), shared::вниз), 51.428);
+}
+
+// A figure as the table shows it, at three decimals.
+std::string at3(double v) { return kit::formatPicture(v, QStringLiteral("0.000")).toStdString(); }
+
+// Whether the first two holes at a step on the diameter can show in rows
+// with the same angle or the same centre, or their chord as 0: each put
+// where it is likeliest, their midpoint on the middle of a thousandth, the
+// first angle so for the angles, the centre so for the coordinates, at
+// first angles all round in tenths of a degree and about the four where
+// the chord runs at 45°.
+bool someRowsMeet(double D, double step)
+{
+    if (at3(D * std::sin(step / 2 * std::acos(-1.0) / 180)) == at3(0)) return true;
+    const auto angles = holes::layout(круг(2, D, 10 - step / 2, 0, 0, step));
+    if (at3(angles[0].angle) == at3(angles[1].angle)) return true;
+    std::vector<double> firsts;
+    for (int i = 0; i < 3600; ++i) firsts.push_back(i / 10.0);
+    for (int k = 0; k < 4; ++k)
+        for (int j = -20; j <= 20; ++j) firsts.push_back(45 + 90 * k - step / 2 + j * 0.0001);
+    for (double first : firsts) {
+        const auto at0 = holes::layout(круг(2, D, first, 0, 0, step));
+        const double mx = (at0[0].x + at0[1].x) / 2, my = (at0[0].y + at0[1].y) / 2;
+        const auto h = holes::layout(круг(2, D, first, 5 - mx, 7 - my, step));
+        if (at3(h[0].x) == at3(h[1].x) && at3(h[0].y) == at3(h[1].y)) return true;
+    }
+    return false;
+}
+
+// The least angular pitch a refusal names for a diameter, and the least
+// diameter for a count or a pitch, at three decimals rounded up: at the
+// figure named no first angle or centre brings two rows together, and one
+// unit of its last digit less some does. Small diameters are bound by the
+// chord, large ones by the angles' own thousandth.
+TEST(HoleCircle, TheLeastNamedPartsTheHolesAndOneUnitLessDoesNot)
+{
+    struct Pitch {
+        double D;
+        double named;
+    };
+    // Ø100, 0,0001° asked: 2·asin(√2·0,001/100) = 0,00162°
+    for (const Pitch c : {Pitch{100, 0.002}, {1, 0.163}, {10, 0.017}, {0.01, 16.261}, {0.0015, 141.058},
+                          {1000, 0.001}, {10000, 0.001}}) {
+        SCOPED_TRACE(testing::Message() << "D " << c.D);
+        const double named = shared::граница(holes::наименьшийУгловойШаг(c.D), shared::вверх);
+        EXPECT_EQ(named, c.named);
+        EXPECT_TRUE(holes::расходятся(c.D, named));
+        EXPECT_FALSE(someRowsMeet(c.D, named));
+        // at a thousandth, the angles' bound: a pitch is more than 0
+        const double less = named > 0.001 ? named - 0.001 : 0.0009;
+        EXPECT_FALSE(holes::расходятся(c.D, less));
+        EXPECT_TRUE(someRowsMeet(c.D, less));
+    }
+    // Under √2·0,001 even two holes across do not part: no pitch does.
+    EXPECT_TRUE(std::isinf(holes::наименьшийУгловойШаг(0.0014)));
+    EXPECT_TRUE(someRowsMeet(0.0014, 180));
+    struct Diameter {
+        double step;
+        double named;
+    };
+    // two, four, eight and 360 holes sharing the circle, and pitches
+    // (at four the chord runs at 45° with the holes, 0,002 just parts them)
+    for (const Diameter c : {Diameter{180, 0.002}, {90, 0.002}, {45, 0.004}, {1, 0.163}, {0.5, 0.325},
+                             {7.5, 0.022}}) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step);
+        const double named = shared::граница(holes::наименьшийДиаметр(c.step), shared::вверх);
+        EXPECT_EQ(named, c.named);
+        EXPECT_TRUE(holes::расходятся(named, c.step));
+        EXPECT_FALSE(someRowsMeet(named, c.step));
+        EXPECT_FALSE(holes::расходятся(named - 0.001, c.step));
+        EXPECT_TRUE(someRowsMeet(named - 0.001, c.step));
+    }
+}
+
+// Whether the first two holes of a line, at a pitch along an angle, can
+// show at one centre: their midpoint put on the middle of a thousandth.
+bool someCentresMeet(double pitch, double angle)
+{
+    const auto at0 = holes::layout(holes::Прямая{2, 0, 0, pitch, angle});
+    const auto h = holes::layout(holes::Прямая{2, 3 - at0[1].x / 2, 4 - at0[1].y / 2, pitch, angle});
+    return at3(h[0].x) == at3(h[1].x) && at3(h[0].y) == at3(h[1].y);
+}
+
+// On a line, and along a grid's rows and columns, the least pitch follows
+// the direction: a thousandth along an axis, √2·0,001 at 45°, rounded up
+// at three decimals as named. At it no first hole brings two centres
+// together; a hair below the least itself some does.
+TEST(HoleLine, TheLeastPitchFollowsTheAngle)
+{
+    struct Case {
+        double angle;
+        double named;
+    };
+    for (const Case c : {Case{0, 0.001}, {90, 0.001}, {-180, 0.001}, {30, 0.002}, {45, 0.002},
+                         {135, 0.002}, {10, 0.002}, {1, 0.002}}) {
+        SCOPED_TRACE(testing::Message() << "at " << c.angle);
+        const double least = holes::наименьшийШагПоНаправлению(c.angle);
+        const double named = shared::граница(least, shared::вверх);
+        EXPECT_EQ(named, c.named);
+        EXPECT_TRUE(holes::шагРасходится(named, c.angle));
+        EXPECT_FALSE(someCentresMeet(named, c.angle));
+        EXPECT_TRUE(holes::шагРасходится(least, c.angle));
+        EXPECT_FALSE(holes::шагРасходится(least * 0.999, c.angle));
+        EXPECT_TRUE(someCentresMeet(least * 0.999, c.angle));
+    }
+    EXPECT_NEAR(holes::наименьшийШагПоНаправлению(45), std::sqrt(2.0) * 0.001, 1e-17);
+    EXPECT_EQ(holes::наименьшийШагПоНаправлению(270), 0.001);
+    // Across a grid's rows the direction is a quarter turn on: the same least.
+    for (double turn : {0.0, 20.0, 45.0, 77.7})
+        EXPECT_NEAR(holes::наименьшийШагПоНаправлению(turn), holes::наименьшийШагПоНаправлению(turn + 90), 1e-17);
 }
 
 const double pi = std::acos(-1.0);

@@ -69,6 +69,27 @@ protected:
     }
 };
 
+// A figure fitted to a box shows whole in it, with as many digits as fit:
+// one more would not; with room for all, all; with room for none, one.
+TEST_F(Controls, AFittedFigureShowsWholeWithTheMostDigitsThatFit)
+{
+    auto& f = kit::form<ОкноКонтролы>();
+    f.Show();
+    const auto figure = [](int n) { return QStringLiteral("0,") + QString(n, QLatin1Char('7')); };
+    const auto widest = [&](int most) {
+        const QString s = f.Текст1.fitting(figure, most);
+        return int(s.size()) - 2;
+    };
+    const int n = widest(60);
+    ASSERT_GT(n, 1);
+    ASSERT_LT(n, 60);
+    EXPECT_TRUE(f.Текст1.showsWhole(figure(n)));
+    EXPECT_FALSE(f.Текст1.showsWhole(figure(n + 1)));
+    EXPECT_EQ(widest(n - 1), n - 1);
+    f.Текст1.resize(4, f.Текст1.height());
+    EXPECT_EQ(f.Текст1.fitting(figure, 5), figure(1));
+}
+
 TEST_F(Controls, LabelKeepsItsCaptionAndShowsOneBreakPerPair)
 {
     auto& f = kit::form<ОкноКонтролы>();

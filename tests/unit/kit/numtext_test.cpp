@@ -639,4 +639,28 @@ TEST(NumberText, AnExactValueIsWrittenInTheNumbersOwnForm)
     EXPECT_EQ(kit::formatExact(kit::parseExactNumber(QStringLiteral("1.7976931348623E+308"))),
               QStringLiteral("1.7976931348623E+308"));
 }
+
+// Fewer digits are the value rounded once to them, halves away from zero,
+// in the same forms: a figure for a narrow box, never the 15 digits cut.
+TEST(NumberText, AnExactValueToFewerDigits)
+{
+    const SignGuard guard;
+    kit::setDecimalSign(QLatin1Char(','));
+    const struct {
+        const char* value;
+        int digits;
+        const char* text;
+    } cases[] = {
+        {"2/3", 5, "0,66667"},  {"-2/3", 1, "-0,7"}, {"0,000114591559026126", 12, "0,000114591559026"},
+        {"0,000114591559026126", 11, "0,00011459155903"},  // 0,000114591559026 would be cut, not rounded
+        {"125", 2, "130"},       {"0,125", 2, "0,13"},   {"-0,125", 2, "-0,13"},
+        {"999,96", 4, "1000"},   {"5,72957795130823E-7", 13, "5,729577951308E-07"},
+        {"1234567", 1, "1000000"}, {"0,0000025", 1, "0,000003"},
+        {"1/3", 0, "0,3"},  // at least one digit
+        {"1/3", 20, "0,333333333333333"},  // at most 15
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kit::formatExact(kit::parseAmount(QString::fromUtf8(c.value)), c.digits), QString::fromUtf8(c.text))
+            << c.value << " to " << c.digits;
+}
 }  // namespace
