@@ -1087,7 +1087,9 @@ fi
 
 # Болты from the menu (Метиз, its first item): under the Russian layout
 # "60" typed into the length list (client 125,142) picks 60, its mass (the
-# box at 305,142) then that of M6x60; no box on the way.
+# box at 305,142) then that of M6x60; no box on the way. Under the Latin
+# layout "M12" typed into the size list (120,113), whose items read М12 with
+# a Cyrillic М, picks М12 and its mass.
 open_window '^Болты$' 172 1
 check "the bolts window opens from the menu" yes "$([ -n "$F" ] && echo yes || echo no)"
 if [ -n "$F" ]; then
@@ -1101,6 +1103,14 @@ if [ -n "$F" ]; then
     check "\"60\" typed into the length list computes its mass" "15,13" "$(text_in 305 142)"
     check "and shows no box" 0 "$(any_boxes)"
     shot bolts-typed
+    xdotool mousemove --window "$F" 120 113 click 1
+    sleep 0.3
+    xdotool type --delay 80 M12
+    sleep 0.5
+    check "a Latin \"M12\" typed into the size list picks М12" "М12" "$(text_in 120 113)"
+    check "and computes the mass of М12x14" "29,82" "$(text_in 305 142)"
+    check "and shows no box" 0 "$(any_boxes)"
+    shot bolts-latin-m12
     xdotool key alt+F4
     sleep 0.3
 fi

@@ -12,38 +12,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QStandardItemModel>
 #include <QWheelEvent>
 
 namespace kit {
 
 namespace {
-// The items of a combo box, searched by type-ahead (beginsWithTyped): the
-// opened list's search (Qt's own) goes through match; a closed list's is
-// the kit's TypedSearch.
-class ComboItems : public QStandardItemModel {
-public:
-    using QStandardItemModel::QStandardItemModel;
-    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
-                          Qt::MatchFlags flags) const override
-    {
-        if (role != Qt::DisplayRole || (flags & Qt::MatchTypeMask) != Qt::MatchStartsWith
-            || (flags & Qt::MatchRecursive) || start.parent().isValid() || value.typeId() != QMetaType::QString)
-            return QStandardItemModel::match(start, role, value, hits, flags);
-        const QString typed = value.toString();
-        const Qt::CaseSensitivity cs = (flags & Qt::MatchCaseSensitive) ? Qt::CaseSensitive : Qt::CaseInsensitive;
-        const int rows = rowCount(), from = start.isValid() ? start.row() : 0;
-        QModelIndexList found;
-        for (int n = 0; n < rows && (hits < 0 || found.size() < hits); ++n) {
-            const int row = from + n;
-            if (row >= rows && !(flags & Qt::MatchWrap)) break;
-            const QModelIndex i = index(row % rows, start.isValid() ? start.column() : 0);
-            if (beginsWithTyped(i.data(Qt::DisplayRole).toString(), typed, cs)) found << i;
-        }
-        return found;
-    }
-};
-
 // One completer with no list, never used to complete: it only stands in an
 // edit while QComboBox adopts the edit (see the constructor).
 QCompleter* standInCompleter()
@@ -74,7 +47,7 @@ ComboBox::ComboBox(Parent parent, const QString& name, const Tw& place, Style st
     setFont(defaultFont());
     setMaxVisibleItems(8);
     setFocusPolicy(Qt::StrongFocus);
-    setModel(new ComboItems(0, 1, this));
+    setModel(new ListItems(0, 1, this));
     if (style == DropDownCombo) {
         // What setEditable(true) does, less building the popup list now.
         auto* edit = new OpaqueEdit(this);
@@ -372,14 +345,6 @@ void ComboBox::keyPressEvent(QKeyEvent* e)
             return;
         }
     }
-    // A closed drop-down list searches as the others do (Qt's own search
-    // knows neither the blanks nor the comma).
-    if (m_style == DropDownList && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        && e->text().size() == 1 && searchesList(e->text().front())) {
-        e->accept();
-        seek(e->text().front());
-        return;
-    }
     QComboBox::keyPressEvent(e);
 }
 
@@ -391,18 +356,23 @@ void ComboBox::refusedCharacter(QChar c)
     seek(c);
 }
 
+// What Qt's closed drop-down list does with a character typed (the search
+// of its opened list, from the item shown), for the characters that do not
+// come to it: those of a list picked from only, and those a key handler
+// refuses.
 void ComboBox::seek(QChar c)
 {
     const int from = ListIndex();
-    const int row = m_search.find(QString(c), from, count(), [this](int i) { return itemText(i); });
+    QAbstractItemView* list = view();
+    list->setCurrentIndex(model()->index(from, modelColumn()));
+    list->keyboardSearch(QString(c));
+    const int row = list->currentIndex().row();
     if (row >= 0 && row != from) pickItem(row);
 }
 
 void ComboBox::wheelEvent(QWheelEvent* e) { e->ignore(); }
 void ComboBox::focusInEvent(QFocusEvent* e)
 {
-    // Letters typed on coming back to the list are a search of their own.
-    m_search.reset();
     QComboBox::focusInEvent(e);
     focusIn(e);
 }

@@ -7,14 +7,14 @@
 //   Click). Clear/AddItem raise nothing and keep an editable combo's text.
 //   Up and Down pick the item next to the one the text shows, however the
 //   text came there (one press, one item); none shown: Down picks the first.
-// - Lists and combo boxes find an item by its first characters typed
-//   (type-ahead, kit/type_ahead.h: letters, figures, a point or comma),
-//   its leading blanks skipped. In a drop-down list, and in an editable
-//   list whose key handler takes no typed character (a list picked from
-//   only), each character picks (Click, no Change) the first item, from the
-//   one shown on, that begins with those typed so far, whether the key
-//   handler refuses the character or there is none. They type nothing:
-//   each is a pick, asking as an arrow does (kit/dialogue.h).
+// - Lists and combo boxes find an item by the characters typed (Qt's
+//   type-ahead over the kit's items, kit/type_ahead.h). In a drop-down
+//   list, and in an editable list whose key handler takes no typed
+//   character (a list picked from only), each character picks (Click, no
+//   Change) the item the search of the opened list finds from the one
+//   shown, whether the key handler refuses the character or there is none:
+//   the opened and the closed list are one search. They type nothing: each
+//   is a pick, asking as an arrow does (kit/dialogue.h).
 // - Text boxes (an editable list's text too): text pasted, dropped or
 //   committed by an input method goes through KeyPress as if typed, whole
 //   or not at all; the editing shortcuts are the box's commands
@@ -84,7 +84,6 @@ private:
     QString m_text;                // editable: the text; list: unused
     bool m_popupClosing = false;   // the list closes, on a pick or not: Qt's own rewrite of the text is no edit
     int m_pick = -1;               // the item picked last (for repeated texts)
-    TypedSearch m_search;  // a closed list's characters typed
 };
 
 }  // namespace kit

@@ -6,23 +6,23 @@
 namespace kit {
 
 ListBox::ListBox(Parent parent, const QString& name, const Tw& place, int index)
-    : QListWidget(parent.widget), Control(this, parent, name, index, place)
+    : QListView(parent.widget), Control(this, parent, name, index, place), m_items(new ListItems(0, 1, this))
 {
+    setModel(m_items);
     setFont(defaultFont());
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Its items are chosen, never edited (a QStandardItem may be).
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
     setMouseTracking(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
-        if (!m_quiet) fire(Click);
-    });
 }
 
 void ListBox::AddItem(const QString& item, int at)
 {
     m_quiet = true;
-    if (at < 0 || at > count()) addItem(item);
-    else insertItem(at, item);
+    if (at < 0 || at > count()) m_items->appendRow(new QStandardItem(item));
+    else m_items->insertRow(at, new QStandardItem(item));
     m_quiet = false;
 }
 
@@ -30,8 +30,11 @@ void ListBox::AddItems(const QStringList& items)
 {
     // One insertion: the view re-lays itself and restarts its timers for
     // every row inserted, which made long lists a good part of a load.
+    QList<QStandardItem*> rows;
+    rows.reserve(items.size());
+    for (const QString& t : items) rows << new QStandardItem(t);
     m_quiet = true;
-    addItems(items);
+    m_items->invisibleRootItem()->appendRows(rows);
     m_quiet = false;
 }
 
@@ -39,14 +42,15 @@ void ListBox::RemoveItem(int i)
 {
     if (i < 0 || i >= count()) kit::raise(ErrInvalidCall);
     m_quiet = true;
-    delete takeItem(i);
+    m_items->removeRow(i);
     m_quiet = false;
 }
 
 void ListBox::Clear()
 {
     m_quiet = true;
-    clear();
+    selectionModel()->clear();
+    m_items->removeRows(0, count());
     setCurrentRow(-1);
     m_quiet = false;
 }
@@ -60,6 +64,11 @@ QString ListBox::List(int i) const
 void ListBox::setList(int i, const QString& t)
 {
     if (i >= 0 && i < count()) item(i)->setText(t);
+}
+
+void ListBox::setCurrentRow(int row)
+{
+    selectionModel()->setCurrentIndex(m_items->index(row, 0), QItemSelectionModel::ClearAndSelect);
 }
 
 void ListBox::setListIndex(int i)
@@ -87,7 +96,7 @@ QStringList ListBox::items() const
 void ListBox::mousePressEvent(QMouseEvent* e)
 {
     const int before = currentRow();
-    QListWidget::mousePressEvent(e);
+    QListView::mousePressEvent(e);
     const QModelIndex hit = indexAt(e->position().toPoint());
     if (hit.isValid() && hit.row() == before && e->button() == Qt::LeftButton) fire(Click);
     fireMouse(MouseDown, e);
@@ -95,43 +104,39 @@ void ListBox::mousePressEvent(QMouseEvent* e)
 void ListBox::mouseMoveEvent(QMouseEvent* e)
 {
     fireMouse(MouseMove, e);
-    if (!(e->buttons() & Qt::LeftButton)) QListWidget::mouseMoveEvent(e);
+    if (!(e->buttons() & Qt::LeftButton)) QListView::mouseMoveEvent(e);
 }
 void ListBox::mouseReleaseEvent(QMouseEvent* e)
 {
-    QListWidget::mouseReleaseEvent(e);
+    QListView::mouseReleaseEvent(e);
     fireMouse(MouseUp, e);
 }
 void ListBox::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    QListWidget::mouseDoubleClickEvent(e);
+    QListView::mouseDoubleClickEvent(e);
     fire(DblClick);
 }
 void ListBox::focusInEvent(QFocusEvent* e)
 {
-    QListWidget::focusInEvent(e);
+    QListView::focusInEvent(e);
     focusIn(e);
 }
 void ListBox::focusOutEvent(QFocusEvent* e)
 {
-    QListWidget::focusOutEvent(e);
+    QListView::focusOutEvent(e);
     focusOut(e);
-}
-
-// Qt's own type-ahead, with its items compared from their first non-blank
-// character as well (beginsWithTyped).
-void ListBox::keyboardSearch(const QString& search)
-{
-    const int row = m_search.find(
-        search, currentRow(), count(), [this](int r) { return item(r)->text(); },
-        [this](int r) { return bool(item(r)->flags() & Qt::ItemIsEnabled); });
-    if (row >= 0) setCurrentRow(row);
 }
 
 // A list picked from refuses every typed character: it still searches.
 void ListBox::refusedCharacter(QChar c)
 {
     if (searchesList(c)) keyboardSearch(QString(c));
+}
+
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QListView::currentChanged(current, previous);
+    if (!m_quiet) fire(Click);
 }
 
 // Qt repaints a list whenever its window is activated or deactivated, for
@@ -144,7 +149,7 @@ bool ListBox::viewportEvent(QEvent* e)
     if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate)
         && palette().isEqual(QPalette::Active, QPalette::Inactive))
         return QAbstractScrollArea::viewportEvent(e);
-    return QListWidget::viewportEvent(e);
+    return QListView::viewportEvent(e);
 }
 
 }  // namespace kit

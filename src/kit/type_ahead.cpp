@@ -1,65 +1,80 @@
 #include "kit/type_ahead.h"
 
-#include <QApplication>
-
 namespace kit {
 
 namespace {
 
+// The Latin letters and the Cyrillic ones that look alike, each pair in the
+// case their glyphs agree in (the small т, м, к, н, в do not look like t, m,
+// k, h, b; the capital У does not look like Y). Where the case does not
+// count, a pair joins its letters in either case.
+constexpr char16_t lookAlikes[][2] = {
+    {u'A', u'А'}, {u'B', u'В'}, {u'C', u'С'}, {u'E', u'Е'}, {u'H', u'Н'}, {u'K', u'К'},
+    {u'M', u'М'}, {u'O', u'О'}, {u'P', u'Р'}, {u'T', u'Т'}, {u'X', u'Х'},
+    {u'a', u'а'}, {u'c', u'с'}, {u'e', u'е'}, {u'o', u'о'}, {u'p', u'р'}, {u'x', u'х'}, {u'y', u'у'},
+};
+
 bool startsWith(QStringView item, QStringView typed, Qt::CaseSensitivity cs)
 {
     if (typed.size() > item.size()) return false;
-    const auto same = [cs](QChar a, QChar b) {
-        if (a == u'.') a = u',';
-        if (b == u'.') b = u',';
-        return cs == Qt::CaseSensitive ? a == b : a.toCaseFolded() == b.toCaseFolded();
-    };
     for (qsizetype i = 0; i < typed.size(); ++i)
-        if (!same(item[i], typed[i])) return false;
+        if (lookAlike(item[i], cs) != lookAlike(typed[i], cs)) return false;
     return true;
 }
 
+bool isFigure(QChar c) { return c >= u'0' && c <= u'9'; }
+
 }  // namespace
+
+QChar lookAlike(QChar c, Qt::CaseSensitivity cs)
+{
+    if (c == u'.') return u',';
+    if (c.unicode() < 0x400) return cs == Qt::CaseSensitive ? c : c.toCaseFolded();
+    if (cs == Qt::CaseSensitive) {
+        for (const auto& p : lookAlikes)
+            if (c == p[1]) return p[0];
+        return c;
+    }
+    const QChar folded = c.toCaseFolded();
+    for (const auto& p : lookAlikes)
+        if (QChar(p[1]).toCaseFolded() == folded) return QChar(p[0]).toCaseFolded();
+    return folded;
+}
 
 bool beginsWithTyped(QStringView item, QStringView typed, Qt::CaseSensitivity cs)
 {
-    if (startsWith(item, typed, cs)) return true;
-    qsizetype i = 0;
-    while (i < item.size() && item[i].isSpace()) ++i;
-    return i > 0 && startsWith(item.mid(i), typed, cs);
+    if (typed.isEmpty()) return false;
+    qsizetype from = 0;
+    while (from < item.size() && item[from].isSpace()) ++from;
+    if (startsWith(item.mid(from), typed, cs)) return true;
+    if (!isFigure(typed.front())) return false;
+    // A designation's number: the figures right after its letters ("М12",
+    // "Т1"); a range's "св. 120" has none.
+    qsizetype number = from;
+    while (number < item.size() && item[number].isLetter()) ++number;
+    return number > from && number < item.size() && isFigure(item[number])
+        && startsWith(item.mid(number), typed, cs);
 }
 
-int TypedSearch::find(const QString& typed, int current, int count, const std::function<QString(int)>& item,
-                      const std::function<bool(int)>& mayChoose)
+QModelIndexList ListItems::match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                                 Qt::MatchFlags flags) const
 {
-    if (count == 0) return -1;
-    const qint64 since = m_typedAt.isValid() ? m_typedAt.restart() : -1;
-    if (since < 0) m_typedAt.start();
-    int from = current >= 0 ? current : 0;
-    bool skipCurrent = false;
-    if (typed.isEmpty() || since < 0 || since > QApplication::keyboardInputInterval()) {
-        m_typed = typed;
-        skipCurrent = current >= 0;
-    } else {
-        m_typed += typed;
+    // Only the search by the text's beginning is the type-ahead's; a list
+    // here is one column of rows without children.
+    if (role != Qt::DisplayRole || (flags & Qt::MatchTypeMask) != Qt::MatchStartsWith
+        || (flags & Qt::MatchRecursive) || start.parent().isValid() || value.typeId() != QMetaType::QString)
+        return QStandardItemModel::match(start, role, value, hits, flags);
+    const QString typed = value.toString();
+    const Qt::CaseSensitivity cs = (flags & Qt::MatchCaseSensitive) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const int rows = rowCount(), from = start.isValid() ? start.row() : 0;
+    QModelIndexList found;
+    for (int n = 0; n < rows && (hits < 0 || found.size() < hits); ++n) {
+        const int row = from + n;
+        if (row >= rows && !(flags & Qt::MatchWrap)) break;
+        const QModelIndex i = index(row % rows, start.isValid() ? start.column() : 0);
+        if (beginsWithTyped(i.data(Qt::DisplayRole).toString(), typed, cs)) found << i;
     }
-    if (m_typed.isEmpty()) return -1;
-    const auto first = [&](const QString& letters) {
-        for (int n = 0; n < count; ++n) {
-            const int i = (from + n) % count;
-            if (beginsWithTyped(item(i), letters, Qt::CaseInsensitive) && (!mayChoose || mayChoose(i))) return i;
-        }
-        return -1;
-    };
-    const bool sameKey = m_typed.size() > 1 && m_typed.count(m_typed.back()) == m_typed.size();
-    if (sameKey) {
-        // "11" is eleven where an item begins so; else the key walks the
-        // items that begin with it.
-        if (const int whole = first(m_typed); whole >= 0) return whole;
-        skipCurrent = true;
-    }
-    if (skipCurrent) from = (from + 1) % count;
-    return first(sameKey ? QString(m_typed.front()) : m_typed);
+    return found;
 }
 
 }  // namespace kit

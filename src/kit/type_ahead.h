@@ -1,43 +1,48 @@
-// Type-ahead in the lists and combo boxes (the controls' own).
+// Type-ahead in the lists and combo boxes: Qt's own search
+// (QAbstractItemView::keyboardSearch, which a closed combo box hands its
+// characters to as well) over the kit's model, whose match() says what the
+// characters typed find. Qt keeps the characters typed within the
+// keyboard's input interval as one search, starts a later one after the
+// current item, and takes the same character again and again ("11") as a
+// search for the items that begin with them all, after the current one.
 #pragma once
 
-#include <QElapsedTimer>
-#include <QString>
+#include <QChar>
+#include <QStandardItemModel>
 #include <QStringView>
 #include <Qt>
-#include <functional>
 
 namespace kit {
 
-// Type-ahead: an item is found by the characters typed, from its first
-// character or from its first after leading blanks (lists line their
-// numbers up with blanks: "  12 х 6" is found by typing 12). A typed point
-// or comma finds either: the program's figures read with the comma in every
-// locale, and a user of the point locale types a point.
+// Whether an item is found by the characters typed: compared from its
+// first character after leading blanks (lists line their numbers up with
+// blanks: "  12 х 6" is found by typing 12), and a text typed that begins
+// with a figure also from the figures that follow the letters an item
+// begins with (a designation's number: "12" finds "М12"). A point finds a comma and the other way round (the program's
+// figures read with the comma in every locale, and a user of the point
+// locale types a point); a Latin letter finds the Cyrillic letter it looks
+// like and the other way round (lookAlike). Nothing typed finds nothing,
+// nor does a blank typed first.
 bool beginsWithTyped(QStringView item, QStringView typed, Qt::CaseSensitivity cs);
 
-// What a list searches by: a printable character, not a blank (Space opens
-// a drop-down list and picks in a list box).
+// The character a typed or listed one is compared as: the point as the
+// comma, a Cyrillic letter as its Latin look-alike, folded to one case
+// where the case does not count.
+QChar lookAlike(QChar c, Qt::CaseSensitivity cs);
+
+// What a list searches by when its key handler refuses the character: a
+// printable character, not a blank (Space opens a drop-down list and picks
+// in a list box).
 inline bool searchesList(QChar c) { return c.isPrint() && !c.isSpace(); }
 
-// The characters typed into a list, as one search: one typed within the
-// keyboard's input interval of the one before adds to it ("g", then "g6";
-// "6", then "60"), a later one starts afresh after the current item; the
-// same character again and again walks the items that begin with it, unless
-// an item begins with them all ("11"). Letters are found in either case.
-class TypedSearch {
+// The items of a list box or a combo box: Qt's type-ahead asks match() for
+// the item, from the current one on, that begins with what was typed; here
+// that is what beginsWithTyped finds.
+class ListItems : public QStandardItemModel {
 public:
-    // The item the characters typed so far find, from the current one on
-    // (-1: none current), wrapping round; -1 when no item that may be
-    // chosen begins with them. An empty text starts the next search afresh.
-    int find(const QString& typed, int current, int count, const std::function<QString(int)>& item,
-             const std::function<bool(int)>& mayChoose = {});
-    // The next character starts a search afresh.
-    void reset() { m_typedAt.invalidate(); }
-
-private:
-    QString m_typed;          // the characters so far
-    QElapsedTimer m_typedAt;  // since the last of them
+    using QStandardItemModel::QStandardItemModel;
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
+                          Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
 };
 
 }  // namespace kit

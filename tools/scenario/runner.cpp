@@ -251,6 +251,7 @@ private:
     // window, never by the runner.
     void step(const Step& st)
     {
+        kit::drive::nextAction();
         const QStringList& w = st.words;
         const QString& s = w[0];
         if (s == QLatin1String("locale")) {

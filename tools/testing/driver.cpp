@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -148,10 +149,30 @@ quint32 russianPlace(int key)
             if (row.letters[i] == key) return quint32(row.first + i + 8);
     return 0;
 }
+
+bool g_actionBegins = false;
+QElapsedTimer g_lastKey;  // since the last key press was handled
+
+// Qt times a list's type-ahead by the clock, and a driven run takes far less
+// than a user's pause: the first key of an action comes with no interval
+// and a millisecond past the key before, the others with one that a slow
+// computation between them does not outlast.
+void keyOfAction(bool first)
+{
+    if (first) {
+        QApplication::setKeyboardInputInterval(0);
+        if (g_lastKey.isValid() && g_lastKey.elapsed() < 2) QTest::qSleep(2);
+    } else if (QApplication::keyboardInputInterval() == 0) {
+        QApplication::setKeyboardInputInterval(60000);
+    }
+}
 }  // namespace
+
+void nextAction() { g_actionBegins = true; }
 
 void sendKey(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString& text)
 {
+    keyOfAction(std::exchange(g_actionBegins, false));
     QPointer<QWidget> t(target);
     const quint32 place = russianPlace(key);
     // Through the window system's input path to the focused control of the
@@ -173,6 +194,7 @@ void sendKey(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString
         settle();
     };
     send(QEvent::KeyPress);
+    g_lastKey.start();
     if (t) send(QEvent::KeyRelease);
 }
 

@@ -37,6 +37,11 @@ void focus(Control* c);
 // The widget that receives the control's keys, as a user's come (the
 // focused part of a list or a text area; an editable list itself).
 QWidget* keyTarget(Control* c);
+// The keys that follow begin a user's next action: they come after the
+// keyboard's input interval (a list's type-ahead begins a search afresh),
+// and among themselves within it however long the program takes between
+// them (one search), as a user's quick run of keys does.
+void nextAction();
 // One key press and release, as a keyboard with the usual Russian layout
 // sends it: a Cyrillic letter comes with the native code of its key's place.
 void sendKey(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString& text);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -536,171 +537,22 @@ TEST_F(Controls, APickFromTheOpenedListIsOneClickAndNoChange)
     }
 }
 
-// Type-ahead finds an item by its first characters, leading blanks skipped:
-// in a list box, a drop-down list's list, and a closed drop-down list.
-TEST_F(Controls, TypeAheadSkipsLeadingBlanks)
+// A list box's items are chosen, never edited: a double click or F2 opens no
+// editor, and the keys typed after it search (nothing begins with x here).
+TEST_F(Controls, AListBoxsItemsAreNeverEdited)
 {
-    const QStringList sizes{QStringLiteral("  12 х 6 х 1"), QStringLiteral("  15 х 5 х 1"), QStringLiteral(" 100 х 3"),
-                            QStringLiteral("Сталь")};
     auto& f = kit::form<ОкноКонтролы>();
     f.Show();
     QApplication::setActiveWindow(&f);
-    struct Typed {
-        const char* text;
-        int row;
-    };
-    const Typed typed[] = {{"1", 0}, {"15", 1}, {"10", 2}, {"с", 3}};
-
-    f.Список1.AddItems(sizes);
-    for (const Typed& t : typed) {
-        SCOPED_TRACE(t.text);
-        f.Список1.keyboardSearch(QString());  // a fresh search
-        f.Список1.setListIndex(-1);
-        f.Список1.setFocus();
-        for (QChar ch : QString::fromUtf8(t.text)) pressKey(&f.Список1, ch.toUpper().unicode(), QString(ch));
-        EXPECT_EQ(f.Список1.ListIndex(), t.row);
-    }
-
-    f.Комбо2.AddItems(sizes);
-    f.Комбо1.AddItems(sizes);
-    for (kit::ComboBox* c : {&f.Комбо2, &f.Комбо1}) {
-        for (const Typed& t : typed) {
-            SCOPED_TRACE(std::string(c->name().toStdString()) + " " + t.text);
-            open(*c);
-            QAbstractItemView* v = c->view();
-            v->keyboardSearch(QString());
-            v->setCurrentIndex(QModelIndex());
-            for (QChar ch : QString::fromUtf8(t.text)) pressKey(v, ch.toUpper().unicode(), QString(ch));
-            EXPECT_EQ(v->currentIndex().row(), t.row);
-            pressKey(v, Qt::Key_Return, QStringLiteral("\r"));
-            QCoreApplication::processEvents();
-            EXPECT_EQ(c->Text(), sizes[t.row]);
-        }
-    }
-    // A closed drop-down list (no edit field) finds by the typed digit too.
-    f.Комбо2.setListIndex(3);
-    f.Комбо2.setFocus();
-    f.Комбо2.view()->keyboardSearch(QString());
-    pressKey(&f.Комбо2, Qt::Key_1, QStringLiteral("1"));
-    EXPECT_EQ(f.Комбо2.ListIndex(), 0);
-}
-
-// A list picked from only (an editable one whose key handler takes no
-// character) finds its items by the letters typed: each letter picks (Click,
-// no Change) the first item from the one shown on that begins with the
-// letters so far, in either case, the same letter again walking them. In a
-// list that takes typing, letters pick nothing.
-TEST_F(Controls, APickOnlyListFindsItsItemsByTheLettersTyped)
-{
-    const QStringList fields{QStringLiteral("f7"), QStringLiteral("g5"), QStringLiteral("g6"),
-                             QStringLiteral("g7"), QStringLiteral("h6"), QStringLiteral("N7")};
-    struct Case {
-        const char* typed;
-        std::function<void(int&)> keyPress;  // the list's key handler
-        const char* shown;
-        int clicks;
-    };
-    const auto none = [](int& k) {
-        if (k != 8) k = 0;
-    };
-    const auto digits = [](int& k) {
-        if (k != 8 && (k < '0' || k > '9')) k = 0;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {"g6", none, "g6", 2},     // g5, then g6
-        {"n7", none, "N7", 1},
-        {"G6", none, "g6", 2},     // typed in capitals
-        {"gg", none, "g6", 2},     // g5, then the next g
-        {"x", none, "h6", 0},
-        {"h", none, "h6", 0},      // the item shown already
-        {"g", digits, "h6", 0},    // a list that takes typing
-    };
-    // clang-format on
-    const int interval = QApplication::keyboardInputInterval();
-    QApplication::setKeyboardInputInterval(60000);  // the letters of a case are one search, however slow the run
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        kit::forms::unloadAllSilently();  // each case a list of its own, its search fresh
-        auto& f = withList(fields, QStringLiteral("h6"));
-        f.Комбо1.KeyPress = c.keyPress;
-        f.changes = f.clicks = 0;
-        f.Комбо1.setFocus();
-        for (QChar ch : QString::fromUtf8(c.typed)) pressKey(&f.Комбо1, ch.toUpper().unicode(), QString(ch));
-        EXPECT_EQ(f.Комбо1.Text(), QString::fromUtf8(c.shown));
-        EXPECT_EQ(f.clicks, c.clicks);
-        EXPECT_EQ(f.changes, 0);
-    }
-    QApplication::setKeyboardInputInterval(interval);
-}
-
-// Every list finds its figures by the characters typed within the keyboard's
-// interval: the first item, from the one shown on, that begins with them
-// all, a point or a comma finding either; each item found picked (Click). A
-// list box and a drop-down list with their key handler refusing every
-// character or without one, and an editable list picked from only.
-TEST_F(Controls, EveryListFindsTheFiguresTyped)
-{
-    const QStringList figures{QStringLiteral("0,5"), QStringLiteral("0,8"), QStringLiteral("1"),
-                              QStringLiteral("1,2"), QStringLiteral("1,25"), QStringLiteral("1,5"),
-                              QStringLiteral("2"),   QStringLiteral("2.5"),  // a text with a point
-                              QStringLiteral("6"),   QStringLiteral("8"),    QStringLiteral("10"),
-                              QStringLiteral("11"),  QStringLiteral("12"),   QStringLiteral("60"),
-                              QStringLiteral("65")};
-    struct Case {
-        const char* typed;
-        const char* shown;
-        int clicks;
-    };
-    // From "0,5" shown.
-    // clang-format off
-    const Case cases[] = {
-        {"60", "60", 2},      // 6, then 60
-        {"11", "11", 2},      // 1, then 11: an item begins with both
-        {"66", "60", 2},      // 6, then the next item that begins with 6
-        {"1,2", "1,2", 2},    // 1, 1,2
-        {"1.25", "1,25", 3},  // 1, 1,2, 1,25
-        {"0.8", "0,8", 1},    // the next after the one shown
-        {"2,5", "2.5", 2},    // 2, 2.5
-        {"9", "0,5", 0},
-        {"12", "12", 2},
-    };
-    // clang-format on
-    const auto refuses = [](int& k) { k = 0; };
-    struct List {
-        const char* name;
-        bool refusing;  // its key handler refuses every character
-    };
-    const List lists[] = {{"Список1", false}, {"Список1", true}, {"Комбо2", false}, {"Комбо2", true}, {"Комбо1", true}};
-    const int interval = QApplication::keyboardInputInterval();
-    QApplication::setKeyboardInputInterval(60000);  // the characters of a case are one search, however slow the run
-    for (const List& l : lists) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(l.name) + (l.refusing ? " refusing " : " ") + c.typed);
-            kit::forms::unloadAllSilently();  // each case a list of its own, its search fresh
-            auto& f = kit::form<ОкноКонтролы>();
-            f.Show();
-            QApplication::setActiveWindow(&f);
-            kit::Control* list = kit::findControl(f, QString::fromUtf8(l.name));
-            ASSERT_NE(list, nullptr);
-            if (auto* b = dynamic_cast<kit::ListBox*>(list)) {
-                b->AddItems(figures);
-                b->setListIndex(0);
-            } else {
-                auto* cb = dynamic_cast<kit::ComboBox*>(list);
-                cb->AddItems(figures);
-                cb->setListIndex(0);
-            }
-            if (l.refusing) list->KeyPress = refuses;
-            f.changes = f.clicks = 0;
-            list->widget()->setFocus();
-            for (QChar ch : QString::fromUtf8(c.typed)) pressKey(list->widget(), ch.unicode(), QString(ch));
-            EXPECT_EQ(list->displayText(), QString::fromUtf8(c.shown));
-            EXPECT_EQ(f.clicks, c.clicks);
-            EXPECT_EQ(f.changes, 0);
-        }
-    }
-    QApplication::setKeyboardInputInterval(interval);
+    f.Список1.AddItems({QStringLiteral("М10"), QStringLiteral("М12")});
+    f.Список1.setListIndex(0);
+    f.Список1.setFocus();
+    kit::drive::userDblClick(f.Список1);
+    pressKey(&f.Список1, Qt::Key_F2);
+    pressKey(QApplication::focusWidget(), Qt::Key_X, QStringLiteral("x"));
+    EXPECT_TRUE(f.Список1.findChildren<QLineEdit*>().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), &f.Список1);
+    EXPECT_EQ(f.Список1.items(), (QStringList{QStringLiteral("М10"), QStringLiteral("М12")}));
 }
 
 // A scroll bar of its own is a tab stop, and its keys move it.

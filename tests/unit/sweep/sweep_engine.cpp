@@ -657,7 +657,11 @@ private:
     void checkLists(const QString& action)
     {
         for (kit::Form* f : kit::forms::loadedForms()) {
-            for (kit::ListBox* lb : f->findChildren<kit::ListBox*>()) {
+            // By dynamic_cast: a list box has no meta-object of its own, and
+            // findChildren would take every list view (a combo box's) for one.
+            for (QWidget* w : f->findChildren<QWidget*>()) {
+                auto* lb = dynamic_cast<kit::ListBox*>(w);
+                if (!lb) continue;
                 for (const QString& item : lb->items()) {
                     const QString bad = badNumberIn(item, echoes());
                     if (!bad.isEmpty())
