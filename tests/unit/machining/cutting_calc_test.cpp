@@ -407,6 +407,8 @@ TEST(CuttingCalc, TheWidthAndTheDiameterOfAChip)
     // A thin chip keeps its digits: t² / 4 of the cutter.
     EXPECT_NEAR(cutting::widthForChip(1e-6, 1, 16), 16 * 1e-12 / 4, 16 * 1e-12 / 4 * 1e-9);
     EXPECT_EQ(cutting::widthForChip(50, 50, 16), 8);
+    // A chip taken on its limit to the last digit, a hair over the feed.
+    EXPECT_EQ(cutting::widthForChip(std::nextafter(50.0, 100.0), 50, 16), 8);
     EXPECT_EQ(cutting::diameterForChip(50, 50, 3), 6);
 }
 
