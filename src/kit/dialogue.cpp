@@ -96,9 +96,10 @@ bool sameWord(const Failed& a, const Failed& b) { return a.text == b.text && a.t
 std::vector<Dialogue*> g_dialogues;
 
 // The window's inputs as they stand: every box, list and option the user
-// sets, its results left out. A word said over them is not said again
-// until one of them changes.
-QStringList inputsOf(const Form& form)
+// sets, its results left out; of a failure that names what it follows
+// from, those. A word said over them is not said again until one of them
+// changes.
+QStringList inputsOf(const Form& form, const Failed& failed)
 {
     // Looking at the inputs reads none of them for the run under way.
     std::vector<const Control*>* const outer = setReadRecord(nullptr);
@@ -108,6 +109,7 @@ QStringList inputsOf(const Form& form)
     for (QWidget* w : form.findChildren<QWidget*>()) {
         auto* c = dynamic_cast<Control*>(w);
         if (!c || std::find(results.begin(), results.end(), c) != results.end()) continue;
+        if (failed.reads && std::find(failed.reads->begin(), failed.reads->end(), c) == failed.reads->end()) continue;
         if (dynamic_cast<TextBox*>(c) || dynamic_cast<ComboBox*>(c) || dynamic_cast<ListBox*>(c)
             || dynamic_cast<OptionButton*>(c) || dynamic_cast<CheckBox*>(c))
             texts << c->name() + QLatin1Char('(') + QString::number(c->index()) + QStringLiteral(")=")
@@ -346,9 +348,9 @@ struct Dialogue::Machine {
     // SAID → forgotten: a good run, or the inputs it was said over changed.
     static void unsay(Dialogue& d, const Results* from, bool well)
     {
-        const auto it = std::find_if(d.m_said.begin(), d.m_said.end(), [from](const auto& s) { return s->from == from; });
-        if (it == d.m_said.end()) return;
-        if (well || (*it)->inputs != inputsOf(d.m_window)) d.m_said.erase(it);
+        std::erase_if(d.m_said, [&](const auto& s) {
+            return s->from == from && (well || s->inputs != inputsOf(d.m_window, s->failed));
+        });
     }
 
     // DUE → SAID: at the end of the event under way, no button held and no
@@ -409,9 +411,13 @@ struct Dialogue::Machine {
             else ++it;
     }
 
+    // A word that names what it follows from stands beside the words of
+    // its computation that do too; any other is its computation's one.
     static void remember(Dialogue& d, const Report& r)
     {
-        std::erase_if(d.m_said, [&](const auto& s) { return s->from == r.from; });
+        std::erase_if(d.m_said, [&](const auto& s) {
+            return s->from == r.from && (!r.failed.reads || !s->failed.reads || sameWord(s->failed, r.failed));
+        });
         d.m_said.push_back(std::make_unique<Said>(Said{r.from, r.failed, r.inputs}));
     }
 
@@ -477,9 +483,12 @@ void Dialogue::failed(const Results* from, const Failed& f)
         g_event.typing = nullptr;
         g_event.asks = true;
     }
-    auto r = std::make_unique<Report>(Report{from, f, inputsOf(m_window), {}, {}, false, g_event.serial});
-    const auto said = std::find_if(m_said.begin(), m_said.end(), [from](const auto& s) { return s->from == from; });
-    if (!g_event.asks && said != m_said.end() && sameWord((*said)->failed, f) && (*said)->inputs == r->inputs) {
+    auto r = std::make_unique<Report>(Report{from, f, inputsOf(m_window, f), {}, {}, false, g_event.serial});
+    // What was said over inputs that changed since stands no more.
+    Machine::unsay(*this, from, false);
+    const auto said = std::find_if(m_said.begin(), m_said.end(),
+                                   [&](const auto& s) { return s->from == from && sameWord(s->failed, f); });
+    if (!g_event.asks && said != m_said.end()) {
         Machine::drop(*this, from);
         return;
     }

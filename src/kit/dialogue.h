@@ -30,7 +30,10 @@
 //                            user clicks into, on the press or the release   the focus back there after
 //   drop            -        the word said last over the same inputs (the    none, and the computation's HELD or DUE
 //                            boxes, lists, options and check boxes; no       report erased
-//                            result, no caption), again, nobody asking
+//                            result, no caption), again, nobody asking; a
+//                            word that names the inputs it follows from:
+//                            any such word of its computation said over
+//                            those as they stand
 //   switch          -        a failure with a text of its own while the      none
 //                            program switches what the window computes
 //   due             -        any other failure                               DUE, in place of what its computation
@@ -90,7 +93,9 @@
 //                            changes nothing)
 //   unsay           SAID     a good run of its computation, or a run that    forgotten: the same word is said again
 //                            ends over inputs other than those it was said
-//                            over
+//                            over (those it follows from, where it names
+//                            them); a word that names none, the other
+//                            words of its computation said before it
 //   thread          -        an event of an object of another thread         passed on unseen (by kit::Application,
 //                                                                            before the dialogue and the cursor's
 //                                                                            rest)
@@ -120,6 +125,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QEvent;
@@ -134,13 +140,16 @@ class Results;
 // A range or consistency check that failed: its own message, then the
 // focus to the control to correct (none: the focus stays). A failure of
 // several inputs together names the others in `also`: typed into one of
-// them, it sends the focus back there.
+// them, it sends the focus back there. One that follows from a few inputs
+// only names them in `reads`: said once until one of those changes (none
+// named: until any input of its window changes).
 struct Failed {
     QString text;
     Control* focus = nullptr;
     QString title = QStringLiteral("Извините, но ...");
     int style = vbInformation;
     std::vector<Control*> also = {};
+    std::optional<std::vector<Control*>> reads = std::nullopt;
 };
 
 class Dialogue : public Form::Extension {

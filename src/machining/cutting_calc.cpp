@@ -67,6 +67,8 @@ double spindleSpeed(double v, double D, Units units) { return perSpeedUnit(units
 
 double cuttingSpeed(double n, double D, Units units) { return Модуль1::Пи * D * n / perSpeedUnit(units); }
 
+double diameterAt(double v, double n, Units units) { return perSpeedUnit(units) * v / (Модуль1::Пи * n); }
+
 Speeds fromCuttingSpeed(double v, double D, std::optional<double> nmax, Units units)
 {
     const double n = spindleSpeed(v, D, units);
@@ -116,6 +118,10 @@ double poundForceFeet(double newtonMetres) { return newtonMetres / factor(Factor
 
 double lengthForTime(double T, double passes, double vf) { return T * vf / passes; }
 
+double passesForTime(double T, double L, double vf) { return T * vf / L; }
+
+double feedRateForTime(double T, double L, double passes) { return L * passes / T; }
+
 namespace {
 
 // Micrometres in the units' length.
@@ -139,7 +145,15 @@ double roughnessRa(double f, double r, Units units) { return f * f / (kRaFactor 
 
 double feedForRoughness(double Ra, double r, Units units) { return std::sqrt(kRaFactor * r * Ra / micrometres(units)); }
 
+double radiusForRoughness(double Ra, double f, Units units) { return f * f * micrometres(units) / (kRaFactor * Ra); }
+
+double narrowestRadiusForRoughness(double Ra, Units units) { return kRaFactor * Ra / micrometres(units) / 4; }
+
 double chipLoad(double vf, double z, double n) { return vf / (z * n); }
+
+double teethForChipLoad(double vf, double fz, double n) { return vf / (fz * n); }
+
+double spindleSpeedForChipLoad(double vf, double fz, double z) { return vf / (fz * z); }
 
 double chipThinning(double ae, double D)
 {
@@ -153,6 +167,24 @@ double chipThinning(double ae, double D)
 double thinnedChip(double fz, double ae, double D) { return fz * chipThinning(ae, D); }
 
 double feedForChip(double hex, double ae, double D) { return hex / chipThinning(ae, D); }
+
+namespace {
+
+// The share of the diameter a cut is as wide as, a = ae/D, where the chip
+// thins to t of the feed: 4·a·(1 − a) = t², a = (1 − √(1 − t²)) / 2,
+// written as t² / (2·(1 + √(1 − t²))), which keeps its digits for a thin
+// chip; half the cutter from t = 1 on.
+double shareForThinning(double t)
+{
+    if (!(t < 1)) return 0.5;
+    return t * t / (2 * (1 + std::sqrt((1 - t) * (1 + t))));
+}
+
+}  // namespace
+
+double widthForChip(double hex, double fz, double D) { return D * shareForThinning(hex / fz); }
+
+double diameterForChip(double hex, double fz, double ae) { return ae / shareForThinning(hex / fz); }
 
 double scallopHeight(double D, double s)
 {

@@ -32,6 +32,8 @@ double factor(Factor factor);
 double spindleSpeed(double v, double D, Units units);
 // The cutting speed at spindle speed n: v = π·D·n / 1000 (π·D·n / 12).
 double cuttingSpeed(double n, double D, Units units);
+// The diameter cut at speed v at spindle speed n: D = 1000·v / (π·n).
+double diameterAt(double v, double n, Units units);
 
 // The speeds a cut runs at: n no more than the machine's nmax (none: no
 // limit), v the cutting speed at that n, and whether the limit held n back.
@@ -66,8 +68,11 @@ double horsepower(double kW);
 double poundForceFeet(double newtonMetres);
 
 // The length of cut whose i passes at feed rate vf take time T, T·vf / i:
-// the most a time allows.
+// the most a time allows; the passes of length L it allows, T·vf / L, and
+// the feed rate that runs i of them in it, L·i / T.
 double lengthForTime(double T, double passes, double vf);
+double passesForTime(double T, double L, double vf);
+double feedRateForTime(double T, double L, double passes);
 
 // The theoretical roughness a tool of nose radius r leaves at feed f (f
 // and r in the units' length), in µm: the height of the cusps,
@@ -76,9 +81,18 @@ double roughnessRz(double f, double r, Units units);
 double roughnessRa(double f, double r, Units units);
 // The feed that leaves Ra µm: f = √(18·√3·r·Ra).
 double feedForRoughness(double Ra, double r, Units units);
+// The nose radius that leaves Ra µm at feed f, r = f² / (18·√3·Ra): the
+// most of a feed; and the least that leaves it at a feed within the nose's
+// width, f = 2·r: r = 18·√3·Ra / 4.
+double radiusForRoughness(double Ra, double f, Units units);
+double narrowestRadiusForRoughness(double Ra, Units units);
 
-// The feed per tooth of a typed feed rate: fz = vf / (z·n).
+// The feed per tooth of a typed feed rate: fz = vf / (z·n); the teeth
+// and the spindle speed that give a feed rate vf at fz, vf / (fz·n) and
+// vf / (fz·z).
 double chipLoad(double vf, double z, double n);
+double teethForChipLoad(double vf, double fz, double n);
+double spindleSpeedForChipLoad(double vf, double fz, double z);
 // The chip's greatest thickness over the feed per tooth in a cut of width
 // ae with a cutter of diameter D: √(1 − (1 − 2·ae/D)²) below half the
 // cutter, 1 from half on.
@@ -87,6 +101,10 @@ double chipThinning(double ae, double D);
 // a wanted hex.
 double thinnedChip(double fz, double ae, double D);
 double feedForChip(double hex, double ae, double D);
+// Where feed fz thickens its chip to hex (hex ≤ fz): the least width of
+// cut on diameter D, and the most diameter at width ae.
+double widthForChip(double hex, double fz, double D);
+double diameterForChip(double hex, double fz, double ae);
 // The scallop a ball-nose cutter of diameter D leaves between passes a
 // stepover s apart: h = R − √(R² − (s/2)²), R = D/2.
 double scallopHeight(double D, double s);

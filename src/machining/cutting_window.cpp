@@ -11,9 +11,12 @@
 #include "shell/shared/whole_count.h"
 #include "shell/shared/window_helpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <utility>
+#include <vector>
 
 using namespace Модуль1;
 namespace cutting = machining::cutting;
@@ -200,11 +203,11 @@ double вЕдиницах(double metric, Мера мера, Units u)
     return мера == Мера::Нет ? metric : cutting::ranges::вЕдиницах(metric, величина(мера), u);
 }
 
-// A limit as a refusal names it: to four significant digits, on the side
-// that works.
-double названо(double предел, shared::Сторона сторона)
+// A limit as a refusal names it: to four significant digits, a count
+// whole, on the side that works.
+double названо(double предел, shared::Сторона сторона, bool целое)
 {
-    const int знаков = предел > 0 ? std::max(0, ЗнаковДляЗначащих(предел, 4)) : 3;
+    const int знаков = целое ? 0 : предел > 0 ? std::max(0, ЗнаковДляЗначащих(предел, 4)) : 3;
     return shared::граница(предел, сторона, знаков);
 }
 
@@ -222,16 +225,19 @@ const Поле& входПоля(const CuttingWindow& w, const kit::TextBox& box
 
 // A refusal of a box's figure that names the least (up) or the most (down)
 // figure that works, in the units shown; `после` says what else the limit
-// follows, `also` the boxes it reads.
+// follows. It follows from that box (a limit other boxes keep with it,
+// from them too).
 kit::Failed отказ(const Поле& в, kit::TextBox& box, Units u, shared::Сторона сторона, double граница,
-                  QStringView после = u"!", std::vector<kit::Control*> also = {})
+                  QStringView после = u"!")
 {
     const QStringView единица = u == Units::Inch ? в.единица.дюймы : в.единица.мм;
-    return kit::Failed{в.отказ.toString()
-                           + (сторона == shared::вверх ? QStringLiteral(" не менее ") : QStringLiteral(" не более "))
-                           + kit::formatNumber(названо(граница, сторона))
-                           + (единица.isEmpty() ? QString() : u' ' + единица.toString()) + после.toString(),
-                       &box, QStringLiteral("Извините, но ..."), kit::vbInformation, std::move(also)};
+    kit::Failed f{в.отказ.toString()
+                      + (сторона == shared::вверх ? QStringLiteral(" не менее ") : QStringLiteral(" не более "))
+                      + kit::formatNumber(названо(граница, сторона, в.предел->целое))
+                      + (единица.isEmpty() ? QString() : u' ' + единица.toString()) + после.toString(),
+                  &box};
+    f.reads = std::vector<kit::Control*>{&box};
+    return f;
 }
 
 // Twips of the rows: the boxes down the middle and down the right, and the
@@ -391,7 +397,8 @@ CuttingWindow::CuttingWindow()
         box.Change = [this, &box] {
             if (m_пишу || вычисляется(box)) return;
             m_набранное.typed(данное(box), box.Text().toStdString(), единицыПоказа(box));
-            m_последнее = &box;
+            std::erase(m_изменены, &box);
+            m_изменены.push_back(&box);
             пересчитать();
         };
         box.DblClick = [this, &box] {
@@ -625,10 +632,30 @@ double CuttingWindow::прочитать(kit::TextBox& box)
     }
 }
 
-void CuttingWindow::отказать(const kit::TextBox& box, const kit::Failed& отказ)
+void CuttingWindow::отказать(const kit::TextBox& box, const kit::Failed& отказ, std::optional<Предел> предел)
 {
     m_отказаны.push_back(&box);
-    if (!m_отказ) m_отказ = отказ;
+    m_отказы.push_back({отказ, предел});
+}
+
+const kit::Failed& CuttingWindow::сказать() const
+{
+    const kit::Control* box = m_отказы.front().failed.focus;
+    for (const Отказ& о : m_отказы)
+        if (давность(о.failed.focus) > давность(box)) box = о.failed.focus;
+    // Of that box, a limit named before a result past its range; of two
+    // limits on one side, the one the other's figure passes too.
+    const auto строже = [](const Предел& a, const Предел& b) {
+        return a.сторона == b.сторона && (a.сторона == shared::вверх ? a.фигура > b.фигура : a.фигура < b.фигура);
+    };
+    const Отказ* выбран = nullptr;
+    for (const Отказ& о : m_отказы) {
+        if (о.failed.focus != box) continue;
+        if (!выбран || (о.предел && !выбран->предел)
+            || (о.предел && выбран->предел && строже(*о.предел, *выбран->предел)))
+            выбран = &о;
+    }
+    return выбран->failed;
 }
 
 bool CuttingWindow::отказан(const kit::TextBox& box) const
@@ -682,16 +709,74 @@ bool CuttingWindow::вПределах(kit::TextBox& box, double x)
     const shared::Сторона сторона = больше ? shared::вниз : shared::вверх;
     const QString текст = п.подпись.toString()
         + (больше ? QStringLiteral(" получается более ") : QStringLiteral(" получается менее "))
-        + kit::formatNumber(названо(граница, сторона)) + (единица.isEmpty() ? QString() : u' ' + единица.toString())
-        + QStringLiteral(": уточните исходные данные!");
-    отказать(box, kit::Failed{текст, m_последнее, QStringLiteral("Извините, но ..."), kit::vbInformation, {}});
+        + kit::formatNumber(названо(граница, сторона, false))
+        + (единица.isEmpty() ? QString() : u' ' + единица.toString()) + QStringLiteral(": уточните исходные данные!");
+    отказать(box, kit::Failed{текст, m_изменены.empty() ? nullptr : m_изменены.back()});
     return false;
 }
 
-kit::Failed CuttingWindow::неВместе(kit::TextBox& box, shared::Сторона сторона, double граница, QStringView почему,
-                                    std::vector<kit::Control*> also)
+size_t CuttingWindow::давность(const kit::Control* box) const
 {
-    return отказ(входПоля(*this, box, операция()), box, единицы(), сторона, граница, почему, std::move(also));
+    const auto it = std::find(m_изменены.begin(), m_изменены.end(), box);
+    return it == m_изменены.end() ? 0 : size_t(it - m_изменены.begin()) + 1;
+}
+
+bool CuttingWindow::годится(const Вариант& в)
+{
+    if (!std::isfinite(в.граница) || в.граница <= 0) return false;
+    const Units u = единицы();
+    const Поле& п = входПоля(*this, *в.box, операция());
+    const double x = названо(в.граница, в.сторона, п.предел->целое);
+    return в.сторона == shared::вверх ? !выше(x, вЕдиницах(п.предел->наибольшее, п.мера, u))
+                                      : !ниже(x, вЕдиницах(п.предел->наименьшее, п.мера, u));
+}
+
+void CuttingWindow::отказатьВместе(const std::vector<Вариант>& варианты, std::vector<kit::Control*> читает)
+{
+    const Вариант* выбран = nullptr;
+    for (const Вариант& в : варианты) {
+        читает.push_back(в.box);
+        if (годится(в) && (!выбран || давность(в.box) > давность(выбран->box))) выбран = &в;
+    }
+    if (!выбран) выбран = &варианты.front();
+    const Поле& п = входПоля(*this, *выбран->box, операция());
+    kit::Failed f = отказ(п, *выбран->box, единицы(), выбран->сторона, выбран->граница, выбран->почему);
+    f.reads = std::move(читает);
+    отказать(*выбран->box, f, Предел{выбран->сторона, названо(выбран->граница, выбран->сторона, п.предел->целое)});
+}
+
+std::vector<CuttingWindow::Вариант> CuttingWindow::вариантыОборотов(double D, shared::Сторона сторона, double обороты,
+                                                                    QStringView приN, QStringView приV,
+                                                                    QStringView приD)
+{
+    const Units u = единицы();
+    const bool поСкорости = ЗаданаСкорость.Value();
+    const double задано = прочитать(поСкорости ? Скорость : Обороты);
+    const double n = поСкорости ? cutting::spindleSpeed(задано, D, u) : задано;
+    const double nmax = отказан(Nmax) ? 0 : прочитать(Nmax);
+    const double нет = std::numeric_limits<double>::quiet_NaN();
+    std::vector<Вариант> в;
+    if (сторона == shared::вверх) {
+        // Faster than nmax the spindle does not turn: only a limit at
+        // least as high lets the speed typed (or v's) reach it.
+        const bool можно = !(nmax > 0) || !ниже(nmax, обороты);
+        if (поСкорости) {
+            в.push_back({&Скорость, shared::вверх, можно ? cutting::cuttingSpeed(обороты, D, u) : нет, приV});
+            в.push_back({&Диаметр, shared::вниз, можно ? cutting::diameterAt(задано, обороты, u) : нет, приD});
+        } else {
+            в.push_back({&Обороты, shared::вверх, можно ? обороты : нет, приN});
+        }
+        if (nmax > 0) в.push_back({&Nmax, shared::вверх, !ниже(n, обороты) ? обороты : нет, приN});
+    } else {
+        if (поСкорости) {
+            в.push_back({&Скорость, shared::вниз, cutting::cuttingSpeed(обороты, D, u), приV});
+            в.push_back({&Диаметр, shared::вверх, cutting::diameterAt(задано, обороты, u), приD});
+        } else {
+            в.push_back({&Обороты, shared::вниз, обороты, приN});
+        }
+        if (nmax > 0) в.push_back({&Nmax, shared::вниз, обороты, приN});
+    }
+    return в;
 }
 
 std::optional<cutting::Speeds> CuttingWindow::скорости(double D)
@@ -706,23 +791,49 @@ std::optional<cutting::Speeds> CuttingWindow::скорости(double D)
     const auto предел = nmax > 0 ? std::optional<double>(nmax) : std::nullopt;
     const cutting::Speeds с =
         поСкорости ? cutting::fromCuttingSpeed(задано, D, предел, u) : cutting::fromSpindleSpeed(задано, D, предел, u);
-    // The computed one of v and n within its own range: the typed one
-    // refused by the figure that gives its end.
+    // The computed one of v and n within its own range: the typed one, D
+    // or nmax refused by the figure that gives its end.
     const QStringView приD = u" при этом диаметре D!";
-    const auto неВместеС = [&](shared::Сторона сторона, double граница) {
-        отказать(данная, неВместе(данная, сторона, граница, приD, {&Диаметр}));
-        return std::nullopt;
-    };
     if (поСкорости) {
+        // The spindle speed of v at D, held back by no limit.
         const double n = cutting::spindleSpeed(задано, D, u);
-        if (!предел && n > частоты.наибольшее)
-            return неВместеС(shared::вниз, cutting::cuttingSpeed(частоты.наибольшее, D, u));
-        if (n < частоты.наименьшее) return неВместеС(shared::вверх, cutting::cuttingSpeed(частоты.наименьшее, D, u));
+        const QStringView приV = u" при этой скорости резания v!";
+        if (!предел && выше(n, частоты.наибольшее)) {
+            отказатьВместе({{&Скорость, shared::вниз, cutting::cuttingSpeed(частоты.наибольшее, D, u), приD},
+                            {&Диаметр, shared::вверх, cutting::diameterAt(задано, частоты.наибольшее, u), приV}},
+                           {&Nmax});
+            return std::nullopt;
+        }
+        if (ниже(n, частоты.наименьшее)) {
+            отказатьВместе({{&Скорость, shared::вверх, cutting::cuttingSpeed(частоты.наименьшее, D, u), приD},
+                            {&Диаметр, shared::вниз, cutting::diameterAt(задано, частоты.наименьшее, u), приV}});
+            return std::nullopt;
+        }
     } else {
+        // v at the spindle speed turned: n, or nmax where it holds n back.
         const double наибольшая = вЕдиницах(скоростиРезания.наибольшее, Мера::Скорость, u);
         const double наименьшая = вЕдиницах(скоростиРезания.наименьшее, Мера::Скорость, u);
-        if (выше(с.v, наибольшая)) return неВместеС(shared::вниз, cutting::spindleSpeed(наибольшая, D, u));
-        if (ниже(с.v, наименьшая)) return неВместеС(shared::вверх, cutting::spindleSpeed(наименьшая, D, u));
+        const QStringView приN =
+            с.limited ? QStringView(u" при этом пределе станка nmax!") : QStringView(u" при этой частоте вращения n!");
+        const double нет = std::numeric_limits<double>::quiet_NaN();
+        if (выше(с.v, наибольшая)) {
+            const double n = cutting::spindleSpeed(наибольшая, D, u);
+            std::vector<Вариант> в{{&Обороты, shared::вниз, n, приD},
+                                   {&Диаметр, shared::вниз, cutting::diameterAt(наибольшая, с.n, u), приN}};
+            if (предел) в.push_back({&Nmax, shared::вниз, n, приD});
+            отказатьВместе(в, {&Nmax});
+            return std::nullopt;
+        }
+        if (ниже(с.v, наименьшая)) {
+            // A spindle speed over nmax is held back to it: raised, n mends
+            // nothing, nor a limit over a spindle speed too low itself.
+            const double n = cutting::spindleSpeed(наименьшая, D, u);
+            std::vector<Вариант> в{{&Обороты, shared::вверх, !предел || !ниже(*предел, n) ? n : нет, приD},
+                                   {&Диаметр, shared::вверх, cutting::diameterAt(наименьшая, с.n, u), приN}};
+            if (предел) в.push_back({&Nmax, shared::вверх, !ниже(задано, n) ? n : нет, приD});
+            отказатьВместе(в, {&Nmax});
+            return std::nullopt;
+        }
     }
     const double x = поСкорости ? с.n : с.v;
     записатьВычисленное(поСкорости ? Обороты : Скорость, x, число(x));
@@ -737,7 +848,7 @@ std::optional<cutting::Speeds> CuttingWindow::скорости(double D)
     return с;
 }
 
-CuttingWindow::Подачи CuttingWindow::подачи(const std::optional<cutting::Speeds>& с)
+CuttingWindow::Подачи CuttingWindow::подачи(double D, const std::optional<cutting::Speeds>& с)
 {
     const Units u = единицы();
     const int о = операция();
@@ -754,10 +865,18 @@ CuttingWindow::Подачи CuttingWindow::подачи(const std::optional<cutt
             // The least feed leaves less than the least Ra: only the widest
             // holds a finish back.
             const double широчайшая = std::min(наибольшая, 2 * п.rε);
-            const QStringView приR = u" при этом радиусе rε!";
             if (выше(Ra_, cutting::roughnessRa(широчайшая, п.rε, u))) {
-                отказать(Ra,
-                         неВместе(Ra, shared::вниз, cutting::roughnessRa(широчайшая, п.rε, u), приR, {&РадиусВершины}));
+                // The radii that leave it lie between the one whose feed is
+                // its width and the one whose feed is the widest (Ra's
+                // range leaves them a span): a nose that holds the feed
+                // back is too narrow, else too wide.
+                const bool узкий = 2 * п.rε < наибольшая;
+                отказатьВместе(
+                    {{&Ra, shared::вниз, cutting::roughnessRa(широчайшая, п.rε, u), u" при этом радиусе rε!"},
+                     {&РадиусВершины, узкий ? shared::вверх : shared::вниз,
+                      узкий ? cutting::narrowestRadiusForRoughness(Ra_, u)
+                            : cutting::radiusForRoughness(Ra_, наибольшая, u),
+                      u" при этой шероховатости Ra!"}});
             } else {
                 п.f = cutting::feedForRoughness(Ra_, п.rε, u);
                 записатьВычисленное(Подача, п.f, число(п.f));
@@ -768,18 +887,24 @@ CuttingWindow::Подачи CuttingWindow::подачи(const std::optional<cutt
         п.z = прочитать(Зубья);
         const double vf = прочитать(МинутнаяПодача);
         if (с && п.z > 0 && vf > 0) {
-            const QStringView приZn = u" при этих z и n!";
-            kit::TextBox& n = ЗаданаСкорость.Value() ? Скорость : Обороты;
+            // A feed per tooth within its range: vf, z, or the speeds named.
+            const auto отказатьПодаче = [&](shared::Сторона сторона, double fz) {
+                const shared::Сторона обратно = сторона == shared::вверх ? shared::вниз : shared::вверх;
+                std::vector<Вариант> в{
+                    {&МинутнаяПодача, сторона, cutting::millingFeedRate(fz, п.z, с->n), u" при этих z и n!"},
+                    {&Зубья, обратно, cutting::teethForChipLoad(vf, fz, с->n), u" при этих vf и n!"}};
+                for (const Вариант& о :
+                     вариантыОборотов(D, обратно, cutting::spindleSpeedForChipLoad(vf, fz, п.z), u" при этих vf и z!",
+                                      u" при этих vf, z и D!", u" при этих vf, z и v!"))
+                    в.push_back(о);
+                отказатьВместе(в, {&Nmax});
+            };
             if (выше(vf, cutting::millingFeedRate(наибольшая, п.z, с->n))) {
-                отказать(МинутнаяПодача,
-                         неВместе(МинутнаяПодача, shared::вниз, cutting::millingFeedRate(наибольшая, п.z, с->n), приZn,
-                                  {&Зубья, &n}));
+                отказатьПодаче(shared::вниз, наибольшая);
                 return п;
             }
             if (ниже(vf, cutting::millingFeedRate(наименьшая, п.z, с->n))) {
-                отказать(МинутнаяПодача,
-                         неВместе(МинутнаяПодача, shared::вверх, cutting::millingFeedRate(наименьшая, п.z, с->n), приZn,
-                                  {&Зубья, &n}));
+                отказатьПодаче(shared::вверх, наименьшая);
                 return п;
             }
             п.vf = vf;
@@ -823,7 +948,7 @@ void CuttingWindow::пересчитать()
     результаты.run([this] {
         // A box refused is said once all else is written: the results that
         // do not read it stand beside its message.
-        m_отказ.reset();
+        m_отказы.clear();
         m_отказаны.clear();
         // The computed boxes are emptied first, but for one that still
         // shows the figure it was given.
@@ -837,7 +962,7 @@ void CuttingWindow::пересчитать()
         // soon as its boxes are given (0: a box left empty or refused).
         const double D = прочитать(Диаметр);
         const std::optional<cutting::Speeds> с = скорости(D);
-        const Подачи п = подачи(с);
+        const Подачи п = подачи(D, с);
         const double f = п.f, vf = п.vf;
 
         // Turning: the finish the nose leaves at that feed.
@@ -845,8 +970,8 @@ void CuttingWindow::пересчитать()
             const bool поШероховатости = источникПодачи() == ИсточникПодачи::ПоRa;
             const double rε = поШероховатости ? п.rε : прочитать(РадиусВершины);
             if (f > 0 && rε > 0 && !поШероховатости && выше(f, 2 * rε)) {
-                отказать(РадиусВершины,
-                         неВместе(РадиусВершины, shared::вверх, f / 2, u" при этой подаче f!", {&Подача}));
+                отказатьВместе({{&РадиусВершины, shared::вверх, f / 2, u" при этой подаче f!"},
+                                {&Подача, shared::вниз, 2 * rε, u" при этом радиусе rε!"}});
             } else if (f > 0 && rε > 0) {
                 Rz.setText(число(cutting::roughnessRz(f, rε, u)));
                 if (!поШероховатости) {
@@ -872,12 +997,21 @@ void CuttingWindow::пересчитать()
         if (vf > 0 && L > 0 && i > 0 && !безКонуса) {
             const double T = kit::checked(cutting::cuttingTime(L + доля, i, vf));
             // Held a hair below, so that no time shown rounds up to it: the
-            // length named, or the passes where no length would do.
-            // A feed rate of its least, a drill's longest point and the most
-            // passes leave a length: the length is named.
+            // length, the passes or a typed feed rate named. A feed rate of
+            // its least, a drill's longest point and the most passes leave
+            // a length: the length is named for any other box changed.
             if (T >= kДольшеНельзя * (1 - 1e-9)) {
-                const double наибольшая = cutting::lengthForTime(kДольшеНельзя * (1 - 2e-9), i, vf) - доля;
-                отказать(Длина, неВместе(Длина, shared::вниз, наибольшая, u" при этой минутной подаче vf!", {}));
+                const double Tmax = kДольшеНельзя * (1 - 2e-9);
+                std::vector<Вариант> в{
+                    {&Длина, shared::вниз, cutting::lengthForTime(Tmax, i, vf) - доля,
+                     u" при этой минутной подаче vf!"},
+                    {&Проходы, shared::вниз, cutting::passesForTime(Tmax, L + доля, vf), u" при этих L и vf!"}};
+                if (источникПодачи() == ИсточникПодачи::ПоVf)
+                    в.push_back({&МинутнаяПодача, shared::вверх, cutting::feedRateForTime(Tmax, L + доля, i),
+                                 u" при этих L и i!"});
+                std::vector<kit::Control*> читает{&МинутнаяПодача};
+                if (доля > 0) читает.insert(читает.end(), {&УголСверла, &Диаметр, &СКонусом});
+                отказатьВместе(в, читает);
             } else {
                 Время.setText(число(T));
                 // Minutes and seconds to a tenth, the tenths carried into them.
@@ -894,7 +1028,8 @@ void CuttingWindow::пересчитать()
             const double Dк = прочитать(Зенковка);
             const double β = прочитать(УголЗенковки);
             if (Dк > 0 && β > 0 && D > 0 && ниже(Dк, D)) {
-                отказать(Зенковка, неВместе(Зенковка, shared::вверх, D, u", диаметра сверла D!", {&Диаметр}));
+                отказатьВместе({{&Зенковка, shared::вверх, D, u", диаметра сверла D!"},
+                                {&Диаметр, shared::вниз, Dк, u", диаметра зенковки Dк!"}});
             } else if (Dк > 0 && β > 0) {
                 if (D > 0) ГлубинаЗенковки.setText(число(cutting::countersinkDepth(Dк, D, β)));
                 ГлубинаОтВершины.setText(число(cutting::countersinkDepth(Dк, 0, β)));
@@ -902,10 +1037,17 @@ void CuttingWindow::пересчитать()
         }
 
         if (сМощностью & бит(о)) {
-            const double ap = сверло ? 0 : прочитать(Глубина);
+            double ap = сверло ? 0 : прочитать(Глубина);
+            // Turning: a cut no deeper than the part's radius.
+            if (о == точение && ap > 0 && D > 0 && выше(ap, D / 2)) {
+                отказатьВместе({{&Глубина, shared::вниз, D / 2, u", половины диаметра детали D!"},
+                                {&Диаметр, shared::вверх, 2 * ap, u", удвоенной глубины резания ap!"}});
+                ap = 0;
+            }
             double ae = фреза ? прочитать(Ширина) : 0;
             if (ae > 0 && D > 0 && выше(ae, D)) {
-                отказать(Ширина, неВместе(Ширина, shared::вниз, D, u", диаметра фрезы D!", {&Диаметр}));
+                отказатьВместе({{&Ширина, shared::вниз, D, u", диаметра фрезы D!"},
+                                {&Диаметр, shared::вверх, ae, u", ширины фрезерования ae!"}});
                 ae = 0;
             }
             double Q = 0;
@@ -938,21 +1080,24 @@ void CuttingWindow::пересчитать()
                 if (f > 0 && ae > 0 && D > 0) Утонение.setText(число(cutting::thinnedChip(f, ae, D)));
                 const double hex = прочитать(ТолщинаСтружки);
                 if (hex > 0 && ae > 0 && D > 0) {
-                    const double наибольшая =
-                        cutting::thinnedChip(вЕдиницах(подачиИШаги.наибольшее, Мера::Длина, u), ae, D);
+                    // The chip of the widest feed per tooth.
+                    const double fz = вЕдиницах(подачиИШаги.наибольшее, Мера::Длина, u);
+                    const double наибольшая = cutting::thinnedChip(fz, ae, D);
                     if (выше(hex, наибольшая))
-                        отказать(ТолщинаСтружки,
-                                 неВместе(ТолщинаСтружки, shared::вниз, наибольшая, u" при этих ae и D!",
-                                          {&Ширина, &Диаметр}));
+                        отказатьВместе(
+                            {{&ТолщинаСтружки, shared::вниз, наибольшая, u" при этих ae и D!"},
+                             {&Ширина, shared::вверх, cutting::widthForChip(hex, fz, D), u" при этих hex и D!"},
+                             {&Диаметр, shared::вниз, cutting::diameterForChip(hex, fz, ae), u" при этих hex и ae!"}});
                     else ПодачаНаЗуб.setText(число(cutting::feedForChip(hex, ae, D)));
                 }
                 const double s = прочитать(ШагСтрок);
                 if (s > 0 && D > 0 && выше(s, D))
-                    отказать(ШагСтрок, неВместе(ШагСтрок, shared::вниз, D, u", диаметра фрезы D!", {&Диаметр}));
+                    отказатьВместе({{&ШагСтрок, shared::вниз, D, u", диаметра фрезы D!"},
+                                    {&Диаметр, shared::вверх, s, u", шага строк s!"}});
                 else if (s > 0 && D > 0) Гребешок.setText(число(cutting::scallopHeight(D, s)));
             }
         }
-        if (m_отказ) throw *m_отказ;
+        if (!m_отказы.empty()) throw сказать();
         // Nothing is computed before the diameter and the speed are given.
         if (!с) throw kit::Incomplete{};
     });

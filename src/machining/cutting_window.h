@@ -173,8 +173,17 @@ private:
     // are written.
     double прочитать(kit::TextBox& box);
     double прочитатьСтрого(kit::TextBox& box);
-    // A box refused: the first refusal is the one said.
-    void отказать(const kit::TextBox& box, const kit::Failed& отказ);
+    // A box refused, by a limit other boxes set it (the side and the
+    // figure named) or by its own range. The refusal said is one naming
+    // the box the user changed last among those named, else the first's
+    // box: a limit before a result past its range, and of two limits on
+    // one side the one the other's figure passes too.
+    struct Предел {
+        shared::Сторона сторона;
+        double фигура;
+    };
+    void отказать(const kit::TextBox& box, const kit::Failed& отказ, std::optional<Предел> предел = std::nullopt);
+    const kit::Failed& сказать() const;
     bool отказан(const kit::TextBox& box) const;
     // Whether a computed figure is within its box's range; beyond it, it
     // is not shown, and said with the focus in the box changed last.
@@ -183,28 +192,52 @@ private:
     // or keeps the figure it was given until it can be.
     void записатьВычисленное(kit::TextBox& box, double value, const QString& text);
     void неВычислено(kit::TextBox& box);
-    // A refusal of a box's figure that does not go with another's: the
-    // least (up) or the most (down) that works with it.
-    kit::Failed неВместе(kit::TextBox& box, shared::Сторона сторона, double граница, QStringView почему,
-                         std::vector<kit::Control*> also);
+    // A limit boxes keep together, as one of them names it: the least (up)
+    // or the most (down) figure of that box that works with the others as
+    // they are (NaN: none does), and what else the limit follows.
+    struct Вариант {
+        kit::TextBox* box;
+        shared::Сторона сторона;
+        double граница;
+        QStringView почему;
+    };
+    // Refuses such a limit by the box the user changed last among those
+    // whose figure can mend it, else by the first that can: the focus goes
+    // to the box named. `читает`: the other inputs the limit follows from.
+    void отказатьВместе(const std::vector<Вариант>& варианты, std::vector<kit::Control*> читает = {});
+    // Whether the box's named figure lies within the box's own range.
+    bool годится(const Вариант& вариант);
+    // How late the user changed the box: 0 never, the last the most.
+    size_t давность(const kit::Control* box) const;
+    // The speeds' inputs that keep the spindle speed the machine turns at
+    // (the one typed, or v's at D, held to nmax) at least (up) or at most
+    // (down) `обороты`, each with its figure; `приN`, `приV` and `приD`
+    // say what else the limit follows as n (and nmax), v and D name it.
+    std::vector<Вариант> вариантыОборотов(double D, shared::Сторона сторона, double обороты, QStringView приN,
+                                          QStringView приV, QStringView приD);
     // The speeds from D and the typed one of v and n, the other written.
     std::optional<machining::cutting::Speeds> скорости(double D);
     // The feed (typed, or computed from what the options say is given),
-    // the teeth, the feed rate, and the nose radius read for the feed.
+    // the teeth, the feed rate, and the nose radius read for the feed, on
+    // diameter D.
     struct Подачи {
         double f = 0, z = 1, vf = 0, rε = 0;
     };
-    Подачи подачи(const std::optional<machining::cutting::Speeds>& speeds);
+    Подачи подачи(double D, const std::optional<machining::cutting::Speeds>& speeds);
 
     // The figures as given, as computed, and the computed boxes that
     // still show the figure they were given.
     machining::cutting::KeptFigures m_набранное;
     bool m_пишу = false;
-    // The first refusal of a computation, and every box refused in it.
-    std::optional<kit::Failed> m_отказ;
+    // The refusals of a computation, and every box refused in it.
+    struct Отказ {
+        kit::Failed failed;
+        std::optional<Предел> предел;
+    };
+    std::vector<Отказ> m_отказы;
     std::vector<const kit::TextBox*> m_отказаны;
-    // The box the user changed last.
-    kit::TextBox* m_последнее = nullptr;
+    // The boxes the user changed, the last changed last.
+    std::vector<kit::Control*> m_изменены;
     // Whether a thread in mm is given by its threads per inch (inches give
     // it so always).
     bool m_ниткиВМм = false;

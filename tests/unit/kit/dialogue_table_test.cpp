@@ -391,6 +391,36 @@ const Row kRows[] = {
          });
          kit::testing::inOneEvent([&] { t.w->счёт(); });
          EXPECT_EQ(t.said(), QStringList()) << "a result and a caption changed";
+         // A word that names the inputs it follows from is said again only
+         // when one of them changes, and stands beside the other such words
+         // of its computation; any other word is its computation's one.
+         const auto word = [&t](const QString& text, kit::Control& reads) {
+             kit::testing::inOneEvent([&] {
+                 t.w->итоги.run([&] {
+                     kit::Failed f{text, &reads};
+                     f.reads = std::vector<kit::Control*>{&reads};
+                     throw f;
+                 });
+             });
+             return t.said();
+         };
+         EXPECT_EQ(word(kAngle, t.w->Угол), QStringList{kAngle});
+         kit::invoke(t.w, [&] { t.w->Выбор.setListIndex(0); });
+         EXPECT_EQ(word(kAngle, t.w->Угол), QStringList()) << "an input it does not follow from changed";
+         EXPECT_EQ(word(kCount, t.w->Выбор), QStringList{kCount});
+         EXPECT_EQ(word(kAngle, t.w->Угол), QStringList()) << "said before another such word";
+         EXPECT_EQ(word(kCount, t.w->Выбор), QStringList());
+         // Changed and back between two runs of its own: said again.
+         kit::invoke(t.w, [&] { t.w->Угол.setText(QStringLiteral("4")); });
+         EXPECT_EQ(word(kCount, t.w->Выбор), QStringList());
+         kit::invoke(t.w, [&] { t.w->Угол.setText(QStringLiteral("3")); });
+         EXPECT_EQ(word(kAngle, t.w->Угол), QStringList{kAngle}) << "what it follows from changed between";
+         // Another word puts them by; said after them, it is said again.
+         kit::testing::inOneEvent([&] { t.w->итоги.run([] { throw kit::Failed{QStringLiteral("Уточните марку")}; }); });
+         EXPECT_EQ(t.said(), QStringList{QStringLiteral("Уточните марку")});
+         EXPECT_EQ(word(kAngle, t.w->Угол), QStringList{kAngle}) << "after a word that names none";
+         kit::testing::inOneEvent([&] { t.w->итоги.run([] { throw kit::Failed{QStringLiteral("Уточните марку")}; }); });
+         EXPECT_EQ(t.said(), QStringList{QStringLiteral("Уточните марку")}) << "before a word that names its inputs";
      }},
     {"switch",
      [](DialogueTable& t) {

@@ -338,4 +338,78 @@ TEST(CuttingCalc, AFigurePastADoublesRangeIsConvertedToo)
               QStringLiteral("2,54E-299"));
 }
 
+// ---------------------------------------------------------------- the limit one figure sets another
+
+// Each figure that keeps another within its limit gives that limit back
+// when put into the formula it came from, in both units: the diameter at
+// which v turns at n, the teeth and the spindle speed of a chip load, the
+// passes and the feed rate of a time.
+TEST(CuttingCalc, ALimitPutBackGivesTheFigureItKeeps)
+{
+    for (Units u : {Units::Metric, Units::Inch})
+        for (double v : {0.1, 15.7, 121.92, 10000.0})
+            for (double n : {0.1, 318.3, 500000.0}) {
+                const double D = cutting::diameterAt(v, n, u);
+                EXPECT_NEAR(cutting::spindleSpeed(v, D, u), n, 1e-14 * n) << v << " " << n;
+                EXPECT_NEAR(cutting::cuttingSpeed(n, D, u), v, 1e-14 * v) << v << " " << n;
+            }
+    for (double vf : {0.001, 20000.0, 100000.0})
+        for (double fz : {0.0001, 0.05, 50.0})
+            for (double n : {0.1, 100.0, 500000.0}) {
+                const double z = cutting::teethForChipLoad(vf, fz, n);
+                EXPECT_NEAR(cutting::chipLoad(vf, z, n), fz, 1e-14 * fz);
+                EXPECT_NEAR(cutting::chipLoad(vf, z, cutting::spindleSpeedForChipLoad(vf, fz, z)), fz, 1e-14 * fz);
+            }
+    for (double L : {0.001, 99999.0, 1000000.0})
+        for (double vf : {0.001, 530.516, 100000.0}) {
+            const double T = 1e12;
+            EXPECT_NEAR(cutting::cuttingTime(L, cutting::passesForTime(T, L, vf), vf), T, 1e-14 * T);
+            EXPECT_NEAR(cutting::cuttingTime(L, 10000, cutting::feedRateForTime(T, L, 10000)), T, 1e-14 * T);
+        }
+}
+
+// A finish Ra wants f = √(18·√3·r·Ra) of a nose r: the most radius is the
+// one whose feed is the widest allowed, the least the one whose feed is
+// its own width, 2·r; in inches the same micrometres.
+TEST(CuttingCalc, TheNoseRadiiThatLeaveAFinish)
+{
+    for (double Ra : {0.001, 1.6, 102.6, 1000.0}) {
+        const double most = cutting::radiusForRoughness(Ra, 50, Units::Metric);
+        EXPECT_NEAR(cutting::feedForRoughness(Ra, most, Units::Metric), 50, 1e-13 * 50) << Ra;
+        const double least = cutting::narrowestRadiusForRoughness(Ra, Units::Metric);
+        EXPECT_NEAR(cutting::feedForRoughness(Ra, least, Units::Metric), 2 * least, 1e-13 * least) << Ra;
+        EXPECT_NEAR(cutting::roughnessRa(2 * least, least, Units::Metric), Ra, 1e-13 * Ra) << Ra;
+        EXPECT_NEAR(cutting::narrowestRadiusForRoughness(Ra, Units::Inch) * 25.4, least, 1e-13 * least) << Ra;
+        EXPECT_NEAR(cutting::radiusForRoughness(Ra, 50 / 25.4, Units::Inch) * 25.4, most, 1e-12 * most) << Ra;
+    }
+    // Ra 1,6 on a 0,8 nose: f 0,19977; a nose of 0,8 is the most that
+    // leaves 1,6 at that feed.
+    EXPECT_NEAR(cutting::radiusForRoughness(1.6, 0.199765989613815, Units::Metric), 0.8, 1e-14);
+}
+
+// The width of cut at which the tooth's arc of contact, cos φ = 1 − 2·ae/D,
+// leaves a chip fz·sin φ as thick as hex: from the angle, and back through
+// the thinning; from half the cutter on the chip is the whole feed.
+TEST(CuttingCalc, TheWidthAndTheDiameterOfAChip)
+{
+    for (double D : {6.0, 16.0, 10000.0})
+        for (double t : {1e-6, 0.01, 0.6614378, 0.999}) {
+            const double fz = 50, hex = t * fz;
+            // (1 − cos φ) / 2 as sin²(φ/2), true to its digits for a small φ
+            const double half = std::sin(std::asin(t) / 2), ae = half * half * D;
+            EXPECT_NEAR(cutting::widthForChip(hex, fz, D), ae, 1e-9 * ae) << D << " " << t;
+            EXPECT_NEAR(cutting::thinnedChip(fz, cutting::widthForChip(hex, fz, D), D), hex, 1e-12 * hex)
+                << D << " " << t;
+            const double most = cutting::diameterForChip(hex, fz, ae);
+            EXPECT_NEAR(most, D, 1e-9 * D) << D << " " << t;
+            EXPECT_NEAR(cutting::thinnedChip(fz, ae, most), hex, 1e-9 * hex) << D << " " << t;
+        }
+    // A thin chip keeps its digits: t² / 4 of the cutter.
+    EXPECT_NEAR(cutting::widthForChip(1e-6, 1, 16), 16 * 1e-12 / 4, 16 * 1e-12 / 4 * 1e-9);
+    EXPECT_EQ(cutting::widthForChip(50, 50, 16), 8);
+    // A chip taken on its limit to the last digit, a hair over the feed.
+    EXPECT_EQ(cutting::widthForChip(std::nextafter(50.0, 100.0), 50, 16), 8);
+    EXPECT_EQ(cutting::diameterForChip(50, 50, 3), 6);
+}
+
 }  // namespace
