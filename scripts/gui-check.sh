@@ -7,7 +7,8 @@
 # layouts too: needs setxkbmap), a paste comes without the blanks around
 # it, a box's context menu is no loss of focus, typing is never interrupted
 # by a box (a failure shows once the box is left, the focus back in it, its
-# text selected), a box shows above a window kept on top, and a window's
+# text selected, and a click into another box says it and sends the keys
+# typed next back there), a box shows above a window kept on top, and a window's
 # menu command brings it to the user's desktop. Needs Xvfb, openbox,
 # xdotool and xclip (scripts/bootstrap.sh test installs them);
 # without them it says so and skips, unless GUI_CHECK_REQUIRED=1. The main
@@ -1159,6 +1160,105 @@ if [ -n "$F" ]; then
     check "and says nothing" 0 "$(xdotool search --onlyvisible --name '^(Печать|Извините, но \.\.\.)$' 2>/dev/null | wc -l)"
     check "nor writes" "$saved 1" \
         "$(stat -c %Y "$TMP/home/Пружина.pdf" 2>/dev/null || true) $(ls "$TMP/home" | grep -c '\.pdf$' || true)"
+    xdotool key alt+F4
+    sleep 0.3
+fi
+
+# ---- Keys land where the focus is: a click into another box says the
+# refusal held in the box left, one box, and sends the focus back there with
+# its text selected, so that what is typed next mends it (the scenario
+# runner's type steps do the same). Typed under the Russian layout.
+russian_keys() {  # the keys typed as under the usual Russian layout
+    setxkbmap -layout ru -option '' 2>/dev/null || echo "gui-check: setxkbmap cannot set ru: the keys typed as under us"
+    sleep 0.3
+}
+us_keys() {  # and back
+    setxkbmap -layout us -option '' 2>/dev/null || true
+    sleep 0.3
+}
+wait_boxes() {  # the count of boxes waited for, up to 3 s
+    local i
+    for ((i = 0; i < 30; i++)); do [ "$(boxes)" = "$1" ] && return 0; sleep 0.1; done
+}
+focused_text() {  # the focused box's selected text
+    printf '' | xclip -selection clipboard >/dev/null 2>&1
+    xdotool key ctrl+c
+    sleep 0.3
+    clipboard
+}
+
+# Конусность (Прочее, its second item; D at client 121,438 px, d 241,438,
+# L 121,462, Lд 241,462, the ratio 501,332): D 30, d 20, L 0,000000001, then
+# a click into Lд; 1000 typed after the box replaces L: the ratio 1:100.
+open_by_keys '^Конусность$' 'Left Left' 1
+check "the tapers window opens from the menu" yes "$([ -n "$F" ] && echo yes || echo no)"
+if [ -n "$F" ]; then
+    russian_keys
+    type_over 121 438 30
+    type_over 241 438 20
+    type_over 121 462 0,000000001
+    check "L 0,000000001 typed shows no box" 0 "$(boxes)"
+    xdotool mousemove --window "$F" 241 462 click 1
+    wait_boxes 1
+    check "a click into Lд then shows one box" 1 "$(boxes)"
+    xdotool key Return
+    wait_boxes 0
+    check "OK closes it, and no other shows" 0 "$(boxes)"
+    check "the focus is back in L, its text selected" "0,000000001" "$(focused_text)"
+    xdotool type --delay 80 1000
+    sleep 0.3
+    us_keys
+    check "1000 typed then replaces L" 1000 "$(text_in 121 462)"
+    check "Lд stays empty" "" "$(text_in 241 462)"
+    check "the taper of D 30, d 20, L 1000" "1:100" "$(text_in 501 332)"
+    check "and no box after it" 0 "$(any_boxes)"
+    shot tapers-mended
+    xdotool key alt+F4
+    sleep 0.3
+fi
+
+# Метрическая (Резьбы, its sixth item; "для гайки" at client 200,34 px, the
+# percent at 289,405, the size list's item 10 at 34,222, the drill for the
+# percent at 365,405): the percent 750 left with Tab says one box; a click
+# into the size list asks again: one box; "1,2" typed after it mends the
+# percent, the size stays M10: the drill 9,977.
+open_by_keys '^Метрическая$' 'Right Right Right Right Right' 5
+check "the metric thread window opens from the menu" yes "$([ -n "$F" ] && echo yes || echo no)"
+if [ -n "$F" ]; then
+    russian_keys
+    xdotool mousemove --window "$F" 200 34 click 1
+    sleep 0.3
+    xdotool mousemove --window "$F" 289 405 click 1
+    xdotool type --delay 80 0
+    xdotool key Tab
+    wait_boxes 1
+    check "a percent of 750 left with Tab shows one box" 1 "$(boxes)"
+    xdotool key Return
+    wait_boxes 0
+    xdotool mousemove --window "$F" 34 222 click 1
+    wait_boxes 1
+    check "a click into the size list then shows one box" 1 "$(boxes)"
+    xdotool key Return
+    wait_boxes 0
+    check "OK closes it, and no other shows" 0 "$(boxes)"
+    check "the focus is back in the percent, its text selected" 750 "$(focused_text)"
+    xdotool type --delay 80 1,2
+    sleep 0.3
+    us_keys
+    check "1,2 typed then mends the percent" "1,2" "$(text_in 289 405)"
+    check "and no box after it" 0 "$(any_boxes)"
+    shot metric-mended
+    # The drill is a caption: sent to the calculator by a double click, and
+    # "+" puts it into register Y, which Ctrl+C copies.
+    xdotool mousemove --window "$F" 365 405 click --repeat 2 --delay 80 1
+    sleep 0.3
+    xdotool windowactivate "$W"
+    sleep 0.3
+    xdotool key plus
+    check "the size stays M10: the drill for 1,2 % of it" "9,977" "$(focused_text)"
+    xdotool key Escape
+    xdotool windowactivate "$F"
+    sleep 0.3
     xdotool key alt+F4
     sleep 0.3
 fi

@@ -85,6 +85,37 @@ void Control::Move(int left, int top, int width, int height)
     if (width >= 0) m_place.width = width;
     if (height >= 0) m_place.height = height;
     m_self->setGeometry(m_place.toPixels().translated(originIn(m_self->parentWidget())));
+    keepInputsOver();
+}
+
+void Control::setLayer(Layer layer)
+{
+    m_layer = layer;
+    keepInputsOver();
+}
+
+void Control::keepInputsOver()
+{
+    QWidget* container = m_self->parentWidget();
+    if (!container || m_layer == Layer::Backdrop) return;
+    const QRect here = m_self->geometry();
+    const auto overlapping = [&](QObject* o, Layer layer) -> QWidget* {
+        auto* c = dynamic_cast<Control*>(o);
+        return c && c != this && c->m_layer == layer && c->m_self == o && c->m_self->geometry().intersects(here)
+            ? c->m_self
+            : nullptr;
+    };
+    // The siblings in their stacking order, the lowest first.
+    const QObjectList siblings = container->children();
+    if (m_layer == Layer::UnderInputs) {
+        for (QObject* o : siblings) {
+            if (o == m_self) return;
+            if (QWidget* input = overlapping(o, Layer::Input)) return m_self->stackUnder(input);
+        }
+        return;
+    }
+    for (qsizetype i = siblings.indexOf(m_self) + 1; i > 0 && i < siblings.size(); ++i)
+        if (QWidget* under = overlapping(siblings[i], Layer::UnderInputs)) under->stackUnder(m_self);
 }
 
 void Control::setBackColor(const QColor& c)

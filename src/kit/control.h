@@ -106,6 +106,13 @@ public:
     virtual void refusedCharacter(QChar) {}
 
 protected:
+    // Where the control stands among its container's others. A label and an
+    // image have no window of their own in the system the windows come
+    // from: drawn under the boxes, lists and buttons (the inputs), so that
+    // an input one overlaps takes the clicks there. Containers, pictures,
+    // shapes and lines keep the order they were made in.
+    enum class Layer { Input, Backdrop, UnderInputs };
+    void setLayer(Layer layer);
     // GotFocus and LostFocus: the focus coming from or going to another
     // control or window. A popup (the control's context menu, a drop-down
     // list, a window's menu) takes the focus only while it is open.
@@ -117,6 +124,12 @@ protected:
     Tw m_place;
     QColor m_back, m_fore;
     bool m_inPopup = false;  // the focus lent to a popup
+
+private:
+    // A label or image under the lowest input it overlaps; an input over
+    // the labels and images it overlaps. After each placing.
+    void keepInputsOver();
+    Layer m_layer = Layer::Input;
 };
 
 // The control a widget belongs to (a combo's inner line edit included).

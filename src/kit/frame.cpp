@@ -11,6 +11,7 @@ Frame::Frame(Parent parent, const QString& name, const Tw& place, const QString&
 {
     setFont(defaultFont());
     m_back = QColor();  // transparent unless set
+    setLayer(Layer::Backdrop);
 }
 
 void Frame::setBackColor(const QColor& c)

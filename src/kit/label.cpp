@@ -16,6 +16,7 @@ Label::Label(Parent parent, const QString& name, const Tw& place, const QString&
     setTextFormat(Qt::PlainText);
     setMouseTracking(true);
     setCaption(caption);
+    setLayer(Layer::UnderInputs);
 }
 
 void Label::setCaption(const QString& c)

@@ -14,6 +14,7 @@ PictureBox::PictureBox(Parent parent, const QString& name, const Tw& place, int 
     m_back = buttonFace();
     setMouseTracking(true);
     updateOpacity();
+    setLayer(Layer::Backdrop);
 }
 
 // A box that fills itself wholly hides what lies under it (a box shown in

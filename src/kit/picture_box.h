@@ -55,6 +55,7 @@ public:
     Image(Parent parent, const QString& name, const Tw& place, int index = -1) : PictureBox(parent, name, place, index)
     {
         setImageStyle();
+        setLayer(Layer::UnderInputs);
     }
 };
 

@@ -9,6 +9,7 @@ Shape::Shape(Parent parent, const QString& name, const Tw& place, int kind, int 
     : QWidget(parent.widget), Control(this, parent, name, index, place), m_kind(kind)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setLayer(Layer::Backdrop);
 }
 
 void Shape::paintEvent(QPaintEvent*)
@@ -37,6 +38,7 @@ Line::Line(Parent parent, const QString& name, int x1, int y1, int x2, int y2, i
     : QWidget(parent.widget), Control(this, parent, name, index, Tw{}), m_x1(x1), m_y1(y1), m_x2(x2), m_y2(y2)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setLayer(Layer::Backdrop);
     setEnds(x1, y1, x2, y2);
 }
 

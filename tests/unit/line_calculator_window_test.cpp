@@ -192,6 +192,7 @@ TEST_F(Form46Test, ResultOrMessageAndAnEmptyResultBox)
     };
     const auto enter = [&](const QString& text) {
         w->Текст1.setText(text);
+        kit::drive::focus(&w->Текст1);
         kit::drive::typeChar(&w->Текст1, QLatin1Char('\r'));
         kit::drive::settle();
     };
@@ -254,6 +255,7 @@ TEST_F(Form46Test, TheHistoryShowsTheNewestLine)
     for (int i = 1; i <= 30; ++i) {
         SCOPED_TRACE(i);
         w->Текст1.setText(i == 20 ? QStringLiteral("1/0") : QStringLiteral("%1+1").arg(i));
+        kit::drive::focus(&w->Текст1);
         kit::drive::typeChar(&w->Текст1, QLatin1Char('\r'));
         ASSERT_EQ(w->Список2.count(), i);
         EXPECT_TRUE(newestInSight());

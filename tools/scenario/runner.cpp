@@ -288,14 +288,16 @@ private:
             if (m->isSubmenu()) fail(QStringLiteral("the menu item is a submenu"));
             kit::testing::inOneEvent([&] { m->trigger(); });
         } else if (s == QLatin1String("type")) {
+            // As a user: the control clicked into (unless the focus is
+            // there), then each key where the focus is by then.
             kit::Control* c = control(w[1]);
             mustBeUsable(c);
-            kit::drive::focus(c);
+            kit::drive::reach(c);
             for (QChar ch : w[2]) kit::drive::typeChar(c, ch);
         } else if (s == QLatin1String("key")) {
             kit::Control* c = control(w[1]);
             mustBeUsable(c);
-            kit::drive::focus(c);
+            kit::drive::reach(c);
             namedKey(c, w[2]);
         } else if (s == QLatin1String("set")) {
             kit::Control* c = control(w[1]);

@@ -58,6 +58,11 @@ void mouse(QWidget* w, QEvent::Type type, const QPoint& at, Qt::MouseButton butt
         QApplication::sendEvent(w, &e);
         return;
     }
+    // The X desktop passes no press on past a list or menu it closes (the
+    // popup holds the pointer): Qt's own platforms other than X replay it.
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup && type != QEvent::MouseButtonRelease && popup != w && !popup->isAncestorOf(w))
+        popup->setAttribute(Qt::WA_NoMouseReplay);
     QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
         window, nextTime(gap), QPointF(w->mapTo(top, at)), w->mapToGlobal(QPointF(at)), held, button, type);
 }
@@ -123,6 +128,52 @@ void focus(Control* c)
     settle();
 }
 
+namespace {
+// Whether the list or menu open is the control's own (its drop-down list,
+// its context menu): a window of its own, made by the control.
+bool ownPopupOpen(Control* c)
+{
+    for (QWidget* w = QApplication::activePopupWidget(); w; w = w->parentWidget())
+        if (w == c->widget()) return true;
+    return false;
+}
+}  // namespace
+
+bool hasFocus(Control* c)
+{
+    if (ownPopupOpen(c)) return true;
+    QWidget* fw = QApplication::focusWidget();
+    return fw && (fw == c->widget() || c->widget()->isAncestorOf(fw));
+}
+
+namespace {
+bool clickOnce(const QPointer<QWidget>& w, const QPoint& at, ulong gap);
+
+// One click where clickPoint puts it; whether it went through and raised
+// no box (one raised on its release sends the focus to the box to mend).
+bool clickOn(Control* c)
+{
+    auto [w, at] = clickPoint(c);
+    const int boxes = msgcapture::capturedCount();
+    return clickOnce(QPointer<QWidget>(w), at, 1000) && msgcapture::capturedCount() == boxes;
+}
+
+// A list or menu open other than the control's own: the click meant for
+// the control only closes it. Whether no box came of it.
+bool closeOtherPopup(Control* c)
+{
+    if (!QApplication::activePopupWidget() || ownPopupOpen(c)) return true;
+    return clickOn(c);
+}
+}  // namespace
+
+void reach(Control* c)
+{
+    activate(c->form());
+    if (hasFocus(c) || !closeOtherPopup(c) || hasFocus(c)) return;
+    clickOn(c);
+}
+
 QWidget* keyTarget(Control* c)
 {
     // An editable list has the focus itself (its edit field's focus goes to
@@ -175,13 +226,14 @@ void sendKey(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString
     keyOfAction(std::exchange(g_actionBegins, false));
     QPointer<QWidget> t(target);
     const quint32 place = russianPlace(key);
-    // Through the window system's input path to the focused control of the
-    // target's window (shortcuts, key routing and popups as on the desktop);
-    // a widget in no shown window gets the key directly.
+    // Through the window system's input path to the target's window, where
+    // Qt hands it to whatever has the focus (a list or menu open first), as
+    // a keyboard's key comes: shortcuts, key routing and popups as on the
+    // desktop. A widget in no shown window gets the key directly.
     const auto send = [&](QEvent::Type type) {
         QWidget* top = t->window();
         QWindow* window = top->isVisible() ? top->windowHandle() : nullptr;
-        if (!window || QApplication::focusWidget() != t.data()) {
+        if (!window) {
             QKeyEvent e(type, key, mods, place, 0, 0, text);
             QApplication::sendEvent(t, &e);
         } else if (place == 0) {
@@ -316,14 +368,20 @@ void enterBy(Control* c, Route route, const QString& text)
 
 std::pair<QWidget*, QPoint> clickPoint(Control* c)
 {
+    // After the text: the right end, short of the frame.
+    const auto end = [](QWidget* w) { return std::pair{w, QPoint(std::max(0, w->width() - 3), w->height() / 2)}; };
     if (auto* lb = dynamic_cast<ListBox*>(c)) {
         const int row = lb->currentRow() >= 0 ? lb->currentRow() : 0;
-        if (lb->count() > 0) return {lb->viewport(), lb->visualItemRect(lb->item(row)).center()};
-        return {lb->viewport(), lb->viewport()->rect().center()};
+        if (lb->count() == 0) return {lb->viewport(), lb->viewport()->rect().center()};
+        lb->scrollToItem(lb->item(row));
+        return {lb->viewport(), lb->visualItemRect(lb->item(row)).center()};
     }
-    if (auto* cb = dynamic_cast<ComboBox*>(c); cb && cb->lineEdit())
-        return {cb->lineEdit(), cb->lineEdit()->rect().center()};
-    if (auto* ta = dynamic_cast<TextArea*>(c)) return {ta->viewport(), ta->viewport()->rect().center()};
+    if (auto* cb = dynamic_cast<ComboBox*>(c); cb && cb->lineEdit()) return end(cb->lineEdit());
+    if (auto* ta = dynamic_cast<TextArea*>(c)) {
+        QWidget* v = ta->viewport();
+        return {v, QPoint(std::max(0, v->width() - 3), std::max(0, v->height() - 3))};
+    }
+    if (dynamic_cast<TextBox*>(c)) return end(c->widget());
     return {c->widget(), c->widget()->rect().center()};
 }
 
@@ -337,35 +395,32 @@ void pick(Control* c, int index)
         settle();
         return;
     }
+    if (!closeOtherPopup(c)) return;
     if (auto* lb = dynamic_cast<ListBox*>(c)) {
         // The click on the item gives the list the focus and picks it: the
         // box left and the pick are one action.
         if (index < 0 || index >= lb->count()) return;
         lb->scrollToItem(lb->item(index));
-        const QPoint at = lb->visualItemRect(lb->item(index)).center();
-        QPointer<QWidget> view(lb->viewport());
-        mouse(view, QEvent::MouseButtonPress, at);
-        settle();
-        if (view) mouse(view, QEvent::MouseButtonRelease, at);
-        settle();
+        clickOnce(QPointer<QWidget>(lb->viewport()), lb->visualItemRect(lb->item(index)).center(), 1000);
         return;
     }
     auto* cb = dynamic_cast<ComboBox*>(c);
     if (!cb || index < 0 || index >= cb->count()) return;
-    // A click on the list's arrow opens it (and gives the list the focus);
-    // the item is then chosen in the opened list.
-    QStyleOptionComboBox option;
-    option.initFrom(cb);
-    option.editable = cb->isEditable();
-    option.subControls = QStyle::SC_All;
-    const QPoint arrow =
-        cb->QComboBox::style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, cb).center();
-    mouse(cb, QEvent::MouseButtonPress, arrow);
-    settle();
-    mouse(cb, QEvent::MouseButtonRelease, arrow);
-    settle();
     QAbstractItemView* list = cb->view();
-    if (!list->isVisible()) cb->showPopup();
+    if (!list->isVisible()) {
+        // A click on the list's arrow opens it (and gives the list the
+        // focus); the item is then chosen in the opened list. A box the
+        // press raised takes the click: the list stays closed.
+        QStyleOptionComboBox option;
+        option.initFrom(cb);
+        option.editable = cb->isEditable();
+        option.subControls = QStyle::SC_All;
+        const QPoint arrow = cb->QComboBox::style()
+                                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, cb)
+                                 .center();
+        clickOnce(QPointer<QWidget>(cb), arrow, 1000);
+        if (!list->isVisible()) return;
+    }
     list->setCurrentIndex(cb->model()->index(index, cb->modelColumn()));
     QWindow* popup = list->window()->windowHandle();
     if (popup && list->window()->isVisible()) {

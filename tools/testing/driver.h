@@ -32,10 +32,21 @@ bool usable(Control* c);
 // Activates the widget's window as the window manager does (the window
 // left is deactivated first).
 void activate(QWidget* window);
-// Activates the control's window and gives the control the focus.
+// Activates the control's window and gives the control the focus, as the
+// program's own code does (no click: what a test sets up).
 void focus(Control* c);
+// Whether the keyboard's focus is in the control: in it, in a part of it,
+// or in its own list opened.
+bool hasFocus(Control* c);
+// Moves the focus to the control as a user does, by a click on it (its
+// window activated first), unless the focus is there already: all that the
+// click brings follows, a refusal held elsewhere said and the focus sent
+// back to the box to mend. A list or menu open elsewhere is closed by a
+// first click, which does nothing more, as on the desktop.
+void reach(Control* c);
 // The widget that receives the control's keys, as a user's come (the
-// focused part of a list or a text area; an editable list itself).
+// focused part of a list or a text area; an editable list itself), where
+// its window is not shown.
 QWidget* keyTarget(Control* c);
 // The keys that follow begin a user's next action: they come after the
 // keyboard's input interval (a list's type-ahead begins a search afresh),
@@ -44,8 +55,12 @@ QWidget* keyTarget(Control* c);
 void nextAction();
 // One key press and release, as a keyboard with the usual Russian layout
 // sends it: a Cyrillic letter comes with the native code of its key's place.
+// Through the window system to the target's window, so that it lands
+// wherever the focus is there (a list or menu open first); a widget in no
+// shown window gets it directly.
 void sendKey(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString& text);
-// One character typed into the control: CR or LF is Enter, TAB, BS and ESC
+// One character typed with the control's window at the keyboard (it lands
+// where the focus is in that window): CR or LF is Enter, TAB, BS and ESC
 // their keys, other codes 1..26 Ctrl+letter.
 void typeChar(Control* c, QChar ch);
 // The routes by which a user puts text into a box.
@@ -56,11 +71,19 @@ enum class Route { Typed, CtrlV, ShiftInsert, ContextMenu, MiddleClick, Drop, In
 // platform has a selection); dragged from elsewhere and dropped; or
 // committed by an input method. The control has the focus first.
 void enterBy(Control* c, Route route, const QString& text);
-// Where a click lands: the centre of the control, or of its chosen item.
+// Where a click lands: in a box one types into, after its text (its right
+// end; a text area's last corner), so that the caret goes to the text's end;
+// on a list box, its current item (else its first), scrolled into sight;
+// elsewhere the centre.
 std::pair<QWidget*, QPoint> clickPoint(Control* c);
-// Picks the item at `index` of a list as a user's click on it does.
+// Picks the item at `index` of a list as a user's click on it does: a list
+// box's item clicked; a drop-down's list opened by its arrow (unless it is
+// open) and the item chosen there. A list or menu open elsewhere is closed
+// first, as by reach. A box the click raises takes it: nothing is picked.
 void pick(Control* c, int index);
 // A left click and a double click, as the window system's mouse events.
+// A press while a list or menu is open elsewhere only closes it, as on the
+// desktop (the press is not passed on).
 void click(Control* c);
 void dblclick(Control* c);
 // The left button pressed on the control and held; released where it was

@@ -16,6 +16,7 @@
 #include "kit/form.h"
 #include "kit/msgbox.h"
 #include "testing/capture.h"
+#include "each_choice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -521,27 +522,12 @@ TEST(CaptionsFit, EveryCaptionFitsAndStaysClear)
         saveShot(f, faults);
         // Then after a click on each option and check box in turn: the
         // choices that bring other pictures and captions.
-        std::vector<std::pair<QString, int>> choices;
-        for (QWidget* w : f->client()->findChildren<QWidget*>()) {
-            auto* c = dynamic_cast<kit::Control*>(w);
-            if (c && c->widget() == w && w->isVisible()
-                && (dynamic_cast<kit::OptionButton*>(c) || dynamic_cast<kit::CheckBox*>(c)))
-                choices.emplace_back(c->name(), c->index());
-        }
-        for (const auto& [choice, index] : choices) {
-            f = kit::forms::loaded(name);
-            kit::Control* c = f && f->isVisible() ? kit::findControl(*f, choice, index) : nullptr;
-            if (!c || !kit::drive::usable(c)) continue;
-            kit::drive::click(c);
-            settle();
-            kit::msgcapture::clear();
-            f = kit::forms::loaded(name);
-            if (!f || !f->isVisible()) break;
-            std::vector<Fault> after = checkWindow(f);
-            for (Fault& fault : after) fault.what += QStringLiteral(" (after a click on %1)").arg(describe(c));
-            saveShot(f, after, QStringLiteral("-after-") + describe(c));
+        afterEachChoice(name, [&](kit::Form& now, kit::Control& c) {
+            std::vector<Fault> after = checkWindow(&now);
+            for (Fault& fault : after) fault.what += QStringLiteral(" (after a click on %1)").arg(describe(&c));
+            saveShot(&now, after, QStringLiteral("-after-") + describe(&c));
             faults.insert(faults.end(), after.begin(), after.end());
-        }
+        });
         for (const Fault& fault : faults)
             ADD_FAILURE() << name.toStdString() << "." << fault.control.toStdString() << ": "
                           << fault.what.toStdString();

@@ -184,7 +184,9 @@ const std::vector<BadInput>& corpus()
             {"300 digits", digits300, true},
             {"letters", QStringLiteral("abcАБВ"), true},
             {"10 000 characters", long10000, false},
-            {"control characters", QStringLiteral("\x01\x7f\x03\x16\t\r\n\b\x1b"), false},
+            // Tab last: it leaves the box, and what a user types after it
+            // goes elsewhere.
+            {"control characters", QStringLiteral("\x01\x7f\x03\x16\r\n\b\x1b\t"), false},
         };
     }();
     return inputs;
@@ -506,7 +508,9 @@ private:
         QPointer<QWidget> w(c->widget());
         const QString keys = text.isEmpty() ? QStringLiteral("\b") : text;
         for (QChar ch : keys) {
-            if (!w || !usable(c)) break;
+            // The keys go where the focus is: once it has left the box (a
+            // word said, the box to mend elsewhere), they are not this box's.
+            if (!w || !usable(c) || !kit::drive::hasFocus(c)) break;
             typeChar(w, c, ch);
         }
         // Then the user leaves the box, where a failure found while typing shows.
