@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <utility>
@@ -30,12 +31,33 @@ namespace {
 const ЛестницаОкругления лестница{{{1e-6, 12}, {1e-5, 9}, {1e-4, 8}, {1e-3, 7}, {0.01, 6}, {0.1, 5}, {1, 4}}, 3, false};
 
 // Below the ladder's least step, four significant digits: no figure is
-// shown as nought.
-QString число(double x)
+// shown as nought. With at most `значащих` significant digits where its box
+// holds no more: x rounded once either way.
+QString число(double x, int значащих = 15)
 {
     x = kit::checked(x);
-    if (x != 0 && std::fabs(x) < 1e-6) return kit::formatNumber(ОкруглитьДоЗначащих(x, 4));
-    return kit::formatNumber(ОкруглитьПоВеличине(x, лестница));
+    if (x != 0 && std::fabs(x) < 1e-6) return kit::formatNumber(ОкруглитьДоЗначащих(x, std::min(4, значащих)));
+    const int знаков = лестница.знаковДля(x);
+    return kit::formatNumber(
+        ОкруглитьДоБуквально(x, x == 0 ? знаков : std::min(знаков, ЗнаковДляЗначащих(x, значащих))));
+}
+
+// A result's figure with n significant digits at most, for a box to fit.
+std::function<QString(int)> цифры(double x)
+{
+    return [x](int n) { return число(x, n); };
+}
+
+// A time in minutes as minutes and seconds, to a tenth of a second or to
+// whole ones, rounded once, the fraction carried into them.
+QString минутыИСекунды(double T, bool десятые)
+{
+    const double вМинуте = десятые ? 600 : 60;
+    const double доли = ОкруглитьДо(T * вМинуте, 0);
+    const double минуты = std::floor(доли / вМинуте);
+    return kit::formatPicture(минуты, QStringLiteral("0")) + u':'
+        + kit::formatPicture((доли - минуты * вМинуте) / (вМинуте / 60),
+                             десятые ? QStringLiteral("00.0") : QStringLiteral("00"));
 }
 
 // ---------------------------------------------------------------- what each box means
@@ -402,7 +424,7 @@ CuttingWindow::CuttingWindow()
             пересчитать();
         };
         box.DblClick = [this, &box] {
-            if (вычисляется(box)) ВКалькулятор(box.Text());
+            if (вычисляется(box)) ВКалькулятор(целиком(box));
         };
     };
     for (const Поле& п : поля)
@@ -413,7 +435,7 @@ CuttingWindow::CuttingWindow()
         t->setAlignment(kit::AlignRight);
         shared::filterKeys(*t, НаборПусто);
         t->setLocked(true);
-        if (t != &ВремяМинС) t->DblClick = [t] { ВКалькулятор(t->Text()); };
+        if (t != &ВремяМинС) t->DblClick = [this, t] { ВКалькулятор(целиком(*t)); };
     }
     Ограничено.DblClick = [this] {
         if (!m_ограничение.isEmpty()) ВКалькулятор(m_ограничение);
@@ -573,7 +595,8 @@ QString CuttingWindow::показ(const kit::TextBox& box)
     // is refused by its range as it is read.
     const std::optional<kit::Rational> x = точно(box);
     if (!x || !std::isfinite(kit::toDouble(*x))) return текст;
-    return kit::formatExact(*x);
+    // Converted, with as many of its digits as the box shows whole.
+    return box.fitting([&](int n) { return kit::formatExact(*x, n); });
 }
 
 void CuttingWindow::показатьНабранное()
@@ -685,11 +708,31 @@ double CuttingWindow::прочитатьСтрого(kit::TextBox& box)
     return x;
 }
 
-void CuttingWindow::записатьВычисленное(kit::TextBox& box, double value, const QString& text)
+void CuttingWindow::вПоле(kit::TextBox& box, const std::function<QString(int)>& figure)
 {
-    box.setText(text);
-    m_набранное.computed(номер(box), text.toStdString(), value);
+    const QString shown = box.fitting(figure);
+    box.setText(shown);
+    m_целиком[&box] = {shown, figure(15)};
 }
+
+QString CuttingWindow::целиком(const kit::TextBox& box) const
+{
+    const auto it = m_целиком.find(&box);
+    return it != m_целиком.end() && it->second.first == box.Text() ? it->second.second : box.Text();
+}
+
+void CuttingWindow::записатьВычисленное(kit::TextBox& box, double value, const std::function<QString(int)>& figure)
+{
+    вПоле(box, figure);
+    m_набранное.computed(номер(box), box.Text().toStdString(), value);
+}
+
+void CuttingWindow::записатьВычисленное(kit::TextBox& box, double value)
+{
+    записатьВычисленное(box, value, цифры(value));
+}
+
+void CuttingWindow::записать(kit::TextBox& box, double x) { вПоле(box, цифры(x)); }
 
 void CuttingWindow::неВычислено(kit::TextBox& box)
 {
@@ -836,7 +879,7 @@ std::optional<cutting::Speeds> CuttingWindow::скорости(double D)
         }
     }
     const double x = поСкорости ? с.n : с.v;
-    записатьВычисленное(поСкорости ? Обороты : Скорость, x, число(x));
+    записатьВычисленное(поСкорости ? Обороты : Скорость, x);
     if (с.limited) {
         // The figure that takes the place of the one typed.
         m_ограничение = число(поСкорости ? с.v : с.n);
@@ -879,7 +922,7 @@ CuttingWindow::Подачи CuttingWindow::подачи(double D, const std::opt
                       u" при этой шероховатости Ra!"}});
             } else {
                 п.f = cutting::feedForRoughness(Ra_, п.rε, u);
-                записатьВычисленное(Подача, п.f, число(п.f));
+                записатьВычисленное(Подача, п.f);
             }
         }
     } else if (источник == ИсточникПодачи::ПоVf) {
@@ -909,7 +952,7 @@ CuttingWindow::Подачи CuttingWindow::подачи(double D, const std::opt
             }
             п.vf = vf;
             п.f = cutting::chipLoad(vf, п.z, с->n);
-            записатьВычисленное(Подача, п.f, число(п.f));
+            записатьВычисленное(Подача, п.f);
         }
         return п;
     } else if (источник == ИсточникПодачи::ПоНиткам) {
@@ -924,7 +967,7 @@ CuttingWindow::Подачи CuttingWindow::подачи(double D, const std::opt
                 : cutting::convert(kit::parseExactNumber(Tpi.Text()), Quantity::Pitch, Units::Inch, Units::Metric);
             const kit::Rational P = cutting::convert(шаг, Quantity::Length, Units::Metric, u);
             п.f = kit::toDouble(P);
-            записатьВычисленное(Подача, п.f, kit::formatExact(P));
+            записатьВычисленное(Подача, п.f, [P](int n) { return kit::formatExact(P, n); });
         }
     } else {
         п.f = прочитать(Подача);
@@ -935,7 +978,7 @@ CuttingWindow::Подачи CuttingWindow::подачи(double D, const std::opt
             kit::checked(о == фрезерование ? cutting::millingFeedRate(п.f, п.z, с->n) : cutting::feedRate(п.f, с->n));
         if (вПределах(МинутнаяПодача, vf)) {
             п.vf = vf;
-            записатьВычисленное(МинутнаяПодача, п.vf, число(п.vf));
+            записатьВычисленное(МинутнаяПодача, п.vf);
         }
     }
     return п;
@@ -973,10 +1016,10 @@ void CuttingWindow::пересчитать()
                 отказатьВместе({{&РадиусВершины, shared::вверх, f / 2, u" при этой подаче f!"},
                                 {&Подача, shared::вниз, 2 * rε, u" при этом радиусе rε!"}});
             } else if (f > 0 && rε > 0) {
-                Rz.setText(число(cutting::roughnessRz(f, rε, u)));
+                записать(Rz, cutting::roughnessRz(f, rε, u));
                 if (!поШероховатости) {
                     const double Ra_ = cutting::roughnessRa(f, rε, u);
-                    записатьВычисленное(Ra, Ra_, число(Ra_));
+                    записатьВычисленное(Ra, Ra_);
                 }
             }
         }
@@ -989,7 +1032,7 @@ void CuttingWindow::пересчитать()
             const double σ = прочитать(УголСверла);
             if (D > 0 && σ > 0) {
                 l = cutting::drillPointLength(D, σ);
-                ДлинаКонуса.setText(число(l));
+                записать(ДлинаКонуса, l);
             }
         }
         const double доля = сверло && СКонусом.Value() ? l : 0;
@@ -1013,12 +1056,10 @@ void CuttingWindow::пересчитать()
                 if (доля > 0) читает.insert(читает.end(), {&УголСверла, &Диаметр, &СКонусом});
                 отказатьВместе(в, читает);
             } else {
-                Время.setText(число(T));
-                // Minutes and seconds to a tenth, the tenths carried into them.
-                const double десятые = ОкруглитьДо(T * 600, 0);
-                const double минуты = std::floor(десятые / 600);
-                ВремяМинС.setText(kit::formatPicture(минуты, QStringLiteral("0")) + u':'
-                                  + kit::formatPicture((десятые - минуты * 600) / 10, QStringLiteral("00.0")));
+                записать(Время, T);
+                // Minutes and seconds to a tenth, or whole where the tenths
+                // do not fit.
+                ВремяМинС.setText(ВремяМинС.fitting([T](int n) { return минутыИСекунды(T, n > 1); }, 2));
             }
         }
 
@@ -1031,8 +1072,8 @@ void CuttingWindow::пересчитать()
                 отказатьВместе({{&Зенковка, shared::вверх, D, u", диаметра сверла D!"},
                                 {&Диаметр, shared::вниз, Dк, u", диаметра зенковки Dк!"}});
             } else if (Dк > 0 && β > 0) {
-                if (D > 0) ГлубинаЗенковки.setText(число(cutting::countersinkDepth(Dк, D, β)));
-                ГлубинаОтВершины.setText(число(cutting::countersinkDepth(Dк, 0, β)));
+                if (D > 0) записать(ГлубинаЗенковки, cutting::countersinkDepth(Dк, D, β));
+                записать(ГлубинаОтВершины, cutting::countersinkDepth(Dк, 0, β));
             }
         }
 
@@ -1055,29 +1096,29 @@ void CuttingWindow::пересчитать()
             if (фреза && vf > 0 && ap > 0 && ae > 0) Q = cutting::millingRemoval(ae, ap, vf, u);
             if (о == точение && с && f > 0 && ap > 0) Q = cutting::turningRemoval(с->v, ap, f, u);
             if (Q > 0 && !вПределах(Съём, Q)) Q = 0;
-            if (Q > 0) Съём.setText(число(Q));
+            if (Q > 0) записать(Съём, Q);
 
             const double kc = прочитать(Kc);
             const double η = прочитать(Кпд);
             // The powers and the torque of a cut no machine has are none.
             const double Pc = Q > 0 && kc > 0 ? kit::checked(cutting::cuttingPower(Q, kc, u)) : 0;
             if (Pc > 0 && вПределах(Мощность, Pc)) {
-                Мощность.setText(число(Pc));
-                if (u == Units::Inch) МощностьHp.setText(число(cutting::horsepower(Pc)));
+                записать(Мощность, Pc);
+                if (u == Units::Inch) записать(МощностьHp, cutting::horsepower(Pc));
                 const double Pη = η > 0 ? cutting::motorPower(Pc, η) : 0;
                 if (Pη > 0 && вПределах(МощностьДвигателя, Pη)) {
-                    МощностьДвигателя.setText(число(Pη));
-                    if (u == Units::Inch) МощностьДвигателяHp.setText(число(cutting::horsepower(Pη)));
+                    записать(МощностьДвигателя, Pη);
+                    if (u == Units::Inch) записать(МощностьДвигателяHp, cutting::horsepower(Pη));
                 }
                 // In inches the torque in pound-force feet.
                 const double Нм = cutting::spindleTorque(Pc, с->n);
                 const double M = u == Units::Inch ? cutting::poundForceFeet(Нм) : Нм;
-                if (вПределах(Момент, M)) Момент.setText(число(M));
+                if (вПределах(Момент, M)) записать(Момент, M);
             }
 
             // Milling: the chip of a narrow cut, and the scallop.
             if (фреза) {
-                if (f > 0 && ae > 0 && D > 0) Утонение.setText(число(cutting::thinnedChip(f, ae, D)));
+                if (f > 0 && ae > 0 && D > 0) записать(Утонение, cutting::thinnedChip(f, ae, D));
                 const double hex = прочитать(ТолщинаСтружки);
                 if (hex > 0 && ae > 0 && D > 0) {
                     // The chip of the widest feed per tooth.
@@ -1088,13 +1129,13 @@ void CuttingWindow::пересчитать()
                             {{&ТолщинаСтружки, shared::вниз, наибольшая, u" при этих ae и D!"},
                              {&Ширина, shared::вверх, cutting::widthForChip(hex, fz, D), u" при этих hex и D!"},
                              {&Диаметр, shared::вниз, cutting::diameterForChip(hex, fz, ae), u" при этих hex и ae!"}});
-                    else ПодачаНаЗуб.setText(число(cutting::feedForChip(hex, ae, D)));
+                    else записать(ПодачаНаЗуб, cutting::feedForChip(hex, ae, D));
                 }
                 const double s = прочитать(ШагСтрок);
                 if (s > 0 && D > 0 && выше(s, D))
                     отказатьВместе({{&ШагСтрок, shared::вниз, D, u", диаметра фрезы D!"},
                                     {&Диаметр, shared::вверх, s, u", шага строк s!"}});
-                else if (s > 0 && D > 0) Гребешок.setText(число(cutting::scallopHeight(D, s)));
+                else if (s > 0 && D > 0) записать(Гребешок, cutting::scallopHeight(D, s));
             }
         }
         if (!m_отказы.empty()) throw сказать();

@@ -13,7 +13,10 @@
 #include "machining/kept_figures.h"
 #include "shell/shared/limits.h"
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class CuttingWindow : public kit::Form {
@@ -188,9 +191,17 @@ private:
     // Whether a computed figure is within its box's range; beyond it, it
     // is not shown, and said with the focus in the box changed last.
     bool вПределах(kit::TextBox& box, double x);
+    // A figure as whole as its box shows it: figure(n) with the most
+    // significant digits n that fit, rounded, never cut; the figure with all
+    // its digits is what a double click sends.
+    void вПоле(kit::TextBox& box, const std::function<QString(int)>& figure);
+    QString целиком(const kit::TextBox& box) const;
+    // A result's figure so written.
+    void записать(kit::TextBox& box, double x);
     // A computed box's figure; one that cannot be computed yet is emptied,
     // or keeps the figure it was given until it can be.
-    void записатьВычисленное(kit::TextBox& box, double value, const QString& text);
+    void записатьВычисленное(kit::TextBox& box, double value);
+    void записатьВычисленное(kit::TextBox& box, double value, const std::function<QString(int)>& figure);
     void неВычислено(kit::TextBox& box);
     // A limit boxes keep together, as one of them names it: the least (up)
     // or the most (down) figure of that box that works with the others as
@@ -243,4 +254,6 @@ private:
     bool m_ниткиВМм = false;
     // The figure the note on nmax names, to send to the calculator.
     QString m_ограничение;
+    // Each figure written to fit its box, as shown and whole.
+    std::map<const kit::TextBox*, std::pair<QString, QString>> m_целиком;
 };

@@ -4,26 +4,12 @@
 #include "testing/user.h"
 #include "blanks/springs_window.h"
 #include "kit/numtext.h"
+#include "box_room.h"
 #include "shown_window.h"
-
-#include <QStyleOptionFrame>
 
 namespace {
 
 using SpringsWindowTest = WindowsTest;
-
-// The width a line edit gives its text.
-int textRoom(kit::TextBox& box)
-{
-    QStyleOptionFrame panel;
-    panel.initFrom(&box);
-    panel.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &box) : 0;
-    return box.style()
-               ->subElementRect(QStyle::SE_LineEditContents, &panel, &box)
-               .marginsRemoved(box.textMargins())
-               .width()
-        - 4;
-}
 
 TEST_F(SpringsWindowTest, AHugeResultShowsItsExponent)
 {

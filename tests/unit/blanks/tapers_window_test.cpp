@@ -3,12 +3,11 @@
 // fit, rounded, and every text the boxes hold fits them whole, measured in
 // the box's font as the box draws it.
 #include "blanks/tapers_window.h"
+#include "box_room.h"
 #include "shown_window.h"
 
 #include "blanks/tapers_calc.h"
 #include "kit/numtext.h"
-
-#include <QStyleOptionFrame>
 
 #include <cstdint>
 #include <string>
@@ -16,21 +15,6 @@
 namespace {
 
 using TapersWindowTest = CommaWindowsTest;
-
-// The width a line edit gives its text.
-int textRoom(kit::TextBox& box)
-{
-    QStyleOptionFrame panel;
-    panel.initFrom(&box);
-    panel.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &box) : 0;
-    return box.style()
-               ->subElementRect(QStyle::SE_LineEditContents, &panel, &box)
-               .marginsRemoved(box.textMargins())
-               .width()
-        - 4;
-}
-
-bool fits(kit::TextBox& box, const QString& text) { return box.fontMetrics().horizontalAdvance(text) <= textRoom(box); }
 
 struct Sizes {
     std::string D, d, L, Lpart;
