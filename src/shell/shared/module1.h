@@ -83,11 +83,13 @@ int ЗнаковДляЗначащих(double x, int цифр);
 double ОкруглитьДоЗначащих(double x, int цифр);
 
 // A limit another input sets, as a refusal names it on the side that works
-// (shared::вверх: the least, вниз: the most), in words: "не менее 6",
-// "не более 1,666". A strict limit (one the figure must pass, D > 3·d) that
-// the figure named is itself: "более 6", "менее 2". To `знаков` decimals, or
-// to four significant digits where those are finer; a count (no decimals)
+// (shared::вверх: the least, вниз: the most): to `знаков` decimals, or to
+// four significant digits where those are finer; a count (no decimals)
 // whole.
+double НазванныйПредел(double предел, shared::Сторона сторона, int знаков = 3);
+// The same in words: "не менее 6", "не более 1,666". A strict limit (one the
+// figure must pass, D > 3·d) that the figure named is itself: "более 6",
+// "менее 2".
 QString ПределСловами(double предел, shared::Сторона сторона, bool строго = false, int знаков = 3);
 
 // A ladder of decimals by the size of the value: the steps are tested in order
