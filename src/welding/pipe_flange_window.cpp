@@ -209,7 +209,8 @@ void PipeFlangeWindow::AA()
             const double S1 = kit::typedNumber(Текст18);
             const double K1 = kit::parseNumber(Текст9.Text());
             // The gap runs along the flange less the inner leg.
-            refuseIf(S1 < K1, QStringLiteral("толщина фланца (S1) должна быть не менее катета (К1)"), Текст18);
+            refuseIf(S1 < K1, QStringLiteral("толщина фланца (S1) должна быть не менее катета (К1), ") + Текст9.Text(),
+                     Текст18);
             const double K = S + 1;
             m = welding::electrodeMass(welding::volumeУ5(D, b, S1, K, K1, g), *f);
             write(Текст6, K);
