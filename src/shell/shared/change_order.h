@@ -1,7 +1,8 @@
 // The order in which the user changed a window's inputs. A limit several
 // inputs keep together is refused by the one changed last, with its own
 // least or most figure: the word names the box the focus goes back to, the
-// box the user typed in, never a neighbour's.
+// box the user typed in where a figure of it mends the limit (else the one
+// changed before it that can, the focus there).
 #pragma once
 
 #include "kit/dialogue.h"
