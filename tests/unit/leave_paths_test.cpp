@@ -347,7 +347,7 @@ std::vector<Window> windows()
                      QStringLiteral("8"),
                      // The diameter typed is named: 2·100·tg 5° at least.
                      QStringLiteral("Уточните диаметр, он должен быть не менее ") + kit::formatNumber(17.498)
-                         + QStringLiteral(" мм: уже при этих длине и конусе конус сходится в точку!"),
+                         + QStringLiteral(" мм: уже на этой длине конус сходится в точку!"),
                      [](kit::Form& f) {
                          W& s = as<W>(f);
                          return std::vector<kit::Control*>{&s.Massa, &s.Текст4};
