@@ -149,9 +149,18 @@ void BarBlankWindow::Комманда2_Click()
         const double Db = kit::typedNumber(Текст6, исходные);
         const double Lb = kit::typedNumber(Текст7, исходные);
         const double ρ = kit::typedNumber(Текст4, исходные);
+        // The size at fault names the least the parts leave it.
+        const QString вмещать = n == 1 ? QStringLiteral(": заготовка должна вмещать деталь, не менее ")
+                                       : QStringLiteral(": заготовка должна вмещать все детали, не менее ");
         switch (прокатМалДляДеталей(Db, Lb, деталь.D, деталь.L, n)) {
-        case МалыйРазмер::диаметр: throw Ошибка(QStringLiteral("Уточните диаметр заготовки!"), &Текст6);
-        case МалыйРазмер::длина: throw Ошибка(QStringLiteral("Уточните длину заготовки!"), &Текст7);
+        case МалыйРазмер::диаметр:
+            throw Ошибка(QStringLiteral("Уточните диаметр заготовки") + вмещать
+                             + kit::formatNumber(НазванныйПредел(деталь.D, shared::вверх)) + u'!',
+                         &Текст6);
+        case МалыйРазмер::длина:
+            throw Ошибка(QStringLiteral("Уточните длину заготовки") + вмещать
+                             + kit::formatNumber(НазванныйПредел(n * деталь.L, shared::вверх)) + u'!',
+                         &Текст7);
         default: break;
         }
         массы(ρ, Db, Lb, n);

@@ -1,6 +1,7 @@
 #include "blanks/developed_length_calc.h"
 
 #include "shell/shared/constants.h"
+#include "shell/shared/limits.h"
 
 #include <cmath>
 
@@ -73,6 +74,13 @@ Developed fault(BendFault f)
     return d;
 }
 
+Developed span(double least)
+{
+    Developed d = fault(BendFault::Span);
+    d.least = least;
+    return d;
+}
+
 }  // namespace
 
 Developed arcDeveloped(double R, double T, double x, double A)
@@ -101,10 +109,11 @@ Developed bendsDeveloped(int shape, bool sheet, double R, double T, double x, co
     double sum = 0;
     int bends = 0;
     for (int i = 0; i < s.count; ++i) {
-        if (sizes[i] < s.bends[i] * (T + R)) {
+        if (!shared::неМенее(sizes[i], s.bends[i] * (T + R))) {
             Developed d = fault(BendFault::Leg);
             d.size = i;
             d.bends = s.bends[i];
+            d.least = s.bends[i] * (T + R);
             return d;
         }
         sum += s.times[i] * sizes[i];
@@ -118,16 +127,20 @@ Developed inclinedRunDeveloped(double A, double R1, double R2, double L, double 
 {
     if (!(A > 0 && A < 90)) return fault(BendFault::Angle);
     const double a = radians(A);
-    if (L - L1 - L2 - (R1 + R2) * std::sin(a) < 0) return fault(BendFault::Span);
+    const double least = L1 + L2 + (R1 + R2) * std::sin(a);
+    if (!shared::неМенее(L, least)) return span(least);
     return developed(inclinedRunLength(a, R1, R2, L, L1, L2));
 }
 
 Developed invertedVDeveloped(double R, double T, double x, double A, double L)
 {
     if (!(A > 0 && A <= 180)) return fault(BendFault::Angle);
+    // The arc's ends stand 2·(T + R)·cos(A/2) apart across the outside.
+    const double least = 2 * (T + R) * std::cos(radians(A) / 2);
+    if (!shared::неМенее(L, least)) return span(least);
+    // On its least (to the digits typed) the width leaves no straight legs.
     const VLength v = invertedVLength(R, T, x, radians(A), L);
-    if (!v.ok) return fault(BendFault::Span);
-    return developed(v.length);
+    return developed(v.ok ? v.length : (R + x * T) * (Пи - radians(A)));
 }
 
 }  // namespace blanks

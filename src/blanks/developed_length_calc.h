@@ -37,13 +37,14 @@ VLength invertedVLength(double R, double T, double x, double a, double L);
 // A developed length for the window's sizes, or the limit they break: an
 // angle out of the shape's range, a straight size shorter than the bends at
 // its ends take (T + R each), a span too short for its arcs, or nothing to
-// develop. Angles in degrees.
+// develop. Angles in degrees; a size meets its least to the digits typed.
 enum class BendFault { None, Angle, Leg, Span, Nothing };
 struct Developed {
     BendFault fault = BendFault::None;
     double length = 0;
-    int size = -1;  // Leg: the straight size at fault, in the shape's order
-    int bends = 0;  // Leg: the bends at its ends
+    int size = -1;     // Leg: the straight size at fault, in the shape's order
+    int bends = 0;     // Leg: the bends at its ends
+    double least = 0;  // Leg, Span: the least the size at fault may be
 };
 
 // Shape 1: an arc of A above 0° up to a full turn.

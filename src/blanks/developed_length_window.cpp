@@ -211,6 +211,8 @@ void DevelopedLengthWindow::Комманда1_Click()
     kit::TextBox* поля[6] = {&Текст1, &Текст2, &Текст3, &Текст4, &Текст5, &Текст6};
     kit::Label* подписи[6] = {&Метка1, &Метка2, &Метка3, &Метка4, &Метка5, &Метка6};
     const auto число = [](const kit::TextBox& t) { return kit::parseNumber(t.Text()); };
+    // The least a size may be as its refusal names it, after the rule.
+    const auto наименьший = [](double least) { return kit::formatNumber(НазванныйПредел(least, shared::вверх)); };
     const auto размер = [&](int i, const QString& предел) {
         return kit::Failed{
             QStringLiteral("Уточните размер ''%1'', он должен быть %2!").arg(подписи[i]->Caption(), предел), поля[i]};
@@ -234,9 +236,7 @@ void DevelopedLengthWindow::Комманда1_Click()
             р = blanks::inclinedRunDeveloped(A, число(Текст2), число(Текст3), число(Текст4), число(Текст5),
                                              число(Текст6));
             if (р.fault == blanks::BendFault::Span)
-                throw kit::Failed{
-                    QStringLiteral("Уточните размер ''L'', он должен быть не менее L1 + L2 + (R1 + R2)·sin A!"),
-                    &Текст4};
+                throw размер(3, QStringLiteral("не менее L1 + L2 + (R1 + R2)·sin A, ") + наименьший(р.least));
             ноги = &Текст4;
         } else {
             const bool лист = Опция6.Value();
@@ -260,7 +260,7 @@ void DevelopedLengthWindow::Комманда1_Click()
                 пределУгла = QStringLiteral("больше 0° и не более 180°");
                 р = blanks::invertedVDeveloped(R, T, x, число(Текст3), число(Текст4));
                 if (р.fault == blanks::BendFault::Span)
-                    throw размер(3, QStringLiteral("не менее 2·(%1)·cos(A/2)").arg(гиб));
+                    throw размер(3, QStringLiteral("не менее 2·(%1)·cos(A/2), %2").arg(гиб, наименьший(р.least)));
                 ноги = &Текст4;
             } else {
                 const int форма = Опция2.Value() ? 2 : Опция3.Value() ? 3 : Опция4.Value() ? 4 : 5;
@@ -268,9 +268,9 @@ void DevelopedLengthWindow::Комманда1_Click()
                 for (int i = 0; i < полей - 2; ++i) прямые[i] = число(*поля[i + 2]);
                 р = blanks::bendsDeveloped(форма, лист, R, T, x, прямые);
                 if (р.fault == blanks::BendFault::Leg)
-                    throw размер(
-                        2 + р.size,
-                        QStringLiteral("не менее ") + (р.bends == 1 ? гиб : QStringLiteral("2·(%1)").arg(гиб)));
+                    throw размер(2 + р.size, QStringLiteral("не менее ")
+                                                 + (р.bends == 1 ? гиб : QStringLiteral("2·(%1)").arg(гиб))
+                                                 + QStringLiteral(", ") + наименьший(р.least));
             }
         }
         if (р.fault == blanks::BendFault::Angle)

@@ -22,7 +22,8 @@ namespace {
 Eccentric checked(double D, double x, double (*formula)(double, double))
 {
     if (!(D > 0)) return {EccentricFault::Diameter, 0};
-    if (!(x > 0 && x < D / 2)) return {EccentricFault::Given, 0};
+    if (!(x > 0)) return {EccentricFault::Given, 0};
+    if (!(x < D / 2)) return {EccentricFault::Half, 0};
     return {EccentricFault::None, formula(D, x)};
 }
 

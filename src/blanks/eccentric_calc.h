@@ -11,9 +11,9 @@ double eccentricShim(double D, double e);
 double eccentricityOfShim(double D, double t);
 
 // The shim or the eccentricity for a given value x (e, or t) on a part of
-// diameter D, or what stops it: a diameter not above 0, or a given value not
-// above 0 or not below half the diameter.
-enum class EccentricFault { None, Diameter, Given };
+// diameter D, or what stops it: a diameter not above 0, a given value not
+// above 0, or one not below half the diameter.
+enum class EccentricFault { None, Diameter, Given, Half };
 struct Eccentric {
     EccentricFault fault;
     double value;

@@ -45,7 +45,11 @@ EccentricWindow::EccentricWindow()
 
     Опция1.Click = [this] { Опция1_Click(); };
     Опция2.Click = [this] { Опция2_Click(); };
-    Текст1.Change = Текст2.Change = [this] { AA(); };
+    for (kit::TextBox* t : {&Текст1, &Текст2})
+        t->Change = [this, t] {
+            изменения.изменён(*t);
+            AA();
+        };
     Текст3.DblClick = [this] { ВКалькулятор(Текст3.Text()); };
     Комманда2.Click = [this] { Unload(); };
 }
@@ -89,11 +93,22 @@ void EccentricWindow::AA()
         case blanks::EccentricFault::Diameter:
             throw kit::Failed{QStringLiteral("Уточните диаметр детали, он должен быть более 0!"), &Текст1};
         case blanks::EccentricFault::Given:
-            throw kit::Failed{прокладка ? QStringLiteral("Уточните величину эксцентрика, она должна быть более 0 "
-                                                         "и менее половины диаметра детали!")
-                                        : QStringLiteral("Уточните толщину прокладки, она должна быть более 0 и "
-                                                         "менее половины диаметра детали!"),
+            throw kit::Failed{прокладка ? QStringLiteral("Уточните величину эксцентрика, она должна быть более 0!")
+                                        : QStringLiteral("Уточните толщину прокладки, она должна быть более 0!"),
                               &Текст2};
+        case blanks::EccentricFault::Half:
+            // The part's diameter or the value given beside it: the one typed is named.
+            throw изменения.выбрать(
+                {{kit::Failed{(прокладка ? QStringLiteral("Уточните величину эксцентрика, она должна быть ")
+                                         : QStringLiteral("Уточните толщину прокладки, она должна быть "))
+                                  + ПределСловами(D / 2, shared::вниз, true)
+                                  + QStringLiteral(", половины диаметра детали!"),
+                              &Текст2}},
+                 {kit::Failed{QStringLiteral("Уточните диаметр детали, он должен быть ")
+                                  + ПределСловами(2 * x, shared::вверх, true)
+                                  + (прокладка ? QStringLiteral(", удвоенной величины эксцентрика!")
+                                               : QStringLiteral(", удвоенной толщины прокладки!")),
+                              &Текст1}}});
         case blanks::EccentricFault::None: break;
         }
         Текст3.setText(kit::formatNumber(ОкруглитьДоПоТексту(r.value, 3)));

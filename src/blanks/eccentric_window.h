@@ -5,6 +5,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
+#include "shell/shared/change_order.h"
 
 class EccentricWindow : public kit::Form {
 public:
@@ -29,4 +30,7 @@ public:
     kit::CommandButton Комманда2;
 
     kit::Results результаты{*this, {&Текст3}};
+
+private:
+    shared::ПорядокИзменений изменения;
 };

@@ -15,9 +15,11 @@ DivisionsFault divisionsFault(double n)
 SaddleFault saddleFault(double H1, double H2, double D)
 {
     if (!(H1 > D / 2)) return SaddleFault::Radius;
-    if (H2 < H1 - std::sqrt(H1 * H1 - D * D / 4)) return SaddleFault::Height;
+    if (H2 < saddleDepth(H1, D)) return SaddleFault::Height;
     return SaddleFault::None;
 }
+
+double saddleDepth(double H1, double D) { return H1 - std::sqrt(H1 * H1 - D * D / 4); }
 
 double высотаКосогоСреза(bool шаблон, double X, double R, double H1, double H2, double k)
 {

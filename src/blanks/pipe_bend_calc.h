@@ -16,6 +16,8 @@ DivisionsFault divisionsFault(double n);
 // (a lower height cuts through the base).
 enum class SaddleFault { None, Radius, Height };
 SaddleFault saddleFault(double H1, double H2, double D);
+// That depth, the least H2.
+double saddleDepth(double H1, double D);
 
 // Height of an oblique cut rising from H1 to H2 across the pipe, at the arc
 // length X from the highest generator on the developed radius R. The

@@ -229,7 +229,10 @@ void PipeBendWindow::Комманда1_Click()
                 throw Внимание(QStringLiteral("Уточните значение вырезаемого радиуса и диаметра"),
                                QStringLiteral("Радиус должен превышать половину диаметра!"), &H1);
             case blanks::SaddleFault::Height:
-                throw kit::Failed{QStringLiteral("высота H2 должна быть не менее глубины выреза"), &H2};
+                throw kit::Failed{QStringLiteral("высота H2 должна быть не менее глубины выреза, ")
+                                      + kit::formatNumber(НазванныйПредел(blanks::saddleDepth(h1, Dн), shared::вверх))
+                                      + u'!',
+                                  &H2};
             }
             const double толщина = шаблон ? 0 : значение(b);
             if (!шаблон && толщина >= Dн / 2) throw стенка(b);

@@ -175,11 +175,24 @@ void SheetDiscWindow::Комманда2_Click()
             throw Ошибка(QStringLiteral("Уточните размеры заготовки!"), &Текст7);
         // A part of the other shape says nothing of this blank.
         if (деталь && деталь->кольцо == кольцо) {
+            // The size at fault names the figure the part leaves it.
+            const auto предел = [](double x, shared::Сторона сторона) {
+                return kit::formatNumber(НазванныйПредел(x, сторона));
+            };
+            const QString вмещать = QStringLiteral(": заготовка должна вмещать деталь, ");
             switch (кругМалДляДетали(кольцо, t, Db, db, деталь->h, деталь->D, деталь->d)) {
-            case МалыйРазмер::толщина: throw Ошибка(QStringLiteral("Уточните толщину заготовки!"), &Текст5);
-            case МалыйРазмер::диаметр: throw Ошибка(QStringLiteral("Уточните наружный диаметр заготовки!"), &Текст6);
+            case МалыйРазмер::толщина:
+                throw Ошибка(QStringLiteral("Уточните толщину заготовки: она должна быть не меньше толщины детали, %1!")
+                                 .arg(предел(тончайшийЛист(деталь->h), shared::вверх)),
+                             &Текст5);
+            case МалыйРазмер::диаметр:
+                throw Ошибка(QStringLiteral("Уточните наружный диаметр заготовки") + вмещать
+                                 + QStringLiteral("не менее ") + предел(деталь->D, shared::вверх) + u'!',
+                             &Текст6);
             case МалыйРазмер::отверстие:
-                throw Ошибка(QStringLiteral("Уточните внутренний диаметр заготовки!"), &Текст7);
+                throw Ошибка(QStringLiteral("Уточните внутренний диаметр заготовки") + вмещать
+                                 + QStringLiteral("не более ") + предел(деталь->d, shared::вниз) + u'!',
+                             &Текст7);
             default: break;
             }
         }

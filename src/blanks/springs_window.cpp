@@ -51,7 +51,10 @@ SpringsWindow::SpringsWindow()
         shared::filterKeys(*b, НаборЧисло);
         // An edited size no longer gives the results beside it (the print is
         // a document metal is cut from).
-        b->Change = [this] { результаты.clear(); };
+        b->Change = [this, b] {
+            изменения.изменён(*b);
+            результаты.clear();
+        };
     }
     for (kit::TextBox* b : {&L, &M, &Текст1}) {
         shared::filterKeys(*b, НаборПусто);
@@ -103,9 +106,20 @@ void SpringsWindow::Комманда1_Click()
         case blanks::WireFault::None: break;
         case blanks::WireFault::NoWire:
             throw kit::Failed{QStringLiteral("Уточните диаметр проволоки d, он должен быть более 0!"), &D1};
-        case blanks::WireFault::TooThick:
-            throw kit::Failed{
-                QStringLiteral("Уточните диаметры проволоки и пружины: диаметр пружины D должен быть больше 3d!"), &D1};
+        case blanks::WireFault::TooThick: {
+            // The diameter changed last of the two is named.
+            const QString уточните = QStringLiteral("Уточните диаметры проволоки и пружины: ");
+            throw изменения.выбрать(
+                {{kit::Failed{уточните + QStringLiteral("диаметр проволоки d должен быть ")
+                                  + ПределСловами(Dн / 3, shared::вниз, true)
+                                  + QStringLiteral(", трети диаметра пружины D!"),
+                              &D1},
+                  Dн > 0},
+                 {kit::Failed{уточните + QStringLiteral("диаметр пружины D должен быть ")
+                                  + ПределСловами(3 * d, shared::вверх, true)
+                                  + QStringLiteral(", утроенного диаметра проволоки d!"),
+                              &D}}});
+        }
         }
         // The mandrel needs only the two diameters.
         Текст1.setText(kit::formatNumber(ОкруглитьДоПоТексту(blanks::mandrelDiameter(Dн, d), 1)));
@@ -119,9 +133,11 @@ void SpringsWindow::Комманда1_Click()
                                                    .arg(kit::formatNumber(blanks::shortestCompression),
                                                         kit::formatNumber(blanks::shortestCompression * d)),
                                                &h}
-                                 : kit::Failed{QStringLiteral("Уточните длину H, она должна быть не менее d!"), &h};
+                                 : kit::Failed{QStringLiteral("Уточните длину H, она должна быть не менее d, %1!")
+                                                   .arg(kit::formatNumber(d)),
+                                               &h};
         case blanks::CoilFault::Pitch:
-            throw kit::Failed{QStringLiteral("Уточните шаг t, он должен быть не менее d!"), &t};
+            throw kit::Failed{QStringLiteral("Уточните шаг t, он должен быть не менее d, %1!").arg(kit::formatNumber(d)), &t};
         case blanks::CoilFault::LongPitch:
             throw kit::Failed{QStringLiteral("Уточните шаг t: чтобы уложился хотя бы один рабочий виток, он должен "
                                              "быть не более H − %1·d, %2!")

@@ -5,6 +5,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
+#include "shell/shared/change_order.h"
 
 class SpringsWindow : public kit::Form {
 public:
@@ -37,4 +38,7 @@ public:
 
     // The wire length, its mass and the mandrel diameter.
     kit::Results результаты{*this, {&L, &M, &Текст1}};
+
+private:
+    shared::ПорядокИзменений изменения;
 };

@@ -66,4 +66,20 @@ struct Body {
 
 Body body(const std::vector<Element>& elements);
 
+// The figures that mend a fault by one box of an element, the rest as it
+// is. PastTip: the longest length, the narrowest diameter and the steepest
+// apex angle (degrees) at which the cone just closes in its point.
+double longestBeforeTip(double D, double apexDegrees);
+double narrowestBeforeTip(double L, double apexDegrees);
+double steepestBeforeTip(double D, double L);
+// HoleWider: the widest shaft (what a hole may be at most) and the widest
+// hole that takes anything (what the widest shaft must be at least).
+double widestShaft(const std::vector<Element>& elements);
+double widestHole(const std::vector<Element>& elements);
+// HolesLonger: the length, or the count (not rounded), of element i at
+// which the holes together are as long as the shafts: the most for a hole,
+// the least for a shaft; NaN where the element's other box is nought.
+double balancingLength(const std::vector<Element>& elements, size_t i);
+double balancingCount(const std::vector<Element>& elements, size_t i);
+
 }  // namespace geometry::telow

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace geometry::telow {
@@ -30,6 +31,56 @@ double elementVolume(bool shaft, double D, double L, double n, double apexDegree
     const double s = shaft ? 1 : -1;
     const double d = smallDiameter(D, L, apexDegrees);
     return (s * (n * (L * ((((D * d) + (d * d + D * D)) * Пи) / 1e6)))) / 12;
+}
+
+double longestBeforeTip(double D, double apexDegrees) { return D / (2 * std::tan(apexDegrees / 360 * Пи)); }
+
+double narrowestBeforeTip(double L, double apexDegrees) { return 2 * L * std::tan(apexDegrees / 360 * Пи); }
+
+double steepestBeforeTip(double D, double L) { return std::atan(D / (2 * L)) * 360 / Пи; }
+
+double widestShaft(const std::vector<Element>& elements)
+{
+    double widest = 0;
+    for (const Element& e : elements)
+        if (e.shaft) widest = std::max(widest, e.D);
+    return widest;
+}
+
+double widestHole(const std::vector<Element>& elements)
+{
+    double widest = 0;
+    for (const Element& e : elements)
+        if (!e.shaft && e.n * e.L > 0) widest = std::max(widest, e.D);
+    return widest;
+}
+
+namespace {
+
+// What element i leaves to balance: the holes' length beyond the shafts'
+// without it, its own n·L as it has to be.
+double leftToBalance(const std::vector<Element>& elements, size_t i)
+{
+    double holes = 0, shafts = 0;
+    for (size_t k = 0; k < elements.size(); ++k) {
+        if (k == i) continue;
+        (elements[k].shaft ? shafts : holes) += elements[k].n * elements[k].L;
+    }
+    return elements[i].shaft ? holes - shafts : shafts - holes;
+}
+
+double quotient(double a, double b) { return b > 0 ? a / b : std::numeric_limits<double>::quiet_NaN(); }
+
+}  // namespace
+
+double balancingLength(const std::vector<Element>& elements, size_t i)
+{
+    return quotient(leftToBalance(elements, i), elements[i].n);
+}
+
+double balancingCount(const std::vector<Element>& elements, size_t i)
+{
+    return quotient(leftToBalance(elements, i), elements[i].L);
 }
 
 Body body(const std::vector<Element>& elements)

@@ -8,6 +8,7 @@
 #include "kit/style.h"
 #include "kit/vb.h"
 #include "shell/shared/fastener_materials.h"
+#include "shell/shared/limits.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/send_to_calculator.h"
 #include "shell/shared/whole_count.h"
@@ -15,6 +16,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 using namespace Модуль1;
 
@@ -120,9 +122,18 @@ BodyOfRotationWindow::BodyOfRotationWindow()
         filterKeys(Текст2(i), НаборЧисло);
         filterKeys(Текст3(i), НаборЧисло);
         filterKeys(Комбо4(i), НаборЧисло);
-        Комбо3(i).Click = aa;
-        Текст1(i).Change = Текст2(i).Change = Текст3(i).Change = aa;
-        Комбо4(i).Change = Комбо4(i).Click = aa;
+        // A limit of a row is refused by its box the user changed last.
+        const auto изменён = [this, aa](kit::Control& box) {
+            return [this, aa, &box] {
+                if (!загружается) изменения.изменён(box);
+                aa();
+            };
+        };
+        Комбо3(i).Click = изменён(Комбо3(i));
+        Текст1(i).Change = изменён(Текст1(i));
+        Текст2(i).Change = изменён(Текст2(i));
+        Текст3(i).Change = изменён(Текст3(i));
+        Комбо4(i).Change = Комбо4(i).Click = изменён(Комбо4(i));
     }
     Command1.Click = [this] { Command1_Click(); };
     Command3.Click = [this] { Command3_Click(); };
@@ -218,52 +229,16 @@ void BodyOfRotationWindow::AA()
         for (int i = 0; i <= последняяСтрока; ++i) {
             текущаяСтрока = i;
             const double n = kit::parseNumber(Текст3(i).Text());
-            if (!shared::целоеКоличество(n))
-                throw kit::Failed{QStringLiteral("Уточните количество элементов, оно должно быть целым числом!"),
-                                  &Текст3(i)};
+            if (!shared::целоеКоличество(n)) {
+                kit::Failed f{QStringLiteral("Уточните количество элементов, оно должно быть целым числом!"), &Текст3(i)};
+                f.reads = std::vector<kit::Control*>{&Текст3(i)};
+                throw f;
+            }
             элементы.push_back({Комбо3(i).Text() == QStringLiteral("вал"), kit::parseNumber(Текст1(i).Text()),
                                 kit::parseNumber(Текст2(i).Text()), n, Ugol()});
         }
         const geometry::telow::Body тело = geometry::telow::body(элементы);
-        const int i = тело.row;
-        using Fault = geometry::telow::BodyFault;
-        switch (тело.fault) {
-        case Fault::None: break;
-        case Fault::ApexAngle:
-            throw kit::Failed{QStringLiteral("Уточните угол при вершине, он должен быть менее 180°!"), &Комбо4(i)};
-        case Fault::PastTip:
-            // The diameter and the length meet the taper here: typed into either, the focus goes back there.
-            throw kit::Failed{
-                QStringLiteral("Уточните конус или угол при вершине: на такой длине конус сходится в точку!"),
-                &Комбо4(i),
-                заголовок,
-                kit::vbInformation,
-                {&Текст1(i), &Текст2(i)}};
-        case Fault::HoleWider:
-            throw kit::Failed{
-                QStringLiteral("Уточните диаметр отверстия, он не может быть больше наибольшего диаметра вала!"),
-                &Текст1(i)};
-        case Fault::HolesLonger:
-            throw kit::Failed{QStringLiteral("Уточните длину отверстий, вместе они не могут быть длиннее валов!"),
-                              &Текст2(i)};
-        case Fault::HolesTooLong: {
-            const auto [вал, отверстия] = kit::formatApart(тело.room, тело.holesLength, 3);
-            throw kit::Failed{(тело.wider ? QStringLiteral("Уточните длину отверстия: вал шире Ø%1 только на %2 мм, а "
-                                                           "отверстия шире его вместе длиной %3 мм!")
-                                          : QStringLiteral("Уточните длину отверстия: вал не уже Ø%1 только на %2 мм, а "
-                                                           "отверстия такой ширины и шире вместе длиной %3 мм!"))
-                                  .arg(размер(тело.holeWidth), вал, отверстия),
-                              &Текст2(i)};
-        }
-        case Fault::ThroughNarrower:
-            throw kit::Failed{(тело.wider ? QStringLiteral("Уточните диаметр отверстия: ни на какой длине вал не шире Ø%1!")
-                                          : QStringLiteral("Уточните диаметр отверстия: ни на какой длине вал не уже Ø%1!"))
-                                  .arg(размер(тело.holeWidth)),
-                              &Текст1(i)};
-        case Fault::NothingLeft:
-            throw kit::Failed{QStringLiteral("Уточните диаметр отверстия, отверстия забирают весь материал вала!"),
-                              &Текст1(i)};
-        }
+        if (тело.fault != geometry::telow::BodyFault::None) throw отказ(тело, элементы);
         const double объем = kit::checked(тело.volume);
         // The length needs no material.
         Текст4.setText(kit::formatNumber(kit::checked(тело.shaftLength)));
@@ -272,10 +247,127 @@ void BodyOfRotationWindow::AA()
         double ρ = listed.value_or(0);
         if (!listed && !kit::tryParseNumber(материал, &ρ)) throw kit::Incomplete{};
         const double k = kit::typedIfAny(K);
-        if (!shared::целоеКоличество(k))
-            throw kit::Failed{QStringLiteral("Уточните количество, оно должно быть целым числом!"), &K};
+        if (!shared::целоеКоличество(k)) {
+            kit::Failed f{QStringLiteral("Уточните количество, оно должно быть целым числом!"), &K};
+            f.reads = std::vector<kit::Control*>{&K};
+            throw f;
+        }
         Massa.setText(kit::formatNumber(ОкруглитьДоБуквально(объем * (k * ρ), 3)));
     });
+}
+
+std::vector<kit::Control*> BodyOfRotationWindow::строки()
+{
+    std::vector<kit::Control*> boxes;
+    for (int i = 0; i <= последняяСтрока; ++i)
+        boxes.insert(boxes.end(), {&Комбо3(i), &Текст1(i), &Текст2(i), &Текст3(i), &Комбо4(i)});
+    return boxes;
+}
+
+kit::Failed BodyOfRotationWindow::отказ(const geometry::telow::Body& тело,
+                                        const std::vector<geometry::telow::Element>& элементы)
+{
+    namespace telow = geometry::telow;
+    using Fault = telow::BodyFault;
+    using Вариант = shared::ПорядокИзменений::Вариант;
+    const auto слово = [](const QString& text, kit::Control& box) { return kit::Failed{text, &box}; };
+    const int i = тело.row;
+    const telow::Element& e = элементы[size_t(i)];
+    switch (тело.fault) {
+    case Fault::None: break;
+    case Fault::ApexAngle: {
+        kit::Failed f = слово(QStringLiteral("Уточните угол при вершине, он должен быть менее 180°!"), Комбо4(i));
+        f.reads = std::vector<kit::Control*>{&Комбо4(i)};
+        return f;
+    }
+    case Fault::PastTip: {
+        // The diameter, the length and the taper meet here: the one typed is named.
+        const double угол = telow::steepestBeforeTip(e.D, e.L), длина = telow::longestBeforeTip(e.D, e.apexDegrees);
+        return изменения.выбрать(
+            {{слово(QStringLiteral("Уточните конус или угол при вершине, угол должен быть ")
+                        + ПределСловами(угол, shared::вниз, false, 4)
+                        + QStringLiteral("°: круче на такой длине конус сходится в точку!"),
+                    Комбо4(i))},
+             {слово(QStringLiteral("Уточните длину, она должна быть ") + ПределСловами(длина, shared::вниз)
+                        + QStringLiteral(" мм: длиннее при этом диаметре конус сходится в точку!"),
+                    Текст2(i))},
+             {слово(QStringLiteral("Уточните диаметр, он должен быть ")
+                        + ПределСловами(telow::narrowestBeforeTip(e.L, e.apexDegrees), shared::вверх)
+                        + QStringLiteral(" мм: уже на этой длине конус сходится в точку!"),
+                    Текст1(i))}},
+            {&Комбо4(i), &Текст1(i), &Текст2(i)});
+    }
+    case Fault::HoleWider: {
+        // Every hole wider than the widest shaft, every shaft.
+        const double вал = telow::widestShaft(элементы), отверстие = telow::widestHole(элементы);
+        const QString почему = QStringLiteral(" мм: отверстие не может быть шире наибольшего диаметра вала!");
+        const kit::Failed шире = слово(
+            QStringLiteral("Уточните диаметр отверстия, он должен быть ") + ПределСловами(вал, shared::вниз) + почему,
+            Текст1(i));
+        std::vector<Вариант> в{{шире}};
+        for (size_t k = 0; k < элементы.size(); ++k) {
+            const telow::Element& x = элементы[k];
+            kit::Failed f = шире;
+            f.focus = &Текст1(int(k));
+            if (!x.shaft && int(k) != i && x.n * x.L > 0 && !shared::неБолее(x.D, вал)) в.push_back({f});
+            if (x.shaft)
+                в.push_back({слово(QStringLiteral("Уточните диаметр вала, он должен быть ")
+                                       + ПределСловами(отверстие, shared::вверх) + почему,
+                                   Текст1(int(k)))});
+        }
+        return изменения.выбрать(в, строки());
+    }
+    case Fault::HolesLonger: {
+        // The length or the count of any row: the hole's most, the shaft's least.
+        const QString почему = QStringLiteral(": вместе отверстия не могут быть длиннее валов!");
+        std::vector<Вариант> в;
+        const auto строка = [&](size_t k) {
+            const bool вал = элементы[k].shaft;
+            const shared::Сторона сторона = вал ? shared::вверх : shared::вниз;
+            const double L = telow::balancingLength(элементы, k), n = telow::balancingCount(элементы, k);
+            в.push_back({слово((вал ? QStringLiteral("Уточните длину вала") : QStringLiteral("Уточните длину отверстия"))
+                                   + QStringLiteral(", она должна быть ") + ПределСловами(L, сторона)
+                                   + QStringLiteral(" мм") + почему,
+                               Текст2(int(k))),
+                         std::isfinite(L) && L >= 0});
+            в.push_back({слово((вал ? QStringLiteral("Уточните количество валов")
+                                    : QStringLiteral("Уточните количество отверстий"))
+                                   + QStringLiteral(", оно должно быть ") + ПределСловами(n, сторона, false, 0)
+                                   + почему,
+                               Текст3(int(k))),
+                         std::isfinite(n) && n >= 0});
+        };
+        строка(size_t(i));
+        for (size_t k = 0; k < элементы.size(); ++k)
+            if (int(k) != i) строка(k);
+        return изменения.выбрать(в, строки());
+    }
+    case Fault::HolesTooLong: {
+        const auto [вал, отверстия] = kit::formatApart(тело.room, тело.holesLength, 3);
+        kit::Failed f{(тело.wider ? QStringLiteral("Уточните длину отверстия: вал шире Ø%1 только на %2 мм, а "
+                                                   "отверстия шире его вместе длиной %3 мм!")
+                                  : QStringLiteral("Уточните длину отверстия: вал не уже Ø%1 только на %2 мм, а "
+                                                   "отверстия такой ширины и шире вместе длиной %3 мм!"))
+                          .arg(размер(тело.holeWidth), вал, отверстия),
+                      &Текст2(i)};
+        f.reads = строки();
+        return f;
+    }
+    case Fault::ThroughNarrower: {
+        kit::Failed f{(тело.wider ? QStringLiteral("Уточните диаметр отверстия: ни на какой длине вал не шире Ø%1!")
+                                  : QStringLiteral("Уточните диаметр отверстия: ни на какой длине вал не уже Ø%1!"))
+                          .arg(размер(тело.holeWidth)),
+                      &Текст1(i)};
+        f.reads = строки();
+        return f;
+    }
+    case Fault::NothingLeft: {
+        kit::Failed f{QStringLiteral("Уточните диаметр отверстия, отверстия забирают весь материал вала!"), &Текст1(i)};
+        f.reads = строки();
+        return f;
+    }
+    }
+    return kit::Failed{};
 }
 
 KIT_FORM(BodyOfRotationWindow, "TeloW")

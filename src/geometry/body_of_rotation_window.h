@@ -2,9 +2,13 @@
 // coaxial cylinders and cones, shafts or holes, and the length of the shafts.
 #pragma once
 
+#include "geometry/body_of_rotation_calc.h"
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
+#include "shell/shared/change_order.h"
+
+#include <vector>
 
 class BodyOfRotationWindow : public kit::Form {
 public:
@@ -48,4 +52,11 @@ public:
 private:
     void setRowHeight();
     void заполнитьКонусности(int i);
+    // The refusal of a part that cannot be, by the box changed last of those
+    // that mend it.
+    kit::Failed отказ(const geometry::telow::Body& тело, const std::vector<geometry::telow::Element>& элементы);
+    // The boxes of the visible rows: what a fault of the part follows from.
+    std::vector<kit::Control*> строки();
+
+    shared::ПорядокИзменений изменения;
 };

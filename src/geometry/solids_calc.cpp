@@ -128,7 +128,8 @@ void cone5(const Inputs& in, Outcome& out)
         R = g0;
         L = g1;
         if (R <= 0) return refuse(out, {text("радиус основания должен быть больше 0")}, 0);
-        if (L <= R) return refuse(out, {text("образующая должна быть больше радиуса основания")}, 1);
+        if (L <= R)
+            return refuse(out, {text("образующая должна быть больше радиуса основания, более "), number(R)}, 1);
         H = root(sq(L) - sq(R));
         break;
     case 2:
@@ -136,7 +137,7 @@ void cone5(const Inputs& in, Outcome& out)
         L = g1;
         if (H <= 0) return refuse(out, {text("высота должна быть больше 0")}, 0);
         // A generatrix no longer than the height leaves no base.
-        if (L <= H) return refuse(out, {text("образующая должна быть больше высоты")}, 1);
+        if (L <= H) return refuse(out, {text("образующая должна быть больше высоты, более "), number(H)}, 1);
         R = root(sq(L) - sq(H));
         break;
     default:

@@ -118,7 +118,8 @@ PipeButtWindow::PipeButtWindow()
     // A joint, wall or diameter typed or cut short is read by "Считать" (a
     // pick of the list computes at once); until then the results of the one
     // before do not stay beside it.
-    Комбо1.Change = Комбо2.Change = Комбо5.Change = [this] { результаты.clear(); };
+    Комбо1.Change = [this] { результаты.clear(); };
+    welding::watchPipeBoxes(изменения, результаты, {&Комбо5, &Комбо2});
     Комманда1.Click = [this] { AA(); };
     Комманда2.Click = [this] { Unload(); };
     for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8}) t->DblClick = [t] { ВКалькулятор(t->Text()); };
@@ -198,10 +199,7 @@ void PipeButtWindow::Расчет()
     if (j == ButtJoint::С2 && !welding::buttEdges(*j, S))
         throw сообщение(QStringLiteral("большая толщина стенок"), QStringLiteral("не предусмотрена!"), &Комбо2);
     const double D = welding::listNumber(Комбо5.Text());
-    // The diameter is picked from a list: the wall typed beside it is what to mend.
-    if (D < 2 * S)
-        throw сообщение(QStringLiteral("Диаметр трубы не может быть меньше"),
-                        QStringLiteral("удвоенной толщины стенки!"), &Комбо2);
+    welding::checkPipeWall(D, S, изменения, Комбо5, Комбо2);
     if (!j) throw kit::Incomplete{};
     const double A = *j == ButtJoint::С2 ? 0 : kit::typedNumber(Текст4);
     const double b = kit::typedNumber(Текст1);

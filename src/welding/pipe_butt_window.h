@@ -5,6 +5,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
+#include "shell/shared/change_order.h"
 #include "welding/consumables_panel.h"
 
 class PipeButtWindow : public kit::Form {
@@ -40,6 +41,7 @@ public:
     kit::Results результаты{*this, {&Текст6, &Текст7, &Текст8}};
 
 private:
+    shared::ПорядокИзменений изменения;
     // The seam width and masses of the inputs; throws what stops them.
     void Расчет();
     welding::ConsumablesPanel расходники;

@@ -111,7 +111,8 @@ PipeFlangeWindow::PipeFlangeWindow()
     // A joint, wall or diameter typed or cut short is read by "Считать" (a
     // pick of the list computes at once); until then the results of the one
     // before do not stay beside it.
-    Комбо1.Change = Комбо2.Change = Комбо5.Change = [this] { результаты.clear(); };
+    Комбо1.Change = [this] { результаты.clear(); };
+    welding::watchPipeBoxes(изменения, результаты, {&Комбо5, &Комбо2});
     Комманда1.Click = [this] { AA(); };
     Комманда2.Click = [this] { Unload(); };
     for (kit::TextBox* t : {&Текст6, &Текст7, &Текст8, &Текст9}) t->DblClick = [t] { ВКалькулятор(t->Text()); };
@@ -186,11 +187,7 @@ void PipeFlangeWindow::AA()
         if (!f) throw kit::inputError;
         const double D = welding::listNumber(Комбо5.Text());
         const double S = kit::typedNumber(Комбо2);
-        // The diameter is picked from a list: the wall typed beside it is what to mend.
-        if (D < 2 * S)
-            throw kit::Failed{QStringLiteral("Диаметр трубы не может быть меньше") + QChar(13)
-                                  + QStringLiteral("удвоенной толщины стенки!"),
-                              &Комбо2};
+        welding::checkPipeWall(D, S, изменения, Комбо5, Комбо2);
         const auto j = welding::flangeJoint(Комбо1.Text().toStdString());
         if (!j) throw kit::Incomplete{};
         using welding::refuseIf;
@@ -212,7 +209,8 @@ void PipeFlangeWindow::AA()
             const double S1 = kit::typedNumber(Текст18);
             const double K1 = kit::parseNumber(Текст9.Text());
             // The gap runs along the flange less the inner leg.
-            refuseIf(S1 < K1, QStringLiteral("толщина фланца (S1) должна быть не менее катета (К1)"), Текст18);
+            refuseIf(S1 < K1, QStringLiteral("толщина фланца (S1) должна быть не менее катета (К1), ") + Текст9.Text(),
+                     Текст18);
             const double K = S + 1;
             m = welding::electrodeMass(welding::volumeУ5(D, b, S1, K, K1, g), *f);
             write(Текст6, K);

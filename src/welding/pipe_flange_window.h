@@ -5,6 +5,7 @@
 #include "kit/controls.h"
 #include "kit/form.h"
 #include "kit/results.h"
+#include "shell/shared/change_order.h"
 #include "welding/consumables_panel.h"
 
 class PipeFlangeWindow : public kit::Form {
@@ -44,5 +45,6 @@ public:
     kit::Results результаты{*this, {&Текст6, &Текст7, &Текст8}};
 
 private:
+    shared::ПорядокИзменений изменения;
     welding::ConsumablesPanel расходники;
 };

@@ -8,8 +8,11 @@
 #include "kit/picture.h"
 #include "kit/results.h"
 #include "kit/style.h"
+#include "shell/shared/change_order.h"
 #include "shell/shared/window_font.h"
 #include "shell/shared/window_helpers.h"
+
+#include <initializer_list>
 
 namespace welding {
 
@@ -46,6 +49,36 @@ inline std::optional<double> listNumberIn(const QString& text)
 inline void refuseIf(bool impossible, const QString& text, kit::Control& box)
 {
     if (impossible) throw kit::Failed{text, &box};
+}
+
+// A pipe no thinner than twice its wall. Its diameter is picked from a list,
+// its wall typed or picked: whichever of the two the user changed last
+// (the wall, before either) is what to mend.
+inline void checkPipeWall(double D, double S, const shared::ПорядокИзменений& изменения, kit::Control& диаметр,
+                          kit::Control& стенка)
+{
+    if (!(D < 2 * S)) return;
+    const QString text =
+        QStringLiteral("Диаметр трубы не может быть меньше") + QChar(13) + QStringLiteral("удвоенной толщины стенки!");
+    throw изменения.выбрать({{kit::Failed{text, &стенка}}, {kit::Failed{text, &диаметр}}});
+}
+
+// Records the user's change of a pipe's diameter or wall, typed (the
+// results of before then no longer stand) or picked (before the pick's own
+// handler, set first, computes).
+inline void watchPipeBoxes(shared::ПорядокИзменений& изменения, kit::Results& результаты,
+                           std::initializer_list<kit::ComboBox*> boxes)
+{
+    for (kit::ComboBox* c : boxes) {
+        c->Change = [&изменения, &результаты, c] {
+            изменения.изменён(*c);
+            результаты.clear();
+        };
+        c->Click = [&изменения, c, picked = c->Click] {
+            изменения.изменён(*c);
+            if (picked) picked();
+        };
+    }
 }
 
 // The bevel of an edge (its box takes no minus): its tangent must stay finite.

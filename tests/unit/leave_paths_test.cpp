@@ -12,6 +12,7 @@
 #include "testing/driver.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "kit/numtext.h"
 #include "testing/capture.h"
 #include "kit/results.h"
 #include "pipes/profile_pipes_window.h"
@@ -344,7 +345,9 @@ std::vector<Window> windows()
                      },
                      [](kit::Form& f) -> kit::Control& { return as<W>(f).Текст1(0); },
                      QStringLiteral("8"),
-                     QStringLiteral("Уточните конус или угол при вершине: на такой длине конус сходится в точку!"),
+                     // The diameter typed is named: 2·100·tg 5° at least.
+                     QStringLiteral("Уточните диаметр, он должен быть не менее ") + kit::formatNumber(17.498)
+                         + QStringLiteral(" мм: уже на этой длине конус сходится в точку!"),
                      [](kit::Form& f) {
                          W& s = as<W>(f);
                          return std::vector<kit::Control*>{&s.Massa, &s.Текст4};
@@ -370,15 +373,13 @@ std::vector<Window> windows()
              },
              [](kit::Form& f) -> kit::Control& { return as<W>(f).Текст2; },
              QStringLiteral("31"),
-             QStringLiteral("Уточните величину эксцентрика, она должна быть более 0 и менее половины "
-                            "диаметра детали!"),
+             QStringLiteral("Уточните величину эксцентрика, она должна быть менее 30, половины диаметра детали!"),
              [](kit::Form& f) { return std::vector<kit::Control*>{&as<W>(f).Текст3}; },
              {tab<W>(b), backtab<W>(b), clickOn<W>("click Текст1", [](W& f) -> kit::Control& { return f.Текст1; }),
               clickOn<W>("click Опция1", [](W& f) -> kit::Control& { return f.Опция1; }),
               // Another computation chosen: its own refusal of the typed value is said.
               {"click Опция2", [](kit::Form& f) { kit::drive::click(&as<W>(f).Опция2); },
-               QStringList{QStringLiteral("Уточните толщину прокладки, она должна быть более 0 и менее половины "
-                                          "диаметра детали!")}},
+               QStringList{QStringLiteral("Уточните толщину прокладки, она должна быть менее 30, половины диаметра детали!")}},
               enter<W>(b)}});
     }
     return w;

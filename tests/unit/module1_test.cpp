@@ -375,3 +375,40 @@ TEST(Limits, ABoundIsNamedOnTheSideThatWorks)
     EXPECT_DOUBLE_EQ(shared::граница(1.2345, shared::вверх, 2), 1.24);
     EXPECT_DOUBLE_EQ(shared::граница(1.2399, shared::вниз, 2), 1.23);
 }
+
+// A limit in a refusal's words: a strict one that the figure is itself says
+// "более" or "менее" (6,3 / 3 is that 2,1 three times which is not below
+// 6,3 as a double); past it, or for a limit that may be met, "не менее" or
+// "не более"; a tiny one keeps four significant digits, a count whole.
+TEST_F(Module1Test, ALimitIsNamedInWordsThatHold)
+{
+    kit::setDecimalSign(u',');
+    struct Случай {
+        double предел;
+        shared::Сторона сторона;
+        bool строго;
+        int знаков;
+        const char16_t* слова;
+    };
+    const Случай случаи[] = {
+        {6.0 / 3, shared::вниз, true, 3, u"менее 2"},
+        {6.3 / 3, shared::вниз, true, 3, u"менее 2,1"},
+        {3 * 2.1, shared::вверх, true, 3, u"более 6,3"},
+        {10.001 / 2, shared::вниз, true, 3, u"не более 5"},
+        {10.001 / 3, shared::вниз, true, 3, u"не более 3,333"},
+        {86.60254037844386, shared::вниз, false, 3, u"не более 86,602"},
+        {99.99977, shared::вверх, false, 3, u"не менее 100"},
+        {0.00005, shared::вниз, true, 3, u"менее 0,00005"},
+        {0.000123456, shared::вверх, false, 3, u"не менее 0,0001235"},
+        {60.000314, shared::вниз, false, 4, u"не более 60,0003"},
+        {2.5, shared::вниз, false, 0, u"не более 2"},
+        {1.0000000000000002, shared::вверх, false, 0, u"не менее 1"},
+        {12345.6789, shared::вверх, false, 3, u"не менее 12345,679"},
+    };
+    for (const Случай& с : случаи) {
+        SCOPED_TRACE(с.предел);
+        EXPECT_EQ(ПределСловами(с.предел, с.сторона, с.строго, с.знаков), QString::fromUtf16(с.слова));
+    }
+    kit::setDecimalSign(u'.');
+    EXPECT_EQ(ПределСловами(6.3 / 3, shared::вниз, true), QStringLiteral("менее 2.1"));
+}

@@ -110,6 +110,24 @@ double ОкруглитьДоЗначащих(double x, int цифр)
     return знаков > 300 ? x : ОкруглитьДо(x, знаков);
 }
 
+double НазванныйПредел(double предел, shared::Сторона сторона, int знаков)
+{
+    // Past fifteen decimals a limit is nought to any figure a user types.
+    if (знаков > 0 && предел != 0 && std::isfinite(предел))
+        знаков = std::clamp(ЗнаковДляЗначащих(предел, 4), знаков, 15);
+    return shared::граница(предел, сторона, знаков);
+}
+
+QString ПределСловами(double предел, shared::Сторона сторона, bool строго, int знаков)
+{
+    const double x = НазванныйПредел(предел, сторона, знаков);
+    const bool сам = строго && std::fabs(x - предел) <= 1e-12 * std::max(1.0, std::fabs(предел));
+    const bool вверх = сторона == shared::вверх;
+    return (сам ? (вверх ? QStringLiteral("более ") : QStringLiteral("менее "))
+                : (вверх ? QStringLiteral("не менее ") : QStringLiteral("не более ")))
+        + kit::formatNumber(x);
+}
+
 double ОкруглитьПоВеличине(double x, const ЛестницаОкругления& лестница)
 {
     return ОкруглитьДоБуквально(x, лестница.знаковДля(x));

@@ -4,6 +4,7 @@
 // Windows usually write `using namespace Модуль1;` in their .cpp.
 #pragma once
 
+#include "shell/shared/limits.h"
 #include "shell/shared/materials59.h"
 
 #include <QString>
@@ -80,6 +81,16 @@ int ЗнаковДляЗначащих(double x, int цифр);
 // x to `цифр` significant digits: a figure below a ladder's finest step is
 // not shown as nought. Past the decimals a double holds, x as it is.
 double ОкруглитьДоЗначащих(double x, int цифр);
+
+// A limit another input sets, as a refusal names it on the side that works
+// (shared::вверх: the least, вниз: the most): to `знаков` decimals, or to
+// four significant digits where those are finer; a count (no decimals)
+// whole.
+double НазванныйПредел(double предел, shared::Сторона сторона, int знаков = 3);
+// The same in words: "не менее 6", "не более 1,666". A strict limit (one the
+// figure must pass, D > 3·d) that the figure named is itself: "более 6",
+// "менее 2".
+QString ПределСловами(double предел, shared::Сторона сторона, bool строго = false, int знаков = 3);
 
 // A ladder of decimals by the size of the value: the steps are tested in order
 // and the first whose bound holds gives the decimals (x < bound, or x <= bound

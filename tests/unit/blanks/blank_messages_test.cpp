@@ -85,9 +85,9 @@ TEST_F(BlankMessages, SpringsKeepTheMandrelThatNeedsOnlyTheDiameters)
     kit::drive::userClick(f.Комманда1);
     f.D1.setText(QStringLiteral("20"));
     seen = watch(results, [&] { kit::drive::userClick(f.Комманда1); });
-    ASSERT_EQ(
-        seen.messages,
-        QStringList{QStringLiteral("Уточните диаметры проволоки и пружины: диаметр пружины D должен быть больше 3d!")});
+    ASSERT_EQ(seen.messages, QStringList{QStringLiteral("Уточните диаметры проволоки и пружины: диаметр проволоки d должен "
+                                                        "быть не более ")
+                                         + kit::formatNumber(6.666) + QStringLiteral(", трети диаметра пружины D!")});
     EXPECT_EQ(seen.boxes[0], QStringList(3, QString()));
 }
 

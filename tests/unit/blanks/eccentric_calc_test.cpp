@@ -34,8 +34,8 @@ TEST(EccentricShim, GivenValueBetweenNoneAndHalfTheDiameter)
         double D, x;
         EccentricFault fault;
     } cases[] = {
-        {50, 30, EccentricFault::Given},   {50, 25, EccentricFault::Given}, {50, 24.99, EccentricFault::None},
-        {10, 5, EccentricFault::Given},    {10, 4.9, EccentricFault::None}, {10, 0, EccentricFault::Given},
+        {50, 30, EccentricFault::Half},    {50, 25, EccentricFault::Half},  {50, 24.99, EccentricFault::None},
+        {10, 5, EccentricFault::Half},     {10, 4.9, EccentricFault::None}, {10, 0, EccentricFault::Given},
         {10, -1, EccentricFault::Given},   {0, 5, EccentricFault::Diameter}, {-10, 1, EccentricFault::Diameter},
     };
     for (const auto& c : cases) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -218,7 +219,8 @@ TEST_F(PipeBendWindowTest, ImpossibleSizesAreRefusedWithNothingLeft)
         const char* firstRow;
     };
     const char* стенка = "стенка должна быть менее радиуса!";
-    const char* глубина = "высота H2 должна быть не менее глубины выреза";
+    // 80 − √(80² − 50²) = 17,55002: the least of three decimals above it.
+    const char* глубина = "высота H2 должна быть не менее глубины выреза, 17,551!";
     const Case cases[] = {
         // The known case: a wall wider than the pipe.
         {1, "трубы", "100", "50", "100", "150", "16", стенка, "b", nullptr},
@@ -232,6 +234,8 @@ TEST_F(PipeBendWindowTest, ImpossibleSizesAreRefusedWithNothingLeft)
         {3, "шаблона", "100", "80", "17,5", "", "16", глубина, "H2", nullptr},
         {3, "трубы", "100", "80", "0", "4", "16", глубина, "H2", nullptr},
         {3, "шаблона", "100", "80", "17,6", "", "16", nullptr, nullptr, "        0 - 17,6"},
+        {3, "шаблона", "100", "80", "17,551", "", "16", nullptr, nullptr, "        0 - 17,6"},
+        {3, "шаблона", "100", "80", "17,55", "", "16", глубина, "H2", nullptr},
         // A saddle radius not past half the diameter.
         {3, "шаблона", "100", "50", "100", "", "16",
          "Уточните значение вырезаемого радиуса и диаметра\rРадиус должен превышать половину диаметра!", "H1",
@@ -268,7 +272,11 @@ TEST_F(PipeBendWindowTest, ImpossibleSizesAreRefusedWithNothingLeft)
             EXPECT_EQ(f.Список1.List(0), loc(c.firstRow));
         } else {
             ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
-            EXPECT_EQ(kit::msgcapture::pending().front().text, QString::fromUtf8(c.message));
+            // A figure of the message in the locale's own sign.
+            EXPECT_EQ(kit::msgcapture::pending().front().text,
+                      QString::fromUtf8(c.message)
+                          .replace(QRegularExpression(QStringLiteral("([0-9]),([0-9])")),
+                                   QStringLiteral("\\1") + kit::decimalSign() + QStringLiteral("\\2")));
             kit::msgcapture::clear();
             EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromUtf8(c.focus));
             EXPECT_EQ(f.Список1.ListCount(), 0);

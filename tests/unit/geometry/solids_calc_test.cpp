@@ -186,7 +186,7 @@ TEST(SolidsCalc, RefusalsWithTheirTextsAndFocus)
         {"cone angle 90", 5, 3, {10, 90}, "угол должен быть меньше 90°", 1},
         {"cone angle 0", 5, 3, {10, 0}, "угол должен быть больше 0°", 1},
         {"cone height 0", 5, 0, {10, 0}, "высота должна быть больше 0", 1},
-        {"cone generatrix equal to the radius", 5, 1, {10, 10}, "образующая должна быть больше радиуса основания", 1},
+        {"cone generatrix equal to the radius", 5, 1, {10, 10}, "образующая должна быть больше радиуса основания, более <10.000000>", 1},
         {"cylinder bases take the whole surface",
          10,
          2,
@@ -343,7 +343,7 @@ TEST(SolidsCalc, DegenerateSolidsAreRefusedNamingAnInput)
         const char* message;  // null: the general one
         int focus;
     } cases[] = {
-        {"cone, height as long as its generatrix", run(5, 2, {5, 5}), "образующая должна быть больше высоты", 1},
+        {"cone, height as long as its generatrix", run(5, 2, {5, 5}), "образующая должна быть больше высоты, более <5.000000>", 1},
         {"cone of radius 0 and a height", run(5, 0, {0, 4}), "радиус основания должен быть больше 0", 0},
         {"cone of radius 0 and a generatrix", run(5, 1, {0, 4}), "радиус основания должен быть больше 0", 0},
         {"cone of no generatrix", run(5, 3, {0, 30}), "образующая должна быть больше 0", 0},

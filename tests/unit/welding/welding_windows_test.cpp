@@ -179,8 +179,8 @@ TEST_F(WeldingWindows, EachImpossibleInputIsRefusedInItsOwnBox)
         {"Форма45", "У8", {{"Текст10", "."}}, inputError, "Текст10", nullptr, 0},
         {"Форма44", "С17", {{"Текст4", "100"}}, angleBelow90, "Текст4", nullptr, 0},
         {"Форма44", "С17", {{"Текст4", "90"}}, angleBelow90, "Текст4", nullptr, 0},
-        // The diameter is a list that takes no typing: the wall beside it is what to mend.
-        {"Форма44", "С17", {{"Комбо5", "4"}}, diameter, "Комбо2", nullptr, 0},
+        // The diameter or the wall, whichever was changed, is what to mend.
+        {"Форма44", "С17", {{"Комбо5", "4"}}, diameter, "Комбо5", nullptr, 0},
         {"Форма44", "С17", {{"Комбо2", "60"}}, diameter, "Комбо2", nullptr, 0},
         {"Форма44", "С2", {{"Комбо2", "6"}}, QStringLiteral("большая толщина стенок\rне предусмотрена!"), "Комбо2",
          nullptr, 0},
@@ -188,9 +188,9 @@ TEST_F(WeldingWindows, EachImpossibleInputIsRefusedInItsOwnBox)
         {"Форма45", "У7", {{"Текст4", "90"}}, angleBelow90, "Текст4", "Текст6", 3},
         {"Форма45", "У8", {{"Текст4", "120"}}, angleBelow90, "Текст4", nullptr, 0},
         {"Форма45", "У5", {{"Комбо2", "0"}}, wall, "Комбо2", nullptr, 0},
-        {"Форма45", "У7", {{"Комбо5", "3"}}, diameter, "Комбо2", nullptr, 0},
+        {"Форма45", "У7", {{"Комбо5", "3"}}, diameter, "Комбо5", nullptr, 0},
         {"Форма45", "У7", {{"Комбо2", "60"}}, diameter, "Комбо2", nullptr, 0},
-        {"Форма45", "У5", {{"Текст18", "1"}}, QStringLiteral("толщина фланца (S1) должна быть не менее катета (К1)"),
+        {"Форма45", "У5", {{"Текст18", "1"}}, QStringLiteral("толщина фланца (S1) должна быть не менее катета (К1), 2"),
          "Текст18", nullptr, 0},
     };
     for (const Case& c : cases) {
