@@ -419,8 +419,7 @@ CuttingWindow::CuttingWindow()
         box.Change = [this, &box] {
             if (m_пишу || вычисляется(box)) return;
             m_набранное.typed(данное(box), box.Text().toStdString(), единицыПоказа(box));
-            std::erase(m_изменены, &box);
-            m_изменены.push_back(&box);
+            m_изменения.изменён(box);
             пересчитать();
         };
         box.DblClick = [this, &box] {
@@ -665,7 +664,7 @@ const kit::Failed& CuttingWindow::сказать() const
 {
     const kit::Control* box = m_отказы.front().failed.focus;
     for (const Отказ& о : m_отказы)
-        if (давность(о.failed.focus) > давность(box)) box = о.failed.focus;
+        if (m_изменения.давность(о.failed.focus) > m_изменения.давность(box)) box = о.failed.focus;
     // Of that box, a limit named before a result past its range; of two
     // limits on one side, the one the other's figure passes too.
     const auto строже = [](const Предел& a, const Предел& b) {
@@ -754,14 +753,8 @@ bool CuttingWindow::вПределах(kit::TextBox& box, double x)
         + (больше ? QStringLiteral(" получается более ") : QStringLiteral(" получается менее "))
         + kit::formatNumber(названо(граница, сторона, false))
         + (единица.isEmpty() ? QString() : u' ' + единица.toString()) + QStringLiteral(": уточните исходные данные!");
-    отказать(box, kit::Failed{текст, m_изменены.empty() ? nullptr : m_изменены.back()});
+    отказать(box, kit::Failed{текст, m_изменения.последний()});
     return false;
-}
-
-size_t CuttingWindow::давность(const kit::Control* box) const
-{
-    const auto it = std::find(m_изменены.begin(), m_изменены.end(), box);
-    return it == m_изменены.end() ? 0 : size_t(it - m_изменены.begin()) + 1;
 }
 
 bool CuttingWindow::годится(const Вариант& в)
@@ -776,12 +769,12 @@ bool CuttingWindow::годится(const Вариант& в)
 
 void CuttingWindow::отказатьВместе(const std::vector<Вариант>& варианты, std::vector<kit::Control*> читает)
 {
-    const Вариант* выбран = nullptr;
+    std::vector<std::pair<const kit::Control*, bool>> кандидаты;
     for (const Вариант& в : варианты) {
         читает.push_back(в.box);
-        if (годится(в) && (!выбран || давность(в.box) > давность(выбран->box))) выбран = &в;
+        кандидаты.emplace_back(в.box, годится(в));
     }
-    if (!выбран) выбран = &варианты.front();
+    const Вариант* выбран = &варианты[m_изменения.выбор(кандидаты)];
     const Поле& п = входПоля(*this, *выбран->box, операция());
     kit::Failed f = отказ(п, *выбран->box, единицы(), выбран->сторона, выбран->граница, выбран->почему);
     f.reads = std::move(читает);

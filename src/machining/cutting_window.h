@@ -11,6 +11,7 @@
 #include "kit/results.h"
 #include "machining/cutting_calc.h"
 #include "machining/kept_figures.h"
+#include "shell/shared/change_order.h"
 #include "shell/shared/limits.h"
 
 #include <functional>
@@ -218,8 +219,6 @@ private:
     void отказатьВместе(const std::vector<Вариант>& варианты, std::vector<kit::Control*> читает = {});
     // Whether the box's named figure lies within the box's own range.
     bool годится(const Вариант& вариант);
-    // How late the user changed the box: 0 never, the last the most.
-    size_t давность(const kit::Control* box) const;
     // The speeds' inputs that keep the spindle speed the machine turns at
     // (the one typed, or v's at D, held to nmax) at least (up) or at most
     // (down) `обороты`, each with its figure; `приN`, `приV` and `приD`
@@ -247,8 +246,8 @@ private:
     };
     std::vector<Отказ> m_отказы;
     std::vector<const kit::TextBox*> m_отказаны;
-    // The boxes the user changed, the last changed last.
-    std::vector<kit::Control*> m_изменены;
+    // The order the user changed the boxes in.
+    shared::ПорядокИзменений m_изменения;
     // Whether a thread in mm is given by its threads per inch (inches give
     // it so always).
     bool m_ниткиВМм = false;

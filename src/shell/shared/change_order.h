@@ -14,9 +14,16 @@ namespace shared {
 class ПорядокИзменений {
 public:
     // The user changed the box (its change or click handler says so).
-    void изменён(const kit::Control& box);
+    void изменён(kit::Control& box);
     // The order of its last change: 0 for none, more for later.
     size_t давность(const kit::Control* box) const;
+    // The box changed last; none before the first change.
+    kit::Control* последний() const { return m_порядок.empty() ? nullptr : m_порядок.back(); }
+
+    // Of boxes that could name one limit, the one to name: the box changed
+    // last whose figure mends it (`годится`), none changed the first that
+    // mends, none that mends the first; its place among them.
+    size_t выбор(const std::vector<std::pair<const kit::Control*, bool>>& кандидаты) const;
 
     // One box's refusal of the limit; `годится` when a figure in the box's
     // range mends it.
@@ -30,7 +37,7 @@ public:
     kit::Failed выбрать(const std::vector<Вариант>& варианты, std::vector<kit::Control*> читает = {}) const;
 
 private:
-    std::vector<const kit::Control*> m_порядок;
+    std::vector<kit::Control*> m_порядок;
 };
 
 }  // namespace shared
