@@ -227,7 +227,7 @@ FitsWindow::FitsWindow()
                                                             {&Комманда4, QStringLiteral("Форма61")}};
     for (const auto& [кнопка, окно] : окна) {
         кнопка->setEnabled(kit::forms::isRegistered(окно));
-        кнопка->Click = [окно] { открыть(окно); };
+        кнопка->Click = [окно = окно] { открыть(окно); };
     }
     Комманда5.Click = [this] {
         if (размер == 1) {

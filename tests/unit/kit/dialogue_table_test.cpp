@@ -330,7 +330,7 @@ const Row kRows[] = {
          };
          for (const auto& [how, handler, act, word] : own) {
              SCOPED_TRACE(how);
-             t.w->Размер.*handler = [w = t.w, word] { w->итоги.run([&] { throw kit::Failed{word, &w->Размер}; }); };
+             t.w->Размер.*handler = [w = t.w, word = word] { w->итоги.run([&] { throw kit::Failed{word, &w->Размер}; }); };
              act(&t.w->Размер);
              EXPECT_EQ(t.said(), QStringList()) << "said on the click";
              t.key(t.w->Размер, Qt::Key_Tab);

@@ -21,7 +21,8 @@ void chainEitherWay(Pass& pass)
     if (!stale::openFresh(name)) return;
     failed::press(name, {refNamed("Опция3")});
     impossible::setBack(name, refNamed("Текст1"), QStringLiteral("1"));
-    for (const auto& [a, b] : {std::pair{100.0, 50.0}, std::pair{50.0, 100.0}, std::pair{60.0, 25.0}, std::pair{25.0, 60.0}})
+    for (const auto& sides : {std::pair{100.0, 50.0}, std::pair{50.0, 100.0}, std::pair{60.0, 25.0}, std::pair{25.0, 60.0}}) {
+        const double a = sides.first, b = sides.second;
         for (double D : {5.0, 8.0, 10.0})
             judge(name,
                   {{refNamed("Текст2"), impossible_results::boundText(a)},
@@ -42,6 +43,7 @@ void chainEitherWay(Pass& pass)
                               .arg(mass);
                       return QString();
                   }, pass);
+    }
 }
 
 const Area stock([](Areas& a) {
