@@ -33,8 +33,7 @@ using kit::Rational;
 // 256 bits: far below the last digit any ratio or angle is written to.
 constexpr mpfr_prec_t kBits = 256;
 
-// An MPFR float of kBits, cleared however its scope is left (GMP's
-// allocation throws where memory runs out).
+// An MPFR float of kBits, cleared on every way out of its scope.
 class Float {
 public:
     Float() { mpfr_init2(m_x, kBits); }
