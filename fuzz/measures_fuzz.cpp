@@ -1139,9 +1139,8 @@ void shownWithin(const char* what, const kit::Rational& figure, long double inde
 void taperBySizes(FuzzedDataProvider& in)
 {
     namespace b = blanks;
-    const auto exact = [](double v) { return kit::fraction(mpz_class(std::to_string(std::llround(v * 100))), 100); };
-    const kit::Rational leastD = exact(b::leastDiameter), mostD = exact(b::mostDiameter);
-    const kit::Rational leastL = exact(b::leastLength), mostL = exact(b::mostLength), mostH = exact(b::mostOffset);
+    const kit::Rational leastD = b::leastDiameter.exact(), mostD = b::mostDiameter.exact();
+    const kit::Rational leastL = b::leastLength.exact(), mostL = b::mostLength.exact(), mostH = b::mostOffset.exact();
     const kit::Rational D = sizeBetween(in, leastD, mostD);
     const kit::Rational d = sizeBetween(in, 0, D > 0 ? D : mostD);
     const kit::Rational L = sizeBetween(in, leastL, mostL);

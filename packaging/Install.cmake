@@ -68,9 +68,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# The packages of the libraries the program links (Qt's, libxcb1, libmpfr6 and
+# The packages of the libraries the program links (Qt's, libxcb1 and
 # libgmp10: GMP's C++ classes are templates of its header, so nothing of
-# its C++ library is linked) are read off the program.
+# its C++ library is linked; libmpfr6 too where MPFR has no archive to link
+# in) are read off the program.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the libraries' dependencies do not name: the fonts the windows are
 # drawn in, and Qt's own texts in Russian.

@@ -33,13 +33,25 @@ using kit::Rational;
 // 256 bits: far below the last digit any ratio or angle is written to.
 constexpr mpfr_prec_t kBits = 256;
 
+// An MPFR float of kBits, cleared on every way out of its scope.
+class Float {
+public:
+    Float() { mpfr_init2(m_x, kBits); }
+    ~Float() { mpfr_clear(m_x); }
+    Float(const Float&) = delete;
+    Float& operator=(const Float&) = delete;
+    operator mpfr_ptr() { return m_x; }
+
+private:
+    mpfr_t m_x;
+};
+
 }  // namespace
 
 Rational itemRatio(const TaperRow& row)
 {
     if (const auto fixed = fixedTaper(row.item)) {
-        mpfr_t t, pi;
-        mpfr_inits2(kBits, t, pi, static_cast<mpfr_ptr>(nullptr));
+        Float t, pi;
         mpfr_const_pi(pi, MPFR_RNDN);
         // the angle per side is a whole number of half degrees
         mpfr_mul_ui(t, pi, static_cast<unsigned long>(std::lround(fixed->sideDeg * 2)), MPFR_RNDN);
@@ -49,7 +61,6 @@ Rational itemRatio(const TaperRow& row)
         mpfr_ui_div(t, 1, t, MPFR_RNDN);
         Rational x;
         mpfr_get_q(x.get_mpq_t(), t);
-        mpfr_clears(t, pi, static_cast<mpfr_ptr>(nullptr));
         return x;
     }
     // The list's figures have at most three decimals.
@@ -72,9 +83,6 @@ const TaperRow* nearestTaper(const Rational& x)
 }
 
 namespace {
-
-// A range's end, exactly: each is a whole number of hundredths.
-Rational exactly(double v) { return kit::fraction(mpz_class(std::to_string(std::llround(v * 100))), 100); }
 
 mpz_class powerOfTen(long k)
 {
@@ -114,7 +122,7 @@ Rational atDigits(const Rational& v, bool up)
 // 2·L·mostOffset/(D − d).
 Rational mostForOffset(const Rational& D, const Rational& d, const Rational& L)
 {
-    return 2 * L * exactly(mostOffset) / (D - d);
+    return 2 * L * mostOffset.exact() / (D - d);
 }
 
 }  // namespace
@@ -126,13 +134,12 @@ PartTaper partTaper(const Rational& D, const Rational& d, const Rational& L)
     t.cylinder = sgn(rise) == 0;
     if (!t.cylinder) {
         t.x = L / rise;
-        t.nearlyCylinder = t.x > exactly(mostRatio);
+        t.nearlyCylinder = t.x > mostRatio.exact();
     }
     // 256 bits: the angle's error far below the half unit of its 15th digit
     // wherever the rounding could turn (degrees of a rational tangent are
     // never a tie of 15 digits but at 0 and 45).
-    mpfr_t a, pi;
-    mpfr_inits2(kBits, a, pi, static_cast<mpfr_ptr>(nullptr));
+    Float a, pi;
     const Rational slope = rise / (2 * L);
     mpfr_set_q(a, slope.get_mpq_t(), MPFR_RNDN);
     mpfr_atan(a, a, MPFR_RNDN);
@@ -141,7 +148,6 @@ PartTaper partTaper(const Rational& D, const Rational& d, const Rational& L)
     mpfr_mul_ui(a, a, 180, MPFR_RNDN);
     mpfr_div(a, a, pi, MPFR_RNDN);
     mpfr_get_q(t.sideDeg.get_mpq_t(), a);
-    mpfr_clears(a, pi, static_cast<mpfr_ptr>(nullptr));
     t.fullDeg = 2 * t.sideDeg;
     return t;
 }
@@ -153,12 +159,12 @@ Rational tailstockOffset(const Rational& D, const Rational& d, const Rational& L
 
 std::optional<PartSizeFailure> partTaperFailure(const Rational& D, const Rational& d, const Rational& L)
 {
-    if (D < exactly(leastDiameter)) return PartSizeFailure{PartSize::D, Bound::Least, exactly(leastDiameter)};
-    if (D > exactly(mostDiameter)) return PartSizeFailure{PartSize::D, Bound::Most, exactly(mostDiameter)};
+    if (D < leastDiameter.exact()) return PartSizeFailure{PartSize::D, Bound::Least, leastDiameter.exact()};
+    if (D > mostDiameter.exact()) return PartSizeFailure{PartSize::D, Bound::Most, mostDiameter.exact()};
     if (sgn(d) < 0) return PartSizeFailure{PartSize::d, Bound::Least, 0};
     if (d > D) return PartSizeFailure{PartSize::d, Bound::BelowD, atDigits(D, false)};
-    if (L < exactly(leastLength)) return PartSizeFailure{PartSize::L, Bound::Least, exactly(leastLength)};
-    if (L > exactly(mostLength)) return PartSizeFailure{PartSize::L, Bound::Most, exactly(mostLength)};
+    if (L < leastLength.exact()) return PartSizeFailure{PartSize::L, Bound::Least, leastLength.exact()};
+    if (L > mostLength.exact()) return PartSizeFailure{PartSize::L, Bound::Most, mostLength.exact()};
     return std::nullopt;
 }
 
@@ -168,12 +174,12 @@ std::optional<PartSizeFailure> partLengthFailure(const Rational& D, const Ration
     // Even a part no longer than its taper would need more set-over: no
     // length works.
     const bool cylinder = D == d;
-    if (!cylinder && D - d > 2 * exactly(mostOffset))
-        return PartSizeFailure{PartSize::Lpart, Bound::NoOffset, 2 * exactly(mostOffset)};
+    if (!cylinder && D - d > 2 * mostOffset.exact())
+        return PartSizeFailure{PartSize::Lpart, Bound::NoOffset, 2 * mostOffset.exact()};
     if (partLength < L) return PartSizeFailure{PartSize::Lpart, Bound::AboveL, atDigits(L, true)};
-    const Rational most = cylinder ? exactly(mostLength) : std::min<Rational>(exactly(mostLength), mostForOffset(D, d, L));
+    const Rational most = cylinder ? mostLength.exact() : std::min<Rational>(mostLength.exact(), mostForOffset(D, d, L));
     if (partLength <= most) return std::nullopt;
-    if (most == exactly(mostLength)) return PartSizeFailure{PartSize::Lpart, Bound::Most, most};
+    if (most == mostLength.exact()) return PartSizeFailure{PartSize::Lpart, Bound::Most, most};
     // At a thousandth, or finer where the lengths that work are narrower.
     Rational named = atPlaces(most, 3, false);
     if (named < L) named = atDigits(most, false);

@@ -62,10 +62,15 @@ kit::Rational tailstockOffset(const kit::Rational& D, const kit::Rational& d, co
 // longest part between centres, and the most set-over of a tailstock. A
 // ratio finer than 1 : mostRatio is practically a cylinder: its x would be
 // the noise of a diameter's last digit.
-inline constexpr double leastDiameter = 0.01, mostDiameter = 10000;
-inline constexpr double leastLength = 0.01, mostLength = 10000;
-inline constexpr double mostOffset = 25;
-inline constexpr double mostRatio = 1e6;
+// Each end is a whole number of hundredths, kept as such: compared exactly.
+struct RangeEnd {
+    long hundredths;
+    kit::Rational exact() const { return kit::fraction(hundredths, 100); }
+};
+inline constexpr RangeEnd leastDiameter{1}, mostDiameter{1'000'000};
+inline constexpr RangeEnd leastLength{1}, mostLength{1'000'000};
+inline constexpr RangeEnd mostOffset{2'500};
+inline constexpr RangeEnd mostRatio{100'000'000};
 
 // Which size is refused, and the figure that works beside it.
 enum class PartSize { D, d, L, Lpart };

@@ -177,13 +177,13 @@ kit::Failed отказ(const blanks::PartSizeFailure& f, kit::TextBox& box)
     case Bound::AboveL: условие = QStringLiteral("не менее длины L (%1)!").arg(figure); break;
     case Bound::Offset:
         условие = QStringLiteral("не более %1 мм: на более длинной детали смещение задней бабки превысит %2 мм!")
-                      .arg(figure, kit::formatNumber(blanks::mostOffset));
+                      .arg(figure, kit::formatExact(blanks::mostOffset.exact()));
         break;
     case Bound::NoOffset:
         return kit::Failed{QStringLiteral("Смещением задней бабки этот конус не обточить: при любой длине детали "
                                           "оно превысит %1 мм. Так точат конус с разностью диаметров D - d "
                                           "не более %2 мм, а круче - поворотом верхних салазок.")
-                               .arg(kit::formatNumber(blanks::mostOffset), figure),
+                               .arg(kit::formatExact(blanks::mostOffset.exact()), figure),
                            &box};
     }
     return kit::Failed{QStringLiteral("Уточните ") + что + QStringLiteral(" быть ") + условие, &box};

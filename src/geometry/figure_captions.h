@@ -9,12 +9,36 @@
 // does not say: count lists, moved rows or letters, a default input.
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
+#include <stdexcept>
 #include <string_view>
-#include <vector>
 
 class PlaneFiguresWindow;
 
 namespace figury {
+
+// A list of at most N items held in place: the tables are constant data,
+// made by the compiler, with nothing to build at the start. More items than
+// N do not compile.
+template <class T, std::size_t N>
+class Список {
+public:
+    constexpr Список() = default;
+    constexpr Список(std::initializer_list<T> items)
+    {
+        if (items.size() > N) throw std::length_error("more captions than the window has rows");
+        for (const T& x : items) m_items[m_size++] = x;
+    }
+    constexpr std::size_t size() const { return m_size; }
+    constexpr const T& operator[](std::size_t i) const { return m_items[i]; }
+    constexpr const T* begin() const { return m_items; }
+    constexpr const T* end() const { return m_items + m_size; }
+
+private:
+    T m_items[N] = {};
+    std::size_t m_size = 0;
+};
 
 struct Буква {
     std::string_view текст;
@@ -22,15 +46,15 @@ struct Буква {
 };
 
 struct ПодписиВарианта {
-    std::vector<std::string_view> входы;       // captions of input rows 0..
-    std::vector<std::string_view> красные;     // letters of the given quantities
-    std::vector<std::string_view> результаты;  // captions of result rows 0..
+    Список<std::string_view, 4> входы;         // captions of input rows 0..
+    Список<std::string_view, 8> красные;       // letters of the given quantities
+    Список<std::string_view, 16> результаты;  // captions of result rows 0..
 };
 
 struct ПодписиФигуры {
     int входныхСтрок;  // input rows 0.. shown in every variant
-    std::vector<Буква> буквы;
-    std::vector<ПодписиВарианта> варианты;
+    Список<Буква, 8> буквы;
+    Список<ПодписиВарианта, 8> варианты;
 };
 
 using Особое = void (*)(PlaneFiguresWindow& окно, int вариант);

@@ -99,11 +99,12 @@ void Control::keepInputsOver()
     QWidget* container = m_self->parentWidget();
     if (!container || m_layer == Layer::Backdrop) return;
     const QRect here = m_self->geometry();
+    // The place first: a cast across the hierarchy costs more than most
+    // siblings are worth, and most lie elsewhere.
     const auto overlapping = [&](QObject* o, Layer layer) -> QWidget* {
+        if (o == m_self || !o->isWidgetType() || !static_cast<QWidget*>(o)->geometry().intersects(here)) return nullptr;
         auto* c = dynamic_cast<Control*>(o);
-        return c && c != this && c->m_layer == layer && c->m_self == o && c->m_self->geometry().intersects(here)
-            ? c->m_self
-            : nullptr;
+        return c && c->m_layer == layer && c->m_self == o ? c->m_self : nullptr;
     };
     // The siblings in their stacking order, the lowest first.
     const QObjectList siblings = container->children();

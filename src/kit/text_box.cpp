@@ -32,8 +32,20 @@ TextBox::TextBox(Parent parent, const QString& name, const Tw& place, const QStr
     connect(this, &QLineEdit::textChanged, this, [this] { textMayHaveChanged(); });
 }
 
+void TextBox::setFontForText(const QFont& f)
+{
+    if (text().isEmpty() && !hasFocus()) m_fontForText = f;
+    else setFont(f);
+}
+
+void TextBox::takeFontForText()
+{
+    if (m_fontForText) setFont(*std::exchange(m_fontForText, std::nullopt));
+}
+
 void TextBox::textMayHaveChanged()
 {
+    takeFontForText();
     if (text() == m_last) return;
     m_last = text();
     fire(Change);
@@ -48,6 +60,7 @@ void TextBox::selectWhole()
 void TextBox::setText(const QString& t)
 {
     if (t == text()) return;
+    takeFontForText();
     {
         const bool outer = std::exchange(m_byCode, true);
         QLineEdit::setText(t);
@@ -176,6 +189,7 @@ void TextBox::focusInEvent(QFocusEvent* e)
         m_caretToEnd = false;
         setCursorPosition(int(text().size()));
     }
+    takeFontForText();
     QLineEdit::focusInEvent(e);
     focusIn(e);
 }

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <optional>
+
 namespace kit {
 
 // Fills what the box's frame leaves of `e`'s area with what lies around the
@@ -62,6 +64,10 @@ public:
     // The whole text selected, so that typing replaces it (the box takes the
     // focus after a message about it).
     void selectWhole();
+    // The box's font, taken when it first holds a text or the focus: until
+    // then an empty box draws no letter nor cursor, and a font of its own
+    // would only load a font engine at the start.
+    void setFontForText(const QFont& f);
 
 protected:
     bool event(QEvent* e) override;
@@ -76,8 +82,10 @@ protected:
 
 private:
     void textMayHaveChanged();
+    void takeFontForText();
     QRect textRect() const;
     QString m_last;
+    std::optional<QFont> m_fontForText;
     bool m_caretToEnd = false;
     bool m_byCode = false;  // the program writes the text: no user's edit
 };

@@ -34,7 +34,7 @@ def figure(n, comment, inputs_shown, letters, variants):
     """variants: list of (inputs, red letters, results)."""
     names.append("подписи%d" % n)
     w("// " + comment)
-    w("const ПодписиФигуры подписи%d{" % n)
+    w("constinit const ПодписиФигуры подписи%d{" % n)
     w("    %d," % inputs_shown)
     w("    {" + ", ".join("{%s, %d, %d}" % (cstr(t), l, tp) for t, l, tp in letters) + "},")
     w("    {")

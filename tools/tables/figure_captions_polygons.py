@@ -36,7 +36,7 @@ w("")
 
 def figure(name, comment, vs, extra=()):
     w("// " + comment)
-    w("const ПодписиФигуры " + name + "{")
+    w("constinit const ПодписиФигуры " + name + "{")
     w("    1,")
     w("    {},")
     w("    {")

@@ -104,7 +104,7 @@ for n, f in enumerate(figs):
     letters = {l["letter"] for l in f["letters"]}
     assert len(f["variants"]) == max(1, len(variants[n])), n
     c(f"// {rows[n][1]}")
-    c(f"const ПодписиФигуры подписи{n}{{")
+    c(f"constinit const ПодписиФигуры подписи{n}{{")
     c(f"    {f['inputs shown']},")
     c("    {" + ", ".join(f"{{{cstr(l['letter'])}, {l['left']}, {l['top']}}}" for l in f["letters"]) + "},")
     c("    {")

@@ -68,7 +68,7 @@ MainWindow::MainWindow() : kit::Form(QStringLiteral("Форма1"))
     шрифт(Поле2, "MS Sans Serif", 9.75);
     Поле2.setToolTipText(QStringLiteral("Регистр Y"));
     Поле_знак.setAlignment(kit::AlignCenter);
-    шрифт(Поле_знак, "MS Sans Serif", 12);
+    Поле_знак.setFontForText(kit::font(QStringLiteral("MS Sans Serif"), 12, true));
     Поле_знак.setToolTipText(QStringLiteral("Поле знака"));
     Поле1.setAlignment(kit::AlignRight);
     Поле1.setForeColor(kit::RGB(0, 0, 128));

@@ -3,6 +3,7 @@
 #include "testing/user.h"
 #include "kit/form.h"
 #include "kit/msgbox.h"
+#include "kit/style.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -89,6 +90,38 @@ TEST_F(Controls, AFittedFigureShowsWholeWithTheMostDigitsThatFit)
     EXPECT_EQ(widest(n - 1), n - 1);
     f.Текст1.resize(4, f.Текст1.height());
     EXPECT_EQ(f.Текст1.fitting(figure, 5), figure(1));
+}
+
+// A font for the text is the box's from its first text or its focus on,
+// whichever comes first; an empty box without the focus keeps the one it
+// had (it draws no letter).
+TEST_F(Controls, AFontForTheTextIsTakenByTheFirstTextOrTheFocus)
+{
+    auto& f = kit::form<ОкноКонтролы>();
+    f.Show();
+    QApplication::setActiveWindow(&f);
+    const QFont before = f.Текст1.font();
+    const QFont bold = kit::font(QStringLiteral("MS Sans Serif"), 12, true);
+    ASSERT_NE(bold, before);
+
+    f.Текст1.setFontForText(bold);
+    EXPECT_EQ(f.Текст1.font(), before);
+    f.Текст1.setText(QStringLiteral("+"));
+    EXPECT_EQ(f.Текст1.font(), bold);
+    f.Текст1.setText(QString());
+    EXPECT_EQ(f.Текст1.font(), bold) << "taken once, kept when the text goes";
+
+    f.Текст1.setFont(before);
+    f.Текст1.setFontForText(bold);
+    EXPECT_EQ(f.Текст1.font(), before);
+    f.Текст1.SetFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.Текст1.hasFocus());
+    EXPECT_EQ(f.Текст1.font(), bold) << "the cursor is drawn in the text's font";
+
+    f.Текст1.setFont(before);
+    f.Текст1.setFontForText(bold);
+    EXPECT_EQ(f.Текст1.font(), bold) << "a box with the focus takes it at once";
 }
 
 TEST_F(Controls, LabelKeepsItsCaptionAndShowsOneBreakPerPair)

@@ -10,6 +10,7 @@
 #include "kit/msgbox.h"
 #include "testing/capture.h"
 #include "kit/numtext.h"
+#include "kit/style.h"
 #include "kit/copy_lock.h"
 #include "shell/main_window/calculator_math.h"
 #include "shell/shared/angle_text.h"
@@ -585,6 +586,22 @@ TEST_F(Form1Test, ASentZeroIsAnOperand)
     f->Кнопка25_Click();
     EXPECT_EQ(f->Поле2.Text(), QStringLiteral("0"));
     EXPECT_EQ(f->Поле_знак.Text(), QStringLiteral("+"));
+}
+
+// The sign shows in its 12-point bold letters, the box's font from the
+// first sign on.
+TEST_F(Form1Test, TheSignShowsInItsBoldFont)
+{
+    MainWindow* f = load();
+    const QFont знака = kit::font(QStringLiteral("MS Sans Serif"), 12, true);
+    EXPECT_TRUE(f->Поле_знак.Text().isEmpty());
+    f->К_Click(7);
+    f->К_умножить_Click();
+    ASSERT_FALSE(f->Поле_знак.Text().isEmpty());
+    EXPECT_EQ(f->Поле_знак.font(), знака);
+    f->Кнопка28_Click();
+    EXPECT_TRUE(f->Поле_знак.Text().isEmpty());
+    EXPECT_EQ(f->Поле_знак.font(), знака);
 }
 
 TEST_F(Form1Test, TheTapersWindowReadsTheUnitAndShowsItsAngle)
