@@ -79,7 +79,7 @@ BoltLengthWindow::BoltLengthWindow()
     Комманда2.setBackColor(kit::RGB(255, 192, 192));
     Параметр.setVisible(false);
 
-    for (std::string_view с : fasteners::стандартыБолтов) Комбо1.AddItem(qs(с));
+    for (const auto& с : fasteners::стандартыБолтов) Комбо1.AddItem(qs(с.номер));
     for (kit::ComboBox* c : {&Комбо2, &Комбо4})
         for (const auto& ш : fasteners::шайбыДлины) c->AddItem(qs(ш.номер));
     for (const auto& г : fasteners::группыМатериала) Комбо3.AddItem(qs(г.имя));

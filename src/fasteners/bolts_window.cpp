@@ -184,7 +184,7 @@ BoltsWindow::BoltsWindow()
         c->setText(c->name());
         c->lineEdit()->setAlignment(Qt::AlignCenter);
     }
-    Комбо1.AddItems(shared::textsOf(fasteners::стандартыБолтов, [&](const auto& с) { return qs(с); }));
+    Комбо1.AddItems(shared::textsOf(fasteners::стандартыБолтов, [&](const auto& с) { return qs(с.номер); }));
     Комбо3.AddItems({крупный, QStringLiteral("мелкий")});
     Комбо6.AddItems({QStringLiteral("нормальная"), увеличенная});
     fasteners::настроитьСписокМатериалов(Комбо2);
