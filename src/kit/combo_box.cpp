@@ -59,6 +59,11 @@ ComboBox::ComboBox(Parent parent, const QString& name, const Tw& place, Style st
         m_scrollPending = true;
         setCompleter(nullptr);
         setInsertPolicy(QComboBox::NoInsert);
+        // An editable list shows its own text, no current item: items put
+        // into an empty list leave it so, as Qt leaves a list with a
+        // placeholder (which an editable list never paints), instead of
+        // writing the first item into the edit field for keepText to undo.
+        setPlaceholderText(QStringLiteral(" "));
         lineEdit()->installEventFilter(this);
         // Finishing an edit (focus out, Enter) on a text equal to an item is
         // no pick here: only the user's choice of an item raises Click.
