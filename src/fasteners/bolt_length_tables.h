@@ -20,9 +20,9 @@ extern const std::array<ПределыБолта, 20> пределыБолтов
 // as its tooltip (stray brackets as printed) and the first thread size the
 // standard offers in the bolt length window.
 struct СтандартБолта {
-    std::string_view номер;     // "7798-70"
+    std::string_view номер;  // "7798-70"
     std::string_view название;  // "Болты с шестигранной головкой (нормальной точности)"
-    std::string_view первый;    // "М6"
+    std::string_view первый;  // "М6"
 };
 extern const std::array<СтандартБолта, 9> стандартыБолтов;
 

@@ -10,6 +10,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
 #include "shell/shared/window_helpers.h"
@@ -155,8 +156,7 @@ void BoltLengthWindow::Комбо1_Click()
 {
     const std::string стандарт = Комбо1.Text().toStdString();
     Комбо1.setToolTipText(qs(fasteners::названиеСтандарта(стандарт)));
-    DD.Clear();
-    for (std::string_view р : fasteners::резьбыСтандартаБолта(стандарт)) DD.AddItem(qs(р));
+    DD.setItems(shared::textsOf(fasteners::резьбыСтандартаБолта(стандарт), [](std::string_view р) { return qs(р); }));
     if (DD.ListCount() > 0) DD.setListIndex(0);
     AA();
 }

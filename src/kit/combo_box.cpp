@@ -233,6 +233,29 @@ void ComboBox::Clear()
     }
 }
 
+void ComboBox::setItems(const QStringList& items)
+{
+    if (items != this->items()) {
+        Clear();
+        AddItems(items);
+        return;
+    }
+    // What Clear and AddItems leave: no item current, and an editable
+    // list's text as if written again (caret at its end, nothing selected,
+    // nothing to undo); an edit field already so is not laid out again.
+    QSignalBlocker block(this);
+    m_pick = -1;
+    if (currentIndex() != -1) setCurrentIndex(-1);
+    if (m_style == DropDownCombo) {
+        QLineEdit* e = lineEdit();
+        if (e->text() != m_text || e->cursorPosition() != m_text.size() || e->hasSelectedText() || e->isModified()
+            || e->isUndoAvailable() || e->isRedoAvailable()) {
+            QSignalBlocker b(e);
+            e->setText(m_text);
+        }
+    }
+}
+
 QString ComboBox::List(int i) const
 {
     if (i < 0 || i >= count()) return {};
