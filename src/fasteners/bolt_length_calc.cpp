@@ -7,7 +7,7 @@ namespace fasteners {
 std::vector<std::string_view> резьбыСтандартаБолта(std::string_view номер)
 {
     std::vector<std::string_view> out;
-    for (const auto& с : первыеРазмерыБолтов) {
+    for (const auto& с : стандартыБолтов) {
         if (с.номер != номер) continue;
         bool взят = false;
         for (std::string_view р : резьбыБолтов) {

@@ -1,5 +1,6 @@
 // Data of the bolt length window: the length limits of the bolt sizes, the
-// first thread size of each bolt standard, the thread sizes. Plain data, no Qt.
+// hex bolt standards (the bolts window's list too), the thread sizes. Plain
+// data, no Qt.
 #pragma once
 
 #include <array>
@@ -15,13 +16,15 @@ struct ПределыБолта {
 };
 extern const std::array<ПределыБолта, 20> пределыБолтов;
 
-// The first thread size each bolt standard offers (the standards, their order
-// and titles are the bolts window's: стандартыБолтов, названиеСтандарта).
-struct ПервыйРазмерБолта {
-    std::string_view номер;   // "7798-70"
+// The hex bolt standards in list order: the number, the title the list shows
+// as its tooltip (stray brackets as printed) and the first thread size the
+// standard offers in the bolt length window.
+struct СтандартБолта {
+    std::string_view номер;  // "7798-70"
+    std::string_view название;  // "Болты с шестигранной головкой (нормальной точности)"
     std::string_view первый;  // "М6"
 };
-extern const std::array<ПервыйРазмерБолта, 9> первыеРазмерыБолтов;
+extern const std::array<СтандартБолта, 9> стандартыБолтов;
 
 // The thread sizes (Cyrillic М), "М2" to "М48"; a standard offers the tail
 // from its first size.

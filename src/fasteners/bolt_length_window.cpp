@@ -10,6 +10,7 @@
 #include "kit/numtext.h"
 #include "kit/picture.h"
 #include "kit/vb.h"
+#include "shell/shared/item_texts.h"
 #include "shell/shared/module1.h"
 #include "shell/shared/packed_row.h"
 #include "shell/shared/window_helpers.h"
@@ -79,7 +80,7 @@ BoltLengthWindow::BoltLengthWindow()
     Комманда2.setBackColor(kit::RGB(255, 192, 192));
     Параметр.setVisible(false);
 
-    for (std::string_view с : fasteners::стандартыБолтов) Комбо1.AddItem(qs(с));
+    for (const auto& с : fasteners::стандартыБолтов) Комбо1.AddItem(qs(с.номер));
     for (kit::ComboBox* c : {&Комбо2, &Комбо4})
         for (const auto& ш : fasteners::шайбыДлины) c->AddItem(qs(ш.номер));
     for (const auto& г : fasteners::группыМатериала) Комбо3.AddItem(qs(г.имя));
@@ -155,8 +156,7 @@ void BoltLengthWindow::Комбо1_Click()
 {
     const std::string стандарт = Комбо1.Text().toStdString();
     Комбо1.setToolTipText(qs(fasteners::названиеСтандарта(стандарт)));
-    DD.Clear();
-    for (std::string_view р : fasteners::резьбыСтандартаБолта(стандарт)) DD.AddItem(qs(р));
+    DD.setItems(shared::textsOf(fasteners::резьбыСтандартаБолта(стандарт), [](std::string_view р) { return qs(р); }));
     if (DD.ListCount() > 0) DD.setListIndex(0);
     AA();
 }

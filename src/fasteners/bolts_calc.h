@@ -3,6 +3,7 @@
 // the T-slot rows by code and their batch mass. Texts are UTF-8.
 #pragma once
 
+#include "fasteners/bolt_length_tables.h"
 #include "fasteners/bolts_tables.h"
 
 #include <string>
@@ -13,8 +14,7 @@ namespace fasteners {
 
 // ---- hex bolts: standards and choices ----------------------------------------
 
-inline constexpr std::string_view стандартыБолтов[] = {"7795-70", "7796-70",  "7798-70",  "7805-70", "7808-70",
-                                                       "7811-70", "15589-70", "15590-70", "15591-70"};
+// The standards and their titles: стандартыБолтов (bolt_length_tables.h).
 
 // The title of a standard (the list's tooltip); empty for another text.
 std::string_view названиеСтандарта(std::string_view стандарт);

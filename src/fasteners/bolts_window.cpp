@@ -184,7 +184,7 @@ BoltsWindow::BoltsWindow()
         c->setText(c->name());
         c->lineEdit()->setAlignment(Qt::AlignCenter);
     }
-    Комбо1.AddItems(shared::textsOf(fasteners::стандартыБолтов, [&](const auto& с) { return qs(с); }));
+    Комбо1.AddItems(shared::textsOf(fasteners::стандартыБолтов, [&](const auto& с) { return qs(с.номер); }));
     Комбо3.AddItems({крупный, QStringLiteral("мелкий")});
     Комбо6.AddItems({QStringLiteral("нормальная"), увеличенная});
     fasteners::настроитьСписокМатериалов(Комбо2);
@@ -339,22 +339,18 @@ void BoltsWindow::LL1_Click() { AA1(); }
 
 void BoltsWindow::Исполнение()
 {
-    Комбо4.Clear();
-    Комбо4.setText(QString());
-    Комбо3.setVisible(true);
-    Комбо3.setText(крупный);
-    for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо4, &Метка2, &Метка4})
-        c->widget()->setVisible(true);
     const std::string стандарт = u8(Комбо1.Text());
-    Комбо4.AddItems(
+    Комбо4.setItems(
         shared::textsOf(fasteners::исполненияСтандарта(стандарт), [&](std::string_view и) { return qs(и); }));
-    if (стандарт == "15589-70") {
-        for (kit::Control* c : std::initializer_list<kit::Control*>{&Комбо4, &Метка4, &Метка2, &Комбо3})
-            c->widget()->setVisible(false);
-    } else if (стандарт == "15590-70" || стандарт == "15591-70") {
-        Метка2.setVisible(false);
-        Комбо3.setVisible(false);
-    }
+    Комбо4.setText(QString());
+    Комбо3.setText(крупный);
+    // Each shown or hidden once: a pick of the standard is one recomputation.
+    const bool безИсполнений = стандарт == "15589-70";
+    const bool безШага = безИсполнений || стандарт == "15590-70" || стандарт == "15591-70";
+    Комбо4.setVisible(!безИсполнений);
+    Метка4.setVisible(!безИсполнений);
+    Метка2.setVisible(!безШага);
+    Комбо3.setVisible(!безШага);
     Комбо4.setText(QStringLiteral("1"));
 }
 
@@ -362,9 +358,8 @@ void BoltsWindow::Резьба1()
 {
     const auto список = fasteners::размерыРезьбы(u8(Комбо3.Text()), u8(Комбо1.Text()));
     заполняется = true;
-    DD1.Clear();
+    DD1.setItems(shared::textsOf(список.размеры, [&](std::string_view р) { return qs(р); }));
     DD1.setText(QString());
-    DD1.AddItems(shared::textsOf(список.размеры, [&](std::string_view р) { return qs(р); }));
     DD1.setText(qs(список.поУмолчанию));
     заполняется = false;
     ДлинаРезьбы();
@@ -376,26 +371,23 @@ void BoltsWindow::Резьба1()
 
 void BoltsWindow::Рисунок()
 {
+    // The one drawing of the execution, the others hidden: each shown or
+    // hidden once.
     kit::Image* чертежи[] = {&И_1, &И_2, &И_3, &И_4, &И_5};
-    И_02.setVisible(false);
-    for (kit::Image* и : {&И_1, &И_2, &И_3, &И_4, &И_5, &И_6, &И_7}) и->setVisible(false);
+    kit::Image* чертеж = nullptr;
     const QString исполнение = Комбо4.Text();
     for (int i = 1; i <= 5; ++i)
         if (исполнение == QString::number(i)) {
-            чертежи[i - 1]->setVisible(true);
+            чертеж = чертежи[i - 1];
             break;
         }
     const QString стандарт = Комбо1.Text();
     if (стандарт == QStringLiteral("15590-70") || стандарт == QStringLiteral("15591-70")) {
-        if (исполнение == QStringLiteral("1")) {
-            И_1.setVisible(false);
-            И_6.setVisible(true);
-        } else if (исполнение == QStringLiteral("2")) {
-            И_2.setVisible(false);
-            И_7.setVisible(true);
-        }
+        if (исполнение == QStringLiteral("1")) чертеж = &И_6;
+        else if (исполнение == QStringLiteral("2")) чертеж = &И_7;
     }
-    if (стандарт == QStringLiteral("7795-70") || стандарт == QStringLiteral("7811-70")) И_02.setVisible(true);
+    for (kit::Image* и : {&И_1, &И_2, &И_3, &И_4, &И_5, &И_6, &И_7}) и->setVisible(и == чертеж);
+    И_02.setVisible(стандарт == QStringLiteral("7795-70") || стандарт == QStringLiteral("7811-70"));
 }
 
 void BoltsWindow::ДлинаРезьбы()
@@ -405,23 +397,24 @@ void BoltsWindow::ДлинаРезьбы()
     const QString ряд = Параметр1.Text();
     Lmin.setText(shared::cutField(ряд, 6, 3));
     Lmax.setText(shared::cutField(ряд, 10, 3));
-    LL1.Clear();
     double lmin = 0, lmax = 0;
     // Whole numbers: the same in every locale.
-    if (kit::tryParseNumber(Lmin.Text(), &lmin) && kit::tryParseNumber(Lmax.Text(), &lmax)) {
-        LL1.AddItems(shared::textsOf(fasteners::длиныОтДо(lmin, lmax), [&](int v) { return QString::number(v); }));
+    const bool длины = kit::tryParseNumber(Lmin.Text(), &lmin) && kit::tryParseNumber(Lmax.Text(), &lmax);
+    LL1.setItems(длины ? shared::textsOf(fasteners::длиныОтДо(lmin, lmax), [&](int v) { return QString::number(v); })
+                       : QStringList());
+    if (длины) {
         заполняется = true;
         LL1.setText(число(lmin));
         заполняется = false;
     }
 }
 
+// The size and the length emptied; their lists are refilled after, from
+// the standard picked (kept where they hold the same items).
 void BoltsWindow::Очистка()
 {
     заполняется = true;
-    DD1.Clear();
     DD1.setText(QString());
-    LL1.Clear();
     LL1.setText(QString());
     заполняется = false;
 }

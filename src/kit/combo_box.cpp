@@ -59,6 +59,11 @@ ComboBox::ComboBox(Parent parent, const QString& name, const Tw& place, Style st
         m_scrollPending = true;
         setCompleter(nullptr);
         setInsertPolicy(QComboBox::NoInsert);
+        // An editable list shows its own text, no current item: items put
+        // into an empty list leave it so, as Qt leaves a list with a
+        // placeholder (which an editable list never paints), instead of
+        // writing the first item into the edit field for keepText to undo.
+        setPlaceholderText(QStringLiteral(" "));
         lineEdit()->installEventFilter(this);
         // Finishing an edit (focus out, Enter) on a text equal to an item is
         // no pick here: only the user's choice of an item raises Click.
@@ -225,6 +230,29 @@ void ComboBox::Clear()
     if (m_style == DropDownCombo) {
         QSignalBlocker b(lineEdit());
         lineEdit()->setText(m_text);
+    }
+}
+
+void ComboBox::setItems(const QStringList& items)
+{
+    if (items != this->items()) {
+        Clear();
+        AddItems(items);
+        return;
+    }
+    // What Clear and AddItems leave: no item current, and an editable
+    // list's text as if written again (caret at its end, nothing selected,
+    // nothing to undo); an edit field already so is not laid out again.
+    QSignalBlocker block(this);
+    m_pick = -1;
+    if (currentIndex() != -1) setCurrentIndex(-1);
+    if (m_style == DropDownCombo) {
+        QLineEdit* e = lineEdit();
+        if (e->text() != m_text || e->cursorPosition() != m_text.size() || e->hasSelectedText() || e->isModified()
+            || e->isUndoAvailable() || e->isRedoAvailable()) {
+            QSignalBlocker b(e);
+            e->setText(m_text);
+        }
     }
 }
 

@@ -43,6 +43,9 @@ public:
     void AddItems(const QStringList& items);  // AddItem of each, at the end, in one insertion
     void RemoveItem(int i);
     void Clear();
+    // Clear, then AddItems: a list refilled with the items it holds keeps
+    // them (no rows removed and made again), and raises nothing either.
+    void setItems(const QStringList& items);
     int ListCount() const { return count(); }
     QString List(int i) const;
     int ListIndex() const;

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Writes src/fasteners/bolt_length_tables.cpp from the bolt length tables in
 data/fasteners: the length limits rows of the bolt sizes
-(bolt_length_limits.csv), the first thread size of each bolt standard
-(bolt_length_standards.csv) and the thread sizes of the bolt length window,
-all of them and those it starts with (bolt_length_thread_sizes.csv,
-bolt_length_starting_thread_sizes.csv). The standards and their tooltips
-are the bolts window's (bolts_calc): checked here, not written again.
+(bolt_length_limits.csv), the hex bolt standards in list order with their
+titles and first thread sizes (bolt_length_standards.csv: the list of the
+bolts window and of the bolt length window) and the thread sizes of the bolt
+length window, all of them and those it starts with
+(bolt_length_thread_sizes.csv, bolt_length_starting_thread_sizes.csv).
 Usage: python3 tools/tables/bolt_length_tables.py data/fasteners src/fasteners/bolt_length_tables.cpp"""
 import sys
 from pathlib import Path
@@ -38,12 +38,10 @@ for d, row, lo, hi in limits:
     out.append('    {%s, %s},' % (d, cstr(row)))
 out.append('}};')
 out.append('')
-bolts_calc = (Path(__file__).resolve().parents[2] / 'src/fasteners/bolts_calc.cpp').read_text(encoding='utf-8')
-out.append('const std::array<ПервыйРазмерБолта, %d> первыеРазмерыБолтов = {{' % len(bolts))
+out.append('const std::array<СтандартБолта, %d> стандартыБолтов = {{' % len(bolts))
 for std_, tip, first in bolts:
     assert first in sizes
-    assert '{%s, %s}' % (cstr(std_), cstr(tip)) in bolts_calc, std_
-    out.append('    {%s, %s},' % (cstr(std_), cstr(first)))
+    out.append('    {%s, %s, %s},' % (cstr(std_), cstr(tip), cstr(first)))
 out.append('}};')
 out.append('')
 out.append('const std::array<std::string_view, %d> резьбыБолтов = {%s};' % (len(sizes), ', '.join(map(cstr, sizes))))

@@ -58,7 +58,7 @@ TEST(BoltLengthCalc, ThreadListsAreTailsOfOneSequence)
                           {"15589-70", 8, "М20"}, {"15590-70", 8, "М20"}, {"15591-70", 8, "М20"}};
     ASSERT_EQ(std::size(cases), std::size(стандартыБолтов));
     for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(стандартыБолтов[i], cases[i].стандарт);
+        EXPECT_EQ(стандартыБолтов[i].номер, cases[i].стандарт);
         const auto list = резьбыСтандартаБолта(cases[i].стандарт);
         ASSERT_EQ(list.size(), cases[i].count) << cases[i].стандарт;
         EXPECT_EQ(list.front(), cases[i].first);

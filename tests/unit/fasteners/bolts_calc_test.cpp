@@ -126,7 +126,8 @@ std::string headRow(std::string_view стандарт, std::string_view разм
 TEST(BoltHeadRows, EveryOfferedPairHasARow)
 {
     int pairs = 0;
-    for (std::string_view стандарт : стандартыБолтов) {
+    for (const auto& с : стандартыБолтов) {
+        const std::string_view стандарт = с.номер;
         std::vector<std::string_view> sizes = размерыРезьбы("крупный", стандарт).размеры;
         // The fine sizes are offered where the thread kind is.
         if (std::string_view(стандарт).substr(0, 1) == "7") {

@@ -2,6 +2,7 @@
 // already emptied when it shows, where the focus goes after it, the window's
 // size and its start on top.
 #include "fasteners/bolts_window.h"
+#include "testing/driver.h"
 #include "testing/user.h"
 #include "kit/controls.h"
 #include "kit/form.h"
@@ -11,7 +12,12 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
+
+#include <algorithm>
 
 #include <functional>
 #include <vector>
@@ -166,6 +172,34 @@ TEST_F(BoltsWindowTest, SizeColoursAndOnTop)
     EXPECT_EQ(w->Метка26.BackColor(), QColor(60, 60, 130));
     EXPECT_EQ(w->Рама1.BorderColor(), kit::colorFromNumber(255));
     EXPECT_EQ(w->Рама2.BorderColor(), kit::colorFromNumber(123456));
+}
+
+// A figure typed in the standard's list picks a standard, which refills the
+// executions, the sizes and the lengths: one keystroke, one recomputation.
+TEST_F(BoltsWindowTest, AStandardPickedByAKeyRefillsWithinTheBudget)
+{
+    kit::drive::focus(&w->Комбо1);
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    // Each key a search of its own: "1" picks 15589-70, "7" then 7795-70.
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(0);
+    std::vector<qint64> times;
+    for (int k = 0; k < 41; ++k) {
+        QTest::qSleep(2);
+        const QString c = k % 2 ? QStringLiteral("7") : QStringLiteral("1");
+        QKeyEvent press(QEvent::KeyPress, k % 2 ? Qt::Key_7 : Qt::Key_1, Qt::NoModifier, c);
+        QKeyEvent release(QEvent::KeyRelease, k % 2 ? Qt::Key_7 : Qt::Key_1, Qt::NoModifier, c);
+        QElapsedTimer t;
+        t.start();
+        QApplication::sendEvent(target, &press);
+        times.push_back(t.nsecsElapsed());
+        QApplication::sendEvent(target, &release);
+        ASSERT_EQ(w->Комбо1.Text(), k % 2 ? QStringLiteral("7795-70") : QStringLiteral("15589-70"));
+    }
+    QApplication::setKeyboardInputInterval(interval);
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    EXPECT_LT(times[times.size() / 2], 1'000'000);
 }
 
 }  // namespace

@@ -370,24 +370,34 @@ TEST(PictureBoxes, HoldTheirControlsInsideTheirBorder)
 
 // A list filled in one go ends as it would item by item: items, index,
 // text and no events, in both styles, empty or not, picked or not.
+namespace {
+
+// What a list holds and shows, and the events it raised, as the tests of
+// its fills compare them.
+struct ListState {
+    QStringList items;
+    int index;
+    QString text;
+    int caret;
+    bool selected;
+    int changes, clicks;
+    bool operator==(const ListState&) const = default;
+};
+ListState listState(const ОкноКонтролы& f, kit::ComboBox& c)
+{
+    QLineEdit* e = c.lineEdit();
+    return ListState{c.items(), c.ListIndex(), c.Text(), e ? e->cursorPosition() : -1, e && e->hasSelectedText(),
+                     f.changes, f.clicks};
+}
+
+}  // namespace
+
 TEST_F(Controls, AddItemsEndsAsAddItemDoes)
 {
-    struct State {
-        QStringList items;
-        int index;
-        QString text;
-        int changes, clicks;
-        bool operator==(const State&) const = default;
-    };
-    auto state = [](ОкноКонтролы& f, kit::ComboBox& c) {
-        QStringList items;
-        for (int i = 0; i < c.ListCount(); ++i) items << c.List(i);
-        return State{items, c.ListIndex(), c.Text(), f.changes, f.clicks};
-    };
     const QStringList more{QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("20")};
     for (int box = 0; box < 2; ++box) {
         for (int start = 0; start < 3; ++start) {  // empty; two items; two items, the second picked
-            State results[2];
+            ListState results[2];
             for (int bulk = 0; bulk < 2; ++bulk) {
                 kit::forms::unloadAllSilently();
                 auto& f = kit::form<ОкноКонтролы>();
@@ -399,7 +409,7 @@ TEST_F(Controls, AddItemsEndsAsAddItemDoes)
                 if (bulk) c.AddItems(more);
                 else
                     for (const QString& s : more) c.AddItem(s);
-                results[bulk] = state(f, c);
+                results[bulk] = listState(f, c);
             }
             EXPECT_EQ(results[1].items, results[0].items) << box << start;
             EXPECT_EQ(results[1].index, results[0].index) << box << start;
@@ -434,6 +444,45 @@ TEST_F(Controls, ListBoxAddItemsEndsAsAddItemDoes)
         EXPECT_EQ(clicks[1], clicks[0]) << start;
         EXPECT_EQ(clicks[0], 0) << start;
     }
+}
+
+// A list refilled by setItems ends as Clear then AddItems leave it (items,
+// item, text, caret, events), and one refilled with the items it holds
+// keeps them: its model removes and inserts no row.
+TEST_F(Controls, SetItemsEndsAsClearAndAddItemsDo)
+{
+    const QStringList two{QStringLiteral("8"), QStringLiteral("10")};
+    for (int box = 0; box < 2; ++box)
+        for (int start = 0; start < 4; ++start)  // empty; two items; the second picked; caret and selection moved
+            for (const QStringList& next : {two, QStringList{QStringLiteral("12")}, QStringList{}}) {
+                ListState results[2];
+                int rowsTouched = 0;
+                for (int one = 0; one < 2; ++one) {
+                    kit::forms::unloadAllSilently();
+                    auto& f = kit::form<ОкноКонтролы>();
+                    f.Show();
+                    kit::ComboBox& c = box ? f.Комбо2 : f.Комбо1;
+                    if (start > 0) c.AddItems(two);
+                    if (start > 1) c.setListIndex(1);
+                    if (box == 0) c.setText(QStringLiteral("набрано"));
+                    if (start > 2 && box == 0) c.lineEdit()->setSelection(1, 2);
+                    f.changes = f.clicks = 0;
+                    QObject::connect(c.model(), &QAbstractItemModel::rowsRemoved, [&] { ++rowsTouched; });
+                    QObject::connect(c.model(), &QAbstractItemModel::rowsInserted, [&] { ++rowsTouched; });
+                    if (one) {
+                        c.setItems(next);
+                    } else {
+                        c.Clear();
+                        c.AddItems(next);
+                    }
+                    results[one] = listState(f, c);
+                    if (one && start > 0 && next == two) {
+                        EXPECT_EQ(rowsTouched, 0) << box << start;
+                    }
+                    rowsTouched = 0;
+                }
+                EXPECT_EQ(results[1], results[0]) << box << start << next.size();
+            }
 }
 
 // Adding to an editable list leaves what the user is typing alone: the
