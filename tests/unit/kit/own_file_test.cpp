@@ -3,7 +3,7 @@
 // the file the user's or root's, writable by no one else, each link the
 // user's or root's and resolved. As root and as an ordinary user.
 #include "each_user.h"
-#include "kit/own_folder.h"
+#include "kit/own_file.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
