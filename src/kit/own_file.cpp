@@ -24,7 +24,8 @@ QByteArray judgeFile(QByteArray path, QByteArray& why, bool& missing, const Trus
         }
         const qsizetype slash = path.lastIndexOf('/');
         const QByteArray name = path.mid(slash + 1);
-        if (slash < 0 || name.isEmpty() || name == "." || name == "..") {
+        // Every path here is a full one: it has a slash.
+        if (name.isEmpty() || name == "." || name == "..") {
             why = path + ": it is not a file";
             return {};
         }

@@ -77,11 +77,7 @@ PrintModule* printModule()
 {
     if (g_tried) return g_loaded;
     g_tried = true;
-    const QString own = QCoreApplication::applicationDirPath();
-    const QStringList folders = g_libraryFolders.isEmpty()
-        ? QStringList{QDir::cleanPath(QDir(own).absoluteFilePath(QStringLiteral(TORVIN_PRINT_FOLDER))), own}
-        : g_libraryFolders;
-    for (const QString& folder : folders) {
+    for (const QString& folder : printLibraryFolders()) {
         const QString file = folder + QStringLiteral("/" TORVIN_PRINT_LIBRARY);
         if (!QDir::isAbsolutePath(file) || !somethingAt(file)) continue;
         // The first place that holds it decides.
@@ -129,6 +125,13 @@ PrintModule* printModule()
 }  // namespace
 
 PrintTarget* setPrintTarget(PrintTarget* target) { return std::exchange(g_printTarget, target); }
+
+QStringList printLibraryFolders()
+{
+    if (!g_libraryFolders.isEmpty()) return g_libraryFolders;
+    const QString own = QCoreApplication::applicationDirPath();
+    return {QDir::cleanPath(QDir(own).absoluteFilePath(QStringLiteral(TORVIN_PRINT_FOLDER))), own};
+}
 
 void setPrintLibraryFolders(const QStringList& folders, const Trust& trust)
 {

@@ -79,5 +79,7 @@ bool printShot(const QPixmap& shot, const QString& pdfFile = QString());
 // Set, the module is looked for anew at the next print; one loaded before
 // stays loaded.
 void setPrintLibraryFolders(const QStringList& folders, const Trust& trust = Trust::forLoading());
+// The folders the print module is looked for in now.
+QStringList printLibraryFolders();
 
 }  // namespace kit

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <functional>
+#include <string>
 
+#include <sys/acl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,6 +120,16 @@ TEST(OwnFile, OnlyWhereNoOtherUserCouldPutOrChangeIt)
         {"a folder in the file's place", false,
          [](const Planter& p) { return p.folder("m", 0755) && p.folder("m/mod", 0755); }, "m/mod", nullptr,
          "/m/mod: it is not a file", false},
+        {"a link to itself", false, [](const Planter& p) { return p.folder("m", 0755) && p.link("mod", "m/mod"); },
+         "m/mod", nullptr, "/m/mod: too many links on the way", false},
+        {"a link to its folder", false, [](const Planter& p) { return p.folder("m", 0755) && p.link(".", "m/mod"); },
+         "m/mod", nullptr, "/m/.: it is not a file", false},
+        {"a link to the folder above", false,
+         [](const Planter& p) { return p.folder("m", 0755) && p.link("..", "m/mod"); }, "m/mod", nullptr,
+         "/m/..: it is not a file", false},
+        {"a link to a folder, a slash after", false,
+         [](const Planter& p) { return p.folder("m", 0755) && p.folder("d", 0755) && p.link(p.base + "/d/", "m/mod"); },
+         "m/mod", nullptr, "/d/: it is not a file", false},
         {"another user's link to their file", true,
          [](const Planter& p) {
              return p.folder("m", 0755) && p.folder("theirs", 0755, Owner::Other)
@@ -149,6 +161,53 @@ TEST(OwnFile, OnlyWhereNoOtherUserCouldPutOrChangeIt)
                     EXPECT_TRUE(why.contains(c.why)) << why.constData();
                 }
             });
+    }
+}
+
+TEST(OwnFile, TheRootFolderIsNoFile)
+{
+    QByteArray why;
+    bool missing = true;
+    EXPECT_EQ(kit::ownFile(QStringLiteral("/"), why, missing), QString());
+    EXPECT_EQ(why, "/: it is not a file");
+    EXPECT_FALSE(missing);
+}
+
+// A file whose access list lets another user write it is refused; one that
+// names only the user, or names another to read, is taken.
+TEST(OwnFile, TheFilesAccessListIsRead)
+{
+    const auto dir = each_user::ownFolder(each_user::users().front());
+    if (!dir) GTEST_SKIP() << "no folder of the user's own";
+    const QString file = dir->filePath(QStringLiteral("mod"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const std::string me = std::to_string(::geteuid());
+    const struct {
+        std::string list;
+        const char* why;  // null: taken
+    } cases[] = {
+        {"u::rw-,u:" + me + ":rw-,g::r--,m::rw-,o::r--", nullptr},
+        {"u::rw-,u:4242:r--,g::r--,m::rw-,o::r--", nullptr},
+        {"u::rw-,u:4242:rw-,g::r--,m::rw-,o::r--", "its access list lets other users write in it"},
+        {"u::rw-,g::r--,g:4242:rw-,m::rw-,o::r--", "its access list lets other users write in it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        const acl_t acl = ::acl_from_text(c.list.c_str());
+        ASSERT_NE(acl, nullptr);
+        const int set = ::acl_set_file(QFile::encodeName(file).constData(), ACL_TYPE_ACCESS, acl);
+        ::acl_free(acl);
+        if (set != 0 && errno == EOPNOTSUPP) GTEST_SKIP() << "the file system keeps no access lists";
+        ASSERT_EQ(set, 0);
+        QByteArray why;
+        bool missing = false;
+        const QString got = kit::ownFile(file, why, missing);
+        EXPECT_EQ(got, c.why ? QString() : file);
+        if (c.why) {
+            EXPECT_EQ(why, QFile::encodeName(file) + ": " + c.why);
+        }
     }
 }
 

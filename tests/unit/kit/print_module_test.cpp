@@ -6,7 +6,9 @@
 #include "kit/print.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
@@ -99,14 +101,29 @@ TEST(PrintModule, TheFirstFolderThatHoldsItDecides)
     const Looked refused = lookIn({none->path(), dangling->path(), other->path(), good->path()});
     EXPECT_EQ(refused.said, line(other->path(), "it is the print module of another version"));
     EXPECT_FALSE(refused.printed);
-    const Looked found = lookIn({QStringLiteral("relative"), none->path(), good->path(), other->path()});
+    // A folder named by a relative path is passed over, even one that
+    // holds a module; so is one that holds none, open to all as it is.
+    ASSERT_EQ(::chmod(QFile::encodeName(none->path()).constData(), 0777), 0);
+    const QString was = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QFileInfo(good->path()).path()));
+    const Looked found = lookIn({QFileInfo(good->path()).fileName(), none->path(), good->path(), other->path()});
+    QDir::setCurrent(was);
     EXPECT_EQ(found.said, "");
     EXPECT_TRUE(found.printed);
-    // None set: beside the program (a test's folder, which has none).
-    const Looked unset = lookIn({});
+    const Looked unset = lookIn({none->path(), QStringLiteral("relative")});
     EXPECT_EQ(unset.said, "torvin: the print module (libtorvin-print.so) is not found; printing is unavailable\n");
     EXPECT_FALSE(unset.printed);
-    EXPECT_EQ(lookIn({none->path(), QStringLiteral("relative")}).said, unset.said);
+}
+
+// None set, it is looked for where the install puts it beside the
+// program's folder, then in the program's folder (a build's).
+TEST(PrintModule, UnsetWhereTheInstallPutsItThenBesideTheProgram)
+{
+    kit::setPrintLibraryFolders({});
+    const QString own = QCoreApplication::applicationDirPath();
+    EXPECT_EQ(kit::printLibraryFolders(), (QStringList{QFileInfo(own).path() + QStringLiteral("/lib/torvin"), own}));
+    kit::setPrintLibraryFolders({QStringLiteral(TORVIN_PRINT_LIBRARY_FOLDER)});
+    EXPECT_EQ(kit::printLibraryFolders(), QStringList{QStringLiteral(TORVIN_PRINT_LIBRARY_FOLDER)});
 }
 
 // The owners the judge trusts given, so that the test's own folder stands
