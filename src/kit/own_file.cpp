@@ -24,8 +24,9 @@ QByteArray judgeFile(QByteArray path, QByteArray& why, bool& missing, const Trus
         }
         const qsizetype slash = path.lastIndexOf('/');
         const QByteArray name = path.mid(slash + 1);
-        // Every path here is a full one: it has a slash.
-        if (name.isEmpty() || name == "." || name == "..") {
+        // Every path here is a full one: it has a slash. A name of a
+        // folder ("." and "..") is told by its type below.
+        if (name.isEmpty()) {
             why = path + ": it is not a file";
             return {};
         }

@@ -159,11 +159,10 @@ const char* whyOthers(Writers w)
 
 bool vouched(int fd, const Trust& trust)
 {
-    if (trust.unvouched.empty()) return true;
     struct statfs fs;
-    if (::fstatfs(fd, &fs) != 0) return false;
+    const bool told = ::fstatfs(fd, &fs) == 0;
     for (const long type : trust.unvouched) {
-        if (long(fs.f_type) == type) return false;
+        if (!told || long(fs.f_type) == type) return false;
     }
     return true;
 }

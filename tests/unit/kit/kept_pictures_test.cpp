@@ -259,13 +259,24 @@ TEST_F(KeptPictures, WhatAKilledWriteLeftIsRemovedAtTheNextWrite)
                            kFile + QStringLiteral(".a1B-c3"), kFile + QStringLiteral("xa1B2c3"),
                            QStringLiteral("other.a1B2c3")};
     for (const QString& name : leftovers + kept) writeBytes(dir.filePath(name), "left");
-    // A folder of such a name is no file a write left.
+    // Nor is a folder or a link of such a name, nor another user's file.
     ASSERT_TRUE(QDir(dir.path()).mkdir(kFile + QStringLiteral(".q1w2e3")));
+    const QString link = dir.filePath(kFile + QStringLiteral(".l1n2k3"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("other.a1B2c3")), link));
+    const QString theirs = dir.filePath(kFile + QStringLiteral(".o1t2h3"));
+    if (::geteuid() == 0) {
+        writeBytes(theirs, "left");
+        ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+    }
     shown();
     ASSERT_EQ(kit::keptPicturesFrom(kFile), kit::KeptFrom::Drawing);
     for (const QString& name : leftovers) EXPECT_FALSE(QFileInfo::exists(dir.filePath(name))) << qPrintable(name);
     for (const QString& name : kept) EXPECT_EQ(bytesOf(dir.filePath(name)), "left") << qPrintable(name);
     EXPECT_TRUE(QFileInfo(dir.filePath(kFile + QStringLiteral(".q1w2e3"))).isDir());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    if (::geteuid() == 0) {
+        EXPECT_EQ(bytesOf(theirs), "left");
+    }
     EXPECT_FALSE(bytesOf(file()).isEmpty());
 }
 

@@ -164,13 +164,17 @@ TEST(OwnFile, OnlyWhereNoOtherUserCouldPutOrChangeIt)
     }
 }
 
-TEST(OwnFile, TheRootFolderIsNoFile)
+TEST(OwnFile, TheRootFolderIsNoFileAFileInItIsLookedForThere)
 {
     QByteArray why;
     bool missing = true;
     EXPECT_EQ(kit::ownFile(QStringLiteral("/"), why, missing), QString());
     EXPECT_EQ(why, "/: it is not a file");
     EXPECT_FALSE(missing);
+    // A file in it is looked for there.
+    EXPECT_EQ(kit::ownFile(QStringLiteral("/no-such-module.so"), why, missing), QString());
+    EXPECT_EQ(why, "/no-such-module.so: it does not exist");
+    EXPECT_TRUE(missing);
 }
 
 // A file whose access list lets another user write it is refused; one that

@@ -141,9 +141,10 @@ TEST(PrintModule, ARootsFolderMayHoldItAnotherUsersMayNot)
     EXPECT_EQ(lookIn({dir->path()}, rootsMine).said, line(dir->path(), "it is the print module of another version"));
     // Neither the user's nor root's.
     const kit::Trust notMine{someoneElse, someoneElse, {}};
-    const std::string said = lookIn({dir->path()}, notMine).said;
-    EXPECT_NE(said.find(": it belongs to another user; printing is unavailable\n"), std::string::npos) << said;
-    EXPECT_EQ(said.find("another version"), std::string::npos) << said;
+    // As root, the root folder is the first not theirs; else the test's.
+    EXPECT_EQ(lookIn({dir->path()}, notMine).said,
+              "torvin: " + (me == 0 ? std::string("/") : QFile::encodeName(dir->path()).toStdString())
+                  + ": it belongs to another user; printing is unavailable\n");
 }
 
 // A file system whose owners the kernel does not vouch for (FUSE and the
