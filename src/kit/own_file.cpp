@@ -70,10 +70,6 @@ QByteArray judgeFile(QByteArray path, QByteArray& why, bool& missing, const Trus
             why = here + ": it is not a file";
             return {};
         }
-        if (!pathwalk::vouched(fd, trust)) {
-            why = here + ": " + pathwalk::kUnvouched;
-            return {};
-        }
         if (const pathwalk::Writers w = pathwalk::othersWrite(fd, st, trust); w != pathwalk::Writers::None) {
             why = here + ": " + (w == pathwalk::Writers::ByMode ? "other users may write it" : pathwalk::whyOthers(w));
             return {};

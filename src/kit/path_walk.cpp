@@ -15,6 +15,8 @@
 #include <QList>
 #include <cerrno>
 #include <deque>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 // Not in every kernel's headers.
@@ -79,14 +81,6 @@ bool isPrivateGroup(gid_t gid)
     return !primaryOfAnother(gid, me);
 }
 
-// An access list freed on every way out.
-struct AccessList {
-    acl_t acl;
-    ~AccessList()
-    {
-        if (acl) ::acl_free(acl);
-    }
-};
 
 QByteArray inside(const QByteArray& folder, const QByteArray& name)
 {
@@ -125,10 +119,11 @@ Writers othersWrite(int fd, const struct stat& st, const Trust& trust)
     if (!(st.st_mode & S_IWGRP)) return Writers::None;
     // A descriptor that only marks a place is read through its name in /proc.
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    const AccessList list{::acl_get_file(self.constData(), ACL_TYPE_ACCESS)};
-    if (!list.acl) return Writers::Unknown;
+    const std::unique_ptr<std::remove_pointer_t<acl_t>, int (*)(void*)> list(
+        ::acl_get_file(self.constData(), ACL_TYPE_ACCESS), ::acl_free);
+    if (!list) return Writers::Unknown;
     acl_entry_t entry;
-    for (int which = ACL_FIRST_ENTRY; ::acl_get_entry(list.acl, which, &entry) == 1; which = ACL_NEXT_ENTRY) {
+    for (int which = ACL_FIRST_ENTRY; ::acl_get_entry(list.get(), which, &entry) == 1; which = ACL_NEXT_ENTRY) {
         // An entry the list hands out has a tag and permissions.
         acl_tag_t tag = ACL_UNDEFINED_TAG;
         acl_permset_t perms = nullptr;
@@ -201,13 +196,12 @@ int PathWalk::refuse(const QByteArray& path, const char* reason)
     return -1;
 }
 
-const char* PathWalk::enter(int fd, const QByteArray& path, const struct stat& st)
+bool PathWalk::enter(int fd, const QByteArray& path, const struct stat& st)
 {
     m_folders.push_back({fd, path, st, Writers::None});
-    if (!m_trust.owns(st.st_uid)) return "it belongs to another user";
-    if (!pathwalk::vouched(fd, m_trust)) return pathwalk::kUnvouched;
+    if (!pathwalk::vouched(fd, m_trust)) return false;
     m_folders.back().others = pathwalk::othersWrite(fd, st, m_trust);
-    return nullptr;
+    return true;
 }
 
 int PathWalk::open(const QByteArray& path)
@@ -227,7 +221,11 @@ int PathWalk::open(const QByteArray& path)
         ::close(root);
         return refuse("/", "it cannot be opened");
     }
-    if (const char* why = enter(root, "/", rootSt)) return refuse("/", why);
+    if (!m_trust.owns(rootSt.st_uid)) {
+        ::close(root);
+        return refuse("/", "it belongs to another user");
+    }
+    if (!enter(root, "/", rootSt)) return refuse("/", pathwalk::kUnvouched);
     int links = 0;
     while (!todo.empty()) {
         const Name next = todo.front();
@@ -279,7 +277,7 @@ int PathWalk::open(const QByteArray& path)
             continue;
         }
         if (!S_ISDIR(st.st_mode)) return refuse(here, "it is not a folder");
-        if (const char* why = enter(entry.release(), here, st)) return refuse(here, why);
+        if (!enter(entry.release(), here, st)) return refuse(here, pathwalk::kUnvouched);
     }
     const Folder& last = m_folders.back();
     if (last.st.st_uid != m_trust.user && !(m_rootsToo && last.st.st_uid == m_trust.root))

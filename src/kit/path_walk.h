@@ -59,8 +59,9 @@ public:
 private:
     struct Folder;
     int refuse(const QByteArray& path, const char* reason);
-    // Takes the folder opened as the next on the way; why it is refused.
-    const char* enter(int fd, const QByteArray& path, const struct stat& st);
+    // Takes the folder opened as the next on the way; false when its file
+    // system does not vouch for its owners.
+    bool enter(int fd, const QByteArray& path, const struct stat& st);
 
     Trust m_trust;
     bool m_make;

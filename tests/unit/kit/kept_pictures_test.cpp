@@ -256,7 +256,8 @@ TEST_F(KeptPictures, WhatAKilledWriteLeftIsRemovedAtTheNextWrite)
 {
     const QStringList leftovers{kFile + QStringLiteral(".a1B2c3"), kFile + QStringLiteral(".ZZZZZZ")};
     const QStringList kept{kFile + QStringLiteral(".a1B2c"), kFile + QStringLiteral(".a1B2c34"),
-                           kFile + QStringLiteral(".a1B-c3"), kFile + QStringLiteral("xa1B2c3"),
+                           kFile + QStringLiteral(".a1B-c3"), kFile + QStringLiteral(".a1B_c3"),
+                           kFile + QStringLiteral(".a1B~c3"), kFile + QStringLiteral("xa1B2c3"),
                            QStringLiteral("other.a1B2c3")};
     for (const QString& name : leftovers + kept) writeBytes(dir.filePath(name), "left");
     // Nor is a folder or a link of such a name, nor another user's file.

@@ -130,6 +130,19 @@ TEST(OwnFile, OnlyWhereNoOtherUserCouldPutOrChangeIt)
         {"a link to a folder, a slash after", false,
          [](const Planter& p) { return p.folder("m", 0755) && p.folder("d", 0755) && p.link(p.base + "/d/", "m/mod"); },
          "m/mod", nullptr, "/d/: it is not a file", false},
+        {"a file on the way", false,
+         [](const Planter& p) { return p.folder("m", 0755) && p.file("m/mod", 0644); }, "m/mod/x", nullptr,
+         "/m/mod: it is not a folder", false},
+        {"a name longer than a name can be", false, [](const Planter& p) { return p.folder("m", 0755); },
+         "m/aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+         "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+         "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+         nullptr, ": it cannot be opened", false},
+        {"a folder longer than a name can be on the way", false, [](const Planter& p) { return p.folder("m", 0755); },
+         "m/aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+         "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+         "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa/mod",
+         nullptr, ": it cannot be opened", false},
         {"another user's link to their file", true,
          [](const Planter& p) {
              return p.folder("m", 0755) && p.folder("theirs", 0755, Owner::Other)
@@ -213,6 +226,20 @@ TEST(OwnFile, TheFilesAccessListIsRead)
             EXPECT_EQ(why, QFile::encodeName(file) + ": " + c.why);
         }
     }
+}
+
+// The walk itself: a relative path is none to walk; ".." at the root is
+// the root.
+TEST(PathWalk, ARelativePathIsRefusedTheRootHasNothingAbove)
+{
+    kit::PathWalk relative(kit::Trust::usual(), false);
+    EXPECT_EQ(relative.open("tmp"), -1);
+    EXPECT_EQ(relative.why(), "tmp: not a full path");
+    kit::PathWalk above(kit::Trust::usual(), false, {}, true);
+    const int fd = above.open("/../..");
+    EXPECT_GE(fd, 0);
+    if (fd >= 0) ::close(fd);
+    EXPECT_EQ(above.reached(), "/");
 }
 
 TEST(OwnFile, ARelativePathIsRefused)

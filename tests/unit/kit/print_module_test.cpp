@@ -139,12 +139,11 @@ TEST(PrintModule, ARootsFolderMayHoldItAnotherUsersMayNot)
     // Root's folder, root's file: judged, and refused for its version alone.
     const kit::Trust rootsMine{someoneElse, me, {}};
     EXPECT_EQ(lookIn({dir->path()}, rootsMine).said, line(dir->path(), "it is the print module of another version"));
-    // Neither the user's nor root's.
-    const kit::Trust notMine{someoneElse, someoneElse, {}};
-    // As root, the root folder is the first not theirs; else the test's.
+    // Trusting only someone who owns nothing here, the root folder is the
+    // first folder of another user's.
+    const kit::Trust notMine{4242, 4242, {}};
     EXPECT_EQ(lookIn({dir->path()}, notMine).said,
-              "torvin: " + (me == 0 ? std::string("/") : QFile::encodeName(dir->path()).toStdString())
-                  + ": it belongs to another user; printing is unavailable\n");
+              "torvin: /: it belongs to another user; printing is unavailable\n");
 }
 
 // A file system whose owners the kernel does not vouch for (FUSE and the
@@ -163,6 +162,27 @@ TEST(PrintModule, NothingOnAFileSystemThatClaimsItsOwnersIsLoaded)
     EXPECT_FALSE(l.printed);
     // The kit's own list: the temporary folder is on none of them.
     EXPECT_TRUE(lookIn({dir->path()}, kit::Trust::forLoading()).printed);
+}
+
+// The same of a folder on the way below the root: the shared-memory
+// folder, where its file system is another than the root's.
+TEST(PrintModule, AFolderOnTheWayOnSuchAFileSystemRefusesIt)
+{
+    struct statfs root, shm;
+    if (::statfs("/", &root) != 0 || ::statfs("/dev/shm", &shm) != 0 || root.f_type == shm.f_type
+        || !each_user::rootsAllTheWay(QStringLiteral("/dev/shm")))
+        GTEST_SKIP() << "no sticky /dev/shm of root's on a file system of its own";
+    QTemporaryDir dir(QStringLiteral("/dev/shm/torvin-XXXXXX"));
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(put(QStringLiteral("print"), dir.path()));
+    // The first folder on the way on it.
+    QString first = QStringLiteral("/dev");
+    struct statfs dev;
+    if (::statfs("/dev", &dev) != 0 || dev.f_type != shm.f_type) first = QStringLiteral("/dev/shm");
+    const long types[] = {long(shm.f_type)};
+    EXPECT_EQ(lookIn({dir.path()}, kit::Trust{::geteuid(), 0, types}).said,
+              "torvin: " + first.toStdString()
+                  + ": its file system does not vouch for its owners; printing is unavailable\n");
 }
 
 }  // namespace
