@@ -152,6 +152,16 @@ TEST(OwnFile, OnlyWhereNoOtherUserCouldPutOrChangeIt)
         {"another user's file", true,
          [](const Planter& p) { return p.folder("m", 0755) && p.file("m/mod", 0644, Owner::Other); }, "m/mod",
          nullptr, "/m/mod: it belongs to another user", false},
+        {"another user's folder on the way", true,
+         [](const Planter& p) {
+             return p.folder("o", 0755, Owner::Other) && p.folder("o/m", 0755) && p.file("o/m/mod", 0644);
+         },
+         "o/m/mod", nullptr, "/o: it belongs to another user", false},
+        {"another user's link on the way", true,
+         [](const Planter& p) {
+             return p.folder("real", 0755) && p.file("real/mod", 0644) && p.link(p.base + "/real", "lib", Owner::Other);
+         },
+         "lib/mod", nullptr, "/lib: it is a link of another user", false},
         {"another user's folder", true,
          [](const Planter& p) { return p.folder("m", 0755, Owner::Other) && p.file("m/mod", 0644); }, "m/mod",
          nullptr, "/m: it belongs to another user", false},
@@ -226,6 +236,26 @@ TEST(OwnFile, TheFilesAccessListIsRead)
             EXPECT_EQ(why, QFile::encodeName(file) + ": " + c.why);
         }
     }
+}
+
+// The folder a walk reaches is the user's, or root's where asked: the
+// test's own folder taken for root's, trusting the root folder's owner as
+// the user (as root, nobody is the user).
+TEST(PathWalk, TheFolderReachedIsTheUsersOrRootsWhereAsked)
+{
+    const auto dir = each_user::ownFolder(each_user::users().front());
+    if (!dir) GTEST_SKIP() << "no folder of the user's own";
+    const uid_t me = ::geteuid();
+    const kit::Trust rootsMine{me == 0 ? uid_t(65534) : uid_t(0), me, {}};
+    const QByteArray path = QFile::encodeName(dir->path());
+    kit::PathWalk kept(rootsMine, false);
+    EXPECT_EQ(kept.open(path), -1);
+    EXPECT_EQ(kept.why(), path + ": it belongs to another user");
+    kit::PathWalk loaded(rootsMine, false, {}, true);
+    const int fd = loaded.open(path);
+    EXPECT_GE(fd, 0);
+    if (fd >= 0) ::close(fd);
+    EXPECT_EQ(loaded.reached(), path);
 }
 
 // The walk itself: a relative path is none to walk; ".." at the root is
