@@ -280,8 +280,8 @@ int PathWalk::open(const QByteArray& path)
         if (!enter(entry.release(), here, st)) return refuse(here, pathwalk::kUnvouched);
     }
     const Folder& last = m_folders.back();
-    if (last.st.st_uid != m_trust.user && !(m_rootsToo && last.st.st_uid == m_trust.root))
-        return refuse(last.path, "it belongs to another user");
+    // A trusted owner's, as every folder entered: root's only where asked.
+    if (!m_rootsToo && last.st.st_uid != m_trust.user) return refuse(last.path, "it belongs to another user");
     if (last.others != Writers::None) return refuse(last.path, pathwalk::whyOthers(last.others));
     m_reached = last.path;
     // Reopened for reading from the folder judged, which stays where it is.
