@@ -11,9 +11,10 @@ run | test) ;;
 esac
 
 # Building and running the program (GMP's rationals for exact numbers, MPFR's
-# floats for angles to more digits than a double's), and
+# floats for angles to more digits than a double's, the access lists read
+# through libacl), and
 # packing it (cpack's Debian package sorts the files it packs with `file`).
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl1-mesa-dev libxcb1-dev libgmp-dev libmpfr-dev
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl1-mesa-dev libxcb1-dev libgmp-dev libmpfr-dev libacl1-dev
           fonts-liberation fonts-dejavu-core qt6-translations-l10n file)
 # The tests: GoogleTest, an X server with a window manager and the tools that
 # drive it (setxkbmap for the Russian layout among them), clang with its sanitizer runtime for the fuzzers, the locales,

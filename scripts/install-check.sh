@@ -63,6 +63,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "install-check: $(basename "$deb"): $(stat -c %s "$deb") bytes; Depends: $depends"
 check "the package depends on the Qt libraries" yes "$(yes_no grep -q 'libqt6widgets6 (>=' <<<"$depends")"
 check "the package depends on GMP" yes "$(yes_no grep -q 'libgmp10 (>=' <<<"$depends")"
+check "the package depends on libacl" yes "$(yes_no grep -q 'libacl1 (>=' <<<"$depends")"
 check "the package has a maintainer" yes "$(yes_no test -n "$(dpkg-deb -f "$deb" Maintainer)")"
 check "the package installs nothing outside /usr" "" "$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '^\./usr/' | grep -v '^\./$' || true)"
 check "the package holds what the install does" "$(cd "$STAGE" && find . -type f | sort)" \
@@ -303,7 +304,9 @@ if [ -f "$MARKED" ] && [ -f "$STALE" ] && [ -f "$OTHER_VERSION" ]; then
 
     cp "$STALE" "$OWN/lib/torvin/libtorvin-print.so"
     print_from "$OWN"
-    check "a stale module is refused in one line" 1 "$(said "$OWN/lib/torvin/libtorvin-print.so: .*printing is unavailable")"
+    check "a stale module is refused in one line" 1 \
+        "$(said "$OWN/lib/torvin/libtorvin-print.so: it is not a print module; printing is unavailable")"
+    check "the one line said of it" 1 "$(said 'libtorvin-print.so')"
     check "and not loaded" "0 0" "$(said 'marked print module was loaded') $(wc -l <"$MARK")"
 
     cp "$OTHER_VERSION" "$OWN/lib/torvin/libtorvin-print.so"

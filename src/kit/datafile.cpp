@@ -2,8 +2,8 @@
 
 #include "kit/descriptor.h"
 #include "kit/keys.h"
+#include "kit/leftovers.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -206,26 +206,10 @@ QByteArray freshTempName() { return tempStem() + QByteArray::number(QRandomGener
 // named as the temporaries.
 void removeLeftovers(int dir)
 {
-    const int listed = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listed < 0) return;
-    DIR* listing = ::fdopendir(listed);
-    if (!listing) {
-        ::close(listed);
-        return;
-    }
-    const QByteArray stem = tempStem();
-    while (const dirent* entry = ::readdir(listing)) {
-        const QByteArray name(entry->d_name);
-        if (name.size() <= stem.size() || !name.startsWith(stem)) continue;
-        const bool random = std::all_of(name.begin() + stem.size(), name.end(),
-                                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
-        struct stat st;
-        if (random && ::fstatat(dir, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
-            && st.st_uid == ::geteuid()) {
-            ::unlinkat(dir, entry->d_name, 0);
-        }
-    }
-    ::closedir(listing);
+    kit::removeLeftovers(dir, tempStem(), [](QByteArrayView tail) {
+        return !tail.isEmpty()
+            && std::all_of(tail.begin(), tail.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+    });
 }
 
 int syncFolder(int fd) { return ::fsync(fd); }

@@ -1,6 +1,7 @@
 #include "kit/kept_pictures.h"
 
 #include "kit/descriptor.h"
+#include "kit/leftovers.h"
 #include "kit/own_folder.h"
 
 #include <QCryptographicHash>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -149,6 +151,9 @@ int openKept(int folder, const QByteArray& name)
     Descriptor file(fd);
     struct stat st;
     if (!file.ok() || ::fstat(fd, &st) != 0) return -1;
+    // A file of more names than this one is another file too (a hard
+    // link to it): neither read nor closed to others, but replaced.
+    if (st.st_nlink != 1) return -1;
     const uid_t me = ::geteuid();
     const bool wasTrusted = trusted(st, me);
     if (S_ISREG(st.st_mode) && st.st_uid == me && (st.st_mode & 077)) ::fchmod(fd, st.st_mode & kOwnerOnly);
@@ -162,13 +167,24 @@ QString throughDescriptor(int folder, const QString& name)
     return QStringLiteral("/proc/self/fd/%1/").arg(folder) + name;
 }
 
+// Whether a name's tail is one Qt gives a whole write's fresh file where
+// the file system has no unnamed ones: six letters or figures.
+bool isSaveFileTail(QByteArrayView tail)
+{
+    return tail.size() == 6 && std::all_of(tail.begin(), tail.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+           });
+}
+
 // Writes the file anew as one whole: a file of the user's alone beside it,
 // which takes its place once complete (QSaveFile). Whatever lay in its
-// place before (a link among it) is replaced, never followed.
+// place before (a link among it) is replaced, never followed; the fresh
+// files of writes a kill cut short are removed first.
 void writeKept(int folder, const QString& name, const std::function<void(QDataStream&)>& write)
 {
     struct stat st;
     const QByteArray native = QFile::encodeName(name);
+    removeLeftovers(folder, native + '.', isSaveFileTail);
     if (::fstatat(folder, native.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode))
         ::unlinkat(folder, native.constData(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0);
     QSaveFile file(throughDescriptor(folder, name));

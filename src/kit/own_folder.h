@@ -1,7 +1,6 @@
-// The folders the data file may live in: one no other user can choose,
-// judged by walking its path from the root, each folder's owner, mode and
-// access list read, each link followed only when it is the user's or
-// root's.
+// The folders the data file, the cache and the lock may live in: one no
+// other user can choose, judged by walking its path from the root
+// (kit/path_walk.h).
 #pragma once
 
 #include <QByteArray>
@@ -36,17 +35,6 @@ int openUserCacheFolder();
 // A folder that passes the same rule, opened for reading; nothing is made.
 // -1 otherwise. The caller closes it.
 int openOwnFolder(const QString& folder);
-// A file no other user can choose nor change, for what the program loads:
-// its folder judged as the data folder is, but the folder and the file may
-// be root's as well as the user's; a link to it is followed when it is the
-// user's or root's, its target walked again from the root; the file a
-// regular one that no one else may write (the access list read). Its path
-// with every link resolved; as no one else can change what lies on that
-// path, it names the file judged until the user or root changes it. Empty
-// when refused: `why` names the path and the reason, `missing` is set when
-// a name on the way is not there.
-QString ownFile(const QString& path, QByteArray& why, bool& missing);
-
 namespace ownfolder {
 // For the data file's choice of folder: the executable's folder opened when
 // it fits the data file, and the per-user data folder opened (its path in

@@ -1,7 +1,7 @@
 #include "kit/print.h"
 
 #include "kit/modal.h"
-#include "kit/own_folder.h"
+#include "kit/own_file.h"
 #include "kit/print_module.h"
 #include "kit/print_page.h"
 
@@ -16,6 +16,7 @@
 #include <QPluginLoader>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QVersionNumber>
 #include <QWidget>
 #include <cstdio>
 #include <utility>
@@ -35,11 +36,24 @@ namespace kit {
 
 namespace {
 PrintTarget* g_printTarget = nullptr;
-QString g_libraryFolder;
+QStringList g_libraryFolders;
+Trust g_trust = Trust::forLoading();
+PrintModule* g_loaded = nullptr;
+bool g_tried = false;
 
 constexpr const char* kUnavailable = "printing is unavailable";
 
 void say(const QByteArray& what) { std::fprintf(stderr, "torvin: %s; %s\n", what.constData(), kUnavailable); }
+
+// What `ask` gives, Qt's warnings while it runs not shown.
+template <typename Ask>
+auto quietly(const Ask& ask)
+{
+    const QtMessageHandler was = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    auto got = ask();
+    qInstallMessageHandler(was);
+    return got;
+}
 
 // Whether anything lies at the path, a link too.
 bool somethingAt(const QString& path)
@@ -55,49 +69,55 @@ bool somethingAt(const QString& path)
 // The path is judged before anything of the file is read: every folder on
 // the way from the root and the file itself the user's or root's and
 // writable by no one else, each link on the way the user's or root's and
-// resolved (kit/own_folder.h). What is loaded is the path judged, every
+// resolved (kit/own_file.h). What is loaded is the path judged, every
 // link resolved: no other user can change what it names in between, and
 // the plugin loader reads the file by its name only (a descriptor's
 // /proc name is no plugin file name to it).
 PrintModule* printModule()
 {
-    static PrintModule* loaded = nullptr;
-    static bool tried = false;
-    if (tried) return loaded;
-    tried = true;
-    const QString own = QCoreApplication::applicationDirPath();
-    const QString installed = QStringLiteral(TORVIN_PRINT_FOLDER);
-    const QStringList folders = g_libraryFolder.isEmpty()
-        ? QStringList{QDir::isAbsolutePath(installed) ? installed : QDir::cleanPath(own + QLatin1Char('/') + installed),
-                      own}
-        : QStringList{g_libraryFolder};
-    for (const QString& folder : folders) {
+    if (g_tried) return g_loaded;
+    g_tried = true;
+    for (const QString& folder : printLibraryFolders()) {
         const QString file = folder + QStringLiteral("/" TORVIN_PRINT_LIBRARY);
         if (!QDir::isAbsolutePath(file) || !somethingAt(file)) continue;
         // The first place that holds it decides.
         QByteArray why;
         bool missing = false;
-        const QString judged = ownFile(file, why, missing);
+        const QString judged = ownFile(file, why, missing, g_trust);
         if (judged.isEmpty()) {
             if (missing) continue;
             say(why);
             return nullptr;
         }
-        QPluginLoader module(judged);
         // Read off the file without loading it: a module of another
-        // version's interface runs nothing of its own here.
-        const QString iid = module.metaData().value(QLatin1String("IID")).toString();
+        // version's interface runs nothing of its own here. What is wrong
+        // with a file that is no plugin of this Qt the loader says in its
+        // own words (and the user's language), some of it on standard error
+        // as it reads the file: only the program's one line is said.
+        QPluginLoader module;
+        const QJsonObject meta = quietly([&] {
+            module.setFileName(judged);
+            return module.metaData();
+        });
+        const QString iid = meta.value(QLatin1String("IID")).toString();
         if (iid.isEmpty()) {
-            say(QFile::encodeName(judged) + ": " + module.errorString().toLocal8Bit());
+            say(QFile::encodeName(judged) + ": it is not a print module");
             return nullptr;
         }
         if (iid != QLatin1String(TORVIN_PRINT_MODULE_IID)) {
             say(QFile::encodeName(judged) + ": it is the print module of another version");
             return nullptr;
         }
-        loaded = qobject_cast<PrintModule*>(module.instance());
-        if (!loaded) say(QFile::encodeName(judged) + ": " + module.errorString().toLocal8Bit());
-        return loaded;
+        // Qt loads a plugin built with its own major version, none newer.
+        const int built = meta.value(QLatin1String("version")).toInt();
+        const QVersionNumber running = QVersionNumber::fromString(QLatin1String(qVersion()));
+        if ((built >> 16) != running.majorVersion() || ((built >> 8) & 0xff) > running.minorVersion()) {
+            say(QFile::encodeName(judged) + ": it is built for another Qt");
+            return nullptr;
+        }
+        g_loaded = qobject_cast<PrintModule*>(quietly([&] { return module.instance(); }));
+        if (!g_loaded) say(QFile::encodeName(judged) + ": it cannot be loaded");
+        return g_loaded;
     }
     say("the print module (" TORVIN_PRINT_LIBRARY ") is not found");
     return nullptr;
@@ -106,7 +126,20 @@ PrintModule* printModule()
 
 PrintTarget* setPrintTarget(PrintTarget* target) { return std::exchange(g_printTarget, target); }
 
-void setPrintLibraryFolder(const QString& folder) { g_libraryFolder = folder; }
+QStringList printLibraryFolders()
+{
+    if (!g_libraryFolders.isEmpty()) return g_libraryFolders;
+    const QString own = QCoreApplication::applicationDirPath();
+    return {QDir::cleanPath(QDir(own).absoluteFilePath(QStringLiteral(TORVIN_PRINT_FOLDER))), own};
+}
+
+void setPrintLibraryFolders(const QStringList& folders, const Trust& trust)
+{
+    g_libraryFolders = folders;
+    g_trust = trust;
+    g_tried = false;
+    g_loaded = nullptr;
+}
 
 bool hasDefaultPrinter()
 {

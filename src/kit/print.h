@@ -6,7 +6,10 @@
 // page is saved as a PDF where the user chooses; that needs no module.
 #pragma once
 
+#include "kit/path_walk.h"
+
 #include <QString>
+#include <QStringList>
 
 class QPixmap;
 class QWidget;
@@ -69,9 +72,14 @@ bool hasDefaultPrinter();
 // into a PDF file, through the print module. False when it was not printed,
 // the print module not found or refused among the reasons.
 bool printShot(const QPixmap& shot, const QString& pdfFile = QString());
-// The folder the print module is loaded from. Unset, it is where the
-// install put it beside the program's folder, else the program's folder
-// (a build's); tests set their build's.
-void setPrintLibraryFolder(const QString& folder);
+// The folders the print module is looked for in, in order: the first that
+// holds it decides. None set, where the install put it beside the
+// program's folder, then the program's folder (a build's); tests set their
+// build's, and may name whom the path is judged to trust (kit/own_file.h).
+// Set, the module is looked for anew at the next print; one loaded before
+// stays loaded.
+void setPrintLibraryFolders(const QStringList& folders, const Trust& trust = Trust::forLoading());
+// The folders the print module is looked for in now.
+QStringList printLibraryFolders();
 
 }  // namespace kit

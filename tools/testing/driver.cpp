@@ -74,7 +74,7 @@ void prepareHarness(const QString& folder)
     setLockFolder(folder);
     setCacheFolder(folder);
 #ifdef TORVIN_PRINT_LIBRARY_FOLDER
-    setPrintLibraryFolder(QStringLiteral(TORVIN_PRINT_LIBRARY_FOLDER));
+    setPrintLibraryFolders({QStringLiteral(TORVIN_PRINT_LIBRARY_FOLDER)});
 #endif
     msgcapture::setCapturing(true);
     testing::setUrlCapture(true);

@@ -586,17 +586,19 @@ TEST(DataFolder, AMissingHomeIsNotMade)
     struct Case {
         const char* what;
         const char* xdg;  // XDG_DATA_HOME: from the base when it starts with /, else as it is
+        const char* home = "/home";  // from the base
     };
     const Case cases[] = {
         {"the data folder in HOME", nullptr},
         {"XDG_DATA_HOME in HOME", "/home/.local/share"},
         {"a relative XDG_DATA_HOME", "relative-data-home"},
+        {"a folder above HOME missing too", nullptr, "/above/home"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         each_user::forEach(nullptr, [&](const User&, const QString& base) {
             const Env data("XDG_DATA_HOME", xdgDataHome(c.xdg, base));
-            const Env home("HOME", QFile::encodeName(base + "/home"));
+            const Env home("HOME", QFile::encodeName(base + QLatin1String(c.home)));
             const ProgramFolder restore(QString{});
             EXPECT_EQ(kit::userDataFolder(), QString());
             EXPECT_EQ(kit::chooseProgramFolder(QString()), QString());
@@ -605,6 +607,23 @@ TEST(DataFolder, AMissingHomeIsNotMade)
             EXPECT_FALSE(QFileInfo::exists(QStringLiteral("relative-data-home")));
         });
     }
+}
+
+// A link the user made to a folder that is not there leads nowhere: nothing
+// is made on the way to its target, even with no home to keep (HOME not a
+// full path).
+TEST(DataFolder, NothingIsMadeOnTheWayToALinksTarget)
+{
+    each_user::forEach(nullptr, [](const User&, const QString& base) {
+        ASSERT_EQ(::symlink(QFile::encodeName(base + "/gone/data").constData(), QFile::encodeName(base + "/S").constData()),
+                  0);
+        const Env data("XDG_DATA_HOME", QFile::encodeName(base + "/S"));
+        const Env home("HOME", "relative-home");
+        const ProgramFolder restore(QString{});
+        EXPECT_EQ(kit::userDataFolder(), QString());
+        EXPECT_EQ(entries(base), QStringList{"S"});
+        EXPECT_FALSE(QFileInfo::exists(QStringLiteral("relative-home")));
+    });
 }
 
 // The first folder the user owns, in a root folder that others may write

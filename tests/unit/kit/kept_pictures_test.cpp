@@ -220,6 +220,67 @@ TEST_F(KeptPictures, ALinkInItsPlaceIsNotFollowed)
     EXPECT_EQ(bytesOf(target), good);
 }
 
+// A hard link in the file's place (another of the user's files, by a second
+// name) is neither read nor closed to others: the kept file takes its place
+// and the other file stays as it was, open to others as it was.
+TEST_F(KeptPictures, AFileOfTwoNamesIsReplacedNotTouched)
+{
+    shown();
+    const QByteArray good = bytesOf(file());
+    const QString other = dir.filePath(QStringLiteral("notes.txt"));
+    writeBytes(other, good);  // reads as a kept file would
+    ASSERT_EQ(::chmod(QFile::encodeName(other).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::remove(file()));
+    ASSERT_EQ(::link(QFile::encodeName(other).constData(), QFile::encodeName(file()).constData()), 0);
+    g_drawn.clear();
+    shown();
+    EXPECT_EQ(kit::keptPicturesFrom(kFile), kit::KeptFrom::Drawing);
+    EXPECT_EQ(drawnInAll(), 3);
+    EXPECT_EQ(modeOf(other), 0644u);
+    EXPECT_EQ(bytesOf(other), good);
+    struct stat kept, notes;
+    ASSERT_EQ(::stat(QFile::encodeName(file()).constData(), &kept), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(other).constData(), &notes), 0);
+    EXPECT_NE(kept.st_ino, notes.st_ino);
+    EXPECT_EQ(kept.st_nlink, 1u);
+    EXPECT_EQ(modeOf(file()), 0600u);
+    // Of one name again, it is read.
+    shown();
+    EXPECT_EQ(kit::keptPicturesFrom(kFile), kit::KeptFrom::File);
+}
+
+// The fresh files of writes a kill cut short (where the file system has no
+// unnamed ones) are removed at the next write; the user's other files, of
+// names alike, are not.
+TEST_F(KeptPictures, WhatAKilledWriteLeftIsRemovedAtTheNextWrite)
+{
+    const QStringList leftovers{kFile + QStringLiteral(".a1B2c3"), kFile + QStringLiteral(".ZZZZZZ")};
+    const QStringList kept{kFile + QStringLiteral(".a1B2c"), kFile + QStringLiteral(".a1B2c34"),
+                           kFile + QStringLiteral(".a1B-c3"), kFile + QStringLiteral(".a1B_c3"),
+                           kFile + QStringLiteral(".a1B~c3"), kFile + QStringLiteral("xa1B2c3"),
+                           QStringLiteral("other.a1B2c3")};
+    for (const QString& name : leftovers + kept) writeBytes(dir.filePath(name), "left");
+    // Nor is a folder or a link of such a name, nor another user's file.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(kFile + QStringLiteral(".q1w2e3")));
+    const QString link = dir.filePath(kFile + QStringLiteral(".l1n2k3"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("other.a1B2c3")), link));
+    const QString theirs = dir.filePath(kFile + QStringLiteral(".o1t2h3"));
+    if (::geteuid() == 0) {
+        writeBytes(theirs, "left");
+        ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+    }
+    shown();
+    ASSERT_EQ(kit::keptPicturesFrom(kFile), kit::KeptFrom::Drawing);
+    for (const QString& name : leftovers) EXPECT_FALSE(QFileInfo::exists(dir.filePath(name))) << qPrintable(name);
+    for (const QString& name : kept) EXPECT_EQ(bytesOf(dir.filePath(name)), "left") << qPrintable(name);
+    EXPECT_TRUE(QFileInfo(dir.filePath(kFile + QStringLiteral(".q1w2e3"))).isDir());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    if (::geteuid() == 0) {
+        EXPECT_EQ(bytesOf(theirs), "left");
+    }
+    EXPECT_FALSE(bytesOf(file()).isEmpty());
+}
+
 // A kept file someone else could have written is never taken: drawn anew
 // and written again for the user alone. One only others may read is
 // taken, and closed to them.

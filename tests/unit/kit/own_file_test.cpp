@@ -3,13 +3,15 @@
 // the file the user's or root's, writable by no one else, each link the
 // user's or root's and resolved. As root and as an ordinary user.
 #include "each_user.h"
-#include "kit/own_folder.h"
+#include "kit/own_file.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <functional>
+#include <string>
 
+#include <sys/acl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,6 +120,29 @@ TEST(OwnFile, OnlyWhereNoOtherUserCouldPutOrChangeIt)
         {"a folder in the file's place", false,
          [](const Planter& p) { return p.folder("m", 0755) && p.folder("m/mod", 0755); }, "m/mod", nullptr,
          "/m/mod: it is not a file", false},
+        {"a link to itself", false, [](const Planter& p) { return p.folder("m", 0755) && p.link("mod", "m/mod"); },
+         "m/mod", nullptr, "/m/mod: too many links on the way", false},
+        {"a link to its folder", false, [](const Planter& p) { return p.folder("m", 0755) && p.link(".", "m/mod"); },
+         "m/mod", nullptr, "/m/.: it is not a file", false},
+        {"a link to the folder above", false,
+         [](const Planter& p) { return p.folder("m", 0755) && p.link("..", "m/mod"); }, "m/mod", nullptr,
+         "/m/..: it is not a file", false},
+        {"a link to a folder, a slash after", false,
+         [](const Planter& p) { return p.folder("m", 0755) && p.folder("d", 0755) && p.link(p.base + "/d/", "m/mod"); },
+         "m/mod", nullptr, "/d/: it is not a file", false},
+        {"a file on the way", false,
+         [](const Planter& p) { return p.folder("m", 0755) && p.file("m/mod", 0644); }, "m/mod/x", nullptr,
+         "/m/mod: it is not a folder", false},
+        {"a name longer than a name can be", false, [](const Planter& p) { return p.folder("m", 0755); },
+         "m/aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+         "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+         "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+         nullptr, ": it cannot be opened", false},
+        {"a folder longer than a name can be on the way", false, [](const Planter& p) { return p.folder("m", 0755); },
+         "m/aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+         "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+         "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa/mod",
+         nullptr, ": it cannot be opened", false},
         {"another user's link to their file", true,
          [](const Planter& p) {
              return p.folder("m", 0755) && p.folder("theirs", 0755, Owner::Other)
@@ -127,6 +152,16 @@ TEST(OwnFile, OnlyWhereNoOtherUserCouldPutOrChangeIt)
         {"another user's file", true,
          [](const Planter& p) { return p.folder("m", 0755) && p.file("m/mod", 0644, Owner::Other); }, "m/mod",
          nullptr, "/m/mod: it belongs to another user", false},
+        {"another user's folder on the way", true,
+         [](const Planter& p) {
+             return p.folder("o", 0755, Owner::Other) && p.folder("o/m", 0755) && p.file("o/m/mod", 0644);
+         },
+         "o/m/mod", nullptr, "/o: it belongs to another user", false},
+        {"another user's link on the way", true,
+         [](const Planter& p) {
+             return p.folder("real", 0755) && p.file("real/mod", 0644) && p.link(p.base + "/real", "lib", Owner::Other);
+         },
+         "lib/mod", nullptr, "/lib: it is a link of another user", false},
         {"another user's folder", true,
          [](const Planter& p) { return p.folder("m", 0755, Owner::Other) && p.file("m/mod", 0644); }, "m/mod",
          nullptr, "/m: it belongs to another user", false},
@@ -150,6 +185,91 @@ TEST(OwnFile, OnlyWhereNoOtherUserCouldPutOrChangeIt)
                 }
             });
     }
+}
+
+TEST(OwnFile, TheRootFolderIsNoFileAFileInItIsLookedForThere)
+{
+    QByteArray why;
+    bool missing = true;
+    EXPECT_EQ(kit::ownFile(QStringLiteral("/"), why, missing), QString());
+    EXPECT_EQ(why, "/: it is not a file");
+    EXPECT_FALSE(missing);
+    // A file in it is looked for there.
+    EXPECT_EQ(kit::ownFile(QStringLiteral("/no-such-module.so"), why, missing), QString());
+    EXPECT_EQ(why, "/no-such-module.so: it does not exist");
+    EXPECT_TRUE(missing);
+}
+
+// A file whose access list lets another user write it is refused; one that
+// names only the user, or names another to read, is taken.
+TEST(OwnFile, TheFilesAccessListIsRead)
+{
+    const auto dir = each_user::ownFolder(each_user::users().front());
+    if (!dir) GTEST_SKIP() << "no folder of the user's own";
+    const QString file = dir->filePath(QStringLiteral("mod"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const std::string me = std::to_string(::geteuid());
+    const struct {
+        std::string list;
+        const char* why;  // null: taken
+    } cases[] = {
+        {"u::rw-,u:" + me + ":rw-,g::r--,m::rw-,o::r--", nullptr},
+        {"u::rw-,u:4242:r--,g::r--,m::rw-,o::r--", nullptr},
+        {"u::rw-,u:4242:rw-,g::r--,m::rw-,o::r--", "its access list lets other users write in it"},
+        {"u::rw-,g::r--,g:4242:rw-,m::rw-,o::r--", "its access list lets other users write in it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        const acl_t acl = ::acl_from_text(c.list.c_str());
+        ASSERT_NE(acl, nullptr);
+        const int set = ::acl_set_file(QFile::encodeName(file).constData(), ACL_TYPE_ACCESS, acl);
+        ::acl_free(acl);
+        if (set != 0 && errno == EOPNOTSUPP) GTEST_SKIP() << "the file system keeps no access lists";
+        ASSERT_EQ(set, 0);
+        QByteArray why;
+        bool missing = false;
+        const QString got = kit::ownFile(file, why, missing);
+        EXPECT_EQ(got, c.why ? QString() : file);
+        if (c.why) {
+            EXPECT_EQ(why, QFile::encodeName(file) + ": " + c.why);
+        }
+    }
+}
+
+// The folder a walk reaches is the user's, or root's where asked: the
+// test's own folder taken for root's, trusting the root folder's owner as
+// the user (as root, nobody is the user).
+TEST(PathWalk, TheFolderReachedIsTheUsersOrRootsWhereAsked)
+{
+    const auto dir = each_user::ownFolder(each_user::users().front());
+    if (!dir) GTEST_SKIP() << "no folder of the user's own";
+    const uid_t me = ::geteuid();
+    const kit::Trust rootsMine{me == 0 ? uid_t(65534) : uid_t(0), me, {}};
+    const QByteArray path = QFile::encodeName(dir->path());
+    kit::PathWalk kept(rootsMine, false);
+    EXPECT_EQ(kept.open(path), -1);
+    EXPECT_EQ(kept.why(), path + ": it belongs to another user");
+    kit::PathWalk loaded(rootsMine, false, {}, true);
+    const int fd = loaded.open(path);
+    EXPECT_GE(fd, 0);
+    if (fd >= 0) ::close(fd);
+    EXPECT_EQ(loaded.reached(), path);
+}
+
+// The walk itself: a relative path is none to walk; ".." at the root is
+// the root.
+TEST(PathWalk, ARelativePathIsRefusedTheRootHasNothingAbove)
+{
+    kit::PathWalk relative(kit::Trust::usual(), false);
+    EXPECT_EQ(relative.open("tmp"), -1);
+    EXPECT_EQ(relative.why(), "tmp: not a full path");
+    kit::PathWalk above(kit::Trust::usual(), false, {}, true);
+    const int fd = above.open("/../..");
+    EXPECT_GE(fd, 0);
+    if (fd >= 0) ::close(fd);
+    EXPECT_EQ(above.reached(), "/");
 }
 
 TEST(OwnFile, ARelativePathIsRefused)
