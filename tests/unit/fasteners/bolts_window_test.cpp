@@ -199,7 +199,12 @@ TEST_F(BoltsWindowTest, AStandardPickedByAKeyRefillsWithinTheBudget)
     }
     QApplication::setKeyboardInputInterval(interval);
     std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+#ifdef NDEBUG
     EXPECT_LT(times[times.size() / 2], 1'000'000);
+#else
+    // The budget is the optimised build's; the sanitizers' debug build checks the picks only.
+    (void)times;
+#endif
 }
 
 }  // namespace
