@@ -13,8 +13,9 @@ BUILD=${COVERAGE_BUILD_DIR:-$ROOT/build/coverage}
 REGEX=
 if [ "${1:-}" = "-R" ]; then REGEX=$2; shift 2; fi
 FILES=("$@")
-[ ${#FILES[@]} -gt 0 ] || FILES=(src/kit/dialogue.cpp src/kit/type_ahead.cpp src/kit/print.cpp
-                                src/kit/own_folder.cpp src/machining/cutting_window.cpp)
+[ ${#FILES[@]} -gt 0 ] || FILES=(src/kit/dialogue.cpp src/kit/type_ahead.cpp src/kit/print.cpp src/kit/own_folder.cpp
+                                src/kit/path_walk.cpp src/kit/own_file.cpp src/kit/leftovers.cpp
+                                src/machining/cutting_window.cpp)
 
 command -v clang++ >/dev/null || { echo "untaken: clang++ is missing (apt-get install clang)" >&2; exit 1; }
 PROFDATA=$(command -v llvm-profdata || command -v llvm-profdata-14)
@@ -31,6 +32,8 @@ cmake --build "$BUILD" -j"$(nproc)" >"$BUILD.build.log" 2>&1 || { tail -40 "$BUI
 
 rm -rf "$BUILD/profiles"
 mkdir -p "$BUILD/profiles"
+# Tests that run a part as another user write their profiles here too.
+chmod 1777 "$BUILD/profiles"
 # Every process a test starts writes its own profile (%p), the program's
 # children included.
 args=(--test-dir "$BUILD" -j"$(nproc)")

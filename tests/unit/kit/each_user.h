@@ -62,6 +62,14 @@ inline std::unique_ptr<QTemporaryDir> ownFolder(const User& u)
     return dir;
 }
 
+// A coverage build's counters, written by a child that ends with _exit
+// (which skips what writes them at exit); nothing in any other build.
+extern "C" int __llvm_profile_write_file(void) __attribute__((weak));
+inline void keepCoverage()
+{
+    if (__llvm_profile_write_file) __llvm_profile_write_file();
+}
+
 // Runs `body` as the user: in a forked child that gave root up for another
 // user; the child's failures fail the test.
 inline void runAs(const User& u, const std::function<void()>& body)
@@ -77,6 +85,7 @@ inline void runAs(const User& u, const std::function<void()>& body)
         const bool became = ::setgroups(0, nullptr) == 0 && ::setgid(u.gid) == 0 && ::setuid(u.uid) == 0;
         if (became) body();
         std::fflush(nullptr);
+        keepCoverage();
         ::_exit(!became ? 2 : ::testing::Test::HasFailure() ? 1 : 0);
     }
     int status = 0;
