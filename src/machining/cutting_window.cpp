@@ -444,7 +444,7 @@ CuttingWindow::CuttingWindow()
         o->Click = [this] {
             // The boxes the operation computes start afresh; v and n keep
             // what they hold.
-            for (const kit::TextBox* b : {&Подача, &Ra, &МинутнаяПодача}) m_набранное.restart(номер(*b));
+            for (const kit::TextBox* b : {&Подача, &Ra, &МинутнаяПодача}) m_набранное.restart(b);
             подписи();
             пересчитать();
         };
@@ -476,8 +476,8 @@ CuttingWindow::CuttingWindow()
     // one it was given; the one that becomes computed keeps its figure
     // until it can be computed.
     const auto переключить = [this](kit::TextBox& typed, kit::TextBox& computed) {
-        m_набранное.becomeTyped(номер(typed), данное(typed), typed.Text().toStdString(), единицы());
-        m_набранное.becomeComputed(номер(computed), !computed.Text().trimmed().isEmpty());
+        m_набранное.becomeTyped(&typed, данное(typed), typed.Text().toStdString(), единицы());
+        m_набранное.becomeComputed(&computed, !computed.Text().trimmed().isEmpty());
         подписи();
         пересчитать();
     };
@@ -561,11 +561,10 @@ std::vector<kit::TextBox*> CuttingWindow::вычисляемые()
 
 Units CuttingWindow::единицыПоказа(const kit::TextBox& box) const { return &box == &Tpi ? Units::Inch : единицы(); }
 
-int CuttingWindow::номер(const kit::TextBox& box) const { return int(номерПоля(*this, box, точение)); }
-
-int CuttingWindow::данное(const kit::TextBox& box) const
+cutting::KeptFigures::Slot CuttingWindow::данное(const kit::TextBox& box) const
 {
-    return int(номерПоля(*this, &box == &Tpi ? Подача : box, &box == &Tpi ? резьба : операция()));
+    if (&box == &Tpi) return {&Подача, резьба};
+    return {&box, &box == &Подача ? операция() : 0};
 }
 
 std::optional<kit::Rational> CuttingWindow::какДано(const cutting::Given& н)
@@ -573,7 +572,7 @@ std::optional<kit::Rational> CuttingWindow::какДано(const cutting::Given&
     double x = 0;
     const QString текст = QString::fromStdString(н.text);
     if (!kit::tryParseNumber(текст, &x)) return std::nullopt;
-    return н.exact ? kit::Rational(*н.exact) : kit::parseExactNumber(текст);
+    return н.exact ? *н.exact : kit::parseExactNumber(текст);
 }
 
 std::optional<kit::Rational> CuttingWindow::точно(const kit::TextBox& box)
@@ -604,7 +603,7 @@ void CuttingWindow::показатьНабранное()
     for (const Поле& п : поля) {
         kit::TextBox& box = this->*п.поле;
         if (!вводится(п) || &box == &Tpi || !строкаОперации(п, операция())) continue;
-        if (!вычисляется(box) || m_набранное.waits(номер(box))) box.setText(показ(box));
+        if (!вычисляется(box) || m_набранное.waits(&box)) box.setText(показ(box));
     }
     Tpi.setText(источникПодачи() == ИсточникПодачи::ПоНиткам ? показ(Tpi) : QString());
     m_пишу = пишу;
@@ -720,22 +719,23 @@ QString CuttingWindow::целиком(const kit::TextBox& box) const
     return it != m_целиком.end() && it->second.first == box.Text() ? it->second.second : box.Text();
 }
 
-void CuttingWindow::записатьВычисленное(kit::TextBox& box, double value, const std::function<QString(int)>& figure)
+void CuttingWindow::записатьВычисленное(kit::TextBox& box, const kit::Rational& value,
+                                        const std::function<QString(int)>& figure)
 {
     вПоле(box, figure);
-    m_набранное.computed(номер(box), box.Text().toStdString(), value);
+    m_набранное.computed(&box, box.Text().toStdString(), value);
 }
 
 void CuttingWindow::записатьВычисленное(kit::TextBox& box, double value)
 {
-    записатьВычисленное(box, value, цифры(value));
+    записатьВычисленное(box, kit::Rational(value), цифры(value));
 }
 
 void CuttingWindow::записать(kit::TextBox& box, double x) { вПоле(box, цифры(x)); }
 
 void CuttingWindow::неВычислено(kit::TextBox& box)
 {
-    if (m_набранное.notComputed(номер(box))) box.setText(QString());
+    if (m_набранное.notComputed(&box)) box.setText(QString());
 }
 
 bool CuttingWindow::вПределах(kit::TextBox& box, double x)
@@ -960,7 +960,7 @@ CuttingWindow::Подачи CuttingWindow::подачи(double D, const std::opt
                 : cutting::convert(kit::parseExactNumber(Tpi.Text()), Quantity::Pitch, Units::Inch, Units::Metric);
             const kit::Rational P = cutting::convert(шаг, Quantity::Length, Units::Metric, u);
             п.f = kit::toDouble(P);
-            записатьВычисленное(Подача, п.f, [P](int n) { return kit::formatExact(P, n); });
+            записатьВычисленное(Подача, P, [P](int n) { return kit::formatExact(P, n); });
         }
     } else {
         п.f = прочитать(Подача);
