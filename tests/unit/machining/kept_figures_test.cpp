@@ -113,7 +113,8 @@ TEST(CuttingKeptFigures, AFigureComputedAndForgottenIsNotTakenAsGiven)
         kept.computed(kFeed, "0,25", exactly(0.25));
         if (forget) kept.forgetComputed(kFeed);
         kept.becomeTyped(kFeed, kFeedOfMilling, "0,25", Units::Inch);
-        EXPECT_EQ(kept.given(kFeedOfMilling).exact, forget ? std::nullopt : std::optional<kit::Rational>(exactly(0.25)));
+        EXPECT_EQ(kept.given(kFeedOfMilling).exact,
+                  forget ? std::nullopt : std::optional<kit::Rational>(exactly(0.25)));
         EXPECT_EQ(kept.given(kFeedOfMilling).text, forget ? "" : "0,25");
         // the given figure is the feed of the operation, not the box's
         EXPECT_EQ(kept.given(kFeedOfTurning).text, "");
