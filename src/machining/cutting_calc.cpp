@@ -1,25 +1,25 @@
 #include "machining/cutting_calc.h"
 
 #include "shell/shared/constants.h"
+#include "shell/shared/unit_factors.h"
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace machining::cutting {
 
 namespace {
 
-// The other factors as fractions "n/d".
-std::string_view factorText(Factor f)
+// Each factor exactly, as the units table has it.
+constexpr Модуль1::Дробь дробь(Factor f)
 {
     switch (f) {
-    case Factor::FootInM: return "381/1250";
-    case Factor::HorsepowerInW: return "37284993579113511/50000000000000";
-    case Factor::PoundForceFootInNm: return "3389544870828501/2500000000000000";
-    case Factor::InchInMm: break;  // the program's own
+    case Factor::InchInMm: return Модуль1::ДюймВМм;
+    case Factor::FootInM: return Модуль1::ФутВМ;
+    case Factor::HorsepowerInW: return Модуль1::ЛошадинаяСилаВВт;
+    case Factor::PoundForceFootInNm: return Модуль1::ФунтСилаФутВНм;
     }
-    return "1";
+    return {1, 1};
 }
 
 struct Factors {
@@ -30,12 +30,8 @@ struct Factors {
     Factors()
     {
         for (int i = 0; i < 4; ++i) {
-            if (Factor(i) == Factor::InchInMm) {
-                exact[i] = kit::fraction(Модуль1::ДюймЧислитель, Модуль1::ДюймЗнаменатель);
-            } else {
-                exact[i] = kit::Rational(std::string(factorText(Factor(i))));
-                exact[i].canonicalize();
-            }
+            const Модуль1::Дробь д = дробь(Factor(i));
+            exact[i] = kit::fraction(mpz_class(long(д.числитель)), mpz_class(long(д.знаменатель)));
             value[i] = kit::toDouble(exact[i]);
         }
         const kit::Rational& inch = exact[int(Factor::InchInMm)];

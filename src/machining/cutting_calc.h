@@ -21,9 +21,8 @@ namespace machining::cutting {
 enum class Units { Metric, Inch };
 
 // The inch units' sizes in the metric ones: an inch in mm, a foot in m, a
-// horsepower in W and a pound-force foot in N·m. Exactly as the units
-// table (data/units) has them, which a test holds them to; the inch is the
-// program's one (shell/shared/constants.h), nothing else here writes them.
+// horsepower in W and a pound-force foot in N·m: the units table's
+// (data/units), generated into shell/shared/unit_factors.h.
 enum class Factor { InchInMm, FootInM, HorsepowerInW, PoundForceFootInNm };
 const kit::Rational& exactFactor(Factor factor);
 double factor(Factor factor);

@@ -154,14 +154,12 @@ private:
     bool вычисляется(const kit::TextBox& box) const;
     // The boxes that can be computed.
     std::vector<kit::TextBox*> вычисляемые();
-    // The box's number in what is kept of it, and the number of what it was
-    // given: the feed box's of the operation chosen (the threads per inch
-    // are the thread's pitch).
-    int номер(const kit::TextBox& box) const;
     // The units a box shows its figure in: the threads per inch are always
     // the inch's.
     machining::cutting::Units единицыПоказа(const kit::TextBox& box) const;
-    int данное(const kit::TextBox& box) const;
+    // What the box's figure is given for: the box, the feed box for the
+    // operation chosen (the threads per inch are the thread's pitch).
+    machining::cutting::KeptFigures::Slot данное(const kit::TextBox& box) const;
     // A figure as given, exactly: as its digits write it, or the value it
     // was computed as; none for a text that does not read.
     static std::optional<kit::Rational> какДано(const machining::cutting::Given& given);
@@ -202,7 +200,7 @@ private:
     // A computed box's figure; one that cannot be computed yet is emptied,
     // or keeps the figure it was given until it can be.
     void записатьВычисленное(kit::TextBox& box, double value);
-    void записатьВычисленное(kit::TextBox& box, double value, const std::function<QString(int)>& figure);
+    void записатьВычисленное(kit::TextBox& box, const kit::Rational& value, const std::function<QString(int)>& figure);
     void неВычислено(kit::TextBox& box);
     // A limit boxes keep together, as one of them names it: the least (up)
     // or the most (down) figure of that box that works with the others as

@@ -4,31 +4,31 @@
 
 namespace machining::cutting {
 
-Given& KeptFigures::given(int given) { return m_given[given]; }
+Given& KeptFigures::given(Slot given) { return m_given[given]; }
 
-void KeptFigures::typed(int given, std::string text, Units units) { m_given[given] = {std::move(text), units, {}}; }
+void KeptFigures::typed(Slot given, std::string text, Units units) { m_given[given] = {std::move(text), units, {}}; }
 
-void KeptFigures::computed(int box, std::string text, double value)
+void KeptFigures::computed(Box box, std::string text, const kit::Rational& value)
 {
     m_computed[box] = {std::move(text), value};
     restart(box);
 }
 
-bool KeptFigures::notComputed(int box)
+bool KeptFigures::notComputed(Box box)
 {
     forgetComputed(box);
     return !waits(box);
 }
 
-void KeptFigures::forgetComputed(int box) { m_computed.erase(box); }
+void KeptFigures::forgetComputed(Box box) { m_computed.erase(box); }
 
-bool KeptFigures::waits(int box) const
+bool KeptFigures::waits(Box box) const
 {
     const auto it = m_waits.find(box);
     return it != m_waits.end() && it->second;
 }
 
-void KeptFigures::becomeTyped(int box, int given, const std::string& shown, Units units)
+void KeptFigures::becomeTyped(Box box, Slot given, const std::string& shown, Units units)
 {
     const auto it = m_computed.find(box);
     if (!waits(box) && it != m_computed.end() && shown == it->second.first)
@@ -36,8 +36,8 @@ void KeptFigures::becomeTyped(int box, int given, const std::string& shown, Unit
     m_waits.erase(box);
 }
 
-void KeptFigures::becomeComputed(int box, bool showsFigure) { m_waits[box] = showsFigure; }
+void KeptFigures::becomeComputed(Box box, bool showsFigure) { m_waits[box] = showsFigure; }
 
-void KeptFigures::restart(int box) { m_waits.erase(box); }
+void KeptFigures::restart(Box box) { m_waits.erase(box); }
 
 }  // namespace machining::cutting

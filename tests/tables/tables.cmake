@@ -37,8 +37,8 @@ torvin_table_check(NAME iso965
   OUTPUTS src/threads/iso965_tables.cpp)
 torvin_table_check(NAME units
   COMMAND tools/tables/units_tables.py <DATA>/units <OUT>/src/units/units_tables.cpp
-          <OUT>/tests/unit/units/units_conversions_expected.h
-  OUTPUTS src/units/units_tables.cpp tests/unit/units/units_conversions_expected.h)
+          <OUT>/tests/unit/units/units_conversions_expected.h <OUT>/src/shell/shared/unit_factors.h
+  OUTPUTS src/units/units_tables.cpp tests/unit/units/units_conversions_expected.h src/shell/shared/unit_factors.h)
 # These two take the rest of their tables from the rows and lists the
 # windows print (data/sections).
 torvin_table_check(NAME sections

@@ -3,6 +3,8 @@
 // changes them all. Plain C++, for the formula files too.
 #pragma once
 
+#include "shell/shared/unit_factors.h"
+
 namespace Модуль1 {
 
 // The program's pi: fifteen digits, not a more precise value. The pi keys,
@@ -16,12 +18,10 @@ inline constexpr double ДваПи = 2 * Пи;
 inline constexpr double ЧетыреПи = 4 * Пи;
 inline constexpr double ЧетыреМинусПи = 4 - Пи;
 
-// The inch in millimetres, exactly 127/5 (25,4): the inch key, the inch
-// threads and the cutting window's conversions; a test holds it to the
-// units table's inch.
-inline constexpr int ДюймЧислитель = 127, ДюймЗнаменатель = 5;
-// Correctly rounded, the same double as 25.4.
-inline constexpr double Дюйм = double(ДюймЧислитель) / ДюймЗнаменатель;
+// The inch in millimetres, the units table's (unit_factors.h): the inch
+// key, the inch threads and the cutting window's conversions. Correctly
+// rounded, the same double as 25.4.
+inline constexpr double Дюйм = double(ДюймВМм.числитель) / double(ДюймВМм.знаменатель);
 
 // The density of steel in g/cm3 (= kg/dm3). The tabulated masses of rolled
 // sections, pipes and fasteners are steel masses; another material's mass is
