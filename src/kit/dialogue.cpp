@@ -160,10 +160,16 @@ struct Dialogue::Machine {
     // one is left in it but the count.
     static void begin(QEvent* e)
     {
+        next();
+        g_event.input = userInput(e->type());
+    }
+
+    // The next event, counted.
+    static void next()
+    {
         const quint64 serial = g_event.serial + 1;
         g_event = Event{};
         g_event.serial = serial;
-        g_event.input = userInput(e->type());
     }
 
     // A user's input reaches the program's windows first and then the
@@ -181,7 +187,6 @@ struct Dialogue::Machine {
         // typing into it, never Enter in it nor a pick.
         const bool popup = c && w && w->window() != c->widget()->window();
         if (popup && box && qobject_cast<QMenu*>(w->window())) {
-            g_event.window = f;
             g_event.typing = c->widget();
             g_event.typedBefore = c->displayText();
             return;
@@ -195,10 +200,10 @@ struct Dialogue::Machine {
             const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
             // Typing into a box or a list one types into: any key but Tab,
             // Enter and Escape. A list's arrow, a letter or figure in a list
-            // picked from only (its search) or a key in its popup picks
-            // (Escape there only closes it).
+            // picked from only (its search, open or closed) or a key in its
+            // popup picks (Escape there only closes it).
             const QString text = static_cast<QKeyEvent*>(e)->text();
-            const bool seeks = dynamic_cast<ComboBox*>(c) && !popup && text.size() == 1 && searchesList(text.front())
+            const bool seeks = dynamic_cast<ComboBox*>(c) && text.size() == 1 && searchesList(text.front())
                                && (!box || !controlTakesTyping(*c));
             typing = box && !leave && !enter && key != Qt::Key_Escape && !seeks;
             g_event.key = typing;
@@ -243,10 +248,9 @@ struct Dialogue::Machine {
         default: break;
         }
         // A press into a box, and its release, is a click into it.
-        if (box && !popup
-            && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick
-                || e->type() == QEvent::MouseButtonRelease))
-            g_event.clickedInto = c->widget();
+        const bool click = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick
+                           || e->type() == QEvent::MouseButtonRelease;
+        if (click && box && !popup) g_event.clickedInto = c->widget();
         g_event.window = f;
         if (typing && c) {
             g_event.typing = c->widget();
@@ -261,9 +265,7 @@ struct Dialogue::Machine {
         for (const QPointer<Form>& form : holding())
             if (form) settle(dialogueOf(*form));
         // What runs after, outside any event, is apart from it.
-        const quint64 serial = g_event.serial + 1;
-        g_event = Event{};
-        g_event.serial = serial;
+        next();
         if (!unwinding) say();
     }
 
@@ -592,11 +594,12 @@ bool Dialogue::handle(QObject* receiver, QEvent* e, Deliver deliver)
     struct Depth {
         ~Depth() { --g_event.depth; }
     } depth;
+    // The window has opened once it has been activated (its Activate run,
+    // which may close it); what the user does in it before is the user's
+    // anyway.
+    const QPointer<Form> activated = e->type() == QEvent::ActivationChange ? dynamic_cast<Form*>(receiver) : nullptr;
     const bool handled = deliver(receiver, e);
-    // The window has opened once it has been activated (its Activate run);
-    // what the user does in it before is the user's anyway.
-    if (e->type() == QEvent::ActivationChange)
-        if (auto* f = dynamic_cast<Form*>(receiver)) dialogueOf(*f).m_opening = false;
+    if (activated) dialogueOf(*activated).m_opening = false;
     return handled;
 }
 
