@@ -122,8 +122,8 @@ QStringList inputsOf(const Form& form, const Failed& failed)
 // loads): where the user starts to mend when nothing typed or named can be.
 Control* firstInput(const Form* form)
 {
-    QWidget* w = form ? form->nextInFocusChain() : nullptr;
-    for (int i = 0; w && w != form && i < 1000; w = w->nextInFocusChain(), ++i) {
+    // The focus chain is a ring through the window.
+    for (QWidget* w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain()) {
         Control* c = inputOf(w);
         if (c && w->isVisibleTo(form)) return c;
     }
@@ -185,7 +185,7 @@ struct Dialogue::Machine {
         // A list's item is chosen in its popup, a window of its own; a box's
         // own menu (its edit commands) is the box's: what it does there is
         // typing into it, never Enter in it nor a pick.
-        const bool popup = c && w && w->window() != c->widget()->window();
+        const bool popup = c && w->window() != c->widget()->window();
         if (popup && box && qobject_cast<QMenu*>(w->window())) {
             g_event.typing = c->widget();
             g_event.typedBefore = c->displayText();
@@ -252,7 +252,7 @@ struct Dialogue::Machine {
                            || e->type() == QEvent::MouseButtonRelease;
         if (click && box && !popup) g_event.clickedInto = c->widget();
         g_event.window = f;
-        if (typing && c) {
+        if (typing) {
             g_event.typing = c->widget();
             g_event.typedBefore = c->displayText();
         }
@@ -262,8 +262,8 @@ struct Dialogue::Machine {
     // what is due is said.
     static void end(bool unwinding)
     {
-        for (const QPointer<Form>& form : holding())
-            if (form) settle(dialogueOf(*form));
+        for (Dialogue* d : g_dialogues)
+            if (!d->m_reports.empty()) settle(*d);
         // What runs after, outside any event, is apart from it.
         next();
         if (!unwinding) say();
@@ -283,10 +283,7 @@ struct Dialogue::Machine {
     // The reports of one window after an event: retyped, left, asked for.
     static void settle(Dialogue& d)
     {
-        if (g_event.typing) {
-            Control* c = controlOf(g_event.typing);
-            if (c && c->displayText() != g_event.typedBefore) retype(d, g_event.typing);
-        }
+        if (g_event.typing && controlOf(g_event.typing)->displayText() != g_event.typedBefore) retype(d, g_event.typing);
         QWidget* focus = d.m_window.focusWidget();
         for (const auto& r : d.m_reports) {
             if (!r->waitsIn) continue;
@@ -366,7 +363,7 @@ struct Dialogue::Machine {
         do {
             again = false;
             for (const QPointer<Form>& form : holding()) {
-                if (!form || listOpen(*form)) continue;
+                if (listOpen(*form)) continue;
                 Dialogue& d = dialogueOf(*form);
                 if (std::all_of(d.m_reports.begin(), d.m_reports.end(), [](const auto& r) { return r->waitsIn; })) continue;
                 // A button held anywhere in the program holds back every word.

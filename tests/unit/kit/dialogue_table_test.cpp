@@ -21,6 +21,7 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSemaphore>
 #include <QThread>
 #include <QTimer>
@@ -754,6 +755,17 @@ const Row kRows[] = {
          const std::vector<std::pair<const char*, std::function<void()>>> none = {
              {"Tab out of the list box",
               [&t] { t.keyIn(t.w->Выбор, Qt::Key_Tab); }},
+             {"the wheel over a box", [&t, wheel] { wheel(&t.w->Размер); }},
+             {"a click in a window of no form (a message box)",
+              [&t] {
+                  QPushButton box(QStringLiteral("OK"));
+                  box.show();
+                  kit::drive::settle();
+                  const QPointF at(box.width() / 2.0, box.height() / 2.0);
+                  t.mouse(&box, at, Qt::LeftButton, QEvent::MouseButtonPress);
+                  t.mouse(&box, at, Qt::NoButton, QEvent::MouseButtonRelease);
+                  kit::drive::settle();
+              }},
              {"Space and Escape on the drop-down list",
               [&t] {
                   // Space comes with its text, as from a keyboard: no search.
