@@ -180,7 +180,7 @@ struct Dialogue::Machine {
         if (!userInput(e->type()) || !receiver->isWidgetType()) return;
         auto* w = qobject_cast<QWidget*>(receiver);
         Control* c = controlIn(w);
-        Form* f = c && c->form() ? c->form() : formOf(w);
+        Form* f = formOf(w);
         const bool box = typedInto(c, true);
         // A list's item is chosen in its popup, a window of its own; a box's
         // own menu (its edit commands) is the box's: what it does there is
@@ -252,10 +252,9 @@ struct Dialogue::Machine {
                            || e->type() == QEvent::MouseButtonRelease;
         if (click && box && !popup) g_event.clickedInto = c->widget();
         g_event.window = f;
-        if (typing) {
-            g_event.typing = c->widget();
-            g_event.typedBefore = c->displayText();
-        }
+        if (!typing) return;
+        g_event.typing = c->widget();
+        g_event.typedBefore = c->displayText();
     }
 
     // After the outermost event: what it changed moves the reports on, and

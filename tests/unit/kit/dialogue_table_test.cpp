@@ -756,15 +756,23 @@ const Row kRows[] = {
              {"Tab out of the list box",
               [&t] { t.keyIn(t.w->Выбор, Qt::Key_Tab); }},
              {"the wheel over a box", [&t, wheel] { wheel(&t.w->Размер); }},
-             {"a click in a window of no form (a message box)",
+             {"a click into a box of a window of no form, then on its button",
               [&t] {
-                  QPushButton box(QStringLiteral("OK"));
-                  box.show();
-                  kit::drive::settle();
-                  const QPointF at(box.width() / 2.0, box.height() / 2.0);
-                  t.mouse(&box, at, Qt::LeftButton, QEvent::MouseButtonPress);
-                  t.mouse(&box, at, Qt::NoButton, QEvent::MouseButtonRelease);
-                  kit::drive::settle();
+                  QWidget window;
+                  window.resize(200, 120);
+                  kit::TextBox box{&window, "Поле", {0, 0, 1500, 285}};
+                  QPushButton button(QStringLiteral("OK"), &window);
+                  button.setGeometry(0, 60, 100, 30);
+                  button.setFocusPolicy(Qt::NoFocus);
+                  window.show();
+                  kit::drive::activate(&window);
+                  for (QWidget* on : {static_cast<QWidget*>(&box), static_cast<QWidget*>(&button)}) {
+                      const QPointF at = on->mapTo(&window, QPointF(on->width() / 2.0, on->height() / 2.0));
+                      t.mouse(&window, at, Qt::LeftButton, QEvent::MouseButtonPress);
+                      t.mouse(&window, at, Qt::NoButton, QEvent::MouseButtonRelease);
+                      kit::drive::settle();
+                  }
+                  EXPECT_EQ(QApplication::focusWidget(), &box) << "the click did not reach the box";
               }},
              {"Space and Escape on the drop-down list",
               [&t] {
