@@ -194,21 +194,21 @@ class Build:
     def make(self, targets):
         return run(["cmake", "--build", self.folder, "-j", str(self.jobs), "--target", *sorted(targets)])
 
-    def own_tree(self):
-        """The build's folders, without another build kept inside it (the
-        coverage build under build/coverage has test binaries of the same names)."""
-        for d, dirs, files in os.walk(self.folder):
-            dirs[:] = [n for n in dirs if not os.path.exists(os.path.join(d, n, "CMakeCache.txt"))]
-            yield d, dirs, files
-
     def binary(self, target):
         if target not in self.binaries:
             self.binaries[target] = next(
-                (os.path.join(d, target) for d, _, files in self.own_tree()
+                (os.path.join(d, target) for d, _, files in self.own_folders()
                  if target in files and os.access(os.path.join(d, target), os.X_OK)), None)
         if not self.binaries[target]:
             raise SystemExit(f"no test binary {target} in {self.folder}")
         return self.binaries[target]
+
+    def own_folders(self):
+        """The build's folders, not those of another build inside it (the
+        coverage build of scripts/untaken.sh is build/coverage)."""
+        for d, dirs, files in os.walk(self.folder):
+            dirs[:] = [x for x in dirs if not os.path.isfile(os.path.join(d, x, "CMakeCache.txt"))]
+            yield d, dirs, files
 
     def failing(self, case):
         """Runs the case: None when it passes, else what failed; a case

@@ -122,8 +122,8 @@ QStringList inputsOf(const Form& form, const Failed& failed)
 // loads): where the user starts to mend when nothing typed or named can be.
 Control* firstInput(const Form* form)
 {
-    QWidget* w = form ? form->nextInFocusChain() : nullptr;
-    for (int i = 0; w && w != form && i < 1000; w = w->nextInFocusChain(), ++i) {
+    // The focus chain is a ring through the window.
+    for (QWidget* w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain()) {
         Control* c = inputOf(w);
         if (c && w->isVisibleTo(form)) return c;
     }
@@ -160,10 +160,16 @@ struct Dialogue::Machine {
     // one is left in it but the count.
     static void begin(QEvent* e)
     {
+        next();
+        g_event.input = userInput(e->type());
+    }
+
+    // The next event, counted.
+    static void next()
+    {
         const quint64 serial = g_event.serial + 1;
         g_event = Event{};
         g_event.serial = serial;
-        g_event.input = userInput(e->type());
     }
 
     // A user's input reaches the program's windows first and then the
@@ -174,14 +180,13 @@ struct Dialogue::Machine {
         if (!userInput(e->type()) || !receiver->isWidgetType()) return;
         auto* w = qobject_cast<QWidget*>(receiver);
         Control* c = controlIn(w);
-        Form* f = c && c->form() ? c->form() : formOf(w);
+        Form* f = formOf(w);
         const bool box = typedInto(c, true);
         // A list's item is chosen in its popup, a window of its own; a box's
         // own menu (its edit commands) is the box's: what it does there is
         // typing into it, never Enter in it nor a pick.
-        const bool popup = c && w && w->window() != c->widget()->window();
+        const bool popup = c && w->window() != c->widget()->window();
         if (popup && box && qobject_cast<QMenu*>(w->window())) {
-            g_event.window = f;
             g_event.typing = c->widget();
             g_event.typedBefore = c->displayText();
             return;
@@ -195,10 +200,10 @@ struct Dialogue::Machine {
             const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
             // Typing into a box or a list one types into: any key but Tab,
             // Enter and Escape. A list's arrow, a letter or figure in a list
-            // picked from only (its search) or a key in its popup picks
-            // (Escape there only closes it).
+            // picked from only (its search, open or closed) or a key in its
+            // popup picks (Escape there only closes it).
             const QString text = static_cast<QKeyEvent*>(e)->text();
-            const bool seeks = dynamic_cast<ComboBox*>(c) && !popup && text.size() == 1 && searchesList(text.front())
+            const bool seeks = dynamic_cast<ComboBox*>(c) && text.size() == 1 && searchesList(text.front())
                                && (!box || !controlTakesTyping(*c));
             typing = box && !leave && !enter && key != Qt::Key_Escape && !seeks;
             g_event.key = typing;
@@ -243,27 +248,23 @@ struct Dialogue::Machine {
         default: break;
         }
         // A press into a box, and its release, is a click into it.
-        if (box && !popup
-            && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick
-                || e->type() == QEvent::MouseButtonRelease))
-            g_event.clickedInto = c->widget();
+        const bool click = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick
+                           || e->type() == QEvent::MouseButtonRelease;
+        if (click && box && !popup) g_event.clickedInto = c->widget();
         g_event.window = f;
-        if (typing && c) {
-            g_event.typing = c->widget();
-            g_event.typedBefore = c->displayText();
-        }
+        if (!typing) return;
+        g_event.typing = c->widget();
+        g_event.typedBefore = c->displayText();
     }
 
     // After the outermost event: what it changed moves the reports on, and
     // what is due is said.
     static void end(bool unwinding)
     {
-        for (const QPointer<Form>& form : holding())
-            if (form) settle(dialogueOf(*form));
+        for (Dialogue* d : g_dialogues)
+            if (!d->m_reports.empty()) settle(*d);
         // What runs after, outside any event, is apart from it.
-        const quint64 serial = g_event.serial + 1;
-        g_event = Event{};
-        g_event.serial = serial;
+        next();
         if (!unwinding) say();
     }
 
@@ -281,10 +282,7 @@ struct Dialogue::Machine {
     // The reports of one window after an event: retyped, left, asked for.
     static void settle(Dialogue& d)
     {
-        if (g_event.typing) {
-            Control* c = controlOf(g_event.typing);
-            if (c && c->displayText() != g_event.typedBefore) retype(d, g_event.typing);
-        }
+        if (g_event.typing && controlOf(g_event.typing)->displayText() != g_event.typedBefore) retype(d, g_event.typing);
         QWidget* focus = d.m_window.focusWidget();
         for (const auto& r : d.m_reports) {
             if (!r->waitsIn) continue;
@@ -364,7 +362,7 @@ struct Dialogue::Machine {
         do {
             again = false;
             for (const QPointer<Form>& form : holding()) {
-                if (!form || listOpen(*form)) continue;
+                if (listOpen(*form)) continue;
                 Dialogue& d = dialogueOf(*form);
                 if (std::all_of(d.m_reports.begin(), d.m_reports.end(), [](const auto& r) { return r->waitsIn; })) continue;
                 // A button held anywhere in the program holds back every word.
@@ -592,11 +590,12 @@ bool Dialogue::handle(QObject* receiver, QEvent* e, Deliver deliver)
     struct Depth {
         ~Depth() { --g_event.depth; }
     } depth;
+    // The window has opened once it has been activated (its Activate run,
+    // which may close it); what the user does in it before is the user's
+    // anyway.
+    const QPointer<Form> activated = e->type() == QEvent::ActivationChange ? dynamic_cast<Form*>(receiver) : nullptr;
     const bool handled = deliver(receiver, e);
-    // The window has opened once it has been activated (its Activate run);
-    // what the user does in it before is the user's anyway.
-    if (e->type() == QEvent::ActivationChange)
-        if (auto* f = dynamic_cast<Form*>(receiver)) dialogueOf(*f).m_opening = false;
+    if (activated) dialogueOf(*activated).m_opening = false;
     return handled;
 }
 

@@ -1,5 +1,7 @@
 #include "kit/type_ahead.h"
 
+#include <algorithm>
+
 namespace kit {
 
 namespace {
@@ -16,10 +18,8 @@ constexpr char16_t lookAlikes[][2] = {
 
 bool startsWith(QStringView item, QStringView typed, Qt::CaseSensitivity cs)
 {
-    if (typed.size() > item.size()) return false;
-    for (qsizetype i = 0; i < typed.size(); ++i)
-        if (lookAlike(item[i], cs) != lookAlike(typed[i], cs)) return false;
-    return true;
+    const auto same = [cs](QChar a, QChar b) { return lookAlike(a, cs) == lookAlike(b, cs); };
+    return std::mismatch(typed.begin(), typed.end(), item.begin(), item.end(), same).first == typed.end();
 }
 
 bool isFigure(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -29,7 +29,6 @@ bool isFigure(QChar c) { return c >= u'0' && c <= u'9'; }
 QChar lookAlike(QChar c, Qt::CaseSensitivity cs)
 {
     if (c == u'.') return u',';
-    if (c.unicode() < 0x400) return cs == Qt::CaseSensitive ? c : c.toCaseFolded();
     if (cs == Qt::CaseSensitive) {
         for (const auto& p : lookAlikes)
             if (c == p[1]) return p[0];
@@ -44,34 +43,31 @@ QChar lookAlike(QChar c, Qt::CaseSensitivity cs)
 bool beginsWithTyped(QStringView item, QStringView typed, Qt::CaseSensitivity cs)
 {
     if (typed.isEmpty()) return false;
-    qsizetype from = 0;
-    while (from < item.size() && item[from].isSpace()) ++from;
-    if (startsWith(item.mid(from), typed, cs)) return true;
+    const auto text = std::find_if(item.begin(), item.end(), [](QChar c) { return !c.isSpace(); });
+    if (startsWith(QStringView(text, item.end()), typed, cs)) return true;
     if (!isFigure(typed.front())) return false;
     // A designation's number: the figures right after its letters ("М12",
     // "Т1"); a range's "св. 120" has none.
-    qsizetype number = from;
-    while (number < item.size() && item[number].isLetter()) ++number;
-    return number > from && number < item.size() && isFigure(item[number])
-        && startsWith(item.mid(number), typed, cs);
+    const auto number = std::find_if(text, item.end(), [](QChar c) { return !c.isLetter(); });
+    return startsWith(QStringView(number, item.end()), typed, cs);
 }
 
 QModelIndexList ListItems::match(const QModelIndex& start, int role, const QVariant& value, int hits,
                                  Qt::MatchFlags flags) const
 {
     // Only the search by the text's beginning is the type-ahead's; a list
-    // here is one column of rows without children.
-    if (role != Qt::DisplayRole || (flags & Qt::MatchTypeMask) != Qt::MatchStartsWith
-        || (flags & Qt::MatchRecursive) || start.parent().isValid() || value.typeId() != QMetaType::QString)
+    // here is one column of rows without children (a recursive search is
+    // this one).
+    if (role != Qt::DisplayRole || (flags & Qt::MatchTypeMask) != Qt::MatchStartsWith)
         return QStandardItemModel::match(start, role, value, hits, flags);
     const QString typed = value.toString();
     const Qt::CaseSensitivity cs = (flags & Qt::MatchCaseSensitive) ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    const int rows = rowCount(), from = start.isValid() ? start.row() : 0;
+    const int rows = rowCount(), from = std::max(start.row(), 0);
     QModelIndexList found;
     for (int n = 0; n < rows && (hits < 0 || found.size() < hits); ++n) {
         const int row = from + n;
         if (row >= rows && !(flags & Qt::MatchWrap)) break;
-        const QModelIndex i = index(row % rows, start.isValid() ? start.column() : 0);
+        const QModelIndex i = index(row % rows, 0);
         if (beginsWithTyped(i.data(Qt::DisplayRole).toString(), typed, cs)) found << i;
     }
     return found;

@@ -95,7 +95,7 @@ TEST(BlankRules, MassRoundingBands)
     EXPECT_EQ(знаковМассыЗаготовки(10), 3);
 }
 
-TEST(GasCutting, Examples)
+TEST(GasCutting, AllowancesBySteelMethodThicknessAndSize)
 {
     const struct {
         std::string_view steel;

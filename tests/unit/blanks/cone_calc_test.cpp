@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(ConePattern, WorkedCases)
+TEST(ConePattern, GeneratrixHeightAndChordOfTheFan)
 {
     const auto p = blanks::conePattern(200, 200, 50.0 / 200);
     EXPECT_NEAR(p.l, 206.16, 0.01);

@@ -29,7 +29,7 @@ TEST(DevelopedLength, SheetWithoutThicknessHasNoBendRatio)
     EXPECT_FALSE(blanks::bendRatio(0, 0));
 }
 
-TEST(DevelopedLength, WorkedCases)
+TEST(DevelopedLength, ArcsAndBendsOfSheetsAndPipes)
 {
     const double r90 = pi / 2;
     EXPECT_NEAR(blanks::arcLength(10, 2, 0.48, r90), 17.2, 0.05);

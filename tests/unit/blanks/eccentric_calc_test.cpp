@@ -8,7 +8,7 @@ struct Case {
     double D, e, t;
 };
 
-TEST(EccentricShim, WorkedCasesBothWays)
+TEST(EccentricShim, ShimOfAnEccentricityAndEccentricityOfAShim)
 {
     for (const Case c : {Case{100, 5, 7.312}, Case{50, 10, 13.452}}) {
         EXPECT_NEAR(blanks::eccentricShim(c.D, c.e), c.t, 5e-4) << c.D << " " << c.e;

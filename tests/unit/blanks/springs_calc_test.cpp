@@ -22,7 +22,7 @@ double helixLength(double meanDiameter, double pitch, double turns)
     return sum;
 }
 
-TEST(Springs, CompressionWorkedCase)
+TEST(Springs, CompressionTurnsLengthAndMass)
 {
     const double n = blanks::compressionTurns(50, 2, 6);
     EXPECT_DOUBLE_EQ(n, 7.8);
@@ -32,7 +32,7 @@ TEST(Springs, CompressionWorkedCase)
     EXPECT_NEAR(blanks::mandrelDiameter(20, 2), 13.92, 1e-12);
 }
 
-TEST(Springs, ExtensionWorkedCase)
+TEST(Springs, ExtensionTurnsLengthAndMass)
 {
     const double n = blanks::extensionTurns(50, 2);
     EXPECT_DOUBLE_EQ(n, 24);

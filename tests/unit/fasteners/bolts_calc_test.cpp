@@ -174,7 +174,7 @@ TEST(BoltHeadRows, PairsOfBothGroups)
     EXPECT_TRUE(головкаПоПаре("7796-70", "М6").empty());
 }
 
-TEST(BoltHexMass, WorkedExampleAndExecutions)
+TEST(BoltHexMass, BatchMassOfEachExecution)
 {
     // "7798-70" М10 x 50, steel, 1000 bolts: the plain shank and the thread.
     ГеометрияБолта g{false, true, 50, 10, 1.5, 30, 0, 17, 7, 0.013753, 2.5, 2.5, 1};

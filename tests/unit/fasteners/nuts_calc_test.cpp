@@ -147,7 +147,7 @@ TEST(FinePitchCorrections, AreThePrintedOnesAndFollowThePitchDiameters)
     }
 }
 
-TEST(HexNutMass, TheWorkedExamples)
+TEST(HexNutMass, BatchMassByDensityAndCount)
 {
     const double c = number("0,14977708509287");
     struct Case {
@@ -229,7 +229,7 @@ TEST(SpecialNutTable, CollarNutMassesGrow)
     }
 }
 
-TEST(SpecialNutMass, TheWorkedExamples)
+TEST(SpecialNutMass, BatchMassFromTheMassOfAThousand)
 {
     struct Case {
         double m1000, ρ, N, mass;

@@ -161,7 +161,7 @@ TEST(PinsCalc, StemRangeGivesTheValueTablesV)
     return в;
 }
 
-TEST(PinsCalc, BatchMassesOfTheWorkedCases)
+TEST(PinsCalc, BatchMassesByStandardDiameterAndLength)
 {
     const struct {
         int стандарт;

@@ -171,7 +171,7 @@ TEST(StudDesignation, TheTwoOfExecutionTwo)
     EXPECT_EQ(обозначениеШпильки(false, true, "M20", "80", "22042-76"), "Шпилька M20x80 ГОСТ 22042-76");
 }
 
-TEST(StudMass, WorkedExamples)
+TEST(StudMass, MassByShankAndThreadLengths)
 {
     // M8, 22032-76, L 40: Lt 48, both threads 8 and 22.
     EXPECT_NEAR(1000 * массаШпильки(true, 7.85, 8, 1.25, 48, 8, 22), 16.659, 5e-4);

@@ -138,8 +138,8 @@ TEST(TubularRivetsCalc, GroupsAndExecutionsByDiameter)
     EXPECT_EQ(исполненияПустотелой(П::Г12638, true), (V{"1", "2"}));
 }
 
-// The window's worked cases: volume over π and the batch mass.
-TEST(TubularRivetsCalc, VolumeAndMassOfTheWorkedCases)
+// Volume over π and the batch mass.
+TEST(TubularRivetsCalc, VolumeOverPiAndBatchMass)
 {
     const struct {
         П п;

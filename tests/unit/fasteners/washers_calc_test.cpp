@@ -83,7 +83,7 @@ TEST(WasherTable, RecordsCutIntoTheirThreeFields)
     }
 }
 
-TEST(WasherMass, TheWorkedExamples)
+TEST(WasherMass, BatchMassOfTheRing)
 {
     struct Case {
         double D, d1, s, k, N, mass, tolerance;

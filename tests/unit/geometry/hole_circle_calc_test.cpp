@@ -389,7 +389,7 @@ TEST(HoleGrid, RowsAndColumnsAtTheirPitchesSquareToEachOther)
     }
 }
 
-TEST(HoleGrid, TheExampleAndQuarterTurnsAreExact)
+TEST(HoleGrid, TheLastHoleAndQuarterTurnsAreExact)
 {
     // 3 × 4 at 20 and 15 from 0; 0: the last hole at 60; 30
     const auto h = holes::layout(holes::Сетка{3, 4, 0, 0, 20, 15, 0});

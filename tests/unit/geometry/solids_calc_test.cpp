@@ -39,7 +39,7 @@ struct Example {
 
 }  // namespace
 
-TEST(SolidsCalc, WorkedExamples)
+TEST(SolidsCalc, SolidsFromTheirGivenQuantities)
 {
     const std::vector<Example> examples = {
         {"cube edge 10", 4, 0, {10}, {100, 600, 1000, 14.142, 17.321, 5, 8.66}},

@@ -21,6 +21,7 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSemaphore>
 #include <QThread>
 #include <QTimer>
@@ -240,6 +241,16 @@ const Row kRows[] = {
          };
          t.typeOver(t.w->Размер, QStringLiteral("6"));
          EXPECT_EQ(t.said(), QStringList{kSize6}) << "the program took the user out of the box";
+         t.w->Размер.Change = [w = t.w] { w->счёт(); };
+         // A key in a list box is no typing: what it finds, naming no box,
+         // sends the focus to the first input, not back into the list.
+         kit::drive::focus(&t.w->Выбор);
+         t.said();
+         t.w->Выбор.Click = [w = t.w] { w->вторые.run([] { throw kit::Failed{kCount}; }); };
+         t.key(t.w->Выбор, Qt::Key_Down);
+         EXPECT_EQ(t.said(), QStringList{kCount});
+         t.expectMending(t.w->Размер);
+         t.w->Выбор.Click = nullptr;
      }},
     {"hold_menu",
      [](DialogueTable& t) {
@@ -347,6 +358,36 @@ const Row kRows[] = {
          EXPECT_EQ(t.said(), QStringList{QStringLiteral("Уточните шаг")}) << "the program took the user out of the box";
          t.expectMending(t.w->Размер);
          t.w->Размер.Click = nullptr;
+         // A press is a click into a box only in the box itself: an item
+         // clicked in a list box, or in the opened list of a list one types
+         // into, is a pick. A failure naming the angle and blaming the list
+         // is said then, the focus in the angle.
+         const auto blaming = [w = t.w](kit::Control& list) {
+             return [w, &list] {
+                 w->вторые.run([w, &list] {
+                     throw kit::Failed{kAngle, &w->Угол, QStringLiteral("Извините, но ..."), kit::vbInformation, {&list}};
+                 });
+             };
+         };
+         t.w->Выбор.Click = blaming(t.w->Выбор);
+         kit::drive::pick(&t.w->Выбор, 1);
+         EXPECT_EQ(t.said(), QStringList{kAngle}) << "an item clicked in the list box";
+         t.expectMending(t.w->Угол);
+         t.w->Выбор.Click = nullptr;
+         t.w->Список.Click = blaming(t.w->Список);
+         kit::drive::focus(&t.w->Список);
+         t.w->Список.showPopup();
+         kit::drive::settle();
+         QAbstractItemView* list = t.w->Список.view();
+         ASSERT_TRUE(list->isVisible());
+         const QPointF at = list->viewport()->mapTo(list->window(), QPointF(list->visualRect(list->model()->index(1, 0)).center()));
+         t.mouse(list->window(), at, Qt::LeftButton, QEvent::MouseButtonPress);
+         t.mouse(list->window(), at, Qt::NoButton, QEvent::MouseButtonRelease);
+         kit::drive::settle();
+         ASSERT_EQ(t.w->Список.ListIndex(), 1) << "no item picked";
+         EXPECT_EQ(t.said(), QStringList{kAngle}) << "an item clicked in the opened list";
+         t.expectMending(t.w->Угол);
+         t.w->Список.Click = nullptr;
      }},
     {"drop",
      [](DialogueTable& t) {
@@ -446,6 +487,16 @@ const Row kRows[] = {
              t.w->вторые.run([] { throw kit::Failed{QStringLiteral("Уточните марку")}; });
          });
          EXPECT_EQ(t.said(), QStringList{QStringLiteral("Уточните марку")});
+         // Found again after another's, the same word moves after that one:
+         // the words in the order of their last finding, the focus in the
+         // first one's input.
+         kit::testing::inOneEvent([&] {
+             t.w->итоги.run([w = t.w] { throw kit::Failed{kSize6, &w->Размер}; });
+             t.w->вторые.run([w = t.w] { throw kit::Failed{kAngle, &w->Угол}; });
+             t.w->итоги.run([w = t.w] { throw kit::Failed{kSize6, &w->Размер}; });
+         });
+         EXPECT_EQ(t.said(), (QStringList{kAngle, kSize6}));
+         t.expectMending(t.w->Угол);
      }},
     {"code",
      [](DialogueTable& t) {
@@ -686,11 +737,43 @@ const Row kRows[] = {
              EXPECT_EQ(t.said(), QStringList{kAngle}) << "not asked";
              ASSERT_TRUE(other->isVisible());
          }
+         // A key the program sends within an event of its own is no user's:
+         // Enter on the button so asks for nothing; the user's does.
+         {
+             t.open([](ОкноНабора& w) { w.вторые.run([&] { throw kit::Failed{kAngle, &w.Угол}; }); });
+             kit::testing::inOneEvent([&] {
+                 QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                 QApplication::sendEvent(&t.w->Считать, &enter);
+             });
+             kit::drive::settle();
+             EXPECT_EQ(t.said(), QStringList()) << "asked by the program's own key";
+             t.keyIn(t.w->Считать, Qt::Key_Return);
+             EXPECT_EQ(t.said(), QStringList{kAngle}) << "not asked";
+         }
          // Tab out of a list box, Space opening a drop-down list and Escape
          // closing it ask for nothing.
          const std::vector<std::pair<const char*, std::function<void()>>> none = {
              {"Tab out of the list box",
               [&t] { t.keyIn(t.w->Выбор, Qt::Key_Tab); }},
+             {"the wheel over a box", [&t, wheel] { wheel(&t.w->Размер); }},
+             {"a click into a box of a window of no form, then on its button",
+              [&t] {
+                  QWidget window;
+                  window.resize(200, 120);
+                  kit::TextBox box{&window, "Поле", {0, 0, 1500, 285}};
+                  QPushButton button(QStringLiteral("OK"), &window);
+                  button.setGeometry(0, 60, 100, 30);
+                  button.setFocusPolicy(Qt::NoFocus);
+                  window.show();
+                  kit::drive::activate(&window);
+                  for (QWidget* on : {static_cast<QWidget*>(&box), static_cast<QWidget*>(&button)}) {
+                      const QPointF at = on->mapTo(&window, QPointF(on->width() / 2.0, on->height() / 2.0));
+                      t.mouse(&window, at, Qt::LeftButton, QEvent::MouseButtonPress);
+                      t.mouse(&window, at, Qt::NoButton, QEvent::MouseButtonRelease);
+                      kit::drive::settle();
+                  }
+                  EXPECT_EQ(QApplication::focusWidget(), &box) << "the click did not reach the box";
+              }},
              {"Space and Escape on the drop-down list",
               [&t] {
                   // Space comes with its text, as from a keyboard: no search.

@@ -203,9 +203,11 @@ TEST_F(TypeAhead, EveryListAnswersTheKeysAlike)
         {bolts, "М6", "2", "М20", 1},
         {bolts, "М6", "7", "М6", 0},
         {bolts, "М12", "1", "М16", 1},          // after the current one
+        {bolts, "М16", "1", "М10", 1},          // past the last, from the first
         {fine, "М2", "1,4", "М1,4", 3},         // М1, М1,2, М1,4
         {fine, "М2", "1.6", "М1,6", 3},
         {ranges, "до 3", "12", "до 3", 0},      // a range has no number: nothing begins with 12
+        {ranges, "до 3", ".", "до 3", 0},       // nor with a point, after its letters either
         // Leading blanks skipped; a point finds a comma and the other way round.
         {blanks, "Сталь", "15", "  15 х 5 х 1", 2},
         {blanks, "Сталь", "10", " 100 х 3", 2},
@@ -309,11 +311,48 @@ TEST(TypeAheadText, TheLookAlikesAreTheLettersThatLookAlike)
         {"М12", "М1,", Qt::CaseInsensitive, false},
         {"Tr10x2", "10", Qt::CaseInsensitive, true},
         {"АНО-1", "1", Qt::CaseInsensitive, false},  // no number right after its letters
+        {"до 3", "Д", Qt::CaseInsensitive, true},    // a letter with no look-alike, in either case
+        {"до 3", "Д", Qt::CaseSensitive, false},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " / " + c.typed);
         EXPECT_EQ(kit::beginsWithTyped(QString::fromUtf8(c.item), QString::fromUtf8(c.typed), c.cs), c.found);
+    }
+}
+
+// The items' search as any caller of the model asks it: by the text's
+// beginning on the display role only, from the row given, past the last row
+// only when asked, as many items as asked, in the case asked.
+TEST(TypeAheadItems, MatchFindsWhatItIsAskedFor)
+{
+    kit::ListItems items(0, 1);
+    for (const char* t : {"М10", "м6", "М12", "Т1"}) items.appendRow(new QStandardItem(QString::fromUtf8(t)));
+    const Qt::MatchFlags wrap = Qt::MatchStartsWith | Qt::MatchWrap;
+    struct Case {
+        int from;
+        int role;
+        const char* typed;
+        int hits;
+        Qt::MatchFlags flags;
+        QList<int> found;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {1, Qt::DisplayRole, "М1", 1, wrap, {2}},
+        {1, Qt::DisplayRole, "М1", -1, wrap, {2, 0}},
+        {1, Qt::DisplayRole, "М1", -1, Qt::MatchStartsWith, {2}},
+        {0, Qt::DisplayRole, "М", -1, Qt::MatchStartsWith, {0, 1, 2}},
+        {0, Qt::DisplayRole, "М", -1, Qt::MatchStartsWith | Qt::MatchCaseSensitive, {0, 2}},
+        {0, Qt::UserRole, "М", -1, Qt::MatchStartsWith, {}},   // no data of that role
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " " + c.typed + " " + std::to_string(c.hits));
+        QList<int> found;
+        for (const QModelIndex& i : items.match(items.index(c.from, 0), c.role, QString::fromUtf8(c.typed), c.hits, c.flags))
+            found << i.row();
+        EXPECT_EQ(found, c.found);
     }
 }
 

@@ -155,7 +155,7 @@ TEST(CuttingCalc, AHorsepowerIs550FootPoundsForceASecond)
 
 // f 0,2 with a nose radius of 0,8: Rz 6,25 µm, Ra 1,60375074774896 µm;
 // Ra 1,6 is left by f 0,199765989613815.
-TEST(CuttingCalc, TheRoughnessOfTheIssuesExample)
+TEST(CuttingCalc, RoughnessOfAFeedAndFeedOfARoughnessAgreeInBothUnits)
 {
     EXPECT_NEAR(cutting::roughnessRz(0.2, 0.8, Units::Metric), 6.25, 1e-13);
     EXPECT_NEAR(cutting::roughnessRa(0.2, 0.8, Units::Metric), 1.60375074774896, 1e-14);

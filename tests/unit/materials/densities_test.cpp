@@ -48,7 +48,7 @@ TEST(DensityTables, GeneralMaterialsAreUniqueCyrillicNamesWithTheirDensities)
 }
 
 // Densities the handbooks give, where the lists once had others.
-TEST(DensityTables, DensitiesAsTheHandbooksGiveThem)
+TEST(DensityTables, DensitiesOfTheEntriesOnceListedOtherwise)
 {
     const std::pair<const char*, const char*> general[] = {
         {"Кремний", "2,33"}, {"Ванадий", "6,11"}, {"Свинец", "11,34"}, {"Сталь быстрорежущая (18% вольфрама)", "8,8"}};

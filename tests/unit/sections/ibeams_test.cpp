@@ -149,7 +149,7 @@ TEST(IBeamTables, TypedNamesFindTheirRowsWithLookAlikeLetters)
 }
 
 // Areas in cm2, rounded as the windows show them.
-TEST(IBeamTables, AreasOfTheExamples)
+TEST(IBeamTables, AreasRoundedAsTheWindowsShowThem)
 {
     struct Case {
         std::span<const IBeamRow> table;

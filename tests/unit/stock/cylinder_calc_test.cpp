@@ -97,7 +97,7 @@ TEST(CylinderCalc, CornerTermsAgreeWithTheSolidOfRevolution)
     }
 }
 
-TEST(CylinderCalc, PipeExamples)
+TEST(CylinderCalc, PipeAreaAndVolumeByEdgeKind)
 {
     struct Case {
         EdgeKind kind;

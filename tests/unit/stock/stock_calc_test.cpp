@@ -83,7 +83,7 @@ struct CutCase {
     double h, total, cut, volume;
 };
 
-TEST(CutCylinderCalc, Examples)
+TEST(CutCylinderCalc, HeightSurfacesAndVolumeOfBarsAndPipesCutAtAnAngle)
 {
     const CutCase cases[] = {
         {false, 100, 0, 200, 30, 142.265, 70685.835, 9068.997, 1344071.406},
@@ -128,7 +128,7 @@ TEST(CutCylinderCalc, ChecksInTheirOrder)
     EXPECT_NEAR(stock::cutCylinder({false, 100, 0, 50, 30}).h, -7.735, 0.0005);
 }
 
-TEST(ChainCalc, LinkOfTheExample)
+TEST(ChainCalc, MassOfALinkAndLinksByMassAndByLength)
 {
     const stock::ChainLink link{50, 30, 8};
     EXPECT_NEAR(stock::linkMass(link), 0.0430550524, 1e-10);

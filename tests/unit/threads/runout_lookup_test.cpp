@@ -53,7 +53,7 @@ TEST(RunoutTables, RowLengths)
             }
 }
 
-TEST(RunoutTables, ExampleCuts)
+TEST(RunoutTables, FieldsCutFromARecord)
 {
     const QString внешняя = q("1,81,20,73  2  3  2  3,6 d-1,52   1  ");
     const int поля[][2] = {{1, 3},  {4, 3},  {7, 3},  {10, 3}, {13, 3}, {16, 3},

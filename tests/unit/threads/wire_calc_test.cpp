@@ -133,7 +133,7 @@ std::vector<Case> cases()
 
 }  // namespace
 
-TEST(ThreeWires, TheExamplesAsTheShopComputesThem)
+TEST(ThreeWires, SizeOverTheWiresOfEachFlankForm)
 {
     const struct {
         wires::Flanks flanks;

@@ -80,7 +80,7 @@ TEST(Consumables, FactorsAndTheirRefusals)
 
 // The worked examples of the bar joint, and the edge bands on both sides of
 // their bounds.
-TEST(BarJoint, WidthAndVolumeOfTheWorkedExamples)
+TEST(BarJoint, WidthVolumeAndTheEdgeBandsAtTheirBounds)
 {
     EXPECT_NEAR(barSeamWidth(6, 0.5, 25, 1), 7.5646, 1e-4);
     const double e = barSeamWidth(20, 1.5, 25, 2.5);

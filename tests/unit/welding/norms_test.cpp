@@ -67,7 +67,7 @@ TEST(Norms, LoadBearingFieldDescription)
 }
 
 // Masses against the worked examples, before rounding.
-TEST(Norms, MassesOfTheWorkedExamples)
+TEST(Norms, ElectrodeMassesOfJointsAndSheetsBeforeRounding)
 {
     EXPECT_NEAR(jointElectrodeMass(48.85, 5000, 2, 1.2, 1.4), 120.688, 1e-3);
     EXPECT_NEAR(jointElectrodeMass(25.23, 1000, 1, 1.05, 1.5), 23.3748, 1e-4);
