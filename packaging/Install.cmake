@@ -70,11 +70,36 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The packages of the libraries the program links (Qt's, libxcb1 and
 # libgmp10: GMP's C++ classes are templates of its header, so nothing of
-# its C++ library is linked; libmpfr6 too where MPFR has no archive to link
-# in) are read off the program.
+# its C++ library is linked) are read off the program.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# MPFR is loaded at the first taper, not linked (kit/system_library.h), so
+# it is not read off the program: its package is the one that installed the
+# SONAME loaded, with the version its shlibs file asks of a program built
+# against it, as the link would have had it.
+set(TORVIN_MPFR_DEPENDS "")
+find_program(TORVIN_DPKG_QUERY dpkg-query)
+if(TORVIN_DPKG_QUERY)
+  get_filename_component(mpfr_folder ${TORVIN_MPFR_SHARED} DIRECTORY)
+  execute_process(COMMAND ${TORVIN_DPKG_QUERY} -S ${mpfr_folder}/${TORVIN_MPFR_LIBRARY}
+                  OUTPUT_VARIABLE mpfr_owner RESULT_VARIABLE mpfr_found ERROR_QUIET)
+  if(mpfr_found EQUAL 0 AND mpfr_owner MATCHES "^([^:, ]+)")
+    set(TORVIN_MPFR_DEPENDS ${CMAKE_MATCH_1})
+    execute_process(COMMAND ${TORVIN_DPKG_QUERY} --control-show ${TORVIN_MPFR_DEPENDS} shlibs
+                    OUTPUT_VARIABLE mpfr_shlibs ERROR_QUIET)
+    # libmpfr.so.6: the line "libmpfr 6 <dependency>"
+    string(REGEX REPLACE "^(.+)\\.so\\.(.+)$" "\\1 \\2" mpfr_key ${TORVIN_MPFR_LIBRARY})
+    if(mpfr_shlibs MATCHES "(^|\n)${mpfr_key} ([^\n]+)")
+      set(TORVIN_MPFR_DEPENDS ${CMAKE_MATCH_2})
+    endif()
+  else()
+    message(WARNING "No package owns ${mpfr_folder}/${TORVIN_MPFR_LIBRARY}: the Debian package will not name MPFR's")
+  endif()
+endif()
 # What the libraries' dependencies do not name: the fonts the windows are
-# drawn in, and Qt's own texts in Russian.
+# drawn in, Qt's own texts in Russian, and MPFR.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, qt6-translations-l10n")
+if(TORVIN_MPFR_DEPENDS)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${TORVIN_MPFR_DEPENDS}")
+endif()
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

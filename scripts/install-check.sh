@@ -64,6 +64,8 @@ echo "install-check: $(basename "$deb"): $(stat -c %s "$deb") bytes; Depends: $d
 check "the package depends on the Qt libraries" yes "$(yes_no grep -q 'libqt6widgets6 (>=' <<<"$depends")"
 check "the package depends on GMP" yes "$(yes_no grep -q 'libgmp10 (>=' <<<"$depends")"
 check "the package depends on libacl" yes "$(yes_no grep -q 'libacl1 (>=' <<<"$depends")"
+check "the package depends on MPFR, which the program loads" yes "$(yes_no grep -q 'libmpfr[0-9]* (>=' <<<"$depends")"
+check "the program does not link MPFR" "" "$(readelf -d "$PREFIX/bin/$ID" | grep -i 'NEEDED.*libmpfr' || true)"
 check "the package has a maintainer" yes "$(yes_no test -n "$(dpkg-deb -f "$deb" Maintainer)")"
 check "the package installs nothing outside /usr" "" "$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '^\./usr/' | grep -v '^\./$' || true)"
 check "the package holds what the install does" "$(cd "$STAGE" && find . -type f | sort)" \
@@ -142,6 +144,7 @@ check "the window's class is the entry's StartupWMClass" "\"$ID\", \"$(key Start
 # come with the first print.
 maps() { cat "/proc/$PROG/maps" 2>/dev/null || true; }
 check "a start loads no printing" 0 "$(maps | grep -c 'libQt6PrintSupport\|libtorvin-print' || true)"
+check "a start loads no MPFR" 0 "$(maps | grep -c 'libmpfr' || true)"
 xdotool type --delay 50 "2+3"
 xdotool key Return
 xdotool key ctrl+c

@@ -1,12 +1,17 @@
 #include "blanks/tapers_calc.h"
 
 #include "shell/shared/constants.h"
+#include "kit/system_library.h"
 
+// The names are MPFR's functions, never its macros: the taper takes their
+// addresses from the library loaded.
+#define MPFR_USE_NO_MACRO
 #include <mpfr.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace blanks {
@@ -33,34 +38,69 @@ using kit::Rational;
 // 256 bits: far below the last digit any ratio or angle is written to.
 constexpr mpfr_prec_t kBits = 256;
 
+// The functions of MPFR the angles call, typed by its header's own
+// declarations.
+#define TORVIN_MPFR_FUNCTIONS(F) \
+    F(init2) F(clear) F(set_q) F(get_q) F(atan) F(tan) F(div) F(div_ui) F(mul_ui) F(ui_div) F(const_pi)
+struct Mpfr {
+#define TORVIN_MPFR_POINTER(name) decltype(&mpfr_##name) name = nullptr;
+    TORVIN_MPFR_FUNCTIONS(TORVIN_MPFR_POINTER)
+#undef TORVIN_MPFR_POINTER
+};
+
+const char* g_mpfrFile = TORVIN_MPFR_LIBRARY;
+std::optional<Mpfr> g_mpfr;
+
+// MPFR, loaded with the first float and kept; a library missing (or one of
+// its functions) is looked for again at the next.
+const Mpfr& mpfr()
+{
+    if (!g_mpfr) {
+        Mpfr m;
+#define TORVIN_MPFR_RESOLVE(name) kit::resolve(m.name, g_mpfrFile, "mpfr_" #name);
+        TORVIN_MPFR_FUNCTIONS(TORVIN_MPFR_RESOLVE)
+#undef TORVIN_MPFR_RESOLVE
+        g_mpfr = m;
+    }
+    return *g_mpfr;
+}
+
 // An MPFR float of kBits, cleared on every way out of its scope.
 class Float {
 public:
-    Float() { mpfr_init2(m_x, kBits); }
-    ~Float() { mpfr_clear(m_x); }
+    Float() : m_mpfr(mpfr()) { m_mpfr.init2(m_x, kBits); }
+    ~Float() { m_mpfr.clear(m_x); }
     Float(const Float&) = delete;
     Float& operator=(const Float&) = delete;
     operator mpfr_ptr() { return m_x; }
 
 private:
+    const Mpfr& m_mpfr;
     mpfr_t m_x;
 };
 
 }  // namespace
 
+void setMpfrLibrary(const char* file)
+{
+    g_mpfrFile = file;
+    g_mpfr.reset();
+}
+
 Rational itemRatio(const TaperRow& row)
 {
     if (const auto fixed = fixedTaper(row.item)) {
         Float t, pi;
-        mpfr_const_pi(pi, MPFR_RNDN);
+        const Mpfr& f = mpfr();
+        f.const_pi(pi, MPFR_RNDN);
         // the angle per side is a whole number of half degrees
-        mpfr_mul_ui(t, pi, static_cast<unsigned long>(std::lround(fixed->sideDeg * 2)), MPFR_RNDN);
-        mpfr_div_ui(t, t, 360, MPFR_RNDN);
-        mpfr_tan(t, t, MPFR_RNDN);
-        mpfr_mul_ui(t, t, 2, MPFR_RNDN);
-        mpfr_ui_div(t, 1, t, MPFR_RNDN);
+        f.mul_ui(t, pi, static_cast<unsigned long>(std::lround(fixed->sideDeg * 2)), MPFR_RNDN);
+        f.div_ui(t, t, 360, MPFR_RNDN);
+        f.tan(t, t, MPFR_RNDN);
+        f.mul_ui(t, t, 2, MPFR_RNDN);
+        f.ui_div(t, 1, t, MPFR_RNDN);
         Rational x;
-        mpfr_get_q(x.get_mpq_t(), t);
+        f.get_q(x.get_mpq_t(), t);
         return x;
     }
     // The list's figures have at most three decimals.
@@ -140,14 +180,15 @@ PartTaper partTaper(const Rational& D, const Rational& d, const Rational& L)
     // wherever the rounding could turn (degrees of a rational tangent are
     // never a tie of 15 digits but at 0 and 45).
     Float a, pi;
+    const Mpfr& f = mpfr();
     const Rational slope = rise / (2 * L);
-    mpfr_set_q(a, slope.get_mpq_t(), MPFR_RNDN);
-    mpfr_atan(a, a, MPFR_RNDN);
-    mpfr_get_q(t.sideRad.get_mpq_t(), a);
-    mpfr_const_pi(pi, MPFR_RNDN);
-    mpfr_mul_ui(a, a, 180, MPFR_RNDN);
-    mpfr_div(a, a, pi, MPFR_RNDN);
-    mpfr_get_q(t.sideDeg.get_mpq_t(), a);
+    f.set_q(a, slope.get_mpq_t(), MPFR_RNDN);
+    f.atan(a, a, MPFR_RNDN);
+    f.get_q(t.sideRad.get_mpq_t(), a);
+    f.const_pi(pi, MPFR_RNDN);
+    f.mul_ui(a, a, 180, MPFR_RNDN);
+    f.div(a, a, pi, MPFR_RNDN);
+    f.get_q(t.sideDeg.get_mpq_t(), a);
     t.fullDeg = 2 * t.sideDeg;
     return t;
 }

@@ -43,6 +43,13 @@ const TaperRow* nearestTaper(const kit::Rational& x);
 // x = L/(D − d), and the angle per side α/2 = arctan((D − d)/(2·L)) in
 // degrees, to far more digits than the 15 shown (MPFR), so that the figure
 // shown is the angle's own rounding. The sizes are those of partTaperFailure.
+// The angles' floats are MPFR's, loaded from the system's library at the
+// first angle that needs them (kit/system_library.h): a start loads none of
+// it. A library missing, or a function of it, stops the angle with
+// kit::LibraryMissing, and is looked for again at the next. Tests name
+// another file (a missing one) here; the functions loaded before are let go.
+void setMpfrLibrary(const char* file);
+
 struct PartTaper {
     bool cylinder = false;        // D = d: no taper, x none
     bool nearlyCylinder = false;  // x beyond mostRatio: no ratio worth showing

@@ -9,6 +9,7 @@
 #include "kit/list_box.h"
 #include "kit/numtext.h"
 #include "kit/option_button.h"
+#include "kit/system_library.h"
 #include "kit/text_area.h"
 #include "kit/text_box.h"
 #include "kit/text_entry.h"
@@ -26,17 +27,44 @@ namespace {
 // What hears of every run.
 RunObserver* g_observer = nullptr;
 
+// A library the computation needs and the system lacks, in the program's
+// words: nothing typed mends it.
+Failed missing(const LibraryMissing& m)
+{
+    const QString file = QString::fromStdString(m.file);
+    const QString text = m.function.empty()
+        ? QStringLiteral("Этот расчёт выполняет библиотека %1, а загрузить её не удалось. "
+                         "Установите её и повторите расчёт.")
+              .arg(file)
+        : QStringLiteral("В библиотеке %1 нет функции %2, нужной этому расчёту: установлена не та её "
+                         "версия. Установите нужную и повторите расчёт.")
+              .arg(file, QString::fromStdString(m.function));
+    Failed f{text};
+    f.style = vbCritical;
+    return f;
+}
+
+// A run's body, a library missing its failure.
+void runBody(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const LibraryMissing& m) {
+        throw missing(m);
+    }
+}
+
 // A run's body under the observer.
 void runObserved(const Results& results, const std::function<void()>& body)
 {
     RunObserver* const observer = g_observer;  // the body may set another
     if (!observer) {
-        body();
+        runBody(body);
         return;
     }
     observer->run(results, RunEnd::Started);
     try {
-        body();
+        runBody(body);
     } catch (const RuntimeError&) {
         observer->run(results, RunEnd::RunTimeError);
         throw;

@@ -95,6 +95,7 @@ public:
 
     // Empties the results, runs the body and reports what stopped it: a
     // run-time error as declared, Failed with its own message and focus,
+    // a library missing (kit/system_library.h) with the program's message,
     // Incomplete with nothing. The failure goes to the window's dialogue,
     // replacing this computation's earlier one; a run that ends well or
     // quietly, or whose failure is held, takes its earlier one back. Returns

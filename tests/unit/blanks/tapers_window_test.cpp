@@ -8,6 +8,7 @@
 
 #include "blanks/tapers_calc.h"
 #include "kit/numtext.h"
+#include "testing/driver.h"
 
 #include <cstdint>
 #include <string>
@@ -126,6 +127,54 @@ TEST_F(TapersWindowTest, NoFigureIsCutAcrossTheRanges)
             ASSERT_TRUE(fits(*box, box->Text())) << box->name().toStdString() << " " << box->Text().toStdString();
     }
     EXPECT_GT(tapers, 300);
+}
+
+}  // namespace
+
+namespace {
+
+// Without MPFR the part's taper is refused in one message that names the
+// library, said when the user leaves the box, every box of the taper and
+// the offset emptied before it; with MPFR back, the next change computes.
+TEST_F(TapersWindowTest, WithoutMpfrThePartsTaperIsSaidOnceAndShowsNothing)
+{
+    auto& f = shown<TapersWindow>("Форма11");
+    enter(f, {"30", "25", "50", "200"});
+    ASSERT_EQ(f.Угол.Text(), QStringLiteral("5,7248104522235"));
+    ASSERT_FALSE(f.СмещениеЗадней.Text().isEmpty());
+    struct Restore {
+        ~Restore()
+        {
+            blanks::setMpfrLibrary(TORVIN_MPFR_LIBRARY);
+            kit::msgcapture::setObserver({});
+        }
+    } restore;
+    blanks::setMpfrLibrary("libtorvin-none.so.0");
+
+    const auto shownAll = [&] {
+        QString all;
+        for (kit::TextBox* box : {&f.Конусность, &f.Угол, &f.УголНаСторону, &f.УголНаСторонуГМС, &f.Ближайшая,
+                                  &f.СмещениеЗадней})
+            all += box->Text();
+        return all;
+    };
+    QStringList at;
+    kit::msgcapture::setObserver([&](const kit::CapturedMessage&) { at << shownAll(); });
+    f.Длина.setText(QString());
+    kit::msgcapture::clear();
+    kit::drive::enterBy(&f.Длина, kit::drive::Route::Typed, QStringLiteral("40"));
+    EXPECT_TRUE(kit::msgcapture::pending().empty()) << "typing is not interrupted";
+    kit::drive::typeChar(&f.Длина, QChar('\t'));
+    ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+    EXPECT_TRUE(kit::msgcapture::pending().front().text.contains(QStringLiteral("libtorvin-none.so.0")));
+    EXPECT_EQ(at, QStringList{QString()});
+    EXPECT_EQ(shownAll(), QString());
+    kit::msgcapture::clear();
+
+    blanks::setMpfrLibrary(TORVIN_MPFR_LIBRARY);
+    enter(f, {"30", "25", "50", "200"});
+    EXPECT_EQ(f.Угол.Text(), QStringLiteral("5,7248104522235"));
+    EXPECT_FALSE(f.СмещениеЗадней.Text().isEmpty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "kit/msgbox.h"
 #include "testing/capture.h"
 #include "kit/numtext.h"
+#include "kit/system_library.h"
 #include "kit/vb.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,8 @@ TEST_F(ResultsRun, EachFailureIsReportedAfterTheResultsAreEmptied)
              throw kit::Failed{QStringLiteral("Слишком много"), &w.Поле};
          },
          1, "", ""},
+        {"a library missing: the program's message", [] { throw kit::LibraryMissing{"libtorvin-none.so.0", {}}; },
+         1, "", ""},
         {"an input being retyped: nothing", [] { throw kit::Incomplete{}; }, 0, "", ""},
         {"an emptied box: nothing",
          [&] {
@@ -111,6 +114,30 @@ TEST_F(ResultsRun, EachFailureIsReportedAfterTheResultsAreEmptied)
     EXPECT_EQ(kit::msgcapture::pending().front().title, QStringLiteral("Извините, но ..."));
     EXPECT_EQ(kit::msgcapture::pending().front().style, int(kit::vbInformation));
     kit::msgcapture::clear();
+
+    // A library missing, or a function of it, is named in the program's
+    // words; nothing typed mends it, so the focus stays where it is.
+    w.Поле.setFocus();
+    const struct {
+        kit::LibraryMissing missing;
+        QString text;
+    } библиотеки[] = {
+        {{"libtorvin-none.so.0", {}},
+         QStringLiteral("Этот расчёт выполняет библиотека libtorvin-none.so.0, а загрузить её не удалось. "
+                        "Установите её и повторите расчёт.")},
+        {{"libtorvin-none.so.0", "torvin_none"},
+         QStringLiteral("В библиотеке libtorvin-none.so.0 нет функции torvin_none, нужной этому расчёту: "
+                        "установлена не та её версия. Установите нужную и повторите расчёт.")},
+    };
+    for (const auto& b : библиотеки) {
+        w.Поле.setText(b.text);  // inputs of its own: said again
+        EXPECT_EQ(w.результаты.run([&] { throw b.missing; }), kit::RunEnd::Failed);
+        ASSERT_EQ(kit::msgcapture::pending().size(), 1u);
+        EXPECT_EQ(kit::msgcapture::pending().front().text, b.text);
+        EXPECT_EQ(kit::msgcapture::pending().front().style, int(kit::vbCritical));
+        EXPECT_EQ(kit::msgcapture::pending().front().title, QStringLiteral("Извините, но ..."));
+        kit::msgcapture::clear();
+    }
 
     // A body that completes writes its results, and no failure runs.
     const int отказовДо = послеОтказа;
