@@ -3,7 +3,8 @@
 # a clang build with source-based coverage (build/coverage), the tests run
 # in it, and each branch of the files whose true or false count stayed 0
 # printed as "file:line:col: <condition> never true|false". Prints nothing
-# when every branch was taken. A check for a maintainer, not part of CI.
+# when every branch was taken, or is marked on its line as one no test can
+# take ("// LCOV_EXCL_BR_LINE: why"). A check for a maintainer, not part of CI.
 #   scripts/untaken.sh [-R ctest-regex] [file...]
 # The files default to the decisions the removal tables hold.
 set -euo pipefail
@@ -72,6 +73,10 @@ for (name, line, col, eline, ecol), (t, n) in sorted(counts.items()):
     if name not in texts:
         texts[name] = open(name, encoding="utf-8", errors="replace").read().split("\n")
     lines = texts[name]
+    # A branch no test can take (a system call's failure the kernel alone
+    # causes) is marked on its line with lcov's marker and the reason.
+    if "LCOV_EXCL_BR_LINE" in lines[line - 1]:
+        continue
     if eline == line:
         cond = lines[line - 1].encode()[col - 1:ecol - 1].decode(errors="replace")
     else:
