@@ -52,7 +52,7 @@ done < <(find "$BUILD" -type f \( -perm -u+x -o -name '*.so' \) ! -path '*/CMake
 sources=()
 for f in "${FILES[@]}"; do sources+=("$(realpath "$ROOT/$f")"); done
 "$COV" export -format=text -skip-expansions -instr-profile "$BUILD/merged.profdata" "${objects[@]:1}" \
-    "${sources[@]}" >"$BUILD/coverage.json"
+    "${sources[@]}" >"$BUILD/coverage.json" 2>"$BUILD/export.log"
 
 python3 - "$ROOT" "$BUILD/coverage.json" <<'EOF'
 import json, sys
