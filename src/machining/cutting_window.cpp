@@ -262,10 +262,12 @@ double вЕдиницах(double metric, Мера мера, Units u)
 }
 
 // A limit as a refusal names it: to four significant digits, a count
-// whole, on the side that works.
+// whole, on the side that works. Every limit named is above nought: the
+// ranges' ends are, and so is each figure a refusal computes from the
+// figures they let through.
 double названо(double предел, shared::Сторона сторона, bool целое)
 {
-    const int знаков = целое ? 0 : предел > 0 ? std::max(0, ЗнаковДляЗначащих(предел, 4)) : 3;
+    const int знаков = целое ? 0 : std::max(0, ЗнаковДляЗначащих(предел, 4));
     return shared::граница(предел, сторона, знаков);
 }
 
@@ -319,27 +321,19 @@ const Поле& строкаПоля(kit::TextBox CuttingWindow::*поле)
 {
     return *std::find_if(поля.begin(), поля.end(), [&](const Поле& п) { return п.поле == поле; });
 }
+// The columns' places in the order of Столбец.
+constexpr kit::Tw (*поляСтолбцов[])(int) = {полеСлева, полеСправа, полеБлокаA, полеБлокаB};
+constexpr kit::Tw (*меткиСтолбцов[])(int) = {меткаСлева, меткаСправа, меткаБлокаA, меткаБлокаB};
+static_assert(std::size(поляСтолбцов) == size_t(БлокB) + 1 && std::size(меткиСтолбцов) == size_t(БлокB) + 1);
 kit::Tw место(kit::TextBox CuttingWindow::*поле)
 {
     const Место м = строкаПоля(поле).место;
-    switch (м.столбец) {
-    case Слева: return полеСлева(м.ряд);
-    case Справа: return полеСправа(м.ряд);
-    case БлокA: return полеБлокаA(м.ряд);
-    case БлокB: return полеБлокаB(м.ряд);
-    }
-    return {};
+    return поляСтолбцов[size_t(м.столбец)](м.ряд);
 }
 kit::Tw место(kit::Label CuttingWindow::*метка)
 {
     const Место м = std::find_if(поля.begin(), поля.end(), [&](const Поле& п) { return п.метка == метка; })->место;
-    switch (м.столбец) {
-    case Слева: return меткаСлева(м.ряд);
-    case Справа: return меткаСправа(м.ряд);
-    case БлокA: return меткаБлокаA(м.ряд);
-    case БлокB: return меткаБлокаB(м.ряд);
-    }
-    return {};
+    return меткиСтолбцов[size_t(м.столбец)](м.ряд);
 }
 
 }  // namespace
@@ -479,7 +473,8 @@ CuttingWindow::CuttingWindow()
         box.setAlignment(kit::AlignRight);
         box.KeyPress = [this, &box](int& key) { key = ФильтрКлавиш(key, вычисляется(box) ? НаборПусто : НаборЧисло); };
         box.Change = [this, &box] {
-            if (m_пишу || вычисляется(box)) return;
+            // A computed box is locked: only the program writes it.
+            if (m_пишу) return;
             m_набранное.typed(данное(box), box.Text().toStdString(), единицыПоказа(box));
             m_изменения.изменён(box);
             пересчитать();
@@ -584,10 +579,8 @@ void CuttingWindow::Form_Load()
 
 int CuttingWindow::операция() const
 {
-    const kit::OptionButton* выбор[] = {&Точение, &Сверление, &Фрезерование, &Резьба};
-    for (int i = 0; i < 4; ++i)
-        if (выбор[i]->Value()) return i;
-    return 0;
+    // One of the four is always chosen: a click never clears the chosen one.
+    return Точение.Value() ? точение : Сверление.Value() ? сверление : Фрезерование.Value() ? фрезерование : резьба;
 }
 
 Units CuttingWindow::единицы() const { return Дюймы.Value() ? Units::Inch : Units::Metric; }
@@ -604,15 +597,17 @@ CuttingWindow::ИсточникПодачи CuttingWindow::источникПо�
 bool CuttingWindow::вычисляется(const kit::TextBox& box) const
 {
     const ИсточникПодачи подача = источникПодачи();
-    switch (строкаПоля(*this, box).вычисляется) {
-    case Вычисляется::Нет: break;
-    case Вычисляется::ПриОборотах: return ЗаданыОбороты.Value();
-    case Вычисляется::ПриСкорости: return ЗаданаСкорость.Value();
-    case Вычисляется::КромеПоRa: return подача != ИсточникПодачи::ПоRa;
-    case Вычисляется::КромеПоVf: return подача != ИсточникПодачи::ПоVf;
-    case Вычисляется::КромеНабранной: return подача != ИсточникПодачи::Набрана;
-    }
-    return false;
+    // Whether each kind of box is computed now, in the order of Вычисляется.
+    const bool вычислен[] = {
+        false,                              // Нет
+        ЗаданыОбороты.Value(),              // ПриОборотах
+        ЗаданаСкорость.Value(),             // ПриСкорости
+        подача != ИсточникПодачи::ПоRa,     // КромеПоRa
+        подача != ИсточникПодачи::ПоVf,     // КромеПоVf
+        подача != ИсточникПодачи::Набрана,  // КромеНабранной
+    };
+    static_assert(sizeof вычислен / sizeof *вычислен == size_t(Вычисляется::КромеНабранной) + 1);
+    return вычислен[size_t(строкаПоля(*this, box).вычисляется)];
 }
 
 std::vector<kit::TextBox*> CuttingWindow::вычисляемые()
@@ -756,9 +751,10 @@ double CuttingWindow::прочитатьСтрого(kit::TextBox& box)
     const Мера мера = в.мера;
 
     // The figure given, not its rounding: the exact conversion of the one
-    // typed in the other units, or the one computed before it was given.
-    if (box.Text() == показ(box))
-        if (const std::optional<kit::Rational> t = точно(box)) x = kit::toDouble(*t);
+    // typed in the other units, or the one computed before it was given
+    // (a text shown as the given's reads, as the box's own did above).
+    const std::optional<kit::Rational> t = box.Text() == показ(box) ? точно(box) : std::nullopt;
+    if (t) x = kit::toDouble(*t);
 
     // A figure that hits its range's end to the last digits typed is on it.
     const double наименьшее = вЕдиницах(в.предел->наименьшее, мера, u);
@@ -822,7 +818,8 @@ bool CuttingWindow::вПределах(kit::TextBox& box, double x)
 
 bool CuttingWindow::годится(const Вариант& в)
 {
-    if (!std::isfinite(в.граница) || в.граница <= 0) return false;
+    // A figure no change of the box reaches is given as NaN.
+    if (!std::isfinite(в.граница)) return false;
     const Units u = единицы();
     const Поле п = входПоля(*this, *в.box, операция());
     const double x = названо(в.граница, в.сторона, п.предел->целое);
@@ -1014,12 +1011,14 @@ CuttingWindow::Подачи CuttingWindow::подачи(double D, const std::opt
         return п;
     } else if (источник == ИсточникПодачи::ПоНиткам) {
         // The pitch as the threads per inch give it, exactly: a pitch given
-        // in mm as it is, threads per inch typed as 25,4 mm over them.
+        // in mm as it is, threads per inch typed as 25,4 mm over them. A
+        // pitch in mm shows in the box as its threads, which read, and the
+        // box's typing makes them the threads given.
         const double tpi = прочитать(Tpi);
         if (tpi > 0) {
             const cutting::Given& н = m_набранное.given(данное(Tpi));
-            const std::optional<kit::Rational> мм = какДано(н);
-            const kit::Rational шаг = н.units == Units::Metric && Tpi.Text() == показ(Tpi) && мм
+            const std::optional<kit::Rational> мм = н.units == Units::Metric ? какДано(н) : std::nullopt;
+            const kit::Rational шаг = мм
                 ? *мм
                 : cutting::convert(kit::parseExactNumber(Tpi.Text()), Quantity::Pitch, Units::Inch, Units::Metric);
             const kit::Rational P = cutting::convert(шаг, Quantity::Length, Units::Metric, u);
