@@ -267,7 +267,9 @@ double вЕдиницах(double metric, Мера мера, Units u)
 // figures they let through.
 double названо(double предел, shared::Сторона сторона, bool целое)
 {
-    const int знаков = целое ? 0 : std::max(0, ЗнаковДляЗначащих(предел, 4));
+    // Every limit worked out from figures in their ranges is above nought;
+    // the guard keeps the logarithm defined should one ever not be.
+    const int знаков = целое ? 0 : предел > 0 ? std::max(0, ЗнаковДляЗначащих(предел, 4)) : 3;  // LCOV_EXCL_BR_LINE: a defence
     return shared::граница(предел, сторона, знаков);
 }
 
