@@ -91,7 +91,7 @@ QByteArray inside(const QByteArray& folder, const QByteArray& name)
 // Whether `part` is `keep` or a folder above it.
 bool isAtOrAbove(const QByteArray& part, const QByteArray& keep)
 {
-    return keep == part || keep.startsWith(part + '/');
+    return !keep.isEmpty() && (keep == part || keep.startsWith(part + '/'));
 }
 
 int openAt(int folder, const char* name)
