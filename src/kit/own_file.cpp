@@ -41,10 +41,11 @@ QByteArray judgeFile(QByteArray path, QByteArray& why, bool& missing, const Trus
         int fd;
         do {
             fd = ::openat(folder.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-        } while (fd < 0 && errno == EINTR);
+        } while (fd < 0 && errno == EINTR);  // LCOV_EXCL_BR_LINE: a signal during the open
         const Descriptor file(fd);
         struct stat st;
-        if (!file.ok() || ::fstat(fd, &st) != 0) {
+        if (!file.ok()
+            || ::fstat(fd, &st) != 0) {  // LCOV_EXCL_BR_LINE: fstat fails on an open descriptor only in the kernel
             missing = errno == ENOENT;
             why = here + (missing ? ": it does not exist" : ": it cannot be opened");
             return {};
@@ -56,7 +57,8 @@ QByteArray judgeFile(QByteArray path, QByteArray& why, bool& missing, const Trus
         if (S_ISLNK(st.st_mode)) {
             QByteArray target(PATH_MAX, '\0');
             const ssize_t n = ::readlinkat(fd, "", target.data(), size_t(target.size()));
-            if (n <= 0 || n >= target.size()) {
+            // The kernel keeps a link's target 1 to PATH_MAX-1 bytes long.
+            if (n <= 0 || n >= target.size()) {  // LCOV_EXCL_BR_LINE: a read only the kernel fails
                 why = here + ": the link cannot be read";
                 return {};
             }

@@ -60,9 +60,9 @@ int openUserFolder(const char* variable, const char* underHome, const char* lost
         if (keep.isEmpty()) return -1;
         path = home + QLatin1Char('/') + QLatin1String(underHome);
     }
-    for (const QString& name : {QCoreApplication::organizationName(), QCoreApplication::applicationName()}) {
-        if (!name.isEmpty()) path += QLatin1Char('/') + name;
-    }
+    // An empty name leaves a double slash, which the cleaning takes out.
+    for (const QString& name : {QCoreApplication::organizationName(), QCoreApplication::applicationName()})
+        path += QLatin1Char('/') + name;
     folder = QDir::cleanPath(path);
     QByteArray why;
     const int fd = openOwnPath(folder, true, keep, &why);
@@ -89,7 +89,7 @@ void sayOnce(const QByteArray& what, const char* outcome)
 }
 }  // namespace ownfolder
 
-int openOwnFolder(const QString& folder) { return folder.isEmpty() ? -1 : openOwnPath(folder, false); }
+int openOwnFolder(const QString& folder) { return openOwnPath(folder, false); }
 
 int openUserCacheFolder()
 {

@@ -432,6 +432,7 @@ bool withDatabases(const QByteArray& passwd, const QByteArray& group, const std:
             && ::mount(groupPath.constData(), "/etc/group", nullptr, MS_BIND, nullptr) == 0;
         if (placed) body();
         std::fflush(nullptr);
+        each_user::keepCoverage();
         ::_exit(!placed ? 3 : ::testing::Test::HasFailure() ? 1 : 0);
     }
     int status = 0;
@@ -440,6 +441,21 @@ bool withDatabases(const QByteArray& passwd, const QByteArray& group, const std:
     if (WIFEXITED(status) && WEXITSTATUS(status) == 3) return false;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "with the databases given";
     return true;
+}
+
+// each_user::forEach, or for the one user of the id when not 0.
+void forUsers(uid_t id, const std::function<void(const User&, const QString&)>& prepare,
+              const std::function<void(const User&, const QString&)>& body)
+{
+    if (id == 0) {
+        each_user::forEach(prepare, body);
+        return;
+    }
+    const User u{id, gid_t(id), 65534, true};
+    const auto dir = each_user::ownFolder(u);
+    ASSERT_TRUE(dir);
+    prepare(u, dir->path());
+    each_user::runAs(u, [&] { body(u, dir->path()); });
 }
 
 // A group that may write in a folder, by the folder's mode or by a named
@@ -454,6 +470,9 @@ TEST(DataFolder, AGroupIsTheUsersOnlyWhenNoOtherUserHasIt)
         const char* what;
         QByteArray passwd, group;
         bool isPrivate;
+        // A user of this id alone, where root and nobody are never missing
+        // (a database module may make them up).
+        uid_t stranger = 0;
     };
     const Database databases[] = {
         {"the user's own group", users, "root:x:0:\nnobody:x:65534:\n", true},
@@ -463,6 +482,15 @@ TEST(DataFolder, AGroupIsTheUsersOnlyWhenNoOtherUserHasIt)
         {"another user is a member", users + "sharer:x:65533:65533::/:/bin/sh\n",
          "root:x:0:sharer\nnobody:x:65534:sharer\nsharer:x:65533:\n", false},
         {"a group named otherwise", users, "wheel:x:0:\nnogroup:x:65534:\n", false},
+        {"the user alone a member", users, "root:x:0:root\nnobody:x:65534:nobody\n", true},
+        {"the user not in the user database", users, "root:x:0:\nnobody:x:65534:\nstranger:x:12345:\n", false, 12345},
+        {"no group of the user's group id", users + "stranger:x:12345:12345::/:/bin/sh\n",
+         "root:x:0:\nnobody:x:65534:\n", false, 12345},
+        {"another user's entry longer than a first reading takes",
+         users + "long:x:65533:65533:" + QByteArray(4000, 'a') + ":/:/bin/sh\n", "root:x:0:\nnobody:x:65534:\n", true},
+        {"an entry too long to be read at all",
+         users + "long:x:65533:65533:" + QByteArray(1 << 21, 'a') + ":/:/bin/sh\n", "root:x:0:\nnobody:x:65534:\n",
+         false},
     };
     struct Grant {
         const char* what;
@@ -478,7 +506,8 @@ TEST(DataFolder, AGroupIsTheUsersOnlyWhenNoOtherUserHasIt)
                 continue;
             }
             const bool placed = withDatabases(d.passwd, d.group, [&] {
-                each_user::forEach(
+                forUsers(
+                    d.stranger,
                     [&](const User& u, const QString& base) {
                         if (g.accessList) {
                             ASSERT_TRUE(sharedAs(u, base,
@@ -609,6 +638,19 @@ TEST(DataFolder, AMissingHomeIsNotMade)
     }
 }
 
+// With no full path in HOME and none in XDG_DATA_HOME there is no data
+// folder, and nothing to say of it.
+TEST(DataFolder, NoFullPathToAHomeIsNoFolder)
+{
+    const Env data("XDG_DATA_HOME", QByteArray());
+    const Env home("HOME", "relative-home");
+    const ProgramFolder restore(QString{});
+    QString folder;
+    EXPECT_EQ(stderrOf([&] { folder = kit::userDataFolder(); }), QByteArray());
+    EXPECT_EQ(folder, QString());
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("relative-home")));
+}
+
 // A link the user made to a folder that is not there leads nowhere: nothing
 // is made on the way to its target, even with no home to keep (HOME not a
 // full path).
@@ -695,6 +737,52 @@ TEST(DataFolder, ASaveDoesNotFollowASwappedFolder)
             EXPECT_EQ(entries(folder), QStringList()) << "the swapped-in folder";
         });
     }
+}
+
+// Nothing is made where the user may not make it: in root's folder, or in
+// a folder of the user's own the user may not write; that folder is no
+// executable's folder for the data file either. Root may write in both.
+TEST(DataFolder, NothingIsMadeWhereTheUserMayNot)
+{
+    struct Case {
+        const char* what;
+        mode_t mode;
+        bool roots;
+    };
+    for (const Case c : {Case{"root's folder", 0755, true}, Case{"the user's folder without write", 0500, false}}) {
+        SCOPED_TRACE(c.what);
+        each_user::forEach(
+            [&](const User& u, const QString& base) { ASSERT_TRUE(mk(base + "/F", c.mode, c.roots ? 0 : u.uid)); },
+            [&](const User& u, const QString& base) {
+                const Env data("XDG_DATA_HOME", QFile::encodeName(base + "/F/data"));
+                const Env home("HOME", QFile::encodeName(base));
+                const bool made = u.uid == 0;
+                EXPECT_EQ(kit::fitsTheDataFile(base + "/F"), made);
+                QString folder;
+                const QByteArray said = stderrOf([&] { folder = kit::userDataFolder(); });
+                EXPECT_EQ(folder, made ? base + "/F/data/torvin/torvin" : QString());
+                if (!made) {
+                    EXPECT_EQ(said,
+                              "torvin: " + QFile::encodeName(base) + "/F/data: it does not exist"
+                                  + (c.roots ? "" : " and cannot be made") + "; no data file is kept\n");
+                    EXPECT_EQ(entries(base + "/F"), QStringList());
+                }
+            });
+    }
+}
+
+// A folder of the user's own that the user may write and search but not
+// list keeps the data file all the same.
+TEST(DataFolder, AFolderTheUserMayNotListKeepsTheFile)
+{
+    each_user::forEach([](const User& u, const QString& base) { ASSERT_TRUE(mk(base + "/L", 0300, u.uid)); },
+                       [](const User&, const QString& base) {
+                           const ProgramFolder restore(QString{});
+                           ASSERT_EQ(kit::chooseProgramFolder(base + "/L"), base + "/L");
+                           EXPECT_TRUE(kit::datafile::writeBytes(1, QByteArray("a")));
+                           EXPECT_TRUE(kit::datafile::writeBytes(2, QByteArray("b")));
+                           EXPECT_EQ(kit::datafile::readBytes(1, 2), QByteArray("ab"));
+                       });
 }
 
 // Without a session runtime folder and without a data folder of the user's

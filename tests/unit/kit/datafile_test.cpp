@@ -350,6 +350,13 @@ TEST(DataFileFolder, AnInstalledCopyUsesThePerUserFolder)
     ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
     entry.close();
     EXPECT_FALSE(kit::fitsTheDataFile(bin));
+    // Where it cannot be told (a file where its folder would be), neither.
+    const QString other = prefix.filePath(QStringLiteral("other/bin"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    QFile share(prefix.filePath(QStringLiteral("other/share")));
+    ASSERT_TRUE(share.open(QIODevice::WriteOnly));
+    share.close();
+    EXPECT_FALSE(kit::fitsTheDataFile(other));
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -65,9 +67,20 @@ inline std::unique_ptr<QTemporaryDir> ownFolder(const User& u)
 // A coverage build's counters, written by a child that ends with _exit
 // (which skips what writes them at exit); nothing in any other build.
 extern "C" int __llvm_profile_write_file(void) __attribute__((weak));
+extern "C" void __llvm_profile_initialize_file(void) __attribute__((weak));
 inline void keepCoverage()
 {
-    if (__llvm_profile_write_file) __llvm_profile_write_file();
+    if (!__llvm_profile_write_file) return;
+    // Into a file of the child's own (a name read anew gets its process id):
+    // the one a fork inherits may be another user's, closed to it.
+    if (const char* name = std::getenv("LLVM_PROFILE_FILE"); name && __llvm_profile_initialize_file) {
+        std::string own(name);
+        const std::string::size_type dot = own.rfind(".profraw");
+        own.insert(dot == std::string::npos ? own.size() : dot, "-child");
+        ::setenv("LLVM_PROFILE_FILE", own.c_str(), 1);
+        __llvm_profile_initialize_file();
+    }
+    __llvm_profile_write_file();
 }
 
 // Runs `body` as the user: in a forked child that gave root up for another
