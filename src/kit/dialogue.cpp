@@ -245,7 +245,7 @@ struct Dialogue::Machine {
         case QEvent::InputMethod:
         case QEvent::Drop: typing = box; break;
         case QEvent::Wheel: g_event.asks = dynamic_cast<ComboBox*>(c) || dynamic_cast<ListBox*>(c); break;
-        default: break;
+        default: break;  // LCOV_EXCL_BR_LINE: userInput() lets no other event by
         }
         // A press into a box, and its release, is a click into it.
         const bool click = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick

@@ -533,6 +533,14 @@ const Row kRows[] = {
          };
          t.key(t.w->Размер, Qt::Key_F5);
          EXPECT_EQ(t.said(), QStringList()) << "held as typing past the good run";
+         // Two computations it runs that refuse: each a request, said at once.
+         t.w->Размер.KeyDown = [w = t.w](int& code, int) {
+             if (code != kit::vbKeyF1 + 4) return;
+             w->счёт();
+             w->вторые.run([w] { throw kit::Failed{kAngle, &w->Угол}; });
+         };
+         t.key(t.w->Размер, Qt::Key_F5);
+         EXPECT_EQ(t.said(), (QStringList{kSize6, kAngle}));
          t.w->Размер.KeyDown = nullptr;
          // In a list one types into too.
          t.w->Список.Change = [w = t.w] { w->счёт(w->Список, w->Итог, w->итоги); };

@@ -284,4 +284,14 @@ TEST_F(DialogueScenario, AnItemChosenByKeySaysWhatTheWindowOpenedWith)
     }
 }
 
+// Code that runs while a message shows may close its window: the message
+// is said, and the window gone is left alone (no focus put into it).
+TEST_F(DialogueScenario, AWindowClosedWhileItsMessageShowsIsLeftAlone)
+{
+    kit::msgcapture::setObserver([](const kit::CapturedMessage&) { kit::forms::unloadAllSilently(); });
+    kit::testing::inOneEvent([&] { w->вторые.run([&] { throw kit::Failed{QStringLiteral("Уточните количество"), &w->Угол}; }); });
+    w = nullptr;
+    EXPECT_EQ(said(), QStringList{QStringLiteral("Уточните количество")});
+}
+
 }  // namespace

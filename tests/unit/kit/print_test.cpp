@@ -184,6 +184,37 @@ QPixmap pattern()
     return pm;
 }
 
+// The program's own printing, no test's printer in its place: the print
+// module's default printer prints the page; where there is no module to
+// print with, the real dialog asks where to save it.
+TEST_F(SaveDialog, WithoutATestsPrinterTheModulePrintsElseTheDialogAsks)
+{
+    kit::PrintTarget* const was = kit::setPrintTarget(nullptr);
+    const QString printed = dir.filePath(QStringLiteral("printed"));
+    const EnvSet record("TORVIN_TEST_PRINTED", QFile::encodeName(printed));
+    kit::setPrintLibraryFolders({QStringLiteral(TORVIN_CHECK_MODULES "/printer")});
+    EXPECT_EQ(kit::printPage(pattern(), nullptr, QStringLiteral("Пружина")).kind, kit::PrintOutcome::Printed);
+    QFile given(printed);
+    ASSERT_TRUE(given.open(QIODevice::ReadOnly));
+    EXPECT_EQ(given.readAll(), QByteArray("394x273 ")) << "the page, on the default printer";
+
+    QTemporaryDir none;
+    kit::setPrintLibraryFolders({none.path()});
+    testing::internal::CaptureStderr();
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            asked = true;
+            cancel(*d);
+        }
+    });
+    EXPECT_EQ(kit::printPage(pattern(), nullptr, QStringLiteral("Пружина")).kind, kit::PrintOutcome::Cancelled);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(asked) << "no dialog showed";
+    kit::setPrintLibraryFolders({QStringLiteral(TORVIN_PRINT_LIBRARY_FOLDER)});
+    kit::setPrintTarget(was);
+}
+
 // The PDF holds the page a print to a file holds: one page of the same
 // size, the picture in it whole.
 TEST(PdfFile, WritesThePageAPrintHolds)

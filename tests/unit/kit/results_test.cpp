@@ -270,6 +270,14 @@ TEST_F(ResultsRun, TheInputErrorMessageIsAFailedWithoutText)
     ОкноИтогов тихо(std::nullopt);
     тихо.результаты.run([] { kit::raise(kit::ErrTypeMismatch); });
     EXPECT_EQ(reports, 2);
+    // The kit without a program that set its message: nothing of the kit's
+    // own is said, and the results are emptied all the same.
+    kit::Dialogue::setInputErrorReport(nullptr);
+    w.прежние();
+    w.Поле.setText(QStringLiteral("третье"));
+    w.результаты.run([&] { throw kit::Failed{kit::inputError.text, &w.Поле}; });
+    EXPECT_TRUE(kit::msgcapture::pending().empty());
+    EXPECT_EQ(w.Итог.Text(), QString());
     kit::Dialogue::setInputErrorReport(program);
 }
 
