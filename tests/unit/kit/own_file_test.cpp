@@ -258,6 +258,25 @@ TEST(PathWalk, TheFolderReachedIsTheUsersOrRootsWhereAsked)
     EXPECT_EQ(loaded.reached(), path);
 }
 
+// With nothing to keep, every folder missing in the user's own is made,
+// for the user alone.
+TEST(PathWalk, WithNothingToKeepEachMissingFolderIsMadeTheUsersAlone)
+{
+    const auto dir = each_user::ownFolder(each_user::users().front());
+    if (!dir) GTEST_SKIP() << "no folder of the user's own";
+    const QByteArray path = QFile::encodeName(dir->path()) + "/made/too";
+    kit::PathWalk walk(kit::Trust::usual(), true);
+    const int fd = walk.open(path);
+    EXPECT_GE(fd, 0) << walk.why().constData();
+    if (fd >= 0) ::close(fd);
+    EXPECT_EQ(walk.reached(), path);
+    for (const QByteArray& made : {QFile::encodeName(dir->path()) + "/made", path}) {
+        struct stat st;
+        ASSERT_EQ(::stat(made.constData(), &st), 0) << made.constData();
+        EXPECT_EQ(st.st_mode & 07777, 0700u) << made.constData();
+    }
+}
+
 // The walk itself: a relative path is none to walk; ".." at the root is
 // the root.
 TEST(PathWalk, ARelativePathIsRefusedTheRootHasNothingAbove)
